@@ -7,6 +7,7 @@
 #include "game/player/UnlockLevelsController.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/records/save/HistoryItemContract.h"
+#include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
 #include "game/shell/Main.h"
 #include "game/shop/ShopMobile.h"
@@ -22,7 +23,7 @@ inline void closeGateAfter(int levelId, int coins) {
         .family(Config::POSITION_CONFIG)
         .getData()
         .set("UnlockHelpers", Value::map({{std::to_string(levelId), Value::map()}}));
-    ShopMobile::getInstance()
+    context().one<ShopMobile>()
         .getItemById(ShopMobile::ITEM_OPEN_EPISODE)
         ->fromObject(Value::map({{"cost", Value::map({{std::to_string(levelId), coins}})}}));
     Main::userModel()->setLastUnlockedLevelId(levelId - 1);

@@ -4,6 +4,7 @@
 #include "game/level/dialogs/LevelFailedIngameMobile.h"
 #include "game/level/dialogs/LevelFailedMobile.h"
 #include "game/player/AppUserModel.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
@@ -26,11 +27,11 @@ inline void loseLevelFromTheMap(Harness& game, int levelId) {
     GVars::setState(GameStates::IDLE);
     GVars::field()->moveEnd();
     game.await("the offer to go on",
-               [&] { return isReady(DialogManager::instance().getDialogByClass<LevelFailedIngameMobile>()); });
-    tapClose(DialogManager::instance().getDialogByClass<LevelFailedIngameMobile>());
+               [&] { return isReady(context().one<DialogManager>().getDialogByClass<LevelFailedIngameMobile>()); });
+    tapClose(context().one<DialogManager>().getDialogByClass<LevelFailedIngameMobile>());
     game.await("the failed dialog",
-               [&] { return isReady(DialogManager::instance().getDialogByClass<LevelFailedMobile>()); });
-    tapClose(DialogManager::instance().getDialogByClass<LevelFailedMobile>());
+               [&] { return isReady(context().one<DialogManager>().getDialogByClass<LevelFailedMobile>()); });
+    tapClose(context().one<DialogManager>().getDialogByClass<LevelFailedMobile>());
     game.await("the map", [] { return !MobileRoot::isInGameState(); });
 }
 

@@ -190,7 +190,7 @@ bool isInterstitialPermitted(const std::string& location) {
 
 void trackInterstitial(const std::string& partnerLocation, const std::string& key) {
     if (const LevelInfo* level = GVars::currentLevel()) {
-        TrackGame::instance().ts1().showInt(toUint32(level->id()), GVars::realm(), level->levelType(), partnerLocation,
+        context().one<TrackGame>().ts1().showInt(toUint32(level->id()), GVars::realm(), level->levelType(), partnerLocation,
                                             key, AdManager::isPayUser());
     }
 }
@@ -321,12 +321,12 @@ void trackMissingVideo(const std::optional<std::string>& location) {
         Log::error("AdManager trackNoRewardedAd failed - invalid level info");
         return;
     }
-    TrackGame::instance().ts1().noPartnerAds(toUint32(level->id()), realm, level->levelType(), *location, REWARDED_ADS);
+    context().one<TrackGame>().ts1().noPartnerAds(toUint32(level->id()), realm, level->levelType(), *location, REWARDED_ADS);
 }
 
 void trackVideo(const std::string& location, const std::string& key) {
     if (const LevelInfo* level = GVars::currentLevel()) {
-        TrackGame::instance().ts1().showAds(toUint32(level->id()), GVars::realm(), level->levelType(), location, key);
+        context().one<TrackGame>().ts1().showAds(toUint32(level->id()), GVars::realm(), level->levelType(), location, key);
     }
 }
 
@@ -417,7 +417,7 @@ void AdManager::setup(const UserAdMetaInfo& info) {
     }
     s.config = config;
     s.isConfigRead = true;
-    DisableAdManager& disableAds = DisableAdManager::instance();
+    DisableAdManager& disableAds = context().one<DisableAdManager>();
     s.settingsManager = make<AdSettingsManager>();
     const Value settings = config[CONFIG_SETTINGS];
     s.remainingVideos = settings.has(MAX_VIDEO_REWARDS) ? toInt32(settings[MAX_VIDEO_REWARDS].toNumber()) : 0;
@@ -529,7 +529,7 @@ void AdManager::updateAdSettings() {
 
 void AdManager::showInterstitial(const std::string& location, const std::string& partnerKey, Callback<> onSuccess,
                                  Callback<> onFailure) {
-    if (!isOnline() || !isReady() || !DisableAdManager::instance().isInterstitialAdEnabled()) {
+    if (!isOnline() || !isReady() || !context().one<DisableAdManager>().isInterstitialAdEnabled()) {
         onFailure();
         return;
     }
@@ -538,7 +538,7 @@ void AdManager::showInterstitial(const std::string& location, const std::string&
         onFailure();
         return;
     }
-    DisableAdManager::instance().onAdEventAtLocation(location);
+    context().one<DisableAdManager>().onAdEventAtLocation(location);
     const Callback<> succeeded = callback([=] {
         Log::info("Show interstitial - success", location);
         onSuccess();
@@ -616,15 +616,15 @@ void AdManager::showCrossPromo(const std::string&) {
 }
 
 bool AdManager::isDisableButtonAvailable() {
-    return DisableAdManager::instance().isShowDisablePanelEnabled();
+    return context().one<DisableAdManager>().isShowDisablePanelEnabled();
 }
 
 void AdManager::onDisableButton(Callback<> onSuccess) {
-    DisableAdManager::instance().onAdPanelTouch(onSuccess);
+    context().one<DisableAdManager>().onAdPanelTouch(onSuccess);
 }
 
 double AdManager::disableAdPrice() {
-    return DisableAdManager::instance().disablePrice();
+    return context().one<DisableAdManager>().disablePrice();
 }
 
 void AdManager::showAdDisableInformation() {

@@ -136,7 +136,7 @@ void OneSignalManager::handlePayload(const Value& payload, const std::string& no
             }
         }
     }
-    TrackGame::instance().ts1().onResumedFromRemoteNotification(textOf(payload["title"]));
+    context().one<TrackGame>().ts1().onResumedFromRemoteNotification(textOf(payload["title"]));
 }
 
 void OneSignalManager::onRegistered(const std::string& token) {

@@ -12,24 +12,10 @@
 namespace skyrowan {
 namespace {
 
-Weak<PromotionManager> made;
 
 } // namespace
 
-PromotionManager& PromotionManager::instance() {
-    if (const Ref<PromotionManager> manager = made.get()) {
-        return *manager;
-    }
-    static Ref<PromotionManager> kept;
-    kept = make<PromotionManager>();
-    return *kept;
-}
-
 void PromotionManager::construct() {
-    if (made.get()) {
-        throw Error("Singleton");
-    }
-    made = this;
     _provider = make<PromotionSettingsProvider>();
     _provider->setup(Config::getGameSettingsConfig("promotionSettingsProvider"));
     _provider->initialRequest("",

@@ -19,9 +19,6 @@ public:
     static constexpr auto EVENT_SETUP_COMPLETE = EventName{"PromotionManager::SETUP_COMPLETE"};
     static constexpr auto EVENT_SETUP_FAILED = EventName{"PromotionManager::EVENT_SETUP_FAILED"};
 
-    /// Made at the first use, which sends the one request of the run.
-    static PromotionManager& instance();
-    /// Throws "Singleton" for a second one.
     void construct();
 
     void onEnterGame();

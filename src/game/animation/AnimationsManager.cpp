@@ -61,9 +61,9 @@ std::string summarise(const std::vector<Ref<IBoneAnimation>>& animations) {
 
 class ScreenAssetsAnswer final : public ScreenAnimationAssets {
 public:
-    void add(const std::string& name) override { AnimationsManager::instance().addToStateAssetNames(name); }
+    void add(const std::string& name) override { context().one<AnimationsManager>().addToStateAssetNames(name); }
     void release(const std::string& name) override {
-        AnimationsManager& manager = AnimationsManager::instance();
+        AnimationsManager& manager = context().one<AnimationsManager>();
         manager.removeFromStateAssetsNames(name);
         manager.disposeAssets(name, name, true);
     }
@@ -73,11 +73,6 @@ public:
 
 void AnimationsManager::answerScreenAssets(Context& context) {
     context.provide<ScreenAnimationAssets>(std::make_unique<ScreenAssetsAnswer>());
-}
-
-AnimationsManager& AnimationsManager::instance() {
-    static const Ref<AnimationsManager> manager = make<AnimationsManager>();
-    return *manager;
 }
 
 void AnimationsManager::construct() {

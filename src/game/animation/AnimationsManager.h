@@ -25,7 +25,6 @@ public:
     /// Keeps the animations whose value begins with it; "null" keeps those without a value.
     using Filter = std::optional<std::string>;
 
-    static AnimationsManager& instance();
     /// Keeps the animation assets of the screen being loaded (`ScreenAnimationAssets`) in the context.
     static void answerScreenAssets(Context& context);
     void construct();

@@ -14,6 +14,7 @@
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/boosters/BoosterRegistry.h"
 #include "game/server/TransportManager.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/session/SocialEvents.h"
@@ -158,7 +159,7 @@ void BankMain::initPricesWeb(const Value& reply) {
         const auto item = make<CurrencyItem>(entry);
         // The carrier-billing product is its own bank's, and no row here.
         if (item->type == TYPE_ITEM_MOBILE_PRICE) {
-            PayWithMobile::instance().setMobileCurrency(item);
+            context().one<PayWithMobile>().setMobileCurrency(item);
         } else {
             products.push_back(item);
         }
@@ -392,7 +393,7 @@ void BankMain::buyItem(CurrencyItem* product) {
     BillingManager::makePurchase(product->iapKey);
     const TrackedLevel level = TrackedLevel::current();
     const double coins = product->bonusValue + parseInt(product->iapTitle);
-    TrackGame::instance().ts1().clickCoinsBuy(level.id, level.realm, level.type, toUint32(coins), "bank");
+    context().one<TrackGame>().ts1().clickCoinsBuy(level.id, level.realm, level.type, toUint32(coins), "bank");
 }
 
 void BankMain::registerPurchaseListeners() {
@@ -456,11 +457,11 @@ void BankMain::closeDialog() {
 void BankMain::close(bool isByPlayer) {
     _isClosedByPlayer = isByPlayer;
     DialogMobile::closeDialog();
-    TessaryManager::instance().offer().showBankClose();
+    context().one<TessaryManager>().offer().showBankClose();
 }
 
 void BankMain::forceHide() {
-    TessaryManager::instance().offer().showBankClose();
+    context().one<TessaryManager>().offer().showBankClose();
     DialogMobile::forceHide();
 }
 

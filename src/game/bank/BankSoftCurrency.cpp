@@ -9,6 +9,7 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/exchange/CurrencyExchangeManager.h"
 #include "game/server/SoftCurrencyManager.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
@@ -57,7 +58,7 @@ void BankSoftCurrency::prepare(const Value& params) {
     // Under the coin bank it stays in the stack, and returns when that closes.
     setCloseOnHide(false);
     if (const auto hint = _view ? _view->getTextFieldByName(HINT_TEXT) : nullptr) {
-        hint->setText(numberToString(SoftCurrencyManager::instance().getNextSoftCurrencyPrize()));
+        hint->setText(numberToString(context().one<SoftCurrencyManager>().getNextSoftCurrencyPrize()));
     }
     buildRows();
     updateBalance();
@@ -72,7 +73,7 @@ void BankSoftCurrency::buildRows() {
     if (!layout.hasRows()) {
         return;
     }
-    const std::vector<Ref<CurrencyExchangeItem>> packs = CurrencyExchangeManager::instance().getItems();
+    const std::vector<Ref<CurrencyExchangeItem>> packs = context().one<CurrencyExchangeManager>().getItems();
     const auto config = getConfig();
     _positionsSequence = config->items->sequence;
     _animDelay = config->items->delay;
@@ -94,19 +95,19 @@ void BankSoftCurrency::positionTouchHandler(Object* exchange, int) {
         return;
     }
     if (Main::userModel()->balance() < pack->price) {
-        TrackGame::instance().ts1().setBankCalledFrom("scBank");
+        context().one<TrackGame>().ts1().setBankCalledFrom("scBank");
         BankFactory::show("scBank");
         return;
     }
     _isActionAvailable = false;
-    CurrencyExchangeManager::instance().exchange(pack->id, callback(this, [this, pack] { onExchanged(pack); }),
+    context().one<CurrencyExchangeManager>().exchange(pack->id, callback(this, [this, pack] { onExchanged(pack); }),
                                                  callback(this, &BankSoftCurrency::onExchangeFailed));
 }
 
 void BankSoftCurrency::onExchanged(const Ref<CurrencyExchangeItem>& pack) {
     const TrackedLevel level = TrackedLevel::current();
-    TrackGame::instance().ts1().coinsSpend(level.id, level.realm, level.type, pack->price, "exchange");
-    SoftCurrencyManager::instance().trackEarnSoftCurrency(pack->sc + pack->scBonus, 0);
+    context().one<TrackGame>().ts1().coinsSpend(level.id, level.realm, level.type, pack->price, "exchange");
+    context().one<SoftCurrencyManager>().trackEarnSoftCurrency(pack->sc + pack->scBonus, 0);
     Log::log("exchangeHC success");
     SoundManager::playSound("sound_buy");
     flyReward(pack->id);

@@ -2,6 +2,7 @@
 
 #include "foundation/Log.h"
 #include "foundation/config/MainConfig.h"
+#include "game/session/Context.h"
 #include "game/session/SocialEvents.h"
 #include "game/shell/Frame.h"
 #include "game/shell/UserModel.h"
@@ -21,11 +22,6 @@
 namespace skyrowan {
 namespace {
 
-Ref<PayWithMobile>& kept() {
-    static Ref<PayWithMobile> bank;
-    return bank;
-}
-
 /// Whole coins, a part rounded up.
 double wholeCoins(double coins) {
     return std::ceil(coins);
@@ -33,19 +29,8 @@ double wholeCoins(double coins) {
 
 } // namespace
 
-PayWithMobile& PayWithMobile::instance() {
-    if (!kept()) {
-        kept() = make<PayWithMobile>();
-    }
-    return *kept();
-}
-
-void PayWithMobile::setInstance(Ref<PayWithMobile> bank) {
-    kept() = std::move(bank);
-}
-
 void PayWithMobile::open() {
-    instance().initCash(false);
+    context().one<PayWithMobile>().initCash(false);
 }
 
 void PayWithMobile::initCash(bool isSilent) {

@@ -57,8 +57,6 @@ public:
     static constexpr auto CLASS = ClassName{"dialogs.mobile.bank::PayWithMobile"};
     static constexpr auto COMBOBOX_NAME = "interactiveLayer.bgOfList";
 
-    static PayWithMobile& instance();
-    static void setInstance(Ref<PayWithMobile> bank);
     /// Opens the bank, or says that it is unavailable.
     static void open();
 

@@ -8,6 +8,7 @@
 #include "game/player/Ledger.h"
 #include "game/player/UserSkillManager.h"
 #include "game/records/levels/LevelInfo.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/session/GameLogData.h"
@@ -28,7 +29,7 @@ namespace {
 /// The coin bank of the bank's definition, by its exact class: the carrier's bank is another.
 DialogMobile* coinBank(bool shownOnly) {
     const std::string definition = BankFactory::getBankDefinition();
-    return definition.empty() ? nullptr : DialogManager::instance().getDialogByName(definition, shownOnly);
+    return definition.empty() ? nullptr : context().one<DialogManager>().getDialogByName(definition, shownOnly);
 }
 
 } // namespace
@@ -71,12 +72,10 @@ void PaymentHandler::buySuccess(const Value& payment) {
     if (payment.has("spins")) {
         player->setFreeSpins(payment["spins"].toInt());
     }
-    auto& tracks = TrackGame::instance().ts1();
+    auto& tracks = context().one<TrackGame>().ts1();
     if (player->isInGameNow()) {
         tracks.storageData().bougthMoney(coins);
-        if (const auto playLog = GameLogData::current()) {
-            playLog->cBo += coins;
-        }
+        context().one<GameLogData>().cBo += coins;
     }
     const TrackedLevel level =
         GVars::currentLevel() ? TrackedLevel::current() : TrackedLevel::lastAvailable(GVars::realm());
@@ -92,7 +91,7 @@ void PaymentHandler::buySuccess(const Value& payment) {
     tracks.successCoinsBuy(current.id, GVars::realm(), current.type, toUint32(coins), type.toString(),
                            tracks.bankCalledFrom(), UserSkillManager::precalculatedSkill());
     tracks.trackUserGroup(player->userGroup());
-    TessaryManager::instance().offer().purchaseSuccessful();
+    context().one<TessaryManager>().offer().purchaseSuccessful();
     if (DialogMobile* bank = coinBank(false)) {
         bank->setCloseOnHide(true);
     } else if (DialogMobile* shown = coinBank(true)) {
@@ -105,7 +104,7 @@ void PaymentHandler::buySuccess(const Value& payment) {
 void PaymentHandler::showResult(const std::string& status, const Value& type) {
     PaymentResultDialog::show(status);
     if (status == PAYMENT_INITIATED_STATUS) {
-        TrackGame::instance().ts1().paymentResultDialogShow(type);
+        context().one<TrackGame>().ts1().paymentResultDialogShow(type);
     }
 }
 

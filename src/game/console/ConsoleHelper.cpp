@@ -18,6 +18,7 @@
 #include "game/records/map/NodeData.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/boosters/BoosterRegistry.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Realms.h"
@@ -161,8 +162,8 @@ Value rewardsOf(const std::string& realm) {
 
 std::string currentEpisodeKey() {
     const Ref<ExtraEpisodeData>& current = Realms::isStoryEpisode(GVars::realm())
-                                               ? SEManager::instance().currentExtraEpisode()
-                                               : EEManager::instance().currentExtraEpisode();
+                                               ? context().one<SEManager>().currentExtraEpisode()
+                                               : context().one<EEManager>().currentExtraEpisode();
     return current ? current->key : "";
 }
 
@@ -264,7 +265,7 @@ void open(DialogMobile& dialog, std::string_view name, const std::optional<std::
     } else if (name == "ExtraEpisodeInvite") {
         DialogManager::showDialog(&dialog, Value(), GVars::realm());
     } else if (name == "ExtraEpisodeReward") {
-        const Ref<ExtraEpisodeData>& current = EEManager::instance().currentExtraEpisode();
+        const Ref<ExtraEpisodeData>& current = context().one<EEManager>().currentExtraEpisode();
         const std::string realm = Realms::isRegular(GVars::realm()) ? (current ? current->key : "") : GVars::realm();
         DialogManager::showDialog(&dialog, Value(), rewardsOf(realm));
     } else if (name == "ExtraEpisodeRewardFlexible" || name == "LevelRewardFlexible") {
@@ -335,7 +336,7 @@ void ConsoleHelper::showPopup(std::string className, const std::optional<std::ve
     }
     if (className == "BonusGameTasksDialog") {
         // The bonus level's goals dialog is opened by its manager, for the current level.
-        BonusLevelManager::instance().showGameTask();
+        context().one<BonusLevelManager>().showGameTask();
         return;
     }
     if (className == "BankDialogMobile") {

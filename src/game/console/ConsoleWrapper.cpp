@@ -12,6 +12,7 @@
 #include "game/console/commands/ConsoleWords.h"
 #include "game/console/tools/ConsolePathTool.h"
 #include "game/console/tools/OptionalLevelsDebugTool.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 
 namespace skyrowan {
@@ -113,8 +114,8 @@ void ConsoleWrapper::initConsole(DisplayObjectContainer* stageObject) {
             name, [method](const std::vector<std::string>& words) { return method(words); }, description);
     };
     const auto reportError = [](const std::string& text) { DebugConsole::running()->error(text); };
-    ConsolePathTool::instance().registerConsole(addLineCommand, reportError);
-    OptionalLevelsDebugTool::instance().registerConsole(addLineCommand, reportError);
+    context().one<ConsolePathTool>().registerConsole(addLineCommand, reportError);
+    context().one<OptionalLevelsDebugTool>().registerConsole(addLineCommand, reportError);
 }
 
 void ConsoleWrapper::setConsoleSize(double widthShare, double) {

@@ -23,6 +23,7 @@
 #include "game/records/save/HistoryItemContract.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/server/HttpQuery.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
@@ -232,8 +233,8 @@ void DebugHelper::debugCheckGameHelpersUnlock() {
         return;
     }
     GameHelperList& owned = save->game->meta;
-    const GameHelpersUpgradeConfigWrapper& upgrades = GameHelpersUpgradeConfigWrapper::instance();
-    const GameHelpersManager& helpers = GameHelpersManager::instance();
+    const GameHelpersUpgradeConfigWrapper& upgrades = context().one<GameHelpersUpgradeConfigWrapper>();
+    const GameHelpersManager& helpers = context().one<GameHelpersManager>();
     for (const Ref<HistoryItemContract>& entry : *save->history()) {
         if (!entry || entry->stars < 1) {
             continue;

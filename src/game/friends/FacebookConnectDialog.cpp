@@ -1,6 +1,7 @@
 #include "game/friends/FacebookConnectDialog.h"
 
 #include "game/player/MergeManager.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
@@ -18,7 +19,7 @@ void FacebookConnectDialog::connect() {
     if (MergeManager::userSocialId().empty()) {
         Main::loginSocial();
         const TrackedLevel level = TrackedLevel::current();
-        TrackGame::instance().ts1().FBConnectClick(level.id, level.realm, level.type, "popup");
+        context().one<TrackGame>().ts1().FBConnectClick(level.id, level.realm, level.type, "popup");
     }
     closeDialog();
 }

@@ -8,6 +8,7 @@
 #include "game/field/model/ScoresManager.h"
 #include "game/friends/FriendLevel.h"
 #include "game/records/levels/LevelInfo.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/Frame.h"
 #include "game/shell/UserModel.h"
@@ -67,7 +68,7 @@ void FriendBeatenMobile::activate() {
     closeOnTap("interactiveLayer.buttonClose");
     onTap("interactiveLayer.buttonMain", callback(this, &FriendBeatenMobile::share));
     DialogMobile::activate();
-    TrackGame::instance().ts1().sharePostBanner(_levelId, GVars::realm(), _levelType, POST_NAME);
+    context().one<TrackGame>().ts1().sharePostBanner(_levelId, GVars::realm(), _levelType, POST_NAME);
     if (!_hasRows || !_view) {
         return;
     }
@@ -82,7 +83,7 @@ void FriendBeatenMobile::share() {
     if (_friend) {
         SocialController::sendFriendBeaten(fmt::format("{} {}", _friend->FirstName, _friend->LastName), _levelId,
                                            ScoresManager::current(), _friend->PhotoBig());
-        TrackGame::instance().ts1().clickSharePost(_levelId, GVars::realm(), _levelType, POST_NAME);
+        context().one<TrackGame>().ts1().clickSharePost(_levelId, GVars::realm(), _levelType, POST_NAME);
     } else {
         Log::error("FriendBeatenMobile | onShareButtonTouch | _friend == null");
     }

@@ -8,6 +8,7 @@
 #include "game/map/EpisodeView.h"
 #include "game/map/MapStateView.h"
 #include "game/records/levels/LevelInfo.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Frame.h"
@@ -86,12 +87,12 @@ void FriendPassedMobile::activate() {
     closeOnTap("interactiveLayer.buttonClose");
     onTap("interactiveLayer.buttonShare", callback(this, &FriendPassedMobile::share));
     DialogMobile::activate();
-    TrackGame::instance().ts1().sharePostBanner(_levelId, GVars::realm(), _levelType, POST_NAME);
+    context().one<TrackGame>().ts1().sharePostBanner(_levelId, GVars::realm(), _levelType, POST_NAME);
 }
 
 void FriendPassedMobile::share() {
     if (_friend) {
-        TrackGame::instance().ts1().clickSharePost(_levelId, GVars::realm(), _levelType, POST_NAME);
+        context().one<TrackGame>().ts1().clickSharePost(_levelId, GVars::realm(), _levelType, POST_NAME);
         SocialController::sendFriendPassed(fmt::format("{} {}", _friend->FirstName, _friend->LastName), _levelId,
                                            _friend->PhotoBig());
     }

@@ -7,6 +7,7 @@
 #include "foundation/config/MainConfig.h"
 #include "game/level/hud/score/ScoresPanelStar.h"
 #include "game/records/levels/LevelInfo.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/AppLifecycleUtil.h"
 #include "game/shell/storage/ApplicationDataManager.h"
@@ -80,7 +81,7 @@ void RateUsDialogMobile::deactivate() {
 void RateUsDialogMobile::rate() {
     ApplicationDataManager::setIsAppLiked(true);
     navigateToMarket();
-    TrackGame::instance().ts1().rateUs(currentLevelId(), "rate");
+    context().one<TrackGame>().ts1().rateUs(currentLevelId(), "rate");
     closeDialog();
 }
 
@@ -100,7 +101,7 @@ void RateUsDialogMobile::navigateToMarket() {
 
 void RateUsDialogMobile::decline() {
     closeDialog();
-    TrackGame::instance().ts1().rateUs(currentLevelId(), "close");
+    context().one<TrackGame>().ts1().rateUs(currentLevelId(), "close");
 }
 
 void RateUsDialogMobile::hide() {

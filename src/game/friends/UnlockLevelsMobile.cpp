@@ -18,6 +18,7 @@
 #include "game/rewards/LevelWinHelper.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/boosters/BoosterRegistry.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
@@ -123,11 +124,11 @@ void UnlockLevelsMobile::fill() {
     showVideoSlots();
     showButtons();
     showBonus();
-    TrackGame::instance().ts1().showContentLockerWindow(_lockerLevelId, GVars::realm(), current.type);
+    context().one<TrackGame>().ts1().showContentLockerWindow(_lockerLevelId, GVars::realm(), current.type);
 }
 
 void UnlockLevelsMobile::showPrice() {
-    const Ref<ShopItem> item = ShopMobile::getInstance().getItemById(ShopMobile::ITEM_OPEN_EPISODE);
+    const Ref<ShopItem> item = context().one<ShopMobile>().getItemById(ShopMobile::ITEM_OPEN_EPISODE);
     if (!item || videosWatched() >= FREE_UNLOCK_COUNT) {
         showHelpers();
         return;
@@ -227,7 +228,7 @@ void UnlockLevelsMobile::showButtons() {
 }
 
 void UnlockLevelsMobile::showBonus() {
-    const auto* unlock = as<UnlockLevelsItem>(ShopMobile::getInstance().getItemById(ShopMobile::ITEM_OPEN_EPISODE));
+    const auto* unlock = as<UnlockLevelsItem>(context().one<ShopMobile>().getItemById(ShopMobile::ITEM_OPEN_EPISODE));
     if (!unlock) {
         return;
     }

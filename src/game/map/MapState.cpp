@@ -119,7 +119,7 @@ void MapState::start(Callback<> onComplete, const Value& arguments) {
 
 void MapState::onEnter() {
     SoundManager::playMusic();
-    TutorialMobile::instance().reinitSteps();
+    context().one<TutorialMobile>().reinitSteps();
     GVars::eventDispatcherMobile().dispatch(ON_MAP_STATE_ENTER);
 }
 
@@ -153,7 +153,7 @@ AssetsDescriptor* MapState::necessaryAssets() {
 }
 
 void MapState::onBackButtonTriggered() {
-    if (!TutorialMobile::instance().isActive() && !DialogManager::instance().getDialogByName("QuitGamePopup")) {
+    if (!context().one<TutorialMobile>().isActive() && !context().one<DialogManager>().getDialogByName("QuitGamePopup")) {
         Log::info("Show quit game dialog");
         DialogManager::addDialog(DialogRegistry::create("QuitGamePopup"));
     }
@@ -178,7 +178,7 @@ void MapState::selectLevel(LevelData* level, bool isLocalLevel, Realm realm) {
     const std::string key = realmOrCurrent(realm);
     LevelHelper::changeCurrentLevel(level->id, stateID());
     const auto& info = GVars::currentLevel();
-    TrackGame::instance().ts1().clickLevelOnMap(level->id, key, info ? info->levelType() : "");
+    context().one<TrackGame>().ts1().clickLevelOnMap(level->id, key, info ? info->levelType() : "");
     if (!checkLives()) {
         return;
     }
@@ -191,7 +191,7 @@ void MapState::selectLevel(LevelData* level, bool isLocalLevel, Realm realm) {
 
 void MapState::selectNode(NodeData* node, bool /*isLocalLevel*/, Realm realm) {
     if (Realms::isRegular() &&
-        TutorialMobile::instance().isShowLevelStartBlocked(WinProgress::getLastWinLevelId(GVars::realm()) + 1, false)) {
+        context().one<TutorialMobile>().isShowLevelStartBlocked(WinProgress::getLastWinLevelId(GVars::realm()) + 1, false)) {
         return;
     }
     if (!node) {
@@ -202,7 +202,7 @@ void MapState::selectNode(NodeData* node, bool /*isLocalLevel*/, Realm realm) {
 }
 
 void MapState::showLevelStart(LevelData* level, const StartHandler& onStart, Realm realm) {
-    if (DialogManager::instance().getDialogByClass<LevelStartMobile>()) {
+    if (context().one<DialogManager>().getDialogByClass<LevelStartMobile>()) {
         return;
     }
     Ref<DialogMobile> dialog;

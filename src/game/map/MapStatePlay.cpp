@@ -16,6 +16,7 @@
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/server/ServerAPI.h"
 #include "game/server/TransportManager.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DeviceHelper.h"
@@ -67,7 +68,7 @@ void logRefusal(const Value& answer, const LevelData* level, const std::string& 
 } // namespace
 
 bool MapState::checkLives() {
-    if (Main::userModel()->lives() > 0 || UnlimitedLivesController::instance().isUnlimit()) {
+    if (Main::userModel()->lives() > 0 || context().one<UnlimitedLivesController>().isUnlimit()) {
         return true;
     }
     DialogManager::addDialog(DialogRegistry::create("NoLivesMobile"));
@@ -112,12 +113,12 @@ void MapState::startGame(LevelData* level, const std::vector<int>& boosters, con
     Log::info("MapState | startGame | Send to server: " + Json::write(level->toValue()));
     _ingameRealm = Realms::isValid(realm) ? realm : GVars::realm();
     ServerAPI::playGame(callback(&MapState::onPlayAnswer), level->id, boosters, _ingameRealm, additionalParams);
-    TrackGame::instance().ts1().loadingFunnel(Variables::LoadingSteps::LEVEL_LOADING_START);
+    context().one<TrackGame>().ts1().loadingFunnel(Variables::LoadingSteps::LEVEL_LOADING_START);
 }
 
 void MapState::onPlayAnswer(const Value& answer) {
     for (const auto* dialog : {"LevelStartMobile", "NodeDialogCombined", "BEESNodeDialogCombined"}) {
-        DialogManager::instance().hideByName(dialog, true);
+        context().one<DialogManager>().hideByName(dialog, true);
     }
     const Value data = Answer::field(answer, "data");
     const auto level = Answer::isSuccess(answer) && data ? LevelInfo::getLevelInfoByObject(data) : nullptr;
@@ -140,9 +141,9 @@ void MapState::onPlayAnswer(const Value& answer) {
 
 void MapState::trackLevelStart() {
     const LevelInfo& level = *GVars::currentLevel();
-    auto& tracking = TrackGame::instance().ts1();
-    tracking.playLevel(level.id(), UnlimitedLivesController::instance().trackType(), level.levelType());
-    MonitorWrapper::instance().eventTracker().onLevelStart(
+    auto& tracking = context().one<TrackGame>().ts1();
+    tracking.playLevel(level.id(), context().one<UnlimitedLivesController>().trackType(), level.levelType());
+    context().one<MonitorWrapper>().eventTracker().onLevelStart(
         TrackedPlayer::uniqueLevel(level.id(), _ingameRealm, false, true), DeviceHelper::deviceUniqueID(),
         ApplicationDataManager::installDate());
     tracking.storageData().playLevel();

@@ -1,6 +1,7 @@
 #include "game/map/TimeBonusChest.h"
 
 #include "game/player/timeBonus/TimeBonusManager.h"
+#include "game/session/Context.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogRegistry.h"
 
@@ -8,7 +9,7 @@ namespace skyrowan {
 
 void TimeBonusChest::showDialog() {
     // Made on first use, which reads the countdown.
-    TimeBonusManager::instance();
+    context().one<TimeBonusManager>();
     if (!TimeBonusManager::isTimeBonusDialogAvailable()) {
         return;
     }

@@ -201,7 +201,7 @@ void AppUserModel::chargeBooster(int boosterId, int count, std::string_view why)
 }
 
 int AppUserModel::getHelperLevel(int helperId) const {
-    const int level = GameHelpersManager::instance().getHelperLevel(helperId);
+    const int level = context().one<GameHelpersManager>().getHelperLevel(helperId);
     return level == -1 ? 1 : level;
 }
 

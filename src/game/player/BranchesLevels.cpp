@@ -40,11 +40,6 @@ Value recordsOf(const LevelList& levels) {
 
 } // namespace
 
-BranchesLevels& BranchesLevels::instance() {
-    static BranchesLevels one;
-    return one;
-}
-
 void BranchesLevels::reset() {
     _lastSyncLevel = 0;
     _branch = 0;

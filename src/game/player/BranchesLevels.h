@@ -19,7 +19,6 @@ public:
     /// Of a level outside the pushed sets.
     static constexpr int BRANCH_DEFAULT = -1;
 
-    static BranchesLevels& instance();
 
     void init(bool /*isInstall*/) { reset(); }
     /// Forgets the pushed levels, and deletes their folder.
@@ -47,6 +46,7 @@ public:
     void addSyncLevel(int levelId);
 
 private:
+    friend class Context;
     BranchesLevels() = default;
 
     void updateList(const Value& name, std::string_view selector);

@@ -12,6 +12,7 @@
 #include "game/player/merge/QuestMerge.h"
 #include "game/player/timeBonus/TimeBonusManager.h"
 #include "game/records/save/OptionalLevelsUserData.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 
@@ -122,8 +123,8 @@ void mergeProgress(Save& result, const Save& stored) {
 void unlockHelper(GameContract& game, const GameHelperUpgradesConfig& helper) {
     const int id = GameHelpersUpgradeConfigWrapper::convertExtendedIdToId(helper.helperExtendedId);
     const bool isListed = findIn(game.meta, [id](const GameHelperData& owned) { return owned.id == id; });
-    if (!isListed && !GameHelpersManager::instance().getHelperById(id)) {
-        game.meta->push_back(GameHelpersManager::instance().generateHelperData(id, 0, 1));
+    if (!isListed && !context().one<GameHelpersManager>().getHelperById(id)) {
+        game.meta->push_back(context().one<GameHelpersManager>().generateHelperData(id, 0, 1));
     }
 }
 
@@ -172,7 +173,7 @@ void MergeManager::checkGameHelpersUnlock(StartGameContract* contract) {
     }
     const int lastWon = std::max(1, HistoryItemContract::highestWonLevel(contract->history()));
     for (int level = 1; level <= lastWon; ++level) {
-        if (const auto helper = GameHelpersUpgradeConfigWrapper::instance().getHelperToUnlockAfterLevelWin(level)) {
+        if (const auto helper = context().one<GameHelpersUpgradeConfigWrapper>().getHelperToUnlockAfterLevelWin(level)) {
             unlockHelper(*contract->game, *helper);
         }
     }

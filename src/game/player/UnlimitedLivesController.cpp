@@ -27,22 +27,17 @@ void refreshLives() {
 
 } // namespace
 
-UnlimitedLivesController& UnlimitedLivesController::instance() {
-    static UnlimitedLivesController one;
-    return one;
-}
-
 bool UnlimitedLivesController::updateData(const Value& answer) {
     const Value grant = Answer::field(answer, "unlimitedLives");
     if (!grant) {
         Main::userModel()->setUnlimitedLives(nullptr);
         return false;
     }
-    if (!instance().isUnlimit()) {
-        instance().trackEnable();
+    if (!context().one<UnlimitedLivesController>().isUnlimit()) {
+        context().one<UnlimitedLivesController>().trackEnable();
     }
     Main::userModel()->setUnlimitedLives(make<UnlimitedLivesContract>(grant));
-    instance().init();
+    context().one<UnlimitedLivesController>().init();
     refreshLives();
     return true;
 }

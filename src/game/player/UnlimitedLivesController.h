@@ -10,7 +10,6 @@ namespace skyrowan {
 /// Turns the player's grant of unlimited lives into a running period with a countdown. Times are in seconds.
 class UnlimitedLivesController {
 public:
-    static UnlimitedLivesController& instance();
     /// Takes the grant of an answer, and tells whether there was one.
     static bool updateData(const Value& answer);
 

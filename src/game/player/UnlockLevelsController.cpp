@@ -49,11 +49,6 @@ void announceTime() {
 
 } // namespace
 
-UnlockLevelsController& UnlockLevelsController::instance() {
-    static const auto controller = make<UnlockLevelsController>();
-    return *controller;
-}
-
 void UnlockLevelsController::construct() {
     initConfig();
 }
@@ -73,7 +68,7 @@ void UnlockLevelsController::initConfig() {
 }
 
 void UnlockLevelsController::update() {
-    UnlockLevelsController& self = instance();
+    UnlockLevelsController& self = context().one<UnlockLevelsController>();
     if (DebugSwitches::isIntegrationMode()) {
         self.initConfig();
     }
@@ -135,7 +130,7 @@ bool UnlockLevelsController::isLockerLevel(int levelId) {
 }
 
 std::string UnlockLevelsController::timeString() {
-    const ExtendedTimer* countdown = instance()._countdown;
+    const ExtendedTimer* countdown = context().one<UnlockLevelsController>()._countdown;
     return countdown ? countdown->getTimeString(countdown->hours() > 0 ? "HH:MM:SS" : "MM:SS") : "";
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "game/session/Context.h"
 #include "game/session/Service.h"
 #include "game/shell/Realms.h"
 
@@ -39,9 +40,9 @@ public:
     /// Recomputes the blocks, the next locked level and the countdown.
     static void update();
     /// The last level before the next closed locker, or `NO_LOCKER`.
-    static int nextLockedLevelId() { return instance()._nextLockedLevelId; }
+    static int nextLockedLevelId() { return context().one<UnlockLevelsController>()._nextLockedLevelId; }
     /// Sorted by level.
-    static const Blocks& helpersBlocksData() { return instance()._blocks; }
+    static const Blocks& helpersBlocksData() { return context().one<UnlockLevelsController>()._blocks; }
     static bool isLockerLevel(int levelId);
 
     /// "HH:MM:SS", and "MM:SS" in the last hour; empty without a countdown.
@@ -57,7 +58,6 @@ public:
     static int getVideoRewardObtainCount(int episodeId);
 
 private:
-    static UnlockLevelsController& instance();
 
     void initConfig();
     void updateBlocksData(int minimum);

@@ -13,6 +13,7 @@
 #include "game/puzzle/template/JPTemplatePool.h"
 #include "game/records/jigsaw/JPLevelSettings.h"
 #include "game/records/jigsaw/JPPictureSettings.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 
@@ -39,13 +40,13 @@ void JPField::init(JPLevelSettings* settings) {
     _boardHeight = _board->height();
     addChild(_board.get());
 
-    _fieldData = JPManager::instance().generateFieldData(_rows, _columns);
+    _fieldData = context().one<JPManager>().generateFieldData(_rows, _columns);
     Image* boardPicture = _board->targetImage();
     const double cellWidth = boardPicture && _columns > 0 ? boardPicture->width() / _columns : 0;
     const double cellHeight = boardPicture && _rows > 0 ? boardPicture->height() / _rows : 0;
     for (const auto& line : _fieldData) {
         for (const JPPieceData& data : line) {
-            const auto shape = JPManager::instance().templateBuilder().getTemplate(data.topEdge, data.rightEdge,
+            const auto shape = context().one<JPManager>().templateBuilder().getTemplate(data.topEdge, data.rightEdge,
                                                                                    data.bottomEdge, data.leftEdge);
             if (!shape) {
                 continue;

@@ -7,11 +7,6 @@
 
 namespace skyrowan {
 
-JPManager& JPManager::instance() {
-    static JPManager one;
-    return one;
-}
-
 JPManager::JPManager() {
     claimSingleInstance<JPManager>();
     _templateBuilder = std::make_unique<JPTemplateBuilder>();

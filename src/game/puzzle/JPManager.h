@@ -16,7 +16,6 @@ public:
     /// Gates the jigsaw's own log lines; the console flips it.
     static inline bool logEnabled = false;
 
-    static JPManager& instance();
     JPManager();
     ~JPManager();
     JPManager(const JPManager&) = delete;

@@ -9,6 +9,7 @@
 #include "game/player/save/LiveSave.h"
 #include "game/player/save/SavedEconomy.h"
 #include "game/player/timeBonus/TimeBonusManager.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
@@ -98,7 +99,7 @@ void MapExtrasVariant::apply() {
     } else {
         putBack(settings);
     }
-    RewardBoxHelper::instance().updateData();
+    context().one<RewardBoxHelper>().updateData();
     Log::info("MapExtrasVariant | chest and reward boxes", _isOn ? "on" : "off");
 }
 

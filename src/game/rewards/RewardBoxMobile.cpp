@@ -8,6 +8,7 @@
 #include "game/player/levels/RewardBoxHelper.h"
 #include "game/rewards/LevelWinHelper.h"
 #include "game/server/ServerAPI.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "game/shell/sound/SoundManager.h"
@@ -86,7 +87,7 @@ void RewardBoxMobile::finish() {
     }
     LevelWinHelper::updateDialogAfterReward();
     // The box of an episode's last level comes before the episode's celebration, after which the next level starts.
-    auto* celebration = DialogManager::instance().getDialogByClass<EpisodeFinishedMobile>(false);
+    auto* celebration = context().one<DialogManager>().getDialogByClass<EpisodeFinishedMobile>(false);
     if (celebration && !celebration->isHiding()) {
         celebration->setOnHideCompleteCallback(callback([] {
             LevelWinHelper::showLevelComix(LevelWinHelper::getLastWinLevelId(Realms::REGULAR), Realms::REGULAR,

@@ -284,7 +284,7 @@ void SocialFBMobile::onProfile(const SocialAnswer& answer) {
     const Value& profile = answer.data;
     _userSocialId = profile["id"].toString();
     if (std::exchange(_isAfterLogin, false)) {
-        TessaryManager::instance().track().serviceTwo().sendFBLogin(_userSocialId);
+        context().one<TessaryManager>().track().serviceTwo().sendFBLogin(_userSocialId);
     }
     try {
         readProfile(profile);
@@ -301,7 +301,7 @@ void SocialFBMobile::readProfile(const Value& profile) {
         Frame::userModel()->auth_key = key.toString();
         ServerKeys::keep(ServerKeys::member(_userSocialId), key.toString());
     }
-    Currency& prices = TessaryManager::instance().userCurrency();
+    Currency& prices = context().one<TessaryManager>().userCurrency();
     if (const Value currency = profile["currency"]; profile.has("currency")) {
         prices.init(currency["user_currency"].toString(), currency["exchange"].toNumber());
     } else {

@@ -7,6 +7,7 @@
 #include "game/player/levels/WinProgress.h"
 #include "game/records/levels/TaskFlags.h"
 #include "game/server/ServerAPI.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "game/tracking/TrackGame.h"
@@ -24,11 +25,6 @@ void report(double balance, double delta) {
 }
 
 } // namespace
-
-SoftCurrencyManager& SoftCurrencyManager::instance() {
-    static SoftCurrencyManager manager;
-    return manager;
-}
 
 double SoftCurrencyManager::userSoftCurrencyCount() const {
     return Main::userModel()->softCurrency();
@@ -80,12 +76,12 @@ void SoftCurrencyManager::earnFakeSoftCurrency(double value) {
 
 void SoftCurrencyManager::trackEarnSoftCurrency(double value, int currentOptionalLevelId) const {
     const auto level = TrackedLevel::lastAvailable(Realms::REGULAR);
-    TrackGame::instance().ts1().softCurrencyGet(level.id, level.realm, level.type, value, currentOptionalLevelId);
+    context().one<TrackGame>().ts1().softCurrencyGet(level.id, level.realm, level.type, value, currentOptionalLevelId);
 }
 
 void SoftCurrencyManager::trackSpendSoftCurrency(double value, int helperId) const {
     const auto level = TrackedLevel::current();
-    TrackGame::instance().ts1().softCurrencySpend(level.id, GVars::effectiveRealm(), level.type, value, helperId);
+    context().one<TrackGame>().ts1().softCurrencySpend(level.id, GVars::effectiveRealm(), level.type, value, helperId);
 }
 
 } // namespace skyrowan

@@ -9,7 +9,6 @@ class SoftCurrencyManager {
 public:
     static constexpr double NEXT_PRIZE = 50;
 
-    static SoftCurrencyManager& instance();
 
     double userSoftCurrencyCount() const;
     /// 0 unless it is a soft-currency level.
@@ -34,6 +33,7 @@ public:
     void trackSpendSoftCurrency(double value, int helperId) const;
 
 private:
+    friend class Context;
     SoftCurrencyManager() = default;
 };
 

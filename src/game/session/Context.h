@@ -54,12 +54,29 @@ public:
         if (const auto found = _ones.find(typeid(Kind)); found != _ones.end()) {
             return *static_cast<Kind*>(found->second);
         }
-        auto held = std::make_unique<Held<Kind>>();
-        Kind& part = held->part();
+        std::unique_ptr<Held<Kind>> held;
+        if constexpr (std::is_base_of_v<Object, Kind>) {
+            held = std::make_unique<Held<Kind>>(make<Kind>());
+        } else {
+            // A part whose constructor is its own names the context its friend.
+            held = std::make_unique<Held<Kind>>(std::unique_ptr<Kind>(new Kind()));
+        }
+        Kind& part = *held->part;
         // Made parts that it made in turn are kept before it, so that they outlive it.
         _held.push_back(std::move(held));
         _ones.emplace(typeid(Kind), &part);
+        // What a part does once it is held, it does in `onHeld`: by then it is the context's one.
+        if constexpr (requires { part.onHeld(); }) {
+            part.onHeld();
+        }
         return part;
+    }
+
+    /// The context's part of the kind if it has been made, else none.
+    template <class Kind>
+    Kind* find() {
+        const auto found = _ones.find(typeid(Kind));
+        return found != _ones.end() ? static_cast<Kind*>(found->second) : nullptr;
     }
 
     /// From now on the service is answered by `answer`.
@@ -84,15 +101,11 @@ private:
     struct Part {
         virtual ~Part() = default;
     };
-    template <class Kind, bool = std::is_base_of_v<Object, Kind>>
+    template <class Kind, class Holder = std::conditional_t<std::is_base_of_v<Object, Kind>, Ref<Kind>,
+                                                             std::unique_ptr<Kind>>>
     struct Held : Part {
-        Kind& part() { return _part; }
-        Kind _part;
-    };
-    template <class Kind>
-    struct Held<Kind, true> : Part {
-        Kind& part() { return *_part; }
-        Ref<Kind> _part = make<Kind>();
+        explicit Held(Holder made) : part(std::move(made)) {}
+        Holder part;
     };
 
     Ref<EventDispatcher> _bus;

@@ -26,11 +26,6 @@ void GameLogData::describe(Members<GameLogData>& members) {
     members.accessor("tL", &GameLogData::tL, &GameLogData::setTL);
 }
 
-const Ref<GameLogData>& GameLogData::current() {
-    static const auto log = make<GameLogData>();
-    return log;
-}
-
 void GameLogData::reset() {
     fromObject(copyObject(make<GameLogData>()));
 }

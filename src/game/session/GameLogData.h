@@ -24,7 +24,7 @@ public:
     int e = 0;
 };
 
-/// How one level was played; its fields are named as they travel.
+/// How one level was played; its fields are named as they travel. The context keeps one, which serves all levels.
 class GameLogData : public Record<GameLogData> {
 public:
     static constexpr const char* LOOSE_REASON_WIN = "f";
@@ -36,8 +36,6 @@ public:
     static constexpr const char* LEVEL_TYPE_EASY = "easy";
 
     static void describe(Members<GameLogData>& members);
-    /// The play log of the running level; one record serves all levels.
-    static const Ref<GameLogData>& current();
 
     void reset();
     /// Never none.

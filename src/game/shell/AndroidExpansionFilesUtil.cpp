@@ -4,6 +4,7 @@
 #include "engine/services/Services.h"
 #include "engine/time/Timer.h"
 #include "foundation/Log.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/AppLifecycleUtil.h"
 #include "game/shell/device/DeviceServicesUtil.h"
@@ -14,14 +15,12 @@ namespace {
 
 using Self = AndroidExpansionFilesUtil;
 
-Ref<Self> single;
-
 ExpansionFiles& service() {
     return Services::get<ExpansionFiles>();
 }
 
 MonitorEventTracker& monitor() {
-    return MonitorWrapper::instance().eventTracker();
+    return context().one<MonitorWrapper>().eventTracker();
 }
 
 void note(const auto&... words) {
@@ -54,15 +53,9 @@ void onDownloadProgress(const ExpansionProgress& progress) {
 
 } // namespace
 
-Self& AndroidExpansionFilesUtil::instance() {
-    if (!single) {
-        single = make<Self>();
-    }
-    return *single;
-}
-
 std::string AndroidExpansionFilesUtil::getExpansionFilePath() {
-    return single && single->_isMounted ? service().mountedPath(*single->_mainOBB) : "";
+    const Self* files = context().find<Self>();
+    return files && files->_isMounted ? service().mountedPath(*files->_mainOBB) : "";
 }
 
 int AndroidExpansionFilesUtil::getFileVersion(std::string_view appVersion) {

@@ -5,14 +5,13 @@
 
 namespace skyrowan {
 
-/// Gets the store's expansion file permitted, delivered and mounted, reporting each step to the monitor.
+/// Gets the store's expansion file permitted, delivered and mounted, reporting each step to the monitor. The context's
+/// one begins the work when it is first asked.
 class AndroidExpansionFilesUtil : public Object {
 public:
     /// Sent on the global bus with a text on the download's progress.
     static constexpr auto OBB_LOAD_MESSAGE_EVENT = EventName{"obbLoadMessage"};
 
-    /// The first use begins the work.
-    static AndroidExpansionFilesUtil& instance();
     /// The mounted folder; empty until then.
     static std::string getExpansionFilePath();
     /// "1.12.3" gives 1012003.

@@ -3,6 +3,7 @@
 #include "engine/services/Services.h"
 #include "engine/services/SystemProperties.h"
 #include "foundation/Log.h"
+#include "game/session/Context.h"
 #include "game/shell/monitor/MonitorWrapper.h"
 
 namespace skyrowan {
@@ -44,7 +45,7 @@ void DeviceHelper::setup() {
 }
 
 std::string DeviceHelper::macAddress() {
-    const std::optional<std::string> address = MonitorWrapper::instance().macAddress();
+    const std::optional<std::string> address = context().one<MonitorWrapper>().macAddress();
     if (!address) {
         return MAC_DEFAULT;
     }

@@ -1,6 +1,7 @@
 #include "game/shop/BankFactory.h"
 
 #include "game/server/ServerAPI.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shop/ShopMobile.h"
 #include "game/tracking/TrackGame.h"
@@ -13,7 +14,7 @@ namespace {
 
 void trackOpening(const std::string& openedFrom, const char* bankType) {
     const TrackedLevel level = TrackedLevel::current();
-    TrackGame::instance().ts1().trackBankOpen(level.id, level.realm, level.type, openedFrom, bankType);
+    context().one<TrackGame>().ts1().trackBankOpen(level.id, level.realm, level.type, openedFrom, bankType);
 }
 
 } // namespace
@@ -38,7 +39,7 @@ std::string BankFactory::getBankDefinition() {
 }
 
 void BankFactory::show(const std::string& openedFrom, int type, int id) {
-    TrackGame::instance().ts2().setBankCalledFrom(ShopMobile::getActionPlace(openedFrom, type, id));
+    context().one<TrackGame>().ts2().setBankCalledFrom(ShopMobile::getActionPlace(openedFrom, type, id));
     if (shelf.showCoinBank && shelf.showCoinBank(openedFrom)) {
         trackOpening(openedFrom, BANK_TYPE_HARD);
     }

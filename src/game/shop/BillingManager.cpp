@@ -199,7 +199,7 @@ const std::vector<Value>& BillingManager::biilingProductsConfig() {
         return *s.products;
     }
     const Value groups = Config::getGameSettingsConfig("payments_group_billing_products");
-    Value lists = groups[PaymentGroupsManager::instance().currentGroupId()];
+    Value lists = groups[context().one<PaymentGroupsManager>().currentGroupId()];
     if (lists.isNull()) {
         Log::warning("BillingManager - payers group id not found, payers group id set default");
         lists = groups[DEFAULT_GROUP_ID];
@@ -283,7 +283,7 @@ void BillingManager::onProducts(const std::vector<StoreProduct>& products) {
     const auto withCode =
         std::ranges::find_if(products, [](const auto& product) { return !product.currencyCode.empty(); });
     if (withCode != products.end()) {
-        TessaryManager::instance().userCurrency().init(withCode->currencyCode, 1);
+        context().one<TessaryManager>().userCurrency().init(withCode->currencyCode, 1);
     }
     state().goods = std::move(goods);
     GVars::eventDispatcherMobile().dispatch(GameEvents::GOODS_LOADED, Value::map({{"goods", Value(*state().goods)}}));
@@ -360,7 +360,7 @@ void BillingManager::makePurchase(const std::string& productId) {
     log("make purchase " + productId);
     state().adapter->makePurchase(productId);
     state().lastRequested = productId;
-    TrackGame::instance().ts1().purchaseProcessStart(productId);
+    context().one<TrackGame>().ts1().purchaseProcessStart(productId);
 }
 
 void BillingManager::onPurchaseSuccess(const StorePurchase& purchase) {
@@ -413,12 +413,12 @@ void BillingManager::completePurchase(const StorePurchase& purchase, bool isRest
 }
 
 void BillingManager::onPurchaseCancelled(const std::optional<std::string>& productId, const StoreAnswer& answer) {
-    TrackGame::instance().ts1().purchaseProcessCancelled(productId.value_or(state().lastRequested),
+    context().one<TrackGame>().ts1().purchaseProcessCancelled(productId.value_or(state().lastRequested),
                                                          toInt32(parseInt(answer.errorCode)));
 }
 
 void BillingManager::onPurchaseFailed(const std::optional<std::string>& productId, const StoreAnswer& answer) {
-    TrackGame::instance().ts1().purchaseProcessFailed(productId.value_or(state().lastRequested),
+    context().one<TrackGame>().ts1().purchaseProcessFailed(productId.value_or(state().lastRequested),
                                                       toInt32(parseInt(answer.errorCode)), answer.message);
 }
 
@@ -458,8 +458,8 @@ void BillingManager::chargeBankItem(const Value& record, const std::string& reas
     const Balances saved = Balances::ofSave();
     const double newCoins = saved.coins + coins;
     const double newSoft = saved.soft + soft;
-    if (const auto playLog = GameLogData::current(); playLog && Main::userModel()->isInGameNow()) {
-        playLog->cBo += toInt32(coins);
+    if (Main::userModel()->isInGameNow()) {
+        context().one<GameLogData>().cBo += toInt32(coins);
     }
     const std::string trackReason = type == TYPE_OFFER ? "offer" : reason.empty() ? "payment" : reason;
     Ledger::Trade(trackReason).grant(Ledger::COINS, coins).grant(Ledger::SOFT, soft).commit();
@@ -472,7 +472,7 @@ void BillingManager::chargeBankItem(const Value& record, const std::string& reas
         try {
             Main::updateUser(reply);
             const TrackedLevel level = TrackedLevel::lastAvailable(GVars::realm());
-            TrackGame::instance().ts1().coinsGet(level.id, level.realm, level.type, coins, trackReason);
+            context().one<TrackGame>().ts1().coinsGet(level.id, level.realm, level.type, coins, trackReason);
         } catch (const std::exception&) {
             log("invalid response data or user");
         }
@@ -484,18 +484,18 @@ void BillingManager::trackSucessfullPurchase(const StorePurchase& purchase) {
     const Value tier = tierOf(purchase.productId);
     const LevelInfo* level = GVars::currentLevel();
     const unsigned levelId = level ? level->id() : 0;
-    TrackGame::instance().ts2().sendOrder(purchase.productId, tier, purchase.transactionId, skillGroup(), levelId,
-                                          GVars::realm(), TrackGame::instance().ts2().bankCalledFrom(),
-                                          BranchesLevels::instance().branch());
+    context().one<TrackGame>().ts2().sendOrder(purchase.productId, tier, purchase.transactionId, skillGroup(), levelId,
+                                          GVars::realm(), context().one<TrackGame>().ts2().bankCalledFrom(),
+                                          context().one<BranchesLevels>().branch());
     const Value record = recordForGrant(purchase.productId);
     const double coins = record["packValue"].valueOr(0).toNumber() + record["bonusValue"].valueOr(0).toNumber();
     const auto goods = getCurrencyItem(purchase.productId);
-    TrackGame::instance().ts1().successCoinsBuy(
+    context().one<TrackGame>().ts1().successCoinsBuy(
         levelId, GVars::realm(), level ? level->levelType() : "", toUint32(coins), purchase.productId,
-        TrackGame::instance().ts1().bankCalledFrom(), skillGroup(), goods ? goods->value : 0,
+        context().one<TrackGame>().ts1().bankCalledFrom(), skillGroup(), goods ? goods->value : 0,
         goods ? goods->currencyCode : "", purchase.transactionId, purchase.transactionReceipt, purchase.signature,
         purchase.originalMessage);
-    TrackGame::instance().ts1().purchaseProcessSuccess(purchase.productId);
+    context().one<TrackGame>().ts1().purchaseProcessSuccess(purchase.productId);
     OneSignalManager::tagPayMode(true);
     updateBoughtItemsCount(purchase.productId);
     trackPaymentMarkerFB();

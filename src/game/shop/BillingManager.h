@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Value.h"
+#include "game/session/Context.h"
 #include "game/shop/OfferManager.h"
 
 #include <optional>
@@ -60,7 +61,7 @@ public:
     static bool isMobilePayUser();
     static bool logEnabled();
     static void setLogEnabled(bool enabled);
-    static OfferManager& offerManager() { return OfferManager::instance(); }
+    static OfferManager& offerManager() { return context().one<OfferManager>(); }
 
     static const std::vector<double>& trackMarkerThresholds();
     static void trackPaymentMarkerFB();

@@ -1,5 +1,6 @@
 #include "game/shop/ItemSaleHelper.h"
 
+#include "game/session/Context.h"
 #include "game/shop/ShopMobile.h"
 #include "game/shop/lives/UnlimitedLives.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -13,7 +14,7 @@ void ItemSaleHelper::updateData(const Value& data) {
 }
 
 bool ItemSaleHelper::isInCatalogue(int itemId) {
-    return ShopMobile::getInstance().getItemById(itemId) != nullptr;
+    return context().one<ShopMobile>().getItemById(itemId) != nullptr;
 }
 
 bool ItemSaleHelper::hasSaleItem(int itemId) {

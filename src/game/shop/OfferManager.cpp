@@ -25,7 +25,6 @@
 namespace skyrowan {
 namespace {
 
-Weak<OfferManager> made;
 
 std::string nonEmpty(const std::string& first, const std::string& second, const char* fallback) {
     return !first.empty() ? first : !second.empty() ? second : fallback;
@@ -37,20 +36,7 @@ std::string playersOfferType() {
 
 } // namespace
 
-OfferManager& OfferManager::instance() {
-    if (const Ref<OfferManager> manager = made.get()) {
-        return *manager;
-    }
-    static Ref<OfferManager> kept;
-    kept = make<OfferManager>();
-    return *kept;
-}
-
 void OfferManager::construct() {
-    if (made.get()) {
-        throw Error("Singleton");
-    }
-    made = this;
     const auto builtIn = OfferSettingsConfig::from(Config::getGameSettingsConfig("offerSettings"));
     _settingsProvider = make<OfferSettingsProvider>();
     _settingsProvider->setup(Config::getGameSettingsConfig("offerSettingsProvider"), builtIn);
@@ -177,7 +163,7 @@ void OfferManager::showOfferDialog(const OfferItemConfig& item, std::string_view
     } else {
         DialogManager::addDialog(dialog, DialogManager::CONFIGURED_PRIORITY, Value(product), std::string(location));
     }
-    TrackGame::instance().ts2().setBankCalledFrom("offer" + std::string(location));
+    context().one<TrackGame>().ts2().setBankCalledFrom("offer" + std::string(location));
 }
 
 bool OfferManager::tryShow(std::string_view type, int lul, std::string_view location, bool isImmediately,

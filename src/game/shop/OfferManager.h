@@ -41,9 +41,6 @@ public:
     using BoostersDialogMaker = Ref<DialogMobile> (*)(const std::string& viewName);
     static void setBoostersDialogMaker(BoostersDialogMaker maker) { _makeBoostersDialog = maker; }
 
-    /// Made at the first use.
-    static OfferManager& instance();
-    /// Throws "Singleton" for a second one.
     void construct();
 
     /// "lul" is the last available level of the main map throughout.

@@ -11,11 +11,6 @@
 
 namespace skyrowan {
 
-PaymentGroupsManager& PaymentGroupsManager::instance() {
-    static const auto manager = make<PaymentGroupsManager>();
-    return *manager;
-}
-
 void PaymentGroupsManager::construct() {
     static bool isMade = false;
     if (std::exchange(isMade, true)) {

@@ -13,7 +13,6 @@ class PaymentGroupsManager : public Object {
 public:
     static constexpr auto DEFAULT_GROUP_ID = "Default";
 
-    static PaymentGroupsManager& instance();
 
     void construct();
 

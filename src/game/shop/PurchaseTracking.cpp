@@ -3,6 +3,7 @@
 #include "game/player/LevelHelper.h"
 #include "game/player/UnlimitedLivesController.h"
 #include "game/player/levels/WinProgress.h"
+#include "game/session/Context.h"
 #include "game/shell/Realms.h"
 #include "game/shop/ShopMobile.h"
 #include "game/tracking/FBAppEventTrackAdapter.h"
@@ -51,13 +52,13 @@ std::string appEventName(const BuyItemParams& purchase) {
 
 void PurchaseTracking::trackPlayOnClick(const BuyItemParams& purchase, const ShopItem* record) {
     const auto level = TrackedLevel::current();
-    TrackGame::instance().ts1().clickBoosterBuy(level.id, level.realm, level.type,
+    context().one<TrackGame>().ts1().clickBoosterBuy(level.id, level.realm, level.type,
                                                 packName(purchase, record ? record->count : 1),
                                                 record ? record->cost() : -1);
 }
 
 void PurchaseTracking::trackSuccess(const BuyItemParams& purchase) {
-    TrackService_1& service = TrackGame::instance().ts1();
+    TrackService_1& service = context().one<TrackGame>().ts1();
     const auto level = TrackedLevel::current();
     const int price = purchase.price.value_or(0);
     if (purchase.type == ShopMobile::TYPE_IN_GAME) {
@@ -70,7 +71,7 @@ void PurchaseTracking::trackSuccess(const BuyItemParams& purchase) {
     } else if (isForLives(purchase)) {
         service.successLivesBuy(level.id, level.realm, level.type, purchase.calledFrom, price, purchase.count);
     } else if (purchase.calledFrom != "UnlockLevels") {
-        service.successBoosterBuy(level.id, UnlimitedLivesController::instance().isUnlimit() ? "unlim" : "default",
+        service.successBoosterBuy(level.id, context().one<UnlimitedLivesController>().isUnlimit() ? "unlim" : "default",
                                   level.type, packName(purchase, purchase.count),
                                   ShopMobile::getPlaceByType(purchase.type), price, purchase.count);
     }

@@ -7,6 +7,7 @@
 #include "game/server/SocialFBMobile.h"
 #include "game/server/SupportUtil.h"
 #include "game/server/TransportManager.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
@@ -111,7 +112,7 @@ bool SettingsManager::isSocialNetworkOffered() {
 
 void SettingsManager::trackLoginClick(const std::string& place) {
     const Ref<LevelInfo> level = GVars::currentLevel() ? GVars::currentLevel() : make<LevelInfo>();
-    TrackGame::instance().ts1().FBConnectClick(level->idLevel(), GVars::realm(), level->levelType(), place);
+    context().one<TrackGame>().ts1().FBConnectClick(level->idLevel(), GVars::realm(), level->levelType(), place);
 }
 
 } // namespace skyrowan

@@ -86,9 +86,9 @@ bool refuseWhenOffline() {
 }
 
 void trackSoftPurchase(int id, int price) {
-    SoftCurrencyManager::instance().trackSpendSoftCurrency(price, id);
-    const double inCoins = price * CurrencyExchangeManager::instance().getAverageExchangeRate();
-    TrackGame::instance().ts1().storageData().gotBenefitsInHCEquivalent(inCoins);
+    context().one<SoftCurrencyManager>().trackSpendSoftCurrency(price, id);
+    const double inCoins = price * context().one<CurrencyExchangeManager>().getAverageExchangeRate();
+    context().one<TrackGame>().ts1().storageData().gotBenefitsInHCEquivalent(inCoins);
 }
 
 Ref<ItemContract> kindOf(int id, const ShopItem& item) {
@@ -99,15 +99,15 @@ Ref<ItemContract> kindOf(int id, const ShopItem& item) {
 class ServerAnswer final : public ServerShop {
 public:
     bool sellsItem(int itemId, bool inLevel) override {
-        return ShopMobile::getInstance().getItemById(itemId, inLevel) != nullptr;
+        return context().one<ShopMobile>().getItemById(itemId, inLevel) != nullptr;
     }
     double itemPrice(int itemId, int type, int step) override {
-        return ShopMobile::getInstance().getItemPrice(itemId, type, step);
+        return context().one<ShopMobile>().getItemPrice(itemId, type, step);
     }
-    double softItemPrice(int itemId) override { return ShopMobile::getInstance().getSoftItemPrice(itemId); }
+    double softItemPrice(int itemId) override { return context().one<ShopMobile>().getSoftItemPrice(itemId); }
     /// The units go to the record of the same id and level, so that an item of another level stays apart.
     void addGoods(Ledger::Trade& trade, int itemId, bool inLevel, bool withoutItself) override {
-        const Ref<ShopItem> item = ShopMobile::getInstance().getItemById(itemId, inLevel);
+        const Ref<ShopItem> item = context().one<ShopMobile>().getItemById(itemId, inLevel);
         if (!item) {
             return;
         }
@@ -116,11 +116,11 @@ public:
         }
         const auto* offer = as<ShopItemOffer>(item.get());
         if (offer && offer->bonusItem() && offer->bonusItem()->count > 0) {
-            const Ref<ShopItem> kind = ShopMobile::getInstance().getItemById(offer->bonusItem()->id);
+            const Ref<ShopItem> kind = context().one<ShopMobile>().getItemById(offer->bonusItem()->id);
             trade.grantItem(*kindOf(offer->bonusItem()->id, kind ? *kind : *item), offer->bonusItem()->count,
                             Ledger::Match::IdAndRelation);
         }
-        trade.deliver([item](StartGameContract&) { ShopMobile::getInstance().itemBought(item); });
+        trade.deliver([item](StartGameContract&) { context().one<ShopMobile>().itemBought(item); });
     }
 };
 
@@ -128,11 +128,6 @@ public:
 
 void ShopMobile::answerServer(Context& context) {
     context.provide<ServerShop>(std::make_unique<ServerAnswer>());
-}
-
-ShopMobile& ShopMobile::getInstance() {
-    static const auto shop = make<ShopMobile>();
-    return *shop;
 }
 
 void ShopMobile::construct() {
@@ -186,7 +181,7 @@ void ShopMobile::onItems(const Value& reply) {
     _hasItems = !Answer::field(reply, "items").isNull();
     _itemsPrices = Answer::field(reply, "items_prices").deepCopy().valueOr(_itemsPrices);
     mergePackages(Answer::field(reply, "items_package"));
-    CurrencyExchangeManager::instance().setup(
+    context().one<CurrencyExchangeManager>().setup(
         DebugSwitches::isIntegrationMode() ? context().get<DeveloperData>().exchangeOffers() : Answer::field(reply, "exchangeHCItems"));
     if (const Value softItems = Answer::field(reply, "softItems"); !softItems.isNull()) {
         setSoftItems(softItems);
@@ -287,7 +282,7 @@ void ShopMobile::buyItem(int id, int count, Callback<const Value&> onReply, cons
     }
     if (Main::userModel()->balance() < getItemPrice(id, type, step)) {
         BankFactory::show(calledFrom, type, id);
-        TrackGame::instance().ts1().setBankCalledFrom(getActionPlace(calledFrom, type, id));
+        context().one<TrackGame>().ts1().setBankCalledFrom(getActionPlace(calledFrom, type, id));
         // Also when the bank does not open (none is made, or a booster is armed on the field).
         _purchase->callback(nullptr);
         return;
@@ -331,8 +326,8 @@ void ShopMobile::bookPurchase(BuyItemParams& purchase, const Value& game) const 
         purchase.price = record->cost();
     }
     const AppUserModel& player = *Main::userModel();
-    if (const auto playLog = GameLogData::current(); playLog && player.isInGameNow()) {
-        playLog->cS += purchase.price.value_or(0);
+    if (player.isInGameNow()) {
+        context().one<GameLogData>().cS += purchase.price.value_or(0);
     }
     if (const int lives = Answer::field(game, "lives").toInt(); lives != 0 && purchase.itemId == ITEM_LIFE) {
         purchase.count = player.lives() - lives;

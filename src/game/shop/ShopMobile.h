@@ -64,7 +64,6 @@ public:
     static constexpr int TYPE_LOBBY = 0;
     static constexpr int TYPE_IN_GAME = 1;
 
-    static ShopMobile& getInstance();
     /// Answers the connector's questions about a purchase (`ServerShop`) in the context.
     static void answerServer(Context& context);
     static bool isPurchaseAvaliable();

@@ -9,6 +9,7 @@
 #include "game/player/contracts/Answer.h"
 #include "game/server/ServerAPI.h"
 #include "game/server/TransportManager.h"
+#include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
 #include "game/session/SocialEvents.h"
 #include "game/shell/Frame.h"
@@ -64,7 +65,7 @@ const ListSettings& listSettings() {
 }
 
 TrackService_1& tracking() {
-    return TrackGame::instance().ts1();
+    return context().one<TrackGame>().ts1();
 }
 
 const std::vector<Ref<UserModel>>& emptyProfiles() {

@@ -1,6 +1,7 @@
 #include "game/social/AskFriendItemView.h"
 
 #include "engine/display/text/TextField.h"
+#include "game/session/Context.h"
 #include "game/shell/UserModel.h"
 #include "game/social/AskForHelpMobile.h"
 #include "game/social/AskFriendItemData.h"
@@ -50,7 +51,7 @@ void AskFriendItemView::onTouch(TouchEvent& event) {
     if (_item->checked()) {
         return;
     }
-    if (auto* dialog = DialogManager::instance().getDialogByClass<AskForHelpMobile>(false)) {
+    if (auto* dialog = context().one<DialogManager>().getDialogByClass<AskForHelpMobile>(false)) {
         dialog->setSelectAll(false);
     }
 }

@@ -54,7 +54,7 @@ bool isExactlyTrue(const Value& reply) {
 }
 
 TrackService_1& tracking() {
-    return TrackGame::instance().ts1();
+    return context().one<TrackGame>().ts1();
 }
 
 /// The five messages that the integration mode puts in place of the server's.

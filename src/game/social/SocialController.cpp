@@ -8,6 +8,7 @@
 #include "game/records/levels/LevelInfo.h"
 #include "game/server/SocialFBMobile.h"
 #include "game/server/TransportManager.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
@@ -44,20 +45,6 @@ std::string firstWordOf(const std::string& name) {
 
 } // namespace
 
-SocialController& SocialController::instance() {
-    if (!_instance) {
-        static const Ref<SocialController> one = make<SocialController>();
-    }
-    return *_instance;
-}
-
-void SocialController::construct() {
-    if (_instance) {
-        throw Error("SocialController | Instantiation of singleton.");
-    }
-    _instance = this;
-}
-
 const Value& SocialController::config() {
     static const Value entry = Config::getGameSettingsConfig("wallPostConfig");
     return entry;
@@ -75,7 +62,7 @@ void SocialController::showLikeUsDialog() {
         GameDataManager::updateShowRateUsDate();
     }
     const LevelInfo* level = GVars::currentLevel();
-    TrackGame::instance().ts1().startFunnel(level ? level->id() : -1, "likeUs");
+    context().one<TrackGame>().ts1().startFunnel(level ? level->id() : -1, "likeUs");
 }
 
 void SocialController::logIn() {

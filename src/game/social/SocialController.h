@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Value.h"
+#include "game/session/Context.h"
 #include "game/social/SocialValidator.h"
 
 #include <string>
@@ -32,15 +33,12 @@ public:
     static constexpr auto LEVEL_TYPE_JIGSAW = "jigsaw";
     static constexpr auto LEVEL_TYPE_OPTIONAL = "optional";
 
-    /// Made on first use; a second one is refused.
-    static SocialController& instance();
     /// The "wallPostConfig" entry of the game settings, read once.
     static const Value& config();
 
-    void construct();
 
     /// Made with the controller: post access off, no level listed, the boxes as they start.
-    static SocialValidator& socialValidator() { return instance()._validator; }
+    static SocialValidator& socialValidator() { return context().one<SocialController>()._validator; }
     /// Takes the levels of "levelsForCheckPost" into the validator.
     static void initSocialValidator();
 
@@ -78,7 +76,6 @@ private:
 
     SocialValidator _validator;
 
-    static inline SocialController* _instance = nullptr;
 };
 
 } // namespace skyrowan

@@ -6,6 +6,7 @@
 #include "game/player/GameDataManager.h"
 #include "game/player/PlayerStatData.h"
 #include "game/player/contracts/SessionInfoRecord.h"
+#include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
 #include "game/shell/storage/ApplicationDataManager.h"
 #include "game/tracking/TrackGame.h"
@@ -32,7 +33,7 @@ std::string dateOf(double seconds) {
 }
 
 AppsFlyerWrapper* attribution() {
-    return TrackGame::instance().ts1().appsflyer();
+    return context().one<TrackGame>().ts1().appsflyer();
 }
 
 void reportLength(const SessionInfoRecord& record) {
@@ -56,11 +57,6 @@ void reportFirstVisit(int day) {
 }
 
 } // namespace
-
-SessionInfoManager& SessionInfoManager::instance() {
-    static SessionInfoManager manager;
-    return manager;
-}
 
 void SessionInfoManager::onAppStarted() {
     Log::log("SessionInfoManager - onAppStarted");

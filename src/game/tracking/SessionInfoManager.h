@@ -8,7 +8,6 @@ class SessionInfoRecord;
 /// Keeps a record of each run, and reports long sessions, returns and the first days' retention.
 class SessionInfoManager {
 public:
-    static SessionInfoManager& instance();
 
     void onAppStarted();
     void onAppActivated();
@@ -18,6 +17,7 @@ public:
     void onAppClosed();
 
 private:
+    friend class Context;
     SessionInfoManager() = default;
 
     SessionInfoRecord* currentRecord(const PlayerStatData& stats) const;

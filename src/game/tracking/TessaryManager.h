@@ -22,17 +22,13 @@ private:
 /// The root of the in-house library: currency, payments, offers and tracking.
 class TessaryManager {
 public:
-    static TessaryManager& instance() {
-        static TessaryManager manager;
-        return manager;
-    }
-
     Currency& userCurrency() { return _userCurrency; }
     Payments& payments() { return _payments; }
     tessary::OfferManager& offer() { return _offer; }
     TrackManager& track() { return _track; }
 
 private:
+    friend class Context;
     TessaryManager() = default;
 
     Currency _userCurrency;

@@ -46,22 +46,17 @@ public:
     void unlimLivesEnabled(unsigned level) override { ts1().unlimLivesEnabled(level); }
 
 private:
-    static TrackService_1& ts1() { return TrackGame::instance().ts1(); }
+    static TrackService_1& ts1() { return context().one<TrackGame>().ts1(); }
 };
 
 } // namespace
 
-TrackGame& TrackGame::instance() {
-    static TrackGame game;
-    return game;
-}
-
 TrackService_1& TrackGame::ts1() const {
-    return TessaryManager::instance().track().serviceOne();
+    return context().one<TessaryManager>().track().serviceOne();
 }
 
 TrackService_2& TrackGame::ts2() const {
-    return TessaryManager::instance().track().serviceTwo();
+    return context().one<TessaryManager>().track().serviceTwo();
 }
 
 void TrackGame::initTrackService1() {

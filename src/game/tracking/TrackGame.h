@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/session/Context.h"
 #include "game/tracking/TrackService_1.h"
 
 namespace skyrowan {
@@ -7,10 +8,9 @@ namespace skyrowan {
 class Context;
 class TrackService_2;
 
-/// The game's way into tracking, usable from the first moment: `TrackGame::instance().ts1().playLevel(…)`.
+/// The game's way into tracking, usable from the first moment: `context().one<TrackGame>().ts1().playLevel(…)`.
 class TrackGame {
 public:
-    static TrackGame& instance();
     /// Answers what the lower folders report (`Tracking`) in the context.
     static void answerReports(Context& context);
 
@@ -22,6 +22,7 @@ public:
     void initTrackService2();
 
 private:
+    friend class Context;
     TrackGame() = default;
 };
 

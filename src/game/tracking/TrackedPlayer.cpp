@@ -4,6 +4,7 @@
 #include "game/player/BranchesLevels.h"
 #include "game/player/LevelHelper.h"
 #include "game/records/levels/LevelInfo.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/device/ConnectionMonitor.h"
@@ -31,11 +32,11 @@ int TrackedPlayer::currentLevelId() {
 }
 
 int TrackedPlayer::branch() {
-    return BranchesLevels::instance().branch();
+    return context().one<BranchesLevels>().branch();
 }
 
 int TrackedPlayer::branchOfLevel(int level) {
-    return BranchesLevels::instance().getBranchByLevel(level);
+    return context().one<BranchesLevels>().getBranchByLevel(level);
 }
 
 unsigned TrackedPlayer::uniqueLevel(unsigned level, std::string_view realm, bool isBonusLevel, bool useGameState) {

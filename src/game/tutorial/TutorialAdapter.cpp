@@ -77,11 +77,6 @@ BaseGamePersonage* levelPersonage() {
 
 } // namespace
 
-TutorialAdapter& TutorialAdapter::instance() {
-    static const Ref<TutorialAdapter> adapter = make<TutorialAdapter>();
-    return *adapter;
-}
-
 void TutorialAdapter::construct() {
     static bool isMade = false;
     if (std::exchange(isMade, true)) {
@@ -108,7 +103,7 @@ DisplayObject* TutorialAdapter::getDialogViewElement(std::string_view dialogClas
     if (dialogClassName.empty() || elementName.empty()) {
         return nullptr;
     }
-    DialogMobile* dialog = DialogManager::instance().getDialogByName(dialogClassName);
+    DialogMobile* dialog = context().one<DialogManager>().getDialogByName(dialogClassName);
     if (!dialog || !dialog->view() || !dialog->isReady()) {
         return nullptr;
     }
@@ -123,7 +118,7 @@ DisplayObject* TutorialAdapter::getStatePanelElement(std::string_view panelName,
     DialogView* view = state && state->panels() ? state->panels()->getPanelView(panelName) : nullptr;
     Ref<DialogView> shared;
     if (!view) {
-        shared = DialogViewSharingController::instance().getDialogView(panelName);
+        shared = context().one<DialogViewSharingController>().getDialogView(panelName);
         view = shared;
     }
     if (!view || elementName.empty()) {
@@ -139,7 +134,7 @@ DisplayObject* TutorialAdapter::getDisplayObjectByName(std::string_view displayO
     if (displayObjectName == JIGSAW_PIECE) {
         return pickJigsawPiece();
     }
-    return DialogViewSharingController::instance().getDisplayObjectByName(displayObjectName);
+    return context().one<DialogViewSharingController>().getDisplayObjectByName(displayObjectName);
 }
 
 DisplayObject* TutorialAdapter::getBoosterSlot(int boosterId, bool inGame) const {
@@ -154,7 +149,7 @@ DisplayObject* TutorialAdapter::getBoosterSlot(int boosterId, bool inGame) const
         const BoosterSlot* slot = panel ? panel->getSlotByBoosterId(boosterId) : nullptr;
         return slot ? slot->view() : nullptr;
     }
-    auto* dialog = DialogManager::instance().getDialogByClass<LevelStartMobile>();
+    auto* dialog = context().one<DialogManager>().getDialogByClass<LevelStartMobile>();
     return dialog ? dialog->getHolderByBoosterId(boosterId) : nullptr;
 }
 
@@ -325,7 +320,7 @@ void TutorialAdapter::finishStartSequence() {
     Clock::main().removeById(std::exchange(_dialogsRecheck, 0));
     // The goals' banner begins to slide away as play begins, and a new helper's popup may have opened by then; a
     // step over the level waits until both are gone, since it would stand over them and take the popup's touches.
-    if (DialogManager::instance().currentDialog()) {
+    if (context().one<DialogManager>().currentDialog()) {
         _dialogsRecheck = Clock::main()
                               .delayCall(callback(this, &TutorialAdapter::finishStartSequence), DIALOGS_RECHECK_SECONDS)
                               .id();
@@ -361,7 +356,7 @@ void TutorialAdapter::addDialogsListeners(DialogHandler onShow, DialogHandler on
     _dialogActivateHandler = std::move(onActivate);
     _dialogDeactivateHandler = std::move(onDeactivate);
     const auto listener = callback(this, &TutorialAdapter::onDialogEvent);
-    DialogManager& manager = DialogManager::instance();
+    DialogManager& manager = context().one<DialogManager>();
     for (const auto& [name, handler] : {std::pair(DialogManager::DIALOG_SHOW, &_dialogShowHandler),
                                         {DialogManager::DIALOG_HIDE, &_dialogHideHandler},
                                         {DialogManager::DIALOG_ACTIVATE, &_dialogActivateHandler},
@@ -378,7 +373,7 @@ void TutorialAdapter::removeDialogsListeners() {
     const auto listener = callback(this, &TutorialAdapter::onDialogEvent);
     for (const EventName name : {DialogManager::DIALOG_SHOW, DialogManager::DIALOG_HIDE, DialogManager::DIALOG_ACTIVATE,
                                  DialogManager::DIALOG_DEACTIVATE}) {
-        DialogManager::instance().removeEventListener(name, listener);
+        context().one<DialogManager>().removeEventListener(name, listener);
     }
 }
 

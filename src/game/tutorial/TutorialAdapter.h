@@ -24,7 +24,6 @@ class TutorialAdapter : public Object {
 public:
     using DialogHandler = Callback<DialogMobile*, const std::string&>;
 
-    static TutorialAdapter& instance();
     void construct();
 
     /// Puts the tutorial's layer on top of the root's tutorial container.

@@ -3,6 +3,7 @@
 #include "engine/display/Image.h"
 #include "engine/time/Clock.h"
 #include "game/field/model/FieldConfig.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 #include "game/tutorial/TutorialAdapter.h"
 #include "game/tutorial/TutorialProperties.h"
@@ -71,7 +72,7 @@ std::optional<Point> TutorialArrows::pointOf(double x, double y, bool isCell) {
     if (!isCell) {
         return Point{x, y};
     }
-    const std::optional<Rectangle> cell = TutorialAdapter::instance().getFieldCellBounds(toInt32(x), toInt32(y));
+    const std::optional<Rectangle> cell = context().one<TutorialAdapter>().getFieldCellBounds(toInt32(x), toInt32(y));
     if (!cell) {
         return std::nullopt;
     }

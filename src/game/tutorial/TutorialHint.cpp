@@ -7,6 +7,7 @@
 #include "foundation/config/Config.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/records/levels/TaskFlags.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
@@ -172,7 +173,7 @@ void TutorialHint::place(const TutorialStepData& step) {
 // stands below or above that, on the side that it leans to where it has the room, on the other where it has not, else
 // where it has more.
 void TutorialHint::clearLitObjects(double bottom) {
-    const Spotlight* mask = TutorialMobile::instance().mask();
+    const Spotlight* mask = context().one<TutorialMobile>().mask();
     const Rectangle lit = mask && mask->visible() ? mask->litBounds() : Rectangle{};
     const Rectangle placed = _view->getBounds(nullptr);
     if (lit.isEmpty() || !placed.intersects(lit)) {

@@ -4,6 +4,7 @@
 #include "game/field/model/BallMobile.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/boosters/BoosterRegistry.h"
+#include "game/session/Context.h"
 #include "game/tutorial/BallsSwitchHelper.h"
 #include "game/tutorial/TutorialAdapter.h"
 #include "game/tutorial/TutorialStepData.h"
@@ -31,7 +32,7 @@ void TutorialLevelActions::applySpecialConditions(const TutorialStepData& step) 
     if (step.is(TutorialStepData::TYPE_CUSTOM)) {
         return;
     }
-    TutorialAdapter& adapter = TutorialAdapter::instance();
+    TutorialAdapter& adapter = context().one<TutorialAdapter>();
     const Value gingerman = Config::getTutorialConfig("stepGingerman");
     if (step.id == (gingerman.isAbsent() ? 0 : gingerman.toInt())) {
         adapter.makeGingermanTakeStep();

@@ -29,7 +29,7 @@ bool TutorialMapSteps::blocksLevelStart(int levelId, bool runBlockerStep) {
     if (!runBlockerStep) {
         return step->id != _tutorial.currentStepId();
     }
-    if (DialogManager::instance().getState() == DialogManager::STATE_DEFAULT) {
+    if (context().one<DialogManager>().getState() == DialogManager::STATE_DEFAULT) {
         focusOnTarget(step, callback(&_tutorial, &TutorialMobile::runStep));
     } else {
         waitFor(step->id);
@@ -49,7 +49,7 @@ void TutorialMapSteps::forgetWaiting() {
 }
 
 void TutorialMapSteps::checkWaiting() {
-    if (_waitingStepId == -1 || _tutorial.currentStep() || DialogManager::instance().dialogsCount() > 1) {
+    if (_waitingStepId == -1 || _tutorial.currentStep() || context().one<DialogManager>().dialogsCount() > 1) {
         return;
     }
     TutorialStepData* step = _tutorial.getStepById(_waitingStepId);
@@ -73,7 +73,7 @@ void TutorialMapSteps::focusOnTarget(TutorialStepData* step, StepHandler onFocus
         darkening = TutorialStepMask::build(nullptr);
         _tutorial.addChildAt(darkening, 0);
         if (!_tutorial.stage()) {
-            TutorialAdapter::instance().placeTutorialSpriteAtCorrectLayer(&_tutorial);
+            context().one<TutorialAdapter>().placeTutorialSpriteAtCorrectLayer(&_tutorial);
         }
     }
     map.scrollToSelector(*step->mapSelectorId, SCROLL_SECONDS, callback(&_tutorial, [darkening, focused, onFocused] {

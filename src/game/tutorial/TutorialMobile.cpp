@@ -29,15 +29,15 @@ namespace {
 class TutorialGateAnswer : public TutorialGate {
 public:
     bool isStepShowing() override {
-        const TutorialMobile& tutorial = TutorialMobile::instance();
+        const TutorialMobile& tutorial = context().one<TutorialMobile>();
         return tutorial.visible() && tutorial.numChildren() > 0;
     }
-    DisplayObjectContainer* stepLayer() override { return isStepShowing() ? &TutorialMobile::instance() : nullptr; }
-    void hide() override { TutorialMobile::instance().setVisible(false); }
+    DisplayObjectContainer* stepLayer() override { return isStepShowing() ? &context().one<TutorialMobile>() : nullptr; }
+    void hide() override { context().one<TutorialMobile>().setVisible(false); }
     void gameStateStart() override { TutorialMobile::gameStateStart(); }
-    bool hasStepsOnLevel(int levelId) override { return TutorialMobile::instance().hasStepsOnLevel(levelId); }
+    bool hasStepsOnLevel(int levelId) override { return context().one<TutorialMobile>().hasStepsOnLevel(levelId); }
     bool isShowLevelStartBlocked(int levelId, bool runBlockerStep) override {
-        return TutorialMobile::instance().isShowLevelStartBlocked(levelId, runBlockerStep);
+        return context().one<TutorialMobile>().isShowLevelStartBlocked(levelId, runBlockerStep);
     }
     std::vector<Ref<BallMobile>> ballsAllowedForBooster(int boosterId,
                                                         const std::vector<Ref<BallMobile>>& balls) override {
@@ -52,7 +52,7 @@ constexpr auto LEVEL_START_DIALOG = "LevelStartMobile";
 constexpr auto LEVEL_COMPLETE_DIALOG = "LevelCompleteMobile";
 
 TutorialAdapter& adapter() {
-    return TutorialAdapter::instance();
+    return context().one<TutorialAdapter>();
 }
 
 int lastAvailableLevel() {
@@ -70,11 +70,6 @@ bool isMapStepOnMap(const TutorialStepData& step) {
 
 } // namespace
 
-TutorialMobile& TutorialMobile::instance() {
-    static const Ref<TutorialMobile> tutorial = make<TutorialMobile>();
-    return *tutorial;
-}
-
 const TutorialProperties& TutorialMobile::properties() {
     return TutorialProperties::instance();
 }
@@ -89,19 +84,19 @@ void TutorialMobile::construct() {
 }
 
 std::string TutorialMobile::validateStateLength(const std::string& oldState) {
-    TutorialMobile& tutorial = instance();
+    TutorialMobile& tutorial = context().one<TutorialMobile>();
     tutorial.initialize();
     return TutorialProgress::padded(oldState, tutorial.steps().size());
 }
 
 void TutorialMobile::gameStateStart() {
-    TutorialMobile& tutorial = instance();
-    TutorialAdapter::instance().addGlobalListeners(callback(&tutorial, &TutorialMobile::startIngameStepsSequence),
+    TutorialMobile& tutorial = context().one<TutorialMobile>();
+    context().one<TutorialAdapter>().addGlobalListeners(callback(&tutorial, &TutorialMobile::startIngameStepsSequence),
                                                    callback(&tutorial, [&tutorial] { tutorial.removeTutorial(); }));
 }
 
 void TutorialMobile::reinitSteps() {
-    TutorialMobile& tutorial = instance();
+    TutorialMobile& tutorial = context().one<TutorialMobile>();
     tutorial.initSteps();
     tutorial.removeTutorial(false);
 }
@@ -115,7 +110,7 @@ void TutorialMobile::initialize() {
     }
     initSteps();
     setTouchable(true);
-    TutorialAdapter& adapter = TutorialAdapter::instance();
+    TutorialAdapter& adapter = context().one<TutorialAdapter>();
     adapter.addGlobalListeners(callback(this, &TutorialMobile::startIngameStepsSequence),
                                callback(this, [this] { removeTutorial(); }));
     adapter.addDialogsListeners(
@@ -155,7 +150,7 @@ void TutorialMobile::setTutorialDone(int stepId, bool force) {
 std::vector<Ref<BallMobile>> TutorialMobile::getBallsAlowedForBooster(int boosterId,
                                                                       const std::vector<Ref<BallMobile>>& balls) {
     const auto& level = GVars::currentLevel();
-    const TutorialStepData* step = level ? instance()._steps.forLevel(level->id(), true, false) : nullptr;
+    const TutorialStepData* step = level ? context().one<TutorialMobile>()._steps.forLevel(level->id(), true, false) : nullptr;
     return TutorialLevelActions::ballsAllowedForBooster(step, boosterId, balls);
 }
 
@@ -219,7 +214,7 @@ void TutorialMobile::runStep(TutorialStepData* step) {
             _input.listenToStage(step->skipByMask);
         }
         if (step->hideAllDialogs) {
-            DialogManager::instance().hideAllDialogs(true);
+            context().one<DialogManager>().hideAllDialogs(true);
         }
         adapter().placeTutorialSpriteAtCorrectLayer(this);
         _input.listenToPass(*step);
@@ -352,7 +347,7 @@ void TutorialMobile::onDialogShow(DialogMobile* dialog, const std::string&) {
 }
 
 void TutorialMobile::onDialogHide(DialogMobile* dialog, const std::string&) {
-    if (DialogManager::instance().dialogsCount() > 1) {
+    if (context().one<DialogManager>().dialogsCount() > 1) {
         _isActive = false;
         return;
     }
@@ -454,7 +449,7 @@ void TutorialMobile::reRunStep() {
     _screen.showHint(*step);
     adapter().placeTutorialSpriteAtCorrectLayer(this);
     if (step->hideAllDialogs) {
-        DialogManager::instance().hideAllDialogs(true);
+        context().one<DialogManager>().hideAllDialogs(true);
     }
     if (step->is(TutorialStepData::TYPE_DIALOG) && step->boosterId > 0 && step->dialog && step->element) {
         adapter().addDialogElementTouchListener(

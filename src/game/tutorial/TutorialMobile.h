@@ -33,7 +33,6 @@ public:
     using Steps = TutorialSteps::Steps;
     using StepHandler = TutorialMapSteps::StepHandler;
 
-    static TutorialMobile& instance();
     /// Answers what the lower folders ask of the tutorial (`TutorialGate`) in the context.
     static void answerGate(Context& context);
     static const TutorialProperties& properties();

@@ -3,6 +3,7 @@
 #include "engine/display/Display.h"
 #include "engine/display/Stage.h"
 #include "engine/display/input/TouchEvent.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 #include "game/tutorial/TutorialAdapter.h"
 #include "game/tutorial/TutorialMobile.h"
@@ -41,25 +42,25 @@ bool isInside(const DisplayObject* object, const DisplayObject* container) {
 void TutorialStepInput::listenToPass(TutorialStepData& step) {
     removePassListeners();
     if (step.boosterId != -1) {
-        TutorialAdapter::instance().addBoosterSelectedListener(callback(&_tutorial, &TutorialMobile::onPassEvent));
+        context().one<TutorialAdapter>().addBoosterSelectedListener(callback(&_tutorial, &TutorialMobile::onPassEvent));
     } else if (step.is(TutorialStepData::TYPE_FIELD)) {
-        TutorialAdapter::instance().addBallsSwapEndListener(callback(&_tutorial, &TutorialMobile::onBallsSwapped));
-        TutorialAdapter::instance().addFieldStepCompleteListener(callback(&_tutorial, &TutorialMobile::onPassEvent));
+        context().one<TutorialAdapter>().addBallsSwapEndListener(callback(&_tutorial, &TutorialMobile::onBallsSwapped));
+        context().one<TutorialAdapter>().addFieldStepCompleteListener(callback(&_tutorial, &TutorialMobile::onPassEvent));
     } else if (step.is(TutorialStepData::TYPE_DIALOG) && step.dialog == LEVEL_START_DIALOG) {
-        TutorialAdapter::instance().addGotoGameListener(callback(&_tutorial, &TutorialMobile::onPassEvent));
+        context().one<TutorialAdapter>().addGotoGameListener(callback(&_tutorial, &TutorialMobile::onPassEvent));
     } else if (step.is(TutorialStepData::TYPE_PANEL) && step.dialog) {
-        TutorialAdapter::instance().addDialogElementTouchListener(
+        context().one<TutorialAdapter>().addDialogElementTouchListener(
             callback(&_tutorial, &TutorialMobile::onPanelTouch),
-            TutorialAdapter::instance().getStatePanelElement(*step.dialog, ""));
+            context().one<TutorialAdapter>().getStatePanelElement(*step.dialog, ""));
     }
 }
 
 void TutorialStepInput::removePassListeners() {
-    TutorialAdapter::instance().removeBoosterSelectedListener();
-    TutorialAdapter::instance().removeBallsSwapEndListener();
-    TutorialAdapter::instance().removeFieldStepCompleteListener();
-    TutorialAdapter::instance().removeGotoGameListener();
-    TutorialAdapter::instance().removeDialogElementTouchListener();
+    context().one<TutorialAdapter>().removeBoosterSelectedListener();
+    context().one<TutorialAdapter>().removeBallsSwapEndListener();
+    context().one<TutorialAdapter>().removeFieldStepCompleteListener();
+    context().one<TutorialAdapter>().removeGotoGameListener();
+    context().one<TutorialAdapter>().removeDialogElementTouchListener();
 }
 
 void TutorialStepInput::listenToMask(const TutorialStepData& step) {
@@ -145,10 +146,10 @@ void TutorialStepInput::onPanelTouch(TouchEvent& event) {
     const DisplayObject* target = touch ? touch->target() : nullptr;
     std::vector<const DisplayObject*> elements;
     for (const std::string& path : TutorialStepData::pathsOf(step->element)) {
-        elements.push_back(TutorialAdapter::instance().getStatePanelElement(*step->dialog, path));
+        elements.push_back(context().one<TutorialAdapter>().getStatePanelElement(*step->dialog, path));
     }
     if (!step->element) {
-        elements.push_back(TutorialAdapter::instance().getStatePanelElement(*step->dialog, ""));
+        elements.push_back(context().one<TutorialAdapter>().getStatePanelElement(*step->dialog, ""));
     }
     const bool isOnTarget = std::ranges::any_of(
         elements, [target](const DisplayObject* element) { return element && isInside(target, element); });

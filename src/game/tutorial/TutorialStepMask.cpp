@@ -2,6 +2,7 @@
 
 #include "engine/display/Shape.h"
 #include "game/field/model/FieldConfig.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/layout/LayoutBlock.h"
 #include "game/shell/layout/LayoutHelper.h"
@@ -75,7 +76,7 @@ private:
     void addPanelElements(const std::optional<std::string>& panel, const std::optional<std::string>& elements);
 
     const TutorialStepData& _step;
-    TutorialAdapter& _adapter = TutorialAdapter::instance();
+    TutorialAdapter& _adapter = context().one<TutorialAdapter>();
     Spotlight::Objects _objects;
     Ref<Shape> _holes;
     bool _drawsHoles = false;

@@ -2,6 +2,7 @@
 
 #include "engine/display/Stage.h"
 #include "engine/display/input/TouchEvent.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 #include "game/tutorial/TutorialAdapter.h"
 #include "game/tutorial/TutorialArrows.h"
@@ -31,16 +32,16 @@ std::string element(const TutorialStepData& step) {
 DisplayObject* TutorialStepScreen::stepTarget(const TutorialStepData& step) {
     const std::string first = element(step);
     if (step.is(TutorialStepData::TYPE_PANEL) || step.is(TutorialStepData::TYPE_MAP)) {
-        return step.dialog ? TutorialAdapter::instance().getStatePanelElement(*step.dialog, first)
-                           : TutorialAdapter::instance().getDisplayObjectByName(first);
+        return step.dialog ? context().one<TutorialAdapter>().getStatePanelElement(*step.dialog, first)
+                           : context().one<TutorialAdapter>().getDisplayObjectByName(first);
     }
     if (step.boosterId >= 0) {
-        return TutorialAdapter::instance().getBoosterSlot(step.boosterId, step.is(TutorialStepData::TYPE_FIELD));
+        return context().one<TutorialAdapter>().getBoosterSlot(step.boosterId, step.is(TutorialStepData::TYPE_FIELD));
     }
     if (step.dialog && step.element) {
-        return TutorialAdapter::instance().getDialogViewElement(*step.dialog, first);
+        return context().one<TutorialAdapter>().getDialogViewElement(*step.dialog, first);
     }
-    return TutorialAdapter::instance().getDisplayObjectByName(first);
+    return context().one<TutorialAdapter>().getDisplayObjectByName(first);
 }
 
 void TutorialStepScreen::buildMask(TutorialStepData& step) {
@@ -86,7 +87,7 @@ void TutorialStepScreen::showArrows(TutorialStepData& step) {
         arrow = make<TutorialStepArrowData>(SerializableObject::copyObject(Value(step.arrow)));
         if (const Ref<DisplayObject> target = stepTarget(step)) {
             if (!target->stage() && step.addTargetToMask && !_layer.stage()) {
-                TutorialAdapter::instance().placeTutorialSpriteAtCorrectLayer(&_layer);
+                context().one<TutorialAdapter>().placeTutorialSpriteAtCorrectLayer(&_layer);
             }
             Rectangle bounds = target->stage() ? target->getBounds(target->stage()) : target->getBounds(target);
             const Rectangle own = target->getBounds(target);
@@ -101,7 +102,7 @@ void TutorialStepScreen::showArrows(TutorialStepData& step) {
             arrow->y = bounds.y + std::floor(bounds.height / 2);
             // The hand of a jigsaw step glides on from the piece to its place on the board.
             if (step.jigsaw && element(step) == JIGSAW_PIECE_ELEMENT) {
-                if (const auto offset = TutorialAdapter::instance().getJigsawPieceTargetPosition()) {
+                if (const auto offset = context().one<TutorialAdapter>().getJigsawPieceTargetPosition()) {
                     arrow->x2 = *arrow->x + offset->x * widthRatio;
                     arrow->y2 = *arrow->y + offset->y * heightRatio;
                 }
@@ -146,7 +147,7 @@ void TutorialStepScreen::showHint(TutorialStepData& step) {
     view->setVisible(true);
     _layer.addChild(view);
     if (step.hidePersonage) {
-        TutorialAdapter::instance().setGamePersonageVisibile(false);
+        context().one<TutorialAdapter>().setGamePersonageVisibile(false);
     }
 }
 

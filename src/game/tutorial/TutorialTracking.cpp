@@ -3,6 +3,7 @@
 #include "foundation/Log.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/server/SocialFBMobile.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
@@ -15,7 +16,7 @@ void TutorialTracking::track(const TutorialStepData& step, bool completed) {
     const int levelId = level ? level->id() : -1;
     const char* what = completed ? "completeTutorial" : "skipTutorial";
     try {
-        TrackService_1& service = TrackGame::instance().ts1();
+        TrackService_1& service = context().one<TrackGame>().ts1();
         const std::string stepText = std::to_string(step.id);
         const std::string levelType = level ? level->levelType() : "";
         if (completed) {
@@ -36,7 +37,7 @@ void TutorialTracking::sendRecord(const TutorialStepData& step) {
         SocialFBMobile::trackTutorialComplete();
     } else if (step.track->type == TutorialStepTrackData::START_FUNNEL && !step.track->startFunnelStepName.empty()) {
         const auto& level = GVars::currentLevel();
-        TrackGame::instance().ts1().startFunnel(toUint32(level ? level->id() : -1), step.track->startFunnelStepName);
+        context().one<TrackGame>().ts1().startFunnel(toUint32(level ? level->id() : -1), step.track->startFunnelStepName);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/states/StateView.h"
 #include "game/shell/storage/ApplicationDataManager.h"
@@ -78,7 +79,7 @@ protected:
         if (withLocalNetwork && await("the ad of the start", [] { return HouseAdScreen::current() != nullptr; })) {
             HouseAdScreen::current()->skip();
         }
-        DialogManager::instance().hideAllDialogs(true);
+        context().one<DialogManager>().hideAllDialogs(true);
         wait(1);
     }
 
@@ -100,27 +101,27 @@ protected:
         GVars::setState(GameStates::IDLE);
         GVars::field()->moveEnd();
         ASSERT_TRUE(await("the offer to go on", [] {
-            const auto* offer = DialogManager::instance().getDialogByClass<LevelFailedIngameMobile>();
+            const auto* offer = context().one<DialogManager>().getDialogByClass<LevelFailedIngameMobile>();
             return offer && offer->isReady();
         }));
-        tap(closeOf(DialogManager::instance().getDialogByClass<LevelFailedIngameMobile>()));
+        tap(closeOf(context().one<DialogManager>().getDialogByClass<LevelFailedIngameMobile>()));
         ASSERT_TRUE(await("the interstitial", [] { return HouseAdScreen::current() != nullptr; }));
         wait(HouseAdScreen::current()->secondsLeft() + 1);
         ASSERT_EQ(HouseAdScreen::current(), nullptr);
         ASSERT_TRUE(await("the failed dialog", [] {
-            const auto* failed = DialogManager::instance().getDialogByClass<LevelFailedMobile>();
+            const auto* failed = context().one<DialogManager>().getDialogByClass<LevelFailedMobile>();
             return failed && failed->isReady();
         }));
-        tap(closeOf(DialogManager::instance().getDialogByClass<LevelFailedMobile>()));
+        tap(closeOf(context().one<DialogManager>().getDialogByClass<LevelFailedMobile>()));
     }
 
     /// Takes the no-ads offer once it is up.
     void takeTheOffer() {
         ASSERT_TRUE(await("the no-ads offer", [] {
-            const auto* offer = DialogManager::instance().getDialogByClass<NoAdsMobile>();
+            const auto* offer = context().one<DialogManager>().getDialogByClass<NoAdsMobile>();
             return offer && offer->isReady();
         }));
-        tap(DialogManager::instance().getDialogByClass<NoAdsMobile>()->view()->getDisplayByName(
+        tap(context().one<DialogManager>().getDialogByClass<NoAdsMobile>()->view()->getDisplayByName(
             NoAdsMobile::BUTTON_MAIN));
         ASSERT_TRUE(await("the offer's close", [] { return !isNoAdsOfferQueued(); }));
         // The sale is made once the offer has hidden.
@@ -129,13 +130,13 @@ protected:
 
     template <class Dialog>
     Ref<Dialog> awaitDialog() {
-        const auto shown = [] { return DialogManager::instance().getDialogByClass<Dialog>(); };
+        const auto shown = [] { return context().one<DialogManager>().getDialogByClass<Dialog>(); };
         await("a dialog", [&] { return shown() && shown()->isReady(); });
         return shown();
     }
 
     static bool isNoAdsOfferQueued() {
-        return DialogManager::instance().getDialogByClass<NoAdsMobile>(false) != nullptr;
+        return context().one<DialogManager>().getDialogByClass<NoAdsMobile>(false) != nullptr;
     }
 };
 
@@ -152,8 +153,8 @@ TEST_F(AdManagerTest, AsShippedNoAdNoVideoAndNoNoAdsSaleIsOffered) {
     const Ref<VideoAnswers> video = requestVideo(AdKeys::REWARD_VIDEO_LOCATION_BANK);
     EXPECT_EQ(video->failed, 1);
     EXPECT_FALSE(DialogManager::isLocked());
-    EXPECT_FALSE(DisableAdManager::instance().isReady());
-    EXPECT_TRUE(DisableAdManager::instance().isInterstitialAdEnabled());
+    EXPECT_FALSE(context().one<DisableAdManager>().isReady());
+    EXPECT_TRUE(context().one<DisableAdManager>().isInterstitialAdEnabled());
     setInstallAge(30);
     EXPECT_FALSE(AdManager::isDisableButtonAvailable());
     EXPECT_EQ(AdManager::remainingVideoRewards(), 5);
@@ -222,20 +223,20 @@ TEST_F(AdManagerTest, APayerIsOfferedOnlyTheVideosThatOpenAGate) {
             << event;
     }
     EXPECT_FALSE(AdManager::isAllowed());
-    EXPECT_FALSE(DisableAdManager::instance().isInterstitialAdEnabled());
+    EXPECT_FALSE(context().one<DisableAdManager>().isInterstitialAdEnabled());
 }
 
 TEST_F(AdManagerTest, TheFirstLossOfARunOffersTheNoAdsSaleWhichStopsInterstitialsForItsCoins) {
     start(true);
     setInstallAge(4);
     Ledger::grant(Ledger::COINS, 100, "test");
-    ASSERT_TRUE(DisableAdManager::instance().isReady());
+    ASSERT_TRUE(context().one<DisableAdManager>().isReady());
     EXPECT_EQ(AdManager::disableAdPrice(), 50);
     loseWatchingTheInterstitial();
     const double coinsBefore = savedCoins();
     ASSERT_NO_FATAL_FAILURE(takeTheOffer());
     EXPECT_EQ(savedCoins(), coinsBefore - 50);
-    EXPECT_FALSE(DisableAdManager::instance().isInterstitialAdEnabled());
+    EXPECT_FALSE(context().one<DisableAdManager>().isInterstitialAdEnabled());
     const auto answers = make<VideoAnswers>();
     AdManager::showInterstitial(AdKeys::LOCATION_LEVEL_FAILED, {}, callback([] { FAIL(); }), answers->onFailure());
     EXPECT_EQ(answers->failed, 1);
@@ -252,16 +253,16 @@ TEST_F(AdManagerTest, TheNoAdsOfferComesOnceARunAndOnlyInItsWindowOfInstallAge) 
     // Just over three days to seven days after install, as the shipped window holds.
     for (const Case& row : {Case{3, false}, Case{3.01, true}, Case{7, true}, Case{7.01, false}}) {
         setInstallAge(row.ageDays);
-        EXPECT_EQ(DisableAdManager::instance().isShowAdDisableDialogEnabled(), row.isOffered) << row.ageDays;
+        EXPECT_EQ(context().one<DisableAdManager>().isShowAdDisableDialogEnabled(), row.isOffered) << row.ageDays;
     }
     setInstallAge(4);
-    DisableAdManager::instance().onAdEventAtLocation(AdKeys::LOCATION_LEVEL_FAILED);
+    context().one<DisableAdManager>().onAdEventAtLocation(AdKeys::LOCATION_LEVEL_FAILED);
     EXPECT_TRUE(isNoAdsOfferQueued());
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
     wait(1);
-    DisableAdManager::instance().onAdEventAtLocation(AdKeys::LOCATION_LEVEL_FAILED);
+    context().one<DisableAdManager>().onAdEventAtLocation(AdKeys::LOCATION_LEVEL_FAILED);
     EXPECT_FALSE(isNoAdsOfferQueued());
-    DisableAdManager::instance().onAdEventAtLocation(AdKeys::LOCATION_NO_LIVES);
+    context().one<DisableAdManager>().onAdEventAtLocation(AdKeys::LOCATION_NO_LIVES);
     EXPECT_FALSE(isNoAdsOfferQueued());
 }
 
@@ -325,16 +326,17 @@ TEST_F(AdManagerTest, TheNoAdsProductIsOfferedAtItsStorePriceAndItsPurchaseMakes
     EXPECT_EQ(shows(), showsBefore + 1);
 
     ASSERT_FALSE(AdManager::isPayUser());
-    ASSERT_TRUE(DisableAdManager::instance().isInterstitialAdEnabled());
+    ASSERT_TRUE(context().one<DisableAdManager>().isInterstitialAdEnabled());
 
     tap(dialog->view()->getDisplayByName(NoAdsDialog::BUTTON_MAIN));
-    ASSERT_TRUE(await("the purchase", [] { return !DialogManager::instance().getDialogByClass<NoAdsDialog>(false); }));
+    ASSERT_TRUE(
+        await("the purchase", [] { return !context().one<DialogManager>().getDialogByClass<NoAdsDialog>(false); }));
     EXPECT_TRUE(AdManager::isPayUser());
-    EXPECT_FALSE(DisableAdManager::instance().isInterstitialAdEnabled());
+    EXPECT_FALSE(context().one<DisableAdManager>().isInterstitialAdEnabled());
     // A payer is offered the product no more.
     AdManager::showAdDisableInformation();
     wait(1);
-    EXPECT_FALSE(DialogManager::instance().getDialogByClass<NoAdsDialog>(false));
+    EXPECT_FALSE(context().one<DialogManager>().getDialogByClass<NoAdsDialog>(false));
 }
 
 } // namespace

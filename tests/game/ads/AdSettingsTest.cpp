@@ -4,6 +4,7 @@
 #include "game/ads/partners/LocalAdPartner.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/LevelHelper.h"
+#include "game/session/Context.h"
 #include "game/shop/BillingManager.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/widgets/HouseAdScreen.h"
@@ -26,7 +27,7 @@ protected:
         launchAtLevel(LEVEL);
         wait(3);
         skipAd();
-        DialogManager::instance().hideAllDialogs(true);
+        context().one<DialogManager>().hideAllDialogs(true);
         server.answer(reply);
         // The rules again, asking this server.
         Config::getAdConfig()[AdManager::CONFIG_SETTINGS_MANAGER].set("url", server.url("/partner-list/skr"));

@@ -6,6 +6,7 @@
 #include "game/rewards/PrizeDialog.h"
 #include "game/rewards/PrizeHelper.h"
 #include "game/rewards/RunningGame.h"
+#include "game/session/Context.h"
 #include "game/ui/views/DialogView.h"
 
 namespace skyrowan {
@@ -79,7 +80,7 @@ TEST_F(NotificationPrizeTest, APrizeIsPaidOnceWithTheStartDialogsThoughItComesAg
     launch();
     await("the map", [] { return MobileRoot::isReady(); });
     EXPECT_EQ(collectPrizes(), 100) << "the notification that the game was started from";
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
 
     const std::string received = push->deliver(GOLD_PUSH, PushService::NOTIFICATION_RECEIVED);
     wait(0.5);
@@ -92,7 +93,7 @@ TEST_F(NotificationPrizeTest, APrizeIsPaidOnceWithTheStartDialogsThoughItComesAg
     wait(0.5);
     PrizeHelper::chargePrizes();
     wait(1);
-    EXPECT_FALSE(DialogManager::instance().getDialogByClass<PrizeDialog>()) << "the one received before is opened";
+    EXPECT_FALSE(context().one<DialogManager>().getDialogByClass<PrizeDialog>()) << "the one received before is opened";
     EXPECT_EQ(journalCount("selected"), 3);
 }
 
@@ -133,7 +134,7 @@ TEST_F(OneSignalManagerTest, APayloadThatIsNotJsonIsIgnored) {
     wait(1);
     PrizeHelper::chargePrizes();
     wait(1);
-    EXPECT_FALSE(DialogManager::instance().getDialogByClass<PrizeDialog>());
+    EXPECT_FALSE(context().one<DialogManager>().getDialogByClass<PrizeDialog>());
 }
 
 TEST_F(OneSignalManagerTest, WithoutPermissionOrSupportNoTagIsSent) {

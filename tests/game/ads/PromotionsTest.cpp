@@ -3,6 +3,7 @@
 #include "game/ads/PromotionManager.h"
 #include "game/ads/RMModule.h"
 #include "game/server/settings/SettingsService.h"
+#include "game/session/Context.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shop/banners/NewAdventureMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -27,13 +28,13 @@ protected:
         server.answer(reply);
         launchAtLevel(LEVEL);
         wait(3);
-        DialogManager::instance().hideAllDialogs(true);
+        context().one<DialogManager>().hideAllDialogs(true);
         wait(1);
     }
 
     template <class Dialog>
     Dialog* shown() {
-        auto* dialog = DialogManager::instance().getDialogByClass<Dialog>();
+        auto* dialog = context().one<DialogManager>().getDialogByClass<Dialog>();
         return dialog && dialog->isReady() ? dialog : nullptr;
     }
 
@@ -43,7 +44,7 @@ protected:
         const bool isShown = waitUntil([this] { return shown<PromotionDialog>() != nullptr; }, 3);
         if (isShown) {
             tap(shown<PromotionDialog>()->view()->getDisplayByName(NewAdventureMobile::BUTTON_MAIN));
-            waitUntil([] { return !DialogManager::instance().getDialogByClass<PromotionDialog>(false); }, 3);
+            waitUntil([] { return !context().one<DialogManager>().getDialogByClass<PromotionDialog>(false); }, 3);
         }
         return isShown;
     }
@@ -70,11 +71,11 @@ private:
 TEST_F(PromotionsTest, WithOnlyAnEvenLossBannerTheSecondLossShowsItAndTheFirstAndThirdDoNot) {
     start(fmt::format(R"({{"success": true, "data": [{{"i": "{}", "a": "{}", "type": "level_failed_even"}}]}})",
                       PICTURE, LINK));
-    ASSERT_TRUE(PromotionManager::instance().isReady());
+    ASSERT_TRUE(context().one<PromotionManager>().isReady());
     EXPECT_FALSE(lossShowsTheBanner());
     EXPECT_TRUE(lossShowsTheBanner());
     EXPECT_FALSE(lossShowsTheBanner());
-    EXPECT_EQ(PromotionManager::instance().looseCount(), 3);
+    EXPECT_EQ(context().one<PromotionManager>().looseCount(), 3);
 }
 
 struct HostileReply {
@@ -89,7 +90,7 @@ TEST_P(HostilePromotionsTest, AHostileServiceShowsNoBannerAndStopsNothing) {
     server.answer(GetParam().body, GetParam().delay);
     launchAtLevel(LEVEL);
     wait(SettingsService::TIMEOUT_SECONDS + 2);
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
     wait(1);
     // Values of the wrong types bind as far as they go and name no place of the game.
     EXPECT_FALSE(lossShowsTheBanner()) << GetParam().what;
@@ -116,7 +117,7 @@ TEST_F(PromotionsTest, TheRequestNamesThePlayerTheLevelAndTheInstallAndLeavesOut
         EXPECT_EQ(query.count(name), 1) << name;
     }
     EXPECT_EQ(query.find("type")->second, "default");
-    EXPECT_TRUE(PromotionManager::instance().isReady()) << "a refusal makes ready, with no banners";
+    EXPECT_TRUE(context().one<PromotionManager>().isReady()) << "a refusal makes ready, with no banners";
     EXPECT_FALSE(lossShowsTheBanner());
 }
 
@@ -131,13 +132,13 @@ TEST_F(PromotionsTest, OnlyAWebLinkOpensAndAsOneValue) {
         EXPECT_TRUE(host().openedUrls().empty()) << link;
         ASSERT_TRUE(shown<NewAdventureMobile>()) << "a banner without a link to open stays: " << link;
         tap(shown<NewAdventureMobile>()->view()->getDisplayByName(NewAdventureMobile::BUTTON_MAIN));
-        ASSERT_TRUE(await("the banner's close", [] { return DialogManager::instance().dialogsCount() == 0; }));
+        ASSERT_TRUE(await("the banner's close", [] { return context().one<DialogManager>().dialogsCount() == 0; }));
     }
     openCrossPromotion("https://example.org/skyrowan?a=1&b=$(reboot);id");
     tap(shown<NewAdventureMobile>()->view()->getDisplayByName(NewAdventureMobile::AD_HOLDER));
     wait(1);
     EXPECT_THAT(host().openedUrls(), testing::ElementsAre("https://example.org/skyrowan?a=1&b=$(reboot);id"));
-    EXPECT_FALSE(DialogManager::instance().getDialogByClass<NewAdventureMobile>(false));
+    EXPECT_FALSE(context().one<DialogManager>().getDialogByClass<NewAdventureMobile>(false));
 }
 
 TEST_F(PromotionsTest, AfterItsCountdownTheBannerOpensItsLinkAtEveryCloseAndStays) {
@@ -172,7 +173,7 @@ TEST_F(PromotionsTest, WithoutACountdownTheTitleStaysAndTheCloseButtonCloses) {
     wait(1);
     tap(banner->view()->getDisplayByName(NewAdventureMobile::BUTTON_CLOSE));
     wait(1);
-    EXPECT_FALSE(DialogManager::instance().getDialogByClass<NewAdventureMobile>(false));
+    EXPECT_FALSE(context().one<DialogManager>().getDialogByClass<NewAdventureMobile>(false));
     EXPECT_TRUE(host().openedUrls().empty());
 }
 

@@ -17,6 +17,7 @@
 #include "game/player/contracts/StartGameContract.h"
 #include "game/records/map/LevelData.h"
 #include "game/records/save/OptionalLevelsUserData.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Frame.h"
@@ -62,7 +63,7 @@ TEST(ConfigDiffTest, PatchesHoldWhatChangedAndEmptyObjectsForWhatWent) {
 TEST(ConsoleToolTest, TheOptionalLevelsToolChecksItsParametersAndListsItsHelp) {
     Harness game({.boot = Boot::Nothing});
     game.launchAtLevel(3);
-    OptionalLevelsDebugTool& tool = OptionalLevelsDebugTool::instance();
+    OptionalLevelsDebugTool& tool = context().one<OptionalLevelsDebugTool>();
     const std::string help = "clearHistory  - clears user's optional levels history.\n"
                              "setLevelScores %levelId(int)% %scores(int)% - sets user's optional level scores.\n";
     for (const auto& parameter : {std::optional<std::string>(), std::optional<std::string>(" clearHistory"),
@@ -71,7 +72,7 @@ TEST(ConsoleToolTest, TheOptionalLevelsToolChecksItsParametersAndListsItsHelp) {
     }
     EXPECT_EQ(ConsoleTool::callTool(&tool, "setLevelScores"),
               "setLevelScores %levelId(int)% %scores(int)% - sets user's optional level scores.");
-    EXPECT_EQ(ConsoleTool::callTool(&ConsolePathTool::instance(), "anything at all"), "");
+    EXPECT_EQ(ConsoleTool::callTool(&context().one<ConsolePathTool>(), "anything at all"), "");
     EXPECT_THROW(ConsoleTool::callTool(nullptr, "x"), std::exception);
     EXPECT_THROW(OptionalLevelsDebugTool(), std::exception);
     try {
@@ -220,10 +221,10 @@ TEST(LayoutEditorTest, MovesASelectedElementAndWritesTheDialogsEntryAlone) {
     const TemporaryFolder folder;
     Harness game({.boot = Boot::Nothing});
     game.launchAtLevel(3);
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
     game.wait(1);
     AlertMobile::showMessage("layout");
-    const auto alert = [] { return DialogManager::instance().getDialogByClass<AlertMobile>(); };
+    const auto alert = [] { return context().one<DialogManager>().getDialogByClass<AlertMobile>(); };
     ASSERT_TRUE(game.waitUntil([&] { return alert() && alert()->isReady(); }, 10));
     DialogView& view = *alert()->view();
     // The configuration as its file holds it: the game's own copy has its elements parsed.
@@ -357,7 +358,7 @@ TEST(LayoutEditorTest, ALevelChipStoresItsPlaceWithinItsEpisodeAndKeepsTheFilesO
     const TemporaryFolder folder;
     Harness game({.boot = Boot::Nothing});
     game.launchAtLevel(3);
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
     game.wait(1);
     const std::filesystem::path file = folder.path() / "levels.json";
     putContents(file, R"({"LevelsLobby": {"id7": {"x": 0, "y": 0}}, "Other": {"kept": true}})");

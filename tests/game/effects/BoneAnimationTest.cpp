@@ -8,6 +8,7 @@
 #include "game/animation/bones/TweenAnimation.h"
 #include "game/animation/poses/JuggleBone.h"
 #include "game/animation/poses/JuggleSkeleton.h"
+#include "game/session/Context.h"
 #include "game/shell/views/records/AnimationUIProperties.h"
 
 namespace skyrowan {
@@ -115,7 +116,7 @@ TEST_F(BoneAnimationTest, AssetsGoWithTheirLastUserHoweverOftenItWasHandedThem) 
     delayed->dispose();
     delayed->dispose();
     EXPECT_TRUE(isLoaded());
-    EXPECT_THAT(AnimationsManager::instance().getAnimationsInfo(true, false, "fig"),
+    EXPECT_THAT(context().one<AnimationsManager>().getAnimationsInfo(true, false, "fig"),
                 HasSubstr("active=1 playing=1 onStage=1 visible=1 waiting=0\n\t1.\tskeleton=figure atlas=parts"));
     second->dispose();
     EXPECT_FALSE(DisplayManager::getObject("figure"));
@@ -124,10 +125,10 @@ TEST_F(BoneAnimationTest, AssetsGoWithTheirLastUserHoweverOftenItWasHandedThem) 
 }
 
 TEST_F(BoneAnimationTest, TheAssetsOfAScreenOrOfTheStartStay) {
-    AnimationsManager::instance().addToStateAssetNames("figure");
+    context().one<AnimationsManager>().addToStateAssetNames("figure");
     ready(figure())->dispose();
     EXPECT_TRUE(isLoaded());
-    AnimationsManager::instance().removeFromStateAssetsNames("figure");
+    context().one<AnimationsManager>().removeFromStateAssetsNames("figure");
     Config::instance().family(Config::MOBILE_CONFIG).setData(Json::parse(R"({"atlases": ["parts"]})"));
     ready(figure())->dispose();
     EXPECT_TRUE(isLoaded());

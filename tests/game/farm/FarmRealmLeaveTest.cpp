@@ -6,6 +6,7 @@
 #include "game/realms/managers/EEManager.h"
 #include "game/rules/farm/FarmManager.h"
 #include "game/rules/farm/FarmVariant.h"
+#include "game/session/Context.h"
 #include "support/Saves.h"
 
 namespace skyrowan {
@@ -31,12 +32,12 @@ protected:
     /// From the realm's map, over what it shows.
     void enterFarm() {
         clearDialogs();
-        FarmManager::instance().enterFarm();
+        context().one<FarmManager>().enterFarm();
         ASSERT_TRUE(waitUntil([] { return MobileRoot::currentStateID() == MobileRoot::FARM_STATE; }));
         wait(1);
     }
 
-    static void leave() { FarmManager::instance().leaveFarm(); }
+    static void leave() { context().one<FarmManager>().leaveFarm(); }
 };
 
 TEST_F(FarmRealmLeaveTest, LeavingGoesBackToTheRealmsMap) {
@@ -56,7 +57,7 @@ TEST_F(FarmRealmLeaveTest, LeavingARealmWhoseEpisodeWasCompletedSilentlyGoesToTh
     ASSERT_TRUE(waitUntil([] { return shown<LevelStartMobile>() && shown<LevelStartMobile>()->isReady(); }));
     tap("interactiveLayer.buttonMain");
     ASSERT_TRUE(waitUntil([] { return GVars::field() != nullptr; }));
-    ASSERT_TRUE(playUntil([] { return EEManager::instance().silentCompletedRealmContract() != nullptr; }));
+    ASSERT_TRUE(playUntil([] { return context().one<EEManager>().silentCompletedRealmContract() != nullptr; }));
     ASSERT_TRUE(awaitRealm("EE1"));
     enterFarm();
     leave();

@@ -60,7 +60,7 @@ protected:
         return record;
     }
 
-    static FarmTutorial& tutorial() { return FarmManager::instance().tutorial(); }
+    static FarmTutorial& tutorial() { return context().one<FarmManager>().tutorial(); }
 
     std::vector<std::string> heard;
 };

@@ -18,6 +18,7 @@
 #include "game/rules/farm/FarmManager.h"
 #include "game/server/ServerAPI.h"
 #include "game/server/SoftCurrencyManager.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
@@ -49,11 +50,11 @@ protected:
 
     static FarmStateView* farm() { return as<FarmStateView>(MobileRoot::instance().getCurrentStateView()); }
     static FarmScrollView* scroll() { return farm()->scrollView(); }
-    static double soft() { return SoftCurrencyManager::instance().userSoftCurrencyCount(); }
-    static int itemLevel(int helperId) { return GameHelpersManager::instance().getHelperItemLevel(helperId); }
+    static double soft() { return context().one<SoftCurrencyManager>().userSoftCurrencyCount(); }
+    static int itemLevel(int helperId) { return context().one<GameHelpersManager>().getHelperItemLevel(helperId); }
 
     static HelperUpgradeDialogMobile* upgradeDialog() {
-        return DialogManager::instance().getDialogByClass<HelperUpgradeDialogMobile>();
+        return context().one<DialogManager>().getDialogByClass<HelperUpgradeDialogMobile>();
     }
 
     /// The farm, open at the zone of the last unlocked helper.
@@ -120,7 +121,7 @@ TEST_F(FarmScreenTest, AnUpgradeGrowsTheItemForSoftCurrencyAndHoldsAcrossARelaun
         FarmVisit::enterFromMap(game);
         FarmVisit::openUpgrade(game, OPENED_HELPER);
         const Ref<HelperUpgradeDialogMobile> dialog = upgradeDialog();
-        const double before = SoftCurrencyManager::instance().userSoftCurrencyCount();
+        const double before = context().one<SoftCurrencyManager>().userSoftCurrencyCount();
         game.tap(dialog->view()->getButtonByName(HelperUpgradeDialogMobile::MAIN_BUTTON));
         game.wait(0.1);
         const bool isAnimating = !dialog->isCloseEnabled();
@@ -129,7 +130,7 @@ TEST_F(FarmScreenTest, AnUpgradeGrowsTheItemForSoftCurrencyAndHoldsAcrossARelaun
         game.await("the dialog to close", [&dialog] { return !dialog->isShown(); });
         game.wait(2);
         const Ref<FarmZoneView> zone = FarmVisit::awaitZone(game, OPENED_HELPER);
-        return Value::list({before - SoftCurrencyManager::instance().userSoftCurrencyCount(), isAnimating,
+        return Value::list({before - context().one<SoftCurrencyManager>().userSoftCurrencyCount(), isAnimating,
                             isArrowOnSecond, zone->itemAnimation()->skeletonName(), zone->itemAnimation()->visible()});
     });
     EXPECT_EQ(bought[0].toNumber(), FIRST_PRICE);
@@ -140,7 +141,7 @@ TEST_F(FarmScreenTest, AnUpgradeGrowsTheItemForSoftCurrencyAndHoldsAcrossARelaun
 
     const Value relaunched = Harness::runApart(options, [](Harness& game) {
         FarmVisit::launch(game);
-        return Value(GameHelpersManager::instance().getHelperItemLevel(OPENED_HELPER));
+        return Value(context().one<GameHelpersManager>().getHelperItemLevel(OPENED_HELPER));
     });
     EXPECT_EQ(relaunched.toInt(), 1);
 }
@@ -163,7 +164,7 @@ TEST_F(FarmScreenTest, TheBackKeyDuringTheSpendAnimationClosesTheDialogOnce) {
     EXPECT_EQ(hides, 1);
     EXPECT_EQ(itemUpgrades, 1) << "the zone shows the item's upgrade once";
     EXPECT_EQ(itemLevel(OPENED_HELPER), 1);
-    EXPECT_FALSE(DialogManager::instance().currentDialog());
+    EXPECT_FALSE(context().one<DialogManager>().currentDialog());
 }
 
 TEST_F(FarmScreenTest, WithTooLittleSoftCurrencyTheUpgradeOpensTheSoftCurrencyInformation) {
@@ -175,7 +176,7 @@ TEST_F(FarmScreenTest, WithTooLittleSoftCurrencyTheUpgradeOpensTheSoftCurrencyIn
     const Ref<HelperUpgradeDialogMobile> dialog = upgradeDialog();
     tap(dialog->view()->getButtonByName(HelperUpgradeDialogMobile::MAIN_BUTTON));
     await("the soft currency's information",
-          [] { return DialogManager::instance().getDialogByClass<InfoSoftCurrencyDialogMobile>() != nullptr; });
+          [] { return context().one<DialogManager>().getDialogByClass<InfoSoftCurrencyDialogMobile>() != nullptr; });
     EXPECT_FALSE(dialog->isShown());
     EXPECT_EQ(itemLevel(OPENED_HELPER), 0);
     EXPECT_EQ(soft(), FIRST_PRICE - 1);
@@ -183,9 +184,9 @@ TEST_F(FarmScreenTest, WithTooLittleSoftCurrencyTheUpgradeOpensTheSoftCurrencyIn
 
 TEST_F(FarmScreenTest, TheFirstHelpersUpgradeTutorialLeadsFromTheMapsButtonToItsUpgradeDialog) {
     FarmVisit::launch(*this);
-    const Ref<GameHelperData> first = GameHelpersManager::instance().getHelperById(0);
-    FarmManager::instance().tutorial().startUpgradeMode(first);
-    await("the map's step", [] { return TutorialMobile::instance().currentStepId() == 45; });
+    const Ref<GameHelperData> first = context().one<GameHelpersManager>().getHelperById(0);
+    context().one<FarmManager>().tutorial().startUpgradeMode(first);
+    await("the map's step", [] { return context().one<TutorialMobile>().currentStepId() == 45; });
     FarmVisit::enterFromMap(*this);
     await("the first helper's upgrade", [] { return upgradeDialog() && upgradeDialog()->isReady(); });
     const Ref<HelperUpgradeDialogMobile> dialog = upgradeDialog();
@@ -220,7 +221,7 @@ TEST_F(FarmScreenTest, ALevelUpFillsTheBarAndTheDialogReopensAtTheNextSkillLevel
     }
     await("the dialog to close", [&dialog] { return !dialog->isShown(); });
     wait(2);
-    EXPECT_EQ(GameHelpersManager::instance().getHelperLevel(OPENED_HELPER), 2);
+    EXPECT_EQ(context().one<GameHelpersManager>().getHelperLevel(OPENED_HELPER), 2);
     FarmVisit::openUpgrade(*this, OPENED_HELPER);
     EXPECT_EQ(upgradeDialog()->view()->getTextFieldByName(HelperUpgradeDialogMobile::LEVEL_TEXT)->text(),
               "Steps done: 0 of 2");
@@ -251,7 +252,7 @@ TEST_F(FarmScreenTest, TheUnlockTutorialWakesTheHelperAndTheWayBackOpensTheNextL
         GVars::eventDispatcherMobile().addEventListener(EventName::of(name),
                                                         callback([&heard, name] { heard.push_back(name); }));
     }
-    FarmManager::enterFarm(GameHelpersManager::instance().getHelperById(OPENED_HELPER),
+    FarmManager::enterFarm(context().one<GameHelpersManager>().getHelperById(OPENED_HELPER),
                            std::string(FarmEvents::HELPER_UNLOCK_TUTORIAL_MODE_ON.text()));
     const Ref<FarmZoneView> zone = FarmVisit::awaitZone(*this, OPENED_HELPER);
     wait(2);
@@ -318,12 +319,12 @@ TEST_F(FarmScreenTest, ATapOnAnOwnedHelperShowsItsSkillOnceAtATimeAndALockedOneS
 TEST_F(FarmScreenTest, TheFarmFindsAZoneByItsVeryRecordAndOpensAtTheHelperItIsGiven) {
     const Ref<FarmZoneView> zone = openFarm();
     EXPECT_EQ(farm()->getFarmZoneViewByGameHelperData(zone->gameHelperData()), zone.get());
-    const Ref<GameHelperData> twin = GameHelpersManager::instance().generateHelperData(OPENED_HELPER);
+    const Ref<GameHelperData> twin = context().one<GameHelpersManager>().generateHelperData(OPENED_HELPER);
     EXPECT_EQ(farm()->getFarmZoneViewByGameHelperData(twin), nullptr) << "an equal record of another object is none";
     EXPECT_EQ(farm()->getFarmZoneViewByGameHelperData(nullptr), nullptr);
 
     FarmVisit::leave(*this);
-    FarmManager::enterFarm(GameHelpersManager::instance().getHelperById(0));
+    FarmManager::enterFarm(context().one<GameHelpersManager>().getHelperById(0));
     FarmVisit::awaitZone(*this, 0);
     EXPECT_EQ(scroll()->targetHelperId(), 0) << "a helper without a mode is the one to show";
 }
@@ -355,7 +356,7 @@ TEST_F(FarmScreenTest, LeavingTheFarmGoesBackToTheMap) {
     openFarm();
     FarmVisit::leave(*this);
     EXPECT_EQ(MobileRoot::currentStateID(), MobileRoot::LOBBY_STATE);
-    EXPECT_FALSE(DialogManager::instance().currentDialog());
+    EXPECT_FALSE(context().one<DialogManager>().currentDialog());
 }
 
 } // namespace

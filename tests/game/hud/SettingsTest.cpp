@@ -5,6 +5,7 @@
 #include "game/map/hud/LivesInfoPanel.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/Ledger.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
@@ -108,7 +109,7 @@ TEST(SettingsRelaunchTest, SoundAndMusicSwitchedOffOnTheMapStayOffAfterARelaunch
     const Value notifications = Harness::runApart(options, [](Harness& game) {
         game.launchAtLevel(7);
         game.wait(2);
-        DialogManager::instance().hideAllDialogs(true);
+        context().one<DialogManager>().hideAllDialogs(true);
         game.wait(1);
         game.tap(Search(game.find<StateView>()->panels()->getPanelView("SettingsPanel")).topmost<Button>());
         game.wait(1);

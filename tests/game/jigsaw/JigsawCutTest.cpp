@@ -10,6 +10,7 @@
 #include "game/records/jigsaw/JPLevelSettings.h"
 #include "game/records/jigsaw/JPPictureSettings.h"
 #include "game/records/jigsaw/JPPicturesManager.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 #include "support/Harness.h"
 
@@ -22,7 +23,7 @@ TEST(JigsawEdgesTest, TouchingSidesInterlockAndTheBorderIsFlat) {
         SCOPED_TRACE(std::to_string(rows) + " x " + std::to_string(columns));
         // Enough cuts that a side stuck on one form would show.
         for (int round = 0; round < 20; ++round) {
-            const auto field = JPManager::instance().generateFieldData(rows, columns);
+            const auto field = context().one<JPManager>().generateFieldData(rows, columns);
             ASSERT_EQ(field.size(), static_cast<std::size_t>(rows));
             for (int row = 0; row < rows; ++row) {
                 ASSERT_EQ(field[row].size(), static_cast<std::size_t>(columns));
@@ -45,9 +46,9 @@ TEST(JigsawEdgesTest, TouchingSidesInterlockAndTheBorderIsFlat) {
             }
         }
     }
-    EXPECT_EQ(JPManager::instance().generateFieldData(3, 3)[1][2].id, 5);
-    EXPECT_TRUE(JPManager::instance().generateFieldData(0, 3).empty());
-    EXPECT_TRUE(JPManager::instance().generateFieldData(3, -1).empty());
+    EXPECT_EQ(context().one<JPManager>().generateFieldData(3, 3)[1][2].id, 5);
+    EXPECT_TRUE(context().one<JPManager>().generateFieldData(0, 3).empty());
+    EXPECT_TRUE(context().one<JPManager>().generateFieldData(3, -1).empty());
 }
 
 TEST(JigsawEdgesTest, BothFormsAreDrawnAndInvertedAndTheUniqueIdIsShifted) {
@@ -64,7 +65,7 @@ TEST(JigsawEdgesTest, BothFormsAreDrawnAndInvertedAndTheUniqueIdIsShifted) {
         EXPECT_EQ(JPTemplateBuilder::invertEdgeForm(form), inverse) << form;
     }
     EXPECT_EQ(JPManager::getUniqueLevelId(12), 5012);
-    JPManager::instance();
+    context().one<JPManager>();
     JPPicturesManager::instance();
     EXPECT_THROW(JPManager(), std::exception);
     EXPECT_THROW(JPPicturesManager(), std::exception);
@@ -111,7 +112,7 @@ protected:
 };
 
 TEST_F(JigsawTemplateTest, ATemplateReachesOutWhereItHasTabsAndFitsItsCell) {
-    JPTemplateBuilder& builder = JPManager::instance().templateBuilder();
+    JPTemplateBuilder& builder = context().one<JPManager>().templateBuilder();
     EXPECT_FALSE(builder.getTemplate(2, 0, 0, 0));
 
     const auto shape = builder.getTemplate(1, -1, 0, 1);

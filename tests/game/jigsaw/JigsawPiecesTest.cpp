@@ -8,6 +8,7 @@
 #include "game/puzzle/JPPieceView.h"
 #include "game/puzzle/JPPiecesGroup.h"
 #include "game/puzzle/JPTargetBoard.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
@@ -32,7 +33,7 @@ protected:
     void cutPicture(int rows, int columns) {
         _container = make<Sprite>();
         root().addChild(_container.get());
-        const auto field = JPManager::instance().generateFieldData(rows, columns);
+        const auto field = context().one<JPManager>().generateFieldData(rows, columns);
         for (const auto& line : field) {
             for (const JPPieceData& data : line) {
                 const auto piece = make<JPPiece>(data);

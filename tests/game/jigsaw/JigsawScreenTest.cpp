@@ -25,6 +25,7 @@
 #include "game/rules/boosters/BoosterJigsawMobile.h"
 #include "game/rules/goals/flow/WinFlow.h"
 #include "game/server/ServerAPI.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
@@ -53,7 +54,7 @@ protected:
     void launchAt(int level) {
         launchAtLevel(level, 2);
         wait(2);
-        DialogManager::instance().hideAllDialogs(true);
+        context().one<DialogManager>().hideAllDialogs(true);
         wait(1);
         _scope.listen(GVars::eventDispatcherMobile(), GameEvents::LEVEL_START, callback([this] { ++_levelStarts; }));
         _scope.listen(GVars::eventDispatcherMobile(), GameEvents::JIGSAW_LEVEL_READY, callback([this] { ++_readies; }));
@@ -174,7 +175,7 @@ TEST_F(JigsawScreenTest, TheSkipComesUpAfterAWhileAndItsPurchaseFinishesThePictu
     tapPanel(SkipJigsawPanelController::PANEL_NAME);
     await("the skip's question", [] { return is<SkipJigsawGame>(Bot::readyDialog()); });
     tap("interactiveLayer.buttonContinue");
-    await("the question gone", [] { return !DialogManager::instance().currentDialog(); });
+    await("the question gone", [] { return !context().one<DialogManager>().currentDialog(); });
     EXPECT_EQ(GameDataManager::startGameContract()->game->currency, coins);
 
     tapPanel(SkipJigsawPanelController::PANEL_NAME);
@@ -200,7 +201,7 @@ TEST_F(JigsawScreenTest, TheBackKeyAsksToLeaveTheLevelNotTheGame) {
     EXPECT_FALSE(view.getDisplayByName("content.goalContainer")) << "the jigsaw has no drops or stars to show";
     EXPECT_FALSE(view.getDisplayByName("content.goal0"));
     tap("interactiveLayer.buttonClose");
-    await("the jigsaw again", [] { return !DialogManager::instance().currentDialog(); });
+    await("the jigsaw again", [] { return !context().one<DialogManager>().currentDialog(); });
     EXPECT_EQ(MobileRoot::currentStateID(), MobileRoot::JIGSAW_STATE);
 }
 
@@ -208,7 +209,7 @@ TEST_F(JigsawScreenTest, TheHudsJigsawButtonPlaysTheFirstOptionalLevelAndTheLive
     launchAt(17);
     const int lives = Main::userModel()->lives();
     tapPanel("JigsawLevelsPanel");
-    ASSERT_TRUE(DialogManager::instance().getDialogByType<LevelStartJigsaw>());
+    ASSERT_TRUE(context().one<DialogManager>().getDialogByType<LevelStartJigsaw>());
     await("the start", [] { return is<LevelStartJigsaw>(Bot::readyDialog()); });
     EXPECT_EQ(as<TextField>(Bot::readyDialog()->view()->getDisplayByName(LevelStartJigsaw::TEXT_NAME).get())->text(),
               Language::getText("jigsaw_optional_text"));
@@ -230,7 +231,7 @@ TEST_F(JigsawScreenTest, TheHudsJigsawButtonPlaysTheFirstOptionalLevelAndTheLive
 TEST_F(JigsawScreenTest, TheDevelopersRandomJigsawCutsAShippedPictureAtTheAskedSize) {
     launchAt(MAIN_LEVEL);
     const int lives = Main::userModel()->lives();
-    OptionalLevelsManager::instance().playRandomLevel(3, 4, "");
+    context().one<OptionalLevelsManager>().playRandomLevel(3, 4, "");
     awaitDeal(1);
     EXPECT_TRUE(GVars::isOptionalLevel());
     EXPECT_EQ(GVars::currentLevel()->id(), 1);

@@ -19,6 +19,7 @@
 #include "game/player/levels/MapRecords.h"
 #include "game/records/map/EpisodeData.h"
 #include "game/records/map/LevelData.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/assets/GameAssets.h"
@@ -460,7 +461,7 @@ TEST_F(MapGraphicsTest, ATriggerFiresLaterByItsRuleUnlessItIsRemoved) {
     MapAnimationBehaviourController::addTrigger(
         "TriggerLevelComplete", Json::parse(R"({"isNew": true, "comparsionRule": "<", "targetLevelId": 5})"), action);
     const auto complete = [](int level) {
-        MapBehaviourDispatcher::instance().dispatch(BehaviourEvent::NEW_LEVEL_COMPLETE,
+        context().one<MapBehaviourDispatcher>().dispatch(BehaviourEvent::NEW_LEVEL_COMPLETE,
                                                     Value::map({{"levelId", level}}));
     };
     complete(5);

@@ -5,6 +5,7 @@
 #include "game/map/markers/LevelView.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/records/save/HistoryItemContract.h"
+#include "game/session/Context.h"
 #include "game/shell/storage/LocalStorage.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "support/Harness.h"
@@ -25,13 +26,13 @@ protected:
         launch();
         await("the map", [] { return MapStateView::shown() && map() && !DialogManager::isLocked(); });
         wait(2);
-        DialogManager::instance().hideAllDialogs(true);
+        context().one<DialogManager>().hideAllDialogs(true);
         wait(1);
     }
 
     template <class Dialog>
     static bool shows() {
-        return DialogManager::instance().getDialogByClass<Dialog>() != nullptr;
+        return context().one<DialogManager>().getDialogByClass<Dialog>() != nullptr;
     }
 
     static EpisodeView* map() { return MapStateView::shown()->currentEpisodeView(); }

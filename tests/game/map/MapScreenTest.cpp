@@ -31,6 +31,7 @@
 #include "game/records/map/EpisodeData.h"
 #include "game/records/map/LevelData.h"
 #include "game/records/map/NodeData.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
@@ -160,9 +161,9 @@ TEST_F(MapScreenTest, WithoutLivesOnlyAnUnlimitedPeriodOpensALevel) {
     tap(placeOf(4));
     wait(1);
     EXPECT_FALSE(shows<LevelStartMobile>());
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
 
-    auto& unlimited = UnlimitedLivesController::instance();
+    auto& unlimited = context().one<UnlimitedLivesController>();
     const Value grant = Value::map({{"received", std::floor(Main::serverTime()) - 600}, {"duration", 610}});
     ASSERT_TRUE(UnlimitedLivesController::updateData(Value::map({{"unlimitedLives", grant}})));
     wait(1.5);
@@ -337,7 +338,7 @@ TEST_F(MapNodeTest, TheNodeOfTheLastLevelsOpensItsDialogWithTheReward) {
     EXPECT_EQ(as<NodeView>(node)->state(), NodeState::Current);
     tap(node->selectorView()->getBounds(nullptr).center());
     wait(2);
-    const auto* dialog = DialogManager::instance().getDialogByClass<NodeDialogCombined>();
+    const auto* dialog = context().one<DialogManager>().getDialogByClass<NodeDialogCombined>();
     ASSERT_TRUE(dialog);
     // The view that shows the node's reward.
     EXPECT_EQ(dialog->view()->configName(), "NodeDialogCombinedReward");
@@ -417,7 +418,7 @@ TEST_P(HelperCardsTest, EveryCardInSightStandsWholeInsideTheScreen) {
     tap(Search(find<StateView>()->panels()->getPanelView("NodeInfoLabelPanel")).topmost<Button>().get());
     ASSERT_TRUE(waitUntil([] { return shows<LevelStartMobile>() && !DialogManager::isLocked(); }, 10));
     wait(2);
-    const auto* dialog = DialogManager::instance().getDialogByClass<LevelStartMobile>();
+    const auto* dialog = context().one<DialogManager>().getDialogByClass<LevelStartMobile>();
     auto* panel = as<HelpersSidePanel>(dialog->panel());
     ASSERT_TRUE(panel && panel->list());
     expectWholeCards(*panel, "as it opens");
@@ -449,7 +450,7 @@ TEST_P(ChosenDragonTest, TheStartDialogMarksTheCardOfTheDragonThatItsLevelCharge
     tap(Search(find<StateView>()->panels()->getPanelView("NodeInfoLabelPanel")).topmost<Button>().get());
     ASSERT_TRUE(waitUntil([] { return shows<LevelStartMobile>() && !DialogManager::isLocked(); }, 10));
     wait(2);
-    const auto* dialog = DialogManager::instance().getDialogByClass<LevelStartMobile>();
+    const auto* dialog = context().one<DialogManager>().getDialogByClass<LevelStartMobile>();
     const auto marks = Search(dialog->panel()->view()).all<DisplayObject>([](const DisplayObject& one) {
         return one.name() == "cardChosen" && one.visible() && one.parent() && one.parent()->visible();
     });
@@ -495,12 +496,12 @@ protected:
             tap("btnLobbyExitGame");
             ASSERT_TRUE(waitUntil([] { return shows<LevelFailedIngameMobile>(); }, 5));
             wait(1);
-            tap(Search(DialogManager::instance().currentDialog()->view()).named("buttonMain").get());
+            tap(Search(context().one<DialogManager>().currentDialog()->view()).named("buttonMain").get());
             ASSERT_TRUE(waitUntil(
                 [] { return !MobileRoot::isInGameState() && MapStateView::shown() && !DialogManager::isLocked(); },
                 20));
             wait(1);
-            DialogManager::instance().hideAllDialogs(true);
+            context().one<DialogManager>().hideAllDialogs(true);
             wait(1);
         }
     }

@@ -84,7 +84,7 @@ namespace {
 using Purse = Ledger::Purse;
 
 ShopMobile& shop() {
-    return ShopMobile::getInstance();
+    return context().one<ShopMobile>();
 }
 
 /// What the turn has written for the player, as the next start would read it.
@@ -129,7 +129,7 @@ protected:
         }
         launchAtLevel(6);
         wait(5);
-        DialogManager::instance().hideAllDialogs(true);
+        context().one<DialogManager>().hideAllDialogs(true);
         wait(1);
     }
 
@@ -287,21 +287,21 @@ TEST_F(EconomyTest, EveryGrantAndChargeIsBookedAndTheModelTheSaveTheScreenAndThe
                     {{"coins", -refill, "BuyItems 12"}, {"lives", AppUserModel::MAX_LIVES_AMOUNT, "BuyItems 12"}});
     expectTracked(journaled, "coinsSpend", refill, "buyLives");
 
-    const auto pack = CurrencyExchangeManager::instance().getItemById("2");
+    const auto pack = context().one<CurrencyExchangeManager>().getItemById("2");
     ASSERT_TRUE(pack);
     bool isExchanged = false;
-    CurrencyExchangeManager::instance().exchange("2", callback([&] { isExchanged = true; }), callback([] {}));
+    context().one<CurrencyExchangeManager>().exchange("2", callback([&] { isExchanged = true; }), callback([] {}));
     EXPECT_TRUE(isExchanged);
     expectAgreement("coins exchanged for soft currency",
                     {{"coins", -pack->price, "exchange"}, {"soft", pack->sc + pack->scBonus, "exchange"}});
 
-    GameHelperUpgradeManager::instance().unlockHelper(0);
+    context().one<GameHelperUpgradeManager>().unlockHelper(0);
     const double soft = Ledger::balance(Purse::Soft);
     Ledger::settle(Purse::Soft, 1000, "test");
     expectAgreement("soft currency set aside", {{"soft", 1000 - soft, "test"}});
-    ASSERT_TRUE(GameHelpersManager::instance().getHelperById(0));
+    ASSERT_TRUE(context().one<GameHelpersManager>().getHelperById(0));
     bool isUpgraded = false;
-    GameHelperUpgradeManager::instance().upgradeHelperItemToLvlUp(0, callback([&](bool done) { isUpgraded = done; }));
+    context().one<GameHelperUpgradeManager>().upgradeHelperItemToLvlUp(0, callback([&](bool done) { isUpgraded = done; }));
     wait(1);
     EXPECT_TRUE(isUpgraded);
     expectAgreement("a helper's upgrade", {{"soft", Ledger::balance(Purse::Soft) - 1000, "helperUpgrade 0"}});
@@ -382,7 +382,7 @@ TEST_F(LevelEconomyTest, ALevelTakesALifeAndItsFirstWinGivesItBackWithItsReward)
     press(awaitDialog<LevelCompleteMobile>(), "buttonMain");
     press(awaitDialog<DailyBonusMobile>(), "upPanel.buttonClose");
     awaitDialog<LevelStartMobile>();
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
     expectAgreement("a level won", {{"lives", -1, "playLevel"},
                                     {"lives", 1, "levelWon"},
                                     {"coins", 4, "levelReward"},
@@ -449,7 +449,7 @@ protected:
         }
         ASSERT_TRUE(isOnMap());
         wait(3);
-        DialogManager::instance().hideAllDialogs(true);
+        context().one<DialogManager>().hideAllDialogs(true);
         wait(1);
     }
 
@@ -507,7 +507,7 @@ protected:
         if (HouseAdScreen::current()) {
             HouseAdScreen::current()->skip();
         }
-        DialogManager::instance().hideAllDialogs(true);
+        context().one<DialogManager>().hideAllDialogs(true);
         this->wait(1);
     }
 };
@@ -525,7 +525,7 @@ TEST_F(AdPlayEconomyTest, ABoosterForAVideoInALevelIsBooked) {
     tap(offer->view()->getDisplayByName(BoosterOfferMobile::BUTTON_FREE_BOOSTER_NAME));
     ASSERT_TRUE(await("the video", [] { return HouseAdScreen::current() != nullptr; }));
     wait(HouseAdScreen::current()->secondsLeft() + 1);
-    await("the offer to go", [] { return !DialogManager::instance().getDialogByClass<BoosterOfferMobile>(); });
+    await("the offer to go", [] { return !context().one<DialogManager>().getDialogByClass<BoosterOfferMobile>(); });
     EXPECT_EQ(booster->count(), 1);
     winNow();
     returnToMap();
@@ -559,7 +559,7 @@ TEST_F(RealmEconomyTest, SoftCurrencyAndAnEpisodesRewardsBookTheirOwnWhileTheScr
         player().releaseWithheldSoftCurrency();
     };
 
-    SoftCurrencyManager& softCurrency = SoftCurrencyManager::instance();
+    SoftCurrencyManager& softCurrency = context().one<SoftCurrencyManager>();
     holdBack();
     softCurrency.earnSoftCurrency(12, "Lobby", "quest");
     wait(2);
@@ -575,13 +575,13 @@ TEST_F(RealmEconomyTest, SoftCurrencyAndAnEpisodesRewardsBookTheirOwnWhileTheScr
     expectAgreement("soft currency earned and spent while the screen held some back",
                     {{"soft", 12, "quest"}, {"soft", -30, "test"}});
 
-    const auto episode = EEManager::instance().getEpisodeByKey("EE1");
+    const auto episode = context().one<EEManager>().getEpisodeByKey("EE1");
     ASSERT_TRUE(episode && episode->settings);
     episode->settings->rewards = Value::list({10, 5, Value::map({{"soft", 3}}), Value::map({{"soft", 4}})});
     holdBack();
     const double shownCoins = player().balance();
     const double shownSoft = player().softCurrency();
-    EEManager::instance().chargeExtraEpisodeRewards("EE1");
+    context().one<EEManager>().chargeExtraEpisodeRewards("EE1");
     EXPECT_EQ(Ledger::balance(Purse::Coins), coins + 15);
     EXPECT_EQ(Ledger::balance(Purse::Soft), 82 + 7);
     EXPECT_EQ(stored()["game"]["currency"].toNumber(), coins + 15);
@@ -616,7 +616,7 @@ TEST_F(AdEconomyTest, TheNoAdsSaleForCoinsAndALifeForAVideoAreBooked) {
     startBooking();
     tap(map->panels()->getPanelView("DisableAdsButton"));
     tap(awaitDialog<NoAdsMobile>()->view()->getDisplayByName(NoAdsMobile::BUTTON_MAIN));
-    await("the offer to go", [] { return !DialogManager::instance().getDialogByClass<NoAdsMobile>(); });
+    await("the offer to go", [] { return !context().one<DialogManager>().getDialogByClass<NoAdsMobile>(); });
     expectAgreement("the ads switched off for coins", {{"coins", -AdManager::disableAdPrice(), "disableAds"}});
 
     player().setLives(0, "test");
@@ -625,7 +625,7 @@ TEST_F(AdEconomyTest, TheNoAdsSaleForCoinsAndALifeForAVideoAreBooked) {
     tap(awaitDialog<NoLivesMobile>()->view()->getDisplayByName(NoLivesMobile::FREE_BUTTON));
     ASSERT_NO_FATAL_FAILURE(watchTheVideo());
     await("the life", [] { return player().lives() == 1; });
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
     expectAgreement("a life for a video", {{"lives", 1, "adReward"}});
 }
 
@@ -637,7 +637,7 @@ protected:
 
 TEST_F(OptionalEconomyTest, AnOptionalLevelTakesALifeAndItsWinGivesItBack) {
     startBooking();
-    OptionalLevelsManager::instance().playOptionalLevel(501);
+    context().one<OptionalLevelsManager>().playOptionalLevel(501);
     tap(awaitDialog<LevelStartJigsaw>()->view()->getDisplayByName(LevelStartMobile::PLAY_BUTTON_NAME));
     // The series' first level is a jigsaw, which takes no turns.
     await("the jigsaw", [] { return MobileRoot::currentStateID() == MobileRoot::JIGSAW_STATE; });
@@ -658,7 +658,7 @@ TEST_F(BonusEconomyTest, TheBonusLevelsBetIsChargedAndItsPrizePaid) {
     startBooking();
     BonusLevelManager::onPlayBonusLevel("10");
     await("the goals", [] { return is<BonusGameTasksDialog>(Bot::readyDialog()); });
-    DialogManager::instance().getDialogByType<BonusGameTasksDialog>()->closeDialog();
+    context().one<DialogManager>().getDialogByType<BonusGameTasksDialog>()->closeDialog();
     awaitTurn();
     WinFlow::debugEndGame(true);
     returnToMap();
@@ -678,7 +678,7 @@ TEST_F(BoxEconomyTest, TheRewardBoxAndTheRelocationsGiftPayTheirCoins) {
     tap(awaitDialog<LevelCompleteMobile>()->view()->getDisplayByName("interactiveLayer.buttonMain"));
     // The box bursts on the map, and its dialog pays the coins that the win has booked.
     tap(awaitDialog<RewardBoxMobile>()->view()->getDisplayByName("interactiveLayer.buttonMain"));
-    await("the box's dialog to go", [] { return !DialogManager::instance().getDialogByClass<RewardBoxMobile>(); });
+    await("the box's dialog to go", [] { return !context().one<DialogManager>().getDialogByClass<RewardBoxMobile>(); });
     returnToMap();
     expectAgreement("a reward box", {{"lives", -1, "playLevel"}, {"lives", 1, "levelWon"}, {"coins", 40, "rewardBox"}});
 
@@ -686,7 +686,7 @@ TEST_F(BoxEconomyTest, TheRewardBoxAndTheRelocationsGiftPayTheirCoins) {
                                   Value::list({Value(callback([] {}))}));
     const Ref<RelocationRewardDialog> gift = awaitDialog<RelocationRewardDialog>();
     tap(gift->view()->getDisplayByName("interactiveLayer.buttonMain"));
-    await("the gift to go", [] { return !DialogManager::instance().getDialogByClass<RelocationRewardDialog>(); });
+    await("the gift to go", [] { return !context().one<DialogManager>().getDialogByClass<RelocationRewardDialog>(); });
     expectAgreement("the relocation's gift",
                     {{"coins", static_cast<double>(gift->prizeCoinsAmount()), "relocationReward"}});
 }
@@ -705,7 +705,7 @@ TEST_F(BoxEconomyTest, TheChestsFreeAndPaidGiftsAreBooked) {
         tap(dialog.view()->getDisplayByName(button).get());
         await("the gift to fly", [&dialog] { return !dialog.holdsGift(); });
         dialog.closeDialog();
-        await("the chest to close", [] { return !DialogManager::instance().getDialogByClass<TimeBonusMobile>(); });
+        await("the chest to close", [] { return !context().one<DialogManager>().getDialogByClass<TimeBonusMobile>(); });
     };
     claim(TimeBonusMobile::GET_BUTTON);
     expectAgreement("the chest's free gift", {{"coins", 5, "timeBonusFree"}});
@@ -726,7 +726,7 @@ TEST_F(BoxEconomyTest, TheRewardBoxAndTheGiftBookTheirOwnCoinsWhileTheScreenHold
     const double saved = Ledger::balance(Purse::Coins);
     holdBack();
     tap(box->view()->getDisplayByName("interactiveLayer.buttonMain"));
-    await("the box's dialog to go", [] { return !DialogManager::instance().getDialogByClass<RewardBoxMobile>(); });
+    await("the box's dialog to go", [] { return !context().one<DialogManager>().getDialogByClass<RewardBoxMobile>(); });
     returnToMap();
     EXPECT_EQ(Ledger::balance(Purse::Coins), saved);
     EXPECT_EQ(player().balance(), saved - HELD_BACK);
@@ -738,7 +738,7 @@ TEST_F(BoxEconomyTest, TheRewardBoxAndTheGiftBookTheirOwnCoinsWhileTheScreenHold
     const Ref<RelocationRewardDialog> gift = awaitDialog<RelocationRewardDialog>();
     holdBack();
     tap(gift->view()->getDisplayByName("interactiveLayer.buttonMain"));
-    await("the gift to go", [] { return !DialogManager::instance().getDialogByClass<RelocationRewardDialog>(); });
+    await("the gift to go", [] { return !context().one<DialogManager>().getDialogByClass<RelocationRewardDialog>(); });
     EXPECT_EQ(Ledger::balance(Purse::Coins), saved + gift->prizeCoinsAmount());
     present();
     expectAgreement("the relocation's gift",
@@ -753,7 +753,7 @@ TEST_F(BonusEconomyTest, ThePrizeTakesNothingOfTheSaveWhileTheScreenHoldsBackOth
     const double saved = Ledger::balance(Purse::Coins);
     BonusLevelManager::onPlayBonusLevel("10");
     await("the goals", [] { return is<BonusGameTasksDialog>(Bot::readyDialog()); });
-    DialogManager::instance().getDialogByType<BonusGameTasksDialog>()->closeDialog();
+    context().one<DialogManager>().getDialogByType<BonusGameTasksDialog>()->closeDialog();
     awaitTurn();
     player().holdCoins(HELD_BACK);
     WinFlow::debugEndGame(true);
@@ -911,7 +911,7 @@ TEST(LedgerJourneyTest, ASpendersWayIsAllInTheBookAndTheTrackingCountsWhatItSays
     options.seed = 7;
     Driver game(options);
     game.await("the first screen", [] { return MobileRoot::isReady(); });
-    TrackGame::instance().ts1().setCallBack(callback([&tracked](const Value& action) {
+    context().one<TrackGame>().ts1().setCallBack(callback([&tracked](const Value& action) {
         const std::string name = action["content"].toString();
         const ValueList& rest = action["rest"].items();
         if (name == TrackEventType::COINS_GET || name == TrackEventType::COINS_SPEND) {

@@ -12,6 +12,7 @@
 #include "game/records/map/EpisodeData.h"
 #include "game/records/map/LevelData.h"
 #include "game/records/save/HistoryItemContract.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
@@ -308,7 +309,7 @@ TEST_F(LevelHelperTest, PushedLevelsReplaceTheirIdsAndEveryStartDropsThem) {
     const auto current = LevelHelper::toLevelList(Json::parse(R"([{"id": 1}, {"id": 3}, {"id": 4}])"));
     EXPECT_EQ(BranchesLevels::mergeLevels(pushed, current), (LevelList{current[0], pushed[1], current[2], pushed[0]}));
 
-    BranchesLevels& branches = BranchesLevels::instance();
+    BranchesLevels& branches = context().one<BranchesLevels>();
     branches.saveLoseCounts(Value::map({{"1", 2}}));
     ASSERT_TRUE(std::filesystem::exists(branches.levelsUrl() + "/levelLose.json"));
     branches.init(false);

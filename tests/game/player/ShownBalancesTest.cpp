@@ -5,6 +5,7 @@
 #include "game/map/MapStateView.h"
 #include "game/player/Ledger.h"
 #include "game/rewards/RunningGame.h"
+#include "game/session/Context.h"
 #include "game/shell/states/StateView.h"
 #include "game/shop/BankFactory.h"
 #include "game/ui/panels/StatePanels.h"
@@ -31,7 +32,7 @@ protected:
 
     template <class Bank>
     static std::string inTheBank(const char* field) {
-        const auto bank = DialogManager::instance().getDialogByClass<Bank>();
+        const auto bank = context().one<DialogManager>().getDialogByClass<Bank>();
         const TextField* text = bank && bank->view() ? bank->view()->getTextFieldByName(field) : nullptr;
         return text ? text->text() : "none";
     }
@@ -60,7 +61,7 @@ TEST_F(ShownBalancesTest, AChangeOfTheLedgerReachesEveryScreenThatShowsIt) {
     Ledger::settle(Ledger::COINS, 400, "test");
     EXPECT_EQ(inTheBank<BankDialogMobile>(BankMain::BALANCE_TEXT), "400");
     EXPECT_EQ(coinsOnTheMap(), "400");
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
     wait(1);
 
     BankFactory::showSoftCurrencyBank("Map");

@@ -296,7 +296,7 @@ TEST_F(StorageTest, ARunsTimeInTheForegroundIsCountedAcrossItsPausesAndTheRestOf
     });
     constexpr Milliseconds START = 1'800'000'000'000;
     const auto at = [](int seconds) { SystemTime::setCalendar(START + seconds * Milliseconds{1000}); };
-    SessionInfoManager& sessions = SessionInfoManager::instance();
+    SessionInfoManager& sessions = context().one<SessionInfoManager>();
     at(0);
     sessions.onAppStarted();
     at(30);

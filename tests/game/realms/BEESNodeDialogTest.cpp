@@ -6,6 +6,7 @@
 #include "game/records/map/EpisodeData.h"
 #include "game/records/map/NodeData.h"
 #include "game/rewards/RunningGame.h"
+#include "game/session/Context.h"
 #include "game/shell/Realms.h"
 #include "game/ui/views/DialogView.h"
 
@@ -26,7 +27,7 @@ protected:
         win(levelId);
         awaitDialog<LevelCompleteMobile>();
         ASSERT_TRUE(WinProgress::isNewLevelComplete());
-        DialogManager::instance().hideAllDialogs(true);
+        context().one<DialogManager>().hideAllDialogs(true);
         wait(1);
     }
 
@@ -73,8 +74,8 @@ TEST_F(BEESNodeDialogTest, TheWinThatCompletesTheNodeOpensTheLastChestAndClosesW
     EXPECT_EQ(chest(*dialog, 0), "open");
     EXPECT_EQ(chest(*dialog, 1), "closed") << "the completing chest stays closed for its reward animation";
     await("the dialog closing by itself",
-          [&] { return !DialogManager::instance().getDialogByClass<BEESNodeDialogCombined>(); });
-    EXPECT_FALSE(DialogManager::instance().getDialogByClass<LevelRewardFlexible>());
+          [&] { return !context().one<DialogManager>().getDialogByClass<BEESNodeDialogCombined>(); });
+    EXPECT_FALSE(context().one<DialogManager>().getDialogByClass<LevelRewardFlexible>());
     EXPECT_FALSE(WinProgress::levelReward().isNull()) << "the after-win flow pays the last level's reward itself";
 }
 
@@ -88,7 +89,7 @@ TEST_F(BEESNodeDialogTest, AWinWithoutARewardLeavesPlayFreeAndATapTakesTheRealmF
     EXPECT_EQ(chest(*afterWin, 0), "open");
     EXPECT_EQ(chest(*afterWin, 1), "closed");
     EXPECT_TRUE(afterWin->realmKey().empty()) << "an alias is no realm key";
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
     wait(1);
 
     WinProgress::reset();

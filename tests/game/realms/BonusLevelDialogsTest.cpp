@@ -1,6 +1,7 @@
 #include "engine/display/text/TextField.h"
 #include "game/realms/BonusLevelFixture.h"
 #include "game/realms/dialogs/BonusLevelStart.h"
+#include "game/session/Context.h"
 #include "game/ui/views/DialogView.h"
 
 namespace skyrowan {
@@ -83,7 +84,7 @@ TEST_F(BonusLevelDialogsTest, PlayingCallsBackWithTheRateAndClosingNever) {
     tap(BonusLevelStart::PLAY_BUTTON);
     ASSERT_TRUE(waitUntil([this] { return !played.empty(); }, 5));
     EXPECT_EQ(played, (std::vector<std::string>{"20"}));
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
     wait(1);
     showStart(shippedRates(), Value::list({"10", "20"}));
     pressBack();

@@ -8,6 +8,7 @@
 #include "game/realms/managers/BonusLevelManager.h"
 #include "game/records/realms/BonusLevelConfigWrapper.h"
 #include "game/server/ServerAPI.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "playtest/bots/Bot.h"
@@ -26,7 +27,7 @@ protected:
     void launchAt(int nextLevel = 8) {
         launchAtLevel(nextLevel, nextLevel > 12 ? 3 : 2);
         wait(2);
-        DialogManager::instance().hideAllDialogs(true);
+        context().one<DialogManager>().hideAllDialogs(true);
         wait(1);
     }
 
@@ -53,7 +54,7 @@ protected:
 
     template <class Dialog>
     static Dialog* shown() {
-        return DialogManager::instance().getDialogByType<Dialog>();
+        return context().one<DialogManager>().getDialogByType<Dialog>();
     }
 };
 

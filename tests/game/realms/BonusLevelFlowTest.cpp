@@ -19,6 +19,7 @@
 #include "game/records/save/BonusLevelUserContract.h"
 #include "game/rules/boosters/AddMovesBoosters.h"
 #include "game/rules/goals/flow/WinFlow.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/states/StateView.h"
@@ -91,7 +92,7 @@ TEST_F(BonusLevelFlowTest, PlayOnsOfRateTenCostTheirStepsAndGiveFiveMoves) {
     for (int step = 0; step < 5; ++step) {
         const double before = savedCoins();
         Value reply;
-        ShopMobile::getInstance().buyItem(131, 1, callback([&reply](const Value& answer) { reply = answer; }),
+        context().one<ShopMobile>().buyItem(131, 1, callback([&reply](const Value& answer) { reply = answer; }),
                                           "LevelFailedIngame", ShopMobile::TYPE_IN_GAME, 0, step);
         wait(0.5);
         ASSERT_TRUE(Answer::isSuccess(reply)) << step;
@@ -206,10 +207,10 @@ TEST_F(BonusLevelFlowTest, AWinPaysOnceAndTheBalanceShownLeavesThePrizeOutUntilT
     grant(500);
     const double before = savedCoins();
     // Money of a level played before counts no more in the wager's.
-    TrackGame::instance().ts1().storageData().spendMoney(7);
+    context().one<TrackGame>().ts1().storageData().spendMoney(7);
     enterLevel("10");
     EXPECT_EQ(shownCoins(), before - 10);
-    EXPECT_EQ(TrackGame::instance().ts1().storageData().spend(), 0);
+    EXPECT_EQ(context().one<TrackGame>().ts1().storageData().spend(), 0);
     const auto moves = dynamic_cast<DialogView*>(find<StateView>()->panels()->getPanelView("MovesPanel"));
     ASSERT_TRUE(moves);
     EXPECT_EQ(moves->getTextFieldByName("background.levelTitle")->text(), "Lucky Bet") << "not a level of the map";

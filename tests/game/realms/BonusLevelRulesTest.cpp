@@ -8,6 +8,7 @@
 #include "game/records/levels/LevelInfo.h"
 #include "game/records/save/BonusLevelUserContract.h"
 #include "game/rules/boosters/AddMovesBoosters.h"
+#include "game/session/Context.h"
 #include "game/shell/Realms.h"
 #include "game/shop/ShopItem.h"
 
@@ -60,7 +61,7 @@ TEST_F(ShippedBonusLevelTest, NothingOfTheBonusLevelExists) {
     EXPECT_EQ(BonusLevelManager::getCurrentPrize(100000), 0);
     BonusLevelManager::onBonusLevelEntryPoint(BonusLevelEnum::ENTRY_POINT_LOBBY, true);
     wait(1);
-    EXPECT_EQ(DialogManager::instance().currentDialog(), nullptr);
+    EXPECT_EQ(context().one<DialogManager>().currentDialog(), nullptr);
 }
 
 TEST_F(BonusLevelRulesTest, TheVariantOpensEveryRateToAPlayerPastItsLevel) {

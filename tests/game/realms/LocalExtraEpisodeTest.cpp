@@ -19,6 +19,7 @@
 #include "game/realms/dialogs/ExtraEpisodeWinMobile.h"
 #include "game/realms/managers/EEManager.h"
 #include "game/records/levels/LevelInfo.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
 #include "support/Saves.h"
@@ -63,7 +64,7 @@ TEST_F(LocalExtraEpisodeTest, ACollectedRewardIsCreditedOnceEvenWhenTheDialogIsT
                              nullptr, Json::parse("[120]"));
     ASSERT_TRUE(waitUntil([] { return shown<LevelRewardFlexible>() && shown<LevelRewardFlexible>()->isReady(); }));
     tap("interactiveLayer.buttonMain");
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
     wait(3);
     EXPECT_EQ(shown<LevelRewardFlexible>(), nullptr);
     EXPECT_EQ(Main::userModel()->balance(), before + 120);
@@ -76,7 +77,7 @@ TEST_F(LocalExtraEpisodeTest, TheLobbyButtonInvitesAndTheInviteOpensTheRealmOnIt
     const auto timer = Search(panelView("ExtraEpisodeTimerPanel")).topmost<TextField>();
     ASSERT_NE(timer, nullptr);
     EXPECT_THAT(timer->text(), testing::MatchesRegex("[0-9][0-9]:[0-5][0-9]:[0-5][0-9]"));
-    EXPECT_GT(EEManager::instance().getTimeRemainForEpisode("EE1"), 71 * 3600);
+    EXPECT_GT(context().one<EEManager>().getTimeRemainForEpisode("EE1"), 71 * 3600);
 }
 
 // The realm's map had no heroine, since her road was entered under the realm's key and looked up by its alias, and
@@ -123,7 +124,7 @@ protected:
 TEST_F(RunningOrchardTest, ARelaunchOpensTheRunningRealmWithTheTimeAwayTakenOff) {
     launchInOrchard(5 * 3600);
     EXPECT_TRUE(awaitRealm("EE1"));
-    const double left = EEManager::instance().getTimeRemainForEpisode("EE1");
+    const double left = context().one<EEManager>().getTimeRemainForEpisode("EE1");
     EXPECT_LE(left, 5 * 3600);
     EXPECT_GT(left, 5 * 3600 - 120);
 }
@@ -131,7 +132,7 @@ TEST_F(RunningOrchardTest, ARelaunchOpensTheRunningRealmWithTheTimeAwayTakenOff)
 TEST_F(RunningOrchardTest, WinningTheLastLevelPaysTheRewardOnlyWhenItIsCollected) {
     launchInOrchard();
     ASSERT_TRUE(awaitRealm("EE1"));
-    EEManager::instance().getEpisodeByKey("EE1")->settings->rewards = Value::list({10});
+    context().one<EEManager>().getEpisodeByKey("EE1")->settings->rewards = Value::list({10});
     replaceLevels("EE1", 10);
     ASSERT_TRUE(waitUntil([] { return shown<LevelStartMobile>() && shown<LevelStartMobile>()->isReady(); }));
     const double before = Main::userModel()->balance();

@@ -7,6 +7,7 @@
 #include "game/records/realms/OptionalLevelsSettingsConfig.h"
 #include "game/records/save/OptionalLevelsUserData.h"
 #include "game/server/ServerAPI.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "support/Harness.h"
@@ -24,10 +25,10 @@ protected:
     void launchAt(int nextLevel) {
         launchAtLevel(nextLevel, 2);
         wait(2);
-        DialogManager::instance().hideAllDialogs(true);
+        context().one<DialogManager>().hideAllDialogs(true);
     }
 
-    static OptionalLevelsManager& manager() { return OptionalLevelsManager::instance(); }
+    static OptionalLevelsManager& manager() { return context().one<OptionalLevelsManager>(); }
 
     static void setHistory(std::string_view entries) {
         manager().update(Json::parse(fmt::format(R"({{"history": [{}]}})", entries)));
@@ -83,7 +84,7 @@ TEST_F(OptionalLevelsTest, TheFirstOptionalLevelIsMandatoryUntilItIsWon) {
     manager().playOptionalLevel(505);
     wait(1);
     // Any optional start dialog then comes without a way to close it.
-    const auto* start = DialogManager::instance().currentDialog();
+    const auto* start = context().one<DialogManager>().currentDialog();
     ASSERT_TRUE(start);
     EXPECT_EQ(start->params()[2], Value(true));
     setHistory(R"({"level": 1, "stars": 3})");

@@ -7,6 +7,7 @@
 #include "game/realms/dialogs/ExtraEpisodeWinMobile.h"
 #include "game/realms/dialogs/WaitForEpisodeInviteDialog.h"
 #include "game/realms/managers/EEManager.h"
+#include "game/session/Context.h"
 #include "game/shell/episodes/ExtraEpisodeData.h"
 #include "game/shell/episodes/ExtraEpisodeSettings.h"
 
@@ -44,23 +45,23 @@ TEST_F(RealmEndTest, AWinDialogRemovedForGoodEndsTheRealmOnceButOneOnlyCoveredWa
     ExtraEpisodeAlert::showMessage("covering", "EE1");
     ASSERT_TRUE(waitUntil([] { return shown<ExtraEpisodeAlert>() && shown<ExtraEpisodeAlert>()->isReady(); }));
     EXPECT_EQ(actions, 0) << "covered, it comes back";
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
     wait(2);
     EXPECT_EQ(actions, 1);
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
     wait(2);
     EXPECT_EQ(actions, 1);
 }
 
 TEST_F(RealmEndTest, EveryCoinAndSoftEntryOfTheRewardsIsCreditedAndWithheldUntilCollected) {
-    const auto episode = EEManager::instance().getEpisodeByKey("EE1");
+    const auto episode = context().one<EEManager>().getEpisodeByKey("EE1");
     ASSERT_TRUE(episode && episode->settings);
     episode->settings->rewards = Value::list({10, 5, Value::map({{"soft", 3}}), Value::map({{"soft", 4}})});
     const auto& game = GameDataManager::startGameContract()->game;
     const double coins = game->currency;
     const double soft = game->soft;
     const double shown = Main::userModel()->balance();
-    EEManager::instance().chargeExtraEpisodeRewards("EE1");
+    context().one<EEManager>().chargeExtraEpisodeRewards("EE1");
     EXPECT_EQ(GameDataManager::startGameContract()->game->currency, coins + 15);
     EXPECT_EQ(GameDataManager::startGameContract()->game->soft, soft + 7);
     EXPECT_EQ(Main::userModel()->balance(), shown) << "the balance shown rises only on collecting";
@@ -71,7 +72,7 @@ TEST_F(RealmEndTest, TheWaitsActionMayHideEveryDialogAndWhatItShowsNextStays) {
     DialogManager::addDialog(make<WaitForEpisodeInviteDialog>("Canyon", true), DialogManager::CONFIGURED_PRIORITY,
                              "AES1", 0, callback([this](const std::string& realm) {
                                  ++actions;
-                                 DialogManager::instance().hideAllDialogs(true);
+                                 context().one<DialogManager>().hideAllDialogs(true);
                                  ExtraEpisodeAlert::showMessage("entered", realm);
                              }));
     ASSERT_TRUE(waitUntil(
@@ -81,7 +82,7 @@ TEST_F(RealmEndTest, TheWaitsActionMayHideEveryDialogAndWhatItShowsNextStays) {
     EXPECT_EQ(actions, 1);
     EXPECT_EQ(shown<WaitForEpisodeInviteDialog>(), nullptr);
     EXPECT_TRUE(shown<ExtraEpisodeAlert>() && shown<ExtraEpisodeAlert>()->isReady());
-    EXPECT_EQ(DialogManager::instance().dialogsCount(), 1);
+    EXPECT_EQ(context().one<DialogManager>().dialogsCount(), 1);
 }
 
 TEST_F(RealmEndTest, ARewardTakenAwayWhileItsPrizesFlyStillCollectsOnceAndNeverClosesAgain) {
@@ -89,7 +90,7 @@ TEST_F(RealmEndTest, ARewardTakenAwayWhileItsPrizesFlyStillCollectsOnceAndNeverC
                              callback([this] { ++actions; }), Value::list({10}));
     ASSERT_TRUE(waitUntil([] { return shown<ExtraEpisodeReward>() && shown<ExtraEpisodeReward>()->isReady(); }));
     tap("interactiveLayer.buttonMain");
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
     ExtraEpisodeAlert::showMessage("next", "EE1");
     wait(3);
     EXPECT_EQ(actions, 1);

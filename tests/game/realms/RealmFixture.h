@@ -6,6 +6,7 @@
 #include "game/player/contracts/StartGameContract.h"
 #include "game/realms/managers/AbstractEpisodeManager.h"
 #include "game/records/save/HistoryItemContract.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
@@ -42,7 +43,7 @@ protected:
 
     /// Closes what start-up opened over the map.
     void clearDialogs() {
-        DialogManager::instance().hideAllDialogs(true);
+        context().one<DialogManager>().hideAllDialogs(true);
         wait(1);
     }
 
@@ -53,7 +54,7 @@ protected:
 
     template <class Dialog>
     static Dialog* shown() {
-        return DialogManager::instance().getDialogByType<Dialog>();
+        return context().one<DialogManager>().getDialogByType<Dialog>();
     }
 
     /// A realm's levels replaced by boards of one kind: three chips of one colour to gather in `moves` moves, or, with

@@ -4,6 +4,7 @@
 #include "game/realms/managers/EEManager.h"
 #include "game/realms/managers/ExtraEpisodesCarousele.h"
 #include "game/records/save/RealmContract.h"
+#include "game/session/Context.h"
 #include "game/shell/episodes/ExtraEpisodeData.h"
 #include "game/shell/episodes/ExtraEpisodeSettings.h"
 
@@ -18,7 +19,7 @@ protected:
 
     void SetUp() override {
         launchAt(11);
-        EEManager& manager = EEManager::instance();
+        EEManager& manager = context().one<EEManager>();
         const auto shipped = manager.getEpisodeByKey("EE1");
         ASSERT_TRUE(shipped && shipped->settings);
         const Ref<ExtraEpisodeSettings> settings = shipped->settings;

@@ -13,6 +13,7 @@
 #include "game/records/map/LevelData.h"
 #include "game/rewards/OfferWithBoosters.h"
 #include "game/rules/goals/flow/EndReply.h"
+#include "game/session/Context.h"
 #include "support/Saves.h"
 
 namespace skyrowan {
@@ -48,7 +49,7 @@ protected:
     /// The invite's countdown as it reads: its label and its time.
     std::string invitedCountdown() {
         clearDialogs();
-        EESManager::instance().showEnterDialog("EES1");
+        context().one<EESManager>().showEnterDialog("EES1");
         if (!waitUntil([] { return shown<ExtraEpisodeInvite>() && shown<ExtraEpisodeInvite>()->isReady(); })) {
             return "no invite";
         }
@@ -70,9 +71,9 @@ TEST_F(LobbyOutdatedTest, TheMainMapIsNeverOutdatedForAServerKindWithoutARecord)
     launchAt(11);
     Main::userModel()->setRealmServerUserData(nullptr);
     Main::userModel()->setRealmAdditionalServerUserData(nullptr);
-    EXPECT_FALSE(EESManager::instance().isEpisodeOutdated(Realms::REGULAR));
-    EXPECT_FALSE(AESManager::instance().isEpisodeOutdated(Realms::REGULAR));
-    EXPECT_TRUE(EESManager::instance().isEpisodeOutdated("EES1"));
+    EXPECT_FALSE(context().one<EESManager>().isEpisodeOutdated(Realms::REGULAR));
+    EXPECT_FALSE(context().one<AESManager>().isEpisodeOutdated(Realms::REGULAR));
+    EXPECT_TRUE(context().one<EESManager>().isEpisodeOutdated("EES1"));
 }
 
 // Before the realm is begun its invite counts the time left to take it up, which is not the realm's own time: that
@@ -111,12 +112,12 @@ TEST_F(ServerEpisodesTest, LosingALevelWalksBackToTheLevelAfterTheLastCheckPoint
 TEST_F(ServerEpisodesTest, EnteringARealmWithoutItsHistoryLeavesThePlayerWhereHeIsAndSaysSo) {
     launchInGlacier(3);
     ASSERT_TRUE(awaitRealm("EES1"));
-    EESManager::instance().goToRegularEpisodeRealm(true);
+    context().one<EESManager>().goToRegularEpisodeRealm(true);
     ASSERT_TRUE(awaitRealm(Realms::REGULAR));
     clearDialogs();
     Main::userModel()->setRealmServerUserData(nullptr);
     ASSERT_FALSE(Main::userModel()->getHistoryByRealm("EES1"));
-    EESManager::instance().goToEpisodeRealm("EES1");
+    context().one<EESManager>().goToEpisodeRealm("EES1");
     EXPECT_TRUE(waitUntil([] { return shown<ExtraEpisodeAlert>() && shown<ExtraEpisodeAlert>()->isReady(); }));
     wait(2);
     EXPECT_EQ(GVars::realm(), Realms::REGULAR);
@@ -129,9 +130,9 @@ TEST_F(ServerEpisodesTest, EnteringARealmThatMustBeBegunWithoutItsCurrentEpisode
     clearDialogs();
     ASSERT_EQ(Main::userModel()->realmServerUserData()->start(), 0) << "the glacier waits to be begun";
     ASSERT_TRUE(Main::userModel()->getHistoryByRealm("EES1"));
-    EESManager::instance().disableAllEpisodes();
-    ASSERT_FALSE(EESManager::instance().currentExtraEpisode());
-    EESManager::instance().goToEpisodeRealm("EES1");
+    context().one<EESManager>().disableAllEpisodes();
+    ASSERT_FALSE(context().one<EESManager>().currentExtraEpisode());
+    context().one<EESManager>().goToEpisodeRealm("EES1");
     EXPECT_TRUE(waitUntil([] { return shown<ExtraEpisodeAlert>() && shown<ExtraEpisodeAlert>()->isReady(); }));
     wait(2);
     EXPECT_EQ(GVars::realm(), Realms::REGULAR);

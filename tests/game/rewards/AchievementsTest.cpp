@@ -2,6 +2,7 @@
 #include "game/player/achievements/AchievementServiceMediator.h"
 #include "game/player/achievements/AchievementsHelper.h"
 
+#include "game/session/Context.h"
 #include "support/Harness.h"
 
 #include <map>
@@ -30,7 +31,7 @@ protected:
     }
 
     static double progress(const std::string& key) {
-        for (const UserAchievementContract* achievement : AchievementsHelper::instance().userAchievements()) {
+        for (const UserAchievementContract* achievement : context().one<AchievementsHelper>().userAchievements()) {
             if (achievement->key == key) {
                 return achievement->completedPercentage;
             }
@@ -40,7 +41,7 @@ protected:
 };
 
 TEST_F(AchievementsTest, TheListHoldsTwentySevenKeysThatStartAtNothing) {
-    const auto& list = AchievementsHelper::instance().userAchievements();
+    const auto& list = context().one<AchievementsHelper>().userAchievements();
     ASSERT_EQ(list.size(), 27u);
     EXPECT_EQ(list.front()->key, AchievementKeys::EPISODE_1);
     EXPECT_EQ(list.back()->key, AchievementKeys::FINISH_LEVELS_ON3STAR);

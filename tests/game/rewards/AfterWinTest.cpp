@@ -31,6 +31,7 @@
 #include "game/rewards/wheel/DailyBonusMobile.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/goals/GameTasksMobile.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/Realms.h"
 #include "game/shop/OfferManager.h"
@@ -51,7 +52,7 @@ protected:
     /// As after a first win that paid 12 coins and 5 soft currency: the save has them, and the answer held them back
     /// from the balances shown.
     Ref<NodeDialogCombined> showNodeWithReward(const char* levels) {
-        LevelStartRewardHelper::instance().setReward(
+        context().one<LevelStartRewardHelper>().setReward(
             {make<ItemData>(ItemData::REWARD_TYPE_COINS, 12), make<ItemData>(ItemData::REWARD_TYPE_SOFT, 5)});
         player().holdCoins(12);
         player().holdSoftCurrency(5);
@@ -82,7 +83,7 @@ TEST_F(AfterWinTest, AFirstWinPaysItsRewardAndLeadsToTheNextStartDialog) {
     EXPECT_EQ(player().balance(), 104);
     EXPECT_EQ(owned(120), 2);
 
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
     win(3);
     awaitDialog<LevelCompleteMobile>();
     EXPECT_FALSE(LevelWinHelper::isNewLevelComplete());
@@ -115,7 +116,7 @@ TEST_F(AfterWinTest, ASweetLevelsSoftCurrencyFliesIntoItsBalanceOnceAndIsPaidOnc
     EXPECT_EQ(saved().soft, 70);
 
     // A second win pays nothing, and the plain result shows.
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
     win(3);
     EXPECT_EQ(awaitDialog<LevelCompleteMobile>()->customViewName(), "");
     wait(3);
@@ -135,12 +136,12 @@ TEST_F(AfterWinTest, ABoosterIsAnnouncedAndGivenOnceByTheFirstWinOfItsLevel) {
     const int given = owned(SPOON);
     EXPECT_GT(given, 0);
 
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
     wait(1);
     win(UNLOCK_LEVEL);
     press(awaitDialog<LevelCompleteMobile>(), "buttonMain");
     wait(3);
-    EXPECT_FALSE(DialogManager::instance().getDialogByClass<BoosterUnlockedMobile>());
+    EXPECT_FALSE(context().one<DialogManager>().getDialogByClass<BoosterUnlockedMobile>());
     EXPECT_EQ(owned(SPOON), given);
 }
 
@@ -258,10 +259,10 @@ TEST_F(AfterWinTest, ASweetLevelInANodeShowsTheSoftCurrencyAsSavedOnceItsDialogs
     awaitDialog<NodeDialogCombined>();
     ASSERT_EQ(saved().soft, 70);
     const auto onTheMap = [] {
-        return MobileRoot::currentStateID() == MobileRoot::LOBBY_STATE && !DialogManager::instance().currentDialog();
+        return MobileRoot::currentStateID() == MobileRoot::LOBBY_STATE && !context().one<DialogManager>().currentDialog();
     };
     for (int closed = 0; closed < 6 && !waitUntil(onTheMap, 3); ++closed) {
-        if (DialogManager::instance().currentDialog()) {
+        if (context().one<DialogManager>().currentDialog()) {
             pressBack();
         }
     }
@@ -333,26 +334,26 @@ TEST_F(AfterWinTest, TheComicOfALevelPlaysAfterItsWinAndTheRoadGoesOn) {
 
 TEST_F(AfterWinTest, OnlyALossLeavesTheLevelScreenWithTheAfterLossOffers) {
     launchAfter(0);
-    ASSERT_TRUE(await("the offers", [] { return OfferManager::instance().isReady(); }));
-    const auto losses = [] { return OfferManager::instance().looseCount(); };
+    ASSERT_TRUE(await("the offers", [] { return context().one<OfferManager>().isReady(); }));
+    const auto losses = [] { return context().one<OfferManager>().looseCount(); };
     // Closes the result dialog and what follows it, the next level's start dialog after a first win of level 1.
     const auto leaveForTheMap = [this](DialogMobile* result) {
         press(result, "buttonClose");
         const auto onTheMap = [] { return MobileRoot::currentStateID() == MobileRoot::LOBBY_STATE; };
         for (int closed = 0; closed < 3 && !waitUntil(onTheMap, 5); ++closed) {
-            if (DialogManager::instance().currentDialog()) {
+            if (context().one<DialogManager>().currentDialog()) {
                 pressBack();
             }
         }
         return await("the map", onTheMap);
     };
     const auto playLevelOne = [this] {
-        DialogManager::instance().hideAllDialogs(true);
+        context().one<DialogManager>().hideAllDialogs(true);
         LevelHelper::changeCurrentLevel(1);
         MapState::startGame(LevelHelper::getLevelData(1));
         // Its first step is not in question here.
-        if (waitUntil([] { return TutorialMobile::instance().isActive(); }, 10)) {
-            TutorialMobile::instance().skipStep(true);
+        if (waitUntil([] { return context().one<TutorialMobile>().isActive(); }, 10)) {
+            context().one<TutorialMobile>().skipStep(true);
         }
         await("the level", [] { return MobileRoot::isInGameState() && !GVars::inputBlocked(); });
     };

@@ -15,6 +15,7 @@
 #include "game/rewards/wheel/DailyBonusMobile.h"
 #include "game/rewards/wheel/DailyBonusPaidSpins.h"
 #include "game/server/WebPaymentsStandIn.h"
+#include "game/session/Context.h"
 #include "game/session/SocialEvents.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
@@ -49,7 +50,7 @@ protected:
         GVars::setIsFreeBonusUsed(true);
     }
 
-    static DailyBonusMobile* wheel() { return DialogManager::instance().getDialogByClass<DailyBonusMobile>(); }
+    static DailyBonusMobile* wheel() { return context().one<DialogManager>().getDialogByClass<DailyBonusMobile>(); }
     static Button* button(std::string_view name) { return wheel()->view()->getButtonByName(name); }
 
     void openWheel() {
@@ -75,7 +76,7 @@ protected:
     }
 
     static std::string alertText() {
-        const DialogMobile* alert = DialogManager::instance().getDialogByClass<AlertMobile>();
+        const DialogMobile* alert = context().one<DialogManager>().getDialogByClass<AlertMobile>();
         return alert ? alert->view()->getTextFieldByName(AlertMobile::DESCRIPTION_TF_NAME)->text() : "";
     }
 };

@@ -1,6 +1,7 @@
 #include "game/rewards/RunningGame.h"
 #include "game/rewards/returning/RelocationRewardDialog.h"
 #include "game/rewards/returning/ReturnUserReward.h"
+#include "game/session/Context.h"
 #include "game/ui/dialogs/DialogRegistry.h"
 #include "game/ui/views/DialogView.h"
 
@@ -38,7 +39,7 @@ TEST_F(ReturningGiftsTest, TheRelocationsCoinsAreCreditedOnceWhicheverButtonIsTa
     EXPECT_EQ(gift->prizeCoinsAmount(), 25);
     press(*gift, "interactiveLayer.buttonMain");
     press(*gift, "interactiveLayer.buttonClose");
-    await("the gift to go", [] { return !DialogManager::instance().getDialogByClass<RelocationRewardDialog>(); });
+    await("the gift to go", [] { return !context().one<DialogManager>().getDialogByClass<RelocationRewardDialog>(); });
     EXPECT_EQ(player().balance(), 125);
     EXPECT_EQ(saved().currency, 125);
     EXPECT_EQ(handled, 1);
@@ -54,7 +55,7 @@ TEST_F(ReturningGiftsTest, TheReturningPlayersBoostersFlyOffOnceAndTheDialogGoes
     EXPECT_NE(holder->x(), start.x);
     EXPECT_TRUE(gift->isShown());
     wait(ReturnUserReward::FLY_DELAY + ReturnUserReward::HIDE_DELAY);
-    EXPECT_FALSE(DialogManager::instance().getDialogByClass<ReturnUserReward>());
+    EXPECT_FALSE(context().one<DialogManager>().getDialogByClass<ReturnUserReward>());
     EXPECT_EQ(player().balance(), 100);
     EXPECT_EQ(owned(1), 0);
 }

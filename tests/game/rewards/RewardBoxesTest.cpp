@@ -14,6 +14,7 @@
 #include "game/rewards/RewardBoxMobile.h"
 #include "game/rewards/RunningGame.h"
 #include "game/rules/boosters/BoosterMobile.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/texts/Language.h"
 #include "game/ui/dialogs/AlertMobile.h"
@@ -58,7 +59,7 @@ protected:
 
 TEST_F(ShippedRewardBoxesTest, TheCampaignHasNoBoxAndAWinSendsNoBoxEvent) {
     launchAfter(3);
-    EXPECT_TRUE(RewardBoxHelper::instance().rewardBoxesData().empty());
+    EXPECT_TRUE(context().one<RewardBoxHelper>().rewardBoxesData().empty());
     EXPECT_TRUE(boxLevels().empty());
     int events = 0;
     GVars::eventDispatcherMobile().addEventListener(GameEvents::GET_LEVEL_REWARD_BOX,
@@ -133,7 +134,7 @@ TEST_F(RewardBoxesTest, TheBoosterThatABoxesLevelUnlocksComesOnceAfterTheBoxHasP
     press(awaitDialog<LevelCompleteMobile>(), "buttonMain");
     // The unlock waits for the box, whose dialog runs what follows the win.
     const Ref<RewardBoxMobile> dialog = awaitDialog<RewardBoxMobile>();
-    EXPECT_FALSE(DialogManager::instance().getDialogByClass<BoosterUnlockedMobile>(false));
+    EXPECT_FALSE(context().one<DialogManager>().getDialogByClass<BoosterUnlockedMobile>(false));
     EXPECT_EQ(owned(SPOON), before);
     press(dialog, "buttonMain");
     const Ref<BoosterUnlockedMobile> news = awaitDialog<BoosterUnlockedMobile>();
@@ -154,11 +155,11 @@ TEST_F(RewardBoxesTest, TheEpisodeThatABoxesLevelEndsIsCelebratedAfterTheBoxHasP
     win(LAST_OF_ISLAND_2);
     press(awaitDialog<LevelCompleteMobile>(), "buttonMain");
     const Ref<RewardBoxMobile> box = awaitDialog<RewardBoxMobile>();
-    EXPECT_FALSE(DialogManager::instance().getDialogByClass<EpisodeFinishedMobile>(false));
-    EXPECT_FALSE(DialogManager::instance().getDialogByClass<LevelStartMobile>(false));
+    EXPECT_FALSE(context().one<DialogManager>().getDialogByClass<EpisodeFinishedMobile>(false));
+    EXPECT_FALSE(context().one<DialogManager>().getDialogByClass<LevelStartMobile>(false));
     press(box, "buttonMain");
     press(awaitDialog<EpisodeFinishedMobile>(), "buttonOK");
-    EXPECT_FALSE(DialogManager::instance().getDialogByClass<LevelStartMobile>(false));
+    EXPECT_FALSE(context().one<DialogManager>().getDialogByClass<LevelStartMobile>(false));
     await("the next island", [] { return player().episode() == 3; });
     awaitDialog<LevelStartMobile>();
     EXPECT_EQ(player().balance(), saved().currency);

@@ -16,6 +16,7 @@
 #include "game/rewards/quests/RewardsQuestManager.h"
 #include "game/rewards/quests/RewardsQuestPopup.h"
 #include "game/rules/goals/GameTasksMobile.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/ui/views/DialogView.h"
 #include "playtest/driver/Search.h"
@@ -27,7 +28,7 @@ namespace {
 
 class RewardsQuestTest : public RunningGame {
 protected:
-    static RewardsQuestManager& quests() { return RewardsQuestManager::instance(); }
+    static RewardsQuestManager& quests() { return context().one<RewardsQuestManager>(); }
 
     static bool isShown(DialogMobile* dialog, std::string_view element) {
         const auto shown = dialog->view()->getDisplayByName(element);
@@ -41,8 +42,8 @@ protected:
         _before = saved().soft;
         win(5);
         const auto result = awaitDialog<LevelCompleteMobile>();
-        EXPECT_FALSE(DialogManager::instance().getDialogByClass<RewardsQuestPopup>() &&
-                     DialogManager::instance().getDialogByClass<RewardsQuestPopup>()->isShown());
+        EXPECT_FALSE(context().one<DialogManager>().getDialogByClass<RewardsQuestPopup>() &&
+                     context().one<DialogManager>().getDialogByClass<RewardsQuestPopup>()->isShown());
         tap(result->view()->getDisplayByName("interactiveLayer.buttonMain"));
         const auto popup = awaitDialog<RewardsQuestPopup>();
         EXPECT_TRUE(popup->isQuestPassed());
@@ -152,7 +153,7 @@ TEST_F(RewardsQuestTest, ASweetLevelsWinThatPassesAQuestNeverShowsLessThanBefore
     tap(result->view()->getDisplayByName("interactiveLayer.buttonMain"));
     waitUntil([&] {
         sample();
-        const auto popup = DialogManager::instance().getDialogByClass<RewardsQuestPopup>();
+        const auto popup = context().one<DialogManager>().getDialogByClass<RewardsQuestPopup>();
         return popup && popup->isShown();
     });
     const auto popup = awaitDialog<RewardsQuestPopup>();
@@ -181,7 +182,7 @@ TEST_F(RewardsQuestTest, TheMapOpensTheCurrentQuestWithItsReachedTargets) {
     EXPECT_FALSE(isShown(popup, "interactiveLayer.getBtn"));
     const double soft = saved().soft;
     pressBack();
-    await("the popup gone", [] { return !DialogManager::instance().getDialogByClass<RewardsQuestPopup>(); });
+    await("the popup gone", [] { return !context().one<DialogManager>().getDialogByClass<RewardsQuestPopup>(); });
     EXPECT_EQ(saved().soft, soft);
 }
 

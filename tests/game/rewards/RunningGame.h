@@ -9,6 +9,7 @@
 #include "game/player/LevelHelper.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/rules/goals/GameTasksMobile.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
@@ -30,7 +31,7 @@ protected:
         launch();
         await("the map", [] { return MobileRoot::isReady(); });
         wait(5);
-        DialogManager::instance().hideAllDialogs(true);
+        context().one<DialogManager>().hideAllDialogs(true);
         wait(1);
     }
 
@@ -58,7 +59,7 @@ protected:
 
     template <class Dialog>
     Ref<Dialog> awaitDialog() {
-        const auto shown = [] { return DialogManager::instance().getDialogByClass<Dialog>(); };
+        const auto shown = [] { return context().one<DialogManager>().getDialogByClass<Dialog>(); };
         await("a dialog", [&] { return shown() && shown()->isReady(); });
         return shown();
     }

@@ -82,7 +82,7 @@ protected:
 
     /// The events of the manager, a letter each: s for a state, t for the time.
     std::string& heard() {
-        TimeBonusManager& manager = TimeBonusManager::instance();
+        TimeBonusManager& manager = context().one<TimeBonusManager>();
         manager.addEventListener(TimeBonusEvent::UPDATE_STATE, callback([this] { _heard += 's'; }));
         manager.addEventListener(TimeBonusEvent::UPDATE_TIME, callback([this] { _heard += 't'; }));
         return _heard;
@@ -264,7 +264,7 @@ TEST_F(TimeBonusDialogTest, TheBackKeyBeforeTheGiftIsCreditedStillPaysItOnce) {
     tapElement(chest, TimeBonusMobile::GET_BUTTON);
     wait(0.2);
     pressBack();
-    await("the chest's dialog to go", [] { return !DialogManager::instance().getDialogByClass<TimeBonusMobile>(); });
+    await("the chest's dialog to go", [] { return !context().one<DialogManager>().getDialogByClass<TimeBonusMobile>(); });
     wait(3);
     EXPECT_EQ(player().balance(), 105);
     EXPECT_EQ(saved().currency, 105);
@@ -310,7 +310,7 @@ TEST_F(TimeBonusDialogTest, WithTooFewCoinsTheBankOpensAndNothingIsClaimed) {
     waitForFreeAgain(3600);
     TimeBonusMobile& chest = open();
     tapElement(chest, TimeBonusMobile::UNLOCK_BUTTON);
-    await("the bank", [] { return DialogManager::instance().getDialogByClass<BankDialogMobile>(); });
+    await("the bank", [] { return context().one<DialogManager>().getDialogByClass<BankDialogMobile>(); });
     EXPECT_FALSE(chest.holdsGift());
     EXPECT_EQ(player().balance(), 100);
     EXPECT_EQ(TimeBonusManager::buyCounter(), 0);

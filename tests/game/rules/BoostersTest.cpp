@@ -15,6 +15,7 @@
 #include "game/rules/boosters/BoosterDestroyItemMobile.h"
 #include "game/rules/boosters/BoosterHighlight.h"
 #include "game/rules/boosters/BoosterMobile.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
@@ -224,10 +225,10 @@ TEST_F(BoostersTest, StartBoostersThatATableUnlocksAreChosenInTheStartDialogAndS
     for (const int id : START_BOOSTERS) {
         stock(id, 1);
     }
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
     LevelDialogChoice::queueStartDialog(LevelHelper::getLevelData(START_LEVEL), Realms::REGULAR,
                                         DialogManager::CONFIGURED_PRIORITY);
-    const auto dialog = [] { return DialogManager::instance().getDialogByClass<LevelStartMobile>(); };
+    const auto dialog = [] { return context().one<DialogManager>().getDialogByClass<LevelStartMobile>(); };
     ASSERT_TRUE(await("the start dialog", [&] { return dialog() && dialog()->isReady(); }));
     wait(1);
     for (const int id : START_BOOSTERS) {

@@ -6,6 +6,7 @@
 #include "game/rules/helpers/GameHelperConditionsConverter.h"
 #include "game/rules/helpers/GameHelperRandomSkillType.h"
 #include "game/rules/helpers/GameHelperUpgradeManager.h"
+#include "game/session/Context.h"
 
 #include <gtest/gtest.h>
 
@@ -61,20 +62,20 @@ TEST(HelperSettings, StripedChipsPointByTheLevelsWeights) {
 class HelperUpgradesTest : public testing::Test {
 protected:
     HelperUpgradesTest() {
-        GameHelperUpgradeManager::instance().updateConfig(Json::parse(R"({"p4": {"unlockLul": 12, "soft": 30,
+        context().one<GameHelperUpgradeManager>().updateConfig(Json::parse(R"({"p4": {"unlockLul": 12, "soft": 30,
             "1": {"lvl": 1, "soft": 100}, "3": {"lvl": 2, "soft": 200}, "2": {"lvl": 1, "soft": 150},
             "4": {"lvl": 2, "soft": 250}, "5": {"lvl": 3, "soft": 400}}})"));
-        GameHelpersManager::instance().update(Json::parse(R"({"p4": {"b": 1, "l": 1}})"));
+        context().one<GameHelpersManager>().update(Json::parse(R"({"p4": {"b": 1, "l": 1}})"));
     }
 
-    const GameHelperUpgradeManager& upgrades = GameHelperUpgradeManager::instance();
+    const GameHelperUpgradeManager& upgrades = context().one<GameHelperUpgradeManager>();
 };
 
 TEST_F(HelperUpgradesTest, TheWorkedExamplePricesEachStepAndSkill) {
-    const auto helper = GameHelpersManager::instance().getHelperById(4);
+    const auto helper = context().one<GameHelpersManager>().getHelperById(4);
     ASSERT_TRUE(helper);
     EXPECT_EQ(helper->extendedId, "p4");
-    EXPECT_EQ(GameHelpersManager::instance().remainingHelperLvLUpCost(helper), 350);
+    EXPECT_EQ(context().one<GameHelpersManager>().remainingHelperLvLUpCost(helper), 350);
     EXPECT_EQ(upgrades.getHelperUpgradePriceSC(4, 1, 5), 1000);
     EXPECT_EQ(upgrades.getHelperUpgradePriceSC(4, 1, 6), -1);
     EXPECT_EQ(upgrades.getHelperUpgradePriceSC(4, 3, 3), -1);
@@ -93,10 +94,10 @@ TEST_F(HelperUpgradesTest, TheWorkedExamplePricesEachStepAndSkill) {
 }
 
 TEST_F(HelperUpgradesTest, ARepeatedTableKeepsItsUnlockLevelAndAnEmptyOneDropsAll) {
-    GameHelperUpgradeManager::instance().updateConfig(Json::parse(R"({"p4": {"1": {"lvl": 1, "soft": 5}}})"));
-    EXPECT_EQ(GameHelpersUpgradeConfigWrapper::instance().getHelperUpgradesConfig(4)->unlockLul, 12);
-    GameHelperUpgradeManager::instance().updateConfig(Json::parse("{}"));
-    EXPECT_FALSE(GameHelpersUpgradeConfigWrapper::instance().getHelperUpgradesConfig(4));
+    context().one<GameHelperUpgradeManager>().updateConfig(Json::parse(R"({"p4": {"1": {"lvl": 1, "soft": 5}}})"));
+    EXPECT_EQ(context().one<GameHelpersUpgradeConfigWrapper>().getHelperUpgradesConfig(4)->unlockLul, 12);
+    context().one<GameHelperUpgradeManager>().updateConfig(Json::parse("{}"));
+    EXPECT_FALSE(context().one<GameHelpersUpgradeConfigWrapper>().getHelperUpgradesConfig(4));
     EXPECT_EQ(upgrades.getMaxHelperLevel(4), -1);
     EXPECT_EQ(upgrades.getHelperUpgradePriceSC(4, 0, 1), -1);
 }
@@ -107,11 +108,11 @@ TEST(HelperIds, ExtendedIdsTakeTheirPart) {
         EXPECT_EQ(GameHelpersUpgradeConfigWrapper::convertExtendedIdToId(text), id) << text;
     }
     EXPECT_EQ(GameHelpersUpgradeConfigWrapper::convertIdToExtendedId(-1), "");
-    GameHelpersManager::instance().update(Json::parse(R"({"p4": {"b": 2}, "p9": null})"));
-    ASSERT_EQ(GameHelpersManager::instance().userHelpers().size(), 1u);
-    EXPECT_EQ(GameHelpersManager::instance().getHelperItemLevel(4), 2);
-    EXPECT_EQ(GameHelpersManager::instance().getHelperLevel(4), 0);
-    EXPECT_EQ(GameHelpersManager::instance().getHelperLevel(9), -1);
+    context().one<GameHelpersManager>().update(Json::parse(R"({"p4": {"b": 2}, "p9": null})"));
+    ASSERT_EQ(context().one<GameHelpersManager>().userHelpers().size(), 1u);
+    EXPECT_EQ(context().one<GameHelpersManager>().getHelperItemLevel(4), 2);
+    EXPECT_EQ(context().one<GameHelpersManager>().getHelperLevel(4), 0);
+    EXPECT_EQ(context().one<GameHelpersManager>().getHelperLevel(9), -1);
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "game/rules/helpers/GameHelperActions.h"
 #include "game/rules/helpers/GameHelperActionsConfig.h"
 #include "game/rules/helpers/GameHelperUpgradeManager.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/session/GameStates.h"
@@ -60,7 +61,7 @@ protected:
     std::string restingHintOf(int id) {
         const auto slot = helpers()->view()->getDisplayByName(GameHelpersPanel::SLOT_PATH + std::to_string(id) +
                                                               ".touchableContainer");
-        const TooltipProperties* hint = TooltipManager::instance().getTooltipPropertiesByTarget(slot.get());
+        const TooltipProperties* hint = context().one<TooltipManager>().getTooltipPropertiesByTarget(slot.get());
         return hint ? hint->msg : std::string();
     }
     void shoot(const char* name) {
@@ -83,7 +84,7 @@ protected:
     void enterPastTheWelcome(int level) {
         launchIntoLevel(level);
         wait(4);
-        if (as<HelperUnlockPopup>(DialogManager::instance().currentDialog())) {
+        if (as<HelperUnlockPopup>(context().one<DialogManager>().currentDialog())) {
             tap("interactiveLayer.buttonMain");
         }
         wait(2);
@@ -98,7 +99,7 @@ TEST_F(HelpersLevelTest, LevelThreeIntroducesAndChargesTheOrangeDragon) {
     launchIntoLevel(3);
     wait(4);
     shoot("popup");
-    ASSERT_TRUE(as<HelperUnlockPopup>(DialogManager::instance().currentDialog()));
+    ASSERT_TRUE(as<HelperUnlockPopup>(context().one<DialogManager>().currentDialog()));
     tap("interactiveLayer.buttonMain");
     wait(2);
     shoot("level");
@@ -114,7 +115,7 @@ TEST_F(HelpersLevelTest, LevelThreeIntroducesAndChargesTheOrangeDragon) {
 
 TEST_F(HelpersLevelTest, TheNewFriendFollowsTheGoalsBannerWithoutAFrameOfNeither) {
     launchIntoLevel(3);
-    const auto current = [] { return DialogManager::instance().currentDialog(); };
+    const auto current = [] { return context().one<DialogManager>().currentDialog(); };
     ASSERT_TRUE(waitUntil([&] { return as<GameTasksDialog>(current()) && current()->isReady(); }, 10));
     const Rectangle screen{0, 0, 1.0 * stage().stageWidth(), 1.0 * stage().stageHeight()};
     std::vector<int> emptyFrames;
@@ -228,7 +229,7 @@ TEST_F(HelpersLevelTest, ADragonBoughtForTheLevelIsPaidOnceAndChargedAtOnce) {
     // Level 61 charges the violet dragon; the orange one is offered.
     enterPastTheWelcome(61);
     Ledger::settle(Ledger::SOFT, 1000, "test");
-    const int price = ShopMobile::getInstance().getSoftItemPrice(0);
+    const int price = context().one<ShopMobile>().getSoftItemPrice(0);
     ASSERT_GT(price, 0);
     ASSERT_TRUE(helpers()->view()->getDisplayByName("helpers.helperSlot_0.priceContainer")->visible());
     int unlocked = 0;
@@ -327,7 +328,7 @@ TEST_F(HelpersLevelTest, APreviewWithoutAViewLetsThePanelsStartAtOnce) {
     enterLevel(3);
     ASSERT_EQ(HelperUnlockPreviewController::helperIdForShowUnlockPreview(), 1);
     wait(6);
-    EXPECT_FALSE(as<HelperUnlockPopup>(DialogManager::instance().currentDialog()));
+    EXPECT_FALSE(as<HelperUnlockPopup>(context().one<DialogManager>().currentDialog()));
     const auto orange = slotOf(0);
     ASSERT_TRUE(orange);
     EXPECT_TRUE(orange->taskCondition()) << "the helpers panel waits for a popup that never comes";
@@ -336,7 +337,7 @@ TEST_F(HelpersLevelTest, APreviewWithoutAViewLetsThePanelsStartAtOnce) {
 TEST_F(HelpersLevelTest, BothUnlockTablesNameTheSameLevelForEachHelper) {
     launchAtLevel(3);
     const auto& actions = GameHelperActions::actionsConfig();
-    const auto& tables = GameHelpersUpgradeConfigWrapper::instance();
+    const auto& tables = context().one<GameHelpersUpgradeConfigWrapper>();
     ASSERT_TRUE(actions);
     ASSERT_FALSE(actions->actionsByHelper.empty());
     for (const auto& helper : actions->actionsByHelper) {
@@ -356,7 +357,7 @@ TEST(HelpersOnSale, OnlyALevelThatChargesAHelperSellsOne) {
         const Value priced = Harness::runApart({.boot = Boot::Nothing}, [level = level](Harness& game) {
             game.launchIntoLevel(level);
             game.wait(4);
-            if (as<HelperUnlockPopup>(DialogManager::instance().currentDialog())) {
+            if (as<HelperUnlockPopup>(context().one<DialogManager>().currentDialog())) {
                 game.tap("interactiveLayer.buttonMain");
             }
             game.wait(2);
@@ -378,19 +379,19 @@ TEST(HelpersRelaunch, WinningLevelThreeOwnsTheOrangeDragonAlsoAfterARelaunch) {
         int actions = 0;
         Scope scope;
         scope.listen(GVars::eventDispatcherMobile(), GameEvents::HELPER_ACTION, callback([&actions] { ++actions; }));
-        const bool ownedBefore = GameHelpersManager::instance().getHelperById(0) != nullptr;
+        const bool ownedBefore = context().one<GameHelpersManager>().getHelperById(0) != nullptr;
         Bot bot(game, Bot::Style::Goal, 3);
         const Bot::Outcome outcome = bot.playLevel();
         game.wait(2);
         return Value::map({{"ownedBefore", ownedBefore},
                            {"won", outcome == Bot::Outcome::Won},
                            {"firedHelper", actions > 0},
-                           {"owned", GameHelpersManager::instance().getHelperById(0) != nullptr}});
+                           {"owned", context().one<GameHelpersManager>().getHelperById(0) != nullptr}});
     });
     EXPECT_THAT(first, IsJson(R"({"ownedBefore": false, "won": true, "firedHelper": true, "owned": true})"));
     const Value second = Harness::runApart(options, [](Harness& game) {
         game.launchAtLevel(4);
-        const auto helper = GameHelpersManager::instance().getHelperById(0);
+        const auto helper = context().one<GameHelpersManager>().getHelperById(0);
         return Value::map({{"owned", helper != nullptr}, {"skill", helper ? helper->helperSkillLevel : 0}});
     });
     EXPECT_THAT(second, IsJson(R"({"owned": true, "skill": 1})"));
@@ -400,7 +401,7 @@ TEST(HelpersRelaunch, AnUpgradeIsPaidOnceAndKeptAcrossARelaunch) {
     const TemporaryFolder folder;
     const DriverOptions options{.boot = Boot::Nothing, .host = {.saveFolder = folder.path()}};
     const auto ownOrange = [] {
-        const auto helper = GameHelpersManager::instance().getHelperById(0);
+        const auto helper = context().one<GameHelpersManager>().getHelperById(0);
         return Value::map({{"id", helper ? helper->id : -1},
                            {"extendedId", helper ? helper->extendedId : ""},
                            {"itemLevel", helper ? helper->itemLevel : -1},
@@ -409,11 +410,11 @@ TEST(HelpersRelaunch, AnUpgradeIsPaidOnceAndKeptAcrossARelaunch) {
     };
     const Value first = Harness::runApart(options, [&ownOrange](Harness& game) {
         game.launchAtLevel(5);
-        GameHelperUpgradeManager::instance().unlockHelper(0);
+        context().one<GameHelperUpgradeManager>().unlockHelper(0);
         Ledger::settle(Ledger::SOFT, 1000, "test");
         // Step 1 (100) belongs to skill 1; step 2 (150) is the first of skill 2.
         bool bought = false;
-        GameHelperUpgradeManager::instance().upgradeHelperItemToLvlUp(
+        context().one<GameHelperUpgradeManager>().upgradeHelperItemToLvlUp(
             0, callback([&bought](bool done) { bought = done; }));
         game.wait(1);
         Value owned = ownOrange();

@@ -20,6 +20,7 @@
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/server/ServerAPI.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/session/GameLogData.h"
@@ -79,13 +80,13 @@ protected:
 
     bool runOutOfMoves() {
         settleWith(0);
-        return await("the offer", [] { return DialogManager::instance().getDialogByType<LevelFailedIngameMobile>(); });
+        return await("the offer", [] { return context().one<DialogManager>().getDialogByType<LevelFailedIngameMobile>(); });
     }
 
     static AppUserModel& player() { return *Main::userModel(); }
     template <class Dialog>
     static Dialog* shown() {
-        return as<Dialog>(DialogManager::instance().currentDialog());
+        return as<Dialog>(context().one<DialogManager>().currentDialog());
     }
     template <class Dialog>
     static bool isReady() {
@@ -114,7 +115,7 @@ TEST_F(LevelFlowTest, TheResultCountsEveryBonusChipThatTheLevelScored) {
     int scored = 0;
     const auto dialog = [&scored] {
         scored = std::max(scored, ScoresManager::current());
-        return DialogManager::instance().getDialogByType<LevelCompleteMobile>();
+        return context().one<DialogManager>().getDialogByType<LevelCompleteMobile>();
     };
     ASSERT_TRUE(await("the result dialog", [&] { return dialog() && !ServerAPI::getIsGameStarted(); }));
     waitUntil([&] { return !dialog(); }, 3);
@@ -149,7 +150,7 @@ TEST_F(LevelFlowTest, AnAnswerWithNothingToPlayOnWithOpensTheOfferAgain) {
     ASSERT_TRUE(runOutOfMoves());
     wait(2);
     // The offer goes without its own answer, so that the test can give one in its place.
-    DialogManager& dialogs = DialogManager::instance();
+    DialogManager& dialogs = context().one<DialogManager>();
     const Ref<DialogMobile> first = dialogs.currentDialog();
     first->prepareToShow({}, {}, Value::list({callback([] {})}));
     dialogs.removeDialog(first);
@@ -193,13 +194,13 @@ TEST_F(LevelFlowTest, RefusingToPlayOnSavesALossAndLogsWhatWasLeft) {
     ScoresManager::setCurrent(900);
     Value log;
     // The log is reset as soon as the result dialogs begin.
-    DialogManager::instance().addEventListener(
+    context().one<DialogManager>().addEventListener(
         DialogManager::QUEUE_STATE_CHANGE,
         callback([&log] { log = log.valueOr(Json::parse(GameTasksMobile::gameLogData()->toString())); }));
     GameTasksMobile::initializeGameLoose();
     GameTasksMobile::gameLoosePopupCallback(false);
     GameTasksMobile::gameLoosePopupCallback(false);
-    DialogManager::instance().removeEventListeners(DialogManager::QUEUE_STATE_CHANGE);
+    context().one<DialogManager>().removeEventListeners(DialogManager::QUEUE_STATE_CHANGE);
 
     EXPECT_FALSE(ServerAPI::getIsGameStarted());
     EXPECT_FALSE(saved()->isWon());

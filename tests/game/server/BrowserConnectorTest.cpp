@@ -6,6 +6,7 @@
 #include "game/bank/PaymentResultDialog.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/Ledger.h"
+#include "game/session/Context.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
@@ -194,7 +195,7 @@ TEST_F(BrowserConnectorInGameTest, CoinsThatNeverArriveAreCheckedTenTimesAndThen
     EXPECT_TRUE(heard.empty());
     // The player is told that the payment is still under way.
     wait(1);
-    const auto* result = DialogManager::instance().getDialogByClass<PaymentResultDialog>();
+    const auto* result = context().one<DialogManager>().getDialogByClass<PaymentResultDialog>();
     ASSERT_TRUE(result);
     EXPECT_EQ(result->view()->getTextFieldByName("textLayer.title")->text(), Language::getText("payment_dialog_title"));
 }

@@ -17,6 +17,7 @@
 #include "game/player/exchange/CurrencyExchangeManager.h"
 #include "game/rewards/RunningGame.h"
 #include "game/server/SocialFBMobile.h"
+#include "game/session/Context.h"
 #include "game/shell/texts/Language.h"
 #include "game/shop/BankFactory.h"
 #include "game/shop/BillingManager.h"
@@ -52,7 +53,7 @@ protected:
 
     /// The text of the alert that is up, or "".
     std::string alertText() const {
-        const auto alert = DialogManager::instance().getDialogByClass<AlertMobile>();
+        const auto alert = context().one<DialogManager>().getDialogByClass<AlertMobile>();
         const auto text = alert && alert->view() ? alert->view()->getTextFieldByName("textLayer.description") : nullptr;
         return text ? text->text() : "";
     }
@@ -68,7 +69,7 @@ protected:
         EXPECT_EQ(alertText(), "");
         wait(1);
         EXPECT_EQ(alertText(), Language::getText("payment_unavailable"));
-        EXPECT_FALSE(DialogManager::instance().getDialogByClass<BankDialogMobile>());
+        EXPECT_FALSE(context().one<DialogManager>().getDialogByClass<BankDialogMobile>());
     }
 };
 
@@ -151,14 +152,14 @@ TEST_F(BankTest, OfflineTheBankSaysSoAndOpensNothing) {
     BankFactory::show("Map");
     wait(1);
     EXPECT_EQ(alertText(), Language::getText("payment_unavailable"));
-    EXPECT_FALSE(DialogManager::instance().getDialogByClass<BankDialogMobile>());
+    EXPECT_FALSE(context().one<DialogManager>().getDialogByClass<BankDialogMobile>());
 }
 
 TEST_F(BankTest, TheCarrierBankWithoutPricePointsSaysThePaymentIsUnavailable) {
     open();
     PayWithMobile::open();
     EXPECT_TRUE(waitUntil([&] { return alertText() == Language::getText("payment_unavailable"); }, 2));
-    EXPECT_FALSE(PayWithMobile::instance().isPricesReady());
+    EXPECT_FALSE(context().one<PayWithMobile>().isPricesReady());
 }
 
 TEST_F(BankTest, FiftyCoinsBuyFiveLivesAndFortyNineOpenTheBankAfterWhichTheLivesDialogReturns) {

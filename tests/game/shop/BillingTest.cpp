@@ -11,6 +11,7 @@
 #include "game/player/PaymentConditionsHelper.h"
 #include "game/player/contracts/PaymentRecord.h"
 #include "game/rewards/RunningGame.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/storage/ApplicationDataManager.h"
@@ -173,7 +174,7 @@ TEST_F(BillingTest, AProductThatAnotherGroupSoldIsStillGranted) {
 }
 
 TEST_F(BillingTest, ThePaymentGroupFollowsEveryPurchaseWhileTheProductsStayForTheRun) {
-    PaymentGroupsManager& groups = PaymentGroupsManager::instance();
+    PaymentGroupsManager& groups = context().one<PaymentGroupsManager>();
     const std::size_t products = BillingManager::biilingProductsConfig().size();
     EXPECT_EQ(groups.currentGroupId(), "Default");
     buy(COIN1);

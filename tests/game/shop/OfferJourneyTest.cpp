@@ -1,5 +1,6 @@
 #include "game/ads/PromotionManager.h"
 #include "game/player/AppUserModel.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shop/BillingManager.h"
@@ -22,14 +23,14 @@ TEST(OfferJourneyTest, AWayThatTakesTheOffersBuysThemTapsTheBoosterOfferAndLooks
     Harness game({.boot = Boot::Game});
     game.await("the first screen", [] { return MobileRoot::isReady(); });
     ASSERT_TRUE(Traveller(game, {.seed = 1}, [](int, Bot::Outcome) {}).travelTo(11));
-    game.await("the offers", [] { return OfferManager::instance().isReady(); });
+    game.await("the offers", [] { return context().one<OfferManager>().isReady(); });
     // Given up twice from the map, the level brings the bundle at the second loss; the start dialog that the way
     // arrived at goes first.
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
     game.wait(1);
     loseLevelFromTheMap(game, 12);
     game.wait(2);
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
     game.wait(1);
     loseLevelFromTheMap(game, 12);
 
@@ -42,7 +43,7 @@ TEST(OfferJourneyTest, AWayThatTakesTheOffersBuysThemTapsTheBoosterOfferAndLooks
 
     // The lives' end brings the shipped banner, which the way looks at and goes on.
     Main::userModel()->setLives(0, "test");
-    PromotionManager::instance().onNoLives();
+    context().one<PromotionManager>().onNoLives();
     ASSERT_TRUE(traveller.travelTo(14));
     EXPECT_EQ(traveller.bannersSeen(), 1);
     EXPECT_GE(traveller.boosterOffersTaken(), 1);

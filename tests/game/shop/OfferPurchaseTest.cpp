@@ -59,7 +59,7 @@ struct Goods {
 };
 
 OfferWithBoosters* shownBundle() {
-    auto* dialog = DialogManager::instance().getDialogByClass<OfferWithBoosters>();
+    auto* dialog = context().one<DialogManager>().getDialogByClass<OfferWithBoosters>();
     return dialog && dialog->isReady() ? dialog : nullptr;
 }
 
@@ -73,7 +73,7 @@ int offersMet(Harness& game) {
     int offers = 0;
     for (double waited = 0; waited < 8; waited += 0.5) {
         game.wait(0.5);
-        DialogMobile* dialog = DialogManager::instance().currentDialog();
+        DialogMobile* dialog = context().one<DialogManager>().currentDialog();
         if (!dialog || !dialog->isReady()) {
             continue;
         }
@@ -89,12 +89,12 @@ TEST_F(OfferPurchaseTest, TheShippedOffersComeOnceAtALaunchOnceAtTheSecondLossAn
     constexpr int PAST_THE_LAUNCH_OFFER = 16;
     launchAtLevel(PAST_THE_LAUNCH_OFFER);
     EXPECT_EQ(offersMet(*this), 1) << "at the launch";
-    ASSERT_TRUE(OfferManager::instance().isReady());
+    ASSERT_TRUE(context().one<OfferManager>().isReady());
 
     BankFactory::show("Map");
-    ASSERT_TRUE(await("the bank", [] { return is<BankDialogMobile>(DialogManager::instance().currentDialog()); }));
+    ASSERT_TRUE(await("the bank", [] { return is<BankDialogMobile>(context().one<DialogManager>().currentDialog()); }));
     wait(1);
-    tap(DialogManager::instance().currentDialog()->view()->getDisplayByName("interactiveLayer.buttonClose"));
+    tap(context().one<DialogManager>().currentDialog()->view()->getDisplayByName("interactiveLayer.buttonClose"));
     EXPECT_EQ(offersMet(*this), 0) << "after the bank";
 
     std::vector<int> afterLosses;
@@ -109,7 +109,7 @@ TEST_F(OfferPurchaseTest, TheShippedOffersComeOnceAtALaunchOnceAtTheSecondLossAn
 TEST_F(OfferPurchaseTest, ABundleWithoutSoftCurrencyNamesNone) {
     launchAtLevel(LEVEL);
     wait(3);
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
     await("the store's goods", [] { return BillingManager::marketGoods() && !BillingManager::marketGoods()->empty(); });
     for (const auto& [key, soft] : {std::pair{VALENTINE, "+30"}, std::pair{"com.lumenfold.skyrowanfr.five", ""}}) {
         SCOPED_TRACE(key);
@@ -122,7 +122,7 @@ TEST_F(OfferPurchaseTest, ABundleWithoutSoftCurrencyNamesNone) {
         const Ref<TextField> text = view.getTextFieldByName(OfferWithBoosters::SOFT_TF);
         EXPECT_EQ(text->visible() ? text->text() : "", soft);
         EXPECT_EQ(view.getDisplayByName(OfferWithBoosters::SOFT_ICON)->visible(), *soft != 0);
-        DialogManager::instance().hideAllDialogs(true);
+        context().one<DialogManager>().hideAllDialogs(true);
         wait(1);
     }
 }
@@ -130,11 +130,11 @@ TEST_F(OfferPurchaseTest, ABundleWithoutSoftCurrencyNamesNone) {
 TEST_F(OfferPurchaseTest, TheBundleAfterALossGrantsItsCoinsSoftCurrencyAndSpoonsOnce) {
     launchAtLevel(LEVEL);
     wait(3);
-    DialogManager::instance().hideAllDialogs(true);
-    await("the offers", [] { return OfferManager::instance().isReady(); });
+    context().one<DialogManager>().hideAllDialogs(true);
+    await("the offers", [] { return context().one<OfferManager>().isReady(); });
     loseLevelFromTheMap(*this, LEVEL);
     wait(3);
-    EXPECT_FALSE(DialogManager::instance().getDialogByClass<OfferWithBoosters>(false)) << "not at the first loss";
+    EXPECT_FALSE(context().one<DialogManager>().getDialogByClass<OfferWithBoosters>(false)) << "not at the first loss";
     loseLevelFromTheMap(*this, LEVEL);
     ASSERT_TRUE(await("the bundle", [] { return shownBundle() != nullptr; }));
     ASSERT_EQ(shownBundle()->product()->iapKey, VALENTINE);
@@ -142,7 +142,7 @@ TEST_F(OfferPurchaseTest, TheBundleAfterALossGrantsItsCoinsSoftCurrencyAndSpoons
     const Goods before = Goods::ofSave();
     tap(shownBundle()->view()->getDisplayByName(OfferWithBoosters::MAIN_BUTTON));
     EXPECT_TRUE(await("the bundle's close",
-                      [] { return !DialogManager::instance().getDialogByClass<OfferWithBoosters>(false); }));
+                      [] { return !context().one<DialogManager>().getDialogByClass<OfferWithBoosters>(false); }));
     const Goods after = Goods::ofSave();
     EXPECT_EQ(after.coins, before.coins + 100);
     EXPECT_EQ(after.soft, before.soft + 30);
@@ -153,7 +153,7 @@ TEST_F(OfferPurchaseTest, TheBundleAfterALossGrantsItsCoinsSoftCurrencyAndSpoons
     // A player who has paid is offered the bundle no more.
     loseLevelFromTheMap(*this, LEVEL);
     wait(3);
-    EXPECT_FALSE(DialogManager::instance().getDialogByClass<OfferWithBoosters>(false));
+    EXPECT_FALSE(context().one<DialogManager>().getDialogByClass<OfferWithBoosters>(false));
     EXPECT_EQ(Goods::ofSave().coins, after.coins);
 }
 
@@ -185,11 +185,11 @@ TEST(OfferKillTest, ABundleKilledAtAnyMomentOfItsPurchaseIsGrantedOnceAtTheNextS
             Driver game(options);
             game.launchAtLevel(LEVEL);
             game.wait(3);
-            DialogManager::instance().hideAllDialogs(true);
-            game.waitUntil([] { return OfferManager::instance().isReady(); });
+            context().one<DialogManager>().hideAllDialogs(true);
+            game.waitUntil([] { return context().one<OfferManager>().isReady(); });
             // The bundle comes at the second loss of a run.
-            OfferManager::instance().showAfterLoose(LEVEL);
-            OfferManager::instance().showAfterLoose(LEVEL);
+            context().one<OfferManager>().showAfterLoose(LEVEL);
+            context().one<OfferManager>().showAfterLoose(LEVEL);
             game.waitUntil([] { return shownBundle() != nullptr; });
             // The store takes the purchase at once and answers a turn later, as a phone's store would.
             store().setAnswerDelay(killAtStep == 0 ? 60'000 : 200);

@@ -11,6 +11,7 @@
 #include "game/player/contracts/StartGameContract.h"
 #include "game/rewards/OfferWithBoosters.h"
 #include "game/server/settings/SettingsService.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
@@ -55,16 +56,16 @@ protected:
         _builtIn = builtIn;
         launchAtLevel(LUL);
         wait(3);
-        DialogManager::instance().hideAllDialogs(true);
+        context().one<DialogManager>().hideAllDialogs(true);
         wait(1);
     }
 
-    OfferManager& offers() { return OfferManager::instance(); }
+    OfferManager& offers() { return context().one<OfferManager>(); }
 
     /// The product of the offer dialog that the queue has shown, or "" when there is none.
     std::string offered() {
         wait(1);
-        DialogManager& dialogs = DialogManager::instance();
+        DialogManager& dialogs = context().one<DialogManager>();
         const auto* plain = dialogs.getDialogByType<OfferWindowMobile>();
         const auto* bundle = dialogs.getDialogByType<OfferWithBoosters>();
         const CurrencyItem* product = plain ? plain->product().get() : bundle ? bundle->product().get() : nullptr;
@@ -75,7 +76,7 @@ protected:
     std::string afterLoss() {
         offers().showAfterLoose(LUL);
         const std::string product = offered();
-        DialogManager::instance().hideAllDialogs(true);
+        context().one<DialogManager>().hideAllDialogs(true);
         wait(1);
         return product;
     }
@@ -177,7 +178,7 @@ TEST_F(OffersTest, ABankClosedAfterAPurchaseStillCountsTowardsTheParity) {
     EXPECT_EQ(offered(), "");
     offers().showAfterBankClose(LUL, false);
     EXPECT_EQ(offered(), OFFER);
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
     wait(1);
     offers().showAfterBankClose(LUL, false);
     EXPECT_EQ(offered(), OFFER_TWO);

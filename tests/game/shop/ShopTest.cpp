@@ -5,6 +5,7 @@
 #include "game/player/exchange/CurrencyExchangeManager.h"
 #include "game/rewards/RunningGame.h"
 #include "game/server/SoftCurrencyManager.h"
+#include "game/session/Context.h"
 #include "game/shop/PrizeContract.h"
 #include "game/shop/ShopMobile.h"
 #include "game/shop/UnlockLevelsItem.h"
@@ -20,7 +21,7 @@ class ShopTest : public RunningGame {
 protected:
     ShopTest() { launchAfter(3); }
 
-    static ShopMobile& shop() { return ShopMobile::getInstance(); }
+    static ShopMobile& shop() { return context().one<ShopMobile>(); }
 
     static void setCoins(double coins) { Ledger::settle(Ledger::COINS, coins, "test"); }
 };
@@ -82,7 +83,7 @@ TEST_F(ShopTest, TheGuaranteedWinClimbsItsPriceStepsAndStaysOnTheLast) {
 }
 
 TEST_F(ShopTest, SoftCurrencyIsEarnedSpentAndExchangedWithinItsBalance) {
-    SoftCurrencyManager& soft = SoftCurrencyManager::instance();
+    SoftCurrencyManager& soft = context().one<SoftCurrencyManager>();
     soft.earnSoftCurrency(-3, "Lobby", "test");
     soft.spendSoftCurrency(21, "Lobby", "test", true);
     EXPECT_EQ(saved().soft, 20);
@@ -94,7 +95,7 @@ TEST_F(ShopTest, SoftCurrencyIsEarnedSpentAndExchangedWithinItsBalance) {
 
     std::string outcomes;
     for (const char* pack : {"2", "4"}) {
-        CurrencyExchangeManager::instance().exchange(pack, callback([&] { outcomes += "+"; }),
+        context().one<CurrencyExchangeManager>().exchange(pack, callback([&] { outcomes += "+"; }),
                                                      callback([&] { outcomes += "-"; }));
     }
     EXPECT_EQ(outcomes, "+-");

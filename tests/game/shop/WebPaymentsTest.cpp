@@ -5,6 +5,7 @@
 #include "game/bank/PaymentResultDialog.h"
 #include "game/player/AppUserModel.h"
 #include "game/server/WebPaymentsStandIn.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
@@ -29,7 +30,7 @@ protected:
     WebPaymentsTest() : HarnessTest({.boot = Boot::Nothing}) {
         launchAtLevel(4);
         wait(3);
-        DialogManager::instance().hideAllDialogs(true);
+        context().one<DialogManager>().hideAllDialogs(true);
         wait(1);
         page = make<WebPaymentsStandIn>();
         Frame::setSocial(page);
@@ -39,7 +40,7 @@ protected:
 
     template <class Dialog>
     Dialog* shown() {
-        auto* dialog = DialogManager::instance().getDialogByType<Dialog>();
+        auto* dialog = context().one<DialogManager>().getDialogByType<Dialog>();
         return dialog && dialog->isReady() ? dialog : nullptr;
     }
 
@@ -53,19 +54,19 @@ protected:
         const auto coin = make<CurrencyItem>();
         coin->id = 7;
         coin->cost = 5;
-        PayWithMobile::instance().setMobileCurrency(coin);
+        context().one<PayWithMobile>().setMobileCurrency(coin);
         PayWithMobile::open();
         ASSERT_TRUE(await("the alert", [this] { return shown<AlertMobile>() != nullptr; }));
-        DialogManager::instance().hideAllDialogs(true);
+        context().one<DialogManager>().hideAllDialogs(true);
         wait(1);
         page->loadPricepoints(Json::parse(points));
-        PayWithMobile::instance().initPrices();
+        context().one<PayWithMobile>().initPrices();
         ASSERT_TRUE(await("the carrier bank", [this] { return shown<PayWithMobile>() != nullptr; }));
     }
 
     /// Taps the select box and then the choice with that caption.
     void chooseCountry(const std::string& caption) {
-        Combobox* box = PayWithMobile::instance().combobox();
+        Combobox* box = context().one<PayWithMobile>().combobox();
         tap(std::string(PayWithMobile::COMBOBOX_NAME) + Combobox::SELECT_BOX_NAME);
         ASSERT_TRUE(await("the list", [box] { return box->isListShown(); }));
         for (const auto& item : box->items()) {
@@ -106,27 +107,27 @@ TEST_F(WebPaymentsTest, TheCarrierBankDropsAPointThatGivesNoMoreCoinsThanTheNext
         {"pricepoint_id": "c", "payer_amount": 2, "payout_base_amount": 5, "country": "DE"},
         {"pricepoint_id": "d", "payer_amount": 4, "payout_base_amount": 7, "country": "XQ"}]})");
     std::vector<std::string> captions;
-    for (const auto& item : PayWithMobile::instance().combobox()->items()) {
+    for (const auto& item : context().one<PayWithMobile>().combobox()->items()) {
         captions.push_back(item->caption());
     }
     EXPECT_THAT(captions, testing::ElementsAre(Language::getText("DE"), "XQ")) << "a code without a text shows itself";
     chooseCountry(Language::getText("DE"));
-    EXPECT_EQ(PayWithMobile::instance().currentCountry(), "DE");
+    EXPECT_EQ(context().one<PayWithMobile>().currentCountry(), "DE");
     std::vector<std::string> rows;
-    for (const auto& row : PayWithMobile::instance().positions()) {
+    for (const auto& row : context().one<PayWithMobile>().positions()) {
         rows.push_back(fmt::format("{} {}", row->product()->iapKey, row->product()->value));
     }
     EXPECT_THAT(rows, testing::ElementsAre("b 2", "c 1"));
     chooseCountry("XQ");
-    ASSERT_EQ(PayWithMobile::instance().positions().size(), 1);
-    EXPECT_EQ(PayWithMobile::instance().positions()[0]->product()->value, 2);
+    ASSERT_EQ(context().one<PayWithMobile>().positions().size(), 1);
+    EXPECT_EQ(context().one<PayWithMobile>().positions()[0]->product()->value, 2);
 }
 
 TEST_F(WebPaymentsTest, TheCountryListSlidesOpenTakesATappedChoiceAndClosesShortlyAfter) {
     loadCarrierPrices(R"({"pricepoints": [
         {"pricepoint_id": "a", "payer_amount": 3, "payout_base_amount": 5, "country": "DE"},
         {"pricepoint_id": "d", "payer_amount": 4, "payout_base_amount": 7, "country": "XQ"}]})");
-    Combobox* box = PayWithMobile::instance().combobox();
+    Combobox* box = context().one<PayWithMobile>().combobox();
     const std::string name = PayWithMobile::COMBOBOX_NAME;
     DialogView& view = *shown<PayWithMobile>()->view();
     EXPECT_FALSE(box->isListShown());
@@ -138,7 +139,7 @@ TEST_F(WebPaymentsTest, TheCountryListSlidesOpenTakesATappedChoiceAndClosesShort
     const Ref<TextField> choice = Search(view.getDisplayByName(name + Combobox::ITEMS_LIST_NAME).get()).text("XQ");
     ASSERT_TRUE(choice && choice->parent());
     tap(choice->parent());
-    EXPECT_EQ(PayWithMobile::instance().currentCountry(), "XQ");
+    EXPECT_EQ(context().one<PayWithMobile>().currentCountry(), "XQ");
     EXPECT_EQ(box->currentItem()->caption(), "XQ");
     EXPECT_EQ(view.getTextFieldByName(name + Combobox::SELECT_TF_NAME)->text(), "XQ");
     EXPECT_TRUE(box->isListShown()) << "it closes a moment later";

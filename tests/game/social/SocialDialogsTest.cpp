@@ -12,6 +12,7 @@
 #include "game/player/UnlockLevelsController.h"
 #include "game/rewards/RunningGame.h"
 #include "game/server/SocialFBMobile.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Frame.h"
 #include "game/shell/UserModel.h"
@@ -43,7 +44,7 @@ protected:
 
     template <class Dialog>
     static bool isQueued() {
-        return DialogManager::instance().getDialogByClass<Dialog>(false) != nullptr;
+        return context().one<DialogManager>().getDialogByClass<Dialog>(false) != nullptr;
     }
 };
 
@@ -51,7 +52,7 @@ TEST_F(SocialDialogsTest, TheFirstWinOfALevelForRatingAsksOnlineAndRatingStoresT
     launchAfter(7);
     winAndGoOn(8);
     ASSERT_TRUE(isQueued<RateUsDialogMobile>());
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
     wait(1);
     DialogManager::showDialog(DialogRegistry::create("RateUsDialogMobile"));
     const Ref<RateUsDialogMobile> dialog = awaitDialog<RateUsDialogMobile>();
@@ -76,7 +77,7 @@ TEST_F(SocialDialogsTest, RatingIsAskedAtMostOnceADay) {
     launchAfter(2);
     SocialController::showLikeUsDialog();
     EXPECT_TRUE(isQueued<RateUsDialogMobile>());
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
     wait(1);
     SocialController::showLikeUsDialog();
     EXPECT_FALSE(isQueued<RateUsDialogMobile>());
@@ -99,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(WithAndWithoutANetwork, ConnectLevelTest, testing::Bool
 
 TEST_F(SocialDialogsTest, TheGateShowsItsPriceAndTimeGivesAGuestTheLoginAndClosesWhenTheEpisodeOpens) {
     launchAfter(4);
-    ShopMobile::getInstance()
+    context().one<ShopMobile>()
         .getItemById(ShopMobile::ITEM_OPEN_EPISODE)
         ->fromObject(Value::map({{"cost", Value::map({{"15", 90}})}}));
     DialogManager::showDialog(DialogRegistry::create("UnlockLevelsMobile"), 1, 15);
@@ -154,9 +155,9 @@ TEST_F(SocialDialogsTest, TheGatesVideoSlotSaysThereIsNoConnectionWithoutAnAdNet
     DialogManager::showDialog(DialogRegistry::create("UnlockLevelsMobile"), 1, 15);
     const Ref<UnlockLevelsMobile> gate = awaitDialog<UnlockLevelsMobile>();
     tap(gate->view()->getDisplayByName(std::string(UnlockLevelsMobile::VIDEO_SLOT) + "0.disableAdVideo"));
-    await("the alert", [] { return DialogManager::instance().getDialogByClass<AlertMobile>(); });
+    await("the alert", [] { return context().one<DialogManager>().getDialogByClass<AlertMobile>(); });
     wait(1);
-    EXPECT_TRUE(Search(DialogManager::instance().getDialogByClass<AlertMobile>()->view().get())
+    EXPECT_TRUE(Search(context().one<DialogManager>().getDialogByClass<AlertMobile>()->view().get())
                     .text(Language::getText("no_connection")));
     EXPECT_EQ(UnlockLevelsController::getVideoRewardObtainCount(1), 0);
 }
@@ -202,11 +203,11 @@ TEST_F(SocialDialogsTest, AskingForLivesListsTheFriendsWhoPlayAllCheckedAndOffli
     as<LocalNetworkState>(&Services::get<NetworkState>())->setConnected(false);
     tap(dialog->view()->getDisplayByName(AskForHelpMobile::MAIN_BUTTON));
     EXPECT_TRUE(AlertMobile::isShowing());
-    await("the alert", [] { return DialogManager::instance().getDialogByClass<AlertMobile>(); });
+    await("the alert", [] { return context().one<DialogManager>().getDialogByClass<AlertMobile>(); });
     wait(1);
-    EXPECT_TRUE(Search(DialogManager::instance().getDialogByClass<AlertMobile>()->view().get())
+    EXPECT_TRUE(Search(context().one<DialogManager>().getDialogByClass<AlertMobile>()->view().get())
                     .text(Language::getText("no_connection")));
-    EXPECT_TRUE(DialogManager::instance().getDialogByClass<AskForHelpMobile>(false)) << "nothing was sent";
+    EXPECT_TRUE(context().one<DialogManager>().getDialogByClass<AskForHelpMobile>(false)) << "nothing was sent";
 }
 
 TEST(SocialValidatorTest, ShareAnswersFollowTheListedLevelsAndPostAccess) {

@@ -1,5 +1,6 @@
 #include "game/tracking/TrackingFixture.h"
 
+#include "game/session/Context.h"
 #include "game/shell/monitor/MonitorWrapper.h"
 #include "game/shell/storage/ApplicationDataManager.h"
 #include "game/shell/texts/DateText.h"
@@ -126,10 +127,10 @@ TEST_F(AnalyticsTest, ALongSessionAReturnAndEachEarlyDayAreReportedOnce) {
 TEST_F(AnalyticsTest, TheSameErrorReachesTheMonitorOnceInTenSeconds) {
     Harness game({.boot = Boot::Stage});
     for (int second = 0; second <= 15; second += 5) {
-        MonitorWrapper::instance().trackError(7, "again");
+        context().one<MonitorWrapper>().trackError(7, "again");
         game.wait(4.9);
     }
-    MonitorWrapper::instance().trackError(7, "again", "from elsewhere");
+    context().one<MonitorWrapper>().trackError(7, "again", "from elsewhere");
     EXPECT_THAT(told("monitor", "trackError"), SizeIs(3));
 }
 

@@ -1,6 +1,7 @@
 #include "game/tracking/TrackingFixture.h"
 
 #include "foundation/config/Config.h"
+#include "game/session/Context.h"
 #include "game/tracking/TrackService_2.h"
 
 #include <httplib.h>
@@ -76,10 +77,10 @@ private:
 
 TEST_F(RemarketingTest, TheFirstRunPostsOneAtATimeAndAFailureHoldsNothingUp) {
     boot(*this);
-    TrackGame::instance().ts2().sendFBLogin("42");
+    context().one<TrackGame>().ts2().sendFBLogin("42");
     EXPECT_THAT(received(3), ElementsAre("/track/skr/install", "/track/skr/enter_game", "/track/skr/fblogin"));
 
-    TrackGame::instance().ts2().refreshSendNotifications();
+    context().one<TrackGame>().ts2().refreshSendNotifications();
     EXPECT_EQ(received(4).back(), "/track/skr/install");
     EXPECT_FALSE(overlapped);
 }
@@ -87,7 +88,7 @@ TEST_F(RemarketingTest, TheFirstRunPostsOneAtATimeAndAFailureHoldsNothingUp) {
 TEST_F(RemarketingTest, NothingIsSentByDefaultAndOnlyLoopbackGoesWithoutHttps) {
     address.clear();
     boot(*this);
-    EXPECT_FALSE(TrackGame::instance().ts2().isInit());
+    EXPECT_FALSE(context().one<TrackGame>().ts2().isInit());
 
     const auto remote = make<TrackService_2>();
     remote->initSendUrls("skr", "127.0.0.1.example.com/track/");

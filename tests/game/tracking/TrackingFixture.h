@@ -2,6 +2,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/services/Journal.h"
+#include "game/session/Context.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
 #include "support/Harness.h"
@@ -12,7 +13,7 @@ constexpr auto PROGRESS = "progressAnalytics";
 constexpr auto EVENTS = "eventAnalytics";
 
 inline TrackService_1& tracker() {
-    return TrackGame::instance().ts1();
+    return context().one<TrackGame>().ts1();
 }
 
 /// What a service was told under an event name, in this run and in earlier ones on the same save.

@@ -12,6 +12,7 @@
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/boosters/BoosterRegistry.h"
 #include "game/rules/farm/HelperUnlockPopup.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/states/StateView.h"
@@ -42,7 +43,7 @@ protected:
         wait(1);
     }
 
-    static TutorialMobile& tutorial() { return TutorialMobile::instance(); }
+    static TutorialMobile& tutorial() { return context().one<TutorialMobile>(); }
     static Point cell(int x, int y) { return GVars::field()->getCellBounds(x, y)->center(); }
     static int moves() { return Main::userModel()->moves(); }
 
@@ -132,12 +133,12 @@ TEST(TutorialRelaunchTest, SkippingEndsTheChainAndPassedStepsDoNotReturn) {
     const TemporaryFolder folder;
     const Value skipped =
         Harness::runApart({.boot = Boot::Game, .host = {.saveFolder = folder.path()}}, [](Harness& game) {
-            game.await("the first step", [] { return TutorialMobile::instance().isActive(); });
+            game.await("the first step", [] { return context().one<TutorialMobile>().isActive(); });
             game.wait(1);
             game.tap("buttonSkip");
             game.wait(1);
-            return Value::list({progress().substr(0, 4), TutorialMobile::instance().currentStepId(),
-                                TutorialMobile::instance().isActive()});
+            return Value::list({progress().substr(0, 4), context().one<TutorialMobile>().currentStepId(),
+                                context().one<TutorialMobile>().isActive()});
         });
     EXPECT_EQ(Json::write(skipped), R"(["1110",-1,false])");
 
@@ -145,7 +146,7 @@ TEST(TutorialRelaunchTest, SkippingEndsTheChainAndPassedStepsDoNotReturn) {
         Harness::runApart({.boot = Boot::Nothing, .host = {.saveFolder = folder.path()}}, [](Harness& game) {
             game.launchIntoLevel(1);
             game.wait(4);
-            return Value::list({progress().substr(0, 4), TutorialMobile::instance().currentStepId()});
+            return Value::list({progress().substr(0, 4), context().one<TutorialMobile>().currentStepId()});
         });
     EXPECT_EQ(Json::write(again), R"(["1110",-1])");
 }
@@ -157,7 +158,7 @@ TEST(TutorialRelaunchTest, AGameLeftInAnyStepOfTheFirstLevelIsPlayedOnToTheNext)
         Harness::runApart(options, [stepId](Harness& game) {
             TutorialGuide guide(game, false);
             game.await("the step", [&] {
-                const TutorialMobile& tutorial = TutorialMobile::instance();
+                const TutorialMobile& tutorial = context().one<TutorialMobile>();
                 const bool isThere = tutorial.currentStepId() == stepId && tutorial.isActive();
                 return isThere || (guide.act() && false);
             });
@@ -178,7 +179,7 @@ TEST(TutorialRelaunchTest, AGameKilledInTheMapsStepShowsItAgainAndIsPlayedOn) {
         Driver game(options);
         game.launchAtLevel(3);
         game.await("the map's step",
-                   [] { return TutorialGuide::isStepShown() && TutorialMobile::instance().currentStepId() == 3; });
+                   [] { return TutorialGuide::isStepShown() && context().one<TutorialMobile>().currentStepId() == 3; });
         std::ofstream(inStep) << '.';
         for (;;) {
             game.step();
@@ -192,7 +193,7 @@ TEST(TutorialRelaunchTest, AGameKilledInTheMapsStepShowsItAgainAndIsPlayedOn) {
 
     Harness::runApart(options, [](Harness& game) {
         game.launchAtLevel(3);
-        EXPECT_TRUE(game.await("the map's step again", [] { return TutorialMobile::instance().currentStepId() == 3; }));
+        EXPECT_TRUE(game.await("the map's step again", [] { return context().one<TutorialMobile>().currentStepId() == 3; }));
         EXPECT_TRUE(Traveller(game, {1, {}, false}, [](int, Bot::Outcome) {}).travelTo(3));
         EXPECT_EQ(progress()[3], '1');
         return Value();
@@ -206,16 +207,16 @@ protected:
 };
 
 TEST_F(MapStepTest, HoldsBackTheStartDialogUntilThePlayButtonIsTouched) {
-    EXPECT_TRUE(waitUntil([] { return TutorialMobile::instance().currentStepId() == 3; }));
+    EXPECT_TRUE(waitUntil([] { return context().one<TutorialMobile>().currentStepId() == 3; }));
     wait(3);
-    EXPECT_FALSE(DialogManager::instance().getDialogByClass<LevelStartMobile>());
-    EXPECT_FALSE(TutorialMobile::instance().isShowLevelStartBlocked(3, false)) << "it runs already";
+    EXPECT_FALSE(context().one<DialogManager>().getDialogByClass<LevelStartMobile>());
+    EXPECT_FALSE(context().one<TutorialMobile>().isShowLevelStartBlocked(3, false)) << "it runs already";
 
     tap(Search(find<StateView>()->panels()->getPanelView("NodeInfoLabelPanel")).named("button"));
-    EXPECT_TRUE(waitUntil([] { return DialogManager::instance().getDialogByClass<LevelStartMobile>() != nullptr; }));
-    EXPECT_EQ(TutorialMobile::instance().currentStepId(), -1);
+    EXPECT_TRUE(waitUntil([] { return context().one<DialogManager>().getDialogByClass<LevelStartMobile>() != nullptr; }));
+    EXPECT_EQ(context().one<TutorialMobile>().currentStepId(), -1);
     EXPECT_EQ(progress()[3], '1');
-    EXPECT_FALSE(TutorialMobile::instance().isShowLevelStartBlocked(3, false));
+    EXPECT_FALSE(context().one<TutorialMobile>().isShowLevelStartBlocked(3, false));
 }
 
 /// The same, on a screen of the given width and height.
@@ -234,7 +235,7 @@ TEST_P(MapStepScreenTest, TheBubbleLeavesTheLevelThatItSpeaksOfAndItsButtonInSig
     ASSERT_TRUE(map && map->currentEpisodeView());
     const auto* node = dynamic_cast<LevelView*>(map->currentEpisodeView()->getSelectorById("3"));
     ASSERT_TRUE(node);
-    const Rectangle bubble = TutorialMobile::instance().hint().view()->getBounds(&stage());
+    const Rectangle bubble = context().one<TutorialMobile>().hint().view()->getBounds(&stage());
     const Rectangle level = node->getBounds(&stage());
     const Rectangle button =
         Search(find<StateView>()->panels()->getPanelView("NodeInfoLabelPanel")).named("button")->getBounds(&stage());
@@ -249,16 +250,16 @@ INSTANTIATE_TEST_SUITE_P(Phones, MapStepScreenTest, testing::Values(std::pair(54
 TEST_F(MapStepTest, LevelThreesStepsWaitForTheNewDragonsPopupAndFollowItsClosing) {
     await("the map's step", [] { return TutorialGuide::isStepShown(); });
     tap(Search(find<StateView>()->panels()->getPanelView("NodeInfoLabelPanel")).named("button"));
-    await("the start dialog", [] { return DialogManager::instance().getDialogByClass<LevelStartMobile>() != nullptr; });
+    await("the start dialog", [] { return context().one<DialogManager>().getDialogByClass<LevelStartMobile>() != nullptr; });
     // A dialog's button is touched once the dialog has come to rest.
     const auto tapInDialog = [this](std::string_view path) {
         wait(3);
-        tap(DialogManager::instance().currentDialog()->view()->getDisplayByName(path));
+        tap(context().one<DialogManager>().currentDialog()->view()->getDisplayByName(path));
     };
     tapInDialog(LevelStartMobile::PLAY_BUTTON_NAME);
     bool isStepOverPopup = false;
     const auto popupOpen = [&isStepOverPopup] {
-        const bool isOpen = as<HelperUnlockPopup>(DialogManager::instance().currentDialog()) != nullptr;
+        const bool isOpen = as<HelperUnlockPopup>(context().one<DialogManager>().currentDialog()) != nullptr;
         isStepOverPopup = isStepOverPopup || (isOpen && TutorialGuide::isStepShown());
         return isOpen;
     };
@@ -271,7 +272,7 @@ TEST_F(MapStepTest, LevelThreesStepsWaitForTheNewDragonsPopupAndFollowItsClosing
 
     tap("interactiveLayer.buttonMain");
     EXPECT_TRUE(
-        waitUntil([] { return TutorialGuide::isStepShown() && TutorialMobile::instance().currentStepId() == 5; }));
+        waitUntil([] { return TutorialGuide::isStepShown() && context().one<TutorialMobile>().currentStepId() == 5; }));
     EXPECT_FALSE(popupOpen());
 }
 
@@ -285,7 +286,7 @@ protected:
         wait(3);
     }
 
-    static TutorialMobile& tutorial() { return TutorialMobile::instance(); }
+    static TutorialMobile& tutorial() { return context().one<TutorialMobile>(); }
     static void useSteps(std::string_view json) { tutorial().parseSteps(Json::parse(json)); }
 };
 

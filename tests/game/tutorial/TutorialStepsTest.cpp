@@ -5,6 +5,7 @@
 #include "game/animation/bones/IBoneAnimation.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/Realms.h"
 #include "game/tutorial/BallsSwitchHelper.h"
@@ -132,7 +133,7 @@ TEST_F(FieldStepTest, JoinsNeighbouringCellHolesIntoOneWithCurvedOuterCorners) {
     const auto step =
         stepOf(R"({"id": 21, "type": "field", "mask": [{"x": 3, "y": 5}, {"x": 3, "y": 6}, {"x": 4, "y": 5},
         {"x": 4, "y": 6}, {"x": 5, "y": 5}, {"x": 5, "y": 6, "scale": 1.3}, {"x": 12, "y": 0}]})");
-    const Ref<Spotlight> overlay = TutorialMobile::instance().getStepMask(step);
+    const Ref<Spotlight> overlay = context().one<TutorialMobile>().getStepMask(step);
     stage().addChild(overlay);
     const Rectangle low = *GVars::field()->getCellBounds(3, 5);
     const Rectangle high = *GVars::field()->getCellBounds(5, 6);

@@ -3,6 +3,7 @@
 #include "engine/core/Json.h"
 #include "engine/display/Quad.h"
 #include "foundation/config/Config.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
@@ -67,7 +68,7 @@ protected:
         }
     }
 
-    static DialogManager& manager() { return DialogManager::instance(); }
+    static DialogManager& manager() { return context().one<DialogManager>(); }
     void configure(const char* json) { manager().updateConfig(Json::parse(json)); }
 
     /// Taps an element of the current dialog, and waits for all that follows.

@@ -1,4 +1,5 @@
 #include "game/app/startup/Session.h"
+#include "game/session/Context.h"
 #include "game/ui/DialogFixture.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/DialogManagerConfigHelper.h"
@@ -125,7 +126,7 @@ TEST_F(DialogManagerTest, HidingAllInMidMotionBringsUpNoOtherDialog) {
 }
 
 TEST_F(DialogManagerTest, TheBackKeyClosesOnlyAnActiveDialogWithNoLockerUp) {
-    Session::current().configsReady = true;
+    context().one<Session>().configsReady = true;
     const auto note = make<Note>();
     DialogManager::showDialog(note);
     pressBack();
@@ -201,7 +202,7 @@ TEST_F(AlertTest, EachMessageEndsTheOneBeforeAndTheCoveredDialogReturns) {
 }
 
 TEST_F(AlertTest, CanBeAnsweredAboveALockerAndAForcedHideCallsNothing) {
-    Session::current().configsReady = true;
+    context().one<Session>().configsReady = true;
     DialogManager::showLoadingLocker();
     showAlert();
     wait(SETTLING);

@@ -1,4 +1,5 @@
 #include "engine/core/Error.h"
+#include "game/session/Context.h"
 #include "game/shell/layout/LayoutBlock.h"
 #include "game/shell/states/StateLayout.h"
 #include "game/shell/states/StatePanelsConfig.h"
@@ -118,7 +119,7 @@ protected:
     TooltipTest() {
         popups.set("Tooltip", Json::parse(R"({"width": 0.3, "height": 0.1, "elements": {
             "background": {"type": "image", "color": 0, "bounds": "0,0,1,1"}}})"));
-        root().addChild(&TooltipManager::instance());
+        root().addChild(&context().one<TooltipManager>());
     }
 
     /// A small square at shares of the screen, in a holder that has a tooltip of its own.
@@ -126,8 +127,8 @@ protected:
         const auto holder = make<Sprite>();
         const auto target = make<Quad>(20, 20);
         target->moveTo(x * DisplayManager::stageWidth(), y * DisplayManager::stageHeight());
-        TooltipManager::instance().addTooltip(make<TooltipProperties>(Value::map({{"msg", "outer"}})), holder);
-        TooltipManager::instance().addTooltip(make<TooltipProperties>(Value::map({{"msg", "inner"}})), target);
+        context().one<TooltipManager>().addTooltip(make<TooltipProperties>(Value::map({{"msg", "outer"}})), holder);
+        context().one<TooltipManager>().addTooltip(make<TooltipProperties>(Value::map({{"msg", "inner"}})), target);
         holder->addChild(target);
         root().addChildAt(holder, 1);
         return target;

@@ -1,6 +1,7 @@
 #include "engine/core/Counted.h"
 #include "engine/render/TexturePage.h"
 #include "foundation/config/Config.h"
+#include "game/session/Context.h"
 #include "game/shell/texts/Language.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -17,7 +18,7 @@ namespace {
 std::size_t openAndClose(Harness& game, int times) {
     constexpr const char* DIALOGS[] = {"AlertMobile", "SettingsDialogMobile", "ComingSoonMobile",
                                        "InfoSoftCurrencyDialogMobile"};
-    DialogManager& manager = DialogManager::instance();
+    DialogManager& manager = context().one<DialogManager>();
     std::size_t mostPages = 0;
     for (int i = 0; i < times; ++i) {
         const std::string_view name = DIALOGS[i % std::size(DIALOGS)];
@@ -46,7 +47,7 @@ TEST(ShippedViewsTest, AThousandShippedDialogsLeaveNoObjectsOrTexturesBehind) {
     Harness game({.boot = Boot::Nothing});
     game.launchAtLevel(5);
     game.wait(3);
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
     game.wait(1);
     openAndClose(game, 8);
     const auto objects = Counted::liveCountByClass();
@@ -61,7 +62,7 @@ TEST(ShippedViewsTest, AQueuedDialogIsInSightInTheFrameInWhichTheOneBeforeItHasG
     Harness game({.boot = Boot::Nothing});
     game.launchAtLevel(5);
     game.wait(3);
-    DialogManager& manager = DialogManager::instance();
+    DialogManager& manager = context().one<DialogManager>();
     manager.hideAllDialogs(true);
     game.wait(1);
     DialogManager::showDialog(DialogRegistry::create("ComingSoonMobile"));
@@ -88,7 +89,7 @@ TEST(ShippedViewsTest, AQueuedDialogIsInSightInTheFrameInWhichTheOneBeforeItHasG
 TEST(ShippedViewsTest, TheGoalsBannerIsInSightFromTheFirstFrameOfALevel) {
     Harness game({.boot = Boot::Nothing});
     game.launchIntoLevel(2);
-    DialogManager& manager = DialogManager::instance();
+    DialogManager& manager = context().one<DialogManager>();
     const Rectangle screen{0, 0, 1.0 * game.stage().stageWidth(), 1.0 * game.stage().stageHeight()};
     std::vector<int> emptyFrames;
     for (int frame = 0; !(manager.currentDialog() && manager.currentDialog()->isReady()); ++frame) {
@@ -119,7 +120,7 @@ TEST(ShippedViewsTest, EveryKindOfElementOfTheKitDrawsWhereItStands) {
     Harness game({.boot = Boot::Nothing, .render = true});
     game.launchAtLevel(5);
     game.wait(2);
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
     const auto kit = make<DialogView>(Config::getPopupsConfig("ElementKit"));
     game.root().addChild(kit);
     game.wait(1);

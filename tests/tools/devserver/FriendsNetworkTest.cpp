@@ -8,6 +8,7 @@
 #include "game/friends/FriendPassedMobile.h"
 #include "game/player/AppUserModel.h"
 #include "game/server/SocialFBMobile.h"
+#include "game/session/Context.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
@@ -35,10 +36,10 @@ namespace {
 template <class Dialog>
 Dialog* awaitReady(Driver& game) {
     game.await("the dialog", [] {
-        auto* dialog = DialogManager::instance().getDialogByClass<Dialog>();
+        auto* dialog = context().one<DialogManager>().getDialogByClass<Dialog>();
         return dialog && dialog->isReady();
     });
-    return DialogManager::instance().getDialogByClass<Dialog>();
+    return context().one<DialogManager>().getDialogByClass<Dialog>();
 }
 
 /// Taps the one shown button of that name in the dialog.
@@ -81,8 +82,8 @@ protected:
             game.await("the friends", [] { return Frame::social()->isFriendsLoaded; });
             settle(game);
             game.wait(1);
-            DialogManager::instance().hideAllDialogs(true);
-            game.await("no dialog", [] { return !DialogManager::instance().currentDialog(); });
+            context().one<DialogManager>().hideAllDialogs(true);
+            game.await("no dialog", [] { return !context().one<DialogManager>().currentDialog(); });
             MessagesMobile::getNotified();
             settle(game);
             return more(game);
@@ -101,7 +102,7 @@ void FriendsNetworkTest::befriendAnnAndBen() const {
 
 void closeMessages(Driver& game) {
     game.tap(Search(awaitReady<MessagesMobile>(game)->view().get()).named("buttonClose").get());
-    game.await("the map at rest", [] { return !DialogManager::instance().currentDialog(); });
+    game.await("the map at rest", [] { return !context().one<DialogManager>().currentDialog(); });
 }
 
 /// A player who meets friends only by touches: the first visit of the messages logs in.
@@ -112,8 +113,8 @@ protected:
         return Harness::runApart(memberOf(*this, name, befriend), [level, hands](Harness& game) {
             game.launchAtLevel(level);
             settle(game);
-            DialogManager::instance().hideAllDialogs(true);
-            game.await("the map at rest", [] { return !DialogManager::instance().currentDialog(); });
+            context().one<DialogManager>().hideAllDialogs(true);
+            game.await("the map at rest", [] { return !context().one<DialogManager>().currentDialog(); });
             FriendsVisit visit(game);
             if (!visit.openMessages()) {
                 ADD_FAILURE() << "no messages button on the map";
@@ -179,7 +180,7 @@ TEST_F(FriendsNetworkTest, OneAsksForALifeTheOtherSendsItAndTheFirstAcceptsIt) {
         const std::string asked = dialog->selectedIds();
         ann.tap(dialog->view()->getDisplayByName(AskForHelpMobile::MAIN_BUTTON).get());
         settle(ann);
-        ann.await("the dialog to go", [] { return !DialogManager::instance().getDialogByClass<AskForHelpMobile>(); });
+        ann.await("the dialog to go", [] { return !context().one<DialogManager>().getDialogByClass<AskForHelpMobile>(); });
         return Value(asked);
     });
     EXPECT_EQ(asked.toString().size(), 6u) << "Ben, by his id on the network";
@@ -219,7 +220,7 @@ TEST_F(FriendsNetworkTest, ABeatenFriendIsPostedToTheNetworkAndAPassedOneIsNot) 
         DialogManager::showDialog(DialogRegistry::create("FriendBeatenMobile"), ben, 10100, 5);
         ann.tap(awaitReady<FriendBeatenMobile>(ann)->view()->getDisplayByName("interactiveLayer.buttonMain").get());
         settle(ann);
-        ann.await("the dialog to go", [] { return !DialogManager::instance().getDialogByClass<FriendBeatenMobile>(); });
+        ann.await("the dialog to go", [] { return !context().one<DialogManager>().getDialogByClass<FriendBeatenMobile>(); });
         settle(ann);
         return Value();
     });

@@ -20,6 +20,7 @@
 #include "game/rewards/LevelWinHelper.h"
 #include "game/server/ServerAPI.h"
 #include "game/server/transport/HTTPTalk.h"
+#include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
@@ -66,8 +67,8 @@ void start(Driver& game, int level = 5) {
     settle(game);
     // The start's own dialogs are not the test's.
     game.wait(1);
-    DialogManager::instance().hideAllDialogs(true);
-    game.await("no dialog", [] { return !DialogManager::instance().currentDialog(); });
+    context().one<DialogManager>().hideAllDialogs(true);
+    game.await("no dialog", [] { return !context().one<DialogManager>().currentDialog(); });
 }
 
 /// The secret of each member, which the social network would give at the login; the fixture fills it before the games
@@ -124,10 +125,10 @@ void send(Driver& game, const std::string& to, int type, int item) {
 MessagesMobile* openMessages(Driver& game) {
     DialogManager::showDialog(DialogRegistry::create("MessagesMobile"));
     game.await("the messages", [] {
-        auto* dialog = DialogManager::instance().getDialogByClass<MessagesMobile>();
+        auto* dialog = context().one<DialogManager>().getDialogByClass<MessagesMobile>();
         return dialog && dialog->isReady();
     });
-    return DialogManager::instance().getDialogByClass<MessagesMobile>();
+    return context().one<DialogManager>().getDialogByClass<MessagesMobile>();
 }
 
 std::vector<Ref<Button>> shownButtons(DialogMobile* dialog, std::string_view name) {
@@ -216,7 +217,7 @@ TEST_F(FriendsTest, OneAsksForALifeTheOtherSendsItAndTheFirstAcceptsItOnce) {
         // The social network's request dialog confirms the recipient.
         Frame::social()->dispatch(SocialEvents::FRIENDS_INVITE_SUCCESS, Value(BOB));
         settle(ann);
-        ann.await("the dialog to go", [] { return !DialogManager::instance().getDialogByClass<AskForHelpMobile>(); });
+        ann.await("the dialog to go", [] { return !context().one<DialogManager>().getDialogByClass<AskForHelpMobile>(); });
         EXPECT_TRUE(FriendsModelData::getFriendBySid(BOB)->petitions["life"].toBool());
         AskForHelpMobile::instance().askForLives();
         ann.await("the list again", [] { return AskForHelpMobile::instance().isReady(); });
@@ -340,10 +341,10 @@ TEST_F(FriendsTest, TheThirdFriendsHelpAtAGateOpensItAndAcceptedHelpersStayInThe
         EXPECT_EQ(FriendsModelData::getUnlockHelpers(episode + 1, GATE_LEVEL).size(), 2u) << "after a relaunch";
         DialogManager::showDialog(DialogRegistry::create("UnlockLevelsMobile"), episode, GATE_LEVEL);
         ann.await("the gate", [] {
-            auto* gate = DialogManager::instance().getDialogByClass<UnlockLevelsMobile>();
+            auto* gate = context().one<DialogManager>().getDialogByClass<UnlockLevelsMobile>();
             return gate && gate->isReady();
         });
-        const Ref<DialogView> view = DialogManager::instance().getDialogByClass<UnlockLevelsMobile>()->view();
+        const Ref<DialogView> view = context().one<DialogManager>().getDialogByClass<UnlockLevelsMobile>()->view();
         for (const auto& [slot, isEmpty] : {std::pair{0, false}, {1, false}, {2, true}}) {
             EXPECT_EQ(view->getDisplayByName(fmt::format("interactiveLayer.friendHolder{}.addHelper", slot))->visible(),
                       isEmpty)
@@ -364,7 +365,7 @@ TEST_F(FriendsTest, TheThirdFriendsHelpAtAGateOpensItAndAcceptedHelpersStayInThe
         ann.tap(dialog->view()->getDisplayByName(MessagesMobile::MAIN_BUTTON).get());
         settle(ann);
         ann.await("the messages to close",
-                  [] { return !DialogManager::instance().getDialogByClass<MessagesMobile>(); });
+                  [] { return !context().one<DialogManager>().getDialogByClass<MessagesMobile>(); });
         settle(ann);
         return Value(isUnlocked);
     });

@@ -8,6 +8,7 @@
 #include "engine/services/Journal.h"
 #include "game/player/AppUserModel.h"
 #include "game/server/settings/SettingsService.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shop/banners/NewAdventureMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -53,7 +54,7 @@ TEST_F(MarketingTest, TheLastLifeLostPostsOneEventWithNoLivesAndItsAnswerOpensTh
     Harness player({.boot = Boot::Nothing, .host = {.serverUrl = server.url()}});
     player.launchAtLevel(4);
     player.wait(3);
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
     Main::userModel()->setDateRegistration("2026-01-15 12:00:01");
     Main::userModel()->setLastPay("2026-02-01 08:30:00");
     loseTheLastLife(player);
@@ -82,7 +83,7 @@ TEST(MarketingWithoutServerTest, TheLastLifeLostGoesToTheJournalAndNothingLeaves
     Harness player({.boot = Boot::Nothing});
     player.launchAtLevel(4);
     player.wait(3);
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
     const int requests = player.host().http().requestCount();
     loseTheLastLife(player);
     EXPECT_EQ(player.host().http().requestCount(), requests);

@@ -9,6 +9,7 @@
 #include "game/player/AppUserModel.h"
 #include "game/rewards/PrizeDialog.h"
 #include "game/rewards/PrizeHelper.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "playtest/driver/TemporaryFolder.h"
@@ -52,7 +53,7 @@ TEST_F(PushTest, ThePayloadsSentToTheServerArriveOnceEachAsReceived) {
     Services::install<PushService>(service);
     player.launchAtLevel(4);
     player.wait(3);
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
     ASSERT_FALSE(LocalPushService::deviceKey().empty()) << "the first fetch gives the device its secret";
     EXPECT_EQ(send(R"({"title": "Gold", "additionalData": {"prize_gold": 40}})", LocalPushService::deviceToken(),
                    LocalPushService::deviceKey()),
@@ -67,7 +68,7 @@ TEST_F(PushTest, ThePayloadsSentToTheServerArriveOnceEachAsReceived) {
     const double before = Main::userModel()->balance();
     PrizeHelper::chargePrizes();
     EXPECT_TRUE(player.waitUntil([] {
-        const auto* dialog = DialogManager::instance().getDialogByClass<PrizeDialog>();
+        const auto* dialog = context().one<DialogManager>().getDialogByClass<PrizeDialog>();
         return dialog && dialog->isReady();
     }));
     player.pressBack();

@@ -17,6 +17,7 @@
 #include "game/records/map/LevelData.h"
 #include "game/server/ServerAPI.h"
 #include "game/server/SocialFBMobile.h"
+#include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
@@ -88,8 +89,8 @@ void showFriendsOnMap() {
 void closeDialogs(Harness& game) {
     game.await("the map after the login", [] { return MobileRoot::isReady() && !DialogManager::isLocked(); });
     game.wait(3);
-    for (int attempt = 0; attempt < 5 && DialogManager::instance().currentDialog(); ++attempt) {
-        DialogManager::instance().hideAllDialogs(true);
+    for (int attempt = 0; attempt < 5 && context().one<DialogManager>().currentDialog(); ++attempt) {
+        context().one<DialogManager>().hideAllDialogs(true);
         game.wait(1);
     }
 }
@@ -105,7 +106,7 @@ void openLevelStartWithLeaderboard(Harness& game, int level) {
     const LevelStartMobile::StartHandler noStart = callback([](LevelData*) {});
     DialogManager::showDialog(make<LevelStartMobile>(), noStart, LevelHelper::getLevelData(level));
     game.await("the level dialog", [] {
-        const auto dialog = DialogManager::instance().getDialogByClass<LevelStartMobile>();
+        const auto dialog = context().one<DialogManager>().getDialogByClass<LevelStartMobile>();
         return dialog && dialog->isReady();
     });
     game.wait(1);
@@ -225,7 +226,7 @@ TEST_F(SocialNetworkTest, FriendsResultsStandOnTheLeaderboardAndTheMapAndALifeFr
             takePicture(game, "bensMapWithCid");
             openLevelStartWithLeaderboard(game, 5);
             const Ref<Leaderboard> panel =
-                as<Leaderboard>(DialogManager::instance().getDialogByClass<LevelStartMobile>()->panel().get());
+                as<Leaderboard>(context().one<DialogManager>().getDialogByClass<LevelStartMobile>()->panel().get());
             Value rows = Value::list();
             for (const Ref<LeaderboardItemData>& row :
                  panel ? panel->rows() : std::vector<Ref<LeaderboardItemData>>{}) {

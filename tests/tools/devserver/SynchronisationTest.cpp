@@ -18,6 +18,7 @@
 #include "game/player/contracts/StartGameContract.h"
 #include "game/server/HttpQuery.h"
 #include "game/server/ServerAPI.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/storage/LocalStorage.h"
@@ -171,8 +172,8 @@ TEST_F(SynchronisationTest, OverlappingPurchasesEachPayOnceGetTheirGoodsAndTheir
     const auto play = [](Driver& driver) {
         setCoins(100);
         settle(driver);
-        const int price = ShopMobile::getInstance().getItemPrice(ShopMobile::ITEM_LOLIPOP);
-        const int pack = ShopMobile::getInstance().getItemById(ShopMobile::ITEM_LOLIPOP)->count;
+        const int price = context().one<ShopMobile>().getItemPrice(ShopMobile::ITEM_LOLIPOP);
+        const int pack = context().one<ShopMobile>().getItemById(ShopMobile::ITEM_LOLIPOP)->count;
         std::vector<int> answered;
         for (const int purchase : {1, 2}) {
             ServerAPI::buyItems(callback([&answered, purchase](const Value& answer) {
@@ -350,7 +351,7 @@ TEST_F(SynchronisationTest, AKillAtAnyMomentLosesNoCommittedWinAndNoPriceWithout
     };
     // Every purchase trades one price for one pack, so coins and packs together stay what they were.
     const auto worth = [&lollipops] {
-        const ShopMobile& shop = ShopMobile::getInstance();
+        const ShopMobile& shop = context().one<ShopMobile>();
         const int pack = shop.getItemById(ShopMobile::ITEM_LOLIPOP)->count;
         return save()->game->currency + lollipops() / pack * shop.getItemPrice(ShopMobile::ITEM_LOLIPOP);
     };

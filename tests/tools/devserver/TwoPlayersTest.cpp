@@ -11,6 +11,7 @@
 #include "game/server/SocialFBMobile.h"
 #include "game/server/transport/HTTPTalk.h"
 #include "game/server/transport/ServerKeys.h"
+#include "game/session/Context.h"
 #include "game/shell/DeviceHelper.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
@@ -292,7 +293,7 @@ TEST_F(TwoPlayersTest, OnlyTheOwnerOfADeviceSendsItPushesAndFetchesThem) {
     Services::install<PushService>(make<LocalPushService>());
     ann.launchAtLevel(4);
     ann.wait(LocalPushService::POLL_SECONDS * 1.5);
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
     const std::string device = LocalPushService::deviceToken();
     const std::string key = LocalPushService::deviceKey();
     ASSERT_EQ(key.size(), 32u);

@@ -9,6 +9,7 @@
 #include "game/map/personages/MapPersonage.h"
 #include "game/map/personages/MapPersonagesController.h"
 #include "game/player/AppUserModel.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -131,7 +132,7 @@ TEST_P(DriverLaunchTest, OpensTheMapAtTheLevelsMarkerWithTheHeroineBesideIt) {
     const int level = GetParam();
     launchAtLevel(level);
     wait(2);
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
     wait(1);
     EXPECT_EQ(Main::userModel()->episode(), PackagedEpisodes(host().options()).episodeOf(level));
     EpisodeView* map = MapStateView::shown() ? MapStateView::shown()->currentEpisodeView() : nullptr;

@@ -2,6 +2,7 @@
 #include "engine/display/text/TextField.h"
 #include "game/map/EpisodeView.h"
 #include "game/map/MapStateView.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/states/StateView.h"
@@ -22,7 +23,7 @@ namespace {
 void showSpoiltAlert(Driver& game) {
     AlertMobile::showMessage("Fits");
     game.wait(1);
-    const auto view = DialogManager::instance().currentDialog()->view();
+    const auto view = context().one<DialogManager>().currentDialog()->view();
     const TextFormat readable("fontMain", Exhibit::SMALLEST_LETTERS * DisplayManager::viewScale());
     view->addChild(make<TextField>(20, 10, "Too long for its box", readable));
     const auto stray = make<TextField>(400, 100, "Off the screen", readable);
@@ -131,7 +132,7 @@ TEST(GalleryTest, AResultDialogOnA3To4ScreenKeepsClearOfTheBoardAboveIt) {
     const Rectangle board =
         Search(MobileRoot::instance().getCurrentStateView()->panels()->getPanelView("ScoresPanel")).shownBounds();
     // The heroine above its ribbon included.
-    const Rectangle dialog = Search(DialogManager::instance().currentDialog()->view()).shownBounds();
+    const Rectangle dialog = Search(context().one<DialogManager>().currentDialog()->view()).shownBounds();
     EXPECT_GE(dialog.y, board.bottom()) << "the board of moves and score ends at " << board.bottom();
 }
 

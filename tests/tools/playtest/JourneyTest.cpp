@@ -2,6 +2,7 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/Ledger.h"
 #include "game/player/LevelHelper.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "game/shop/ShopItem.h"
@@ -207,7 +208,7 @@ TEST(JourneyTest, ASpenderOutOfMovesBuysAPlayOnAndPlaysTheLevelOnToItsWin) {
             playOns.push_back(-entry.amount);
         }
     }
-    const Ref<ShopItem> playOn = ShopMobile::getInstance().getItemById(ShopMobile::ITEM_EXTRA_MOVES_INGAME, true);
+    const Ref<ShopItem> playOn = context().one<ShopMobile>().getItemById(ShopMobile::ITEM_EXTRA_MOVES_INGAME, true);
     ASSERT_TRUE(playOn);
     EXPECT_THAT(playOns, testing::ElementsAre(playOn->cost()));
 }

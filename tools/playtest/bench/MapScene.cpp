@@ -3,6 +3,7 @@
 #include "game/map/EpisodeView.h"
 #include "game/map/MapStateView.h"
 #include "game/map/graphics/MapGraphicManager.h"
+#include "game/session/Context.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "playtest/bench/Scenes.h"
 
@@ -44,7 +45,7 @@ void playMapScene(FrameMeter& meter) {
     meter.launchAtLevel(playerLevel, episodeOf(meter, playerLevel));
     meter.await("the map", [] { return map() && !DialogManager::isLocked(); });
     meter.wait(2);
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
     meter.wait(1);
     const double width = meter.stage().stageWidth();
     const double height = meter.stage().stageHeight();

@@ -5,6 +5,7 @@
 #include "engine/display/DisplayObject.h"
 #include "engine/host/Host.h"
 #include "engine/host/StartTiming.h"
+#include "game/session/Context.h"
 #include "game/shell/MobileRoot.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogMobile.h"
@@ -38,7 +39,7 @@ constexpr auto STEP = std::chrono::microseconds(1'000'000 / Host::STEPS_PER_SECO
 /// What shows in front: the screen, and the dialog over it.
 std::string inFront() {
     std::string shown = MobileRoot::currentStateID();
-    if (DialogMobile* dialog = DialogManager::instance().currentDialog()) {
+    if (DialogMobile* dialog = context().one<DialogManager>().currentDialog()) {
         shown += " · " + dialog->name();
     }
     return shown;

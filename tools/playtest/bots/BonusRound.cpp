@@ -18,6 +18,7 @@
 #include "game/records/levels/LevelInfo.h"
 #include "game/records/realms/BonusLevelConfigWrapper.h"
 #include "game/server/ServerAPI.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
@@ -47,7 +48,7 @@ Dialog* ready() {
 /// The level has ended on the map with nothing to show: a win below the first star.
 bool isBackEmptyHanded() {
     return !GVars::isBonusLevel() && MobileRoot::currentStateID() != MobileRoot::GAME_STATE &&
-           !DialogManager::instance().currentDialog() && !DialogManager::isLocked();
+           !context().one<DialogManager>().currentDialog() && !DialogManager::isLocked();
 }
 
 } // namespace
@@ -56,7 +57,7 @@ void BonusRound::launch(Driver& game) {
     BonusLevelConfigWrapper::setVariantOn(true);
     game.launchAtLevel(PROGRESS_LEVEL, 2);
     game.wait(2);
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
     Ledger::grant(Ledger::COINS, STAKE, "playtest");
     ServerAPI::getUserData(callback(&Main::updateUser));
     // The heroine's walk to her marker holds the map's touch.

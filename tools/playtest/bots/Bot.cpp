@@ -20,6 +20,7 @@
 #include "game/rules/bosses/BossTaskMobile.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/helpers/GameHelperActions.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
@@ -248,7 +249,7 @@ DialogMobile* Bot::readyDialog() {
     if (HouseAdScreen::current()) {
         return nullptr;
     }
-    DialogMobile* dialog = DialogManager::instance().currentDialog();
+    DialogMobile* dialog = context().one<DialogManager>().currentDialog();
     return dialog && dialog->isReady() && !DialogManager::isLocked() ? dialog : nullptr;
 }
 
@@ -325,7 +326,7 @@ std::optional<Bot::Outcome> Bot::shownOutcome() {
 bool Bot::isFieldReady() {
     // A tutorial step on the screen is the guide's to answer.
     return GVars::field() && GVars::state() == GameStates::READY_FOR_TURN && !GameTasksMobile::isGameEnded() &&
-           !DialogManager::instance().currentDialog() && !DialogManager::isLocked() && !TutorialGuide::isStepShown();
+           !context().one<DialogManager>().currentDialog() && !DialogManager::isLocked() && !TutorialGuide::isStepShown();
 }
 
 bool Bot::trySkipAd() {

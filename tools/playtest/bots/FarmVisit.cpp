@@ -11,6 +11,7 @@
 #include "game/player/Ledger.h"
 #include "game/rules/farm/FarmVariant.h"
 #include "game/server/ServerAPI.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/states/StateView.h"
@@ -52,7 +53,7 @@ void FarmVisit::launch(Driver& game, int progressLevel) {
     FarmVariant::setOn(true);
     game.launchAtLevel(progressLevel, 1);
     game.wait(2);
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
     Ledger::grant(Ledger::SOFT, SOFT, "playtest");
     ServerAPI::getUserData(callback(&Main::updateUser));
     // The heroine's walk to her marker holds the map's touch.

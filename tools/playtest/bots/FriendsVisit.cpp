@@ -4,6 +4,7 @@
 #include "game/level/dialogs/panels/Leaderboard.h"
 #include "game/level/dialogs/panels/LeaderboardItemData.h"
 #include "game/map/MapStateView.h"
+#include "game/session/Context.h"
 #include "game/social/AskForHelpMobile.h"
 #include "game/social/FriendsModelData.h"
 #include "game/social/MessagesMobile.h"
@@ -30,7 +31,7 @@ constexpr auto INVITE_BUTTON = "interactiveLayer.buttonInvite";
 constexpr auto INVITE_DIALOG = "AskForHelpMobile";
 
 bool isShown(const DialogMobile* dialog) {
-    const DialogMobile* current = DialogManager::instance().currentDialog();
+    const DialogMobile* current = context().one<DialogManager>().currentDialog();
     return dialog && current == dialog;
 }
 

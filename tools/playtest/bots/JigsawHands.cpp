@@ -6,6 +6,7 @@
 #include "game/puzzle/JPPieceView.h"
 #include "game/puzzle/JPPiecesGroup.h"
 #include "game/rules/goals/GameTasksMobile.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
@@ -69,7 +70,7 @@ bool JigsawHands::isReady() {
     const JigsawStateView* view = screen();
     const JPField* field = view ? view->field() : nullptr;
     return field && !field->isFinished() && !GameTasksMobile::isGameEnded() &&
-           !DialogManager::instance().currentDialog() && !DialogManager::isLocked() && !TutorialGuide::isStepShown();
+           !context().one<DialogManager>().currentDialog() && !DialogManager::isLocked() && !TutorialGuide::isStepShown();
 }
 
 JigsawHands::JigsawHands(Driver& game, std::uint32_t seed, bool isRandom)

@@ -8,6 +8,7 @@
 #include "game/rewards/MapExtrasVariant.h"
 #include "game/rewards/timeBonus/TimeBonusMobile.h"
 #include "game/rules/goals/GameTasksMobile.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/states/StateView.h"
@@ -31,7 +32,7 @@ void MapExtras::launch(Driver& game, int nextLevel, int episode) {
     MapExtrasVariant::setVariantOn(true);
     game.launchAtLevel(nextLevel, episode);
     game.wait(2);
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
     game.wait(SETTLING_SECONDS);
 }
 
@@ -42,15 +43,15 @@ void MapExtras::winFirstBoxLevel(Driver& game) {
     ScoresManager::setCurrent(WINNING_SCORE);
     GameTasksMobile::debugEndGame();
     game.await("the result", [] {
-        auto* result = DialogManager::instance().getDialogByClass<LevelCompleteMobile>();
+        auto* result = context().one<DialogManager>().getDialogByClass<LevelCompleteMobile>();
         return result && result->isReady();
     });
-    auto* result = DialogManager::instance().getDialogByClass<LevelCompleteMobile>();
+    auto* result = context().one<DialogManager>().getDialogByClass<LevelCompleteMobile>();
     game.tap(result->view()->getDisplayByName("interactiveLayer.buttonMain"));
 }
 
 TimeBonusMobile* MapExtras::readyChest() {
-    auto* chest = DialogManager::instance().getDialogByClass<TimeBonusMobile>();
+    auto* chest = context().one<DialogManager>().getDialogByClass<TimeBonusMobile>();
     return chest && chest->isReady() ? chest : nullptr;
 }
 

@@ -19,6 +19,7 @@
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/boosters/BoosterRegistry.h"
 #include "game/rules/goals/GameTasksMobile.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameStates.h"
 #include "game/shell/Main.h"
@@ -57,7 +58,7 @@ constexpr std::string_view TO_GO_ON[] = {"buttonNext", "buttonOK", "buttonMain",
 constexpr std::string_view TO_DECLINE[] = {"buttonOK", "buttonClose", "buttonMain", "getBtn"};
 
 bool isCalm() {
-    return MobileRoot::isReady() && !DialogManager::isLocked() && !DialogManager::instance().currentDialog() &&
+    return MobileRoot::isReady() && !DialogManager::isLocked() && !context().one<DialogManager>().currentDialog() &&
            !EpisodeComix::isOnScene();
 }
 
@@ -67,7 +68,7 @@ double coins() {
 
 /// What five lives cost in coins.
 int priceOfLives() {
-    return ShopMobile::getInstance().getItemPrice(ShopMobile::ITEM_LIFE);
+    return context().one<ShopMobile>().getItemPrice(ShopMobile::ITEM_LIFE);
 }
 
 /// Any other dialog may be an offer, whose main button would cost something.
@@ -117,7 +118,7 @@ bool Traveller::travel(const std::function<bool()>& hasArrived, const std::strin
         }
         if (actions > MOST_ACTIONS_FOR_A_LEVEL || _game.gameSeconds() - _lastAction > Driver::STALL_SECONDS) {
             shoot(fmt::format("{}stall", destination));
-            const DialogMobile* dialog = DialogManager::instance().currentDialog();
+            const DialogMobile* dialog = context().one<DialogManager>().currentDialog();
             Faults::report(Fault::Kind::Stall,
                            fmt::format("no way to level {} of {} on the screen {}, dialog: {}", reached + 1,
                                        playedRealm(), MobileRoot::currentStateID(), dialog ? dialog->name() : "none"));
@@ -189,7 +190,7 @@ bool Traveller::act() {
         return true;
     }
     if (TutorialGuide::isStepShown()) {
-        shoot(fmt::format("step{}", TutorialMobile::instance().currentStepId()));
+        shoot(fmt::format("step{}", context().one<TutorialMobile>().currentStepId()));
     }
     if (_guide.act()) {
         return true;
@@ -312,7 +313,7 @@ bool Traveller::buyPlayOn() {
         return false;
     }
     _game.await("the play-on", [&offer] {
-        return offer->isReady() || (!DialogManager::instance().currentDialog() && !DialogManager::isLocked() &&
+        return offer->isReady() || (!context().one<DialogManager>().currentDialog() && !DialogManager::isLocked() &&
                                     GVars::state() == GameStates::READY_FOR_TURN);
     });
     if (offer->isReady()) {
@@ -397,17 +398,17 @@ bool Traveller::offerABooster() {
     // neither field nor slots.
     const int levelId = GVars::currentLevel()->id();
     if (!GVars::field() || std::exchange(_offeringAttempt, _attempts) == _attempts ||
-        TutorialMobile::instance().hasStepsOnLevel(levelId) ||
+        context().one<TutorialMobile>().hasStepsOnLevel(levelId) ||
         !_game.await("the first turn", [] { return GVars::state() == GameStates::READY_FOR_TURN; })) {
         return false;
     }
     for (const Ref<BoosterMobile>& booster : BoosterRegistry::getEnabledBoosters(levelId, false)) {
-        const Ref<ShopItem> pack = ShopMobile::getInstance().getItemById(booster->id(), true);
+        const Ref<ShopItem> pack = context().one<ShopMobile>().getItemById(booster->id(), true);
         if (booster->count() > 0 || !pack || coins() < pack->cost()) {
             continue;
         }
         // A slot without a booster offers it for sale.
-        if (tapIfReachable(TutorialAdapter::instance().getBoosterSlot(booster->id(), true))) {
+        if (tapIfReachable(context().one<TutorialAdapter>().getBoosterSlot(booster->id(), true))) {
             _wantsBooster = true;
             return true;
         }

@@ -2,6 +2,7 @@
 
 #include "engine/display/DisplayObject.h"
 #include "game/field/match/FieldMobile.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameStates.h"
 #include "game/tutorial/TutorialHint.h"
@@ -22,7 +23,7 @@ constexpr double AFTER_TOUCH = 0.5;
 constexpr int MOST_SWAPS_SHOWN = 3;
 
 TutorialMobile& tutorial() {
-    return TutorialMobile::instance();
+    return context().one<TutorialMobile>();
 }
 
 } // namespace

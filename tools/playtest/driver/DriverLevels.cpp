@@ -46,7 +46,7 @@ void pretendProgress(int levelId, int episodeId, const PackagedEpisodes& episode
 /// The helpers that the pretended wins would have unlocked, once the game knows its helpers.
 void unlockPretendedHelpers(int levelId) {
     for (int level = 1; level < std::max(levelId, 2); ++level) {
-        GameHelperUpgradeManager::instance().onNewLevelWin(level, Realms::REGULAR);
+        context().one<GameHelperUpgradeManager>().onNewLevelWin(level, Realms::REGULAR);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "game/bank/dialogs/NoAdsDialog.h"
 #include "game/bank/dialogs/NoAdsMobile.h"
 #include "game/rewards/wheel/DailyBonusMobile.h"
+#include "game/session/Context.h"
 #include "game/shell/states/StateView.h"
 #include "game/shell/storage/LocalStorage.h"
 #include "game/shop/billing/CurrencyItem.h"
@@ -34,7 +35,7 @@ void launchWithAds(Driver& game, double installedDaysAgo = 1) {
     LocalStorage::saveNumber("installDate", TimeUtil::getCurrentTimestampSec() - installedDaysAgo * DAY,
                              LocalStorage::APPLICATION_LOCAL_STORAGE);
     game.wait(SETTLING_SECONDS);
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
     game.wait(SETTLING_SECONDS);
 }
 
@@ -74,17 +75,17 @@ void showHouseAd(Driver& game) {
 void showWheelVideo(Driver& game) {
     launchWithAds(game);
     DialogManager::showDialog(make<DailyBonusMobile>());
-    game.await("the wheel", [] { return DialogManager::instance().getDialogByClass<DailyBonusMobile>() != nullptr; });
+    game.await("the wheel", [] { return context().one<DialogManager>().getDialogByClass<DailyBonusMobile>() != nullptr; });
     game.wait(SETTLING_SECONDS);
     // The free spin of the day is gone: the video offers the next.
-    auto* wheel = DialogManager::instance().getDialogByClass<DailyBonusMobile>();
+    auto* wheel = context().one<DialogManager>().getDialogByClass<DailyBonusMobile>();
     game.tap(wheel->view()->getDisplayByName("background.downPanel.buttonMain"));
     game.await("the prize", [] {
-        const auto* shown = DialogManager::instance().getDialogByClass<DailyBonusMobile>();
+        const auto* shown = context().one<DialogManager>().getDialogByClass<DailyBonusMobile>();
         return shown && shown->state() == DailyBonusMobile::STATE_STOPPED && !shown->isTurnRunning();
     });
     game.wait(SETTLING_SECONDS);
-    wheel = DialogManager::instance().getDialogByClass<DailyBonusMobile>();
+    wheel = context().one<DialogManager>().getDialogByClass<DailyBonusMobile>();
     game.tap(wheel->view()->getDisplayByName("background.downPanel.buttonMain"));
 }
 

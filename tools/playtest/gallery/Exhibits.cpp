@@ -1,4 +1,5 @@
 #include "playtest/gallery/Exhibits.h"
+#include "game/session/Context.h"
 #include "playtest/gallery/AdExhibits.h"
 #include "playtest/gallery/FriendsExhibits.h"
 #include "playtest/gallery/MapExhibits.h"
@@ -109,7 +110,7 @@ void goTo(Exhibit::Place place, Driver& game) {
     if (place == Map) {
         game.launchAtLevel(LEVEL_ID);
         game.wait(SETTLING_SECONDS);
-        DialogManager::instance().hideAllDialogs(true);
+        context().one<DialogManager>().hideAllDialogs(true);
         return;
     }
     game.launchIntoLevel(LEVEL_ID);
@@ -118,12 +119,12 @@ void goTo(Exhibit::Place place, Driver& game) {
         game.wait(SETTLING_SECONDS);
         // The level's tutorial step has an exhibit of its own, and would darken the others.
         TutorialGuide guide(game, true);
-        game.waitUntil([&guide] { return !guide.act() && !TutorialMobile::instance().isActive(); });
+        game.waitUntil([&guide] { return !guide.act() && !context().one<TutorialMobile>().isActive(); });
     }
 }
 
 void awaitTutorialStep(Driver& game) {
-    game.await("the level's tutorial step", [] { return TutorialMobile::instance().isActive(); });
+    game.await("the level's tutorial step", [] { return context().one<TutorialMobile>().isActive(); });
 }
 
 /// A step of the first level's tutorial once it shows, the steps before it passed as its hand shows.
@@ -132,11 +133,11 @@ void showFirstLevelStep(Driver& game) {
     // A new player's save, which has not won the first level.
     game.launch();
     game.await("the first screen", [] { return MobileRoot::isReady() && !DialogManager::isLocked(); });
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
     game.enterLevel(1);
     TutorialGuide guide(game, false);
     game.await("the first level's tutorial step", [&guide] {
-        const TutorialMobile& tutorial = TutorialMobile::instance();
+        const TutorialMobile& tutorial = context().one<TutorialMobile>();
         if (tutorial.isActive() && tutorial.currentStepId() == STEP_ID) {
             return TutorialGuide::isStepShown();
         }
@@ -155,8 +156,8 @@ void showHelperTutorialStep(Driver& game) {
     awaitDialog(game, "HelperUnlockPopup");
     Bot::readyDialog()->closeDialog();
     game.await("the level's tutorial step", [] {
-        const TutorialMobile& tutorial = TutorialMobile::instance();
-        return tutorial.isActive() && tutorial.visible() && !DialogManager::instance().currentDialog();
+        const TutorialMobile& tutorial = context().one<TutorialMobile>();
+        return tutorial.isActive() && tutorial.visible() && !context().one<DialogManager>().currentDialog();
     });
     game.wait(SETTLING_SECONDS);
 }
@@ -182,7 +183,7 @@ void showMapEnd(Driver& game) {
     }
     game.launchAtLevel(episodes > 1 ? lastLevels[episodes - 2].toInt() + 1 : 1, episodes);
     game.wait(2);
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
     const double width = DisplayManager::stageWidth();
     const double height = DisplayManager::stageHeight();
     // However many episodes the map has, drag on until the map rests at the top of its world. A drag
@@ -215,7 +216,7 @@ void showNodeDialog(Driver& game) {
     constexpr int NODE_EPISODE_ID = 3;
     game.launchAtLevel(NODE_LEVEL_ID, NODE_EPISODE_ID);
     game.wait(SETTLING_SECONDS);
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
     game.wait(SETTLING_SECONDS);
     tapPanel(game, "NodeInfoLabelPanel");
 }
@@ -275,7 +276,7 @@ void showNodeLooks(Driver& game) {
 void hoverSettings(Driver& game) {
     const Ref<Button> button =
         Search(game.find<StateView>()->panels()->getPanelView("SettingsPanel")).topmost<Button>();
-    TooltipManager::instance().addTooltip(make<TooltipProperties>(Value::map({{"msg", "popup_settings_title"}})),
+    context().one<TooltipManager>().addTooltip(make<TooltipProperties>(Value::map({{"msg", "popup_settings_title"}})),
                                           button);
     const Point centre = button->getBounds(nullptr).center();
     game.display().touch(TouchPhase::Hover, centre.x, centre.y);
@@ -302,7 +303,7 @@ constexpr int CHOSEN_DRAGON_EPISODE_ID = 9;
 void showChosenDragonCard(Driver& game) {
     game.launchAtLevel(CHOSEN_DRAGON_LEVEL_ID, CHOSEN_DRAGON_EPISODE_ID);
     game.wait(SETTLING_SECONDS);
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
     game.wait(SETTLING_SECONDS);
     tapPanel(game, "NodeInfoLabelPanel");
 }
@@ -476,7 +477,7 @@ void showObstacleLevel(Driver& game) {
     game.await("the first turn", [] { return GVars::initialized() && !GVars::inputBlocked(); });
     // Such a level may share its number with a campaign level that has a tutorial step.
     TutorialGuide guide(game, true);
-    game.waitUntil([&guide] { return !guide.act() && !TutorialMobile::instance().isActive(); });
+    game.waitUntil([&guide] { return !guide.act() && !context().one<TutorialMobile>().isActive(); });
     Bot bot(game, Bot::Style::Goal, 1);
     for (int move = 0; move < MOVES; ++move) {
         game.await("a move", [&bot] {
@@ -522,7 +523,7 @@ void showEpisodeBoard(Driver& game) {
             return false;
         }
         const bool guided = guide.act();
-        return !guided && !TutorialMobile::instance().isActive() && GVars::initialized() && !GVars::inputBlocked();
+        return !guided && !context().one<TutorialMobile>().isActive() && GVars::initialized() && !GVars::inputBlocked();
     });
     // A dragon's first words come a while after the board.
     for (int pass = 0; pass < 2; ++pass) {
@@ -531,7 +532,7 @@ void showEpisodeBoard(Driver& game) {
             if (DialogMobile* dialog = Bot::readyDialog()) {
                 dialog->closeDialog();
             }
-            return !guide.act() && !TutorialMobile::instance().isActive() && Bot::readyDialog() == nullptr;
+            return !guide.act() && !context().one<TutorialMobile>().isActive() && Bot::readyDialog() == nullptr;
         });
     }
     game.wait(SETTLING_SECONDS);
@@ -562,9 +563,9 @@ void launchHelperLevel(Driver& game) {
     game.launchIntoLevel(HELPER_LEVEL_ID);
     awaitDialog(game, "HelperUnlockPopup");
     Bot::readyDialog()->closeDialog();
-    game.await("the dragon's tutorial step", [] { return TutorialMobile::instance().isActive(); });
+    game.await("the dragon's tutorial step", [] { return context().one<TutorialMobile>().isActive(); });
     TutorialGuide guide(game, true);
-    game.waitUntil([&guide] { return !guide.act() && !TutorialMobile::instance().isActive(); });
+    game.waitUntil([&guide] { return !guide.act() && !context().one<TutorialMobile>().isActive(); });
     game.await("the first turn", [] { return GVars::initialized() && !GVars::inputBlocked(); });
 }
 
@@ -619,7 +620,7 @@ template <int LEVEL>
 void showLevelStartOf(Driver& game) {
     game.launchAtLevel(LEVEL);
     game.wait(SETTLING_SECONDS);
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
     tapPanel(game, "NodeInfoLabelPanel");
 }
 
@@ -655,7 +656,7 @@ template <int LEVEL, bool FROM_TIME_BOMB = false>
 void askToGoOnAt(Driver& game) {
     game.launchIntoLevel(LEVEL);
     game.await("the first turn", [] { return GVars::initialized() && !GVars::inputBlocked(); });
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
     askToGoOn(false, FROM_TIME_BOMB, false);
 }
 
@@ -687,7 +688,7 @@ void launchWithRealms(Driver& game) {
     Realms::setShippedRealmsOn(true);
     game.launchAtLevel(REALMS_LEVEL_ID, REALMS_EPISODE_ID);
     game.wait(2);
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
     // The heroine's walk to her marker holds the map's touch.
     game.wait(3);
 }
@@ -708,7 +709,7 @@ void openOrchardMap(Driver& game) {
 /// The orchard's own map, its start dialog closed, as the player sees it before the first level.
 void showOrchardMap(Driver& game) {
     openOrchardMap(game);
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
     game.wait(SETTLING_SECONDS);
 }
 
@@ -751,8 +752,8 @@ void showServerRealmInvite(Driver& game) {
     Realms::setShippedRealmsOn(true);
     game.launchAtLevel(GLACIER_LEVEL_ID);
     game.wait(2);
-    DialogManager::instance().hideAllDialogs(true);
-    EESManager::instance().showEnterDialog("EES1");
+    context().one<DialogManager>().hideAllDialogs(true);
+    context().one<EESManager>().showEnterDialog("EES1");
 }
 
 void showRealmWait() {
@@ -786,10 +787,10 @@ void winToTheQuest(Driver& game) {
 void spinWheel(Driver& game) {
     show("DailyBonusMobile");
     awaitDialog(game, "DailyBonusMobile");
-    game.tap(DialogManager::instance().getDialogByClass<DailyBonusMobile>()->view()->getDisplayByName(
+    game.tap(context().one<DialogManager>().getDialogByClass<DailyBonusMobile>()->view()->getDisplayByName(
         "background.downPanel.buttonMain"));
     game.await("the prize", [] {
-        const auto* wheel = DialogManager::instance().getDialogByClass<DailyBonusMobile>();
+        const auto* wheel = context().one<DialogManager>().getDialogByClass<DailyBonusMobile>();
         return wheel && wheel->state() == DailyBonusMobile::STATE_STOPPED && !wheel->isTurnRunning() &&
                wheel->view()->getDisplayByName("background.downPanel.buttonMain")->touchable();
     });
@@ -1121,7 +1122,7 @@ constexpr Exhibit EXHIBITS[] = {
     {"levelFailedHelper", Launch, showResultOf<LevelFailedMobile, launchHelperLevel>, "LevelFailedMobile"},
     {"wheel", Map, [](Driver&) { show("DailyBonusMobile"); }, "DailyBonusMobile"},
     {"wheelPrize", Map, spinWheel, "DailyBonusMobile"},
-    {"quest", Map, [](Driver&) { RewardsQuestManager::instance().showPopup(); }, "RewardsQuestPopup"},
+    {"quest", Map, [](Driver&) { context().one<RewardsQuestManager>().showPopup(); }, "RewardsQuestPopup"},
     {"boosterArmed", Launch, showArmedBooster<>},
     {"boosterUseLeft", Launch, showBoosterUse<1, 450>},
     {"boosterUseRight", Launch, showBoosterUse<7, 150>},
@@ -1240,7 +1241,7 @@ constexpr Exhibit EXHIBITS[] = {
 /// The layers over every screen.
 std::vector<DisplayObjectContainer*> overlays() {
     const MobileRoot& root = MobileRoot::instance();
-    return {root.tutorialContainer(), root.loadingLockerContainer(), &TooltipManager::instance()};
+    return {root.tutorialContainer(), root.loadingLockerContainer(), &context().one<TooltipManager>()};
 }
 
 /// The texts of the exhibit that a player sees: a dialog's, its side panel's and those over it, or all of a screen.
@@ -1335,7 +1336,7 @@ LayoutFaults Exhibit::present(Driver& game) const {
     }
     // A banner leaves by itself.
     game.wait(place == LevelStart ? SETTLING_SECONDS / 4 : SETTLING_SECONDS);
-    DialogMobile* shown = dialog ? DialogManager::instance().currentDialog() : nullptr;
+    DialogMobile* shown = dialog ? context().one<DialogManager>().currentDialog() : nullptr;
     return {findClipped(game, shown), findSmall(game, shown)};
 }
 

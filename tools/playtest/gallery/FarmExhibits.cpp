@@ -7,6 +7,7 @@
 #include "game/player/helpers/GameHelpersManager.h"
 #include "game/rules/farm/FarmEvents.h"
 #include "game/rules/farm/FarmManager.h"
+#include "game/session/Context.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/views/DialogView.h"
 #include "playtest/bots/Bot.h"
@@ -24,8 +25,8 @@ constexpr int NEXT_HELPER = 3;
 
 void enterAt(Driver& game, int helperId, const std::string& mode = {}) {
     FarmVisit::launch(game);
-    const Ref<GameHelperData> helper = GameHelpersManager::instance().getHelperById(helperId);
-    const Ref<GameHelperData> shown = helper ? helper : GameHelpersManager::instance().generateHelperData(helperId);
+    const Ref<GameHelperData> helper = context().one<GameHelpersManager>().getHelperById(helperId);
+    const Ref<GameHelperData> shown = helper ? helper : context().one<GameHelpersManager>().generateHelperData(helperId);
     FarmManager::enterFarm(shown, mode);
     FarmVisit::awaitZone(game, helperId);
     game.wait(2);

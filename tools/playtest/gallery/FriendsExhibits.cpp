@@ -2,6 +2,7 @@
 
 #include "engine/core/Json.h"
 #include "game/player/MergeManager.h"
+#include "game/session/Context.h"
 #include "game/shell/Frame.h"
 #include "game/shell/UserModel.h"
 #include "game/shell/social/Social.h"
@@ -79,7 +80,7 @@ void inviteFriends(Driver&) {
 constexpr int GATE_LEVEL = 15;
 
 void priceTheGate() {
-    ShopMobile::getInstance()
+    context().one<ShopMobile>()
         .getItemById(ShopMobile::ITEM_OPEN_EPISODE)
         ->fromObject(Json::parse(R"({"cost": {"15": 90}, "item": {"15": {"122": 1}}})"));
 }

@@ -15,6 +15,7 @@
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/goals/flow/WinFlow.h"
 #include "game/server/ServerAPI.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
@@ -59,7 +60,7 @@ JigsawStateView& screen(Driver& game) {
 void openOptionalStart(Driver& game) {
     game.launchAtLevel(OPTIONAL_LEVELS_LEVEL, 2);
     game.wait(2);
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
     game.wait(1);
     tapPanel(game, "JigsawLevelsPanel");
     awaitDialog(game, "LevelStartJigsaw");
@@ -104,7 +105,7 @@ constexpr auto LARGEST_JIGSAW = R"({"id": 19, "T": 16384, "e": 2, "s": [1000, 20
 void enterMainLevel(Driver& game, const char* level = MAIN_JIGSAW) {
     game.launchAtLevel(MAIN_JIGSAW_LEVEL, 2);
     game.wait(2);
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
     game.enterLevel(MAIN_JIGSAW_LEVEL, Json::parse(level));
     game.await("the dealt pieces", [] { return JigsawHands::isReady(); });
 }
@@ -118,7 +119,7 @@ void awaitSkipButton(Driver& game) {
 void JigsawExhibits::showButton(Driver& game) {
     game.launchAtLevel(OPTIONAL_LEVELS_LEVEL, 2);
     game.wait(2);
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
 }
 
 void JigsawExhibits::showStart(Driver& game) {

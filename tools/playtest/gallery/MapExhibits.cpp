@@ -7,6 +7,7 @@
 #include "game/map/EpisodeViewConfig.h"
 #include "game/map/MapAssetsHelper.h"
 #include "game/map/graphics/MapGraphicManager.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
@@ -103,7 +104,7 @@ template <int LEVEL, int EPISODE>
 void showParallax(Driver& game) {
     game.launchAtLevel(LEVEL, EPISODE);
     game.wait(2);
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
     // The heroine walks to her marker, and the layer's things come into the middle of their paths.
     game.wait(5);
 }

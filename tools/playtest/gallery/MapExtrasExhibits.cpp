@@ -10,6 +10,7 @@
 #include "game/player/contracts/GiftContract.h"
 #include "game/player/timeBonus/TimeBonusManager.h"
 #include "game/rewards/timeBonus/TimeBonusMobile.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -33,7 +34,7 @@ void launchWithChest(Driver& game) {
 void switchOnFromTheConsole(Driver& game) {
     game.launchAtLevel(60);
     game.wait(2);
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
     ConsoleWrapper::runCommand("/mapExtras");
     game.wait(2);
 }

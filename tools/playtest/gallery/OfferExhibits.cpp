@@ -11,6 +11,7 @@
 #include "game/player/AppUserModel.h"
 #include "game/rewards/OfferWithBoosters.h"
 #include "game/server/WebPaymentsStandIn.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
@@ -44,7 +45,7 @@ Ref<CurrencyItem> awaitProduct(Driver& game, const char* productId) {
 }
 
 void awaitOffers(Driver& game) {
-    game.await("the offers", [] { return OfferManager::instance().isReady(); });
+    game.await("the offers", [] { return context().one<OfferManager>().isReady(); });
 }
 
 } // namespace
@@ -71,8 +72,8 @@ void showOfferAfterLoss(Driver& game) {
     game.launchAtLevel(OFFERS_LEVEL_ID);
     awaitOffers(game);
     // The bundle comes at the second loss of a run.
-    OfferManager::instance().showAfterLoose(OFFERS_LEVEL_ID);
-    OfferManager::instance().showAfterLoose(OFFERS_LEVEL_ID);
+    context().one<OfferManager>().showAfterLoose(OFFERS_LEVEL_ID);
+    context().one<OfferManager>().showAfterLoose(OFFERS_LEVEL_ID);
 }
 
 void showMapWithOfferPanel(Driver& game) {
@@ -87,15 +88,15 @@ void showMapWithOfferPanel(Driver& game) {
 
 void tapOfferPanel(Driver& game) {
     showMapWithOfferPanel(game);
-    DialogManager::instance().hideAllDialogs(true);
-    game.await("the map", [] { return !DialogManager::instance().currentDialog(); });
+    context().one<DialogManager>().hideAllDialogs(true);
+    game.await("the map", [] { return !context().one<DialogManager>().currentDialog(); });
     game.tap(Search(game.find<StateView>()->panels()->getPanelView(OfferPanel::NAME)).topmost<Button>());
 }
 
 void showPromotionBanner(Driver& game) {
     NewAdventureMobile::openPromotion(
         {.link = "https://example.org/skyrowan/sky-market", .picture = "bannerSkyMarket", .location = "no_lives"});
-    game.await("the banner", [] { return DialogManager::instance().getDialogByClass<PromotionDialog>() != nullptr; });
+    game.await("the banner", [] { return context().one<DialogManager>().getDialogByClass<PromotionDialog>() != nullptr; });
 }
 
 /// The remarketing's window two seconds into its countdown.
@@ -128,14 +129,14 @@ void openCarrierBankList(Driver& game) {
     const auto coin = make<CurrencyItem>();
     coin->id = 7;
     coin->cost = 0.1;
-    PayWithMobile::instance().setMobileCurrency(coin);
+    context().one<PayWithMobile>().setMobileCurrency(coin);
     PayWithMobile::open();
     game.wait(1);
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
     game.wait(1);
     page->loadPricepoints(Json::parse(CARRIER_PRICES));
-    PayWithMobile::instance().initPrices();
-    game.await("the carrier bank", [] { return DialogManager::instance().getDialogByClass<PayWithMobile>(); });
+    context().one<PayWithMobile>().initPrices();
+    game.await("the carrier bank", [] { return context().one<DialogManager>().getDialogByClass<PayWithMobile>(); });
     game.wait(1);
     game.tap(std::string(PayWithMobile::COMBOBOX_NAME) + Combobox::SELECT_BOX_NAME);
     game.wait(1);
@@ -150,7 +151,7 @@ void showCarrierBankList(Driver& game) {
 /// With a country chosen from its list.
 void showCarrierBank(Driver& game) {
     openCarrierBankList(game);
-    const auto items = PayWithMobile::instance().combobox()->items();
+    const auto items = context().one<PayWithMobile>().combobox()->items();
     // The country with most price points.
     if (items.size() > 1) {
         GVars::eventDispatcherMobile().dispatch(Combobox::COMBOBOX_ITEM_SELECTED_EVENT, Value(items[1]));

@@ -11,6 +11,7 @@
 #include "game/puzzle/JPField.h"
 #include "game/puzzle/JPPiece.h"
 #include "game/puzzle/JPPiecesGroup.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -64,7 +65,7 @@ std::string PlayMarks::stateNow() {
     if (const JigsawStateView* jigsaw = JigsawHands::screen(); jigsaw && jigsaw->field()) {
         describeJigsaw(state, *jigsaw->field());
     }
-    const DialogMobile* dialog = DialogManager::instance().currentDialog();
+    const DialogMobile* dialog = context().one<DialogManager>().currentDialog();
     state += fmt::format("score {} moves {} state {} dialog {}", ScoresManager::current(),
                          Main::userModel() ? Main::userModel()->moves() : -1, toString(GVars::state()),
                          dialog ? dialog->className().name() : "none");

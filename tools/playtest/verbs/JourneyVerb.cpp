@@ -14,6 +14,7 @@
 #include "game/records/map/LevelData.h"
 #include "game/rewards/MapExtrasVariant.h"
 #include "game/rules/boosters/BoosterMobile.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
@@ -231,7 +232,7 @@ Value JourneyVerb::travel(const DriverOptions& options, int lastLevel, const std
         game.wait(MAP_SETTLING);
         mapAtStart = whatTheMapShows(_relaunchAfter + 1);
     }
-    TrackGame::instance().ts1().setCallBack(callback([&ledger](const Value& action) {
+    context().one<TrackGame>().ts1().setCallBack(callback([&ledger](const Value& action) {
         const std::string name = action["content"].toString();
         const ValueList& rest = action["rest"].items();
         if (name == TrackEventType::COINS_GET) {

@@ -5,6 +5,7 @@
 #include "game/player/MergeManager.h"
 #include "game/realms/managers/BonusLevelManager.h"
 #include "game/rules/farm/FarmManager.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
@@ -202,7 +203,7 @@ void MonkeyVerb::run(const DriverOptions& options, Report& report) {
             onTheLevelsAt = game.gameSeconds();
         } else if (game.gameSeconds() - onTheLevelsAt > SECONDS_OFF_THE_LEVELS && MobileRoot::isReady() &&
                    !DialogManager::isLocked() && (_realm.empty() || !MobileRoot::isInGameState())) {
-            DialogManager::instance().hideAllDialogs(true);
+            context().one<DialogManager>().hideAllDialogs(true);
             if (_bonus) {
                 BonusLevelManager::onBonusLevelEntryPoint(BonusLevelEnum::ENTRY_POINT_LOBBY);
             } else if (_farm) {

@@ -23,7 +23,6 @@ namespace skyrowan {
 
 namespace {
 
-DisableAdManager* single = nullptr;
 
 constexpr auto MOMENT_SHOW = "show";
 constexpr auto MOMENT_CLOSE = "close";
@@ -34,20 +33,6 @@ double savedCoins() {
 }
 
 } // namespace
-
-DisableAdManager& DisableAdManager::instance() {
-    if (!single) {
-        static const Ref<DisableAdManager> held = make<DisableAdManager>();
-    }
-    return *single;
-}
-
-void DisableAdManager::construct() {
-    if (single) {
-        throw Error("Singleton");
-    }
-    single = this;
-}
 
 void DisableAdManager::setup(const Value& config) {
     _isEnabledForRun = true;
@@ -140,7 +125,7 @@ void DisableAdManager::track(const std::string& moment, const std::string& reaso
                                             : "DisableAdManager trackNoAdsBuy failed - invalid level info");
         return;
     }
-    TrackService_1& tracker = TrackGame::instance().ts1();
+    TrackService_1& tracker = context().one<TrackGame>().ts1();
     const auto id = toUint32(level->id());
     if (moment == MOMENT_SHOW) {
         tracker.noAdsShow(id, realm, level->levelType(), reason);

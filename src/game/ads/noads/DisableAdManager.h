@@ -16,8 +16,6 @@ public:
     static constexpr auto REASON_BUTTON = "button";
     static constexpr auto BANK_PLACE = "disableAds";
 
-    static DisableAdManager& instance();
-    void construct();
 
     void setup(const Value& config);
     bool isInterstitialAdEnabled() const;

@@ -5,6 +5,7 @@
 #include "foundation/config/Config.h"
 #include "game/animation/bones/AnimationCreateHelper.h"
 #include "game/animation/bones/IBoneAnimation.h"
+#include "game/session/Context.h"
 #include "game/shell/views/LightsDecorationsManager.h"
 
 namespace skyrowan {
@@ -55,7 +56,7 @@ void BaseGamePersonage::init(Callback<IBoneAnimation*> onComplete) {
 
 void BaseGamePersonage::initLights() {
     const auto lights = SerializableObject::parseVector<Ref<LightProperties>>(_config[LIGHTS_CONFIG_NAME]);
-    LightsDecorationsManager::instance().addLights(_view, lights);
+    context().one<LightsDecorationsManager>().addLights(_view, lights);
 }
 
 void BaseGamePersonage::viewInitCompleteHandler(IBoneAnimation* animation) {
@@ -97,7 +98,7 @@ void BaseGamePersonage::createView(bool forIngameBlow) {
 
 void BaseGamePersonage::release() {
     deactivate();
-    LightsDecorationsManager::instance().removeDisplayObjectLights(_view);
+    context().one<LightsDecorationsManager>().removeDisplayObjectLights(_view);
     removeView();
     _hasExternalView = false;
     _config = {};

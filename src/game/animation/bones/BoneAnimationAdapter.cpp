@@ -4,6 +4,7 @@
 #include "engine/display/Quad.h"
 #include "game/animation/AnimationsManager.h"
 #include "game/animation/bones/triggers/MapAnimationBehaviourController.h"
+#include "game/session/Context.h"
 
 #include <algorithm>
 
@@ -27,11 +28,11 @@ void BoneAnimationAdapter::dispose() {
     _readyHandler = nullptr;
     _onceHandler = nullptr;
     IBoneAnimation::dispose();
-    AnimationsManager::instance().removeAnimation(this);
+    context().one<AnimationsManager>().removeAnimation(this);
 }
 
 void BoneAnimationAdapter::takeDown() {
-    AnimationsManager::instance().stopAnimation(this);
+    context().one<AnimationsManager>().stopAnimation(this);
     _isReady = false;
     _listeners.clear();
     for (; !_triggers.empty(); _triggers.pop_back()) {
@@ -56,7 +57,7 @@ void BoneAnimationAdapter::requestAssetsIfAllowed() {
 }
 
 void BoneAnimationAdapter::requestAssets() {
-    AnimationsManager::instance().getAnimationData(this);
+    context().one<AnimationsManager>().getAnimationData(this);
 }
 
 Rectangle BoneAnimationAdapter::getBounds(const DisplayObject* targetSpace) const {

@@ -9,6 +9,7 @@
 #include "engine/time/Clock.h"
 #include "foundation/Log.h"
 #include "game/animation/AnimationsManager.h"
+#include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/display/DisposeUtil.h"
@@ -104,7 +105,7 @@ void SkeletalAnimation::init(Callback<IBoneAnimation*> onComplete) {
     _readyHandler = std::move(onComplete);
     if (_view) {
         takeDown();
-        AnimationsManager::instance().removeAnimation(this);
+        context().one<AnimationsManager>().removeAnimation(this);
     }
     requestAssetsIfAllowed();
 }
@@ -160,7 +161,7 @@ void SkeletalAnimation::startPlaying() {
         showFirstPose(currentAnimationName());
         return;
     }
-    AnimationsManager::instance().addAnimation(this);
+    context().one<AnimationsManager>().addAnimation(this);
     if (_sequence.empty()) {
         playAnimation(currentAnimationName(), _repeatCount);
     } else {
@@ -224,7 +225,7 @@ void SkeletalAnimation::request(const PlayRequest& play) {
         return;
     }
     _isStopped = false;
-    AnimationsManager::instance().addAnimation(this);
+    context().one<AnimationsManager>().addAnimation(this);
     afterPlayAnimationDetailAction(play);
 }
 
@@ -292,7 +293,7 @@ void SkeletalAnimation::showFirstPose(const std::string& animationName) {
     state.setAnimation(TRACK, animationName, false);
     state.apply();
     state.clearTrack(TRACK);
-    AnimationsManager::instance().stopAnimation(this);
+    context().one<AnimationsManager>().stopAnimation(this);
 }
 
 bool SkeletalAnimation::hasAnimation(std::string_view animationName) const {
@@ -305,7 +306,7 @@ std::string SkeletalAnimation::playingAnimationName() const {
 }
 
 bool SkeletalAnimation::playing() const {
-    return AnimationsManager::instance().isPlayingAnimation(this);
+    return context().one<AnimationsManager>().isPlayingAnimation(this);
 }
 
 std::optional<Point> SkeletalAnimation::getBonePosition(std::string_view boneName) const {
@@ -396,7 +397,7 @@ void SkeletalAnimation::warn(std::string_view what, std::string_view name) const
 }
 
 void SkeletalBlowAnimation::forceDispose() {
-    AnimationsManager::instance().removeAnimation(this, true);
+    context().one<AnimationsManager>().removeAnimation(this, true);
     dispose();
 }
 

@@ -8,6 +8,7 @@
 #include "game/animation/AnimationsManager.h"
 #include "game/animation/poses/JuggleSkeleton.h"
 #include "game/animation/poses/JuggleSkeletonData.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/assets/byteArrayToXML.h"
 
@@ -73,7 +74,7 @@ void TweenAnimation::setData(const BoneAnimationAssets& assets) {
         return;
     }
     if (!_isStopped) {
-        AnimationsManager::instance().addAnimation(this);
+        context().one<AnimationsManager>().addAnimation(this);
         playAnimation(currentAnimationName());
     }
     notifyReady();
@@ -96,7 +97,7 @@ bool TweenAnimation::beginPlay(const std::string& animationName, bool isRestartS
         return false;
     }
     _isStopped = false;
-    return AnimationsManager::instance().addAnimation(this) != nullptr;
+    return context().one<AnimationsManager>().addAnimation(this) != nullptr;
 }
 
 void TweenAnimation::playOnce(const std::string& animationName, Callback<> onComplete, bool isRestartSame, bool) {
@@ -130,7 +131,7 @@ bool TweenAnimation::hasAnimation(std::string_view animationName) const {
 }
 
 bool TweenAnimation::playing() const {
-    return !_isStopped && AnimationsManager::instance().isPlayingAnimation(this);
+    return !_isStopped && context().one<AnimationsManager>().isPlayingAnimation(this);
 }
 
 void TweenAnimation::setSkin(const std::string& skinName) {

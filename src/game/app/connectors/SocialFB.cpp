@@ -81,7 +81,7 @@ void SocialFB::onUserInfo(const Value& profile) {
 
 void SocialFB::readProfile(const Value& profile) {
     readPlayerProfile(*Frame::userModel(), profile, "urlLarge");
-    Currency& prices = TessaryManager::instance().userCurrency();
+    Currency& prices = context().one<TessaryManager>().userCurrency();
     if (profile.has("currency")) {
         prices.init(profile["currency"]["user_currency"].toString(), profile["currency"]["exchange"].toNumber());
     } else {
@@ -183,9 +183,9 @@ void SocialFB::onPricePoints(const Value& answer) {
 
 /// Whence the purchase came: the bank's place, unless the product is the running offer's or the wheel's.
 std::string SocialFB::purchaseReason(const std::string& product) {
-    const std::string& offerProduct = TessaryManager::instance().offer().offerData().productId;
+    const std::string& offerProduct = context().one<TessaryManager>().offer().offerData().productId;
     if (product != offerProduct) {
-        return TrackGame::instance().ts1().bankCalledFrom();
+        return context().one<TrackGame>().ts1().bankCalledFrom();
     }
     return product == MainConfig::dailyProductId() ? "fortune" : "offerWindow";
 }
@@ -255,7 +255,7 @@ void SocialFB::checkBalance(const Value& answer) {
                              PageBridge::call("_validateOrder", {answer, BUY_CALLBACK});
                          }
                      }));
-        TrackGame::instance().ts1().coinsMismatch(expected, answer["coin"].toNumber(), record["type"].toString(),
+        context().one<TrackGame>().ts1().coinsMismatch(expected, answer["coin"].toNumber(), record["type"].toString(),
                                                   checks + 1);
     }
 }

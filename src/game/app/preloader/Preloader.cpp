@@ -12,6 +12,7 @@
 #include "foundation/config/PlatformPathHelper.h"
 #include "game/app/preloader/Splash.h"
 #include "game/app/startup/PlayerNotices.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/AndroidExpansionFilesUtil.h"
 #include "game/shell/DisplayManager.h"
@@ -117,7 +118,7 @@ void Preloader::construct() {
         StartupPicture::coverScreen(*_startupImage);
         display.overlay()->addChild(_startupImage);
     }
-    TrackGame::instance().ts1().loadingFunnel(Variables::LoadingSteps::LUMEN_FOLD);
+    context().one<TrackGame>().ts1().loadingFunnel(Variables::LoadingSteps::LUMEN_FOLD);
     DisplayManager::init(callback(this, &Preloader::onFrameworkReady));
     _scope.listen(display.stage(), Stage::RESIZE, callback(this, &Preloader::onResize));
 }
@@ -128,7 +129,7 @@ void Preloader::onFault(const Fault& fault) {
         return;
     }
     Log::error("[UncaughtError] " + fault.detail);
-    MonitorWrapper::instance().trackError(0, fault.detail);
+    context().one<MonitorWrapper>().trackError(0, fault.detail);
     if (_isRemoved || std::exchange(_hasFailed, true)) {
         fmt::print(stderr, "{}\n", fault.detail);
         return;

@@ -11,6 +11,7 @@
 #include "game/app/preloader/PreloaderParticles.h"
 #include "game/app/preloader/PreloaderRecords.h"
 #include "game/app/preloader/SplashElements.h"
+#include "game/session/Context.h"
 #include "game/shell/AppLifecycleUtil.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/layout/ScaleMode.h"
@@ -143,7 +144,7 @@ void Splash::setProgress(double progress) {
     }
     showProgress();
     if (ApplicationDataManager::isFirstLaunch()) {
-        TrackGame::instance().ts1().trackPercents(percent);
+        context().one<TrackGame>().ts1().trackPercents(percent);
     }
 }
 
@@ -207,7 +208,7 @@ void Splash::onButtonTouch(TouchEvent& event) {
     }
     DialogManager::showLoadingLocker();
     if (_onLoginChoice && id == "fb") {
-        TrackGame::instance().ts1().FBConnectClick(0, "lobby", "normal", Variables::Place::PRELOADER);
+        context().one<TrackGame>().ts1().FBConnectClick(0, "lobby", "normal", Variables::Place::PRELOADER);
     }
     _onLoginChoice(id);
 }

@@ -64,7 +64,7 @@ namespace skyrowan {
 namespace {
 
 LevelBranches::Synchronised synchroniseLevelFiles(const Value& files) {
-    BranchesLevels& branches = BranchesLevels::instance();
+    BranchesLevels& branches = context().one<BranchesLevels>();
     branches.setLevelsData(files);
     if (branches.lastSyncLevel() == 0) {
         return {};
@@ -82,24 +82,24 @@ public:
         PushNotificationsManager::appActivated();
         SocialFBMobile::activateApp();
         DialogManager::hideLoadingLocker();
-        TrackGame::instance().ts1().activateHandler();
+        context().one<TrackGame>().ts1().activateHandler();
         TimeBonusManager::awake();
         DailyBonusManager::awake();
-        SessionInfoManager::instance().onAppActivated();
+        context().one<SessionInfoManager>().onAppActivated();
         UserLivesController::awake();
     }
     void deactivated() override {
         PushNotificationsManager::setupNotificationsOnExit();
         PushNotificationsManager::appDeactivated();
-        TrackGame::instance().ts1().deactivateHandler();
-        SessionInfoManager::instance().onAppDeactivated();
+        context().one<TrackGame>().ts1().deactivateHandler();
+        context().one<SessionInfoManager>().onAppDeactivated();
     }
     void closed() override {
-        SessionInfoManager::instance().onAppClosed();
-        TrackGame::instance().ts1().appCloseHandler();
+        context().one<SessionInfoManager>().onAppClosed();
+        context().one<TrackGame>().ts1().appCloseHandler();
     }
     void storeSwitch(std::string_view key, bool on) override { GameDataManager::updateSettings(key, on); }
-    std::vector<std::string> extraEpisodesKeys() override { return EEManager::instance().getExtraEpisodesKeys(); }
+    std::vector<std::string> extraEpisodesKeys() override { return context().one<EEManager>().getExtraEpisodesKeys(); }
     LevelBranches::Synchronised takeLevelFiles(const Value& files) override { return synchroniseLevelFiles(files); }
 };
 
@@ -209,7 +209,7 @@ public:
         return make<GameTasksDialog>(viewName, isAdditionalName);
     }
     DialogMobile* heldBanner(bool isBonusLevel) override {
-        DialogManager& dialogs = DialogManager::instance();
+        DialogManager& dialogs = context().one<DialogManager>();
         return isBonusLevel ? static_cast<DialogMobile*>(dialogs.getDialogByType<BonusGameTasksDialog>())
                             : dialogs.getDialogByType<GameTasksDialog>();
     }
@@ -222,7 +222,7 @@ public:
 class LockerAnswer final : public LockerServices {
 public:
     std::optional<int> lockerPrice(int levelId) override {
-        const Ref<ShopItem> item = ShopMobile::getInstance().getItemById(ShopMobile::ITEM_OPEN_EPISODE);
+        const Ref<ShopItem> item = context().one<ShopMobile>().getItemById(ShopMobile::ITEM_OPEN_EPISODE);
         if (auto* unlockItem = as<UnlockLevelsItem>(item)) {
             unlockItem->setLevelId(levelId);
         }
@@ -253,7 +253,7 @@ public:
     void recorded(int levelId, const std::string& realm) override {
         EpisodeUnlock::updateLastEpisodeUnlockedLevelId(levelId);
         if (WinProgress::isNewLevelComplete()) {
-            GameHelperUpgradeManager::instance().onNewLevelWin(levelId, realm);
+            context().one<GameHelperUpgradeManager>().onNewLevelWin(levelId, realm);
         }
     }
 };

@@ -67,8 +67,8 @@ Ref<State> createState(const std::string& id) {
 
 std::vector<std::string> realmStateIds() {
     std::vector<std::string> ids;
-    const AbstractEpisodeManager* managers[] = {&EEManager::instance(), &EESManager::instance(), &SEManager::instance(),
-                                                &AESManager::instance(), &STEESManager::instance()};
+    const AbstractEpisodeManager* managers[] = {&context().one<EEManager>(), &context().one<EESManager>(), &context().one<SEManager>(),
+                                                &context().one<AESManager>(), &context().one<STEESManager>()};
     for (const AbstractEpisodeManager* manager : managers) {
         for (const std::string& key : manager->getExtraEpisodesKeys()) {
             ids.push_back(key);
@@ -90,7 +90,7 @@ std::string chooseInitialState() {
     if (invitation.empty()) {
         return {};
     }
-    TrackGame::instance().ts1().extraEpisodeEnter(invitation, Variables::Place::EXTRA_EPISODE_START_GAME,
+    context().one<TrackGame>().ts1().extraEpisodeEnter(invitation, Variables::Place::EXTRA_EPISODE_START_GAME,
                                                   WinProgress::getLastWinLevelId(Realms::REGULAR), GVars::realm(),
                                                   GVars::currentLevel()->levelType());
     standAtEndOfHistory(invitation);
@@ -106,7 +106,7 @@ void setUpServices() {
     ConnectionMonitor::setup();
     DeviceServicesUtil::setup();
     PushNotificationsManager::setup();
-    SessionInfoManager::instance().onAppStarted();
+    context().one<SessionInfoManager>().onAppStarted();
 }
 
 void installMainSteps() {
@@ -124,8 +124,8 @@ void installMainSteps() {
                 RMModule::init();
                 StartupLoading::begin();
             },
-        .isGameStarted = [] { return Session::current().isGameStarted; },
-        .configsReady = [] { return Session::current().configsReady; },
+        .isGameStarted = [] { return context().one<Session>().isGameStarted; },
+        .configsReady = [] { return context().one<Session>().configsReady; },
         .isFirstPlay = &FirstScreen::isFirstPlay,
         .updateUser = &ReplyBlocks::apply,
         .updateStartGameData = &StartGame::updateStartGameData,
@@ -144,13 +144,13 @@ void installRootAssembly() {
     MobileRoot::install({
         .addOverlays =
             [](MobileRoot& root) {
-                root.addChild(&DialogManager::instance());
-                root.addChild(&TooltipManager::instance());
+                root.addChild(&context().one<DialogManager>());
+                root.addChild(&context().one<TooltipManager>());
             },
         .createState = &createState,
         .realmStateIds = &realmStateIds,
         .chooseInitialState = &chooseInitialState,
-        .onFirstStateStarted = [] { TooltipManager::instance().initConfig(); },
+        .onFirstStateStarted = [] { context().one<TooltipManager>().initConfig(); },
         .showLoadingLocker = [] { DialogManager::showLoadingLockerWithMoblieRoot(true); },
         .hideLoadingLocker = [] { DialogManager::hideLoadingLocker(); },
     });

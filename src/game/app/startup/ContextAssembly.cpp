@@ -82,7 +82,7 @@ public:
     void showCrossPromotion(const BannerRequest& banner) override { NewAdventureMobile::openCrossPromotion(banner); }
     bool hasCrossPromotion() override { return NewAdventureMobile::hasInstance(); }
     bool isNextLevelStartBlocked() override {
-        return TutorialMobile::instance().isShowLevelStartBlocked(WinProgress::getLastWinLevelId() + 1);
+        return context().one<TutorialMobile>().isShowLevelStartBlocked(WinProgress::getLastWinLevelId() + 1);
     }
     Callback<> lastLevelStartPopup() override { return callback(&StartDialogs::showLastLevelStartPopup); }
 };
@@ -101,7 +101,7 @@ public:
     void lastLifeLost() override { RMModule::callAPI("no_lives"); }
     void boosterCountsChanged() override { BoosterRegistry::updateUser(); }
     Ref<ItemContract> shopItem(int id, int count) override {
-        const auto article = ShopMobile::getInstance().getItemById(id);
+        const auto article = context().one<ShopMobile>().getItemById(id);
         return article ? ItemContract::of(id, count, article->type, article->relation_lvl) : nullptr;
     }
 };

@@ -18,6 +18,7 @@
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/server/ServerAPI.h"
 #include "game/server/TransportManager.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/AppLifecycleUtil.h"
 #include "game/shell/Main.h"
@@ -39,7 +40,7 @@ bool canStartFirstGame() {
 }
 
 void trackVersion() {
-    TrackGame::instance().ts1().trackVersion(AppLifecycleUtil::appVersion(), AppLifecycleUtil::appVersionLabel());
+    context().one<TrackGame>().ts1().trackVersion(AppLifecycleUtil::appVersion(), AppLifecycleUtil::appVersionLabel());
 }
 
 void goToGameFirstTime() {
@@ -54,13 +55,13 @@ void showStartComixComplete() {
     if (EpisodeComix::isOnScene()) {
         GameTasksMobile::showTaskAnimation(true);
     }
-    TrackGame::instance().ts1().loadingFunnel(Variables::LoadingSteps::COMIX_FINISH);
+    context().one<TrackGame>().ts1().loadingFunnel(Variables::LoadingSteps::COMIX_FINISH);
     trackVersion();
 }
 
 void onGameStateReady() {
     LevelWinHelper::showLevelComix(0, Realms::REGULAR, callback(&showStartComixComplete), "episodeBackgroundLow_1");
-    TrackGame::instance().ts1().loadingFunnel(Variables::LoadingSteps::COMIX_START);
+    context().one<TrackGame>().ts1().loadingFunnel(Variables::LoadingSteps::COMIX_START);
     Preloader::remove();
     DialogManager::hideLoadingLocker();
 }
@@ -76,12 +77,12 @@ bool enterPlayedEpisode(AbstractEpisodeManager& manager) {
 }
 
 bool enterExpectedRealm() {
-    const std::string& realm = Session::current().expectedRealm;
+    const std::string& realm = context().one<Session>().expectedRealm;
     if (realm.empty() || realm == MobileRoot::currentStateID()) {
         return false;
     }
-    return (!Realms::isExtraEpisodeServer() && enterPlayedEpisode(EESManager::instance())) ||
-           (!Realms::isSingleTimerEpisodeServer() && enterPlayedEpisode(STEESManager::instance()));
+    return (!Realms::isExtraEpisodeServer() && enterPlayedEpisode(context().one<EESManager>())) ||
+           (!Realms::isSingleTimerEpisodeServer() && enterPlayedEpisode(context().one<STEESManager>()));
 }
 
 } // namespace
@@ -111,7 +112,7 @@ void FirstScreen::startMobileRoot() {
 
 void FirstScreen::mobileRootReady() {
     Log::info("App | mobileRootReady");
-    const bool isFirstLogin = Session::current().isFirstUserPerSession;
+    const bool isFirstLogin = context().one<Session>().isFirstUserPerSession;
     if (isFirstLogin) {
         trackVersion();
     }

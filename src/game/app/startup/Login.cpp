@@ -15,6 +15,7 @@
 #include "game/records/levels/LevelInfo.h"
 #include "game/server/SocialFBMobile.h"
 #include "game/server/TransportManager.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/session/SocialEvents.h"
@@ -35,7 +36,7 @@ constexpr auto SOCIAL_NETWORK = "fb";
 constexpr auto NO_NETWORK = "local";
 
 TrackManager& tracking() {
-    return TessaryManager::instance().track();
+    return context().one<TessaryManager>().track();
 }
 
 void setNetwork(const std::string& network) {
@@ -75,7 +76,7 @@ void onSocialUserInfoLoaded() {
     takeProfileId();
     GoogleAnalytic::send(GoogleAnalytic::CATEGORY_FUNNEL, GoogleAnalytic::EVENT_INIT);
     TransportManager::setup();
-    if (Session::current().isFirstUserPerSession) {
+    if (context().one<Session>().isFirstUserPerSession) {
         StartupLoading::initLocalization(callback(&StartGame::send));
     } else {
         StartGame::send();
@@ -85,7 +86,7 @@ void onSocialUserInfoLoaded() {
 void onLoginFailed() {
     Frame::social()->removeEventListener(SocialEvents::LOGIN_FAILED, callback(&onLoginFailed));
     if (Preloader::isRemoved()) {
-        Session::current().loginHandler.callOnce(false);
+        context().one<Session>().loginHandler.callOnce(false);
     } else {
         Preloader::showLogin(callback(&Login::identify));
     }
@@ -192,21 +193,21 @@ void Login::identify(const std::string& network) {
 void Login::logInLater(Callback<bool> onDone, const std::string& network) {
     if (!TransportManager::isOnline()) {
         AlertMobile::showMessage(Language::getText("no_connection"));
-        Session::current().loginHandler = nullptr;
+        context().one<Session>().loginHandler = nullptr;
         onDone(false);
         return;
     }
     SocialFBMobile::setup(MainConfig::setting("appID"));
     if (network == SOCIAL_NETWORK && DeviceHelper::isMobilePlatform() && !SocialFBMobile::isReady()) {
         AlertMobile::showMessage(Language::getText("social_network_unavailable"));
-        Session::current().loginHandler = nullptr;
+        context().one<Session>().loginHandler = nullptr;
         onDone(false);
         return;
     }
-    Session::current().loginHandler = std::move(onDone);
-    Session::current().isFirstUserPerSession = false;
+    context().one<Session>().loginHandler = std::move(onDone);
+    context().one<Session>().isFirstUserPerSession = false;
     DialogManager::showLoadingLocker();
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
     identify(network);
 }
 

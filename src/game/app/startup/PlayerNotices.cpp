@@ -4,6 +4,7 @@
 #include "engine/host/SaveFile.h"
 #include "engine/time/Clock.h"
 #include "game/app/preloader/Preloader.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/MobileRoot.h"
@@ -20,7 +21,7 @@ constexpr double LOOK_AGAIN = 0.5;
 /// A step of the tutorial darkens everything but its own targets, and a notice under it could not be closed.
 bool canShow() {
     return Preloader::isRemoved() && MobileRoot::isReady() && !Host::instance().hasFailedToStart() &&
-           !TutorialMobile::instance().isActive();
+           !context().one<TutorialMobile>().isActive();
 }
 
 } // namespace

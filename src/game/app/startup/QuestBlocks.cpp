@@ -11,6 +11,7 @@
 #include "game/realms/managers/STEESManager.h"
 #include "game/records/save/RealmContract.h"
 #include "game/server/ServerAPI.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 
 namespace skyrowan {
@@ -47,7 +48,7 @@ void tryLoadBackgroundQuestLevels(const std::string& realm) {
             LevelHelper::setLevelsDataForKey(Answer::field(reply, "levels"), realm);
         }
     });
-    BEESManager::instance().loadEpisodeAssets(realm, callback([realm, store] {
+    context().one<BEESManager>().loadEpisodeAssets(realm, callback([realm, store] {
                                                   Log::log("Main | tryLoadBackgroundQuestLevels - try to get " + realm +
                                                            " levels info...");
                                                   ServerAPI::getInfoLevels(store, realm);
@@ -100,7 +101,7 @@ bool applyPlainList(const QuestKind& kind, const Value& entries) {
 void dropWhenOutdated(const QuestKind& kind) {
     const RealmServerContract* data = kind.data();
     if (data && kind.manager.isEpisodeOutdated(data->key) &&
-        (data->end <= 0 || &kind.manager == &EESManager::instance())) {
+        (data->end <= 0 || &kind.manager == &context().one<EESManager>())) {
         kind.drop();
     }
 }
@@ -109,19 +110,19 @@ void dropWhenOutdated(const QuestKind& kind) {
 
 bool QuestBlocks::apply(const ReplyPart& reply) {
     using Player = AppUserModel;
-    const QuestKind additional{AESManager::instance(), &Player::realmAdditionalServerUserData,
+    const QuestKind additional{context().one<AESManager>(), &Player::realmAdditionalServerUserData,
                                &Player::setRealmAdditionalServerUserData};
     bool isApplied = applySlots(additional, listOf(reply, "additionalQuestConditions", "aqc"));
     if (applyPlainList(additional, listOf(reply, "additionalQuest", "aq"))) {
         isApplied = false;
     }
     const std::pair<QuestKind, Value> others[] = {
-        {{BEESManager::instance(), &Player::realmBackgroundServerUserData, &Player::setRealmBackgroundServerUserData},
+        {{context().one<BEESManager>(), &Player::realmBackgroundServerUserData, &Player::setRealmBackgroundServerUserData},
          listOf(reply, "backgroundQuestConditions", "bqc")},
-        {{STEESManager::instance(), &Player::realmSingleTimerServerUserData,
+        {{context().one<STEESManager>(), &Player::realmSingleTimerServerUserData,
           &Player::setRealmSingleTimerServerUserData},
          listOf(reply, "singleTimerQuestConditions", "stqc")},
-        {{EESManager::instance(), &Player::realmServerUserData, &Player::setRealmServerUserData},
+        {{context().one<EESManager>(), &Player::realmServerUserData, &Player::setRealmServerUserData},
          listOf(reply, "questConditions", "qc")},
     };
     for (const auto& [kind, slots] : others) {

@@ -26,6 +26,7 @@
 #include "game/rewards/wheel/DailyBonusHelper.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/helpers/GameHelperUpgradeManager.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
@@ -83,14 +84,14 @@ void applyDailyBonus(const Value& block) {
 
 void applyHelpers(const Value& helpers) {
     if (!helpers.isNull()) {
-        GameHelpersManager::instance().update(helpers);
+        context().one<GameHelpersManager>().update(helpers);
     }
 }
 
 void applyRealm(const Value& block) {
     player().setRealmUserData(ReplyPart(block).has("key") ? make<RealmContract>(block) : nullptr);
     if (player().realmUserData()) {
-        EEManager::instance().updateUserData(player().realmUserData());
+        context().one<EEManager>().updateUserData(player().realmUserData());
     }
 }
 
@@ -98,7 +99,7 @@ void applyStoryRealm(const Value& block) {
     const ReplyPart story(block);
     player().setRealmStoryUserData(story.has("key") && !story["finished"] ? make<StoryRealmContract>(block) : nullptr);
     if (player().realmStoryUserData()) {
-        SEManager::instance().updateUserData(player().realmStoryUserData());
+        context().one<SEManager>().updateUserData(player().realmStoryUserData());
     }
 }
 
@@ -116,17 +117,17 @@ void applyLevelsAmounts(const Value& block) {
 void applyBonusLevel(const Value& block) {
     const Ref<BonusLevelUserContract> data = block.isNull() ? nullptr : make<BonusLevelUserContract>(block);
     if (data) {
-        BonusLevelManager::instance().updateUserData(data);
+        context().one<BonusLevelManager>().updateUserData(data);
     }
     player().setBonusLevelData(data && data->isValid() ? data : nullptr);
 }
 
 constexpr Rule SETTINGS_BLOCKS[] = {
-    {"shopItems", [](const Value& items) { ShopMobile::getInstance().updateItemsPackages(items); }},
-    {"dialogsConfig", [](const Value& config) { DialogManager::instance().updateConfig(config); }},
+    {"shopItems", [](const Value& items) { context().one<ShopMobile>().updateItemsPackages(items); }},
+    {"dialogsConfig", [](const Value& config) { context().one<DialogManager>().updateConfig(config); }},
     {"history", &applyHistory},
     {"dailyBonus", &applyDailyBonus},
-    {"meta", [](const Value& config) { GameHelperUpgradeManager::instance().updateConfig(config); }},
+    {"meta", [](const Value& config) { context().one<GameHelperUpgradeManager>().updateConfig(config); }},
     {"paymentHistory", &setOnPlayer<&AppUserModel::setPaymentHistory, Value>},
 };
 
@@ -141,7 +142,7 @@ constexpr Rule GAME_MEMBERS[] = {
     {"level", &setOnPlayer<&AppUserModel::setLevel, int>},
     {"music", [](const Value& music) { SettingsConfig::setMusic(music.toNumber() == 1); }},
     {"sound", [](const Value& sound) { SettingsConfig::setSound(sound.toNumber() == 1); }},
-    {"showGiftForTransfer", [](const Value&) { Session::current().isRelocatedUser = true; }},
+    {"showGiftForTransfer", [](const Value&) { context().one<Session>().isRelocatedUser = true; }},
 };
 
 constexpr Rule USER_MEMBERS[] = {
@@ -167,7 +168,7 @@ constexpr Rule PROGRESS_BLOCKS[] = {
     {"gift", [](const Value& gift) { player().setGiftData(gift.isNull() ? nullptr : make<GiftContract>(gift)); }},
     {"tutorial",
      [](const Value& steps) {
-         player().setTutorial(TutorialMobile::instance().validateStateLength(steps.toString()));
+         player().setTutorial(context().one<TutorialMobile>().validateStateLength(steps.toString()));
      }},
     {"realmsLevelsAmount", &applyLevelsAmounts},
     {"realm", &applyRealm},
@@ -178,7 +179,7 @@ constexpr Rule EXTRA_BLOCKS[] = {
     {"bonusLevel", &applyBonusLevel},
     {"promo", &setOnPlayer<&AppUserModel::setPromo, int>},
     {"offerType", &setOnPlayer<&AppUserModel::setOfferType, std::string>},
-    {"optionalLevels", [](const Value& levels) { OptionalLevelsManager::instance().update(levels); }},
+    {"optionalLevels", [](const Value& levels) { context().one<OptionalLevelsManager>().update(levels); }},
     {"baner", &setOnPlayer<&AppUserModel::setComingSoon, Value>},
 };
 
@@ -201,13 +202,13 @@ void applyUnlimitedLives(const Value& block) {
         return;
     }
     player().setUnlimitedLives(grant);
-    UnlimitedLivesController::instance().init();
+    context().one<UnlimitedLivesController>().init();
     UnlimitedLives::setIsNeedShow(false);
 }
 
 void refreshServices() {
     UserLivesController::update();
-    TessaryManager::instance().offer().init(make<OfferDelegate>(), player().lastPay());
+    context().one<TessaryManager>().offer().init(make<OfferDelegate>(), player().lastPay());
     BillingManager::offerManager().updateOfferSettingsProvider();
     PaymentHandler::init();
     AdManager::onMainUserInfoLoaded();

@@ -7,11 +7,6 @@ namespace skyrowan {
 
 /// What the steps of start-up tell each other about this run.
 struct Session {
-    static Session& current() {
-        static Session session;
-        return session;
-    }
-
     /// Runs a step that start-up can do without, such as tracking, and logs its failure.
     template <class Step>
     static void attempt(std::string_view failure, const Step& step) {

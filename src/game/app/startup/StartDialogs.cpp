@@ -20,6 +20,7 @@
 #include "game/rewards/LevelWinHelper.h"
 #include "game/rewards/PrizeHelper.h"
 #include "game/rewards/wheel/DailyBonusHelper.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/episodes/ExtraEpisodeData.h"
@@ -50,24 +51,24 @@ bool invite(AbstractEpisodeManager& manager, bool evenWhenPlayed = false) {
 void showExtraEpisodeInvite() {
     const bool isInServerRealm = Realms::isExtraEpisodeServer();
     const auto isNew = [&](const RealmServerContract* data) { return isInServerRealm && data && data->isNew; };
-    if (invite(SEManager::instance())) {
+    if (invite(context().one<SEManager>())) {
         return;
     }
-    invite(EESManager::instance(), isNew(player().realmServerUserData()));
-    invite(STEESManager::instance(), isNew(player().realmSingleTimerServerUserData()));
+    invite(context().one<EESManager>(), isNew(player().realmServerUserData()));
+    invite(context().one<STEESManager>(), isNew(player().realmSingleTimerServerUserData()));
     const RealmServerContract* background = player().realmBackgroundServerUserData();
-    if (background && !(background->end > 0) && invite(BEESManager::instance(), true)) {
+    if (background && !(background->end > 0) && invite(context().one<BEESManager>(), true)) {
         return;
     }
     if (Realms::isRegular()) {
-        invite(EEManager::instance());
+        invite(context().one<EEManager>());
     }
 }
 
 void playMandatoryLevel() {
-    OptionalLevelsManager& optionalLevels = OptionalLevelsManager::instance();
+    OptionalLevelsManager& optionalLevels = context().one<OptionalLevelsManager>();
     if (optionalLevels.isMandatoryMode() &&
-        !TutorialMobile::instance().isShowLevelStartBlocked(LevelWinHelper::getLastWinLevelId(GVars::realm()) + 1)) {
+        !context().one<TutorialMobile>().isShowLevelStartBlocked(LevelWinHelper::getLastWinLevelId(GVars::realm()) + 1)) {
         optionalLevels.playMandatoryLevel();
     }
 }
@@ -76,12 +77,12 @@ void playMandatoryLevel() {
 bool isOfferAllowed() {
     const RealmServerContract* server = player().realmServerUserData();
     const RealmServerContract* timed = player().realmSingleTimerServerUserData();
-    return (!server || (server->start() > 0) != EESManager::instance().isEpisodeOutdated(server->key)) &&
-           (!timed || timed->visited != STEESManager::instance().isEpisodeOutdated(timed->key));
+    return (!server || (server->start() > 0) != context().one<EESManager>().isEpisodeOutdated(server->key)) &&
+           (!timed || timed->visited != context().one<STEESManager>().isEpisodeOutdated(timed->key));
 }
 
 void showBonusDialog() {
-    if (BonusLevelManager::instance().isPlayBonusLevelAvailable()) {
+    if (context().one<BonusLevelManager>().isPlayBonusLevelAvailable()) {
         return;
     }
     const bool isEarlySession = GameDataManager::getPlayerStatsData()->sessionsTodayCount < 2;
@@ -93,8 +94,8 @@ void showBonusDialog() {
 }
 
 void queueDialogs() {
-    Session& session = Session::current();
-    BonusLevelManager::instance().onBonusLevelEntryPoint("BLEnterGame");
+    Session& session = context().one<Session>();
+    context().one<BonusLevelManager>().onBonusLevelEntryPoint("BLEnterGame");
     if (session.isFirstUserPerSession) {
         showExtraEpisodeInvite();
     }
@@ -107,7 +108,7 @@ void queueDialogs() {
     }
     session.isRelocatedUser = false;
     if (!Realms::isRegular()) {
-        SEManager::instance().checkCurrentEpisodeComplete();
+        context().one<SEManager>().checkCurrentEpisodeComplete();
         DialogManager::setState(DialogManager::STATE_START_GAME, true);
     }
 }
@@ -122,9 +123,9 @@ void StartDialogs::show() {
 }
 
 void StartDialogs::showLastLevelStartPopup() {
-    const Session& session = Session::current();
+    const Session& session = context().one<Session>();
     if (session.isFirstUserPerSession && player().level() > LAST_LEVEL_WITHOUT_LOGIN_OFFER) {
-        TessaryManager::instance().offer().showLogin();
+        context().one<TessaryManager>().offer().showLogin();
     }
     if (session.isFirstUserPerSession && !session.isRelocatedUser) {
         showBonusDialog();

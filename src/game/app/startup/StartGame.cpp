@@ -27,6 +27,7 @@
 #include "game/rewards/LevelWinHelper.h"
 #include "game/rewards/quests/RewardsQuestManager.h"
 #include "game/server/ServerAPI.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/AppLifecycleUtil.h"
@@ -67,10 +68,10 @@ void trackEntry(const Value& reply) {
     });
     Session::attempt("trackStartGame failed (TessaryManager): ", [] {
         RMModule::sendEvent("enter_game");
-        PromotionManager::instance().onEnterGame();
+        context().one<PromotionManager>().onEnterGame();
         BillingManager::trackPaymentMarkerFB();
-        TessaryManager::instance().track().serviceTwo().sendEnterGame();
-        TessaryManager::instance().offer().checkOffer(false);
+        context().one<TessaryManager>().track().serviceTwo().sendEnterGame();
+        context().one<TessaryManager>().offer().checkOffer(false);
     });
 }
 
@@ -82,14 +83,14 @@ void initUserData(const Value& reply) {
     }
     Log::log("Main | initUserData - data.success");
     Main::updateUser(reply);
-    PaymentGroupsManager::instance().updateCurrentGroupId();
+    context().one<PaymentGroupsManager>().updateCurrentGroupId();
     LevelsComplexityGroupsManager::onStartGame();
     BillingManager::chargeOfflineProducts();
     UserLivesController::update();
     StartGame::setCurrentLevel();
     // The quests measure the progress of this run from here, also when the first screen is a level.
-    RewardsQuestManager::instance();
-    if (Session::current().isFirstUserPerSession) {
+    context().one<RewardsQuestManager>();
+    if (context().one<Session>().isFirstUserPerSession) {
         trackEntry(reply);
     }
 }
@@ -105,7 +106,7 @@ void getFriends() {
     // Also without a server: a gate's time may have run out while the game was closed.
     StartGame::updateUnlockLevelsTimer();
     const bool isMerged = MergeManager::hasExternalData() && !MergeManager::userSocialId().empty();
-    if (!Session::current().hasOpenSession && !isMerged) {
+    if (!context().one<Session>().hasOpenSession && !isMerged) {
         MessagesMobile::getNotified();
         return;
     }
@@ -139,10 +140,10 @@ void onLaterLoginComplete() {
 void onBackgroundLevelsLoadComplete(const Value& reply) {
     if (Answer::isSuccess(reply)) {
         Log::log("Main | onBackgroundLevelsLoadComplete - data.success");
-        LevelHelper::setLevelsDataForKey(Answer::field(reply, "levels"), BEESManager::instance().backgroundRealm());
+        LevelHelper::setLevelsDataForKey(Answer::field(reply, "levels"), context().one<BEESManager>().backgroundRealm());
     }
-    if (!Session::current().isFirstUserPerSession && MobileRoot::isReady()) {
-        Session::current().loginHandler.callOnce(true);
+    if (!context().one<Session>().isFirstUserPerSession && MobileRoot::isReady()) {
+        context().one<Session>().loginHandler.callOnce(true);
         MapAssetsHelper::updateMapStateAssets(callback(&onLaterLoginComplete));
         return;
     }
@@ -151,12 +152,12 @@ void onBackgroundLevelsLoadComplete(const Value& reply) {
 }
 
 void loadLevelLists() {
-    const std::string realm = BEESManager::instance().backgroundRealm();
+    const std::string realm = context().one<BEESManager>().backgroundRealm();
     if (realm.empty()) {
         onBackgroundLevelsLoadComplete({});
         return;
     }
-    BEESManager::instance().loadEpisodeAssets(
+    context().one<BEESManager>().loadEpisodeAssets(
         realm, callback([realm] {
             Log::log("Main | startGameCallback - try to get " + realm + " levels info...");
             ServerAPI::getInfoLevels(callback(&onBackgroundLevelsLoadComplete), realm);
@@ -164,7 +165,7 @@ void loadLevelLists() {
 }
 
 void startTracking() {
-    TrackService_1& tracking = TessaryManager::instance().track().serviceOne();
+    TrackService_1& tracking = context().one<TessaryManager>().track().serviceOne();
     Session::attempt("initMobileTrack failed: ", [&] {
         tracking.initMobileTrack(Frame::userModel()->ExternalID, player().level(),
                                  ApplicationDataManager::installDate(), ApplicationDataManager::isFirstLaunch(),
@@ -179,9 +180,9 @@ void startGameCallback(const Value& reply) {
     if (!MergeManager::userSocialId().empty()) {
         GameDataManager::updateSocialUserData();
     }
-    Session::current().isGameStarted = true;
+    context().one<Session>().isGameStarted = true;
     initUserData(reply);
-    ShopMobile::getInstance().getShopItems(callback(&getFriends));
+    context().one<ShopMobile>().getShopItems(callback(&getFriends));
     loadLevelLists();
     BankFactory::getData(true);
     startTracking();
@@ -197,7 +198,7 @@ void countSession() {
 
 void onStartGameReply(const Value& reply) {
     GameDataManager::updateLastLoginDate();
-    if (Session::current().isFirstUserPerSession) {
+    if (context().one<Session>().isFirstUserPerSession) {
         countSession();
     }
     RMModule::analyze(reply, callback(&startGameCallback));
@@ -207,9 +208,9 @@ void onStartGameReply(const Value& reply) {
 AbstractEpisodeManager* runningEpisodeElsewhere() {
     const Ref<RealmContract>& story = player().realmStoryUserData();
     const std::pair<AbstractEpisodeManager*, bool> candidates[] = {
-        {&EESManager::instance(), player().realmServerUserData() && !Realms::isExtraEpisodeServer()},
-        {&STEESManager::instance(), player().realmSingleTimerServerUserData() && !Realms::isSingleTimerEpisodeServer()},
-        {&SEManager::instance(), story && story->duration() > 0 && !Realms::isStoryEpisode()},
+        {&context().one<EESManager>(), player().realmServerUserData() && !Realms::isExtraEpisodeServer()},
+        {&context().one<STEESManager>(), player().realmSingleTimerServerUserData() && !Realms::isSingleTimerEpisodeServer()},
+        {&context().one<SEManager>(), story && story->duration() > 0 && !Realms::isStoryEpisode()},
     };
     for (const auto& [manager, isElsewhere] : candidates) {
         if (isElsewhere && manager->currentExtraEpisode() && manager->currentExtraEpisode()->isPlayed) {
@@ -225,7 +226,7 @@ void redirectTo(AbstractEpisodeManager& manager) {
         manager.goToEpisodeRealm(key);
         Main::showStartGameDialogs();
     } else if (MobileRoot::currentStateID() != key) {
-        Session::current().expectedRealm = key;
+        context().one<Session>().expectedRealm = key;
     } else {
         manager.showEnterDialog(key);
     }
@@ -234,8 +235,8 @@ void redirectTo(AbstractEpisodeManager& manager) {
 /// The start dialog that is up, or waits, is for a level that the server knows to be won.
 void replaceLevelStartDialog() {
     const bool isBlocked =
-        TutorialMobile::instance().isShowLevelStartBlocked(LevelWinHelper::getLastWinLevelId(GVars::realm()) + 1);
-    DialogManager& dialogs = DialogManager::instance();
+        context().one<TutorialMobile>().isShowLevelStartBlocked(LevelWinHelper::getLastWinLevelId(GVars::realm()) + 1);
+    DialogManager& dialogs = context().one<DialogManager>();
     const DialogMobile* dialog = dialogs.getDialogByName("LevelStartMobile", false);
     if (!dialog) {
         return;
@@ -261,10 +262,10 @@ void StartGame::send() {
 }
 
 void StartGame::updateStartGameData(const Value& reply) {
-    if (!std::exchange(Session::current().hasOpenSession, true) && ShopMobile::getInstance().isInitialized()) {
+    if (!std::exchange(context().one<Session>().hasOpenSession, true) && context().one<ShopMobile>().isInitialized()) {
         getFriends();
     }
-    Session::current().expectedRealm.clear();
+    context().one<Session>().expectedRealm.clear();
     if (!reply) {
         return;
     }

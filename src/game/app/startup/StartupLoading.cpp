@@ -27,6 +27,7 @@
 #include "game/realms/managers/SEManager.h"
 #include "game/realms/managers/STEESManager.h"
 #include "game/rewards/MapExtrasVariant.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/AndroidExpansionFilesUtil.h"
@@ -99,12 +100,12 @@ struct EpisodeFamily {
 /// In the order of their set-up.
 std::span<const EpisodeFamily> episodeFamilies() {
     static const EpisodeFamily FAMILIES[] = {
-        {Realms::REALMS_CONFIG_SE, SEManager::instance(), StoryEpisodesPathHelper::instance()},
-        {Realms::REALMS_CONFIG_EES, EESManager::instance(), ExtraServerEpisodesPathHelper::instance()},
-        {Realms::REALMS_CONFIG_AES, AESManager::instance(), AdditionalServerEpisodesPathHelper::instance()},
-        {Realms::REALMS_CONFIG_BEES, BEESManager::instance(), BackgroundServerEpisodesPathHelper::instance()},
-        {Realms::REALMS_CONFIG_STEES, STEESManager::instance(), SingleTimerServerEpisodesPathHelper::instance()},
-        {Realms::REALMS_CONFIG_EE, EEManager::instance(), ExtraEpisodesPathHelper::instance()},
+        {Realms::REALMS_CONFIG_SE, context().one<SEManager>(), context().one<StoryEpisodesPathHelper>()},
+        {Realms::REALMS_CONFIG_EES, context().one<EESManager>(), context().one<ExtraServerEpisodesPathHelper>()},
+        {Realms::REALMS_CONFIG_AES, context().one<AESManager>(), context().one<AdditionalServerEpisodesPathHelper>()},
+        {Realms::REALMS_CONFIG_BEES, context().one<BEESManager>(), context().one<BackgroundServerEpisodesPathHelper>()},
+        {Realms::REALMS_CONFIG_STEES, context().one<STEESManager>(), context().one<SingleTimerServerEpisodesPathHelper>()},
+        {Realms::REALMS_CONFIG_EE, context().one<EEManager>(), context().one<ExtraEpisodesPathHelper>()},
     };
     return FAMILIES;
 }
@@ -138,7 +139,7 @@ void finishReload() {
         return;
     }
     GameChipBlowAnimationManager::dispose();
-    AnimationsManager::instance().clearPool();
+    context().one<AnimationsManager>().clearPool();
     ImageManagerMobile::clearPool();
     DisplayManager::startLoadAssets(callback(&endReload), make<AssetsNamesConfig>());
 }
@@ -147,15 +148,15 @@ void onStartAssetsLoaded() {
     DamagedFiles::stopIfNeededOnesFailed();
     WorkerManager::gameStarted(true);
     OneSignalManager::setup();
-    BranchesLevels::instance().checkLevelsUpdate();
+    context().one<BranchesLevels>().checkLevelsUpdate();
     Log::log("App| loading start assets complete(100%)| time : " + numberToString(runningSeconds()));
-    TrackGame::instance().ts1().track100PercentLoad(runningSeconds());
+    context().one<TrackGame>().ts1().track100PercentLoad(runningSeconds());
     Login::decide();
 }
 
 void loadStartAssets() {
     Log::log("App| loading start assets(0%)| time : " + numberToString(runningSeconds()));
-    TrackGame::instance().ts1().track0PercentLoad(runningSeconds());
+    context().one<TrackGame>().ts1().track0PercentLoad(runningSeconds());
     DisplayManager::startLoadAssets(callback(&onStartAssetsLoaded));
 }
 
@@ -171,12 +172,12 @@ void applyMapExtras() {
 
 void setUpServices() {
     EnableAssetsUtil::setup();
-    BranchesLevels::instance().init(ApplicationDataManager::isFirstLaunch());
-    Session::current().configsReady = true;
+    context().one<BranchesLevels>().init(ApplicationDataManager::isFirstLaunch());
+    context().one<Session>().configsReady = true;
     AdManager::setup(UserAdMetaInfo{GameDataManager::getUserLul(), BillingManager::isMobilePayUser()});
     AdManager::precacheInterstitial();
-    Timer::after(PROMOTIONS_DELAY, callback([] { PromotionManager::instance(); }));
-    PaymentGroupsManager::instance().updateCurrentGroupId();
+    Timer::after(PROMOTIONS_DELAY, callback([] { context().one<PromotionManager>(); }));
+    context().one<PaymentGroupsManager>().updateCurrentGroupId();
     BillingManager::setup();
 }
 
@@ -223,7 +224,7 @@ void onMainConfigsLoadComplete() {
     if (const PlayerNotice failure = Config::instance().firstFailureNotice(); !failure.key.empty()) {
         throw NoticeError(failure);
     }
-    DialogManager::instance().updateConfig();
+    context().one<DialogManager>().updateConfig();
     DialogManager::setState(DialogManager::STATE_START_GAME, true);
     setUpEpisodeFamilies(episodeFamilies());
 }
@@ -320,8 +321,8 @@ void loadProjectConfigComplete(const Value& config) {
     MainConfig::initConfigLocalFile(config);
     DebugHelper::applyConfig(config);
     if (reloadKey == 0) {
-        TrackGame::instance().initTrackService1();
-        TrackGame::instance().initTrackService2();
+        context().one<TrackGame>().initTrackService1();
+        context().one<TrackGame>().initTrackService2();
     }
     applyContentFolders(config["content"]);
     initConfigs(config["configs"]);
@@ -365,7 +366,7 @@ void localizeEpisodes(std::span<const std::size_t> order, const Callback<>& onCo
 } // namespace
 
 void StartupLoading::begin() {
-    AndroidExpansionFilesUtil::instance().addCallOnComplete(callback(&loadProjectConfig),
+    context().one<AndroidExpansionFilesUtil>().addCallOnComplete(callback(&loadProjectConfig),
                                                             callback(&onExpansionFileFailed));
 }
 

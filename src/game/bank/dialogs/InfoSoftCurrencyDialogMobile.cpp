@@ -3,6 +3,7 @@
 #include "game/map/MapState.h"
 #include "game/realms/managers/EEManager.h"
 #include "game/rules/farm/FarmManager.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
@@ -19,11 +20,11 @@ void redirect() {
     const std::string& realm = GVars::realm();
     const bool canEnterEpisode =
         Realms::isRegular(realm) || Realms::isExtraEpisodeServer(realm) || Realms::isSingleTimerEpisodeServer(realm);
-    const auto episode = EEManager::instance().currentExtraEpisode();
+    const auto episode = context().one<EEManager>().currentExtraEpisode();
     if (canEnterEpisode && episode) {
-        EEManager::instance().goToEpisodeRealm(episode->key, false, "softCurrencyInfoDialog");
+        context().one<EEManager>().goToEpisodeRealm(episode->key, false, "softCurrencyInfoDialog");
     } else if (MobileRoot::currentStateID() == "Farm") {
-        DialogManager::instance().hideAllDialogs(true);
+        context().one<DialogManager>().hideAllDialogs(true);
         FarmManager::leaveFarm();
         FarmManager::showStartGamePopupOnReturnFromFarm();
     } else if (!canEnterEpisode && Realms::isExtraEpisode(realm)) {
@@ -43,7 +44,7 @@ void InfoSoftCurrencyDialogMobile::prepare(const Value& params) {
 }
 
 void InfoSoftCurrencyDialogMobile::showEpisodeIcon() {
-    const auto episode = EEManager::instance().currentExtraEpisode();
+    const auto episode = context().one<EEManager>().currentExtraEpisode();
     const auto holder = _view->getSpriteByName("background.iconEE");
     if (!episode || episode->key.empty() || !holder) {
         return;
@@ -61,7 +62,7 @@ void InfoSoftCurrencyDialogMobile::activate() {
     DialogMobile::activate();
     closeOnTap("interactiveLayer.buttonClose");
     onTap("interactiveLayer.buttonMain", callback(this, &InfoSoftCurrencyDialogMobile::accept));
-    _whileActive.listen(EEManager::instance(), Event::COMPLETE,
+    _whileActive.listen(context().one<EEManager>(), Event::COMPLETE,
                         callback(this, &InfoSoftCurrencyDialogMobile::onEpisodeOver));
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/Log.h"
 #include "game/player/LevelHelper.h"
 #include "game/records/levels/LevelInfo.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shop/BankFactory.h"
@@ -75,7 +76,7 @@ void NoAdsDialog::track(const std::string& moment) const {
                                             : "NoAdsDialog trackNoAdsBuy failed - invalid level info");
         return;
     }
-    TrackService_1& tracker = TrackGame::instance().ts1();
+    TrackService_1& tracker = context().one<TrackGame>().ts1();
     const auto id = toUint32(level->id());
     if (moment == MOMENT_SHOW) {
         tracker.noAdsInfoShow(id, realm, level->levelType());

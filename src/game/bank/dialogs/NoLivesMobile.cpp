@@ -9,6 +9,7 @@
 #include "game/player/UserLivesController.h"
 #include "game/player/contracts/Answer.h"
 #include "game/server/TransportManager.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
@@ -61,7 +62,7 @@ void NoLivesMobile::prepare(const Value& params) {
         }
         _view->setElementText("background.title",
                               Language::getText(hasLives() ? "popup_more_lives_title" : "popup_no_lives_title"));
-        _view->updateElementText(BUY_BUTTON, ShopMobile::getInstance().getItemPrice(ShopMobile::ITEM_LIFE));
+        _view->updateElementText(BUY_BUTTON, context().one<ShopMobile>().getItemPrice(ShopMobile::ITEM_LIFE));
         for (const auto& [button, isShown] : {std::pair{containerPath("buttonAsk"), isSignedIn()},
                                               {containerPath("buttonConnectAndAsk"), offersLogin()}}) {
             if (_view->getDisplayByName(button)) {
@@ -89,9 +90,9 @@ void NoLivesMobile::activate() {
                         callback(this, &NoLivesMobile::onLivesChanged));
     const TrackedLevel level = TrackedLevel::current();
     if (hasLives()) {
-        TrackGame::instance().ts1().showLivesBankWindow(level.id, level.realm, level.type);
+        context().one<TrackGame>().ts1().showLivesBankWindow(level.id, level.realm, level.type);
     } else {
-        TrackGame::instance().ts1().showNoLifesWindow(level.id, level.realm, level.type);
+        context().one<TrackGame>().ts1().showNoLifesWindow(level.id, level.realm, level.type);
     }
 }
 
@@ -113,10 +114,10 @@ void NoLivesMobile::buy() {
     const std::string caller = callerName();
     // A second tap must not buy again; a covering bank or alert brings the dialog back active.
     deactivate();
-    ShopMobile::getInstance().buyItem(ShopMobile::ITEM_LIFE, 1, callback(this, &NoLivesMobile::onPurchaseReply),
+    context().one<ShopMobile>().buyItem(ShopMobile::ITEM_LIFE, 1, callback(this, &NoLivesMobile::onPurchaseReply),
                                       caller);
     const TrackedLevel level = TrackedLevel::current();
-    TrackGame::instance().ts1().clickLivesBuy(level.id, level.realm, level.type, caller);
+    context().one<TrackGame>().ts1().clickLivesBuy(level.id, level.realm, level.type, caller);
 }
 
 void NoLivesMobile::onPurchaseReply(const Value& reply) {
@@ -128,8 +129,8 @@ void NoLivesMobile::onPurchaseReply(const Value& reply) {
         return;
     }
     const TrackedLevel level = TrackedLevel::lastAvailable(GVars::realm());
-    TrackGame::instance().ts1().coinsSpend(level.id, level.realm, level.type,
-                                           ShopMobile::getInstance().getItemPrice(ShopMobile::ITEM_LIFE), "buyLives");
+    context().one<TrackGame>().ts1().coinsSpend(level.id, level.realm, level.type,
+                                           context().one<ShopMobile>().getItemPrice(ShopMobile::ITEM_LIFE), "buyLives");
     hide();
 }
 
@@ -186,7 +187,7 @@ void NoLivesMobile::closeDialog() {
     DialogMobile::closeDialog();
     if (!hasLives()) {
         AdManager::showInterstitial("no_lives");
-        PromotionManager::instance().onNoLives();
+        context().one<PromotionManager>().onNoLives();
     }
 }
 

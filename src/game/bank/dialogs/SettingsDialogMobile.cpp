@@ -3,6 +3,7 @@
 #include "engine/display/input/TouchEvent.h"
 #include "game/map/hud/SocialInfoPanels.h"
 #include "game/realms/managers/OptionalLevelsManager.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/SettingsConfig.h"
@@ -79,7 +80,7 @@ void SettingsDialogMobile::showControls() {
     _view->setElementVisible("interactiveLayer.titleInvite", offersSocial && _view->getElementByName(INVITE));
     _view->setElementVisible(MAP_SUPPORT, !_ingame && SettingsManager::isSupportAllowed());
     _view->setElementVisible(LEVEL_SUPPORT, _ingame && SettingsManager::isSupportAllowed());
-    const bool mustBePlayed = GVars::isOptionalLevel() && OptionalLevelsManager::instance().isMandatoryMode();
+    const bool mustBePlayed = GVars::isOptionalLevel() && context().one<OptionalLevelsManager>().isMandatoryMode();
     _view->setElementVisible(EXIT, _ingame && !mustBePlayed);
 }
 

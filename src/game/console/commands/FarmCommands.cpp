@@ -4,6 +4,7 @@
 #include "game/player/helpers/GameHelpersManager.h"
 #include "game/rules/farm/FarmManager.h"
 #include "game/rules/farm/FarmVariant.h"
+#include "game/session/Context.h"
 #include "game/shell/MobileRoot.h"
 #include "game/ui/dialogs/DialogManager.h"
 
@@ -13,13 +14,13 @@ namespace {
 using Parameter = ConsoleWrapper::Parameter;
 
 void enter(int helperId) {
-    const Ref<GameHelperData> helper = helperId < 0 ? nullptr : GameHelpersManager::instance().getHelperById(helperId);
+    const Ref<GameHelperData> helper = helperId < 0 ? nullptr : context().one<GameHelpersManager>().getHelperById(helperId);
     if (MobileRoot::currentStateID() == MobileRoot::FARM_STATE) {
         ConsoleWrapper::print("The farm is open already.");
         return;
     }
     // The farm's screen has no place for the map's dialogs, such as a start dialog that the map queued.
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
     FarmManager::enterFarm(helper);
     ConsoleWrapper::print(FarmManager::isFarmAvailable() ? "The farm opens." : "The farm has no zones.");
 }

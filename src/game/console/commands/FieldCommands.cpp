@@ -17,6 +17,7 @@
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/boosters/BoosterRegistry.h"
 #include "game/rules/goals/GameTasksMobile.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
 
@@ -299,7 +300,7 @@ void jigsawPlay(const Parameter& parameter) {
     const ConsoleWords words(parameter);
     const int rows = words.has(0) ? words.wholeNumber(0) : -1;
     const int columns = words.has(1) ? words.wholeNumber(1) : -1;
-    OptionalLevelsManager::instance().playRandomLevel(rows, columns, words.text(2));
+    context().one<OptionalLevelsManager>().playRandomLevel(rows, columns, words.text(2));
 }
 
 void jigsawCheat(const Parameter& parameter) {

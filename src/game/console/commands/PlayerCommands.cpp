@@ -20,6 +20,7 @@
 #include "game/rules/helpers/GameHelperUpgradeManager.h"
 #include "game/server/ServerAPI.h"
 #include "game/server/SoftCurrencyManager.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Frame.h"
@@ -96,7 +97,7 @@ void earnSoftCurrency(const Parameter& parameter) {
         return;
     }
     if (const auto amount = amountOf(words, 0)) {
-        SoftCurrencyManager::instance().earnSoftCurrency(*amount, "Lobby", CONSOLE_REASON);
+        context().one<SoftCurrencyManager>().earnSoftCurrency(*amount, "Lobby", CONSOLE_REASON);
     }
 }
 
@@ -106,7 +107,7 @@ void spendSoftCurrency(const Parameter& parameter) {
         return;
     }
     if (const auto amount = amountOf(words, 0)) {
-        SoftCurrencyManager::instance().spendSoftCurrency(*amount, "Lobby", CONSOLE_REASON, true);
+        context().one<SoftCurrencyManager>().spendSoftCurrency(*amount, "Lobby", CONSOLE_REASON, true);
     }
 }
 
@@ -115,7 +116,7 @@ void exchangeHC(const Parameter& parameter) {
     if (!words.present()) {
         return;
     }
-    CurrencyExchangeManager::instance().exchange(words.text(0), callback([] { Log::log("exchangeHC success"); }),
+    context().one<CurrencyExchangeManager>().exchange(words.text(0), callback([] { Log::log("exchangeHC success"); }),
                                                  callback([] { Log::log("exchangeHC failed"); }));
 }
 
@@ -200,7 +201,7 @@ void setHelperItemLevel(const Parameter& parameter) {
     if (!words.present()) {
         return;
     }
-    GameHelperUpgradeManager::instance().upgradeHelperItemOnce(
+    context().one<GameHelperUpgradeManager>().upgradeHelperItemOnce(
         words.wholeNumber(0), callback([](bool isSuccess) {
             ConsoleWrapper::print(fmt::format("setHelperItemLevel isSuccess {}", isSuccess));
         }));
@@ -235,7 +236,7 @@ void tutorialReset(const Parameter& parameter) {
                                ConsoleWords(parameter).text(0) == "1" ? '1' : '0');
     user.setTutorialByRealm(progress, realm);
     GameDataManager::updateTutorial(progress, realm);
-    TutorialMobile::instance().initialize();
+    context().one<TutorialMobile>().initialize();
 }
 
 void tutorialState(const Parameter&) {

@@ -25,6 +25,7 @@
 #include "game/records/realms/BonusLevelConfigWrapper.h"
 #include "game/records/save/RealmContract.h"
 #include "game/server/ServerAPI.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
@@ -221,26 +222,26 @@ void setEE(const Parameter& parameter) {
     if (!words.present()) {
         return;
     }
-    const auto episodes = EEManager::instance().getAvaliableEpisodeDataToShow();
+    const auto episodes = context().one<EEManager>().getAvaliableEpisodeDataToShow();
     const int n = words.wholeNumber(0);
     const bool isListed = n >= 1 && n <= static_cast<int>(episodes.size());
     const std::string key = isListed ? episodes[static_cast<std::size_t>(n - 1)]->key : "ExtraEpisodeOne";
-    EEManager::instance().updateUserData(GameDataManager::updateRealmData(key).get());
+    context().one<EEManager>().updateUserData(GameDataManager::updateRealmData(key).get());
     Main::integrationUpdate();
 }
 
 void completeRealm(const Parameter& parameter) {
     const ConsoleWords words(parameter);
     if (words.present()) {
-        EEManager::instance().debugComplete(words.number(0) != 0);
+        context().one<EEManager>().debugComplete(words.number(0) != 0);
     }
 }
 
 /// Opens the bonus level as its lobby entry does; where the shipped settings leave it off, its variant switches it on
 /// first, so that a tester meets it.
 void bl(const Parameter&) {
-    const auto open = [] { BonusLevelManager::instance().onBonusLevelEntryPoint("BLLobbyEntry", true); };
-    if (BonusLevelManager::instance().isAvailable()) {
+    const auto open = [] { context().one<BonusLevelManager>().onBonusLevelEntryPoint("BLLobbyEntry", true); };
+    if (context().one<BonusLevelManager>().isAvailable()) {
         open();
         return;
     }
@@ -268,7 +269,7 @@ void openContentLocker(const Parameter& parameter) {
 }
 
 void resetBranchesData(const Parameter&) {
-    BranchesLevels::instance().reset();
+    context().one<BranchesLevels>().reset();
 }
 
 void setQuestEnabled(const Parameter& parameter) {

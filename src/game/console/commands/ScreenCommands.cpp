@@ -13,6 +13,7 @@
 #include "game/level/screen/win/LevelWinInGameCustomAnimation.h"
 #include "game/map/graphics/EpisodeComix.h"
 #include "game/realms/managers/BonusLevelManager.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/sound/SoundManager.h"
@@ -50,7 +51,7 @@ void sandBox(const Parameter&) {
 
 void showComix(const Parameter& parameter) {
     const int episode = std::max(1, ConsoleWords(parameter).wholeNumber(0));
-    DialogManager::instance().hideAllDialogs();
+    context().one<DialogManager>().hideAllDialogs();
     const Ref<EpisodeComix> comix = make<EpisodeComix>();
     MobileRoot::instance().addChild(comix);
     comix->init(episode);

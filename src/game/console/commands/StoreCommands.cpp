@@ -17,6 +17,7 @@
 #include "game/player/LevelHelper.h"
 #include "game/player/PlayerStatData.h"
 #include "game/player/contracts/PaymentRecord.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/storage/ApplicationDataManager.h"
@@ -120,7 +121,7 @@ void shiftInstallDateReport() {
 }
 
 void paymentGroup(const Parameter&) {
-    ConsoleWrapper::print("paymentGroupId = " + PaymentGroupsManager::instance().currentGroupId());
+    ConsoleWrapper::print("paymentGroupId = " + context().one<PaymentGroupsManager>().currentGroupId());
     shiftInstallDateReport();
     debugPurchase({});
 }
@@ -308,7 +309,7 @@ void fbe(const Parameter& parameter) {
 void corvane(const Parameter& parameter) {
     const ConsoleWords words(parameter);
     Host::trace(words.text(0));
-    TrackService_2& tracker = TessaryManager::instance().track().serviceTwo();
+    TrackService_2& tracker = context().one<TessaryManager>().track().serviceTwo();
     switch (words.wholeNumber(0)) {
     case 1:
         tracker.sendFBLogin("testUserLogin");
@@ -350,7 +351,7 @@ void rad(const Parameter& parameter) {
 }
 
 void promo(const Parameter& parameter) {
-    PromotionManager& promotions = PromotionManager::instance();
+    PromotionManager& promotions = context().one<PromotionManager>();
     switch (ConsoleWords(parameter).wholeNumber(0)) {
     case 1:
         promotions.onEnterGame();

@@ -24,6 +24,7 @@
 #include "game/field/match/FieldMobile.h"
 #include "game/field/match/colors/DynamicColorHelper.h"
 #include "game/puzzle/JPManager.h"
+#include "game/session/Context.h"
 #include "game/session/FieldLog.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
@@ -74,14 +75,14 @@ AnimationsManager::Filter filterAt(const ConsoleWords& words, std::size_t index)
 void boneAnimationsInfo(const Parameter& parameter) {
     const ConsoleWords words(parameter);
     if (!words.present()) {
-        ConsoleWrapper::print(AnimationsManager::instance().getAnimationsInfo());
+        ConsoleWrapper::print(context().one<AnimationsManager>().getAnimationsInfo());
         return;
     }
     std::string first = words.text(0);
     std::ranges::transform(first, first.begin(), [](unsigned char c) { return std::tolower(c); });
     const bool playingOnly = first == "playing";
     const std::size_t from = playingOnly ? 1 : 0;
-    ConsoleWrapper::print(AnimationsManager::instance().getAnimationsInfo(
+    ConsoleWrapper::print(context().one<AnimationsManager>().getAnimationsInfo(
         true, playingOnly, filterAt(words, from), filterAt(words, from + 1), filterAt(words, from + 2)));
 }
 
@@ -98,11 +99,11 @@ void runTool(ConsoleTool& tool, const Parameter& parameter) {
 }
 
 void pathTool(const Parameter& parameter) {
-    runTool(ConsolePathTool::instance(), parameter);
+    runTool(context().one<ConsolePathTool>(), parameter);
 }
 
 void optionalLevels(const Parameter& parameter) {
-    runTool(OptionalLevelsDebugTool::instance(), parameter);
+    runTool(context().one<OptionalLevelsDebugTool>(), parameter);
 }
 
 void transitionDraw(const Parameter& parameter) {
@@ -250,7 +251,7 @@ void npe2(const Parameter&) {
 /// Puts the layout editor on the dialog in front, with that dialog's entry as its file holds it; Ctrl+S then writes the
 /// entry alone into "layout/" of the package, where a developer's "dialogsList" can name it.
 void layoutEditor(const Parameter&) {
-    DialogMobile* dialog = DialogManager::instance().currentDialog();
+    DialogMobile* dialog = context().one<DialogManager>().currentDialog();
     if (!dialog || !dialog->view()) {
         ConsoleWrapper::print("No dialog to edit", ConsoleWrapper::ERROR);
         return;

@@ -16,9 +16,4 @@ ConsolePathTool::ConsolePathTool() : ConsoleTool(Derived{}) {
     _toolName = "pathTool";
 }
 
-ConsolePathTool& ConsolePathTool::instance() {
-    static ConsolePathTool tool;
-    return tool;
-}
-
 } // namespace skyrowan

@@ -9,7 +9,6 @@ class ConsolePathTool : public ConsoleTool {
 public:
     /// Throws when a tool was made before.
     ConsolePathTool();
-    static ConsolePathTool& instance();
 };
 
 } // namespace skyrowan

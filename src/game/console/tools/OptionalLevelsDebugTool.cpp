@@ -6,6 +6,7 @@
 #include "game/player/contracts/StartGameContract.h"
 #include "game/realms/managers/OptionalLevelsManager.h"
 #include "game/records/save/OptionalLevelsUserData.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 
@@ -18,7 +19,7 @@ bool isMade = false;
 
 void storeAndAnnounce(StartGameContract& save) {
     GameDataManager::updateStartGameContract(&save);
-    OptionalLevelsManager::instance().update(Value(save.optionalLevels));
+    context().one<OptionalLevelsManager>().update(Value(save.optionalLevels));
     GVars::eventDispatcherMobile().dispatch(GameEvents::UPDATE_MAP);
 }
 
@@ -42,11 +43,6 @@ OptionalLevelsDebugTool::OptionalLevelsDebugTool() : ConsoleTool(Derived{}) {
               return setLevelScores(wordAsWholeNumber(words, 0), wordAsWholeNumber(words, 1));
           }}},
     };
-}
-
-OptionalLevelsDebugTool& OptionalLevelsDebugTool::instance() {
-    static OptionalLevelsDebugTool tool;
-    return tool;
 }
 
 std::string OptionalLevelsDebugTool::clearHistory() {

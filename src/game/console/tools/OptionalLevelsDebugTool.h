@@ -9,7 +9,6 @@ class OptionalLevelsDebugTool : public ConsoleTool {
 public:
     /// Throws when a tool was made before.
     OptionalLevelsDebugTool();
-    static OptionalLevelsDebugTool& instance();
 
     static std::string clearHistory();
     /// A score of 0, or none given, removes the level's entry.

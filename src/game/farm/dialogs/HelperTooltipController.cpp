@@ -12,6 +12,7 @@
 #include "game/rules/helpers/GameHelperActions.h"
 #include "game/rules/helpers/GameHelperAnimationsConfig.h"
 #include "game/rules/helpers/GameHelperUpgradeManager.h"
+#include "game/session/Context.h"
 #include "game/shell/sound/SoundManager.h"
 #include "game/shell/texts/Language.h"
 #include "game/ui/dialogs/DialogMobile.h"
@@ -191,7 +192,7 @@ int HelperTooltipController::helperLevel() const {
     if (!_displayNextUpgrade) {
         return _gameHelperData->helperSkillLevel;
     }
-    const int highest = GameHelperUpgradeManager::instance().getMaxHelperLevel(helperId());
+    const int highest = context().one<GameHelperUpgradeManager>().getMaxHelperLevel(helperId());
     if (highest == -1) {
         return _gameHelperData->helperSkillLevel;
     }

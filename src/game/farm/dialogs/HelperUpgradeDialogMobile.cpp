@@ -19,6 +19,7 @@
 #include "game/player/helpers/GameHelpersUpgradeConfigWrapper.h"
 #include "game/rules/helpers/GameHelperUpgradeManager.h"
 #include "game/server/SoftCurrencyManager.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/layout/LayoutBlock.h"
@@ -71,7 +72,7 @@ void HelperUpgradeDialogMobile::findElements() {
 }
 
 void HelperUpgradeDialogMobile::createProgressBar() {
-    _segmentsCount = GameHelperUpgradeManager::instance().getItemPerPetLevelAmount(SEGMENTS_HELPER, 1);
+    _segmentsCount = context().one<GameHelperUpgradeManager>().getItemPerPetLevelAmount(SEGMENTS_HELPER, 1);
     std::vector<Ref<Image>> segments;
     std::vector<Ref<Image>> arrows;
     for (int i = 1; i <= _segmentsCount; ++i) {
@@ -121,15 +122,15 @@ void HelperUpgradeDialogMobile::prepare(const Value& params) {
 }
 
 int HelperUpgradeDialogMobile::positionOf(int itemLevel) const {
-    return _helper ? GameHelperUpgradeManager::instance().getItemLevelInsideHelpersLevel(_helper->id, itemLevel) : 0;
+    return _helper ? context().one<GameHelperUpgradeManager>().getItemLevelInsideHelpersLevel(_helper->id, itemLevel) : 0;
 }
 
 int HelperUpgradeDialogMobile::levelSizeOf(int skillLevel) const {
-    return _helper ? GameHelperUpgradeManager::instance().getItemPerPetLevelAmount(_helper->id, skillLevel) : 0;
+    return _helper ? context().one<GameHelperUpgradeManager>().getItemPerPetLevelAmount(_helper->id, skillLevel) : 0;
 }
 
 double HelperUpgradeDialogMobile::nextItemPrice() const {
-    const auto next = _helper ? GameHelpersUpgradeConfigWrapper::instance().getHelperUpgradeItemConfig(
+    const auto next = _helper ? context().one<GameHelpersUpgradeConfigWrapper>().getHelperUpgradeItemConfig(
                                     _helper->id, _helper->itemLevel + 1)
                               : nullptr;
     return next ? next->softCurrencyPrice : 0;
@@ -148,14 +149,14 @@ void HelperUpgradeDialogMobile::displayLevel(int position, int size, bool withDe
         return;
     }
     const int nextLevel = _helper->itemLevel + 1;
-    const auto next = GameHelpersUpgradeConfigWrapper::instance().getHelperUpgradeItemConfig(_helper->id, nextLevel);
+    const auto next = context().one<GameHelpersUpgradeConfigWrapper>().getHelperUpgradeItemConfig(_helper->id, nextLevel);
     if (withDescriptions) {
         _taskText->setText(localised(getParametredString(_taskPattern, nextLevel)));
     }
     _currentPrice = next ? next->softCurrencyPrice : 0;
     if (withDescriptions && next) {
         const double shown =
-            _isLevelUpMode ? GameHelpersManager::instance().remainingHelperLvLUpCost(_helper) : next->softCurrencyPrice;
+            _isLevelUpMode ? context().one<GameHelpersManager>().remainingHelperLvLUpCost(_helper) : next->softCurrencyPrice;
         mainButton->setText(Language::formatNumber(shown));
     } else if (!next) {
         Log::info(TAG, "No upgrade step " + std::to_string(nextLevel) + " of helper " + std::to_string(_helper->id));
@@ -192,7 +193,7 @@ void HelperUpgradeDialogMobile::onMainButton() {
     }
     _userActed = true;
     const double price = nextItemPrice();
-    if (SoftCurrencyManager::instance().userSoftCurrencyCount() >= price) {
+    if (context().one<SoftCurrencyManager>().userSoftCurrencyCount() >= price) {
         _upgrader->upgradeHelper(_helper->id, callback(this, &HelperUpgradeDialogMobile::onPurchase), _isLevelUpMode);
         return;
     }
@@ -214,7 +215,7 @@ void HelperUpgradeDialogMobile::onPurchase(bool success) {
     if (!_progressBar || _progressBar->isEmpty()) {
         return;
     }
-    _helper = GameHelpersManager::instance().getHelperById(_helper->id);
+    _helper = context().one<GameHelpersManager>().getHelperById(_helper->id);
     if (!_helper) {
         _closeEnabled = true;
         closeDialog();
@@ -224,7 +225,7 @@ void HelperUpgradeDialogMobile::onPurchase(bool success) {
     if (seconds > 0) {
         _closeEnabled = false;
     }
-    auto& upgrades = GameHelperUpgradeManager::instance();
+    auto& upgrades = context().one<GameHelperUpgradeManager>();
     int size = levelSizeOf(_helper->helperSkillLevel);
     const int position = positionOf(_helper->itemLevel);
     if (_helper->itemLevel == upgrades.getMaxHelperItemLevel(_helper->id)) {
@@ -273,7 +274,7 @@ void HelperUpgradeDialogMobile::closeDialog() {
 }
 
 void HelperUpgradeDialogMobile::onBackButtonTriggered() {
-    if (TutorialMobile::instance().isActive()) {
+    if (context().one<TutorialMobile>().isActive()) {
         return;
     }
     DialogMobile::onBackButtonTriggered();

@@ -8,6 +8,7 @@
 #include "game/player/helpers/GameHelperData.h"
 #include "game/player/helpers/GameHelperUpgradesConfig.h"
 #include "game/rules/helpers/GameHelperUpgradeManager.h"
+#include "game/session/Context.h"
 #include "game/shell/texts/Language.h"
 #include "game/ui/views/DialogView.h"
 
@@ -54,7 +55,7 @@ void HelperUpgradeInfoDialogMobile::prepare(const Value& params) {
         _controller->setHelperData(helper, upgrades, true);
         _controller->setUp("idle", "call", tooltipName.toString(), true);
     }
-    const int highest = GameHelperUpgradeManager::instance().getMaxHelperLevel(helper->id);
+    const int highest = context().one<GameHelperUpgradeManager>().getMaxHelperLevel(helper->id);
     fillSkillText(helper->id, highest == -1 ? -1 : std::min(helper->helperSkillLevel + 1, highest));
 }
 

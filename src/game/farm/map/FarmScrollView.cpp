@@ -12,6 +12,7 @@
 #include "game/rules/farm/FarmAnimationsConfig.h"
 #include "game/rules/farm/FarmEvents.h"
 #include "game/rules/farm/FarmPanelSettings.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 
 #include <cmath>
@@ -125,7 +126,7 @@ int FarmScrollView::targetHelperId() const {
     if (_predefinedHelperData) {
         return _predefinedHelperData->id;
     }
-    const Ref<GameHelperData> last = GameHelpersManager::instance().getLastUnlockedHelper();
+    const Ref<GameHelperData> last = context().one<GameHelpersManager>().getLastUnlockedHelper();
     return last ? last->id : 0;
 }
 

@@ -12,6 +12,7 @@
 #include "game/player/helpers/GameHelperData.h"
 #include "game/player/helpers/GameHelperUpgradesConfig.h"
 #include "game/player/helpers/GameHelpersManager.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/layout/LayoutBlock.h"
 #include "game/shell/sound/SoundManager.h"
@@ -139,7 +140,7 @@ void FarmHelperController::updateIndicator() {
         return;
     }
     _indicator->setVisible(_upgradeButton->visible() && _gameHelperData &&
-                           GameHelpersManager::instance().isHelperUpgradeAvailable(_gameHelperData));
+                           context().one<GameHelpersManager>().isHelperUpgradeAvailable(_gameHelperData));
 }
 
 void FarmHelperController::showReachedTooltip(const std::string& text) {

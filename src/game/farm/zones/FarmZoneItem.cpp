@@ -18,6 +18,7 @@
 #include "game/rules/farm/FarmPanelSettings.h"
 #include "game/rules/helpers/GameHelperUpgradeManager.h"
 #include "game/server/SoftCurrencyManager.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/layout/LayoutBlock.h"
 #include "game/shell/sound/SoundManager.h"
@@ -38,7 +39,7 @@ std::string tagOf(std::string_view operation) {
 }
 
 FarmTutorial& farmTutorial() {
-    return FarmManager::instance().tutorial();
+    return context().one<FarmManager>().tutorial();
 }
 
 } // namespace
@@ -92,7 +93,7 @@ void FarmZoneView::reInitHelperItemAnimation() {
     if (_isDisposed || !_itemElement || !_item || !_gameHelperData) {
         return;
     }
-    _gameHelperData = GameHelpersManager::instance().getHelperById(_gameHelperData->id);
+    _gameHelperData = context().one<GameHelpersManager>().getHelperById(_gameHelperData->id);
     if (!_gameHelperData) {
         return;
     }
@@ -157,7 +158,7 @@ void FarmZoneView::helperItemlUp(int level, Step onComplete) {
     if (level == 0 || !_item || !_zoneData || !_gameHelperData) {
         return;
     }
-    if (!_item->isReady() || level > GameHelperUpgradeManager::instance().getMaxHelperItemLevel(_gameHelperData->id)) {
+    if (!_item->isReady() || level > context().one<GameHelperUpgradeManager>().getMaxHelperItemLevel(_gameHelperData->id)) {
         return;
     }
     const std::string name = _animationsConfig->getTransitionAnimationName(level);
@@ -196,7 +197,7 @@ void FarmZoneView::upgradeHelper(int helperId, Callback<bool> onComplete, bool i
     if (_isDisposed) {
         return;
     }
-    auto& upgrades = GameHelperUpgradeManager::instance();
+    auto& upgrades = context().one<GameHelperUpgradeManager>();
     if (isLvlUp) {
         upgrades.upgradeHelperItemToLvlUp(helperId, std::move(onComplete));
     } else {
@@ -206,7 +207,7 @@ void FarmZoneView::upgradeHelper(int helperId, Callback<bool> onComplete, bool i
 
 bool FarmZoneView::isLvLUpUpgradeAvailable() const {
     return _gameHelperData && _gameHelperData->id == 0 && _isUpgradeMode &&
-           GameHelpersManager::instance().isHelperLvlUpAvailable(_gameHelperData);
+           context().one<GameHelpersManager>().isHelperLvlUpAvailable(_gameHelperData);
 }
 
 void FarmZoneView::showUpgradePopup() {
@@ -219,7 +220,7 @@ void FarmZoneView::showUpgradePopup() {
         return;
     }
     _dialogWait.cancel();
-    _dialogWait.listen(DialogManager::instance(), DialogManager::DIALOG_ACTIVATE,
+    _dialogWait.listen(context().one<DialogManager>(), DialogManager::DIALOG_ACTIVATE,
                        callback(this, [this](DialogMobile* dialog) {
                            if (!as<HelperUpgradeDialogMobile>(dialog)) {
                                return;
@@ -237,7 +238,7 @@ void FarmZoneView::showItemUpgrade() {
     dispatchEvent(scroll);
     SoundManager::playSound(UPGRADE_SOUND);
     const bool isTutorial = _isUpgradeMode;
-    const bool wasOverlayVisible = TutorialMobile::instance().isActive();
+    const bool wasOverlayVisible = context().one<TutorialMobile>().isActive();
     helperItemlUp(_gameHelperData->itemLevel, [this, isTutorial, wasOverlayVisible] {
         if (wasOverlayVisible) {
             hideTutorials();
@@ -250,7 +251,7 @@ void FarmZoneView::showLevelUpFollowUp() {
     if (!_gameHelperData || !_helperController) {
         return;
     }
-    const int position = GameHelperUpgradeManager::instance().getItemLevelInsideHelpersLevel(
+    const int position = context().one<GameHelperUpgradeManager>().getItemLevelInsideHelpersLevel(
         _gameHelperData->id, _gameHelperData->itemLevel);
     if (position == 0) {
         _helperController->showTooltip(true, true);
@@ -299,7 +300,7 @@ void FarmZoneView::unlockHelper(int helperId) {
     if (_isDisposed) {
         return;
     }
-    const auto table = GameHelpersUpgradeConfigWrapper::instance().getHelperUpgradesConfig(helperId);
+    const auto table = context().one<GameHelpersUpgradeConfigWrapper>().getHelperUpgradesConfig(helperId);
     const int price = table ? static_cast<int>(table->unlockPriceSC) : 0;
     const double seconds = FarmHelperController::runSpendSoftCurrencyAnimation(price, this);
     if (seconds <= 0) {
@@ -319,7 +320,7 @@ void FarmZoneView::runUnlockAction(int price) {
     playUpgradeParticles();
     refresh();
     if (price > 0) {
-        SoftCurrencyManager::instance().spendFakeSoftCurrency(price);
+        context().one<SoftCurrencyManager>().spendFakeSoftCurrency(price);
     }
     if (_helperController) {
         _helperController->helperCall();

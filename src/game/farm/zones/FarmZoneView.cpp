@@ -15,6 +15,7 @@
 #include "game/rules/farm/FarmManager.h"
 #include "game/rules/farm/FarmPanelSettings.h"
 #include "game/rules/helpers/GameHelperUpgradeManager.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
@@ -36,7 +37,7 @@ std::string tagOf(std::string_view operation) {
 }
 
 bool owns(int helperId) {
-    return static_cast<bool>(GameHelpersManager::instance().getHelperById(helperId));
+    return static_cast<bool>(context().one<GameHelpersManager>().getHelperById(helperId));
 }
 
 } // namespace
@@ -105,7 +106,7 @@ void FarmZoneView::setUp(FarmZoneViewContainer* container) {
         _backGround->setSize(height * _bgAspectRatio, height);
     }
     activateTweens();
-    _whileAlive.listen(GameHelpersManager::instance(), GameHelpersManager::UPDATE_HELPERS_DATA_COMPLETE,
+    _whileAlive.listen(context().one<GameHelpersManager>(), GameHelpersManager::UPDATE_HELPERS_DATA_COMPLETE,
                        callback(this, &FarmZoneView::refresh));
     refresh();
     setHelperItem();
@@ -143,10 +144,10 @@ void FarmZoneView::refresh() {
     if (!_helperController || _isDisposed) {
         return;
     }
-    _gameHelperData = GameHelpersManager::instance().getHelperById(_nuances->helperId);
+    _gameHelperData = context().one<GameHelpersManager>().getHelperById(_nuances->helperId);
     if (!_gameHelperUpgradesConfig) {
         _gameHelperUpgradesConfig =
-            GameHelpersUpgradeConfigWrapper::instance().getHelperUpgradesConfig(_nuances->helperId);
+            context().one<GameHelpersUpgradeConfigWrapper>().getHelperUpgradesConfig(_nuances->helperId);
     }
     if (!_gameHelperUpgradesConfig) {
         Log::error(tagOf("onHelpersDataUpdate"), "Cant game helper upgrades config");
@@ -184,7 +185,7 @@ void FarmZoneView::applyState() {
         return;
     }
     const bool isFull =
-        _gameHelperData->itemLevel >= GameHelperUpgradeManager::instance().getMaxHelperItemLevel(helperId);
+        _gameHelperData->itemLevel >= context().one<GameHelperUpgradeManager>().getMaxHelperItemLevel(helperId);
     setBgAvailability(true);
     whenReady(_helper, [this] { setHelperAvailability(true); });
     controller.setUpgradeButtonVisibility(!isFull);
@@ -210,7 +211,7 @@ void FarmZoneView::updateBoss() {
                 _boss->playAnimation(_nuances->bossAnimationAngry);
             }
         });
-        available = GameHelpersUpgradeConfigWrapper::instance().getHelperUpgradesConfig(nextId) && _gameHelperData;
+        available = context().one<GameHelpersUpgradeConfigWrapper>().getHelperUpgradesConfig(nextId) && _gameHelperData;
     }
     if (_isUnlockMode) {
         available = false;
@@ -244,7 +245,7 @@ void FarmZoneView::checkTutorialStart() {
 }
 
 void FarmZoneView::runTutorialStart() {
-    FarmTutorial& tutorial = FarmManager::instance().tutorial();
+    FarmTutorial& tutorial = context().one<FarmManager>().tutorial();
     if (_isUnlockMode) {
         tutorial.unlockTitorialInZoneStart(_gameHelperData);
         GVars::eventDispatcherMobile().dispatch(FarmEvents::FARM_OUT_PANEL_HIDE);

@@ -110,16 +110,15 @@ void trackEarlyMatch(bool isSwapMatch) {
         trackedMatches = 0;
     }
     if (isSwapMatch && trackedMatches < TRACKED_MATCHES) {
-        TrackGame::instance().ts1().match(level, ++trackedMatches);
+        context().one<TrackGame>().ts1().match(level, ++trackedMatches);
     }
 }
 
 void setStatistic(bool fromSwapBalls, int runCount) {
     trackEarlyMatch(fromSwapBalls && runCount > 0);
     context().get<FieldRules>().matchCombination(runCount, fromSwapBalls);
-    if (const auto& playLog = GameLogData::current()) {
-        (fromSwapBalls ? playLog->mM : playLog->aM) += runCount;
-    }
+    GameLogData& playLog = context().one<GameLogData>();
+    (fromSwapBalls ? playLog.mM : playLog.aM) += runCount;
 }
 
 /// A run of three still scores when a blocker has taken the hit for its middle ball.

@@ -4,6 +4,7 @@
 #include "game/player/contracts/Answer.h"
 #include "game/puzzle/JPManager.h"
 #include "game/records/levels/LevelInfo.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shop/ShopItemOffer.h"
@@ -22,13 +23,13 @@ void onSkipBought(const Value& reply) {
     if (Answer::field(reply, "success") == true) {
         const Ref<ItemSkipJigsaw> item = JigsawSkipPurchase::skipItem();
         if (const LevelInfo* level = GVars::currentLevel(); level && item) {
-            TrackGame::instance().ts1().coinsSpend(level->id(), GVars::realm(), level->levelType(), item->cost(),
+            context().one<TrackGame>().ts1().coinsSpend(level->id(), GVars::realm(), level->levelType(), item->cost(),
                                                    SPEND_REASON);
         }
         if (const Value next = Answer::field(reply, "next"); item && !next.isNull() && !next.isAbsent()) {
             item->setCost(next.toInt());
         }
-        JPManager::instance().skipJigsawLevel();
+        context().one<JPManager>().skipJigsawLevel();
     }
     if (!reply.isNull() && !reply.isAbsent()) {
         Main::updateUser(reply);
@@ -38,7 +39,7 @@ void onSkipBought(const Value& reply) {
 } // namespace
 
 Ref<ItemSkipJigsaw> JigsawSkipPurchase::skipItem() {
-    const Ref<ShopItem> item = ShopMobile::getInstance().getItemById(ShopMobile::ITEM_SKIP_JIGSAW, true);
+    const Ref<ShopItem> item = context().one<ShopMobile>().getItemById(ShopMobile::ITEM_SKIP_JIGSAW, true);
     return Ref<ItemSkipJigsaw>(as<ItemSkipJigsaw>(item.get()));
 }
 
@@ -51,7 +52,7 @@ void JigsawSkipPurchase::buy() {
         AlertMobile::showText("payment_unavailable");
         return;
     }
-    ShopMobile::getInstance().buyItem(item->id, 1, callback(&onSkipBought), CALLED_FROM, IN_GAME_ITEM);
+    context().one<ShopMobile>().buyItem(item->id, 1, callback(&onSkipBought), CALLED_FROM, IN_GAME_ITEM);
 }
 
 } // namespace skyrowan

@@ -8,6 +8,7 @@
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/session/BoosterEvent.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/BackButtonUtil.h"
@@ -33,7 +34,7 @@ StateView* JigsawState::view() const {
 }
 
 void JigsawState::start(Callback<> onComplete, const Value& arguments) {
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
     TutorialMobile::gameStateStart();
     DialogManager::setState(ID);
     _isLevelStarted = false;

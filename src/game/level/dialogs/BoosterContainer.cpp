@@ -10,6 +10,7 @@
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/session/BoosterEvent.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
@@ -197,7 +198,7 @@ void BoosterContainer::updateButton() const {
 }
 
 void BoosterContainer::updateTooltip() const {
-    TooltipManager& tooltips = TooltipManager::instance();
+    TooltipManager& tooltips = context().one<TooltipManager>();
     if (!_booster) {
         tooltips.removeTooltip(_holder);
     } else if (TooltipProperties* tooltip = tooltips.getTooltipPropertiesByTarget(_holder)) {
@@ -228,10 +229,10 @@ void BoosterContainer::offerBooster() const {
     SoundManager::playSound("sound_click_button");
     DialogManager::showDialog(make<BoosterOfferMobile>(), booster, isInLevel ? 1 : 0);
     if (const Ref<LevelInfo>& level = GVars::currentLevel()) {
-        const Ref<ShopItem> item = ShopMobile::getInstance().getItemById(booster->id(), isInLevel);
+        const Ref<ShopItem> item = context().one<ShopMobile>().getItemById(booster->id(), isInLevel);
         const std::string pack =
             fmt::format("{}_{}", TrackMapping::instance().getBoosters(booster->id()), item ? item->count : 1);
-        TrackGame::instance().ts1().clickBoosterBuy(level->id(), GVars::realm(), level->levelType(), pack,
+        context().one<TrackGame>().ts1().clickBoosterBuy(level->id(), GVars::realm(), level->levelType(), pack,
                                                     item ? item->cost() : -1);
     }
 }

@@ -14,6 +14,7 @@
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/server/TransportManager.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameLogData.h"
 #include "game/shell/Main.h"
@@ -61,7 +62,7 @@ std::string BoosterOfferMobile::videoEvent() const {
 }
 
 int BoosterOfferMobile::price() const {
-    return _currentItem ? ShopMobile::getInstance().getItemPrice(_currentItem->id, _itemType) : 0;
+    return _currentItem ? context().one<ShopMobile>().getItemPrice(_currentItem->id, _itemType) : 0;
 }
 
 void BoosterOfferMobile::prepare(const Value& params) {
@@ -95,7 +96,7 @@ void BoosterOfferMobile::updateContents() {
     if (!_currentBooster || !_view) {
         return;
     }
-    const ShopMobile& shop = ShopMobile::getInstance();
+    const ShopMobile& shop = context().one<ShopMobile>();
     const int id = _currentBooster->id();
     _currentItem = _type == BUY_IN_GAME ? shop.getItemById(id, true) : nullptr;
     _itemType = _currentItem ? ShopMobile::TYPE_IN_GAME : ShopMobile::TYPE_LOBBY;
@@ -176,7 +177,7 @@ void BoosterOfferMobile::activate() {
     onTap(inContainer(CHECKBOX_SHARE_NAME), callback(this, &BoosterOfferMobile::toggleShare));
     onTap(BUTTON_FREE_BOOSTER_NAME, callback(this, &BoosterOfferMobile::freeBooster));
     const TrackedLevel level = TrackedLevel::current();
-    TrackGame::instance().ts1().sharePostBanner(level.id, level.realm, level.type, POST_TYPE);
+    context().one<TrackGame>().ts1().sharePostBanner(level.id, level.realm, level.type, POST_TYPE);
 }
 
 /// A purchase that fails on the way leaves the dialog as far as it got.
@@ -194,7 +195,7 @@ void BoosterOfferMobile::buy() {
 /// Short of coins the dialog stays usable under the bank, which may not open at all.
 void BoosterOfferMobile::purchase() {
     if (Main::userModel()->balance() < price()) {
-        TrackGame::instance().ts1().setBankCalledFrom(_type == BUY_IN_LEVEL_START ? "preBoosts" : "ingBoosts");
+        context().one<TrackGame>().ts1().setBankCalledFrom(_type == BUY_IN_LEVEL_START ? "preBoosts" : "ingBoosts");
         BankFactory::show(CALLED_FROM, _type);
         return;
     }
@@ -205,13 +206,13 @@ void BoosterOfferMobile::purchase() {
     deactivate();
     const SpecialBoosterInfo* offer = specialOffer();
     const int specialItem = _fromSpecialOfferPanel && offer ? offer->id() : 0;
-    ShopMobile::getInstance().buyItem(_currentItem->id, _currentItem->count,
+    context().one<ShopMobile>().buyItem(_currentItem->id, _currentItem->count,
                                       callback(this, &BoosterOfferMobile::onPurchaseReply), CALLED_FROM, _itemType,
                                       specialItem);
     if (_flagShare) {
         SocialController::sendBoosterOffer(std::to_string(_currentItem->id));
         const TrackedLevel level = TrackedLevel::current();
-        TrackGame::instance().ts1().clickSharePost(level.id, level.realm, level.type, POST_TYPE);
+        context().one<TrackGame>().ts1().clickSharePost(level.id, level.realm, level.type, POST_TYPE);
     }
 }
 
@@ -227,7 +228,7 @@ void BoosterOfferMobile::onPurchaseReply(const Value& reply) {
         return;
     }
     const TrackedLevel level = trackedLevel();
-    TrackService_1& tracking = TrackGame::instance().ts1();
+    TrackService_1& tracking = context().one<TrackGame>().ts1();
     tracking.coinsSpend(level.id, level.realm, level.type, paid, "buyBooster");
     if (booster) {
         tracking.boosterGet(level.id, level.realm, level.type, item->count,
@@ -274,7 +275,7 @@ void BoosterOfferMobile::onVideoEnd(bool isGranted) {
         Main::userModel()->chargeBooster(_currentItem->id, 1, "adReward");
         if (_currentBooster) {
             const TrackedLevel level = trackedLevel();
-            TrackGame::instance().ts1().boosterGet(level.id, level.realm, level.type, _currentItem->count,
+            context().one<TrackGame>().ts1().boosterGet(level.id, level.realm, level.type, _currentItem->count,
                                                    TrackMapping::instance().getBoosters(_currentBooster->id()),
                                                    "adReward");
         }

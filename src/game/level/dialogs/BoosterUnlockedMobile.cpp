@@ -6,6 +6,7 @@
 #include "game/player/MergeManager.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/server/TransportManager.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
@@ -73,7 +74,7 @@ void BoosterUnlockedMobile::fillView() {
     }
     _view->setElementText(DESCRIPTION_TF_NAME, Language::getText(fmt::format("booster_description_{}", id)));
     const TrackedLevel level = TrackedLevel::current();
-    TrackGame::instance().ts1().sharePostBanner(level.id, level.realm, level.type, POST_TYPE);
+    context().one<TrackGame>().ts1().sharePostBanner(level.id, level.realm, level.type, POST_TYPE);
 }
 
 Ref<Button> BoosterUnlockedMobile::showButton(std::string_view name, bool visible) const {
@@ -150,7 +151,7 @@ void BoosterUnlockedMobile::onShareBox() {
 
 void BoosterUnlockedMobile::share() const {
     const TrackedLevel level = TrackedLevel::current();
-    TrackGame::instance().ts1().clickSharePost(level.id, level.realm, level.type, POST_TYPE);
+    context().one<TrackGame>().ts1().clickSharePost(level.id, level.realm, level.type, POST_TYPE);
     SocialController::sendBoosterUnlocked(std::to_string(_currentBooster ? _currentBooster->id() : 0));
 }
 

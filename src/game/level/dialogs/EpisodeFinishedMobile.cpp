@@ -108,18 +108,18 @@ void EpisodeFinishedMobile::activate() {
     closeOnTap("interactiveLayer.buttonOK");
     onTap(SHARE_BUTTON_NAME, callback(this, &EpisodeFinishedMobile::onShareTap));
     const auto level = TrackedLevel::current();
-    TrackGame::instance().ts1().sharePostBanner(level.id, level.realm, level.type, POST_TYPE);
+    context().one<TrackGame>().ts1().sharePostBanner(level.id, level.realm, level.type, POST_TYPE);
     DialogMobile::activate();
 }
 
 void EpisodeFinishedMobile::onShareTap() {
     const auto level = TrackedLevel::current();
-    TrackGame::instance().ts1().clickSharePost(level.id, level.realm, level.type, POST_TYPE);
+    context().one<TrackGame>().ts1().clickSharePost(level.id, level.realm, level.type, POST_TYPE);
     if (!MergeManager::userSocialId().empty()) {
         share();
         return;
     }
-    TrackGame::instance().ts1().FBConnectClick(level.id, level.realm, level.type, "settings");
+    context().one<TrackGame>().ts1().FBConnectClick(level.id, level.realm, level.type, "settings");
     SettingsManager::toggleLogin(callback(this, [this] {
         if (!MergeManager::userSocialId().empty()) {
             share();

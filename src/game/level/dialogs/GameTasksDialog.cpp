@@ -125,7 +125,7 @@ void GameTasksDialog::activate() {
 }
 
 void GameTasksDialog::hide() {
-    DialogManager::instance().hideByName("NewAdventureMobile", true);
+    context().one<DialogManager>().hideByName("NewAdventureMobile", true);
     DialogMobile::hide();
 }
 

@@ -184,7 +184,8 @@ void LevelCompleteMobile::withholdWonSoftCurrency() {
         player.releaseWithheldSoftCurrency();
         return;
     }
-    const int prize = toInt32(SoftCurrencyManager::instance().getRewardCountToDisplay(level->id(), GVars::realm()));
+    const int prize =
+        toInt32(context().one<SoftCurrencyManager>().getRewardCountToDisplay(level->id(), GVars::realm()));
     player.presentSoftCurrency(std::max(prize, 0));
     withholdPrize(prize);
 }
@@ -264,7 +265,7 @@ void LevelCompleteMobile::updateScores() {
     // A score that will count up comes in at 0, so that the final one does not flash before the count.
     writeScore(*_view, SCORE_FIELD, _stars.empty() ? ScoresManager::current() : 0);
     writeScore(*_view, "background.bestScoreTF", bestScore(levelId));
-    if (const double reward = SoftCurrencyManager::instance().getRewardCountToDisplay(levelId, GVars::realm());
+    if (const double reward = context().one<SoftCurrencyManager>().getRewardCountToDisplay(levelId, GVars::realm());
         reward > 0) {
         _view->updateElementText("interactiveLayer.softCurrency.rewardTF", reward);
     }
@@ -306,7 +307,8 @@ void LevelCompleteMobile::activate() {
     }
     lightStars();
     if (const Ref<LevelInfo>& level = wonLevel()) {
-        TrackGame::instance().ts1().sharePostBanner(level->id(), GVars::realm(), level->levelType(), COMPLETE_POST);
+        context().one<TrackGame>().ts1().sharePostBanner(level->id(), GVars::realm(), level->levelType(),
+                                                         COMPLETE_POST);
     }
     DialogWithSwitchedPanel::activate();
 }
@@ -422,8 +424,8 @@ void LevelCompleteMobile::share() const {
         SocialController::sendLevelComplete(level->id(), stars < 0 ? MAX_STARS_COUNT : stars, ScoresManager::current(),
                                             kind);
     }
-    TrackGame::instance().ts1().clickSharePost(level->id(), GVars::realm(), level->levelType(),
-                                               isBoss ? "beat_boss" : COMPLETE_POST);
+    context().one<TrackGame>().ts1().clickSharePost(level->id(), GVars::realm(), level->levelType(),
+                                                    isBoss ? "beat_boss" : COMPLETE_POST);
 }
 
 void LevelCompleteMobile::hide() {
@@ -493,7 +495,7 @@ void LevelCompleteMobile::onHideComplete() {
     // Whichever way the dialog went, the balance shows the prize from now on.
     getReward();
     if (const auto helper = helperForUpgradeTutorial()) {
-        FarmManager::instance().tutorial().startUpgradeMode(helper);
+        context().one<FarmManager>().tutorial().startUpgradeMode(helper);
     }
 }
 
@@ -506,7 +508,7 @@ Ref<GameHelperData> LevelCompleteMobile::helperForUpgradeTutorial() const {
     if (!(played && played->scores > 1) && !FarmManager::isFarmStartOnLevel(level->id(), GVars::realm())) {
         return nullptr;
     }
-    GameHelpersManager& helpers = GameHelpersManager::instance();
+    GameHelpersManager& helpers = context().one<GameHelpersManager>();
     const Ref<GameHelperData> first = helpers.getHelperById(0);
     return first && helpers.isHelperUpgradeAvailable(first) && first == helpers.getLastUnlockedHelper() ? first
                                                                                                         : nullptr;

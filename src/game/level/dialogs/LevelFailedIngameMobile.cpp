@@ -17,6 +17,7 @@
 #include "game/rules/goals/tasks/BlowGlassTaskMobile.h"
 #include "game/rules/goals/tasks/CollectElementsTaskMobile.h"
 #include "game/rules/goals/tasks/CollectIngradientTaskMobile.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/Realms.h"
 #include "game/shell/sound/SoundManager.h"
@@ -58,7 +59,7 @@ const char* reasonKey(bool fromExitButton, bool fromTimeBomb, bool fromGingerman
 
 std::string plainViewName(const std::string& reason) {
     const Value views = Config::getDisplayConfig(DIALOG_NAME);
-    const bool isDiscount = PaymentGroupsManager::instance().currentGroupConfig().playOnNotice == Value(true) &&
+    const bool isDiscount = context().one<PaymentGroupsManager>().currentGroupConfig().playOnNotice == Value(true) &&
                             views.has(reason + "Discount");
     return views[isDiscount ? reason + "Discount" : reason].valueOr(DIALOG_NAME).toString();
 }
@@ -323,7 +324,7 @@ void LevelFailedIngameMobile::activate() {
     }
     PlayOnDialog::activate();
     if (const Ref<LevelInfo>& level = GVars::currentLevel()) {
-        TrackGame::instance().ts1().showPreLooseWindow(level->id(), GVars::effectiveRealm(), level->levelType());
+        context().one<TrackGame>().ts1().showPreLooseWindow(level->id(), GVars::effectiveRealm(), level->levelType());
     }
 }
 
@@ -341,7 +342,7 @@ void LevelFailedIngameMobile::closeDialog() {
 
 void LevelFailedIngameMobile::onHideComplete() {
     // Making way for another dialog decides nothing.
-    const bool comesBack = !_closeOnHide && DialogManager::instance().isCovered(this);
+    const bool comesBack = !_closeOnHide && context().one<DialogManager>().isCovered(this);
     if (hideHandler() && !comesBack) {
         reportOutcome();
     }

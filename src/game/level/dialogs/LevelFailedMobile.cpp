@@ -52,7 +52,7 @@ void offerLevel(LevelData* level, const std::string& realm = {}) {
 
 /// Whether it was due.
 bool showUnlimitedLivesNotice() {
-    if (!UnlimitedLivesController::instance().isUnlimit() || !UnlimitedLives::isNeedShow()) {
+    if (!context().one<UnlimitedLivesController>().isUnlimit() || !UnlimitedLives::isNeedShow()) {
         return false;
     }
     DialogManager::showDialog(make<UnlimitedLives>(), true);
@@ -151,7 +151,7 @@ void LevelFailedMobile::hide() {
 
 void LevelFailedMobile::onHideComplete() {
     // Making way for another dialog or for a new view is no answer: the dialog comes back.
-    const bool comesBack = !hideHandler() || (!_closeOnHide && !_isRetry && DialogManager::instance().isCovered(this));
+    const bool comesBack = !hideHandler() || (!_closeOnHide && !_isRetry && context().one<DialogManager>().isCovered(this));
     DialogWithSwitchedPanel::onHideComplete();
     if (comesBack) {
         return;

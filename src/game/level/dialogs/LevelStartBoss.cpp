@@ -2,6 +2,7 @@
 
 #include "foundation/config/Config.h"
 #include "game/level/dialogs/LevelStartBossMobile.h"
+#include "game/session/Context.h"
 #include "game/shop/ShopMobile.h"
 #include "game/tracking/TrackGame.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -30,7 +31,7 @@ void LevelStartBoss::startGame() {
     updateSelectedBoosters(true);
     setCloseOnHide(true);
     DialogManager::showDialog(make<LevelStartBossMobile>(), _startLevelHandler, _levelData);
-    TrackGame::instance().ts1().popupActivity(name(), "ok");
+    context().one<TrackGame>().ts1().popupActivity(name(), "ok");
 }
 
 } // namespace skyrowan

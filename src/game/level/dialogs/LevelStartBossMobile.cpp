@@ -7,6 +7,7 @@
 #include "game/level/dialogs/goals/GameTasksContainerBoss.h"
 #include "game/player/AppUserModel.h"
 #include "game/records/levels/LevelInfo.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shop/BankFactory.h"
@@ -157,7 +158,7 @@ void LevelStartBossMobile::onButtonTouch(TouchEvent& event) {
     if (touched != _buttons.end() && index > 0 && _levelData && index <= _levelData->easingData.size()) {
         _selectedEasing = _levelData->easingData[index - 1];
         if (_selectedEasing->cost > Main::userModel()->balance()) {
-            TrackGame::instance().ts1().setBankCalledFrom(ShopMobile::getActionPlace(BANK_PLACE, 0, 0));
+            context().one<TrackGame>().ts1().setBankCalledFrom(ShopMobile::getActionPlace(BANK_PLACE, 0, 0));
             BankFactory::show(BANK_PLACE, 0);
             return;
         }
@@ -172,11 +173,11 @@ void LevelStartBossMobile::startGame() {
         _selectedEasing.reset();
     }
     if (_startLevelHandler && _levelData) {
-        DialogManager::instance().hideAllDialogs(true);
+        context().one<DialogManager>().hideAllDialogs(true);
         if (_selectedEasing) {
             const int price = _selectedEasing->cost;
             const LevelInfo* level = GVars::currentLevel().get();
-            TrackGame::instance().ts1().coinsSpend(static_cast<unsigned>(_levelData->id), GVars::realm(),
+            context().one<TrackGame>().ts1().coinsSpend(static_cast<unsigned>(_levelData->id), GVars::realm(),
                                                    level ? level->levelType() : std::string(), price, EASING_REASON);
             GVars::setLevelEasingBoughtPrice(price);
             _startLevelHandler(_levelData, selectedBoosters(), Value::map({{"feedType", price}}), {});
@@ -185,7 +186,7 @@ void LevelStartBossMobile::startGame() {
             _startLevelHandler(_levelData, selectedBoosters(), {}, {});
         }
     }
-    TrackGame::instance().ts1().popupActivity(name(), "ok");
+    context().one<TrackGame>().ts1().popupActivity(name(), "ok");
 }
 
 } // namespace skyrowan

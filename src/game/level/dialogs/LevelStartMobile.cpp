@@ -10,6 +10,7 @@
 #include "game/records/map/LevelData.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/goals/GameTasksMobile.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/Realms.h"
 #include "game/shell/texts/Language.h"
@@ -278,7 +279,7 @@ void LevelStartMobile::activate() {
         slot->activate();
     }
     if (const Ref<LevelInfo>& level = GVars::currentLevel()) {
-        TrackGame::instance().ts1().showPreGameWindow(level->id(), GVars::realm(), level->levelType());
+        context().one<TrackGame>().ts1().showPreGameWindow(level->id(), GVars::realm(), level->levelType());
     }
 }
 
@@ -328,7 +329,7 @@ void LevelStartMobile::startGame() {
     if (_levelData) {
         _startLevelHandler(_levelData, selectedBoosters(), {}, {});
     }
-    TrackGame::instance().ts1().popupActivity(name(), "ok");
+    context().one<TrackGame>().ts1().popupActivity(name(), "ok");
 }
 
 } // namespace skyrowan

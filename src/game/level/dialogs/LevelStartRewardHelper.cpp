@@ -41,11 +41,6 @@ bool showBoosterIcon(const DialogView* view, int boosterId) {
 
 } // namespace
 
-LevelStartRewardHelper& LevelStartRewardHelper::instance() {
-    static const auto helper = make<LevelStartRewardHelper>();
-    return *helper;
-}
-
 void LevelStartRewardHelper::construct() {
     static bool isMade = false;
     if (std::exchange(isMade, true)) {

@@ -26,7 +26,6 @@ public:
     /// From the start of an item's flight to the change of its balance.
     static constexpr double UPDATE_MODEL_DELAY = 1.5;
 
-    static LevelStartRewardHelper& instance();
     void construct();
 
     bool hasReward() const { return !_rewards.empty(); }

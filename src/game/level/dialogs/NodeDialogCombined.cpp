@@ -74,7 +74,7 @@ std::string NodeDialogCombined::getAdditionalName() {
         return {};
     }
     const int levelId = TrackedLevel::current().id;
-    if (LevelStartRewardHelper::instance().hasReward() || LevelRewardHelper::isNodeHasReward(GVars::realm(), levelId)) {
+    if (context().one<LevelStartRewardHelper>().hasReward() || LevelRewardHelper::isNodeHasReward(GVars::realm(), levelId)) {
         return "Reward";
     }
     const auto node = LevelHelper::getNodeDataByLevelId(levelId);
@@ -268,7 +268,7 @@ void NodeDialogCombined::activate() {
         onTap(SHARE_BUTTON_NAME, callback(this, &NodeDialogCombined::onShareButtonTouch));
         closeOnTap(OK_BUTTON_NAME);
         const auto level = TrackedLevel::current();
-        TrackGame::instance().ts1().sharePostBanner(level.id, realm(), level.type, "complete_level");
+        context().one<TrackGame>().ts1().sharePostBanner(level.id, realm(), level.type, "complete_level");
     }
     if (_view && isAfterWin() && !_isActive) {
         celebrate();
@@ -300,11 +300,11 @@ void NodeDialogCombined::celebrate() {
 
 void NodeDialogCombined::onCompleteUpdateProgress() {
     SoundManager::playSound("sound_progress_star_popup1");
-    LevelStartRewardHelper::instance().visualizeReward({}, _view, !_view || !isAfterWin());
+    context().one<LevelStartRewardHelper>().visualizeReward({}, _view, !_view || !isAfterWin());
 }
 
 void NodeDialogCombined::deactivate() {
-    LevelStartRewardHelper::instance().visualizeReward({}, nullptr, true);
+    context().one<LevelStartRewardHelper>().visualizeReward({}, nullptr, true);
     LevelStartMobile::deactivate();
 }
 
@@ -345,7 +345,7 @@ void NodeDialogCombined::share() {
         SocialController::sendLevelComplete(level->id(), stars < 0 ? MAX_STARS_COUNT : stars, ScoresManager::current(),
                                             postKindOf(*level));
     }
-    TrackGame::instance().ts1().clickSharePost(level->id(), realm(), level->levelType(),
+    context().one<TrackGame>().ts1().clickSharePost(level->id(), realm(), level->levelType(),
                                                isBoss ? "beat_boss" : "complete_level");
 }
 
@@ -391,11 +391,11 @@ void NodeDialogCombined::startUpgradeTutorialIfDue() {
     const int levelId = GVars::currentLevel()->id();
     const auto result = HistoryManager::getLevelFromHistory(levelId, realm());
     const bool wasPlayed = result && result->scores > HistoryItemContract::UNLOCKED_SCORE;
-    const GameHelpersManager& helpers = GameHelpersManager::instance();
+    const GameHelpersManager& helpers = context().one<GameHelpersManager>();
     const Ref<GameHelperData> first =
         wasPlayed || FarmManager::isFarmStartOnLevel(levelId, realm()) ? helpers.getHelperById(0) : nullptr;
     if (first && helpers.isHelperUpgradeAvailable(first) && helpers.getLastUnlockedHelper() == first) {
-        FarmManager::instance().tutorial().startUpgradeMode(first);
+        context().one<FarmManager>().tutorial().startUpgradeMode(first);
     }
 }
 

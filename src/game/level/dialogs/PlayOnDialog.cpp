@@ -52,7 +52,7 @@ constexpr int IN_GAME_PURCHASE = 1;
 constexpr double BOMB_OLD_PRICE_FACTOR = 1.25;
 
 Ref<ShopItem> inGameItem(int id) {
-    return ShopMobile::getInstance().getItemById(id, true);
+    return context().one<ShopMobile>().getItemById(id, true);
 }
 
 bool hasOwnMovesItem(const std::string& realm) {
@@ -72,7 +72,7 @@ void showBoosterOn(DisplayObjectContainer* holder, const BoosterMobile& booster,
 
 void trackPlayOn(const char* reason, int price = 0, const char* kind = "") {
     if (const Ref<LevelInfo>& level = GVars::currentLevel()) {
-        TrackGame::instance().ts1().playOn(level->id(), UnlimitedLivesController::instance().trackType(),
+        context().one<TrackGame>().ts1().playOn(level->id(), context().one<UnlimitedLivesController>().trackType(),
                                            level->levelType(), reason, price, kind,
                                            GameTasksMobile::getCurrentLevelHelperLifePercent());
     }
@@ -81,7 +81,7 @@ void trackPlayOn(const char* reason, int price = 0, const char* kind = "") {
 void trackPurchase(int price, const char* kind, const char* spentOn) {
     trackPlayOn("buy", price, kind);
     if (const Ref<LevelInfo>& level = GVars::currentLevel()) {
-        TrackGame::instance().ts1().coinsSpend(level->id(), GVars::effectiveRealm(), level->levelType(), price,
+        context().one<TrackGame>().ts1().coinsSpend(level->id(), GVars::effectiveRealm(), level->levelType(), price,
                                                spentOn);
     }
 }
@@ -303,14 +303,14 @@ void PlayOnDialog::buyItem(const ShopItem* item, Callback<const Value&> onReply,
     _outcome = {};
     if (!item) {
         refuse();
-    } else if (!ShopMobile::getInstance().isPurchaseAvaliable()) {
+    } else if (!context().one<ShopMobile>().isPurchaseAvaliable()) {
         AlertMobile::showText("payment_unavailable");
     } else {
         // Without enough coins the shop shows the bank, after which this dialog is shown anew.
         if (Main::userModel()->balance() >= item->cost()) {
             deactivate();
         }
-        ShopMobile::getInstance().buyItem(item->id, 1, std::move(onReply), place, IN_GAME_PURCHASE);
+        context().one<ShopMobile>().buyItem(item->id, 1, std::move(onReply), place, IN_GAME_PURCHASE);
         ColorsGenerator::forceCollect();
     }
 }

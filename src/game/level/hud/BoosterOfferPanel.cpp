@@ -11,6 +11,7 @@
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/boosters/BoosterRegistry.h"
 #include "game/session/BoosterEvent.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
@@ -130,7 +131,7 @@ void BoosterOfferPanel::updateDiscountTextField() {
     if (offer) {
         discount = offer->discount();
     } else if (_booster) {
-        ShopMobile& shop = ShopMobile::getInstance();
+        ShopMobile& shop = context().one<ShopMobile>();
         const Ref<ShopItem> item = shop.getItemById(_booster->id(), true) ? shop.getItemById(_booster->id(), true)
                                                                           : shop.getItemById(_booster->id());
         discount = item ? item->discount : 0;

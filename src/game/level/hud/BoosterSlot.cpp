@@ -9,6 +9,7 @@
 #include "game/animation/actions/TweenPackage.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/session/BoosterEvent.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/views/TooltipProperties.h"
@@ -57,7 +58,7 @@ void BoosterSlot::setBooster(BoosterMobile* booster) {
     } else {
         deactivate();
     }
-    TooltipProperties* tooltip = _view ? TooltipManager::instance().getTooltipPropertiesByTarget(_view) : nullptr;
+    TooltipProperties* tooltip = _view ? context().one<TooltipManager>().getTooltipPropertiesByTarget(_view) : nullptr;
     if (tooltip && _booster) {
         tooltip->msg = _booster->hintText();
     }
@@ -245,7 +246,7 @@ void BoosterSlot::listen() {
     if (_holder) {
         _listeners.listen(_holder, TouchEvent::TOUCH, callback(this, &BoosterSlot::onTouch));
     }
-    _listeners.listen(DialogManager::instance(), DialogManager::DIALOG_SHOW,
+    _listeners.listen(context().one<DialogManager>(), DialogManager::DIALOG_SHOW,
                       callback(this, &BoosterSlot::onDialogShow));
 }
 

@@ -13,6 +13,7 @@
 #include "game/rules/goals/tasks/GameHelperTasks.h"
 #include "game/rules/helpers/GameHelperActions.h"
 #include "game/rules/helpers/GameHelperConditionsConverter.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shop/ShopMobile.h"
@@ -87,7 +88,7 @@ void GameHelpersPanel::buildSlots() {
                                                     TOP_SLOT_PATH + suffix, id);
             if (GameHelperActions::isAvailableHelperById(id)) {
                 slot->setStartState();
-                slot->setPriceValue(ShopMobile::getInstance().getSoftItemPrice(id));
+                slot->setPriceValue(context().one<ShopMobile>().getSoftItemPrice(id));
             } else {
                 slot->setNotAvailableState();
             }

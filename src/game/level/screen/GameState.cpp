@@ -70,7 +70,7 @@ StateView* GameState::view() const {
 
 void GameState::init() {
     context().get<TutorialGate>().gameStateStart();
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
     DialogManager::setState(ID);
     setIsInitialized(true);
     _lastScores = 0;

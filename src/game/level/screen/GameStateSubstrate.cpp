@@ -7,6 +7,7 @@
 #include "game/field/match/FieldMobile.h"
 #include "game/level/dialogs/AllTasksComplete.h"
 #include "game/rules/boosters/BoosterDecorationConfig.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/layout/stageSize.h"
@@ -59,7 +60,7 @@ void GameStateSubstrate::createMask() {
 }
 
 void GameStateSubstrate::hide() {
-    DialogManager::instance().hideByClass<AllTasksComplete>(true);
+    context().one<DialogManager>().hideByClass<AllTasksComplete>(true);
     _scope.cancel();
     if (const auto tint = std::exchange(_tint, nullptr)) {
         tint->removeFromParent(true);

@@ -36,6 +36,7 @@
 #include "game/rules/bosses/BossSplashAnimation.h"
 #include "game/rules/farm/HelperUnlockPreviewController.h"
 #include "game/rules/goals/GameTasksMobile.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
@@ -213,7 +214,7 @@ void GameStateView::initPersonages() {
 
 void GameStateView::onAddToStage() {
     if (ApplicationDataManager::isFirstLaunch()) {
-        TrackGame::instance().ts1().loadingFunnel(Variables::LoadingSteps::LEVEL_LOADING_FINISH);
+        context().one<TrackGame>().ts1().loadingFunnel(Variables::LoadingSteps::LEVEL_LOADING_FINISH);
     }
     if (std::exchange(_isOnStage, true)) {
         return;
@@ -411,7 +412,7 @@ void GameStateView::dispose() {
     discard(_splashLayer);
     _blocks.clear();
     LightAnimation::instance().hide();
-    LightsDecorationsManager::instance().clearLightsData();
+    context().one<LightsDecorationsManager>().clearLightsData();
     ImageManagerMobile::clearPool();
     panels()->remove();
     StateView::dispose();

@@ -13,6 +13,7 @@
 #include "game/player/AppUserModel.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/records/save/HistoryItemContract.h"
+#include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
@@ -251,7 +252,7 @@ Ref<DisplayObject> MapDecorationsHelper::getMapDecoration(const std::string&, Ma
     } else if ((decoration = buildByKind(record))) {
         place(*decoration, *record);
     }
-    MapBehaviourDispatcher::instance().dispatchBehaviourEvent(BehaviourEvent::ON_MAP_DECORATION_CREATED);
+    context().one<MapBehaviourDispatcher>().dispatchBehaviourEvent(BehaviourEvent::ON_MAP_DECORATION_CREATED);
     return decoration;
 }
 

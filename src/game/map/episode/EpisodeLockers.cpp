@@ -31,7 +31,7 @@ constexpr int UNLOCK_LEVELS_ITEM = 10;
 constexpr int FRIENDS_TO_OPEN_GATE = 3;
 
 bool areGatesFree() {
-    const auto item = ShopMobile::getInstance().getItemById(UNLOCK_LEVELS_ITEM);
+    const auto item = context().one<ShopMobile>().getItemById(UNLOCK_LEVELS_ITEM);
     return item && item->cost() == 0;
 }
 

@@ -14,6 +14,7 @@
 #include "game/records/map/EpisodeData.h"
 #include "game/records/map/LevelData.h"
 #include "game/records/map/NodeData.h"
+#include "game/session/Context.h"
 #include "game/shell/views/records/AnimationUIProperties.h"
 #include "game/ui/views/DialogViewSharingController.h"
 #include "game/ui/views/UIElement.h"
@@ -90,7 +91,7 @@ void EpisodeMarkers::addLevelView(LevelData* level, int episodeId) {
 }
 void EpisodeMarkers::bindToBone(LevelView* levelView) {
     const auto& binding = *levelView->levelData()->bindProperties;
-    const auto shared = DialogViewSharingController::instance().getDialogViewElement(binding.animationName);
+    const auto shared = context().one<DialogViewSharingController>().getDialogViewElement(binding.animationName);
     IBoneAnimation* animation = shared ? shared->animation() : nullptr;
     if (!animation) {
         animation = as<IBoneAnimation>(_map._graphicManager->getMapDecoration(binding.animationName));

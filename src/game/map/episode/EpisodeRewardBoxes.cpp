@@ -10,6 +10,7 @@
 #include "game/player/levels/RewardBoxHelper.h"
 #include "game/player/levels/WinProgress.h"
 #include "game/records/map/EpisodeData.h"
+#include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
@@ -44,9 +45,9 @@ void EpisodeRewardBoxes::build() {
                       : static_cast<double>(toInt32(fittedWidth) >> 2);
     // A developer who edits the boxes' places sees them at each rebuild.
     if (DebugSwitches::isIntegrationMode()) {
-        RewardBoxHelper::instance().updateData();
+        context().one<RewardBoxHelper>().updateData();
     }
-    _data = RewardBoxHelper::instance().rewardBoxesData();
+    _data = context().one<RewardBoxHelper>().rewardBoxesData();
     for (const Ref<RewardBoxData>& box : _data) {
         if (!box || box->level <= lastWonOnMainMap()) {
             continue;

@@ -112,7 +112,7 @@ void EpisodeWalk::placePersonages(const std::string& pointId) {
 }
 
 void EpisodeWalk::walkAutomatically() {
-    if (!DialogManager::instance().getDialogByClass<NodeDialogCombined>()) {
+    if (!context().one<DialogManager>().getDialogByClass<NodeDialogCombined>()) {
         movePlayerAvatar(callback([] { context().get<AfterLevel>().showLevelStartDialog(); }), true);
     }
 }

@@ -9,6 +9,7 @@
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/farm/FarmEvents.h"
 #include "game/rules/farm/FarmManager.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/MobileRoot.h"
 #include "game/ui/views/DialogView.h"
@@ -36,7 +37,7 @@ bool FarmPanel::isPanelAllowed() const {
 void FarmPanel::initViewElements() {
     _helperAnimation = _view ? _view->getAnimationByName("interactiveLayer.iconFarmEnter") : nullptr;
     if (_helperAnimation) {
-        _helperAnimation->gotoAndStop(GameHelpersManager::instance().isAnyUpgradeAvailable() ? "alert" : "idle");
+        _helperAnimation->gotoAndStop(context().one<GameHelpersManager>().isAnyUpgradeAvailable() ? "alert" : "idle");
     }
 }
 

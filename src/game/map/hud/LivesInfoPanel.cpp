@@ -2,6 +2,7 @@
 
 #include "game/player/AppUserModel.h"
 #include "game/player/UnlimitedLivesController.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
@@ -16,7 +17,7 @@ constexpr std::string_view ALTERNATE_INFO = "infoAlter";
 constexpr std::string_view ALTERNATE_BACKGROUND = "backgroundAlter";
 
 bool isUnlimited() {
-    return UnlimitedLivesController::instance().isUnlimit();
+    return context().one<UnlimitedLivesController>().isUnlimit();
 }
 
 } // namespace
@@ -66,7 +67,7 @@ void LivesInfoPanel::onTimerUpdate(const std::string& countdown) {
         setInfo(countdown);
     } else if (_view) {
         _view->setElementText(_view->getElementByName(ALTERNATE_INFO) ? ALTERNATE_INFO : INFO,
-                              UnlimitedLivesController::instance().timeLeft());
+                              context().one<UnlimitedLivesController>().timeLeft());
     }
 }
 

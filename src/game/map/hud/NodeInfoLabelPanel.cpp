@@ -47,7 +47,7 @@ std::optional<std::string> skinOf(const LevelInfo& level) {
 
 void track(int levelId) {
     const Ref<LevelInfo> level = nextLevel();
-    TrackGame::instance().ts1().startFromPanel(levelId, level ? level->levelType() : "");
+    context().one<TrackGame>().ts1().startFromPanel(levelId, level ? level->levelType() : "");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "game/map/hud/SocialInfoPanels.h"
 
 #include "game/player/levels/WinProgress.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shop/SettingsManager.h"
 #include "game/social/AskForHelpMobile.h"
@@ -17,7 +18,7 @@ constexpr std::string_view BUTTON_BADGE = "buttonMain.countBg";
 
 void showMessages() {
     const int nextLevel = WinProgress::getLastWinLevelId(GVars::realm()) + 1;
-    if (!TutorialMobile::instance().isShowLevelStartBlocked(nextLevel)) {
+    if (!context().one<TutorialMobile>().isShowLevelStartBlocked(nextLevel)) {
         DialogManager::addDialog(make<MessagesMobile>());
     }
 }

@@ -5,6 +5,7 @@
 #include "game/map/TimeBonusChest.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/timeBonus/TimeBonusManager.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/ui/views/DialogView.h"
 
@@ -19,7 +20,7 @@ constexpr auto IDLE_ATTENTION = "idleAttention";
 
 void TimeBonusPanel::construct(std::string name) {
     PanelController::construct(std::move(name));
-    TimeBonusManager::instance();
+    context().one<TimeBonusManager>();
 }
 
 bool TimeBonusPanel::isPanelAllowed() const {
@@ -47,7 +48,7 @@ void TimeBonusPanel::update() {
 
 void TimeBonusPanel::activate() {
     update();
-    TimeBonusManager& manager = TimeBonusManager::instance();
+    TimeBonusManager& manager = context().one<TimeBonusManager>();
     _whileActive.cancel();
     _whileActive.listen(manager, TimeBonusEvent::UPDATE_STATE, callback(this, [this] { update(); }));
     _whileActive.listen(manager, TimeBonusEvent::UPDATE_TIME, callback(this, &TimeBonusPanel::onTimeUpdated));

@@ -1,6 +1,7 @@
 #include "game/map/markers/NodeViewOptional.h"
 
 #include "game/map/markers/NodeViewConfig.h"
+#include "game/session/Context.h"
 #include "game/tutorial/TutorialMobile.h"
 #include "game/ui/views/DialogView.h"
 
@@ -18,14 +19,14 @@ void NodeViewOptional::refresh() {
 }
 
 void NodeViewOptional::selectNode() {
-    TutorialMobile::instance().setCustomStepComplete(id());
+    context().one<TutorialMobile>().setCustomStepComplete(id());
     updateTutorial();
     NodeView::selectNode();
 }
 
 void NodeViewOptional::updateTutorial() {
     DialogView* view = dialogView();
-    const bool isNeeded = TutorialMobile::instance().isCustomStepAvailable(id());
+    const bool isNeeded = context().one<TutorialMobile>().isCustomStepAvailable(id());
     for (const auto& [key, path] : config().elementsMap) {
         const auto element = view && key.starts_with(TUTORIAL) ? view->getDisplayByName(path) : nullptr;
         if (!element) {

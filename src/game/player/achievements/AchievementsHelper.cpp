@@ -3,6 +3,7 @@
 #include "foundation/Log.h"
 #include "game/player/achievements/AchievementKeys.h"
 #include "game/player/achievements/AchievementServiceMediator.h"
+#include "game/session/Context.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,20 +74,15 @@ bool isSetUp = false;
 
 } // namespace
 
-AchievementsHelper& AchievementsHelper::instance() {
-    static AchievementsHelper helper;
-    return helper;
-}
-
 void AchievementsHelper::setup() {
     if (std::exchange(isSetUp, true)) {
         return;
     }
-    AchievementsHelper& helper = instance();
+    AchievementsHelper& helper = context().one<AchievementsHelper>();
     helper.buildDefaultList();
     AchievementServiceMediator::setupService();
     AchievementServiceMediator::setUpdateAchievementDataCallback(
-        [](const std::string& key, double fraction) { instance().updateUserAchievementProgress(key, fraction); });
+        [](const std::string& key, double fraction) { context().one<AchievementsHelper>().updateUserAchievementProgress(key, fraction); });
 }
 
 void AchievementsHelper::buildDefaultList() {
@@ -103,13 +99,13 @@ void AchievementsHelper::hitAchievementProgress(const std::string& key, int mult
     if (!isSetUp || key.empty()) {
         return;
     }
-    for (const UserAchievementContract* achievement : instance()._achievements) {
+    for (const UserAchievementContract* achievement : context().one<AchievementsHelper>()._achievements) {
         if (achievement->key != key || achievement->isCompleted()) {
             continue;
         }
         const double advanced = achievement->completedPercentage + 1 / achievement->coef * multiplier;
         const double fraction = roundToHundredths(std::clamp(advanced, 0.0, 1.0));
-        instance().updateUserAchievementProgress(key, fraction);
+        context().one<AchievementsHelper>().updateUserAchievementProgress(key, fraction);
         AchievementServiceMediator::submitAchievement(key, fraction);
     }
 }
@@ -127,7 +123,7 @@ void AchievementsHelper::showAchievements() {
 }
 
 void AchievementsHelper::resetAchievementsProgress() {
-    for (UserAchievementContract* achievement : instance()._achievements) {
+    for (UserAchievementContract* achievement : context().one<AchievementsHelper>()._achievements) {
         achievement->completedPercentage = 0;
     }
     AchievementServiceMediator::reset();

@@ -31,7 +31,6 @@ class AchievementsHelper {
 public:
     static constexpr double EARN_COINS_TARGET = 500;
 
-    static AchievementsHelper& instance();
 
     /// Once: builds the list and the service.
     static void setup();
@@ -46,6 +45,7 @@ public:
     void updateUserAchievementProgress(const std::string& key, double fraction);
 
 private:
+    friend class Context;
     AchievementsHelper() = default;
     void buildDefaultList();
 

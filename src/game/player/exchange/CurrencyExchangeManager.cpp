@@ -8,11 +8,6 @@
 
 namespace skyrowan {
 
-CurrencyExchangeManager& CurrencyExchangeManager::instance() {
-    static CurrencyExchangeManager manager;
-    return manager;
-}
-
 void CurrencyExchangeManager::setup(const Value& block) {
     if (block.isNull()) {
         return;

@@ -10,7 +10,6 @@ namespace skyrowan {
 /// Holds the offers of soft currency for coins.
 class CurrencyExchangeManager {
 public:
-    static CurrencyExchangeManager& instance();
 
     /// Takes the packs by their ids; null keeps the former ones.
     void setup(const Value& block);
@@ -23,6 +22,7 @@ public:
     void exchange(const std::string& itemId, Callback<> onSuccess = {}, Callback<> onFailed = {}) const;
 
 private:
+    friend class Context;
     CurrencyExchangeManager() = default;
 
     std::vector<Ref<CurrencyExchangeItem>> _items;

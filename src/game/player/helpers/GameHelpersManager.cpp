@@ -4,6 +4,7 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/helpers/GameHelpersUpgradeConfigWrapper.h"
 #include "game/player/helpers/HelperUpgradeTables.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 
 #include <cmath>
@@ -12,7 +13,7 @@ namespace skyrowan {
 namespace {
 
 const GameHelpersUpgradeConfigWrapper& tables() {
-    return GameHelpersUpgradeConfigWrapper::instance();
+    return context().one<GameHelpersUpgradeConfigWrapper>();
 }
 
 Ref<GameHelperData> recordOf(const std::string& key, const Value& entry) {
@@ -29,11 +30,6 @@ Ref<GameHelperData> recordOf(const std::string& key, const Value& entry) {
 }
 
 } // namespace
-
-GameHelpersManager& GameHelpersManager::instance() {
-    static const auto one = make<GameHelpersManager>();
-    return *one;
-}
 
 void GameHelpersManager::construct() {
     EventDispatcher::construct();

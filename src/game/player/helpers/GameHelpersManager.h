@@ -13,7 +13,6 @@ public:
     /// Sent on the instance itself.
     static constexpr auto UPDATE_HELPERS_DATA_COMPLETE = EventName{"update_helpers_data_complete"};
 
-    static GameHelpersManager& instance();
 
     void construct();
 

@@ -19,11 +19,6 @@ GameHelpersUpgradeConfigWrapper::GameHelpersUpgradeConfigWrapper() {
     }
 }
 
-GameHelpersUpgradeConfigWrapper& GameHelpersUpgradeConfigWrapper::instance() {
-    static GameHelpersUpgradeConfigWrapper one;
-    return one;
-}
-
 int GameHelpersUpgradeConfigWrapper::convertExtendedIdToId(const std::string& extendedId) {
     const auto at = extendedId.find(EXTENDED_ID_PART);
     if (at == std::string::npos) {

@@ -11,7 +11,6 @@ public:
     static constexpr std::string_view PLACEHOLDER = "{0}";
     static constexpr std::string_view EXTENDED_ID_TEMPLATE = "p{0}";
 
-    static GameHelpersUpgradeConfigWrapper& instance();
 
     /// -1 without a "p"; text that is no number gives 0.
     static int convertExtendedIdToId(const std::string& extendedId);
@@ -30,6 +29,7 @@ public:
     const std::vector<Ref<GameHelperUpgradesConfig>>& helpersUpgrades() const { return _helpersUpgrades; }
 
 private:
+    friend class Context;
     GameHelpersUpgradeConfigWrapper();
 
     std::vector<Ref<GameHelperUpgradesConfig>> _helpersUpgrades;

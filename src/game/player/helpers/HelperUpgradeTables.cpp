@@ -2,6 +2,7 @@
 
 #include "foundation/config/Config.h"
 #include "game/player/helpers/GameHelpersUpgradeConfigWrapper.h"
+#include "game/session/Context.h"
 
 #include <algorithm>
 
@@ -9,7 +10,7 @@ namespace skyrowan {
 namespace {
 
 const GameHelpersUpgradeConfigWrapper& tables() {
-    return GameHelpersUpgradeConfigWrapper::instance();
+    return context().one<GameHelpersUpgradeConfigWrapper>();
 }
 
 std::vector<Ref<GameHelperUpgradeItemConfig>> stepsOf(int helperId) {
@@ -20,7 +21,7 @@ std::vector<Ref<GameHelperUpgradeItemConfig>> stepsOf(int helperId) {
 } // namespace
 
 void HelperUpgradeTables::updateConfig(const Value& meta) {
-    GameHelpersUpgradeConfigWrapper::instance().update(meta);
+    context().one<GameHelpersUpgradeConfigWrapper>().update(meta);
 }
 
 Value HelperUpgradeTables::generateGameHelperConfig() {

@@ -7,11 +7,6 @@
 
 namespace skyrowan {
 
-RewardBoxHelper& RewardBoxHelper::instance() {
-    static RewardBoxHelper helper;
-    return helper;
-}
-
 Ref<RewardContract> RewardBoxHelper::getLevelReward(const std::string& realm, int levelId) {
     if (!WinProgress::isNewLevelComplete()) {
         return nullptr;

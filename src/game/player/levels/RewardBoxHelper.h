@@ -11,7 +11,6 @@ namespace skyrowan {
 /// Knows the piggy banks of the main map, and the coins of the one that is due.
 class RewardBoxHelper {
 public:
-    static RewardBoxHelper& instance();
 
     /// The box of a level that was just won for the first time, or none. Level 0 is the last won.
     static Ref<RewardContract> getLevelReward(const std::string& realm, int levelId = 0);
@@ -23,6 +22,7 @@ public:
     void updateData();
 
 private:
+    friend class Context;
     RewardBoxHelper() { updateData(); }
 
     static inline int _reward = 0;

@@ -131,7 +131,7 @@ void catchUp(StartGameContract& save) {
     save.storyRealm = context().get<PlayerRealms>().keepStory(save.storyRealm, lul);
     save.bonusLevel = BonusLevelBackend::updateBonusLevelUserData(save.bonusLevel, true);
     save.unlimitedLives = GameDataManager::updateUnlimitedLives(&save);
-    save.meta = GameHelpersUpgradeConfigWrapper::instance().parseBackendLikeConfig(
+    save.meta = context().one<GameHelpersUpgradeConfigWrapper>().parseBackendLikeConfig(
         HelperUpgradeTables::generateGameHelperConfig());
     save.realmsLevelsAmount = GameDataManager::getRealmsLevelsAmount();
     applyDailyBonusSettings(*save.dailyBonus);

@@ -117,7 +117,7 @@ Ref<UserCurrencySyncContract> SavedEconomy::generateUserBalanceSyncData(double h
 }
 
 bool SavedEconomy::exchangeHC(std::string_view itemId) {
-    const auto item = CurrencyExchangeManager::instance().getItemById(std::string(itemId));
+    const auto item = context().one<CurrencyExchangeManager>().getItemById(std::string(itemId));
     const double gain = item ? zeroIfNaN(item->sc + item->scBonus) : 0;
     if (!item || !Ledger::Trade("exchange").charge(Ledger::COINS, item->price).grant(Ledger::SOFT, gain).commit()) {
         return false;
@@ -130,7 +130,7 @@ bool SavedEconomy::exchangeHC(std::string_view itemId) {
 
 bool SavedEconomy::prepareLives(double lives) {
     StartGameContract& save = LiveSave::held();
-    if (lives < save.game->lives && UnlimitedLivesController::instance().isUnlimit()) {
+    if (lives < save.game->lives && context().one<UnlimitedLivesController>().isUnlimit()) {
         return false;
     }
     updateCountdown(save, lives);
@@ -255,7 +255,7 @@ bool SavedEconomy::updateMetaObject(std::string_view extendedId, std::string_vie
 }
 
 bool SavedEconomy::buyHelperUpgrade(int helperId, int targetItemLevel) {
-    const int itemLevel = GameHelpersManager::instance().getHelperItemLevel(helperId);
+    const int itemLevel = context().one<GameHelpersManager>().getHelperItemLevel(helperId);
     if (itemLevel < 0) {
         return false;
     }
@@ -283,11 +283,11 @@ void SavedEconomy::setHelperItemLevel(int helperId, int itemLevel) {
 }
 
 Ref<GameHelperData> SavedEconomy::unlockGameHelper(int helperId) {
-    Ref<GameHelperData> helper = GameHelpersManager::instance().getHelperById(helperId);
+    Ref<GameHelperData> helper = context().one<GameHelpersManager>().getHelperById(helperId);
     if (helper) {
         Log::log("GameHelperUpgradeManager - unlockHelper | helper already exists");
     } else {
-        helper = GameHelpersManager::instance().generateHelperData(helperId, 0, 1);
+        helper = context().one<GameHelpersManager>().generateHelperData(helperId, 0, 1);
         LiveSave::held().game->meta->push_back(helper);
     }
     LiveSave::write();

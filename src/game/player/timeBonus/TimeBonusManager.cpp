@@ -12,6 +12,7 @@
 #include "game/player/levels/WinProgress.h"
 #include "game/player/save/SavedHistory.h"
 #include "game/player/timeBonus/TimeBonusData.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 
@@ -58,14 +59,15 @@ ItemList itemsWith(const ItemList& owned, int id, int count) {
     return items;
 }
 
+/// The context's manager if it has been made.
+TimeBonusManager* made() {
+    return context().find<TimeBonusManager>();
+}
+
 } // namespace
 
-TimeBonusManager& TimeBonusManager::instance() {
-    if (!_instance) {
-        _instance = make<TimeBonusManager>();
-        _instance->evaluateCountdown();
-    }
-    return *_instance;
+void TimeBonusManager::onHeld() {
+    evaluateCountdown();
 }
 
 bool TimeBonusManager::isTimeBonusDialogAvailable() {
@@ -80,20 +82,20 @@ Ref<TimeBonusData> TimeBonusManager::timeBonusConfig() {
 }
 
 double TimeBonusManager::correctPrice() {
-    if (_instance && _instance->_priceOverride >= 0) {
-        return _instance->_priceOverride;
+    if (made() && made()->_priceOverride >= 0) {
+        return made()->_priceOverride;
     }
     const GiftContract* gift = playerGift();
     return gift ? gift->price : 0;
 }
 
 void TimeBonusManager::setCorrectPrice(double price) {
-    instance()._priceOverride = price;
+    context().one<TimeBonusManager>()._priceOverride = price;
 }
 
 void TimeBonusManager::awake() {
-    if (_instance) {
-        _instance->evaluateCountdown();
+    if (made()) {
+        made()->evaluateCountdown();
     }
 }
 
@@ -106,11 +108,11 @@ void TimeBonusManager::updateOpenedAt() {
 }
 
 void TimeBonusManager::incrementBuyCounter() {
-    ++instance()._buyCounter;
+    ++context().one<TimeBonusManager>()._buyCounter;
 }
 
 int TimeBonusManager::buyCounter() {
-    return _instance ? _instance->_buyCounter : 0;
+    return made() ? made()->_buyCounter : 0;
 }
 
 Ref<TimeBonusRespondContract> TimeBonusManager::generateTimeBonusRespond(bool forFree) {
@@ -165,17 +167,17 @@ double TimeBonusManager::timeToBonus() {
 }
 
 std::string_view TimeBonusManager::bonusState() {
-    return _instance ? std::string_view(_instance->_state) : std::string_view();
+    return made() ? std::string_view(made()->_state) : std::string_view();
 }
 
 void TimeBonusManager::setBonusState(std::string_view state) {
-    TimeBonusManager& manager = instance();
+    TimeBonusManager& manager = context().one<TimeBonusManager>();
     manager._state = state;
     manager.dispatch(TimeBonusEvent::UPDATE_STATE);
 }
 
 int TimeBonusManager::currentTimeLeft() {
-    return _instance ? _instance->_secondsLeft : 0;
+    return made() ? made()->_secondsLeft : 0;
 }
 
 void TimeBonusManager::onChestOpened() {
@@ -184,7 +186,7 @@ void TimeBonusManager::onChestOpened() {
 
 void TimeBonusManager::completeAnimation() {
     setBonusState(UNLOCK_STATE);
-    instance().evaluateCountdown();
+    context().one<TimeBonusManager>().evaluateCountdown();
 }
 
 void TimeBonusManager::evaluateCountdown() {

@@ -37,8 +37,8 @@ public:
     static constexpr std::string_view LEVEL_CONFIG_NAME = "timeBonusLevel";
     static constexpr std::string_view DIALOG_NAME = "TimeBonusMobile";
 
-    /// Made on first use, which reads the countdown.
-    static TimeBonusManager& instance();
+    /// Its countdown starts as the context takes it.
+    void onHeld();
 
     /// Whether the player has a chest, has come as far as "timeBonusLevel" asks, and that is 0 or more.
     static bool isTimeBonusDialogAvailable();
@@ -75,7 +75,6 @@ private:
     void stopTimer();
     void onTick();
 
-    static inline Ref<TimeBonusManager> _instance;
 
     std::string _state;
     int _secondsLeft = 0;

@@ -1,6 +1,7 @@
 #include "game/realms/dialogs/AESAnnouncement.h"
 
 #include "engine/display/text/TextField.h"
+#include "game/session/Context.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
 #include "game/ui/views/DialogView.h"
@@ -42,7 +43,7 @@ void AESAnnouncement::activate() {
 }
 
 void AESAnnouncement::onMainButtonTouch() {
-    TrackGame::instance().ts1().popupActivity(name(), "ok");
+    context().one<TrackGame>().ts1().popupActivity(name(), "ok");
     _isUserActed = true;
     setCloseOnHide(true);
     hide();

@@ -9,6 +9,7 @@
 #include "game/records/map/LevelData.h"
 #include "game/records/map/NodeData.h"
 #include "game/records/rewards/getRewardsVector.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/Realms.h"
 #include "game/tracking/TrackGame.h"
@@ -238,12 +239,12 @@ void BEESNodeDialogCombined::onShareButtonTouch() {
 }
 
 void BEESNodeDialogCombined::startGame() {
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
     updateSelectedBoosters();
     if (_levelData && _startLevelHandler) {
         _startLevelHandler(_levelData, selectedBoosters(), {}, realm());
     }
-    TrackGame::instance().ts1().popupActivity(name(), "ok");
+    context().one<TrackGame>().ts1().popupActivity(name(), "ok");
 }
 
 void BEESNodeDialogCombined::animateView() {

@@ -12,6 +12,7 @@
 #include "game/realms/managers/BonusLevelShopHelper.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/goals/GameTasksMobile.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/sound/SoundManager.h"
@@ -42,8 +43,8 @@ void trackPlayOn(int price) {
     if (!level) {
         return;
     }
-    auto& tracking = TrackGame::instance().ts1();
-    tracking.playOn(level->id(), UnlimitedLivesController::instance().trackType(), level->levelType(), "buy", price);
+    auto& tracking = context().one<TrackGame>().ts1();
+    tracking.playOn(level->id(), context().one<UnlimitedLivesController>().trackType(), level->levelType(), "buy", price);
     tracking.coinsSpend(level->id(), GVars::realm(), level->levelType(), price, "buyMoves");
 }
 
@@ -234,7 +235,7 @@ void BonusLevelFailedIngame::onMainButton() {
         AlertMobile::showText("payment_unavailable");
         return;
     }
-    ShopMobile& shop = ShopMobile::getInstance();
+    ShopMobile& shop = context().one<ShopMobile>();
     const int step = BonusLevelShopHelper::playonsCount();
     // One purchase at a time: the buttons come back with the reply, or with the dialog after the bank.
     if (Main::userModel()->balance() >= shop.getItemPrice(_item->id, ShopMobile::TYPE_IN_GAME, step)) {

@@ -5,6 +5,7 @@
 #include "foundation/utils/Mathf.h"
 #include "game/level/dialogs/ViewElements.h"
 #include "game/realms/managers/BonusLevelManager.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/texts/Language.h"
 #include "game/tracking/TrackGame.h"
@@ -213,7 +214,7 @@ void BonusLevelStart::onPlay() {
     }
     _isPlayPressed = true;
     hide();
-    TrackGame::instance().ts1().popupActivity(name(), "ok");
+    context().one<TrackGame>().ts1().popupActivity(name(), "ok");
 }
 
 void BonusLevelStart::closeDialog() {

@@ -5,6 +5,7 @@
 #include "game/realms/dialogs/BonusLevelFailed.h"
 #include "game/realms/dialogs/BonusLevelFailedIngame.h"
 #include "game/realms/dialogs/BonusLevelStart.h"
+#include "game/session/Context.h"
 #include "game/shell/texts/Language.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -74,7 +75,7 @@ void BonusLevelViewController::unlock() {
 }
 
 void BonusLevelViewController::closeOtherDialogs(bool force) {
-    DialogManager::instance().hideAllDialogs(force);
+    context().one<DialogManager>().hideAllDialogs(force);
 }
 
 void BonusLevelViewController::removeDialogs() {

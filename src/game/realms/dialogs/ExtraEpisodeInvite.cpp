@@ -4,6 +4,7 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/realms/managers/EpisodeManagersFactory.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "game/shell/texts/Language.h"
@@ -107,7 +108,7 @@ void ExtraEpisodeInvite::onComplete(bool isLoop) {
 }
 
 void ExtraEpisodeInvite::onMainButton() {
-    TrackGame::instance().ts1().popupActivity(name(), "ok");
+    context().one<TrackGame>().ts1().popupActivity(name(), "ok");
     _isUserActed = true;
     setCloseOnHide(true);
     hide();

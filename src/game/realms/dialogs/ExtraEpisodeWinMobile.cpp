@@ -1,6 +1,7 @@
 #include "game/realms/dialogs/ExtraEpisodeWinMobile.h"
 
 #include "engine/time/Clock.h"
+#include "game/session/Context.h"
 #include "game/shell/Realms.h"
 #include "game/shell/sound/SoundManager.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -43,7 +44,7 @@ void ExtraEpisodeWinMobile::closeDialog() {
 
 void ExtraEpisodeWinMobile::onHideComplete() {
     // Covered by another dialog, it comes back and is closed later.
-    const bool isGone = _isUserActed || closeOnHide() || !DialogManager::instance().isCovered(this);
+    const bool isGone = _isUserActed || closeOnHide() || !context().one<DialogManager>().isCovered(this);
     DialogMobile::onHideComplete();
     if (isGone) {
         runAction();

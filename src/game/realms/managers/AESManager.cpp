@@ -22,11 +22,6 @@ constexpr double SHORT_WAIT_SECONDS = 60;
 
 } // namespace
 
-AESManager& AESManager::instance() {
-    static const Ref<AESManager> manager = make<AESManager>();
-    return *manager;
-}
-
 Ref<RealmContract> AESManager::userRealmData() const {
     return Main::userModel() ? Main::userModel()->realmAdditionalServerUserData() : nullptr;
 }

@@ -8,7 +8,6 @@ namespace skyrowan {
 /// map's progress reaches them.
 class AESManager : public EESManager {
 public:
-    static AESManager& instance();
 
     bool isPlayEpisodeAvailable(Key episodeKey, int lastLevelId = 0) const override;
     bool isShowEpisodeButtonAvaliable(Key episodeKey, int lastLevelId = 0) const override;

@@ -249,7 +249,7 @@ void AbstractEpisodeManager::goToEpisodeRealm(Key realmKey, bool isForce, Key fr
                                                           self->startRealmState(target, startRealmHandler);
                                                       }),
                                                       target);
-            DialogManager::instance().hideAllDialogs(true);
+            context().one<DialogManager>().hideAllDialogs(true);
             if (_currentExtraEpisode && _currentExtraEpisode->settings) {
                 const double minutes = _currentExtraEpisode->settings->durationMinutes();
                 updateTimer(_currentExtraEpisode->key, minutes, false);
@@ -257,14 +257,14 @@ void AbstractEpisodeManager::goToEpisodeRealm(Key realmKey, bool isForce, Key fr
             }
             return;
         }
-        TrackGame::instance().ts1().extraEpisodeEnter(target, place, lastWonLobbyLevel(), GVars::realm(),
+        context().one<TrackGame>().ts1().extraEpisodeEnter(target, place, lastWonLobbyLevel(), GVars::realm(),
                                                       currentLevelType());
     } else if (!Realms::isRegular() && !isForce) {
         const std::string realm = GVars::realm();
-        TrackGame::instance().ts1().extraEpisodeClosed(realm, Main::userModel()->getLastLevelIdByRealm(realm), realm,
+        context().one<TrackGame>().ts1().extraEpisodeClosed(realm, Main::userModel()->getLastLevelIdByRealm(realm), realm,
                                                        currentLevelType());
     }
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
     startRealmState(target, std::move(startRealmHandler));
 }
 
@@ -300,7 +300,7 @@ void AbstractEpisodeManager::onStateStarted() {
 void AbstractEpisodeManager::onRealmStarted(const Value& data) {
     Main::updateUser(data);
     if (_currentExtraEpisode) {
-        TrackGame::instance().ts1().extraEpisodeStarted(_currentExtraEpisode->key, lastWonLobbyLevel(), currentRealm(),
+        context().one<TrackGame>().ts1().extraEpisodeStarted(_currentExtraEpisode->key, lastWonLobbyLevel(), currentRealm(),
                                                         currentLevelType());
     }
 }

@@ -37,11 +37,6 @@ void showQueueSoon() {
 
 } // namespace
 
-BEESManager& BEESManager::instance() {
-    static const Ref<BEESManager> manager = make<BEESManager>();
-    return *manager;
-}
-
 Ref<RealmContract> BEESManager::userRealmData() const {
     return Main::userModel() ? Main::userModel()->realmBackgroundServerUserData() : nullptr;
 }
@@ -149,7 +144,7 @@ void BEESManager::showLevelStartDialog(Key realmKey, int customPriority) {
     if (node->isLastNode && LevelHelper::getNodeProgress(node, realmKey) >= 1) {
         return;
     }
-    if (DialogManager::instance().getDialogByName("StoryEpisodeInvite")) {
+    if (context().one<DialogManager>().getDialogByName("StoryEpisodeInvite")) {
         showQueueSoon();
         return;
     }

@@ -9,7 +9,6 @@ namespace skyrowan {
 /// dialog over the current screen, and its countdown ends it wherever the player is.
 class BEESManager : public EESManager {
 public:
-    static BEESManager& instance();
 
     /// The current episode's key, or empty.
     std::string backgroundRealm() const;

@@ -134,18 +134,18 @@ Ref<LevelInfo> lulOf(std::string_view realm) {
 void trackLobbyClick() {
     const Ref<LevelInfo> lobby = lulOf(Realms::REGULAR);
     const Ref<LevelInfo> current = lulOf(GVars::realm());
-    TrackGame::instance().ts1().bonusLevelLobbyClick(lobby->id(), Realms::REGULAR, lobby->levelType(), current->id(),
+    context().one<TrackGame>().ts1().bonusLevelLobbyClick(lobby->id(), Realms::REGULAR, lobby->levelType(), current->id(),
                                                      GVars::realm(), current->levelType());
 }
 
 void trackStartDialog() {
     const Ref<LevelInfo> current = lulOf(GVars::realm());
-    TrackGame::instance().ts1().bonusLevelPpShow(bonus().lastEntryPoint, current->id(), GVars::realm(),
+    context().one<TrackGame>().ts1().bonusLevelPpShow(bonus().lastEntryPoint, current->id(), GVars::realm(),
                                                  current->levelType());
 }
 
 void trackPlay(const LevelInfo& level) {
-    auto& tracking = TrackGame::instance().ts1();
+    auto& tracking = context().one<TrackGame>().ts1();
     const Ref<LevelInfo> current = lulOf(GVars::realm());
     const int currentId = current->id();
     const std::string currentType = current->levelType();
@@ -165,7 +165,7 @@ void trackWin(const PendingPrize& prize) {
     if (!level) {
         return;
     }
-    auto& tracking = TrackGame::instance().ts1();
+    auto& tracking = context().one<TrackGame>().ts1();
     tracking.winBonusLevel(level->id(), GVars::realm(), level->levelType(), ScoresManager::current(),
                            toUint32(Main::userModel()->movesAfterWin()), bonus().currentRateKey, prize.coins);
     tracking.coinsGet(level->id(), GVars::realm(), level->levelType(), prize.coins, level->levelType(), true);
@@ -253,11 +253,6 @@ void onPlayReply(const Value& answer) {
 
 } // namespace
 
-BonusLevelManager& BonusLevelManager::instance() {
-    static BonusLevelManager one;
-    return one;
-}
-
 void BonusLevelManager::updateUserData(BonusLevelUserContract* data) {
     if (!data || !data->isValid()) {
         reset();
@@ -338,7 +333,7 @@ void BonusLevelManager::onPlayBonusLevel(const std::string& rateKey) {
     Bonus& state = bonus();
     const double price = parseNumber(rateKey);
     if (!isAvailable() || std::isnan(price) || price < 0 || Main::userModel()->balance() < price) {
-        TrackGame::instance().ts1().setBankCalledFrom(BANK_REFERER);
+        context().one<TrackGame>().ts1().setBankCalledFrom(BANK_REFERER);
         BankFactory::show(BANK_PLACE);
         return;
     }
@@ -396,7 +391,7 @@ void BonusLevelManager::onBonusLevelLoose(const std::string& remainingTasks) {
     if (!level) {
         return;
     }
-    TrackGame::instance().ts1().looseBonusLevel(level->id(), GVars::realm(), level->levelType(),
+    context().one<TrackGame>().ts1().looseBonusLevel(level->id(), GVars::realm(), level->levelType(),
                                                 ScoresManager::current(), bonus().currentRateKey, remainingTasks);
 }
 

@@ -33,7 +33,7 @@ PlayOns& playOns() {
 Items lookUp() {
     Items found;
     std::ranges::transform(BonusLevelShopHelper::ITEM_IDS, found.begin(), [](int id) {
-        return as<BonusLevelAddMovesItem>(ShopMobile::getInstance().getItemById(id, true));
+        return as<BonusLevelAddMovesItem>(context().one<ShopMobile>().getItemById(id, true));
     });
     return found;
 }
@@ -42,11 +42,11 @@ Items lookUp() {
 class ShopAnswer final : public ShopRealms {
 public:
     std::optional<std::string> currentExtraEpisodeKey() override {
-        const auto& episode = EEManager::instance().currentExtraEpisode();
+        const auto& episode = context().one<EEManager>().currentExtraEpisode();
         return episode ? std::optional<std::string>(episode->key) : std::nullopt;
     }
     void goToEpisodeRealm(Text realm, Text from) override {
-        EEManager::instance().goToEpisodeRealm(realm, false, from);
+        context().one<EEManager>().goToEpisodeRealm(realm, false, from);
     }
     std::optional<int> proceedItemPrice(int itemId, int step) override {
         return BonusLevelShopHelper::isBonusLevelProceedItem(itemId)

@@ -25,11 +25,6 @@ std::vector<int> levelListOf(std::string_view name) {
 
 } // namespace
 
-EEManager& EEManager::instance() {
-    static const Ref<EEManager> manager = make<EEManager>();
-    return *manager;
-}
-
 Ref<RealmContract> EEManager::userRealmData() const {
     return Main::userModel() ? Main::userModel()->realmUserData() : nullptr;
 }

@@ -8,7 +8,6 @@ namespace skyrowan {
 /// when an episode may be played.
 class EEManager : public AbstractEpisodeManager {
 public:
-    static EEManager& instance();
 
     bool isPlayEpisodeAvailable(Key episodeKey, int lastLevelId = 0) const override;
     void regularLevelComplete(int id) override;

@@ -18,11 +18,6 @@
 
 namespace skyrowan {
 
-EESManager& EESManager::instance() {
-    static const Ref<EESManager> manager = make<EESManager>();
-    return *manager;
-}
-
 Ref<RealmContract> EESManager::userRealmData() const {
     return Main::userModel() ? Main::userModel()->realmServerUserData() : nullptr;
 }

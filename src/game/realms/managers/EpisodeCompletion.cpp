@@ -250,7 +250,7 @@ void AbstractEpisodeManager::onRewardObtained() {
 
 void AbstractEpisodeManager::completeEpisode(Key episodeKey, bool isOutdated) {
     if (!isOutdated) {
-        TrackGame::instance().ts1().extraEpisodeFinished(episodeKey);
+        context().one<TrackGame>().ts1().extraEpisodeFinished(episodeKey);
     }
 }
 
@@ -280,7 +280,7 @@ void AbstractEpisodeManager::chargeExtraEpisodeRewards(Key episodeKey) {
     if (!rewards.isList() || rewards.size() == 0) {
         return;
     }
-    auto& track = TrackGame::instance().ts1();
+    auto& track = context().one<TrackGame>().ts1();
     // Every entry adds to the running totals, so that several coin or soft entries are all credited.
     double coinsTotal = 0;
     double softTotal = 0;

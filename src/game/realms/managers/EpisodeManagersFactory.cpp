@@ -32,15 +32,15 @@ namespace {
 class LevelAnswer final : public LevelRealms {
 public:
     double bonusLevelPrize(double score) override { return BonusLevelManager::getCurrentPrize(score); }
-    bool isBonusLevelAvailable() override { return BonusLevelManager::instance().isPlayBonusLevelAvailable(); }
-    void enterBonusLevel(Text entry) override { BonusLevelManager::instance().onBonusLevelEntryPoint(entry); }
+    bool isBonusLevelAvailable() override { return context().one<BonusLevelManager>().isPlayBonusLevelAvailable(); }
+    void enterBonusLevel(Text entry) override { context().one<BonusLevelManager>().onBonusLevelEntryPoint(entry); }
     bool isEpisodePlayable(Text key) override {
         AbstractEpisodeManager* manager = EpisodeManagersFactory::getManagerByEpisodeKey(key);
         return manager && manager->isPlayEpisodeAvailable(key);
     }
-    void playOptionalLevel(int levelId) override { OptionalLevelsManager::instance().playOptionalLevel(levelId); }
+    void playOptionalLevel(int levelId) override { context().one<OptionalLevelsManager>().playOptionalLevel(levelId); }
     bool isOptionalLevelCompleted(int levelId) override {
-        return OptionalLevelsManager::instance().isLevelCompleted(levelId);
+        return context().one<OptionalLevelsManager>().isLevelCompleted(levelId);
     }
     bool hasOwnMovesItem(Text realm) override {
         const auto episode = EpisodeManagersFactory::getEpisodeDataByKey(realm);
@@ -51,25 +51,25 @@ public:
 /// The map's questions to the realms, answered from the start.
 class MapAnswer final : public MapRealms {
 public:
-    bool isBonusLevelShown() override { return BonusLevelManager::instance().isShowBonusLevelAvailable(); }
+    bool isBonusLevelShown() override { return context().one<BonusLevelManager>().isShowBonusLevelAvailable(); }
     void enterBonusLevelFromMap() override {
-        BonusLevelManager::instance().onBonusLevelEntryPoint("BLLobbyEntry", true);
+        context().one<BonusLevelManager>().onBonusLevelEntryPoint("BLLobbyEntry", true);
     }
     bool hasOptionalLevels() override {
-        return !OptionalLevelsManager::instance().getAvailableOptionalLevels().empty();
+        return !context().one<OptionalLevelsManager>().getAvailableOptionalLevels().empty();
     }
     void playNextOptionalLevel() override {
-        if (const auto level = OptionalLevelsManager::instance().getLevelToPlay()) {
-            OptionalLevelsManager::instance().playOptionalLevel(level->id);
+        if (const auto level = context().one<OptionalLevelsManager>().getLevelToPlay()) {
+            context().one<OptionalLevelsManager>().playOptionalLevel(level->id);
         }
     }
     int availableOptionalLevels(const Levels& levels) override {
-        return OptionalLevelsManager::instance().getAvailableLevelsCount(levels);
+        return context().one<OptionalLevelsManager>().getAvailableLevelsCount(levels);
     }
     int completedOptionalLevels(const Levels& levels) override {
-        return OptionalLevelsManager::instance().getCompletedLevelsCount(levels);
+        return context().one<OptionalLevelsManager>().getCompletedLevelsCount(levels);
     }
-    void playOptionalLevel(int levelId) override { OptionalLevelsManager::instance().playOptionalLevel(levelId); }
+    void playOptionalLevel(int levelId) override { context().one<OptionalLevelsManager>().playOptionalLevel(levelId); }
     void enterEpisode(Text realm) override {
         AbstractEpisodeManager* manager = EpisodeManagersFactory::getManagerByEpisodeKey(realm);
         if (manager && manager->isPlayEpisodeAvailable(realm)) {
@@ -89,22 +89,22 @@ public:
 /// The rules' questions to the realms, answered from the start.
 class RulesAnswer final : public RulesRealms {
 public:
-    void showBonusLevelGoals() override { BonusLevelManager::instance().showGameTask(); }
+    void showBonusLevelGoals() override { context().one<BonusLevelManager>().showGameTask(); }
     void showBonusLevelFailedIngame(FailedIngameHandler onClose, bool fromExitButton, bool fromTimebomb,
                                     bool fromGingerman, bool isExtraMoves) override {
-        BonusLevelManager::instance().showBonusLevelFailedIngame(std::move(onClose), fromExitButton, fromTimebomb,
+        context().one<BonusLevelManager>().showBonusLevelFailedIngame(std::move(onClose), fromExitButton, fromTimebomb,
                                                                  fromGingerman, isExtraMoves);
     }
     void showBonusLevelFailedWithRetry() override {
-        BonusLevelManager::instance().showBonusLevelFailed(
-            callback([] { BonusLevelManager::instance().onBonusLevelEntryPoint("BLRetryEntry"); }));
+        context().one<BonusLevelManager>().showBonusLevelFailed(
+            callback([] { context().one<BonusLevelManager>().onBonusLevelEntryPoint("BLRetryEntry"); }));
     }
     Ref<BoosterMobile> bonusLevelProceedBooster() override { return BonusLevelShopHelper::getCurrentProceedBooster(); }
     void earnBonusLevelPrize(int coins, int stars) override {
-        BonusLevelManager::instance().earnPrizeCoins(coins, stars);
+        context().one<BonusLevelManager>().earnPrizeCoins(coins, stars);
     }
     void onBonusLevelLost(Text remainingTasks) override {
-        BonusLevelManager::instance().onBonusLevelLoose(remainingTasks);
+        context().one<BonusLevelManager>().onBonusLevelLoose(remainingTasks);
     }
     void rewardEpisodeCoins(Text realm, double coins) override {
         EpisodeManagersFactory::getManagerByEpisodeKey(realm)->onCoinsReward(coins);
@@ -115,7 +115,7 @@ public:
     Ref<ExtraEpisodeData> episodeOf(Text realm) override { return EpisodeManagersFactory::getEpisodeDataByKey(realm); }
     bool isEpisodeOutdated(Text realm) override {
         AbstractEpisodeManager* manager =
-            Realms::isRegular(realm) ? &EEManager::instance() : EpisodeManagersFactory::getManagerByEpisodeKey(realm);
+            Realms::isRegular(realm) ? &context().one<EEManager>() : EpisodeManagersFactory::getManagerByEpisodeKey(realm);
         return manager && manager->isEpisodeOutdated(realm);
     }
     bool isCompletedSilently(Text realm) override {
@@ -140,7 +140,7 @@ struct EpisodeKind {
 
 template <class Manager>
 Ref<ExtraEpisodeData> episodeOf(const std::string& realm) {
-    return Manager::instance().getEpisodeByKey(realm);
+    return context().one<Manager>().getEpisodeByKey(realm);
 }
 
 constexpr EpisodeKind EPISODE_KINDS[] = {
@@ -170,7 +170,7 @@ public:
     }
     void updateLastStory(int lul) override { SEManager::updateLastStoryRealmContract(lul); }
     Ref<ExtraEpisodeSettings> storySettings(Text key) override {
-        const auto episode = SEManager::instance().getEpisodeByKey(key);
+        const auto episode = context().one<SEManager>().getEpisodeByKey(key);
         return episode ? episode->settings : nullptr;
     }
     Ref<RealmContract> silentlyCompleted(Text realm) override {
@@ -195,7 +195,7 @@ public:
     }
     bool isBonusLevelProceedItem(int itemId) override { return BonusLevelShopHelper::isBonusLevelProceedItem(itemId); }
     std::optional<std::string> playedExtraEpisodeKey() override {
-        const Ref<ExtraEpisodeData>& episode = EEManager::instance().currentExtraEpisode();
+        const Ref<ExtraEpisodeData>& episode = context().one<EEManager>().currentExtraEpisode();
         return episode && episode->isPlayed ? std::optional<std::string>(episode->key) : std::nullopt;
     }
 };
@@ -204,27 +204,27 @@ public:
 
 AbstractEpisodeManager* EpisodeManagersFactory::getManagerByEpisodeKey(const std::string& key) {
     if (Realms::isExtraEpisodeServer(key)) {
-        return &EESManager::instance();
+        return &context().one<EESManager>();
     }
     if (Realms::isAdditionalEpisodeServer(key)) {
-        return &AESManager::instance();
+        return &context().one<AESManager>();
     }
     if (Realms::isBackgroundEpisodeServer(key)) {
-        return &BEESManager::instance();
+        return &context().one<BEESManager>();
     }
     if (Realms::isSingleTimerEpisodeServer(key)) {
-        return &STEESManager::instance();
+        return &context().one<STEESManager>();
     }
     if (Realms::isStoryEpisode(key)) {
-        return &SEManager::instance();
+        return &context().one<SEManager>();
     }
-    return &EEManager::instance();
+    return &context().one<EEManager>();
 }
 
 Ref<ExtraEpisodeData> EpisodeManagersFactory::getEpisodeDataByKey(const std::string& key) {
-    AbstractEpisodeManager* const managers[] = {&SEManager::instance(),   &EEManager::instance(),
-                                                &EESManager::instance(),  &AESManager::instance(),
-                                                &BEESManager::instance(), &STEESManager::instance()};
+    AbstractEpisodeManager* const managers[] = {&context().one<SEManager>(),   &context().one<EEManager>(),
+                                                &context().one<EESManager>(),  &context().one<AESManager>(),
+                                                &context().one<BEESManager>(), &context().one<STEESManager>()};
     for (AbstractEpisodeManager* manager : managers) {
         if (auto episode = manager->getEpisodeByKey(key)) {
             return episode;
@@ -238,14 +238,14 @@ std::string EpisodeManagersFactory::getEEKeyToInvite() {
         const ExtraEpisodeData* episode = manager.getExtraEpsiodeToInvite();
         return episode && episode->isPlayed ? episode->key : std::string();
     };
-    if (const std::string story = playedKey(SEManager::instance()); !story.empty()) {
+    if (const std::string story = playedKey(context().one<SEManager>()); !story.empty()) {
         const Ref<RealmContract> record = Main::userModel() ? Main::userModel()->realmStoryUserData() : nullptr;
         if (!record || record->key != story || record->duration() > 0) {
             return story;
         }
     }
-    const AbstractEpisodeManager* const others[] = {&EESManager::instance(), &STEESManager::instance(),
-                                                    &AESManager::instance(), &EEManager::instance()};
+    const AbstractEpisodeManager* const others[] = {&context().one<EESManager>(), &context().one<STEESManager>(),
+                                                    &context().one<AESManager>(), &context().one<EEManager>()};
     for (const AbstractEpisodeManager* manager : others) {
         if (std::string key = playedKey(*manager); !key.empty()) {
             return key;

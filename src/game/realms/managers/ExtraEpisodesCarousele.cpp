@@ -5,6 +5,7 @@
 #include "game/player/contracts/RealmHelperData.h"
 #include "game/player/levels/WinProgress.h"
 #include "game/realms/managers/EEManager.h"
+#include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
 #include "game/shell/Realms.h"
 
@@ -35,7 +36,7 @@ void ExtraEpisodesCarousele::resetCaches() {
 
 const ExtraEpisodesCarousele::Intervals& ExtraEpisodesCarousele::episodesIntervalsByLevel() {
     if (_intervalsByLevel.empty()) {
-        for (const auto& episode : EEManager::instance().getAllExtraEpisodes()) {
+        for (const auto& episode : context().one<EEManager>().getAllExtraEpisodes()) {
             const auto& intervals = episode->availableLevelsMap();
             _intervalsByLevel.insert(_intervalsByLevel.end(), intervals.begin(), intervals.end());
         }
@@ -48,7 +49,7 @@ const ExtraEpisodesCarousele::Intervals& ExtraEpisodesCarousele::episodesInterva
 
 const ExtraEpisodesCarousele::Intervals& ExtraEpisodesCarousele::episodesByPriority() {
     if (_byPriority.empty()) {
-        for (const auto& episode : EEManager::instance().getAllExtraEpisodes()) {
+        for (const auto& episode : context().one<EEManager>().getAllExtraEpisodes()) {
             if (episode->settings) {
                 _byPriority.push_back(intervalOf(episode->key, episode->priority(), episode->settings->avaliableLevel,
                                                  episode->settings->maxLevel));
@@ -144,7 +145,7 @@ Ref<RealmContract> ExtraEpisodesCarousele::recordFor(const ExtraEpisodeInterval*
     if (!interval) {
         return nullptr;
     }
-    return makeRecord(EEManager::instance().getEpisodeByKey(interval->key), interval->levelStart, interval->maxLevel);
+    return makeRecord(context().one<EEManager>().getEpisodeByKey(interval->key), interval->levelStart, interval->maxLevel);
 }
 
 void ExtraEpisodesCarousele::checkBounds(ExtraEpisodeInterval* interval) {
@@ -166,7 +167,7 @@ Ref<RealmContract> ExtraEpisodesCarousele::nextContinuous(RealmContract* record,
         return isCompleted ? recordFor(getNextEpisodeIntervalByPriority(record->key, lul)) : nullptr;
     }
     // Judged at the progress given: while the save is built, the player's model may still hold the last run's.
-    for (const auto& episode : EEManager::instance().getAvaliableEpisodeDataToShow(true, lul)) {
+    for (const auto& episode : context().one<EEManager>().getAvaliableEpisodeDataToShow(true, lul)) {
         if (episode->settings && lul < episode->settings->maxLevel) {
             return makeRecord(episode, episode->settings->avaliableLevel, episode->settings->maxLevel);
         }
@@ -194,7 +195,7 @@ Ref<RealmContract> ExtraEpisodesCarousele::nextPass(RealmContract* record, int l
         checkBounds(interval);
         return recordFor(interval);
     }
-    const auto shown = EEManager::instance().getAvaliableEpisodeDataToShow(true, isContinuous ? lul : 0);
+    const auto shown = context().one<EEManager>().getAvaliableEpisodeDataToShow(true, isContinuous ? lul : 0);
     if (shown.empty()) {
         return nullptr;
     }
@@ -232,7 +233,7 @@ Ref<RealmContract> ExtraEpisodesCarousele::updateRealmUserData(RealmContract* re
 }
 
 Ref<RealmContract> ExtraEpisodesCarousele::setExtraEpisode(const std::string& episodeKey) {
-    const auto episode = DebugSwitches::isEEMode() ? EEManager::instance().getEpisodeByKey(episodeKey) : nullptr;
+    const auto episode = DebugSwitches::isEEMode() ? context().one<EEManager>().getEpisodeByKey(episodeKey) : nullptr;
     return episode ? makeRecord(episode, 1, NO_LIMIT) : make<RealmContract>();
 }
 

@@ -91,11 +91,6 @@ void setRandomPicture(const std::string& atlasName, const std::string& textureNa
 
 } // namespace
 
-OptionalLevelsManager& OptionalLevelsManager::instance() {
-    static OptionalLevelsManager one;
-    return one;
-}
-
 OptionalLevelsManager::OptionalLevelsManager() {
     claimSingleInstance<OptionalLevelsManager>();
 }
@@ -172,7 +167,7 @@ void OptionalLevelsManager::playOptionalLevel(int id) {
     const auto marker = make<LevelData>();
     marker->id = id;
     const auto onStart = callback([id](LevelData*, const std::vector<int>&, const Value&, const std::string&) {
-        OptionalLevelsManager::instance().sendPlayRequest(id);
+        context().one<OptionalLevelsManager>().sendPlayRequest(id);
     });
     DialogManager::addDialog(make<LevelStartJigsaw>(OPTIONAL_LEVELS_COMMON_KEY, true),
                              DialogManager::CONFIGURED_PRIORITY, onStart, marker.get(), isMandatoryMode());
@@ -188,7 +183,7 @@ void OptionalLevelsManager::sendPlayRequest(int id) {
         return;
     }
     context().get<RealmRequests>().playOptionalGame(
-        callback([](const Value& reply) { OptionalLevelsManager::instance().onPlayReply(reply); }), id);
+        callback([](const Value& reply) { context().one<OptionalLevelsManager>().onPlayReply(reply); }), id);
 }
 
 void OptionalLevelsManager::onPlayReply(const Value& reply) {
@@ -218,7 +213,7 @@ void OptionalLevelsManager::startLevel(const Value& data) {
     LevelHelper::updateCurrentLevel(data);
     LevelInfo& level = *GVars::currentLevel();
     level.setIsOptionalLevel(true);
-    DialogManager& dialogs = DialogManager::instance();
+    DialogManager& dialogs = context().one<DialogManager>();
     dialogs.hideByName("LevelStartMobile", true);
     dialogs.hideByName("NodeDialogCombined", true);
     dialogs.hideAllDialogs(true);
@@ -227,7 +222,7 @@ void OptionalLevelsManager::startLevel(const Value& data) {
     assets.atlases = MapState::getActualIngameAtlases();
     assets.parameters = {std::to_string(level.episode())};
     MobileRoot::instance().startState(LevelHelper::getCurrentLevelGameType(), Value::list({data}), assets);
-    TrackGame::instance().ts1().playLevel(level.id(), UnlimitedLivesController::instance().trackType(),
+    context().one<TrackGame>().ts1().playLevel(level.id(), context().one<UnlimitedLivesController>().trackType(),
                                           level.levelType());
 }
 
@@ -265,7 +260,7 @@ void OptionalLevelsManager::playRandomLevel(int rows, int columns, const std::st
                                       DisplayManager::addTexture(RANDOM_TEXTURE_NAME, image->texture());
                                       setRandomPicture("", RANDOM_TEXTURE_NAME);
                                       pendingRandom = size;
-                                      OptionalLevelsManager::instance().sendPlayRequest(MANDATORY_LEVEL_ID);
+                                      context().one<OptionalLevelsManager>().sendPlayRequest(MANDATORY_LEVEL_ID);
                                   }),
                                   true, ScaleMode::SHOW_ALL);
     }

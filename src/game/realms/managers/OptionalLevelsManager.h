@@ -22,7 +22,6 @@ public:
     static constexpr int MANDATORY_LEVEL_ID = 1;
     using Levels = std::vector<Ref<OptionalLevelsSettingsData>>;
 
-    static OptionalLevelsManager& instance();
     OptionalLevelsManager();
     OptionalLevelsManager(const OptionalLevelsManager&) = delete;
     OptionalLevelsManager& operator=(const OptionalLevelsManager&) = delete;

@@ -5,15 +5,11 @@
 #include "game/player/contracts/RealmHelperData.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/realms/dialogs/ExtraEpisodeInvite.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
 
 namespace skyrowan {
-
-SEManager& SEManager::instance() {
-    static const Ref<SEManager> manager = make<SEManager>();
-    return *manager;
-}
 
 Ref<RealmContract> SEManager::userRealmData() const {
     return Main::userModel() ? Main::userModel()->realmStoryUserData() : nullptr;
@@ -53,7 +49,7 @@ Ref<StoryRealmContract> SEManager::makeRecord(const ExtraEpisodeData& episode) {
 }
 
 Ref<StoryRealmContract> SEManager::updateRealmUserData(StoryRealmContract* current, int lul) {
-    const auto episode = instance().getExtraEpisodeDataByLul(lul);
+    const auto episode = context().one<SEManager>().getExtraEpisodeDataByLul(lul);
     if (!current) {
         return episode ? makeRecord(*episode) : nullptr;
     }
@@ -61,7 +57,7 @@ Ref<StoryRealmContract> SEManager::updateRealmUserData(StoryRealmContract* curre
         return nullptr;
     }
     if (current->duration() == 0) {
-        const auto following = instance().getExtraEpisodeDataByLul(lul + 1);
+        const auto following = context().one<SEManager>().getExtraEpisodeDataByLul(lul + 1);
         return following ? makeRecord(*following) : Ref<StoryRealmContract>(current);
     }
     if (episode->key != current->key) {
@@ -73,7 +69,7 @@ Ref<StoryRealmContract> SEManager::updateRealmUserData(StoryRealmContract* curre
 void SEManager::updateLastStoryRealmContract(int lul) {
     auto& save = *GameDataManager::startGameContract();
     const Ref<StoryRealmContract> held = save.storyRealm;
-    const auto episode = instance().getExtraEpisodeDataByLul(lul, true);
+    const auto episode = context().one<SEManager>().getExtraEpisodeDataByLul(lul, true);
     if (!episode || (held && held->key == episode->key)) {
         return;
     }

@@ -7,11 +7,6 @@
 
 namespace skyrowan {
 
-STEESManager& STEESManager::instance() {
-    static const Ref<STEESManager> manager = make<STEESManager>();
-    return *manager;
-}
-
 Ref<RealmContract> STEESManager::userRealmData() const {
     return Main::userModel() ? Main::userModel()->realmSingleTimerServerUserData() : nullptr;
 }

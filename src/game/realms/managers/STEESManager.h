@@ -7,7 +7,6 @@ namespace skyrowan {
 /// Runs the single-timer server episodes: one countdown from the server's start, and played once visited.
 class STEESManager : public EESManager {
 public:
-    static STEESManager& instance();
 
     void updateUserData(RealmContract* realmServerUserData) override;
     Ref<RealmContract> userRealmData() const override;

@@ -13,6 +13,7 @@
 #include "game/records/map/LevelData.h"
 #include "game/records/save/RealmContract.h"
 #include "game/rules/goals/flow/EndReply.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
@@ -157,7 +158,7 @@ void EpisodeViewExtraEpisodeServer::selectNode(NodeView* nodeView, bool isLocalL
 }
 
 void EpisodeViewExtraEpisodeServer::onDialogHide(const Value& dialog) {
-    DialogManager& manager = DialogManager::instance();
+    DialogManager& manager = context().one<DialogManager>();
     if (dialog.toObject<DialogMobile>() != manager.currentDialog() || manager.dialogsCount() > 1) {
         return;
     }

@@ -12,6 +12,7 @@
 #include "game/realms/managers/EESManager.h"
 #include "game/realms/managers/EpisodeManagersFactory.h"
 #include "game/realms/managers/STEESManager.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
@@ -30,7 +31,7 @@ std::string timecode(double seconds) {
 } // namespace
 
 std::vector<std::string> ExtraEpisodesPanel::getAvaliableEpisodesKeysToShow() const {
-    return EEManager::instance().getAvaliableEpisodesKeysToShow();
+    return context().one<EEManager>().getAvaliableEpisodesKeysToShow();
 }
 
 std::string ExtraEpisodesPanel::viewName() const {
@@ -149,7 +150,7 @@ void ExtraEpisodesPanel::viewTouchHandler() {
 // The server kinds.
 
 std::vector<std::string> ExtraServerEpisodePanel::getAvaliableEpisodesKeysToShow() const {
-    return EESManager::instance().getAvaliableEpisodesKeysToShow();
+    return context().one<EESManager>().getAvaliableEpisodesKeysToShow();
 }
 
 bool ExtraServerEpisodePanel::isPlayEpisodeAvailable(const std::string& key) const {
@@ -172,15 +173,15 @@ bool ExtraServerEpisodePanel::isAllowedFor(const std::string& target) const {
 }
 
 std::vector<std::string> AdditionalServerEpisodePanel::getAvaliableEpisodesKeysToShow() const {
-    return AESManager::instance().getAvaliableEpisodesKeysToShow();
+    return context().one<AESManager>().getAvaliableEpisodesKeysToShow();
 }
 
 bool AdditionalServerEpisodePanel::isAllowedFor(const std::string& target) const {
-    return !target.empty() && AESManager::instance().isShowEpisodeButtonAvaliable(target);
+    return !target.empty() && context().one<AESManager>().isShowEpisodeButtonAvaliable(target);
 }
 
 void AdditionalServerEpisodePanel::viewTouchHandler() {
-    AESManager& manager = AESManager::instance();
+    AESManager& manager = context().one<AESManager>();
     if (manager.showAnnouncementDialog(_targetRealm)) {
         return;
     }
@@ -192,7 +193,7 @@ void AdditionalServerEpisodePanel::viewTouchHandler() {
 }
 
 std::vector<std::string> BackgroundServerEpisodePanel::getAvaliableEpisodesKeysToShow() const {
-    return BEESManager::instance().getAvaliableEpisodesKeysToShow();
+    return context().one<BEESManager>().getAvaliableEpisodesKeysToShow();
 }
 
 bool BackgroundServerEpisodePanel::isAllowedFor(const std::string& target) const {
@@ -206,7 +207,7 @@ bool BackgroundServerEpisodePanel::isAllowedFor(const std::string& target) const
 }
 
 std::vector<std::string> SingleTimerEpisodePanel::getAvaliableEpisodesKeysToShow() const {
-    return STEESManager::instance().getAvaliableEpisodesKeysToShow();
+    return context().one<STEESManager>().getAvaliableEpisodesKeysToShow();
 }
 
 } // namespace skyrowan

@@ -48,12 +48,12 @@ public:
     }
     bool isLevelFailedIngame(const DialogMobile& dialog) override { return is<LevelFailedIngameMobile>(&dialog); }
 
-    void resetStartReward() override { LevelStartRewardHelper::instance().resetReward(); }
+    void resetStartReward() override { context().one<LevelStartRewardHelper>().resetReward(); }
     void setStartReward(const std::vector<Ref<ItemData>>& rewards) override {
-        LevelStartRewardHelper::instance().setReward(rewards);
+        context().one<LevelStartRewardHelper>().setReward(rewards);
     }
     void setRewardBoxCoins(int coins) override { RewardBoxHelper::setReward(coins); }
-    void checkQuestPass() override { RewardsQuestManager::instance().setToCheckPass(); }
+    void checkQuestPass() override { context().one<RewardsQuestManager>().setToCheckPass(); }
 
     void checkIsNewLevelComplete() override { LevelWinHelper::checkIsNewLevelComplete(); }
     void updateDialogsQueue(const std::string& realm) override { LevelWinHelper::updateDialogsQueue(realm); }
@@ -70,13 +70,13 @@ public:
 
 class RealmAnswer final : public RealmAnswers {
 public:
-    void checkQuestPass() override { RewardsQuestManager::instance().setToCheckPass(); }
+    void checkQuestPass() override { context().one<RewardsQuestManager>().setToCheckPass(); }
 };
 
 class QuestAnswer final : public ServerQuests {
 public:
     double prizePassedBetween(int from, int to) override {
-        return RewardsQuestManager::instance().countPrizeInAnswer(from, to);
+        return context().one<RewardsQuestManager>().countPrizeInAnswer(from, to);
     }
 };
 

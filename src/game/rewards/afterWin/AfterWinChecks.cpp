@@ -16,6 +16,7 @@
 #include "game/rewards/timeBonus/TimeBonusMobile.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/server/TransportManager.h"
+#include "game/session/Context.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
@@ -67,12 +68,12 @@ void unlockBooster(BoosterMobile* booster) {
     if (allowed.isNull() || WinProgress::isListed(allowed, booster->id())) {
         DialogManager::addDialog(make<BoosterUnlockedMobile>(), DialogManager::CONFIGURED_PRIORITY, booster);
     }
-    const auto pack = ShopMobile::getInstance().getItemById(booster->id());
+    const auto pack = context().one<ShopMobile>().getItemById(booster->id());
     if (pack) {
         Main::userModel()->chargeBooster(booster->id(), pack->count, "tutorialBooster");
     }
     const auto level = TrackedLevel::lastAvailable(GVars::effectiveRealm());
-    TrackGame::instance().ts1().boosterGet(level.id, level.realm, level.type, pack ? pack->count : 0,
+    context().one<TrackGame>().ts1().boosterGet(level.id, level.realm, level.type, pack ? pack->count : 0,
                                            TrackMapping::instance().getBoosters(booster->id()), "tutorialBooster");
     Log::log(fmt::format("Booster {} unlocked.", booster->id()));
     AchievementsHelper::hitAchievementProgress(AchievementsHelper::getKeyForBooster(booster->id(), true));

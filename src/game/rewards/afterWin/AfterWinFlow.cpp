@@ -30,6 +30,7 @@
 #include "game/rewards/quests/RewardsQuestManager.h"
 #include "game/rewards/wheel/DailyBonusHelper.h"
 #include "game/rules/farm/FarmManager.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
@@ -87,10 +88,10 @@ void queueRegularDialogs() {
     AfterWinChecks::checkPushPermission();
     AfterWinChecks::checkTimeBonus();
     LevelDialogChoice::queueCompleteDialog(playedRealm());
-    RewardsQuestManager::instance().showPopupAfterWin();
+    context().one<RewardsQuestManager>().showPopupAfterWin();
     AfterWinChecks::checkLikeUs(flowRealm());
     AfterWinChecks::checkLikeUsExternal();
-    isRewardBoxDue = RewardBoxHelper::instance().hasBoxAt(lastWonOnMainMap());
+    isRewardBoxDue = context().one<RewardBoxHelper>().hasBoxAt(lastWonOnMainMap());
     if (!isRewardBoxDue) {
         Helper::updateDialogAfterReward();
     }
@@ -113,7 +114,7 @@ void tellRealmsOfNewLevel() {
     if (AbstractEpisodeManager* manager = EpisodeManagersFactory::getManagerByEpisodeKey(GVars::realm())) {
         manager->regularLevelComplete(Helper::getLastWinLevelId());
     }
-    BonusLevelManager::instance().onRegularLevelComplete(Helper::getLastWinLevelId());
+    context().one<BonusLevelManager>().onRegularLevelComplete(Helper::getLastWinLevelId());
 }
 
 // The way to the next level
@@ -139,14 +140,14 @@ bool checkCompleteGame() {
 
 void showNextDialog() {
     if (Realms::isRegular()) {
-        OptionalLevelsManager::instance().checkShowStartDialog(lastWonOnMainMap());
+        context().one<OptionalLevelsManager>().checkShowStartDialog(lastWonOnMainMap());
         if (Main::userModel()->realmStoryUserData()) {
-            SEManager::instance().regularLevelComplete(lastWonOnMainMap());
+            context().one<SEManager>().regularLevelComplete(lastWonOnMainMap());
         } else {
-            EEManager::instance().checkForShowInvitePopup(lastWonOnMainMap());
+            context().one<EEManager>().checkForShowInvitePopup(lastWonOnMainMap());
         }
     }
-    if (!DialogManager::instance().getDialogByName("StoryEpisodeInvite")) {
+    if (!context().one<DialogManager>().getDialogByName("StoryEpisodeInvite")) {
         Helper::showLevelStartDialog();
     }
 }
@@ -172,7 +173,7 @@ void offerNextLevel(const std::string& realm) {
     const bool endedEpisode = Realms::isRegular(realm) && Helper::isEpisodeLevel(previous, true) &&
                               !UnlockLevelsController::isLockerLevel(previous);
     auto* celebration =
-        endedEpisode ? DialogManager::instance().getDialogByClass<EpisodeFinishedMobile>(false) : nullptr;
+        endedEpisode ? context().one<DialogManager>().getDialogByClass<EpisodeFinishedMobile>(false) : nullptr;
     if (celebration && !celebration->isHiding()) {
         celebration->setOnHideCompleteCallback(
             callback([] { Helper::showLevelComix(lastWonOnMainMap(), Realms::REGULAR); }));
@@ -245,7 +246,7 @@ void checkLevelRewards() {
 }
 
 bool isQueueDone() {
-    return DialogManager::instance().dialogsCount() <= 1 && !isLevelRewardPending();
+    return context().one<DialogManager>().dialogsCount() <= 1 && !isLevelRewardPending();
 }
 
 void goOnAfterHide(bool showNext) {
@@ -260,7 +261,7 @@ void goOnAfterHide(bool showNext) {
 
 void waitForDialogs(bool showNext) {
     if (!Realms::isRegular(flowRealm())) {
-        MapBehaviourDispatcher::instance().dispatchBehaviourEvent(
+        context().one<MapBehaviourDispatcher>().dispatchBehaviourEvent(
             BehaviourEvent::NEW_LEVEL_COMPLETE,
             Value::map({{BehaviourEvent::FIELD_LEVEL_ID, GVars::currentLevel()->id()}}));
     }
@@ -324,7 +325,7 @@ void AfterWinFlow::updateDialogAfterReward() {
 }
 
 void AfterWinFlow::onLevelCompleteHide(bool showNextLevelDialog) {
-    if (RewardsQuestManager& quests = RewardsQuestManager::instance(); quests.isCurrentQuestPassed()) {
+    if (RewardsQuestManager& quests = context().one<RewardsQuestManager>(); quests.isCurrentQuestPassed()) {
         quests.onRewardsQuestPopupHide(callback([showNextLevelDialog] { waitForDialogs(showNextLevelDialog); }));
     } else {
         waitForDialogs(showNextLevelDialog);

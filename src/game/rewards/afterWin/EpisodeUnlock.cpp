@@ -15,6 +15,7 @@
 #include "game/records/save/HistoryItemContract.h"
 #include "game/rewards/afterWin/NextLevel.h"
 #include "game/server/ServerAPI.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
@@ -49,7 +50,7 @@ int levelAfter(int levelId) {
 }
 
 UnlockLevelsItem* unlockItem() {
-    return as<UnlockLevelsItem>(ShopMobile::getInstance().getItemById(ShopMobile::ITEM_OPEN_EPISODE));
+    return as<UnlockLevelsItem>(context().one<ShopMobile>().getItemById(ShopMobile::ITEM_OPEN_EPISODE));
 }
 
 /// None without the item.
@@ -186,9 +187,9 @@ void EpisodeUnlock::buyUnlockLevels() {
     if (UnlockLevelsItem* item = unlockItem()) {
         item->setLevelId(locked);
     }
-    TrackGame::instance().ts1().clickUnlockBuy(WinProgress::getLastWinLevelId(), GVars::effectiveRealm(),
+    context().one<TrackGame>().ts1().clickUnlockBuy(WinProgress::getLastWinLevelId(), GVars::effectiveRealm(),
                                                TrackedLevel::current().type);
-    ShopMobile::getInstance().buyItem(ShopMobile::ITEM_OPEN_EPISODE, 1, callback(&EpisodeUnlock::onUnlockReply),
+    context().one<ShopMobile>().buyItem(ShopMobile::ITEM_OPEN_EPISODE, 1, callback(&EpisodeUnlock::onUnlockReply),
                                       "UnlockLevels");
 }
 
@@ -198,7 +199,7 @@ void EpisodeUnlock::onUnlockReply(const Value& reply) {
     }
     if (const int price = lockerPriceAt(lastWon()).value_or(0); price > 0) {
         const auto level = TrackedLevel::lastAvailable(GVars::effectiveRealm());
-        TrackGame::instance().ts1().coinsSpend(level.id, level.realm, level.type, price, "buyUnlock");
+        context().one<TrackGame>().ts1().coinsSpend(level.id, level.realm, level.type, price, "buyUnlock");
     }
     completeUnlock();
 }
@@ -209,10 +210,10 @@ void EpisodeUnlock::unlockEpisodeForFree() {
 
 void EpisodeUnlock::completeUnlock() {
     if (GVars::currentLevel()) {
-        TrackGame::instance().ts1().successUnlock(GVars::currentLevel()->id());
+        context().one<TrackGame>().ts1().successUnlock(GVars::currentLevel()->id());
     }
-    DialogManager::instance().hideByName("UnlockLevelsMobile");
-    DialogManager::instance().hideByClass<AlertMobile>(true);
+    context().one<DialogManager>().hideByName("UnlockLevelsMobile");
+    context().one<DialogManager>().hideByClass<AlertMobile>(true);
 
     const int last = lastWon();
     const auto next = HistoryManager::getLevelFromHistory(last + 1, Realms::REGULAR);

@@ -19,6 +19,7 @@
 #include "game/rewards/quests/RewardsQuestManager.h"
 #include "game/rules/farm/FarmManager.h"
 #include "game/rules/goals/GameTasksMobile.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
@@ -141,8 +142,8 @@ void queueRegularComplete(NodeData* node) {
         queueJigsawComplete();
     } else if (!node) {
         queue(make<LevelCompleteMobile>(wonSoftCurrency() ? SoftCurrencyDialogsCustomViewNames::LEVEL_COMPLETE : ""));
-    } else if (RewardsQuestManager::instance().isCurrentQuestPassed()) {
-        RewardsQuestManager::instance().onRewardsQuestPopupHide(
+    } else if (context().one<RewardsQuestManager>().isCurrentQuestPassed()) {
+        context().one<RewardsQuestManager>().onRewardsQuestPopupHide(
             callback([] { LevelDialogChoice::queueCompleteDialog(Realms::REGULAR); }));
     } else {
         queue(wonJigsaw() ? make<NodeDialogCombined>("Jigsaw", ADDED) : make<NodeDialogCombined>(), node);
@@ -210,7 +211,7 @@ void LevelDialogChoice::queueCompleteDialog(const std::string& realm) {
         GVars::eventDispatcherMobile().dispatch(GameEvents::OPTIONAL_LEVEL_COMPLETED, levelId);
     }
     if (GVars::isBonusLevel()) {
-        BonusLevelManager::instance().showBonusLevelComplete();
+        context().one<BonusLevelManager>().showBonusLevelComplete();
         return;
     }
     const Ref<NodeData> node = GVars::isOptionalLevel() ? nullptr : LevelHelper::getNodeDataByLevelId(levelId, realm);

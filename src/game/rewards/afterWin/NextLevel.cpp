@@ -18,6 +18,7 @@
 #include "game/records/save/RealmContract.h"
 #include "game/rewards/LevelWinHelper.h"
 #include "game/rewards/afterWin/LevelDialogChoice.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
@@ -62,20 +63,20 @@ bool isStoryRunningElsewhere() {
 bool NextLevel::showLevelStartDialog(bool forceCurrentLevel, bool checkHelperUnlock, int customPriority) {
     const std::string realm = GVars::effectiveRealm();
     const bool waitsForHelper = checkHelperUnlock && Realms::isStoryEpisode(realm) &&
-                                (getHelperToUnlockAfterLevelWin() || TutorialMobile::instance().isActive());
+                                (getHelperToUnlockAfterLevelWin() || context().one<TutorialMobile>().isActive());
     if (waitsForHelper || MobileRoot::currentStateID() == MobileRoot::FARM_STATE) {
         return false;
     }
     const Ref<LevelData> level = chooseLevel(realm, forceCurrentLevel);
-    if (!level || TutorialMobile::instance().isShowLevelStartBlocked(level->id) ||
+    if (!level || context().one<TutorialMobile>().isShowLevelStartBlocked(level->id) ||
         liesInFinishedLastNode(*level, realm)) {
         return false;
     }
-    if (const auto* shown = DialogManager::instance().getDialogByClass<LevelStartMobile>();
+    if (const auto* shown = context().one<DialogManager>().getDialogByClass<LevelStartMobile>();
         shown && !shown->isHiding()) {
         return true;
     }
-    if (DialogManager::instance().getDialogByName("StoryEpisodeInvite")) {
+    if (context().one<DialogManager>().getDialogByName("StoryEpisodeInvite")) {
         Clock::main().delayCall(callback(&DialogManager::showDialogsQueue), INVITE_WAIT_SECONDS);
         return false;
     }
@@ -102,7 +103,7 @@ void NextLevel::showFirstDialog() {
         if (isStoryRunningElsewhere()) {
             return;
         }
-        if (Main::userModel()->lives() > 0 || UnlimitedLivesController::instance().isUnlimit()) {
+        if (Main::userModel()->lives() > 0 || context().one<UnlimitedLivesController>().isUnlimit()) {
             showLevelStartDialog();
             return;
         }
@@ -121,7 +122,7 @@ void NextLevel::showLevelComix(int levelId, const std::string& realm, Callback<>
         onComplete();
         return;
     }
-    DialogManager::instance().hideAllDialogs();
+    context().one<DialogManager>().hideAllDialogs();
     _lastComixId = comixId;
     const auto comix = make<EpisodeComix>();
     MobileRoot::instance().addChild(comix);
@@ -138,11 +139,11 @@ void NextLevel::movePlayerAvatar(Callback<> onComplete) {
 
 Ref<GameHelperData> NextLevel::getHelperToUnlockAfterLevelWin() {
     const auto upgrades =
-        GameHelpersUpgradeConfigWrapper::instance().getHelperToUnlockAfterLevelWin(WinProgress::getLastWinLevelId());
+        context().one<GameHelpersUpgradeConfigWrapper>().getHelperToUnlockAfterLevelWin(WinProgress::getLastWinLevelId());
     if (!upgrades || upgrades->unlockPriceSC <= 0) {
         return nullptr;
     }
-    const Ref<GameHelperData> helper = GameHelpersManager::instance().getHelperByExtendedId(upgrades->helperExtendedId);
+    const Ref<GameHelperData> helper = context().one<GameHelpersManager>().getHelperByExtendedId(upgrades->helperExtendedId);
     return helper && helper->itemLevel == 0 ? helper : nullptr;
 }
 

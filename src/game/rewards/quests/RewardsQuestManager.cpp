@@ -20,11 +20,6 @@ Ref<RewardsQuestConfig> loadedConfig;
 
 } // namespace
 
-RewardsQuestManager& RewardsQuestManager::instance() {
-    static const auto manager = make<RewardsQuestManager>();
-    return *manager;
-}
-
 void RewardsQuestManager::construct() {
     static bool isMade = false;
     if (std::exchange(isMade, true)) {

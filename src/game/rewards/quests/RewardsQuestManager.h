@@ -18,7 +18,6 @@ public:
     static constexpr auto REASON_AFTER_WIN = "afterWin";
     static constexpr auto REASON_MANUAL = "manual";
 
-    static RewardsQuestManager& instance();
     /// None while the game settings are not loaded, or without the entry.
     static RewardsQuestConfig* config();
     /// The quest with the greatest start not above the level; the first listed among equals.

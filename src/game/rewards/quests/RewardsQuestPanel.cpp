@@ -1,6 +1,7 @@
 #include "game/rewards/quests/RewardsQuestPanel.h"
 
 #include "game/rewards/quests/RewardsQuestManager.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/ui/views/DialogView.h"
@@ -8,7 +9,7 @@
 namespace skyrowan {
 
 bool RewardsQuestPanel::isPanelAllowed() const {
-    return RewardsQuestManager::instance().isQuestAvailable();
+    return context().one<RewardsQuestManager>().isQuestAvailable();
 }
 
 void RewardsQuestPanel::activate() {
@@ -23,11 +24,11 @@ void RewardsQuestPanel::deactivate() {
 }
 
 void RewardsQuestPanel::viewTouchHandler() {
-    RewardsQuestManager::instance().showPopup();
+    context().one<RewardsQuestManager>().showPopup();
 }
 
 void RewardsQuestPanel::updateCount() {
-    const int count = RewardsQuestManager::instance().countAvailableQuests();
+    const int count = context().one<RewardsQuestManager>().countAvailableQuests();
     if (count < 0) {
         destroy();
     } else if (_view) {

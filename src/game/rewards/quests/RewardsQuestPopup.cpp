@@ -11,6 +11,7 @@
 #include "game/rewards/quests/RewardsQuestConfig.h"
 #include "game/rewards/quests/RewardsQuestManager.h"
 #include "game/server/SoftCurrencyManager.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
@@ -175,10 +176,10 @@ void RewardsQuestPopup::getRewards() {
     }
     // The answer of the level that passed the quest may have brought the prize into the save already, and the reward
     // callback has shown it: then it is only reported.
-    if (onGetReward && RewardsQuestManager::instance().takePrizeHeldInAnswer()) {
-        SoftCurrencyManager::instance().reportEarnedSoftCurrency(prize);
+    if (onGetReward && context().one<RewardsQuestManager>().takePrizeHeldInAnswer()) {
+        context().one<SoftCurrencyManager>().reportEarnedSoftCurrency(prize);
     } else {
-        SoftCurrencyManager::instance().earnSoftCurrency(prize, GVars::realm(), "quest");
+        context().one<SoftCurrencyManager>().earnSoftCurrency(prize, GVars::realm(), "quest");
     }
     trackGetReward();
 }
@@ -205,7 +206,7 @@ void RewardsQuestPopup::showStartLevelDialog() {
     const int lastWon = LevelWinHelper::getLastWinLevelId(Realms::REGULAR);
     if (LevelWinHelper::isNewLevelComplete() && LevelWinHelper::isEpisodeLevel(lastWon) &&
         LevelWinHelper::lastUnlockedLevelId() == lastWon + 1) {
-        auto* window = DialogManager::instance().getDialogByType<ICompleteWindow>(false);
+        auto* window = context().one<DialogManager>().getDialogByType<ICompleteWindow>(false);
         if (auto* dialog = dynamic_cast<DialogMobile*>(window)) {
             _levelCompleteDialog = dialog;
             return;
@@ -245,7 +246,7 @@ void RewardsQuestPopup::onHideComplete() {
     if (const Ref<DialogMobile> window = std::exchange(_levelCompleteDialog, nullptr); window && closeOnHide()) {
         window->setCloseOnHide(true);
         window->hide();
-        DialogManager::instance().hideAllDialogs(true);
+        context().one<DialogManager>().hideAllDialogs(true);
     }
     _flights.cancel();
     DialogMobile::onHideComplete();
@@ -272,13 +273,13 @@ void RewardsQuestPopup::removeBalancePanel() {
 // Tracking
 
 void RewardsQuestPopup::trackShow() const {
-    TrackGame::instance().ts1().trackQuestOpen(toUint32(currentLevelId()), _questData ? _questData->id : -1,
-                                               _showReason);
+    context().one<TrackGame>().ts1().trackQuestOpen(toUint32(currentLevelId()), _questData ? _questData->id : -1,
+                                                    _showReason);
 }
 
 void RewardsQuestPopup::trackCompleted() const {
-    TrackGame::instance().ts1().trackQuestCompleted(toUint32(currentLevelId()), _questData ? _questData->id : -1,
-                                                    _showReason);
+    context().one<TrackGame>().ts1().trackQuestCompleted(toUint32(currentLevelId()), _questData ? _questData->id : -1,
+                                                         _showReason);
 }
 
 void RewardsQuestPopup::trackGetReward() const {
@@ -287,8 +288,8 @@ void RewardsQuestPopup::trackGetReward() const {
     if (prize > 0) {
         const LevelInfo* level = GVars::currentLevel();
         const int levelId = currentLevelId();
-        TrackGame::instance().ts1().softCurrencyGet(toUint32(levelId), GVars::realm(), level ? level->levelType() : "",
-                                                    prize, levelId);
+        context().one<TrackGame>().ts1().softCurrencyGet(toUint32(levelId), GVars::realm(),
+                                                         level ? level->levelType() : "", prize, levelId);
     }
 }
 

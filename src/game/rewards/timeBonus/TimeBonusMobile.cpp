@@ -16,6 +16,7 @@
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/boosters/BoosterRegistry.h"
 #include "game/server/ServerAPI.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
@@ -43,7 +44,7 @@ AppUserModel& player() {
 }
 
 TrackService_1& tracker() {
-    return TrackGame::instance().ts1();
+    return context().one<TrackGame>().ts1();
 }
 
 void showElement(const DialogView* view, std::string_view element, bool visible) {
@@ -61,7 +62,7 @@ void reportCoins(double change) {
 
 void TimeBonusMobile::prepare(const Value& params) {
     _whilePrepared.cancel();
-    TimeBonusManager& manager = TimeBonusManager::instance();
+    TimeBonusManager& manager = context().one<TimeBonusManager>();
     _whilePrepared.listen(manager, TimeBonusEvent::UPDATE_TIME, callback(this, &TimeBonusMobile::updateTimer));
     _whilePrepared.listen(manager, TimeBonusEvent::UPDATE_STATE, callback(this, &TimeBonusMobile::updateButtons));
     onTap(GET_BUTTON, callback(this, &TimeBonusMobile::getBonus));

@@ -38,7 +38,7 @@ unsigned currentLevelId() {
 }
 
 TrackService_1& tracker() {
-    return TrackGame::instance().ts1();
+    return context().one<TrackGame>().ts1();
 }
 
 void grant(const BoosterMobile* booster) {
@@ -237,7 +237,7 @@ bool DailyBonusHelper::isFirstPackAvailable() const {
     if (Main::userModel()->isDailyBonusAvailable()) {
         return true;
     }
-    DialogManager& dialogs = DialogManager::instance();
+    DialogManager& dialogs = context().one<DialogManager>();
     const auto* wheel = dialogs.getDialogByClass<DailyBonusMobile>();
     if (!wheel) {
         wheel = as<DailyBonusMobile>(dialogs.currentDialog());

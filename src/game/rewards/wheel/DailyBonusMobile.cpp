@@ -17,6 +17,7 @@
 #include "game/rules/boosters/GoldCoinsPackMobile.h"
 #include "game/server/ServerAPI.h"
 #include "game/server/TransportManager.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
@@ -54,7 +55,7 @@ constexpr auto SHARE_POST = "daily_bonus";
 constexpr int NO_LEVEL = -1;
 
 TrackService_1& tracker() {
-    return TrackGame::instance().ts1();
+    return context().one<TrackGame>().ts1();
 }
 
 DailyBonusHelper& rules() {

@@ -16,6 +16,7 @@
 #include "game/rules/boosters/BoosterHighlight.h"
 #include "game/rules/goals/GameActionsController.h"
 #include "game/server/ServerAPI.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
@@ -39,7 +40,7 @@ constexpr int BOOSTER_OF_RESTRICTED_LEVEL = 9;
 constexpr int OFFER_IN_LEVEL = 1;
 
 Ref<ShopItem> packOf(int boosterId) {
-    const ShopMobile& shop = ShopMobile::getInstance();
+    const ShopMobile& shop = context().one<ShopMobile>();
     const Ref<ShopItem> inLevel = shop.getItemById(boosterId, true);
     return inLevel ? inLevel : shop.getItemById(boosterId, false);
 }
@@ -164,7 +165,7 @@ void BoosterMobile::offerForSale() {
     const Ref<ShopItem> pack = packOf(_id);
     guarded([&] {
         if (const LevelInfo* level = GVars::currentLevel()) {
-            TrackGame::instance().ts1().clickBoosterBuy(level->id(), GVars::effectiveRealm(), level->levelType(),
+            context().one<TrackGame>().ts1().clickBoosterBuy(level->id(), GVars::effectiveRealm(), level->levelType(),
                                                         trackingName(pack ? pack->count : 1), pack ? pack->cost() : -1);
         }
     });
@@ -259,7 +260,7 @@ void BoosterMobile::trackUse() const {
     if (!level) {
         return;
     }
-    TrackService_1& tracker = TrackGame::instance().ts1();
+    TrackService_1& tracker = context().one<TrackGame>().ts1();
     const std::string& realm = GVars::effectiveRealm();
     tracker.useBooster(level->id(), realm, level->levelType(), trackingName(1), "");
     tracker.boosterSpent(level->id(), realm, level->levelType(), 1, TrackMapping::instance().getBoosters(_id), "use");

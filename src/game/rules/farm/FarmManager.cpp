@@ -49,11 +49,6 @@ Ref<FarmPanelSettings> FarmPanelSettings::read() {
     return entry.isNull() ? nullptr : make<FarmPanelSettings>(entry);
 }
 
-FarmManager& FarmManager::instance() {
-    static const Ref<FarmManager> one = make<FarmManager>();
-    return *one;
-}
-
 void FarmManager::construct() {
     if (std::exchange(constructed, true)) {
         throw Error("FarmManager - Multiple instantiation of singleton.");
@@ -93,8 +88,8 @@ void FarmManager::trackFarm(bool isEnter) {
         return;
     }
     const TrackedLevel level = TrackedLevel::current();
-    const double soft = SoftCurrencyManager::instance().userSoftCurrencyCount();
-    auto& tracks = TrackGame::instance().ts1();
+    const double soft = context().one<SoftCurrencyManager>().userSoftCurrencyCount();
+    auto& tracks = context().one<TrackGame>().ts1();
     const auto id = static_cast<unsigned>(level.id);
     if (isEnter) {
         tracks.metaFarmEnter(id, level.realm, level.type, soft);
@@ -104,7 +99,7 @@ void FarmManager::trackFarm(bool isEnter) {
 }
 
 void FarmManager::showStartGamePopupOnReturnFromFarm() {
-    FarmManager& manager = instance();
+    FarmManager& manager = context().one<FarmManager>();
     if (!std::exchange(manager._isWaitingForLocker, true)) {
         manager._waitingForLocker.listen(GVars::eventDispatcherMobile(), GameEvents::LOADING_LOCKER_DISABLE,
                                          callback(&manager, &FarmManager::onLoadingLockerDisabled));

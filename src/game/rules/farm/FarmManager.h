@@ -17,7 +17,6 @@ public:
     static constexpr auto TAG = "[FarmManager]";
     static constexpr double RETURN_POPUP_DELAY = 0.5;
 
-    static FarmManager& instance();
     /// Refuses a second manager.
     void construct();
 

@@ -2,6 +2,7 @@
 
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
+#include "game/session/Context.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/views/DialogView.h"
 
@@ -31,7 +32,7 @@ double HelperUnlockPopup::rebuildPeriod() const {
 
 void HelperUnlockPopup::restartDialog() {
     // A popup that the manager dropped, or that another covers, must not rebuild whatever is current.
-    if (DialogManager::instance().currentDialog() == this) {
+    if (context().one<DialogManager>().currentDialog() == this) {
         DialogManager::updateCurrentDialog();
     }
 }

@@ -66,7 +66,7 @@ void startLevel() {
     GameTasksMobile::startLog();
     GameTasksMobile::allowEndRequest();
     Main::userModel()->setMovesAfterWin(0);
-    ShopMobile::getInstance().getShopItems({});
+    context().one<ShopMobile>().getShopItems({});
     GameTasksMobile::resetOldHistory();
     // A reward held back for a presentation that never ended it shows now, as the save holds it.
     Main::userModel()->releaseWithheldSoftCurrency();

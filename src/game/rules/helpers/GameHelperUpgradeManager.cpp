@@ -8,6 +8,7 @@
 #include "game/player/helpers/GameHelpersUpgradeConfigWrapper.h"
 #include "game/server/ServerAPI.h"
 #include "game/server/SoftCurrencyManager.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "game/shop/ShopMobile.h"
@@ -22,7 +23,7 @@ constexpr auto SOFT_CURRENCY = "soft";
 constexpr auto HELPER_USE_PLACE = "helperUse";
 
 const GameHelpersUpgradeConfigWrapper& tables() {
-    return GameHelpersUpgradeConfigWrapper::instance();
+    return context().one<GameHelpersUpgradeConfigWrapper>();
 }
 
 } // namespace
@@ -34,21 +35,16 @@ GameHelperUpgradeManager::GameHelperUpgradeManager() {
     }
 }
 
-GameHelperUpgradeManager& GameHelperUpgradeManager::instance() {
-    static GameHelperUpgradeManager one;
-    return one;
-}
-
 void GameHelperUpgradeManager::unlockHelper(int helperId) {
-    GameHelpersManager::instance().addUserHelper(GameDataManager::unlockGameHelper(helperId));
+    context().one<GameHelpersManager>().addUserHelper(GameDataManager::unlockGameHelper(helperId));
 }
 
 void GameHelperUpgradeManager::unlockHelperById(int helperId, Callback<const Value&> onAnswer) {
-    ShopMobile::getInstance().buyItemBySoft(helperId, 1, std::move(onAnswer), HELPER_USE_PLACE);
+    context().one<ShopMobile>().buyItemBySoft(helperId, 1, std::move(onAnswer), HELPER_USE_PLACE);
 }
 
 void GameHelperUpgradeManager::upgradeHelperItemOnce(int helperId, Done done) {
-    const int itemLevel = GameHelpersManager::instance().getHelperItemLevel(helperId);
+    const int itemLevel = context().one<GameHelpersManager>().getHelperItemLevel(helperId);
     if (itemLevel < 0) {
         done(false);
         return;
@@ -57,8 +53,8 @@ void GameHelperUpgradeManager::upgradeHelperItemOnce(int helperId, Done done) {
 }
 
 void GameHelperUpgradeManager::upgradeHelperItemToLvlUp(int helperId, Done done) {
-    const auto helper = GameHelpersManager::instance().getHelperById(helperId);
-    const int target = helper ? GameHelpersManager::instance().nextSkillItemLevel(*helper) : -1;
+    const auto helper = context().one<GameHelpersManager>().getHelperById(helperId);
+    const int target = helper ? context().one<GameHelpersManager>().nextSkillItemLevel(*helper) : -1;
     if (target < 0) {
         done(false);
         return;
@@ -72,13 +68,13 @@ void GameHelperUpgradeManager::upgradeHelperItemTo(int helperId, int targetItemL
         done(false);
         return;
     }
-    const auto helper = GameHelpersManager::instance().getHelperById(helperId);
+    const auto helper = context().one<GameHelpersManager>().getHelperById(helperId);
     if (!helper || !tables().getHelperUpgradeItemConfig(helperId, targetItemLevel)) {
         done(false);
         return;
     }
-    const double price = std::trunc(GameHelpersManager::instance().remainingHelperUpgradeCost(helper, targetItemLevel));
-    if (SoftCurrencyManager::instance().userSoftCurrencyCount() < price) {
+    const double price = std::trunc(context().one<GameHelpersManager>().remainingHelperUpgradeCost(helper, targetItemLevel));
+    if (context().one<SoftCurrencyManager>().userSoftCurrencyCount() < price) {
         done(false);
         return;
     }
@@ -95,7 +91,7 @@ void GameHelperUpgradeManager::ugradeHelper(int helperId, int targetItemLevel, d
                                     }
                                     Main::updateUser(answer);
                                     done(true);
-                                    SoftCurrencyManager::instance().trackSpendSoftCurrency(price, helperId);
+                                    context().one<SoftCurrencyManager>().trackSpendSoftCurrency(price, helperId);
                                 }));
 }
 

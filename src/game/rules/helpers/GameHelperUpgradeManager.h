@@ -14,7 +14,6 @@ class GameHelperUpgradeManager : public HelperUpgradeTables {
 public:
     using Done = Callback<bool>;
 
-    static GameHelperUpgradeManager& instance();
 
     void unlockHelper(int helperId);
     /// Buys the helper's use in the running level; the callback gets the shop's answer.
@@ -25,6 +24,7 @@ public:
     void onNewLevelWin(int levelId, const std::string& realm);
 
 private:
+    friend class Context;
     GameHelperUpgradeManager();
 
     void upgradeHelperItemTo(int helperId, int targetItemLevel, Done done);

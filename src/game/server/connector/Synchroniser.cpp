@@ -12,6 +12,7 @@
 #include "game/server/TransportManager.h"
 #include "game/server/connector/ReachableSave.h"
 #include "game/server/connector/Route.h"
+#include "game/session/Context.h"
 #include "game/shell/DeviceHelper.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
@@ -126,7 +127,7 @@ void deliver(const AnswerCallback& done, StartGameContract* save) {
 
 void syncLevelBranch(const Value& levels) {
     if (!levels.isNull()) {
-        BranchesLevels& branches = BranchesLevels::instance();
+        BranchesLevels& branches = context().one<BranchesLevels>();
         branches.syncLevels(levels["l"], levels["e"], levels["f"], levels["s"].valueOr(branches.branch()).toInt());
     }
 }
@@ -214,7 +215,7 @@ void Synchroniser::addIdentity(const Request& request, bool hadLastUser) const {
     fields.set("social", SettingsConfig::social());
     fields.set(_osName, _deviceId);
     fields.set("SID", GameDataManager::lastUserID());
-    fields.set("ll", BranchesLevels::instance().lastSyncLevel());
+    fields.set("ll", context().one<BranchesLevels>().lastSyncLevel());
     if (request.reason == ServerAPI::START_GAME || request.reason == UPDATE_HISTORY) {
         fields.set("h", 1);
     }

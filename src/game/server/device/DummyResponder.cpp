@@ -24,6 +24,7 @@
 #include "game/server/SoftCurrencyManager.h"
 #include "game/server/device/LevelWin.h"
 #include "game/server/device/spinWheel.h"
+#include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
@@ -284,7 +285,7 @@ Reply endOptionalGame(const Value& request) {
         GameDataManager::setOptionalScoresToSync(level, scores);
     }
     Ledger::setLives(std::min(save()->game->lives + 1, AppUserModel::MAX_LIVES_AMOUNT), "optionalLevelWon");
-    const double soft = SoftCurrencyManager::instance().getRewardCountForLevel(level, "", true);
+    const double soft = context().one<SoftCurrencyManager>().getRewardCountForLevel(level, "", true);
     if (!(soft > 0)) {
         return saveWithReward(nullptr);
     }

@@ -31,7 +31,7 @@ LevelWin LevelWin::record(int level, int scores, int stars, const std::string& r
     if (win.reward && win.reward->coins > 0) {
         Ledger::grant(Ledger::COINS, win.reward->coins, RewardContract::REASON_REWARD_BOX);
     }
-    if (const double soft = SoftCurrencyManager::instance().getRewardCountForNewWonLevel(realm); soft > 0) {
+    if (const double soft = context().one<SoftCurrencyManager>().getRewardCountForNewWonLevel(realm); soft > 0) {
         win.reward = win.reward ? win.reward : make<RewardContract>();
         win.reward->soft = soft;
         // The answer holds the level's soft currency, as a server's would.

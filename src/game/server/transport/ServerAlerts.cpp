@@ -71,10 +71,10 @@ void reportPlainRefusal(const Value& reply) {
         showReloading(reply["response"].toString());
     }
     if (reply["error"].toNumber() == ERROR_LEVEL_LIST) {
-        TrackGame::instance().ts1().levelsListIsIncorrect(currentLevelId());
+        context().one<TrackGame>().ts1().levelsListIsIncorrect(currentLevelId());
     }
     if (ServerAlerts::isPleaseTryAgainError(reply)) {
-        TrackGame::instance().ts1().pleaseTryAgainLater(currentLevelId());
+        context().one<TrackGame>().ts1().pleaseTryAgainLater(currentLevelId());
     }
 }
 
@@ -96,7 +96,7 @@ void ServerAlerts::reportRefusal(const Value& reply) {
     } else if (reply["response"].isNull()) {
         showErrorAlert(UNHANDLED);
     } else if (reply["error"].toNumber() == ERROR_ANOTHER_SESSION) {
-        TrackGame::instance().ts1().anotherActiveSession(currentLevelId());
+        context().one<TrackGame>().ts1().anotherActiveSession(currentLevelId());
         showReloading("Another session with such ID is active.");
     } else {
         reportPlainRefusal(reply);

@@ -4,6 +4,7 @@
 
 #include "foundation/config/MainConfig.h"
 #include "foundation/config/PlatformPathHelper.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/episodes/ExtraEpisodesPathHelper.h"
 
@@ -12,12 +13,12 @@ namespace {
 
 AssetPaths::Folder episodeFolder(const std::string& kind, const std::string& name) {
     const ExtraEpisodesPathHelper* const groups[] = {
-        &ExtraEpisodesPathHelper::instance(),
-        &ExtraServerEpisodesPathHelper::instance(),
-        &StoryEpisodesPathHelper::instance(),
-        &AdditionalServerEpisodesPathHelper::instance(),
-        &BackgroundServerEpisodesPathHelper::instance(),
-        &SingleTimerServerEpisodesPathHelper::instance(),
+        &context().one<ExtraEpisodesPathHelper>(),
+        &context().one<ExtraServerEpisodesPathHelper>(),
+        &context().one<StoryEpisodesPathHelper>(),
+        &context().one<AdditionalServerEpisodesPathHelper>(),
+        &context().one<BackgroundServerEpisodesPathHelper>(),
+        &context().one<SingleTimerServerEpisodesPathHelper>(),
     };
     for (const ExtraEpisodesPathHelper* group : groups) {
         if (AssetPaths::Folder folder = group->getAssetsRelativePath(kind, name)) {

@@ -15,8 +15,6 @@ class ExtraEpisodeSettings;
 /// This class serves the group "extraEpisodes".
 class ExtraEpisodesPathHelper : public EventPathHelper {
 public:
-    static ExtraEpisodesPathHelper& instance();
-
     /// Takes the group's object, which its manager must have been given before. It uses the registry's one batch, so
     /// groups are set up one after another.
     void setup(const Value& config, Callback<> onReady);
@@ -43,45 +41,30 @@ private:
 
 /// The packages of the group "storyEpisodes".
 class StoryEpisodesPathHelper : public ExtraEpisodesPathHelper {
-public:
-    static StoryEpisodesPathHelper& instance();
-
 protected:
     void applyEpisodeManagerSettings(const std::string& episodeKey, ExtraEpisodeSettings* settings) override;
 };
 
 /// The packages of the group "extraServerEpisodes".
 class ExtraServerEpisodesPathHelper : public ExtraEpisodesPathHelper {
-public:
-    static ExtraServerEpisodesPathHelper& instance();
-
 protected:
     void applyEpisodeManagerSettings(const std::string& episodeKey, ExtraEpisodeSettings* settings) override;
 };
 
 /// The packages of the group "additionalServerEpisodes".
 class AdditionalServerEpisodesPathHelper : public ExtraEpisodesPathHelper {
-public:
-    static AdditionalServerEpisodesPathHelper& instance();
-
 protected:
     void applyEpisodeManagerSettings(const std::string& episodeKey, ExtraEpisodeSettings* settings) override;
 };
 
 /// The packages of the group "backgroundServerEpisodes".
 class BackgroundServerEpisodesPathHelper : public ExtraEpisodesPathHelper {
-public:
-    static BackgroundServerEpisodesPathHelper& instance();
-
 protected:
     void applyEpisodeManagerSettings(const std::string& episodeKey, ExtraEpisodeSettings* settings) override;
 };
 
 /// The packages of the group "singleTimerServerEpisodes".
 class SingleTimerServerEpisodesPathHelper : public ExtraEpisodesPathHelper {
-public:
-    static SingleTimerServerEpisodesPathHelper& instance();
-
 protected:
     void applyEpisodeManagerSettings(const std::string& episodeKey, ExtraEpisodeSettings* settings) override;
 };

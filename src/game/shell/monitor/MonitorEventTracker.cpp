@@ -1,6 +1,7 @@
 #include "game/shell/monitor/MonitorEventTracker.h"
 
 #include "foundation/time/TimeUtil.h"
+#include "game/session/Context.h"
 #include "game/shell/monitor/MonitorWrapper.h"
 
 #include <algorithm>
@@ -91,7 +92,7 @@ void MonitorEventTracker::trackForUser(std::string_view eventName, const UserId&
                             : data.stringParams)
             .set(name, value);
     }
-    data.putString("u", userId ? userId : MonitorWrapper::instance().macAddress());
+    data.putString("u", userId ? userId : context().one<MonitorWrapper>().macAddress());
     if (_sink) {
         _sink(eventName, data);
     }

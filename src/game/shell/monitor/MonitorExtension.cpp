@@ -30,11 +30,6 @@ Value flattened(const CustomEventData& data) {
 
 } // namespace
 
-MonitorExtension& MonitorExtension::instance() {
-    static MonitorExtension extension;
-    return extension;
-}
-
 MonitorExtension::MonitorExtension() : _isInited(service().connect(EXTENSION_ID)) {
     if (!_isInited) {
         Host::trace(fmt::format(

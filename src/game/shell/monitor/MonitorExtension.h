@@ -10,7 +10,6 @@ public:
     static constexpr auto EXTENSION_ID = "com.lumenfold.ane.Monitor";
     static constexpr auto TAG = "[MonitorExtension]";
 
-    static MonitorExtension& instance();
 
     bool isInited() const { return _isInited; }
     bool isSupported() const;
@@ -22,6 +21,7 @@ public:
     Value customEvent(std::string_view eventName, const CustomEventData& data) const;
 
 private:
+    friend class Context;
     MonitorExtension();
 
     template <class Call>

@@ -1,6 +1,7 @@
 #include "game/shell/monitor/MonitorWrapper.h"
 
 #include "foundation/Log.h"
+#include "game/session/Context.h"
 #include "game/shell/AppLifecycleUtil.h"
 #include "game/shell/monitor/MonitorExtension.h"
 
@@ -14,7 +15,7 @@ void note(std::string_view text) {
 template <class Call>
 void attempt(std::string_view failure, const Call& call) {
     try {
-        call(MonitorExtension::instance());
+        call(context().one<MonitorExtension>());
     } catch (const std::exception& error) {
         note(fmt::format("{} {}", failure, error.what()));
     }
@@ -31,11 +32,6 @@ void noteEvent(std::string_view eventName, const CustomEventData& data) {
 }
 
 } // namespace
-
-MonitorWrapper& MonitorWrapper::instance() {
-    static MonitorWrapper wrapper;
-    return wrapper;
-}
 
 template <class Call>
 void MonitorWrapper::whenReady(std::string_view failure, const Call& call) const {
@@ -59,7 +55,7 @@ MonitorWrapper::MonitorWrapper() {
 }
 
 bool MonitorWrapper::isReady() const {
-    return _hasExtension && MonitorExtension::instance().isSupported() && MonitorExtension::instance().isInited();
+    return _hasExtension && context().one<MonitorExtension>().isSupported() && context().one<MonitorExtension>().isInited();
 }
 
 std::optional<std::string> MonitorWrapper::macAddress() const {

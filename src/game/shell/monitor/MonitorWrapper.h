@@ -8,7 +8,6 @@ namespace skyrowan {
 /// The game's one way to the monitor, on Android only; no failure of the monitor gets past it.
 class MonitorWrapper {
 public:
-    static MonitorWrapper& instance();
 
     bool isReady() const;
     std::optional<std::string> macAddress() const;
@@ -19,6 +18,7 @@ public:
     MonitorErrorValidator& errorValidator() { return _errorValidator; }
 
 private:
+    friend class Context;
     MonitorWrapper();
 
     /// Runs the call when the monitor is ready, and logs its failure.

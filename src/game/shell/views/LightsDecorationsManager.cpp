@@ -53,11 +53,6 @@ void LightProperties::fromObject(const Value& object, bool validate) {
     customTexture = parts[3] == "null" ? "" : parts[3];
 }
 
-LightsDecorationsManager& LightsDecorationsManager::instance() {
-    static LightsDecorationsManager manager;
-    return manager;
-}
-
 void LightsDecorationsManager::addLights(DisplayObject* target, const Lights& lights) {
     if (!target || lights.empty()) {
         return;

@@ -28,7 +28,6 @@ class LightsDecorationsManager {
 public:
     using Lights = std::vector<Ref<LightProperties>>;
 
-    static LightsDecorationsManager& instance();
 
     void addLights(DisplayObject* target, const Lights& lights);
     void removeDisplayObjectLights(const DisplayObject* target);
@@ -42,6 +41,7 @@ private:
         Lights lights;
     };
 
+    friend class Context;
     LightsDecorationsManager() = default;
 
     std::map<ObjectId, Holder> _holders;

@@ -10,6 +10,7 @@
 #include "foundation/time/TimeUtil.h"
 #include "game/ads/marketing/MarketingHooks.h"
 #include "game/records/levels/LevelInfo.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
@@ -31,14 +32,14 @@ using PromotionTrack = void (TrackService_1::*)(unsigned, std::string_view, std:
 
 void trackPromotion(PromotionTrack send, const std::string& location) {
     if (const LevelInfo* level = GVars::currentLevel()) {
-        (TrackGame::instance().ts1().*send)(level->id(), GVars::realm(), level->levelType(), location);
+        (context().one<TrackGame>().ts1().*send)(level->id(), GVars::realm(), level->levelType(), location);
     }
 }
 
 } // namespace
 
 bool NewAdventureMobile::hasInstance() {
-    const auto* shown = DialogManager::instance().getDialogByClass<NewAdventureMobile>(false);
+    const auto* shown = context().one<DialogManager>().getDialogByClass<NewAdventureMobile>(false);
     return shown && !shown->isClosedForGood();
 }
 
@@ -214,7 +215,7 @@ void NewAdventureMobile::onPictureTouch() {
     if (openLink() && !_isForcedRedirect) {
         DialogMobile::closeDialog();
     }
-    TrackGame::instance().ts1().popupActivity(name(), "ok");
+    context().one<TrackGame>().ts1().popupActivity(name(), "ok");
     trackPromotion(&TrackService_1::popupPromotionClickBanner, _location);
 }
 
@@ -229,7 +230,7 @@ void NewAdventureMobile::onCloseButton() {
 
 void NewAdventureMobile::onMainButton() {
     trackPromotion(&TrackService_1::popupPromotionClose, _location);
-    TrackGame::instance().ts1().popupActivity(name(), "skip");
+    context().one<TrackGame>().ts1().popupActivity(name(), "skip");
     closeDialog();
 }
 
@@ -251,7 +252,7 @@ void NewAdventureMobile::closeForGood() {
         DialogMobile::closeDialog();
         return;
     }
-    DialogManager::instance().removeDialog(this);
+    context().one<DialogManager>().removeDialog(this);
     if (_view) {
         std::exchange(_view, nullptr)->dispose();
     }

@@ -38,9 +38,9 @@ void UnlimitedLives::prepare(const Value& params) {
     _isRedirect = params[0].toBool();
     _isUserActed = false;
     _shopItemId = params[1].isNull() ? -1 : params[1].toInt();
-    int minutes = wholeOrZero(UnlimitedLivesController::instance().total() / SECONDS_PER_MINUTE);
+    int minutes = wholeOrZero(context().one<UnlimitedLivesController>().total() / SECONDS_PER_MINUTE);
     _price = 0;
-    const auto* sale = as<ItemUnlimitedLives>(ShopMobile::getInstance().getItemById(_shopItemId));
+    const auto* sale = as<ItemUnlimitedLives>(context().one<ShopMobile>().getItemById(_shopItemId));
     if (sale) {
         minutes = wholeOrZero(sale->duration / MILLISECONDS_PER_MINUTE);
         _price = sale->cost();
@@ -67,21 +67,21 @@ void UnlimitedLives::activate() {
 }
 
 void UnlimitedLives::accept() {
-    TrackGame::instance().ts1().popupActivity(name(), "ok");
+    context().one<TrackGame>().ts1().popupActivity(name(), "ok");
     if (!isSaleMode()) {
         _isUserActed = true;
         closeDialog();
         return;
     }
-    TrackGame::instance().ts1().setBankCalledFrom("unlimLives");
-    ShopMobile::getInstance().buyItem(_shopItemId, 1, callback(this, &UnlimitedLives::onPurchaseReply), "UnlimLives");
+    context().one<TrackGame>().ts1().setBankCalledFrom("unlimLives");
+    context().one<ShopMobile>().buyItem(_shopItemId, 1, callback(this, &UnlimitedLives::onPurchaseReply), "UnlimLives");
 }
 
 void UnlimitedLives::onPurchaseReply(const Value& reply) {
     if (Answer::isSuccess(reply) && isSaleMode() && GVars::currentLevel()) {
         const TrackedLevel level = TrackedLevel::current();
-        TrackGame::instance().ts1().coinsSpend(level.id, level.realm, level.type,
-                                               ShopMobile::getInstance().getItemPrice(_shopItemId), "buyUnlimLives");
+        context().one<TrackGame>().ts1().coinsSpend(level.id, level.realm, level.type,
+                                               context().one<ShopMobile>().getItemPrice(_shopItemId), "buyUnlimLives");
     }
     if (UnlimitedLivesController::updateData(reply)) {
         _isUserActed = true;

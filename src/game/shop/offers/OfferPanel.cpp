@@ -1,6 +1,7 @@
 #include "game/shop/offers/OfferPanel.h"
 
 #include "game/player/LevelHelper.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/Realms.h"
 #include "game/shop/OfferManager.h"
@@ -15,7 +16,7 @@ void OfferPanel::addToMap(StatePanels& panels) {
 void OfferPanel::construct(StatePanels* panels) {
     PanelController::construct(NAME);
     _panels = panels;
-    if (panels && !OfferManager::instance().isReady()) {
+    if (panels && !context().one<OfferManager>().isReady()) {
         _setupWait.listen(GVars::eventDispatcherMobile(), OfferManager::EVENT_SETUP_COMPLETE, callback(this, [this] {
                               _setupWait.cancel();
                               if (const Ref<StatePanels> shown = _panels.get()) {
@@ -26,11 +27,11 @@ void OfferPanel::construct(StatePanels* panels) {
 }
 
 bool OfferPanel::isPanelAllowed() const {
-    return OfferManager::instance().canShowOfferPanel();
+    return context().one<OfferManager>().canShowOfferPanel();
 }
 
 void OfferPanel::viewTouchHandler() {
-    OfferManager::instance().showAfterPanelAction(LevelHelper::getLastAvailableLevelId(Realms::REGULAR));
+    context().one<OfferManager>().showAfterPanelAction(LevelHelper::getLastAvailableLevelId(Realms::REGULAR));
 }
 
 void OfferPanel::destroy() {

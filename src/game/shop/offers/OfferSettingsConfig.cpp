@@ -1,6 +1,7 @@
 #include "game/shop/offers/OfferSettingsConfig.h"
 
 #include "foundation/Log.h"
+#include "game/session/Context.h"
 #include "game/shop/BillingManager.h"
 #include "game/shop/PaymentGroupsManager.h"
 #include "game/shop/billing/PaymentGroupConfig.h"
@@ -69,7 +70,7 @@ int OfferSettingsConfig::compareOfferItems(const OfferItemConfig& a, const Offer
 }
 
 std::string OfferSettingsConfig::currentUserType() {
-    if (const std::string& type = PaymentGroupsManager::instance().currentGroupConfig().offerUserType; !type.empty()) {
+    if (const std::string& type = context().one<PaymentGroupsManager>().currentGroupConfig().offerUserType; !type.empty()) {
         return type;
     }
     return BillingManager::isMobilePayUser() ? USER_TYPE_PAY : USER_TYPE_FREE;

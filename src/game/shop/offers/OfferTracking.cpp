@@ -1,6 +1,7 @@
 #include "game/shop/offers/OfferTracking.h"
 
 #include "game/records/levels/LevelInfo.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shop/billing/CurrencyItem.h"
 #include "game/tracking/TessaryManager.h"
@@ -15,7 +16,7 @@ void OfferTracking::track(Event event, const CurrencyItem& product, const std::s
     if (!level || std::exchange(sent, true)) {
         return;
     }
-    auto& tracks = TrackGame::instance().ts1();
+    auto& tracks = context().one<TrackGame>().ts1();
     const auto send = event == Event::Show    ? &TrackService_1::popupOfferShow
                       : event == Event::Click ? &TrackService_1::popupOfferClick
                                               : &TrackService_1::popupOfferBuy;
@@ -24,9 +25,9 @@ void OfferTracking::track(Event event, const CurrencyItem& product, const std::s
 
 void OfferTracking::trackBuyClick(const CurrencyItem& product, const std::string& location) {
     const LevelInfo* level = GVars::currentLevel();
-    TrackGame::instance().ts1().clickCoinsBuy(level ? level->id() : 0, GVars::realm(), level ? level->levelType() : "",
+    context().one<TrackGame>().ts1().clickCoinsBuy(level ? level->id() : 0, GVars::realm(), level ? level->levelType() : "",
                                               toUint32(product.value),
-                                              TessaryManager::instance().offer().lastShowFrom());
+                                              context().one<TessaryManager>().offer().lastShowFrom());
     track(Event::Click, product, location);
 }
 

@@ -1,6 +1,7 @@
 #include "game/shop/panels/BalanceInfoPanel.h"
 
 #include "game/player/AppUserModel.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
@@ -29,7 +30,7 @@ void BalanceInfoPanel::activate() {
 }
 
 void BalanceInfoPanel::viewTouchHandler() {
-    TrackGame::instance().ts1().setBankCalledFrom("");
+    context().one<TrackGame>().ts1().setBankCalledFrom("");
     BankFactory::show(OPENING_PLACE);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/services/AttributionService.h"
 #include "engine/services/Services.h"
 #include "foundation/Log.h"
+#include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
 #include "game/tracking/SessionInfoManager.h"
 #include "game/tracking/analytics/TrackServicesSettings.h"
@@ -57,7 +58,7 @@ void AppsFlyerWrapper::setup(Text userId, int /*level*/, Text developerKey, Text
     service().setUserId(userId);
     service().setCurrency("US");
     appLaunch();
-    SessionInfoManager::instance().onTrackReady();
+    context().one<SessionInfoManager>().onTrackReady();
     Log::log("Attribution id:", service().installationId());
 }
 

@@ -1,6 +1,7 @@
 #include "game/ui/dialogs/AlertMobile.h"
 
 #include "engine/display/text/TextField.h"
+#include "game/session/Context.h"
 #include "game/shell/texts/Language.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/views/DialogView.h"
@@ -30,7 +31,7 @@ void AlertMobile::letGo() {
     _hideCloseButton = false;
     setCloseOnHide(true);
     if (!isShown()) {
-        DialogManager::instance().removeDialog(this);
+        context().one<DialogManager>().removeDialog(this);
     }
     hide();
 }
@@ -69,7 +70,7 @@ void AlertMobile::hide() {
     if (_hideCloseButton) {
         return;
     }
-    const bool goesForGood = closeOnHide() || !DialogManager::instance().isCovered(this);
+    const bool goesForGood = closeOnHide() || !context().one<DialogManager>().isCovered(this);
     if (goesForGood) {
         // Whatever the callback shows must not find an alert that would come back.
         setCloseOnHide(true);
@@ -83,7 +84,7 @@ void AlertMobile::hide() {
 }
 
 void AlertMobile::onHideComplete() {
-    const bool hasClosed = closeOnHide() || !DialogManager::instance().isCovered(this);
+    const bool hasClosed = closeOnHide() || !context().one<DialogManager>().isCovered(this);
     if (hasClosed && _instance == this) {
         _instance = nullptr;
     }

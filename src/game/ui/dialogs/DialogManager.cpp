@@ -36,7 +36,7 @@ class StateDialogsAnswer final : public StateDialogs {
 public:
     void lock(bool overCurrentScreen) override { DialogManager::showLoadingLockerWithMoblieRoot(overCurrentScreen); }
     void unlock() override { DialogManager::hideLoadingLocker(); }
-    void hide(std::string_view name) override { DialogManager::instance().hideByName(name); }
+    void hide(std::string_view name) override { context().one<DialogManager>().hideByName(name); }
 };
 
 /// The requests' alerts and lockers are these dialogs.
@@ -58,11 +58,6 @@ void DialogManager::answerNotices(Context& context) {
     context.provide<ServerNotices>(std::make_unique<ServerNoticesAnswer>());
 }
 
-DialogManager& DialogManager::instance() {
-    static const Ref<DialogManager> manager = make<DialogManager>();
-    return *manager;
-}
-
 void DialogManager::construct() {
     static bool exists = false;
     if (std::exchange(exists, true)) {
@@ -80,7 +75,7 @@ void DialogManager::construct() {
 
 /// Made late, because it reads the popups configuration once.
 DialogManagerHelper& DialogManager::helper() {
-    DialogManager& manager = instance();
+    DialogManager& manager = context().one<DialogManager>();
     if (!manager._dialogsHelper) {
         manager._dialogsHelper = make<DialogManagerHelper>(manager._dialogContainer);
     }
@@ -137,41 +132,41 @@ void DialogManager::updateCurrentDialogViewConfig() {
 }
 
 void DialogManager::showLoadingLocker(bool isSplash, DisplayObjectContainer* background) {
-    instance()._loadingLocker->showLoadingLocker(isSplash, background);
+    context().one<DialogManager>()._loadingLocker->showLoadingLocker(isSplash, background);
     checkMaskLayer();
 }
 
 void DialogManager::showLoadingLockerPayment(bool isSplash, DisplayObjectContainer* background) {
-    instance()._loadingLocker->showLoadingLockerPayment(isSplash, background);
+    context().one<DialogManager>()._loadingLocker->showLoadingLockerPayment(isSplash, background);
     checkMaskLayer();
 }
 
 void DialogManager::showLoadingLockerWithMoblieRoot(bool isSplash) {
-    instance()._loadingLocker->showLoadingLocker(isSplash, nullptr, true);
+    context().one<DialogManager>()._loadingLocker->showLoadingLocker(isSplash, nullptr, true);
     checkMaskLayer();
 }
 
 /// A locker may be asked for before the configuration is there, and must not make the helper.
 void DialogManager::checkMaskLayer() {
-    if (instance()._dialogsHelper) {
+    if (context().one<DialogManager>()._dialogsHelper) {
         helper().checkMaskLayer();
     }
 }
 
 void DialogManager::hideLoadingLocker() {
-    instance()._loadingLocker->hideLoadingLocker();
+    context().one<DialogManager>()._loadingLocker->hideLoadingLocker();
 }
 
 void DialogManager::hideLoadingLockerPayment() {
-    instance()._loadingLocker->hideLoadingLockerPayment();
+    context().one<DialogManager>()._loadingLocker->hideLoadingLockerPayment();
 }
 
 bool DialogManager::isLocked() {
-    return instance()._loadingLocker->isLocked();
+    return context().one<DialogManager>()._loadingLocker->isLocked();
 }
 
 DisplayObjectContainer* DialogManager::locker() {
-    return instance()._loadingLocker;
+    return context().one<DialogManager>()._loadingLocker;
 }
 
 int DialogManager::dialogsCount() {

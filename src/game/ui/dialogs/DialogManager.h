@@ -36,7 +36,6 @@ public:
 
     static constexpr int CONFIGURED_PRIORITY = -1;
 
-    static DialogManager& instance();
     /// Answers what a switch of screens and the requests ask of the dialogs (`StateDialogs`, `ServerNotices`) in the
     /// context.
     static void answerNotices(Context& context);

@@ -4,6 +4,7 @@
 #include "engine/time/Timer.h"
 #include "foundation/Log.h"
 #include "game/player/levels/WinProgress.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Realms.h"
 #include "game/tracking/TrackGame.h"
@@ -93,7 +94,7 @@ void DialogManagerHelper::setState(const std::string& stateId, bool wait) {
     _wait = wait;
     _waitingTime = wait ? _configHelper.getStateConfig(stateId).waitingTime : 0;
     applyConfig();
-    DialogManager::instance().dispatch(DialogManager::QUEUE_STATE_CHANGE, stateId);
+    context().one<DialogManager>().dispatch(DialogManager::QUEUE_STATE_CHANGE, stateId);
 }
 
 void DialogManagerHelper::applyConfig() {
@@ -116,7 +117,7 @@ void DialogManagerHelper::showQueue() {
     }
     _wait = false;
     log(Level::Info, "showQueue | stateId={} dialogsCount={}", _currentStateId, dialogsCount());
-    DialogManager::instance().dispatch(DialogManager::QUEUE_SHOW, _currentStateId);
+    context().one<DialogManager>().dispatch(DialogManager::QUEUE_SHOW, _currentStateId);
     checkQueueForShow();
 }
 
@@ -317,21 +318,21 @@ void DialogManagerHelper::onDialogReady(DialogMobile* dialog) {
     _canvas->addView(*dialog->view());
     checkMask(dialog->view());
     if (!dialog->isShown() && !dialog->isHiding()) {
-        DialogManager::instance().dispatch(DialogManager::DIALOG_SHOW, dialog);
+        context().one<DialogManager>().dispatch(DialogManager::DIALOG_SHOW, dialog);
     }
     if (!dialog->view()) {
         return; // A listener has closed or covered it.
     }
     log(Level::Log, "onDialogReady | Show dialog {}", dialog->name());
     dialog->show();
-    TrackGame::instance().ts1().popupActivity(dialog->name(), "show");
+    context().one<TrackGame>().ts1().popupActivity(dialog->name(), "show");
 }
 
 void DialogManagerHelper::onDialogHideComplete(DialogMobile* dialog) {
     const bool closes = dialog->closeOnHide() || dialog == currentDialog();
     log(Level::Log, "onDialogHideComplete | dialog {} {} complete.", dialog->name(), closes ? "close" : "hide");
     if (dialog->isShown() && !dialog->isHiding()) {
-        DialogManager::instance().dispatch(DialogManager::DIALOG_HIDE, dialog);
+        context().one<DialogManager>().dispatch(DialogManager::DIALOG_HIDE, dialog);
     }
     if (closes) {
         eraseFrom(_shownItems, dialog);

@@ -9,6 +9,7 @@
 #include "foundation/config/Config.h"
 #include "foundation/utils/FatFingersUtil.h"
 #include "foundation/utils/StringUtils.h"
+#include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
 #include "game/shell/BackButtonUtil.h"
 #include "game/shell/DisplayManager.h"
@@ -378,7 +379,7 @@ void DialogMobile::onShowComplete() {
 
 void DialogMobile::activate() {
     _isActive = true;
-    DialogManager::instance().dispatch(DialogManager::DIALOG_ACTIVATE, this);
+    context().one<DialogManager>().dispatch(DialogManager::DIALOG_ACTIVATE, this);
     animateView();
 }
 
@@ -395,7 +396,7 @@ void DialogMobile::deactivate() {
     _whileActive.cancel();
     _taps.clear();
     BackButtonUtil::removeCallback(callback(this, &DialogMobile::onBackButtonTriggered));
-    DialogManager::instance().dispatch(DialogManager::DIALOG_DEACTIVATE, this);
+    context().one<DialogManager>().dispatch(DialogManager::DIALOG_DEACTIVATE, this);
 }
 
 void DialogMobile::hide() {
@@ -445,7 +446,7 @@ void DialogMobile::onHideComplete() {
 void DialogMobile::closeDialog() {
     _closeOnHide = true;
     hide();
-    TrackGame::instance().ts1().popupActivity(name(), "close");
+    context().one<TrackGame>().ts1().popupActivity(name(), "close");
 }
 
 void DialogMobile::onCloseTouch(TouchEvent& event) {

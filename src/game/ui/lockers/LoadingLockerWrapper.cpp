@@ -4,6 +4,7 @@
 #include "engine/display/PixelReadAhead.h"
 #include "foundation/Log.h"
 #include "foundation/config/Config.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/display/ScreenParticlesController.h"
@@ -47,7 +48,7 @@ void LoadingLockerWrapper::hideLoadingLockerPayment() {
 }
 
 void LoadingLockerWrapper::updateOrientation() {
-    TooltipManager::instance().hideTooltips();
+    context().one<TooltipManager>().hideTooltips();
     if (_loadingLocker) {
         _loadingLocker->updateView();
     }
@@ -72,7 +73,7 @@ LoadingLockerBasic* LoadingLockerWrapper::paymentLocker() {
 }
 
 void LoadingLockerWrapper::show(LoadingLockerBasic* locker, bool isSplash, DisplayObjectContainer* background) {
-    TooltipManager::instance().hideTooltips();
+    context().one<TooltipManager>().hideTooltips();
     if (!locker) {
         return;
     }

@@ -82,11 +82,6 @@ Point directionFor(const Rectangle& target, const Rectangle& tooltip, const Tool
 
 } // namespace
 
-TooltipManager& TooltipManager::instance() {
-    static const Ref<TooltipManager> manager = make<TooltipManager>();
-    return *manager;
-}
-
 void TooltipManager::construct() {
     static bool exists = false;
     if (std::exchange(exists, true)) {

@@ -17,7 +17,6 @@ class TooltipManager : public Sprite {
 public:
     static constexpr auto CONFIG_NAME = "TooltipManager";
 
-    static TooltipManager& instance();
     void construct();
     /// Reads the settings anew, once the configuration is there.
     void initConfig();

@@ -8,6 +8,7 @@
 #include "foundation/utils/StringUtils.h"
 #include "game/animation/bones/AnimationCreateHelper.h"
 #include "game/animation/particles/IParticleAnimation.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/display/DisposeUtil.h"
 #include "game/shell/texts/Language.h"
@@ -178,7 +179,7 @@ void DialogView::construct(const Value& config, const std::optional<std::string>
 }
 
 void DialogView::initialize(const Value& config, const std::optional<std::string>& id) {
-    DialogViewSharingController::instance().removeDialogView(this);
+    context().one<DialogViewSharingController>().removeDialogView(this);
     removeElements();
     _id = id.value_or(config[ID_PROPERTY].isString() ? config[ID_PROPERTY].toString() : "");
     if (config.isNull()) {
@@ -187,7 +188,7 @@ void DialogView::initialize(const Value& config, const std::optional<std::string
     readSizeAndFlags(config);
     buildElements(config);
     if (!_id.empty() && width() != 0 && height() != 0) {
-        DialogViewSharingController::instance().addDialogView(this);
+        context().one<DialogViewSharingController>().addDialogView(this);
     }
     _tween = config.has(TWEEN_PROPERTY) ? make<UIElementTweens>(config[TWEEN_PROPERTY]) : nullptr;
     _elementsTweens = config[ELEMENTS_TWEENS_PROPERTY];
@@ -232,7 +233,7 @@ void DialogView::removeElements() {
     resetSleepingElements();
     const ElementMap elements = std::exchange(_elements, {});
     for (const auto& [path, element] : elements) {
-        LightsDecorationsManager::instance().removeDisplayObjectLights(element->display());
+        context().one<LightsDecorationsManager>().removeDisplayObjectLights(element->display());
         // With it goes all that it holds, a block's animation included.
         element->display()->removeFromParent(true);
         element->dispose();
@@ -246,7 +247,7 @@ void DialogView::dispose() {
         editor->removeBorders();
     }
     BoundsGUIHelper::removeBoundsCallback(_shareBoundsKey, this);
-    DialogViewSharingController::instance().removeDialogView(this);
+    context().one<DialogViewSharingController>().removeDialogView(this);
     removeElements();
     DisposeUtil::disposeSprite(this);
     Sprite::dispose();

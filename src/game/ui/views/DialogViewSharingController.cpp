@@ -6,11 +6,6 @@
 
 namespace skyrowan {
 
-DialogViewSharingController& DialogViewSharingController::instance() {
-    static DialogViewSharingController controller;
-    return controller;
-}
-
 void DialogViewSharingController::addDialogView(DialogView* view) {
     if (view && !view->id().empty()) {
         _views[view->id()].emplace_back(view);

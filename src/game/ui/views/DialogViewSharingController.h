@@ -16,7 +16,6 @@ class UIElement;
 /// Finds any live view by its id, and any element by a path that begins with its view's id.
 class DialogViewSharingController {
 public:
-    static DialogViewSharingController& instance();
 
     void addDialogView(DialogView* view);
     void removeDialogView(const DialogView* view);
@@ -30,6 +29,7 @@ public:
     Ref<DisplayObject> getDisplayObjectByName(std::string_view pathOrId) const;
 
 private:
+    friend class Context;
     DialogViewSharingController() = default;
 
     std::map<std::string, std::vector<Ref<DialogView>>, std::less<>> _views;

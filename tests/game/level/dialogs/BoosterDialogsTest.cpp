@@ -9,6 +9,7 @@
 #include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
 #include "game/rules/boosters/BoosterMobile.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
@@ -39,7 +40,7 @@ protected:
 
     template <class Dialog>
     static Dialog* shown() {
-        return DialogManager::instance().getDialogByType<Dialog>();
+        return context().one<DialogManager>().getDialogByType<Dialog>();
     }
 };
 
@@ -62,7 +63,7 @@ TEST_F(BoosterDialogsTest, ABoosterThatIsOutOfStockIsOfferedAtThePriceThatItThen
     setCoins(price - 1);
     tap(offer.view()->getDisplayByName(BUY));
     wait(1);
-    if (DialogManager::instance().currentDialog() != &offer) {
+    if (context().one<DialogManager>().currentDialog() != &offer) {
         pressBack();
     }
     EXPECT_TRUE(await("the offer again", [&offer] { return offer.isReady(); }));

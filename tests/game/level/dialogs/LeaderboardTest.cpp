@@ -6,6 +6,7 @@
 #include "game/level/dialogs/panels/LeaderboardItemData.h"
 #include "game/player/MergeManager.h"
 #include "game/records/map/LevelData.h"
+#include "game/session/Context.h"
 #include "game/shell/Frame.h"
 #include "game/shell/social/Social.h"
 #include "game/social/FriendModel.h"
@@ -221,7 +222,7 @@ TEST_F(LeaderboardTest, AGuestsConnectClosesTheDialogAndAsksForALoginWhichSaysTh
     wait(1);
     tap(dialog->panel()->view()->getButtonByName(Leaderboard::CONNECT_BUTTON_NAME).get());
     await("the alert", [] { return AlertMobile::isShowing(); });
-    EXPECT_FALSE(DialogManager::instance().getDialogByClass<LevelStartMobile>());
+    EXPECT_FALSE(context().one<DialogManager>().getDialogByClass<LevelStartMobile>());
     const auto* text = as<TextField>(find(AlertMobile::DESCRIPTION_TF_NAME));
     ASSERT_TRUE(text);
     EXPECT_THAT(text->text(), testing::StartsWith("There is no social network"));

@@ -8,6 +8,7 @@
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/farm/HelperUnlockPopup.h"
 #include "game/rules/farm/HelperUnlockPreviewController.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameStates.h"
 #include "game/shell/Main.h"
@@ -26,7 +27,7 @@ protected:
 
     void awaitTurn() {
         await("the first turn", [] {
-            return GVars::state() == GameStates::READY_FOR_TURN && !DialogManager::instance().currentDialog();
+            return GVars::state() == GameStates::READY_FOR_TURN && !context().one<DialogManager>().currentDialog();
         });
     }
 };
@@ -42,7 +43,7 @@ TEST_F(LevelDialogVariantsTest, AJigsawPrizeShowsInTheBalanceOnceWhicheverWayThe
         wait(1.5);
         EXPECT_EQ(player.fakeSoftCurrency(), LevelCompleteJigsaw::FAKE_REMOVED + 30);
         Scope scope;
-        scope.listen(DialogManager::instance(), DialogManager::DIALOG_HIDE, callback([&hidden] { ++hidden; }));
+        scope.listen(context().one<DialogManager>(), DialogManager::DIALOG_HIDE, callback([&hidden] { ++hidden; }));
         if (byButton) {
             tap("interactiveLayer.buttonMain");
             wait(0.2);
@@ -54,7 +55,7 @@ TEST_F(LevelDialogVariantsTest, AJigsawPrizeShowsInTheBalanceOnceWhicheverWayThe
         }
         wait(3);
         EXPECT_EQ(player.fakeSoftCurrency(), 0) << byButton;
-        EXPECT_FALSE(DialogManager::instance().currentDialog() == dialog.get());
+        EXPECT_FALSE(context().one<DialogManager>().currentDialog() == dialog.get());
         EXPECT_LE(hidden, 1);
     }
 }
@@ -64,11 +65,11 @@ TEST_F(LevelDialogVariantsTest, TheUnlockPopupCallsBackOnceAndOnlyOnTheMainMap) 
     EXPECT_EQ(HelperUnlockPreviewController::helperIdForShowUnlockPreview(), 0);
     int closed = 0;
     wait(4);
-    ASSERT_TRUE(as<HelperUnlockPopup>(DialogManager::instance().currentDialog()));
+    ASSERT_TRUE(as<HelperUnlockPopup>(context().one<DialogManager>().currentDialog()));
     // Rebuilt every few seconds while it is up, it still calls back once.
     wait(14);
-    EXPECT_TRUE(as<HelperUnlockPopup>(DialogManager::instance().currentDialog()));
-    DialogManager::instance().hideAllDialogs(true);
+    EXPECT_TRUE(as<HelperUnlockPopup>(context().one<DialogManager>().currentDialog()));
+    context().one<DialogManager>().hideAllDialogs(true);
     wait(1);
     DialogManager::showDialog(make<HelperUnlockPopup>("0", true), callback([&closed] { ++closed; }));
     wait(1.5);

@@ -20,6 +20,7 @@
 #include "game/records/map/LevelData.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/goals/GameTasksMobile.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
@@ -39,7 +40,7 @@ namespace skyrowan {
 namespace {
 
 DialogMobile* shownDialog() {
-    return DialogManager::instance().currentDialog();
+    return context().one<DialogManager>().currentDialog();
 }
 
 /// The real game, in a level with glass and a colour to collect.
@@ -55,7 +56,7 @@ protected:
 
     template <class Dialog>
     static Dialog* shown() {
-        return as<Dialog>(DialogManager::instance().currentDialog());
+        return as<Dialog>(context().one<DialogManager>().currentDialog());
     }
     static Ref<DisplayObject> element(std::string_view path) {
         return shown<DialogMobile>()->view()->getDisplayByName(path);

@@ -12,6 +12,7 @@
 #include "game/records/save/HistoryItemContract.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/server/ServerAPI.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/session/GameLogData.h"
@@ -51,7 +52,7 @@ protected:
         // The goals' banner and the boss's greeting go by themselves.
         ASSERT_TRUE(await("the first turn", [] {
             return GVars::initialized() && GVars::state() == GameStates::READY_FOR_TURN &&
-                   !DialogManager::instance().currentDialog();
+                   !context().one<DialogManager>().currentDialog();
         }));
         Ledger::settle(Ledger::COINS, coins, "test");
     }
@@ -77,10 +78,10 @@ protected:
 
     Ref<LevelFailedIngameMobile> awaitOffer() {
         await("the offer to go on", [] {
-            const auto* offer = DialogManager::instance().getDialogByClass<LevelFailedIngameMobile>();
-            return offer && offer->isReady() && DialogManager::instance().currentDialog() == offer;
+            const auto* offer = context().one<DialogManager>().getDialogByClass<LevelFailedIngameMobile>();
+            return offer && offer->isReady() && context().one<DialogManager>().currentDialog() == offer;
         });
-        return DialogManager::instance().getDialogByClass<LevelFailedIngameMobile>();
+        return context().one<DialogManager>().getDialogByClass<LevelFailedIngameMobile>();
     }
 
     /// The price that the offer's button shows.
@@ -89,7 +90,7 @@ protected:
         return price ? toInt32(parseNumber(price->text())) : -1;
     }
 
-    static bool isOfferGone() { return !DialogManager::instance().getDialogByClass<LevelFailedIngameMobile>(); }
+    static bool isOfferGone() { return !context().one<DialogManager>().getDialogByClass<LevelFailedIngameMobile>(); }
 };
 
 TEST_P(PlayOnPurchaseTest, BoughtByTouchesItGivesWhatItCharges) {
@@ -114,7 +115,7 @@ TEST_P(PlayOnPurchaseTest, BoughtByTouchesItGivesWhatItCharges) {
     } else {
         ASSERT_TRUE(await("the level resumed", [] {
             return GVars::state() == GameStates::READY_FOR_TURN && isOfferGone() &&
-                   !DialogManager::instance().currentDialog();
+                   !context().one<DialogManager>().currentDialog();
         }));
         EXPECT_TRUE(ServerAPI::getIsGameStarted());
         EXPECT_EQ(GameTasksMobile::gameLogData()->nP, 1) << "the play log counts the play-on";
@@ -150,10 +151,10 @@ TEST_F(PlayOnPurchaseTest, ShortOfCoinsThePlayerTopsUpInTheBankAndThenPlaysOn) {
 
     tap(offer->view()->getDisplayByName(PlayOnDialog::MAIN_BUTTON_NAME).get());
     ASSERT_TRUE(await("the bank", [] {
-        const auto* bank = as<BankDialogMobile>(DialogManager::instance().currentDialog());
+        const auto* bank = as<BankDialogMobile>(context().one<DialogManager>().currentDialog());
         return bank && bank->isReady();
     }));
-    const Ref<BankDialogMobile> bank = as<BankDialogMobile>(DialogManager::instance().currentDialog());
+    const Ref<BankDialogMobile> bank = as<BankDialogMobile>(context().one<DialogManager>().currentDialog());
     // The cheapest pack, the last row, is enough for the moves.
     tap(bank->positions().back()->view());
     ASSERT_TRUE(await("the coins", [] { return Ledger::balance(Ledger::COINS) > FEW; }));
@@ -167,7 +168,7 @@ TEST_F(PlayOnPurchaseTest, ShortOfCoinsThePlayerTopsUpInTheBankAndThenPlaysOn) {
     tap(offer->view()->getDisplayByName(PlayOnDialog::MAIN_BUTTON_NAME).get());
     ASSERT_TRUE(await("the level resumed", [] {
         return GVars::state() == GameStates::READY_FOR_TURN && isOfferGone() &&
-               !DialogManager::instance().currentDialog();
+               !context().one<DialogManager>().currentDialog();
     }));
     wait(ADDING);
     EXPECT_EQ(Main::userModel()->moves(), 10);

@@ -11,6 +11,7 @@
 #include "game/level/screen/GameStateView.h"
 #include "game/rules/bosses/BossActions.h"
 #include "game/rules/bosses/BossSplashAnimation.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/session/QueueEvent.h"
@@ -137,7 +138,7 @@ TEST_F(BossScreenTest, TheSplashComesAfterAStepInWhichAMarkWasPassed) {
 
 TEST_F(BossScreenTest, TheBossBannerShowsTheBossInPlaceOfTheHeroine) {
     // The level's own banner, which opens with the level.
-    const auto* banner = as<GameTasksDialogBoss>(DialogManager::instance().currentDialog());
+    const auto* banner = as<GameTasksDialogBoss>(context().one<DialogManager>().currentDialog());
     ASSERT_TRUE(banner && banner->view());
     EXPECT_EQ(bossSkeletonIn(banner->view().get(), GameTasksDialogBoss::BOSS_NAME), "bossFrost");
     const auto girl = banner->view()->getDisplayByName(GameTasksDialog::GIRL_NAME);

@@ -1,5 +1,6 @@
 #include "engine/display/FrameClip.h"
 #include "game/animation/particles/ParticleAnimationScene.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/display/TextFieldConfig.h"
 #include "game/shell/views/LightsDecorationsManager.h"
@@ -221,7 +222,7 @@ TEST_F(DialogViewTest, AnAlignGroupSpreadsItsVisibleMembers) {
 TEST_F(DialogViewTest, TheNewestLiveViewAnswersForItsIdAndBounds) {
     const auto elements = R"("a": {"type": "image", "bounds": "0,0,1,1"})";
     const auto keys = R"("id": "x.y::V", "shareBoundsKey": "target",)";
-    auto& shared = DialogViewSharingController::instance();
+    auto& shared = context().one<DialogViewSharingController>();
     const auto older = show(elements, keys);
     const auto newer = show(elements, keys);
     newer->moveTo(10, 20);
@@ -313,10 +314,10 @@ TEST_F(DialogViewTest, CompactTextsGiveTweensAndLights) {
 
     const auto view = show(R"("a": {"type": "image", "bounds": "0.1,0,0.5,0.5", "lights": ["0.5,,0.25,0,null"]})");
     view->setScale(0.5);
-    const auto light = LightsDecorationsManager::instance().getLights().at(0).at(0);
+    const auto light = context().one<LightsDecorationsManager>().getLights().at(0).at(0);
     EXPECT_EQ(describe({light->x, light->y, light->scale, 0}), "105,38 1x0");
     view->setVisible(false);
-    EXPECT_TRUE(LightsDecorationsManager::instance().getLights().empty());
+    EXPECT_TRUE(context().one<LightsDecorationsManager>().getLights().empty());
 }
 
 TEST_F(DialogViewTest, ADisposedViewLeavesNothingBehind) {

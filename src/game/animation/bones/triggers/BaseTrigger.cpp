@@ -3,6 +3,7 @@
 #include "engine/time/Timer.h"
 #include "game/animation/bones/triggers/MapBehaviourDispatcher.h"
 #include "game/player/levels/WinProgress.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 
 #include <algorithm>
@@ -34,7 +35,7 @@ bool ComparsionTrigger::compare(int target, int actual) const {
 
 void TriggerLevelComplete::activate() {
     disable();
-    _scope.listen(MapBehaviourDispatcher::instance(), event(), callback(this, &TriggerLevelComplete::onEvent));
+    _scope.listen(context().one<MapBehaviourDispatcher>(), event(), callback(this, &TriggerLevelComplete::onEvent));
 }
 
 void TriggerLevelComplete::parseSettings(const Value& settings) {

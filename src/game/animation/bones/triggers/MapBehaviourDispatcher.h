@@ -21,11 +21,6 @@ struct BehaviourEvent {
 /// The map's own channel of events, apart from the global bus.
 class MapBehaviourDispatcher : public EventDispatcher {
 public:
-    static MapBehaviourDispatcher& instance() {
-        static const auto dispatcher = make<MapBehaviourDispatcher>();
-        return *dispatcher;
-    }
-
     void dispatchBehaviourEvent(EventName type, Value data = {}) { dispatch(type, std::move(data)); }
     void addListener(EventName type, Listener listener) { addEventListener(type, std::move(listener)); }
     void removeListener(EventName type, const Listener& listener) { removeEventListener(type, listener); }

@@ -51,7 +51,7 @@ void TweenPackageExtended::setTarget(DisplayObject* target) {
     }
     Ref<DisplayObject> moved = target;
     if (const std::string name = config().targetName.value_or(""); !name.empty()) {
-        moved = DialogViewSharingController::instance().getDisplayObjectByName(name);
+        moved = context().one<DialogViewSharingController>().getDisplayObjectByName(name);
     }
     if (moved && config().cloneTarget) {
         _cloneSource = moved;
@@ -94,7 +94,7 @@ void TweenPackageExtended::customProcessing(Tween& tween, const TweenConfig& twe
     }
     const std::string name = properties["destinationName"].toString();
     const Ref<DisplayObject> destination =
-        name.empty() ? _primeTarget : DialogViewSharingController::instance().getDisplayObjectByName(name);
+        name.empty() ? _primeTarget : context().one<DialogViewSharingController>().getDisplayObjectByName(name);
     if (!destination || !destination->stage()) {
         return;
     }

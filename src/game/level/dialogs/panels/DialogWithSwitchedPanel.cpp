@@ -4,6 +4,7 @@
 #include "game/level/dialogs/panels/HelpersSidePanel.h"
 #include "game/level/dialogs/panels/Leaderboard.h"
 #include "game/player/MergeManager.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/ui/dialogs/DialogManager.h"
 
@@ -39,7 +40,7 @@ void DialogWithSwitchedPanel::prepare(const Value& params) {
 void DialogWithSwitchedPanel::activate() {
     DialogWithSidePanelExtended::activate();
     if (!_panelView) {
-        DialogManager::instance().dispatch(DialogManager::SIDE_PANEL_ACTIVATE, this);
+        context().one<DialogManager>().dispatch(DialogManager::SIDE_PANEL_ACTIVATE, this);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "game/rules/farm/HelperUnlockPopup.h"
 #include "game/rules/helpers/GameHelperActions.h"
 #include "game/rules/helpers/GameHelperAnimationsConfig.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
@@ -125,12 +126,12 @@ std::vector<Ref<IScrollItem>> HelpersSidePanel::buildItems() {
     std::ranges::sort(*ids);
     const int nextLevel = WinProgress::getLastWinLevelId(Realms::REGULAR) + 1;
     for (const int id : *ids) {
-        const auto owned = GameHelpersManager::instance().getHelperById(id);
-        const auto helper = GameHelpersManager::instance().generateHelperData(id, owned ? owned->itemLevel : 0,
+        const auto owned = context().one<GameHelpersManager>().getHelperById(id);
+        const auto helper = context().one<GameHelpersManager>().generateHelperData(id, owned ? owned->itemLevel : 0,
                                                                               owned ? owned->helperSkillLevel : 0);
         helper->unlockLevel = GameHelperActions::getHelperUnloclLvlById(id);
         if (helper->unlockLevel <= 0) {
-            const auto table = GameHelpersUpgradeConfigWrapper::instance().getHelperUpgradesConfig(id);
+            const auto table = context().one<GameHelpersUpgradeConfigWrapper>().getHelperUpgradesConfig(id);
             helper->unlockLevel = table ? table->unlockLul : INT_MAX;
         }
         const auto item = make<HelperScrollItemData>(callback(this, &HelpersSidePanel::onItemTouched), helper);

@@ -13,6 +13,7 @@
 #include "game/records/levels/LevelInfo.h"
 #include "game/records/save/HistoryItemContract.h"
 #include "game/server/ServerAPI.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/SocialEvents.h"
 #include "game/shell/DisplayManager.h"
@@ -276,7 +277,7 @@ void Leaderboard::onConnectTouch(TouchEvent& event) {
         _connectHandler(event);
     }
     const LevelInfo* level = GVars::currentLevel().get();
-    TrackGame::instance().ts1().FBConnectClick(toUint32(currentLevelId()), GVars::realm(),
+    context().one<TrackGame>().ts1().FBConnectClick(toUint32(currentLevelId()), GVars::realm(),
                                                level ? level->levelType() : "", CONNECT_PLACE);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/display/Align.h"
 #include "foundation/config/Config.h"
+#include "game/session/Context.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/views/DialogView.h"
 
@@ -22,7 +23,7 @@ void SidePanel::setLandscapeOrientation(bool landscape) {
 
 void SidePanel::activate() {
     _isActive = true;
-    DialogManager::instance().dispatch(DialogManager::SIDE_PANEL_ACTIVATE, this);
+    context().one<DialogManager>().dispatch(DialogManager::SIDE_PANEL_ACTIVATE, this);
     if (_view) {
         _view->activateTweens();
     }
@@ -30,7 +31,7 @@ void SidePanel::activate() {
 
 void SidePanel::deactivate() {
     _isActive = false;
-    DialogManager::instance().dispatch(DialogManager::SIDE_PANEL_DEACTIVATE, this);
+    context().one<DialogManager>().dispatch(DialogManager::SIDE_PANEL_DEACTIVATE, this);
 }
 
 void SidePanel::disposeView() {

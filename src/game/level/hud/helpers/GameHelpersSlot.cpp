@@ -18,6 +18,7 @@
 #include "game/records/levels/TaskConditionModel.h"
 #include "game/rules/helpers/GameHelperActions.h"
 #include "game/rules/helpers/GameHelperUpgradeManager.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/session/GameStates.h"
@@ -253,7 +254,7 @@ void GameHelpersSlot::onBuyTouch(TouchEvent& event) {
     }
     _buyTouch.cancel();
     _buyingLock = true;
-    GameHelperUpgradeManager::instance().unlockHelperById(_id, callback(this, &GameHelpersSlot::onBought));
+    context().one<GameHelperUpgradeManager>().unlockHelperById(_id, callback(this, &GameHelpersSlot::onBought));
 }
 
 void GameHelpersSlot::onBought(const Value& answer) {
@@ -345,14 +346,14 @@ void GameHelpersSlot::explainRest() {
         const auto hint = make<TooltipProperties>();
         hint->msg = RESTING_HINT;
         hint->viewConfigName = RESTING_HINT_VIEW;
-        TooltipManager::instance().addTooltip(hint.get(), target);
+        context().one<TooltipManager>().addTooltip(hint.get(), target);
     }
 }
 
 void GameHelpersSlot::stopExplainingRest() {
     if (DisplayObject* target = fireTarget();
-        target && TooltipManager::instance().getTooltipPropertiesByTarget(target)) {
-        TooltipManager::instance().removeTooltip(target);
+        target && context().one<TooltipManager>().getTooltipPropertiesByTarget(target)) {
+        context().one<TooltipManager>().removeTooltip(target);
     }
 }
 

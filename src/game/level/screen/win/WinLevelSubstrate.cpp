@@ -8,6 +8,7 @@
 #include "game/level/hud/ScoresPanelController.h"
 #include "game/level/hud/score/ScoresPanelStar.h"
 #include "game/player/AppUserModel.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/layout/stageSize.h"
@@ -169,7 +170,7 @@ void WinLevelSubstrate::updateStars() {
 
 void WinLevelSubstrate::updateLights() {
     removeLights();
-    for (const auto& group : LightsDecorationsManager::instance().getLights()) {
+    for (const auto& group : context().one<LightsDecorationsManager>().getLights()) {
         std::vector<Ref<ILightAnimatable>> loop;
         for (const auto& point : group) {
             if (const auto light = createLight(*point)) {

@@ -43,12 +43,12 @@ void applyWin(const Value& reply) {
         ReplyReward::holdBack(*setAside);
     }
     Main::updateUser(reply);
-    TrackGame::instance().ts1().storageData().setBalanceAfterWin(toInt32(Main::userModel()->balance()));
+    context().one<TrackGame>().ts1().storageData().setBalanceAfterWin(toInt32(Main::userModel()->balance()));
 }
 
 void onFirstWin() {
     ResultTracking::trackLevelUp();
-    SoftCurrencyManager& softCurrency = SoftCurrencyManager::instance();
+    SoftCurrencyManager& softCurrency = context().one<SoftCurrencyManager>();
     if (const double fake = softCurrency.getFakeReward(GVars::currentLevel()->id(), GVars::effectiveRealm());
         fake > 0) {
         softCurrency.earnFakeSoftCurrency(fake);

@@ -44,7 +44,7 @@ void setLevelLooseCounts(bool isLost) {
     const auto key = GVars::realmLevelKey();
     const bool isEpisode =
         Realms::isExtraEpisode(realm) || Realms::isStoryEpisode(realm) || Realms::isServerEpisode(realm);
-    if (!key || GVars::isBonusLevel() || (isEpisode && UnlimitedLivesController::instance().isUnlimit())) {
+    if (!key || GVars::isBonusLevel() || (isEpisode && context().one<UnlimitedLivesController>().isUnlimit())) {
         return;
     }
     GameDataManager::changePlayerStats({"loseLevelCounts"}, [&](PlayerStatData& stats) {
@@ -75,7 +75,7 @@ void prepareWin() {
         LevelReturn::playStopEffects({});
     }
     context().get<AfterLevel>().checkIsNewLevelComplete();
-    TrackGame::instance().ts1().storageData().setBalanceBeforeWin(toInt32(Main::userModel()->balance()));
+    context().one<TrackGame>().ts1().storageData().setBalanceBeforeWin(toInt32(Main::userModel()->balance()));
 }
 
 void send(const AnswerCallback& onReply, int score) {
@@ -100,7 +100,7 @@ void EndRequest::tagUserPlay(bool isLost) {
     if (isLost) {
         ++_looseCounter;
     }
-    TrackGame::instance().ts1().trackDeviceOrientation(DisplayManager::currentOrientation());
+    context().one<TrackGame>().ts1().trackDeviceOrientation(DisplayManager::currentOrientation());
     setLevelLooseCounts(isLost);
     countFrontierResult(isLost);
 }
@@ -113,7 +113,7 @@ void EndRequest::dummyEndGame(bool loseGame) {
     GameTasksMobile::removeListeners();
     GoalsBanner::cancelBanner();
     GVars::setEndGameInitialized(true);
-    DialogManager::instance().hideAllDialogs(true);
+    context().one<DialogManager>().hideAllDialogs(true);
 
     const bool isLost = loseGame || ScoresManager::current() <= 1;
     GameActionsController::endGame(isLost);

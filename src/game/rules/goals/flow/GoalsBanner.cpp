@@ -66,7 +66,7 @@ void initTaskAnimation() {
 
 void hideBanner() {
     if (const DialogMobile* banner = context().get<GoalsBannerDialogs>().heldBanner(GVars::isBonusLevel())) {
-        DialogManager::instance().hideByName(banner->name());
+        context().one<DialogManager>().hideByName(banner->name());
     }
 }
 
@@ -106,7 +106,7 @@ void GoalsBanner::showTaskAnimation(bool force) {
     if (context().get<AfterLevel>().isComicOnScene() && !force) {
         return;
     }
-    DialogManager::instance().addEventListener(DialogManager::DIALOG_HIDE, callback(&onDialogHide));
+    context().one<DialogManager>().addEventListener(DialogManager::DIALOG_HIDE, callback(&onDialogHide));
     if (hasScreen()) {
         initTaskAnimation();
     }
@@ -119,7 +119,7 @@ void GoalsBanner::onTaskAnimationEnd() {
         pendingCalls().hold(Clock::main().delayCall(callback(&endUnlessPlaying), RETRY_SECONDS));
         return;
     }
-    DialogManager::instance().removeEventListener(DialogManager::DIALOG_HIDE, callback(&onDialogHide));
+    context().one<DialogManager>().removeEventListener(DialogManager::DIALOG_HIDE, callback(&onDialogHide));
     hideBanner();
     startLevelTimer();
     if (hasScreen()) {
@@ -131,7 +131,7 @@ void GoalsBanner::onTaskAnimationEnd() {
 
 void GoalsBanner::cancelBanner() {
     pendingCalls().cancel();
-    DialogManager::instance().removeEventListener(DialogManager::DIALOG_HIDE, callback(&onDialogHide));
+    context().one<DialogManager>().removeEventListener(DialogManager::DIALOG_HIDE, callback(&onDialogHide));
 }
 
 } // namespace skyrowan

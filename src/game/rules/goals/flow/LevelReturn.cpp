@@ -35,7 +35,7 @@ void leaveLevel(const Callback<>& onStopped, bool afterLoss) {
     MobileRoot::instance().endGame(onStopped);
     if (afterLoss) {
         BillingManager::offerManager().showAfterLoose(LevelHelper::getLastAvailableLevelId(Realms::REGULAR));
-        PromotionManager::instance().onLevelFaied();
+        context().one<PromotionManager>().onLevelFaied();
     }
     Main::userModel()->setIsInGameNow(false);
 }
@@ -77,7 +77,7 @@ Ref<DialogMobile> failureDialogFor(const std::string& realm) {
 }
 
 void showLevelFailedOffer() {
-    TessaryManager::instance().offer().showLevelFailed();
+    context().one<TessaryManager>().offer().showLevelFailed();
 }
 
 void gameStateStoppedLooseCallback(bool restart) {
@@ -123,7 +123,7 @@ void leaveAfterResult() {
 }
 
 void onDialogHide(DialogMobile* dialog) {
-    DialogManager& dialogs = DialogManager::instance();
+    DialogManager& dialogs = context().one<DialogManager>();
     if (!dialog || dialog != dialogs.currentDialog() || leadsToAnotherPlay(*dialog) || dialogs.dialogsCount() > 1) {
         return;
     }
@@ -154,13 +154,13 @@ void LevelReturn::afterLoss() {
 void LevelReturn::restartGame(const Callback<bool>& onStopped) {
     PlayCounters::gameLogData()->reset();
     EndReply::resetOldHistory();
-    DialogManager::instance().addEventListener(DialogManager::DIALOG_HIDE, callback(&onDialogHide));
+    context().one<DialogManager>().addEventListener(DialogManager::DIALOG_HIDE, callback(&onDialogHide));
     onStopped(true);
     DialogManager::hideLoadingLocker();
 }
 
 void LevelReturn::stopWatchingDialogs() {
-    DialogManager::instance().removeEventListener(DialogManager::DIALOG_HIDE, callback(&onDialogHide));
+    context().one<DialogManager>().removeEventListener(DialogManager::DIALOG_HIDE, callback(&onDialogHide));
 }
 
 void LevelReturn::playStopEffects(const Callback<>& onComplete) {

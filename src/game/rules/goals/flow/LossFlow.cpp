@@ -75,7 +75,7 @@ void preparePlayOn(bool fromTimebomb) {
 void LossFlow::initializeGameLoose(bool fromExitButton, bool fromTimebomb, bool fromGingerman) {
     Loss& state = loss();
     if (!fromExitButton) {
-        TessaryManager::instance().offer().checker().lose();
+        context().one<TessaryManager>().offer().checker().lose();
     }
     const bool leavesBonusPlayOn = state.isProceedingBonusLevel && fromExitButton;
     const bool isBeyondLosing =

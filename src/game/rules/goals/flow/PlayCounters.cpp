@@ -7,6 +7,7 @@
 #include "game/player/AppUserModel.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/goals/flow/LevelGoals.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameLogData.h"
 #include "game/shell/Main.h"
@@ -41,8 +42,8 @@ void logRemainingTasks(UnclosedTasksData& left) {
 
 } // namespace
 
-const Ref<GameLogData>& PlayCounters::gameLogData() {
-    return GameLogData::current();
+Ref<GameLogData> PlayCounters::gameLogData() {
+    return &context().one<GameLogData>();
 }
 
 void PlayCounters::onReplaceBall(const BallMobile* ball) {

@@ -11,7 +11,7 @@ class GameLogData;
 class PlayCounters {
 public:
     /// `GameLogData::current`.
-    static const Ref<GameLogData>& gameLogData();
+    static Ref<GameLogData> gameLogData();
     static int helperActionsCounter() { return _helperActionsCounter; }
     static void setHelperActionsCounter(int count) { _helperActionsCounter = count; }
 

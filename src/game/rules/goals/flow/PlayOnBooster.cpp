@@ -27,7 +27,7 @@ PlayOn& state() {
 }
 
 bool sellsInLevel(int boosterId) {
-    return ShopMobile::getInstance().getItemById(boosterId, true) != nullptr;
+    return context().one<ShopMobile>().getItemById(boosterId, true) != nullptr;
 }
 
 } // namespace
@@ -60,7 +60,7 @@ bool PlayOnBooster::hasRealmBooster() {
 Ref<BoosterMobile> PlayOnBooster::chooseMovesBooster() {
     int& preferred = state().preferredBoosterId;
     if (preferred <= 0) {
-        preferred = PaymentGroupsManager::instance().currentGroupConfig().playOnBoosterId;
+        preferred = context().one<PaymentGroupsManager>().currentGroupConfig().playOnBoosterId;
     }
     if (GVars::isBonusLevel()) {
         return context().get<RulesRealms>().bonusLevelProceedBooster();

@@ -64,8 +64,8 @@ void ReplyReward::creditCoins(int coins) {
 
 void ReplyReward::creditSoftCurrency(double soft) {
     // The answer has paid it into the save; the balance shown holds it back for its presentation.
-    SoftCurrencyManager::instance().reportEarnedSoftCurrency(soft);
-    SoftCurrencyManager::instance().trackEarnSoftCurrency(soft, GVars::currentLevel()->id());
+    context().one<SoftCurrencyManager>().reportEarnedSoftCurrency(soft);
+    context().one<SoftCurrencyManager>().trackEarnSoftCurrency(soft, GVars::currentLevel()->id());
     if (const std::string* realm = episodeRealm()) {
         context().get<RulesRealms>().rewardEpisodeSoft(*realm, soft);
     }

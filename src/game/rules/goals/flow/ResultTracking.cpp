@@ -7,6 +7,7 @@
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/tasks/JigsawTaskMobile.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/DeviceHelper.h"
 #include "game/shell/Main.h"
@@ -22,11 +23,11 @@ namespace skyrowan {
 namespace {
 
 TrackService_1& tracker() {
-    return TrackGame::instance().ts1();
+    return context().one<TrackGame>().ts1();
 }
 
 MonitorEventTracker& monitor() {
-    return MonitorWrapper::instance().eventTracker();
+    return context().one<MonitorWrapper>().eventTracker();
 }
 
 /// The monitor names a level of the realm in play by its id over all realms.

@@ -19,6 +19,7 @@
 #include "game/rules/goals/GameActionsController.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/flow/BonusChipManager.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
@@ -295,7 +296,7 @@ void WinFlow::debugEndGame(bool win) {
     if (!win) {
         EndRequest::dummyEndGame();
     } else if (LevelGoals::isJigsawLevel()) {
-        JPManager::instance().skipJigsawLevel();
+        context().one<JPManager>().skipJigsawLevel();
     } else {
         initializeGameWin();
     }

@@ -6,6 +6,7 @@
 #include "engine/host/Host.h"
 #include "foundation/config/Config.h"
 #include "foundation/utils/StringUtils.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/views/LightsDecorationsManager.h"
 #include "game/shell/views/TooltipProperties.h"
@@ -55,7 +56,7 @@ struct TreeBuild {
             return nullptr;
         }
         if (record->tooltip) {
-            TooltipManager::instance().addTooltip(record->tooltip,
+            context().one<TooltipManager>().addTooltip(record->tooltip,
                                                   record->tooltip->toParent && parent ? parent : display.get());
         }
         const std::string path = prefix + record->name;
@@ -66,7 +67,7 @@ struct TreeBuild {
         if (!record->children.empty()) {
             createAll(record->children, containerForChildren(display), path + ".");
         }
-        LightsDecorationsManager::instance().addLights(display, record->lights);
+        context().one<LightsDecorationsManager>().addLights(display, record->lights);
         display->setVisible(record->visible);
         display->setAlpha(record->alpha() > OPAQUE_ABOVE ? 1 : record->alpha());
         display->setTouchable(record->touchable);
