@@ -23,7 +23,8 @@ inline void closeGateAfter(int levelId, int coins) {
         .family(Config::POSITION_CONFIG)
         .getData()
         .set("UnlockHelpers", Value::map({{std::to_string(levelId), Value::map()}}));
-    context().one<ShopMobile>()
+    context()
+        .one<ShopMobile>()
         .getItemById(ShopMobile::ITEM_OPEN_EPISODE)
         ->fromObject(Value::map({{"cost", Value::map({{std::to_string(levelId), coins}})}}));
     Main::userModel()->setLastUnlockedLevelId(levelId - 1);

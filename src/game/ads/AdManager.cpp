@@ -190,8 +190,8 @@ bool isInterstitialPermitted(const std::string& location) {
 
 void trackInterstitial(const std::string& partnerLocation, const std::string& key) {
     if (const LevelInfo* level = GVars::currentLevel()) {
-        context().one<TrackGame>().ts1().showInt(toUint32(level->id()), GVars::realm(), level->levelType(), partnerLocation,
-                                            key, AdManager::isPayUser());
+        context().one<TrackGame>().ts1().showInt(toUint32(level->id()), GVars::realm(), level->levelType(),
+                                                 partnerLocation, key, AdManager::isPayUser());
     }
 }
 
@@ -321,12 +321,14 @@ void trackMissingVideo(const std::optional<std::string>& location) {
         Log::error("AdManager trackNoRewardedAd failed - invalid level info");
         return;
     }
-    context().one<TrackGame>().ts1().noPartnerAds(toUint32(level->id()), realm, level->levelType(), *location, REWARDED_ADS);
+    context().one<TrackGame>().ts1().noPartnerAds(toUint32(level->id()), realm, level->levelType(), *location,
+                                                  REWARDED_ADS);
 }
 
 void trackVideo(const std::string& location, const std::string& key) {
     if (const LevelInfo* level = GVars::currentLevel()) {
-        context().one<TrackGame>().ts1().showAds(toUint32(level->id()), GVars::realm(), level->levelType(), location, key);
+        context().one<TrackGame>().ts1().showAds(toUint32(level->id()), GVars::realm(), level->levelType(), location,
+                                                 key);
     }
 }
 

@@ -10,10 +10,7 @@
 #include "game/session/GVars.h"
 
 namespace skyrowan {
-namespace {
-
-
-} // namespace
+namespace {} // namespace
 
 void PromotionManager::construct() {
     _provider = make<PromotionSettingsProvider>();

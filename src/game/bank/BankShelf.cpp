@@ -3,6 +3,7 @@
 #include "game/bank/BankDialog.h"
 #include "game/bank/BankDialogMobile.h"
 #include "game/bank/BankSoftCurrency.h"
+#include "game/session/Context.h"
 #include "game/shop/BankFactory.h"
 
 namespace skyrowan {
@@ -18,13 +19,20 @@ Banks& banks() {
     return banks;
 }
 
+class ShelfAnswer final : public BankShelfService {
+public:
+    void define(const std::string& definition) override { BankShelf::define(definition); }
+    std::string definition() override { return BankShelf::definition(); }
+    bool showCoinBank(const std::string& openedFrom) override { return BankShelf::showCoinBank(openedFrom); }
+    bool showSoftCurrencyBank(const std::string& openedFrom) override {
+        return BankShelf::showSoftCurrencyBank(openedFrom);
+    }
+};
+
 } // namespace
 
-void BankShelf::install() {
-    BankFactory::shelf = {.define = &define,
-                          .definition = &definition,
-                          .showCoinBank = &showCoinBank,
-                          .showSoftCurrencyBank = &showSoftCurrencyBank};
+void BankShelf::answerShelf(Context& context) {
+    context.provide<BankShelfService>(std::make_unique<ShelfAnswer>());
 }
 
 void BankShelf::define(const std::string& definition) {

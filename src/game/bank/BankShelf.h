@@ -5,6 +5,7 @@
 namespace skyrowan {
 
 class BankMain;
+class Context;
 class BankSoftCurrency;
 
 /// The two banks of a run, which `BankFactory` builds and opens through it: the coins' bank of the definition that
@@ -13,8 +14,8 @@ class BankShelf {
 public:
     BankShelf() = delete;
 
-    /// Hands the shelf to `BankFactory`; start-up does it.
-    static void install();
+    /// Has the context's `BankFactory` build and open these banks (`BankShelfService`).
+    static void answerShelf(Context& context);
 
     /// Builds the coin bank of that name (any other keeps the one there is) and a new soft-currency bank.
     static void define(const std::string& definition);

@@ -101,7 +101,7 @@ void BankSoftCurrency::positionTouchHandler(Object* exchange, int) {
     }
     _isActionAvailable = false;
     context().one<CurrencyExchangeManager>().exchange(pack->id, callback(this, [this, pack] { onExchanged(pack); }),
-                                                 callback(this, &BankSoftCurrency::onExchangeFailed));
+                                                      callback(this, &BankSoftCurrency::onExchangeFailed));
 }
 
 void BankSoftCurrency::onExchanged(const Ref<CurrencyExchangeItem>& pack) {

@@ -153,7 +153,8 @@ AssetsDescriptor* MapState::necessaryAssets() {
 }
 
 void MapState::onBackButtonTriggered() {
-    if (!context().one<TutorialMobile>().isActive() && !context().one<DialogManager>().getDialogByName("QuitGamePopup")) {
+    if (!context().one<TutorialMobile>().isActive() &&
+        !context().one<DialogManager>().getDialogByName("QuitGamePopup")) {
         Log::info("Show quit game dialog");
         DialogManager::addDialog(DialogRegistry::create("QuitGamePopup"));
     }
@@ -190,8 +191,8 @@ void MapState::selectLevel(LevelData* level, bool isLocalLevel, Realm realm) {
 }
 
 void MapState::selectNode(NodeData* node, bool /*isLocalLevel*/, Realm realm) {
-    if (Realms::isRegular() &&
-        context().one<TutorialMobile>().isShowLevelStartBlocked(WinProgress::getLastWinLevelId(GVars::realm()) + 1, false)) {
+    if (Realms::isRegular() && context().one<TutorialMobile>().isShowLevelStartBlocked(
+                                   WinProgress::getLastWinLevelId(GVars::realm()) + 1, false)) {
         return;
     }
     if (!node) {

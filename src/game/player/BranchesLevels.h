@@ -19,7 +19,6 @@ public:
     /// Of a level outside the pushed sets.
     static constexpr int BRANCH_DEFAULT = -1;
 
-
     void init(bool /*isInstall*/) { reset(); }
     /// Forgets the pushed levels, and deletes their folder.
     void reset();

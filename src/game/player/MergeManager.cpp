@@ -173,7 +173,8 @@ void MergeManager::checkGameHelpersUnlock(StartGameContract* contract) {
     }
     const int lastWon = std::max(1, HistoryItemContract::highestWonLevel(contract->history()));
     for (int level = 1; level <= lastWon; ++level) {
-        if (const auto helper = context().one<GameHelpersUpgradeConfigWrapper>().getHelperToUnlockAfterLevelWin(level)) {
+        if (const auto helper =
+                context().one<GameHelpersUpgradeConfigWrapper>().getHelperToUnlockAfterLevelWin(level)) {
             unlockHelper(*contract->game, *helper);
         }
     }

@@ -58,7 +58,6 @@ public:
     static int getVideoRewardObtainCount(int episodeId);
 
 private:
-
     void initConfig();
     void updateBlocksData(int minimum);
     void updateBlock(UnlockHelpersBlockData& block, int reachedLevel);

@@ -47,7 +47,7 @@ void JPField::init(JPLevelSettings* settings) {
     for (const auto& line : _fieldData) {
         for (const JPPieceData& data : line) {
             const auto shape = context().one<JPManager>().templateBuilder().getTemplate(data.topEdge, data.rightEdge,
-                                                                                   data.bottomEdge, data.leftEdge);
+                                                                                        data.bottomEdge, data.leftEdge);
             if (!shape) {
                 continue;
             }

@@ -9,7 +9,6 @@ class SoftCurrencyManager {
 public:
     static constexpr double NEXT_PRIZE = 50;
 
-
     double userSoftCurrencyCount() const;
     /// 0 unless it is a soft-currency level.
     double getRewardCountForLevel(int levelId, const std::string& realm, bool isOptional = false) const;

@@ -101,8 +101,8 @@ private:
     struct Part {
         virtual ~Part() = default;
     };
-    template <class Kind, class Holder = std::conditional_t<std::is_base_of_v<Object, Kind>, Ref<Kind>,
-                                                             std::unique_ptr<Kind>>>
+    template <class Kind,
+              class Holder = std::conditional_t<std::is_base_of_v<Object, Kind>, Ref<Kind>, std::unique_ptr<Kind>>>
     struct Held : Part {
         explicit Held(Holder made) : part(std::move(made)) {}
         Holder part;

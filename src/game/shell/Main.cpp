@@ -5,44 +5,46 @@
 #include "engine/time/Timer.h"
 #include "foundation/config/MainConfig.h"
 #include "foundation/time/TimeUtil.h"
-#include "foundation/utils/OptionalCall.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Frame.h"
+#include "game/shell/StartupSteps.h"
 
 namespace skyrowan {
 namespace {
 
 Ref<Main> application;
-bool isUserModelMade = false;
 
-Main::Steps& steps() {
-    static Main::Steps installed;
-    return installed;
+/// The context's player.
+struct HeldUserModel {
+    Ref<AppUserModel> model;
+};
+
+StartupSteps& steps() {
+    return context().get<StartupSteps>();
 }
 
 } // namespace
-
-void Main::install(Steps installed) {
-    steps() = std::move(installed);
-}
 
 Main& Main::getInstance() {
     return application ? *application : *make<Main>();
 }
 
 const Ref<AppUserModel>& Main::userModel() {
-    static const Ref<AppUserModel> model = [] {
-        if (!steps().makeUserModel) {
+    Ref<AppUserModel>& model = context().one<HeldUserModel>().model;
+    if (!model) {
+        Ref<AppUserModel> made = steps().makeUserModel();
+        if (!made) {
             throw Error("Main::userModel | start-up's steps are not installed");
         }
-        isUserModelMade = true;
-        return steps().makeUserModel();
-    }();
+        model = std::move(made);
+    }
     return model;
 }
 
 bool Main::hasUserModel() {
-    return isUserModelMade;
+    const HeldUserModel* held = context().find<HeldUserModel>();
+    return held && held->model;
 }
 
 DisplayObjectContainer* Main::m_stage() {
@@ -50,11 +52,11 @@ DisplayObjectContainer* Main::m_stage() {
 }
 
 bool Main::isGameStarted() {
-    return callIfSet(steps().isGameStarted);
+    return steps().isGameStarted();
 }
 
 bool Main::configsReady() {
-    return callIfSet(steps().configsReady);
+    return steps().configsReady();
 }
 
 double Main::serverTime() {
@@ -68,51 +70,51 @@ void Main::setServerTime(double seconds) {
 }
 
 void Main::updateUser(const Value& reply) {
-    callIfSet(steps().updateUser, reply);
+    steps().updateUser(reply);
 }
 
 void Main::updateStartGameData(const Value& reply) {
-    callIfSet(steps().updateStartGameData, reply);
+    steps().updateStartGameData(reply);
 }
 
 void Main::setCurrentLevel() {
-    callIfSet(steps().setCurrentLevel);
+    steps().setCurrentLevel();
 }
 
 bool Main::isFirstPlay() {
-    return callIfSet(steps().isFirstPlay);
+    return steps().isFirstPlay();
 }
 
 void Main::showStartGameDialogs() {
-    callIfSet(steps().showStartGameDialogs);
+    steps().showStartGameDialogs();
 }
 
 void Main::showLastLevelStartPopup() {
-    callIfSet(steps().showLastLevelStartPopup);
+    steps().showLastLevelStartPopup();
 }
 
 void Main::initSocialMobile(const std::string& network) {
-    callIfSet(steps().initSocialMobile, network);
+    steps().initSocialMobile(network);
 }
 
 void Main::loginSocial(Callback<bool> onDone, const std::string& network) {
-    callIfSet(steps().loginSocial, std::move(onDone), network);
+    steps().loginSocial(std::move(onDone), network);
 }
 
 void Main::logoutSocial(Callback<> onDone) {
-    callIfSet(steps().logoutSocial, std::move(onDone));
+    steps().logoutSocial(std::move(onDone));
 }
 
 void Main::updateConfigs(unsigned keyCode) {
-    callIfSet(steps().updateConfigs, keyCode);
+    steps().updateConfigs(keyCode);
 }
 
 void Main::integrationUpdate() {
-    callIfSet(steps().integrationUpdate);
+    steps().integrationUpdate();
 }
 
 void Main::readAhead() {
-    callIfSet(steps().readAhead);
+    steps().readAhead();
 }
 
 void Main::construct() {
@@ -123,12 +125,12 @@ void Main::construct() {
     MainConfig::configs().set("popupAlpha", 0.3);
     _serverTime = static_cast<double>(SystemTime::now() / 1000);
     _lastTimerTick = SystemTime::runningTime();
-    callIfSet(steps().setUp);
+    steps().setUp();
 }
 
 void Main::onAdded() {
     Timer::every(1000, callback(this, &Main::tickServerClock));
-    callIfSet(steps().begin);
+    steps().begin();
 }
 
 void Main::tickServerClock() {

@@ -10,43 +10,17 @@ namespace skyrowan {
 class AppUserModel;
 class DisplayObjectContainer;
 
-/// The application object: the player, the server clock, and the front of the steps in startup/.
+/// The application object: the player, the server clock, and the front of the steps in startup/ (`StartupSteps`).
 class Main : public Object {
 public:
     static constexpr auto CLASS = ClassName{"Main"};
-
-    /// What start-up does behind the front, which knows none of its steps. The program's start installs them before
-    /// anything asks the front, and so does a test or a tool (`installAssembly`). A step left empty does nothing and
-    /// answers false, but the player's model cannot be made without its own.
-    struct Steps {
-        std::function<Ref<AppUserModel>()> makeUserModel;
-        /// The services that the application sets up as it is made, in their order.
-        std::function<void()> setUp;
-        /// What the chain will load first, started as soon as the project configuration stands.
-        std::function<void()> readAhead;
-        /// The chain that leads to the first screen, once the application stands.
-        std::function<void()> begin;
-        std::function<bool()> isGameStarted;
-        std::function<bool()> configsReady;
-        std::function<bool()> isFirstPlay;
-        std::function<void(const Value& reply)> updateUser;
-        std::function<void(const Value& reply)> updateStartGameData;
-        std::function<void()> setCurrentLevel;
-        std::function<void()> showStartGameDialogs;
-        std::function<void()> showLastLevelStartPopup;
-        std::function<void(const std::string& network)> initSocialMobile;
-        std::function<void(Callback<bool> onDone, const std::string& network)> loginSocial;
-        std::function<void(Callback<> onDone)> logoutSocial;
-        std::function<void(unsigned keyCode)> updateConfigs;
-        std::function<void()> integrationUpdate;
-    };
-    static void install(Steps steps);
 
     /// The keys that reload the configuration, without and with the assets.
     static constexpr unsigned RELOAD_CONFIGS_KEY = 112;
     static constexpr unsigned RELOAD_ASSETS_KEY = 114;
 
     static Main& getInstance();
+    /// The context's player, made when first asked.
     static const Ref<AppUserModel>& userModel();
     /// Whether the player's model has been made.
     static bool hasUserModel();

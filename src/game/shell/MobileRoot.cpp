@@ -2,9 +2,10 @@
 
 #include "engine/core/Error.h"
 #include "foundation/Log.h"
-#include "foundation/utils/OptionalCall.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
+#include "game/shell/RootAssembly.h"
 #include "game/shell/assets/AssetsDescriptor.h"
 #include "game/shell/states/State.h"
 #include "game/shell/states/StateView.h"
@@ -14,16 +15,11 @@ namespace {
 
 Weak<MobileRoot> root;
 
-MobileRoot::Assembly& assembly() {
-    static MobileRoot::Assembly parts;
-    return parts;
+RootAssembly& assembly() {
+    return context().get<RootAssembly>();
 }
 
 } // namespace
-
-void MobileRoot::install(Assembly parts) {
-    assembly() = std::move(parts);
-}
 
 MobileRoot& MobileRoot::instance() {
     if (!root) {
@@ -57,7 +53,7 @@ void MobileRoot::construct() {
     // The dialog manager looks for the locker's container while it is being made.
     _tutorialContainer = make<Sprite>();
     _loadingLockerContainer = make<Sprite>();
-    callIfSet(assembly().addOverlays, *this);
+    assembly().addOverlays(*this);
     addChild(_tutorialContainer);
     addChild(_loadingLockerContainer);
 }
@@ -85,13 +81,13 @@ void MobileRoot::initStates() {
     for (const char* id : {LOBBY_STATE, GAME_STATE, FARM_STATE, JIGSAW_STATE}) {
         registerState(id);
     }
-    for (const std::string& id : callIfSet(assembly().realmStateIds)) {
+    for (const std::string& id : assembly().realmStateIds()) {
         registerState(id);
     }
 }
 
 void MobileRoot::registerState(const std::string& id) {
-    const Ref<State> state = id.empty() ? nullptr : callIfSet(assembly().createState, id);
+    const Ref<State> state = id.empty() ? nullptr : assembly().createState(id);
     if (!state) {
         Log::log("MobileRoot - createState | invalid state id " + id);
         return;
@@ -101,7 +97,7 @@ void MobileRoot::registerState(const std::string& id) {
 }
 
 void MobileRoot::chooseInitialState() {
-    if (std::string invitation = callIfSet(assembly().chooseInitialState); !invitation.empty()) {
+    if (std::string invitation = assembly().chooseInitialState(); !invitation.empty()) {
         _initialStateId = std::move(invitation);
     }
 }
@@ -122,7 +118,7 @@ void MobileRoot::startState(const std::string& id, const Value& arguments, const
 void MobileRoot::restartInPlace() {
     if (isInGameState()) {
         getCurrentState()->init();
-        getCurrentState()->restart(callback([] { callIfSet(assembly().hideLoadingLocker); }));
+        getCurrentState()->restart(callback([] { assembly().hideLoadingLocker(); }));
     }
 }
 
@@ -131,7 +127,7 @@ void MobileRoot::restartGame(Callback<> onComplete) {
 }
 
 void MobileRoot::endGame(Callback<> onStopped) {
-    callIfSet(assembly().showLoadingLocker);
+    assembly().showLoadingLocker();
     if (onStopped) {
         _endGameHandler = std::move(onStopped);
         addEventListener(StateMachine::STATE_STOPPED, callback(this, &MobileRoot::onGameStopped));
@@ -181,7 +177,7 @@ void MobileRoot::onFirstStateStarted(State* state) {
     }
     removeEventListener(StateMachine::STATE_STARTED, callback(this, &MobileRoot::onFirstStateStarted));
     _isReady = true;
-    callIfSet(assembly().onFirstStateStarted);
+    assembly().onFirstStateStarted();
     _rootStartedHandler.callOnce();
 }
 

@@ -22,28 +22,6 @@ public:
     static constexpr auto FARM_STATE = "Farm";
     static constexpr auto JIGSAW_STATE = "Jigsaw";
 
-    /// What start-up puts into the root, which knows no screen, dialog or realm of its own. The program's start
-    /// installs it before the root is made, and so must a test or a tool that makes one (`installAssembly`). A part
-    /// left empty does nothing: the root then has no layers over its screens and makes no screen.
-    struct Assembly {
-        /// Adds the layers over the screens (the dialogs, the tooltips) while the root is made, once its tutorial's and
-        /// its locker's containers exist.
-        std::function<void(MobileRoot&)> addOverlays;
-        /// The screen of an id, or nothing for one the game does not know.
-        std::function<Ref<State>(const std::string& id)> createState;
-        /// The screens to register beside the map, the level, the farm and the jigsaw: the realms with maps of their
-        /// own.
-        std::function<std::vector<std::string>()> realmStateIds;
-        /// The screen to start with in place of the map, or empty.
-        std::function<std::string()> chooseInitialState;
-        /// Once the first screen has started.
-        std::function<void()> onFirstStateStarted;
-        /// The locker over the root while a game ends, and its removal once a game has restarted in place.
-        std::function<void()> showLoadingLocker;
-        std::function<void()> hideLoadingLocker;
-    };
-    static void install(Assembly assembly);
-
     /// Throws before there is one.
     static MobileRoot& instance();
     static bool hasInstance();

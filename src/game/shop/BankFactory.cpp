@@ -29,24 +29,22 @@ void BankFactory::getData(bool isMobile) {
 }
 
 void BankFactory::setBankDefinition(const std::string& definition) {
-    if (shelf.define) {
-        shelf.define(definition);
-    }
+    context().get<BankShelfService>().define(definition);
 }
 
 std::string BankFactory::getBankDefinition() {
-    return shelf.definition ? shelf.definition() : "";
+    return context().get<BankShelfService>().definition();
 }
 
 void BankFactory::show(const std::string& openedFrom, int type, int id) {
     context().one<TrackGame>().ts2().setBankCalledFrom(ShopMobile::getActionPlace(openedFrom, type, id));
-    if (shelf.showCoinBank && shelf.showCoinBank(openedFrom)) {
+    if (context().get<BankShelfService>().showCoinBank(openedFrom)) {
         trackOpening(openedFrom, BANK_TYPE_HARD);
     }
 }
 
 void BankFactory::showSoftCurrencyBank(const std::string& openedFrom, int, int) {
-    if (shelf.showSoftCurrencyBank && shelf.showSoftCurrencyBank(openedFrom)) {
+    if (context().get<BankShelfService>().showSoftCurrencyBank(openedFrom)) {
         trackOpening(openedFrom, BANK_TYPE_SOFT);
     }
 }

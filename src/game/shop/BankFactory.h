@@ -1,28 +1,30 @@
 #pragma once
 
-#include <functional>
+#include "game/session/Service.h"
+
 #include <string>
 
 namespace skyrowan {
 
+/// What the banks' dialogs answer (`BankShelf`): each `show` tells whether there was a bank to open. The launched game
+/// answers it in its context; elsewhere no bank is built or opened.
+class BankShelfService : public Service {
+public:
+    virtual void define(const std::string& /*definition*/) {}
+    virtual std::string definition() { return {}; }
+    virtual bool showCoinBank(const std::string& /*openedFrom*/) { return false; }
+    virtual bool showSoftCurrencyBank(const std::string& /*openedFrom*/) { return false; }
+};
+
 /// The one way to the two banks: makes them once a run, lets them load their prices, and opens them for every place
 /// that lacks coins or soft currency, naming that place to tracking. The banks themselves are the shop's dialogs,
-/// which keep them on a shelf that start-up installs here; while there is none, no bank is built or opened.
+/// which keep them on their shelf (`BankShelfService`).
 class BankFactory {
 public:
     static constexpr auto OLD_BANK = "old_bank";
     static constexpr auto NEW_BANK = "new_bank";
     static constexpr auto BANK_TYPE_HARD = "hard";
     static constexpr auto BANK_TYPE_SOFT = "soft";
-
-    /// What the banks' dialogs answer: each `show` tells whether there was a bank to open.
-    struct Shelf {
-        std::function<void(const std::string& definition)> define;
-        std::function<std::string()> definition;
-        std::function<bool(const std::string& openedFrom)> showCoinBank;
-        std::function<bool(const std::string& openedFrom)> showSoftCurrencyBank;
-    };
-    static inline Shelf shelf;
 
     BankFactory() = delete;
 

@@ -414,12 +414,12 @@ void BillingManager::completePurchase(const StorePurchase& purchase, bool isRest
 
 void BillingManager::onPurchaseCancelled(const std::optional<std::string>& productId, const StoreAnswer& answer) {
     context().one<TrackGame>().ts1().purchaseProcessCancelled(productId.value_or(state().lastRequested),
-                                                         toInt32(parseInt(answer.errorCode)));
+                                                              toInt32(parseInt(answer.errorCode)));
 }
 
 void BillingManager::onPurchaseFailed(const std::optional<std::string>& productId, const StoreAnswer& answer) {
     context().one<TrackGame>().ts1().purchaseProcessFailed(productId.value_or(state().lastRequested),
-                                                      toInt32(parseInt(answer.errorCode)), answer.message);
+                                                           toInt32(parseInt(answer.errorCode)), answer.message);
 }
 
 void BillingManager::chargeOfflineProducts() {
@@ -485,8 +485,8 @@ void BillingManager::trackSucessfullPurchase(const StorePurchase& purchase) {
     const LevelInfo* level = GVars::currentLevel();
     const unsigned levelId = level ? level->id() : 0;
     context().one<TrackGame>().ts2().sendOrder(purchase.productId, tier, purchase.transactionId, skillGroup(), levelId,
-                                          GVars::realm(), context().one<TrackGame>().ts2().bankCalledFrom(),
-                                          context().one<BranchesLevels>().branch());
+                                               GVars::realm(), context().one<TrackGame>().ts2().bankCalledFrom(),
+                                               context().one<BranchesLevels>().branch());
     const Value record = recordForGrant(purchase.productId);
     const double coins = record["packValue"].valueOr(0).toNumber() + record["bonusValue"].valueOr(0).toNumber();
     const auto goods = getCurrencyItem(purchase.productId);

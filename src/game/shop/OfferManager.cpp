@@ -12,6 +12,7 @@
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "game/shop/BillingManager.h"
+#include "game/shop/OfferDialogs.h"
 #include "game/shop/billing/CurrencyItem.h"
 #include "game/shop/offers/OfferSettingsConfig.h"
 #include "game/shop/offers/OfferSettingsProvider.h"
@@ -24,7 +25,6 @@
 
 namespace skyrowan {
 namespace {
-
 
 std::string nonEmpty(const std::string& first, const std::string& second, const char* fallback) {
     return !first.empty() ? first : !second.empty() ? second : fallback;
@@ -153,9 +153,10 @@ void OfferManager::showOfferDialog(const OfferItemConfig& item, std::string_view
     const std::string viewName =
         nonEmpty(place ? place->customDialogViewName : "", item.customDialogViewName, DEFAULT_VIEW_NAME);
     Ref<DialogMobile> dialog;
-    if (!product->bonusBoosters.empty() && _makeBoostersDialog) {
-        dialog = _makeBoostersDialog(viewName);
-    } else {
+    if (!product->bonusBoosters.empty()) {
+        dialog = context().get<OfferDialogs>().makeBoostersDialog(viewName);
+    }
+    if (!dialog) {
         dialog = make<OfferWindowMobile>(viewName, false);
     }
     if (isImmediately) {

@@ -37,10 +37,6 @@ public:
 
     static constexpr auto DEFAULT_VIEW_NAME = "OfferWindowMobileWithDiscount";
 
-    /// Makes the dialog of a product with bonus boosters, which stands above this folder.
-    using BoostersDialogMaker = Ref<DialogMobile> (*)(const std::string& viewName);
-    static void setBoostersDialogMaker(BoostersDialogMaker maker) { _makeBoostersDialog = maker; }
-
     void construct();
 
     /// "lul" is the last available level of the main map throughout.
@@ -61,8 +57,6 @@ public:
     int bankCloseCount() const { return _bankCloseCount; }
 
 private:
-    static inline BoostersDialogMaker _makeBoostersDialog = nullptr;
-
     void onSetupComplete();
     Ref<CurrencyItem> productOf(const OfferItemConfig& item);
     OfferItemConfig* pickCurrent(const std::vector<OfferItemConfig*>& candidates, std::string_view type, int lul);

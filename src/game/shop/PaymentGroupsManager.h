@@ -13,7 +13,6 @@ class PaymentGroupsManager : public Object {
 public:
     static constexpr auto DEFAULT_GROUP_ID = "Default";
 
-
     void construct();
 
     /// By priority, the highest first.

@@ -53,8 +53,8 @@ std::string appEventName(const BuyItemParams& purchase) {
 void PurchaseTracking::trackPlayOnClick(const BuyItemParams& purchase, const ShopItem* record) {
     const auto level = TrackedLevel::current();
     context().one<TrackGame>().ts1().clickBoosterBuy(level.id, level.realm, level.type,
-                                                packName(purchase, record ? record->count : 1),
-                                                record ? record->cost() : -1);
+                                                     packName(purchase, record ? record->count : 1),
+                                                     record ? record->cost() : -1);
 }
 
 void PurchaseTracking::trackSuccess(const BuyItemParams& purchase) {

@@ -181,8 +181,9 @@ void ShopMobile::onItems(const Value& reply) {
     _hasItems = !Answer::field(reply, "items").isNull();
     _itemsPrices = Answer::field(reply, "items_prices").deepCopy().valueOr(_itemsPrices);
     mergePackages(Answer::field(reply, "items_package"));
-    context().one<CurrencyExchangeManager>().setup(
-        DebugSwitches::isIntegrationMode() ? context().get<DeveloperData>().exchangeOffers() : Answer::field(reply, "exchangeHCItems"));
+    context().one<CurrencyExchangeManager>().setup(DebugSwitches::isIntegrationMode()
+                                                       ? context().get<DeveloperData>().exchangeOffers()
+                                                       : Answer::field(reply, "exchangeHCItems"));
     if (const Value softItems = Answer::field(reply, "softItems"); !softItems.isNull()) {
         setSoftItems(softItems);
     }

@@ -36,7 +36,6 @@ public:
     /// The "wallPostConfig" entry of the game settings, read once.
     static const Value& config();
 
-
     /// Made with the controller: post access off, no level listed, the boxes as they start.
     static SocialValidator& socialValidator() { return context().one<SocialController>()._validator; }
     /// Takes the levels of "levelsForCheckPost" into the validator.
@@ -75,7 +74,6 @@ private:
                                    bool isIcon = true);
 
     SocialValidator _validator;
-
 };
 
 } // namespace skyrowan

@@ -8,7 +8,6 @@ class SessionInfoRecord;
 /// Keeps a record of each run, and reports long sessions, returns and the first days' retention.
 class SessionInfoManager {
 public:
-
     void onAppStarted();
     void onAppActivated();
     void onAppDeactivated();

@@ -32,7 +32,9 @@ public:
         const TutorialMobile& tutorial = context().one<TutorialMobile>();
         return tutorial.visible() && tutorial.numChildren() > 0;
     }
-    DisplayObjectContainer* stepLayer() override { return isStepShowing() ? &context().one<TutorialMobile>() : nullptr; }
+    DisplayObjectContainer* stepLayer() override {
+        return isStepShowing() ? &context().one<TutorialMobile>() : nullptr;
+    }
     void hide() override { context().one<TutorialMobile>().setVisible(false); }
     void gameStateStart() override { TutorialMobile::gameStateStart(); }
     bool hasStepsOnLevel(int levelId) override { return context().one<TutorialMobile>().hasStepsOnLevel(levelId); }
@@ -91,8 +93,9 @@ std::string TutorialMobile::validateStateLength(const std::string& oldState) {
 
 void TutorialMobile::gameStateStart() {
     TutorialMobile& tutorial = context().one<TutorialMobile>();
-    context().one<TutorialAdapter>().addGlobalListeners(callback(&tutorial, &TutorialMobile::startIngameStepsSequence),
-                                                   callback(&tutorial, [&tutorial] { tutorial.removeTutorial(); }));
+    context().one<TutorialAdapter>().addGlobalListeners(
+        callback(&tutorial, &TutorialMobile::startIngameStepsSequence),
+        callback(&tutorial, [&tutorial] { tutorial.removeTutorial(); }));
 }
 
 void TutorialMobile::reinitSteps() {
@@ -150,7 +153,8 @@ void TutorialMobile::setTutorialDone(int stepId, bool force) {
 std::vector<Ref<BallMobile>> TutorialMobile::getBallsAlowedForBooster(int boosterId,
                                                                       const std::vector<Ref<BallMobile>>& balls) {
     const auto& level = GVars::currentLevel();
-    const TutorialStepData* step = level ? context().one<TutorialMobile>()._steps.forLevel(level->id(), true, false) : nullptr;
+    const TutorialStepData* step =
+        level ? context().one<TutorialMobile>()._steps.forLevel(level->id(), true, false) : nullptr;
     return TutorialLevelActions::ballsAllowedForBooster(step, boosterId, balls);
 }
 

@@ -45,7 +45,8 @@ void TutorialStepInput::listenToPass(TutorialStepData& step) {
         context().one<TutorialAdapter>().addBoosterSelectedListener(callback(&_tutorial, &TutorialMobile::onPassEvent));
     } else if (step.is(TutorialStepData::TYPE_FIELD)) {
         context().one<TutorialAdapter>().addBallsSwapEndListener(callback(&_tutorial, &TutorialMobile::onBallsSwapped));
-        context().one<TutorialAdapter>().addFieldStepCompleteListener(callback(&_tutorial, &TutorialMobile::onPassEvent));
+        context().one<TutorialAdapter>().addFieldStepCompleteListener(
+            callback(&_tutorial, &TutorialMobile::onPassEvent));
     } else if (step.is(TutorialStepData::TYPE_DIALOG) && step.dialog == LEVEL_START_DIALOG) {
         context().one<TutorialAdapter>().addGotoGameListener(callback(&_tutorial, &TutorialMobile::onPassEvent));
     } else if (step.is(TutorialStepData::TYPE_PANEL) && step.dialog) {

@@ -37,7 +37,8 @@ void TutorialTracking::sendRecord(const TutorialStepData& step) {
         SocialFBMobile::trackTutorialComplete();
     } else if (step.track->type == TutorialStepTrackData::START_FUNNEL && !step.track->startFunnelStepName.empty()) {
         const auto& level = GVars::currentLevel();
-        context().one<TrackGame>().ts1().startFunnel(toUint32(level ? level->id() : -1), step.track->startFunnelStepName);
+        context().one<TrackGame>().ts1().startFunnel(toUint32(level ? level->id() : -1),
+                                                     step.track->startFunnelStepName);
     }
 }
 

@@ -119,8 +119,8 @@ TEST_F(ConsoleCommandsTest, ScreensOpenDialogsByNameOrNumber) {
     context().one<DialogManager>().hideAllDialogs(true);
     wait(1);
     run("/popup 15 4");
-    EXPECT_TRUE(
-        waitUntil([] { return context().one<DialogManager>().getDialogByClass<EpisodeFinishedMobile>() != nullptr; }, 5));
+    EXPECT_TRUE(waitUntil(
+        [] { return context().one<DialogManager>().getDialogByClass<EpisodeFinishedMobile>() != nullptr; }, 5));
     context().one<DialogManager>().hideAllDialogs(true);
     wait(1);
 
@@ -176,8 +176,9 @@ TEST_F(ConsoleCommandsTest, LvlWinFWinsTheRunningLevelThroughTheWinFlow) {
     launchIntoLevel(3);
     wait(3);
     run("/lvlWinF");
-    EXPECT_TRUE(await("the level's complete dialog",
-                      [] { return context().one<DialogManager>().getDialogByClass<LevelCompleteMobile>() != nullptr; }));
+    EXPECT_TRUE(await("the level's complete dialog", [] {
+        return context().one<DialogManager>().getDialogByClass<LevelCompleteMobile>() != nullptr;
+    }));
     const auto entry = HistoryItemContract::find(GameDataManager::getHistoryForRealm(Realms::REGULAR), 3);
     ASSERT_TRUE(entry);
     EXPECT_GT(entry->stars, 0);
@@ -350,9 +351,11 @@ TEST_F(ConsoleCommandsTest, PromoShowsTheBannerOfThePlaceThatTheShippedDataHolds
     // The launch and a lost level have no banner of their own; the lives' end has, early on the map.
     EXPECT_THAT(run("/promo 1"), testing::Contains(HasSubstr("no data for location enter_game")));
     const auto written = run("/promo 3");
-    EXPECT_TRUE(waitUntil([] { return context().one<DialogManager>().getDialogByClass<PromotionDialog>() != nullptr; }, 5))
+    EXPECT_TRUE(
+        waitUntil([] { return context().one<DialogManager>().getDialogByClass<PromotionDialog>() != nullptr; }, 5))
         << testing::PrintToString(written) << "the dialog in front: "
-        << (context().one<DialogManager>().currentDialog() ? context().one<DialogManager>().currentDialog()->name() : "none");
+        << (context().one<DialogManager>().currentDialog() ? context().one<DialogManager>().currentDialog()->name()
+                                                           : "none");
 }
 
 TEST_F(ConsoleCommandsTest, ToolsSwitchIntegrationModeAndPlot) {
@@ -503,7 +506,8 @@ TEST_F(ConsoleCommandsTest, BossAndJigsawDialogsOpenByTheirNumbers) {
     context().one<DialogManager>().hideAllDialogs(true);
     wait(1);
     run("/popup 53");
-    EXPECT_TRUE(waitUntil([] { return context().one<DialogManager>().getDialogByClass<LevelStartBoss>() != nullptr; }, 5));
+    EXPECT_TRUE(
+        waitUntil([] { return context().one<DialogManager>().getDialogByClass<LevelStartBoss>() != nullptr; }, 5));
 }
 
 // The realms' settings and levels were read only at the launch, for the realms that are on: "/setLevel 1 AES1" answered

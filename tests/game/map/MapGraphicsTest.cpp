@@ -462,7 +462,7 @@ TEST_F(MapGraphicsTest, ATriggerFiresLaterByItsRuleUnlessItIsRemoved) {
         "TriggerLevelComplete", Json::parse(R"({"isNew": true, "comparsionRule": "<", "targetLevelId": 5})"), action);
     const auto complete = [](int level) {
         context().one<MapBehaviourDispatcher>().dispatch(BehaviourEvent::NEW_LEVEL_COMPLETE,
-                                                    Value::map({{"levelId", level}}));
+                                                         Value::map({{"levelId", level}}));
     };
     complete(5);
     complete(6);

@@ -301,7 +301,8 @@ TEST_F(EconomyTest, EveryGrantAndChargeIsBookedAndTheModelTheSaveTheScreenAndThe
     expectAgreement("soft currency set aside", {{"soft", 1000 - soft, "test"}});
     ASSERT_TRUE(context().one<GameHelpersManager>().getHelperById(0));
     bool isUpgraded = false;
-    context().one<GameHelperUpgradeManager>().upgradeHelperItemToLvlUp(0, callback([&](bool done) { isUpgraded = done; }));
+    context().one<GameHelperUpgradeManager>().upgradeHelperItemToLvlUp(0,
+                                                                       callback([&](bool done) { isUpgraded = done; }));
     wait(1);
     EXPECT_TRUE(isUpgraded);
     expectAgreement("a helper's upgrade", {{"soft", Ledger::balance(Purse::Soft) - 1000, "helperUpgrade 0"}});

@@ -93,7 +93,7 @@ TEST_F(BonusLevelFlowTest, PlayOnsOfRateTenCostTheirStepsAndGiveFiveMoves) {
         const double before = savedCoins();
         Value reply;
         context().one<ShopMobile>().buyItem(131, 1, callback([&reply](const Value& answer) { reply = answer; }),
-                                          "LevelFailedIngame", ShopMobile::TYPE_IN_GAME, 0, step);
+                                            "LevelFailedIngame", ShopMobile::TYPE_IN_GAME, 0, step);
         wait(0.5);
         ASSERT_TRUE(Answer::isSuccess(reply)) << step;
         paid.push_back(before - savedCoins());

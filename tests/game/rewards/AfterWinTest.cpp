@@ -259,7 +259,8 @@ TEST_F(AfterWinTest, ASweetLevelInANodeShowsTheSoftCurrencyAsSavedOnceItsDialogs
     awaitDialog<NodeDialogCombined>();
     ASSERT_EQ(saved().soft, 70);
     const auto onTheMap = [] {
-        return MobileRoot::currentStateID() == MobileRoot::LOBBY_STATE && !context().one<DialogManager>().currentDialog();
+        return MobileRoot::currentStateID() == MobileRoot::LOBBY_STATE &&
+               !context().one<DialogManager>().currentDialog();
     };
     for (int closed = 0; closed < 6 && !waitUntil(onTheMap, 3); ++closed) {
         if (context().one<DialogManager>().currentDialog()) {

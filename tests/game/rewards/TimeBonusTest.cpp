@@ -264,7 +264,8 @@ TEST_F(TimeBonusDialogTest, TheBackKeyBeforeTheGiftIsCreditedStillPaysItOnce) {
     tapElement(chest, TimeBonusMobile::GET_BUTTON);
     wait(0.2);
     pressBack();
-    await("the chest's dialog to go", [] { return !context().one<DialogManager>().getDialogByClass<TimeBonusMobile>(); });
+    await("the chest's dialog to go",
+          [] { return !context().one<DialogManager>().getDialogByClass<TimeBonusMobile>(); });
     wait(3);
     EXPECT_EQ(player().balance(), 105);
     EXPECT_EQ(saved().currency, 105);

@@ -80,7 +80,8 @@ protected:
 
     bool runOutOfMoves() {
         settleWith(0);
-        return await("the offer", [] { return context().one<DialogManager>().getDialogByType<LevelFailedIngameMobile>(); });
+        return await("the offer",
+                     [] { return context().one<DialogManager>().getDialogByType<LevelFailedIngameMobile>(); });
     }
 
     static AppUserModel& player() { return *Main::userModel(); }

@@ -96,7 +96,7 @@ TEST_F(ShopTest, SoftCurrencyIsEarnedSpentAndExchangedWithinItsBalance) {
     std::string outcomes;
     for (const char* pack : {"2", "4"}) {
         context().one<CurrencyExchangeManager>().exchange(pack, callback([&] { outcomes += "+"; }),
-                                                     callback([&] { outcomes += "-"; }));
+                                                          callback([&] { outcomes += "-"; }));
     }
     EXPECT_EQ(outcomes, "+-");
     EXPECT_EQ(player().softCurrency(), 165);

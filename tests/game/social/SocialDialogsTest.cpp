@@ -100,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(WithAndWithoutANetwork, ConnectLevelTest, testing::Bool
 
 TEST_F(SocialDialogsTest, TheGateShowsItsPriceAndTimeGivesAGuestTheLoginAndClosesWhenTheEpisodeOpens) {
     launchAfter(4);
-    context().one<ShopMobile>()
+    context()
+        .one<ShopMobile>()
         .getItemById(ShopMobile::ITEM_OPEN_EPISODE)
         ->fromObject(Value::map({{"cost", Value::map({{"15", 90}})}}));
     DialogManager::showDialog(DialogRegistry::create("UnlockLevelsMobile"), 1, 15);

@@ -193,7 +193,8 @@ TEST(TutorialRelaunchTest, AGameKilledInTheMapsStepShowsItAgainAndIsPlayedOn) {
 
     Harness::runApart(options, [](Harness& game) {
         game.launchAtLevel(3);
-        EXPECT_TRUE(game.await("the map's step again", [] { return context().one<TutorialMobile>().currentStepId() == 3; }));
+        EXPECT_TRUE(
+            game.await("the map's step again", [] { return context().one<TutorialMobile>().currentStepId() == 3; }));
         EXPECT_TRUE(Traveller(game, {1, {}, false}, [](int, Bot::Outcome) {}).travelTo(3));
         EXPECT_EQ(progress()[3], '1');
         return Value();
@@ -213,7 +214,8 @@ TEST_F(MapStepTest, HoldsBackTheStartDialogUntilThePlayButtonIsTouched) {
     EXPECT_FALSE(context().one<TutorialMobile>().isShowLevelStartBlocked(3, false)) << "it runs already";
 
     tap(Search(find<StateView>()->panels()->getPanelView("NodeInfoLabelPanel")).named("button"));
-    EXPECT_TRUE(waitUntil([] { return context().one<DialogManager>().getDialogByClass<LevelStartMobile>() != nullptr; }));
+    EXPECT_TRUE(
+        waitUntil([] { return context().one<DialogManager>().getDialogByClass<LevelStartMobile>() != nullptr; }));
     EXPECT_EQ(context().one<TutorialMobile>().currentStepId(), -1);
     EXPECT_EQ(progress()[3], '1');
     EXPECT_FALSE(context().one<TutorialMobile>().isShowLevelStartBlocked(3, false));
@@ -250,7 +252,8 @@ INSTANTIATE_TEST_SUITE_P(Phones, MapStepScreenTest, testing::Values(std::pair(54
 TEST_F(MapStepTest, LevelThreesStepsWaitForTheNewDragonsPopupAndFollowItsClosing) {
     await("the map's step", [] { return TutorialGuide::isStepShown(); });
     tap(Search(find<StateView>()->panels()->getPanelView("NodeInfoLabelPanel")).named("button"));
-    await("the start dialog", [] { return context().one<DialogManager>().getDialogByClass<LevelStartMobile>() != nullptr; });
+    await("the start dialog",
+          [] { return context().one<DialogManager>().getDialogByClass<LevelStartMobile>() != nullptr; });
     // A dialog's button is touched once the dialog has come to rest.
     const auto tapInDialog = [this](std::string_view path) {
         wait(3);

@@ -180,7 +180,8 @@ TEST_F(FriendsNetworkTest, OneAsksForALifeTheOtherSendsItAndTheFirstAcceptsIt) {
         const std::string asked = dialog->selectedIds();
         ann.tap(dialog->view()->getDisplayByName(AskForHelpMobile::MAIN_BUTTON).get());
         settle(ann);
-        ann.await("the dialog to go", [] { return !context().one<DialogManager>().getDialogByClass<AskForHelpMobile>(); });
+        ann.await("the dialog to go",
+                  [] { return !context().one<DialogManager>().getDialogByClass<AskForHelpMobile>(); });
         return Value(asked);
     });
     EXPECT_EQ(asked.toString().size(), 6u) << "Ben, by his id on the network";
@@ -220,7 +221,8 @@ TEST_F(FriendsNetworkTest, ABeatenFriendIsPostedToTheNetworkAndAPassedOneIsNot) 
         DialogManager::showDialog(DialogRegistry::create("FriendBeatenMobile"), ben, 10100, 5);
         ann.tap(awaitReady<FriendBeatenMobile>(ann)->view()->getDisplayByName("interactiveLayer.buttonMain").get());
         settle(ann);
-        ann.await("the dialog to go", [] { return !context().one<DialogManager>().getDialogByClass<FriendBeatenMobile>(); });
+        ann.await("the dialog to go",
+                  [] { return !context().one<DialogManager>().getDialogByClass<FriendBeatenMobile>(); });
         settle(ann);
         return Value();
     });

@@ -217,7 +217,8 @@ TEST_F(FriendsTest, OneAsksForALifeTheOtherSendsItAndTheFirstAcceptsItOnce) {
         // The social network's request dialog confirms the recipient.
         Frame::social()->dispatch(SocialEvents::FRIENDS_INVITE_SUCCESS, Value(BOB));
         settle(ann);
-        ann.await("the dialog to go", [] { return !context().one<DialogManager>().getDialogByClass<AskForHelpMobile>(); });
+        ann.await("the dialog to go",
+                  [] { return !context().one<DialogManager>().getDialogByClass<AskForHelpMobile>(); });
         EXPECT_TRUE(FriendsModelData::getFriendBySid(BOB)->petitions["life"].toBool());
         AskForHelpMobile::instance().askForLives();
         ann.await("the list again", [] { return AskForHelpMobile::instance().isReady(); });

@@ -326,7 +326,8 @@ std::optional<Bot::Outcome> Bot::shownOutcome() {
 bool Bot::isFieldReady() {
     // A tutorial step on the screen is the guide's to answer.
     return GVars::field() && GVars::state() == GameStates::READY_FOR_TURN && !GameTasksMobile::isGameEnded() &&
-           !context().one<DialogManager>().currentDialog() && !DialogManager::isLocked() && !TutorialGuide::isStepShown();
+           !context().one<DialogManager>().currentDialog() && !DialogManager::isLocked() &&
+           !TutorialGuide::isStepShown();
 }
 
 bool Bot::trySkipAd() {

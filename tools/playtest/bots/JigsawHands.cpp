@@ -70,7 +70,8 @@ bool JigsawHands::isReady() {
     const JigsawStateView* view = screen();
     const JPField* field = view ? view->field() : nullptr;
     return field && !field->isFinished() && !GameTasksMobile::isGameEnded() &&
-           !context().one<DialogManager>().currentDialog() && !DialogManager::isLocked() && !TutorialGuide::isStepShown();
+           !context().one<DialogManager>().currentDialog() && !DialogManager::isLocked() &&
+           !TutorialGuide::isStepShown();
 }
 
 JigsawHands::JigsawHands(Driver& game, std::uint32_t seed, bool isRandom)

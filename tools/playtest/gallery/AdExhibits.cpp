@@ -75,7 +75,8 @@ void showHouseAd(Driver& game) {
 void showWheelVideo(Driver& game) {
     launchWithAds(game);
     DialogManager::showDialog(make<DailyBonusMobile>());
-    game.await("the wheel", [] { return context().one<DialogManager>().getDialogByClass<DailyBonusMobile>() != nullptr; });
+    game.await("the wheel",
+               [] { return context().one<DialogManager>().getDialogByClass<DailyBonusMobile>() != nullptr; });
     game.wait(SETTLING_SECONDS);
     // The free spin of the day is gone: the video offers the next.
     auto* wheel = context().one<DialogManager>().getDialogByClass<DailyBonusMobile>();

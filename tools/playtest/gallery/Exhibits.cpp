@@ -277,7 +277,7 @@ void hoverSettings(Driver& game) {
     const Ref<Button> button =
         Search(game.find<StateView>()->panels()->getPanelView("SettingsPanel")).topmost<Button>();
     context().one<TooltipManager>().addTooltip(make<TooltipProperties>(Value::map({{"msg", "popup_settings_title"}})),
-                                          button);
+                                               button);
     const Point centre = button->getBounds(nullptr).center();
     game.display().touch(TouchPhase::Hover, centre.x, centre.y);
 }

@@ -26,7 +26,8 @@ constexpr int NEXT_HELPER = 3;
 void enterAt(Driver& game, int helperId, const std::string& mode = {}) {
     FarmVisit::launch(game);
     const Ref<GameHelperData> helper = context().one<GameHelpersManager>().getHelperById(helperId);
-    const Ref<GameHelperData> shown = helper ? helper : context().one<GameHelpersManager>().generateHelperData(helperId);
+    const Ref<GameHelperData> shown =
+        helper ? helper : context().one<GameHelpersManager>().generateHelperData(helperId);
     FarmManager::enterFarm(shown, mode);
     FarmVisit::awaitZone(game, helperId);
     game.wait(2);

@@ -80,7 +80,8 @@ void inviteFriends(Driver&) {
 constexpr int GATE_LEVEL = 15;
 
 void priceTheGate() {
-    context().one<ShopMobile>()
+    context()
+        .one<ShopMobile>()
         .getItemById(ShopMobile::ITEM_OPEN_EPISODE)
         ->fromObject(Json::parse(R"({"cost": {"15": 90}, "item": {"15": {"122": 1}}})"));
 }

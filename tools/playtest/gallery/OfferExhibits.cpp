@@ -96,7 +96,8 @@ void tapOfferPanel(Driver& game) {
 void showPromotionBanner(Driver& game) {
     NewAdventureMobile::openPromotion(
         {.link = "https://example.org/skyrowan/sky-market", .picture = "bannerSkyMarket", .location = "no_lives"});
-    game.await("the banner", [] { return context().one<DialogManager>().getDialogByClass<PromotionDialog>() != nullptr; });
+    game.await("the banner",
+               [] { return context().one<DialogManager>().getDialogByClass<PromotionDialog>() != nullptr; });
 }
 
 /// The remarketing's window two seconds into its countdown.

@@ -23,7 +23,6 @@ namespace skyrowan {
 
 namespace {
 
-
 constexpr auto MOMENT_SHOW = "show";
 constexpr auto MOMENT_CLOSE = "close";
 constexpr auto MOMENT_BUY = "buy";

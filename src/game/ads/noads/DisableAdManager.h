@@ -16,7 +16,6 @@ public:
     static constexpr auto REASON_BUTTON = "button";
     static constexpr auto BANK_PLACE = "disableAds";
 
-
     void setup(const Value& config);
     bool isInterstitialAdEnabled() const;
     void onAdEventAtLocation(const std::string& location);

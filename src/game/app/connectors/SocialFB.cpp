@@ -256,7 +256,7 @@ void SocialFB::checkBalance(const Value& answer) {
                          }
                      }));
         context().one<TrackGame>().ts1().coinsMismatch(expected, answer["coin"].toNumber(), record["type"].toString(),
-                                                  checks + 1);
+                                                       checks + 1);
     }
 }
 

@@ -245,7 +245,7 @@ void installFrontAnswers() {
     ServerAPI::answerPlayerRequests(context());
     context().provide<ScreenPanelsMaker>(std::make_unique<PanelsAnswer>());
     TweenPackageExtended::answerKinds(context());
-    BankShelf::install();
+    BankShelf::answerShelf(context());
 }
 
 class WinAnswer final : public WonLevels {

@@ -32,6 +32,8 @@
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
+#include "game/shell/RootAssembly.h"
+#include "game/shell/StartupSteps.h"
 #include "game/shell/device/ConnectionMonitor.h"
 #include "game/shell/device/DeviceServicesUtil.h"
 #include "game/shell/sound/SoundManager.h"
@@ -67,8 +69,9 @@ Ref<State> createState(const std::string& id) {
 
 std::vector<std::string> realmStateIds() {
     std::vector<std::string> ids;
-    const AbstractEpisodeManager* managers[] = {&context().one<EEManager>(), &context().one<EESManager>(), &context().one<SEManager>(),
-                                                &context().one<AESManager>(), &context().one<STEESManager>()};
+    const AbstractEpisodeManager* managers[] = {&context().one<EEManager>(), &context().one<EESManager>(),
+                                                &context().one<SEManager>(), &context().one<AESManager>(),
+                                                &context().one<STEESManager>()};
     for (const AbstractEpisodeManager* manager : managers) {
         for (const std::string& key : manager->getExtraEpisodesKeys()) {
             ids.push_back(key);
@@ -91,8 +94,8 @@ std::string chooseInitialState() {
         return {};
     }
     context().one<TrackGame>().ts1().extraEpisodeEnter(invitation, Variables::Place::EXTRA_EPISODE_START_GAME,
-                                                  WinProgress::getLastWinLevelId(Realms::REGULAR), GVars::realm(),
-                                                  GVars::currentLevel()->levelType());
+                                                       WinProgress::getLastWinLevelId(Realms::REGULAR), GVars::realm(),
+                                                       GVars::currentLevel()->levelType());
     standAtEndOfHistory(invitation);
     return invitation;
 }
@@ -109,59 +112,56 @@ void setUpServices() {
     context().one<SessionInfoManager>().onAppStarted();
 }
 
-void installMainSteps() {
-    Main::install({
-        .makeUserModel =
-            [] {
-                const auto model = make<AppUserModel>();
-                model->followLedger();
-                return model;
-            },
-        .setUp = &setUpServices,
-        .readAhead = &StartupLoading::readConfigsAhead,
-        .begin =
-            [] {
-                RMModule::init();
-                StartupLoading::begin();
-            },
-        .isGameStarted = [] { return context().one<Session>().isGameStarted; },
-        .configsReady = [] { return context().one<Session>().configsReady; },
-        .isFirstPlay = &FirstScreen::isFirstPlay,
-        .updateUser = &ReplyBlocks::apply,
-        .updateStartGameData = &StartGame::updateStartGameData,
-        .setCurrentLevel = &StartGame::setCurrentLevel,
-        .showStartGameDialogs = &StartDialogs::show,
-        .showLastLevelStartPopup = &StartDialogs::showLastLevelStartPopup,
-        .initSocialMobile = &Login::identify,
-        .loginSocial = &Login::logInLater,
-        .logoutSocial = &Login::logOut,
-        .updateConfigs = &StartupLoading::reload,
-        .integrationUpdate = &StartupLoading::integrationUpdate,
-    });
-}
+class StartupAnswer final : public StartupSteps {
+public:
+    Ref<AppUserModel> makeUserModel() override {
+        const auto model = make<AppUserModel>();
+        model->followLedger();
+        return model;
+    }
+    void setUp() override { setUpServices(); }
+    void readAhead() override { StartupLoading::readConfigsAhead(); }
+    void begin() override {
+        RMModule::init();
+        StartupLoading::begin();
+    }
+    bool isGameStarted() override { return context().one<Session>().isGameStarted; }
+    bool configsReady() override { return context().one<Session>().configsReady; }
+    bool isFirstPlay() override { return FirstScreen::isFirstPlay(); }
+    void updateUser(const Value& reply) override { ReplyBlocks::apply(reply); }
+    void updateStartGameData(const Value& reply) override { StartGame::updateStartGameData(reply); }
+    void setCurrentLevel() override { StartGame::setCurrentLevel(); }
+    void showStartGameDialogs() override { StartDialogs::show(); }
+    void showLastLevelStartPopup() override { StartDialogs::showLastLevelStartPopup(); }
+    void initSocialMobile(const std::string& network) override { Login::identify(network); }
+    void loginSocial(Callback<bool> onDone, const std::string& network) override {
+        Login::logInLater(std::move(onDone), network);
+    }
+    void logoutSocial(Callback<> onDone) override { Login::logOut(std::move(onDone)); }
+    void updateConfigs(unsigned keyCode) override { StartupLoading::reload(keyCode); }
+    void integrationUpdate() override { StartupLoading::integrationUpdate(); }
+};
 
-void installRootAssembly() {
-    MobileRoot::install({
-        .addOverlays =
-            [](MobileRoot& root) {
-                root.addChild(&context().one<DialogManager>());
-                root.addChild(&context().one<TooltipManager>());
-            },
-        .createState = &createState,
-        .realmStateIds = &realmStateIds,
-        .chooseInitialState = &chooseInitialState,
-        .onFirstStateStarted = [] { context().one<TooltipManager>().initConfig(); },
-        .showLoadingLocker = [] { DialogManager::showLoadingLockerWithMoblieRoot(true); },
-        .hideLoadingLocker = [] { DialogManager::hideLoadingLocker(); },
-    });
-}
+class RootAnswer final : public RootAssembly {
+public:
+    void addOverlays(MobileRoot& root) override {
+        root.addChild(&context().one<DialogManager>());
+        root.addChild(&context().one<TooltipManager>());
+    }
+    Ref<State> createState(const std::string& id) override { return skyrowan::createState(id); }
+    std::vector<std::string> realmStateIds() override { return skyrowan::realmStateIds(); }
+    std::string chooseInitialState() override { return skyrowan::chooseInitialState(); }
+    void onFirstStateStarted() override { context().one<TooltipManager>().initConfig(); }
+    void showLoadingLocker() override { DialogManager::showLoadingLockerWithMoblieRoot(true); }
+    void hideLoadingLocker() override { DialogManager::hideLoadingLocker(); }
+};
 
 } // namespace
 
 void installAssembly() {
     assembleContext(context());
-    installMainSteps();
-    installRootAssembly();
+    context().provide<StartupSteps>(std::make_unique<StartupAnswer>());
+    context().provide<RootAssembly>(std::make_unique<RootAnswer>());
 }
 
 } // namespace skyrowan

@@ -17,6 +17,7 @@
 #include "game/player/levels/WinProgress.h"
 #include "game/realms/managers/BonusLevelShopHelper.h"
 #include "game/realms/managers/EpisodeManagersFactory.h"
+#include "game/rewards/OfferWithBoosters.h"
 #include "game/rewards/PrizeHelper.h"
 #include "game/rewards/afterWin/AfterLevelAnswer.h"
 #include "game/rewards/afterWin/NextLevel.h"
@@ -32,6 +33,7 @@
 #include "game/shell/texts/Language.h"
 #include "game/shop/BankFactory.h"
 #include "game/shop/BillingManager.h"
+#include "game/shop/OfferDialogs.h"
 #include "game/shop/ShopMobile.h"
 #include "game/shop/banners/NewAdventureMobile.h"
 #include "game/shop/billing/CurrencyItem.h"
@@ -113,6 +115,13 @@ public:
     void moveComplete() override { GameActionsController::moveComplete(); }
 };
 
+class OfferDialogsAnswer final : public OfferDialogs {
+public:
+    Ref<DialogMobile> makeBoostersDialog(const std::string& viewName) override {
+        return OfferWithBoosters::create(viewName);
+    }
+};
+
 } // namespace
 
 void assembleContext(Context& context) {
@@ -137,6 +146,7 @@ void assembleLaunchedGame(Context& context) {
     context.provide<AdHooks>(std::make_unique<AdAnswer>());
     context.provide<MarketingHooks>(std::make_unique<MarketingAnswer>());
     context.provide<FarmHooks>(std::make_unique<FarmAnswer>());
+    context.provide<OfferDialogs>(std::make_unique<OfferDialogsAnswer>());
 }
 
 } // namespace skyrowan

@@ -49,10 +49,10 @@ void tryLoadBackgroundQuestLevels(const std::string& realm) {
         }
     });
     context().one<BEESManager>().loadEpisodeAssets(realm, callback([realm, store] {
-                                                  Log::log("Main | tryLoadBackgroundQuestLevels - try to get " + realm +
-                                                           " levels info...");
-                                                  ServerAPI::getInfoLevels(store, realm);
-                                              }));
+                                                       Log::log("Main | tryLoadBackgroundQuestLevels - try to get " +
+                                                                realm + " levels info...");
+                                                       ServerAPI::getInfoLevels(store, realm);
+                                                   }));
 }
 
 bool applyEntry(const QuestKind& kind, const QuestDataItem* entry) {
@@ -117,7 +117,8 @@ bool QuestBlocks::apply(const ReplyPart& reply) {
         isApplied = false;
     }
     const std::pair<QuestKind, Value> others[] = {
-        {{context().one<BEESManager>(), &Player::realmBackgroundServerUserData, &Player::setRealmBackgroundServerUserData},
+        {{context().one<BEESManager>(), &Player::realmBackgroundServerUserData,
+          &Player::setRealmBackgroundServerUserData},
          listOf(reply, "backgroundQuestConditions", "bqc")},
         {{context().one<STEESManager>(), &Player::realmSingleTimerServerUserData,
           &Player::setRealmSingleTimerServerUserData},

@@ -67,8 +67,8 @@ void showExtraEpisodeInvite() {
 
 void playMandatoryLevel() {
     OptionalLevelsManager& optionalLevels = context().one<OptionalLevelsManager>();
-    if (optionalLevels.isMandatoryMode() &&
-        !context().one<TutorialMobile>().isShowLevelStartBlocked(LevelWinHelper::getLastWinLevelId(GVars::realm()) + 1)) {
+    if (optionalLevels.isMandatoryMode() && !context().one<TutorialMobile>().isShowLevelStartBlocked(
+                                                LevelWinHelper::getLastWinLevelId(GVars::realm()) + 1)) {
         optionalLevels.playMandatoryLevel();
     }
 }

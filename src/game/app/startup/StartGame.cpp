@@ -140,7 +140,8 @@ void onLaterLoginComplete() {
 void onBackgroundLevelsLoadComplete(const Value& reply) {
     if (Answer::isSuccess(reply)) {
         Log::log("Main | onBackgroundLevelsLoadComplete - data.success");
-        LevelHelper::setLevelsDataForKey(Answer::field(reply, "levels"), context().one<BEESManager>().backgroundRealm());
+        LevelHelper::setLevelsDataForKey(Answer::field(reply, "levels"),
+                                         context().one<BEESManager>().backgroundRealm());
     }
     if (!context().one<Session>().isFirstUserPerSession && MobileRoot::isReady()) {
         context().one<Session>().loginHandler.callOnce(true);
@@ -209,7 +210,8 @@ AbstractEpisodeManager* runningEpisodeElsewhere() {
     const Ref<RealmContract>& story = player().realmStoryUserData();
     const std::pair<AbstractEpisodeManager*, bool> candidates[] = {
         {&context().one<EESManager>(), player().realmServerUserData() && !Realms::isExtraEpisodeServer()},
-        {&context().one<STEESManager>(), player().realmSingleTimerServerUserData() && !Realms::isSingleTimerEpisodeServer()},
+        {&context().one<STEESManager>(),
+         player().realmSingleTimerServerUserData() && !Realms::isSingleTimerEpisodeServer()},
         {&context().one<SEManager>(), story && story->duration() > 0 && !Realms::isStoryEpisode()},
     };
     for (const auto& [manager, isElsewhere] : candidates) {

@@ -104,7 +104,8 @@ std::span<const EpisodeFamily> episodeFamilies() {
         {Realms::REALMS_CONFIG_EES, context().one<EESManager>(), context().one<ExtraServerEpisodesPathHelper>()},
         {Realms::REALMS_CONFIG_AES, context().one<AESManager>(), context().one<AdditionalServerEpisodesPathHelper>()},
         {Realms::REALMS_CONFIG_BEES, context().one<BEESManager>(), context().one<BackgroundServerEpisodesPathHelper>()},
-        {Realms::REALMS_CONFIG_STEES, context().one<STEESManager>(), context().one<SingleTimerServerEpisodesPathHelper>()},
+        {Realms::REALMS_CONFIG_STEES, context().one<STEESManager>(),
+         context().one<SingleTimerServerEpisodesPathHelper>()},
         {Realms::REALMS_CONFIG_EE, context().one<EEManager>(), context().one<ExtraEpisodesPathHelper>()},
     };
     return FAMILIES;
@@ -367,7 +368,7 @@ void localizeEpisodes(std::span<const std::size_t> order, const Callback<>& onCo
 
 void StartupLoading::begin() {
     context().one<AndroidExpansionFilesUtil>().addCallOnComplete(callback(&loadProjectConfig),
-                                                            callback(&onExpansionFileFailed));
+                                                                 callback(&onExpansionFileFailed));
 }
 
 void StartupLoading::readConfigsAhead() {

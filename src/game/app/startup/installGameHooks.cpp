@@ -9,13 +9,11 @@
 #include "game/console/ConsoleWrapper.h"
 #include "game/console/DebugHelper.h"
 #include "game/realms/dialogs/RealmDialogs.h"
-#include "game/rewards/OfferWithBoosters.h"
 #include "game/rewards/wheel/DailyBonusPaidSpins.h"
 #include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
-#include "game/shop/OfferManager.h"
 #include "game/social/FriendsModelData.h"
 
 namespace skyrowan {
@@ -31,7 +29,6 @@ void installGameHooks() {
     registerSocialDialogs();
     FriendsModelData::setup();
     registerRealmDialogs();
-    OfferManager::setBoostersDialogMaker(&OfferWithBoosters::create);
     assembleLaunchedGame(context());
     DailyBonusPaidSpins::listenForOwedSpins();
 }

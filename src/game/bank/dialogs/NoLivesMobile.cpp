@@ -115,7 +115,7 @@ void NoLivesMobile::buy() {
     // A second tap must not buy again; a covering bank or alert brings the dialog back active.
     deactivate();
     context().one<ShopMobile>().buyItem(ShopMobile::ITEM_LIFE, 1, callback(this, &NoLivesMobile::onPurchaseReply),
-                                      caller);
+                                        caller);
     const TrackedLevel level = TrackedLevel::current();
     context().one<TrackGame>().ts1().clickLivesBuy(level.id, level.realm, level.type, caller);
 }
@@ -129,8 +129,8 @@ void NoLivesMobile::onPurchaseReply(const Value& reply) {
         return;
     }
     const TrackedLevel level = TrackedLevel::lastAvailable(GVars::realm());
-    context().one<TrackGame>().ts1().coinsSpend(level.id, level.realm, level.type,
-                                           context().one<ShopMobile>().getItemPrice(ShopMobile::ITEM_LIFE), "buyLives");
+    context().one<TrackGame>().ts1().coinsSpend(
+        level.id, level.realm, level.type, context().one<ShopMobile>().getItemPrice(ShopMobile::ITEM_LIFE), "buyLives");
     hide();
 }
 

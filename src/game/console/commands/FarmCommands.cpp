@@ -14,7 +14,8 @@ namespace {
 using Parameter = ConsoleWrapper::Parameter;
 
 void enter(int helperId) {
-    const Ref<GameHelperData> helper = helperId < 0 ? nullptr : context().one<GameHelpersManager>().getHelperById(helperId);
+    const Ref<GameHelperData> helper =
+        helperId < 0 ? nullptr : context().one<GameHelpersManager>().getHelperById(helperId);
     if (MobileRoot::currentStateID() == MobileRoot::FARM_STATE) {
         ConsoleWrapper::print("The farm is open already.");
         return;

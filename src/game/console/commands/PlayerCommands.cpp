@@ -117,7 +117,7 @@ void exchangeHC(const Parameter& parameter) {
         return;
     }
     context().one<CurrencyExchangeManager>().exchange(words.text(0), callback([] { Log::log("exchangeHC success"); }),
-                                                 callback([] { Log::log("exchangeHC failed"); }));
+                                                      callback([] { Log::log("exchangeHC failed"); }));
 }
 
 void chargeBooster(const Parameter& parameter) {

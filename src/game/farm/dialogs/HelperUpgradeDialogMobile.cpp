@@ -122,7 +122,8 @@ void HelperUpgradeDialogMobile::prepare(const Value& params) {
 }
 
 int HelperUpgradeDialogMobile::positionOf(int itemLevel) const {
-    return _helper ? context().one<GameHelperUpgradeManager>().getItemLevelInsideHelpersLevel(_helper->id, itemLevel) : 0;
+    return _helper ? context().one<GameHelperUpgradeManager>().getItemLevelInsideHelpersLevel(_helper->id, itemLevel)
+                   : 0;
 }
 
 int HelperUpgradeDialogMobile::levelSizeOf(int skillLevel) const {
@@ -149,14 +150,15 @@ void HelperUpgradeDialogMobile::displayLevel(int position, int size, bool withDe
         return;
     }
     const int nextLevel = _helper->itemLevel + 1;
-    const auto next = context().one<GameHelpersUpgradeConfigWrapper>().getHelperUpgradeItemConfig(_helper->id, nextLevel);
+    const auto next =
+        context().one<GameHelpersUpgradeConfigWrapper>().getHelperUpgradeItemConfig(_helper->id, nextLevel);
     if (withDescriptions) {
         _taskText->setText(localised(getParametredString(_taskPattern, nextLevel)));
     }
     _currentPrice = next ? next->softCurrencyPrice : 0;
     if (withDescriptions && next) {
-        const double shown =
-            _isLevelUpMode ? context().one<GameHelpersManager>().remainingHelperLvLUpCost(_helper) : next->softCurrencyPrice;
+        const double shown = _isLevelUpMode ? context().one<GameHelpersManager>().remainingHelperLvLUpCost(_helper)
+                                            : next->softCurrencyPrice;
         mainButton->setText(Language::formatNumber(shown));
     } else if (!next) {
         Log::info(TAG, "No upgrade step " + std::to_string(nextLevel) + " of helper " + std::to_string(_helper->id));

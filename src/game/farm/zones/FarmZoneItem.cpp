@@ -158,7 +158,8 @@ void FarmZoneView::helperItemlUp(int level, Step onComplete) {
     if (level == 0 || !_item || !_zoneData || !_gameHelperData) {
         return;
     }
-    if (!_item->isReady() || level > context().one<GameHelperUpgradeManager>().getMaxHelperItemLevel(_gameHelperData->id)) {
+    if (!_item->isReady() ||
+        level > context().one<GameHelperUpgradeManager>().getMaxHelperItemLevel(_gameHelperData->id)) {
         return;
     }
     const std::string name = _animationsConfig->getTransitionAnimationName(level);

@@ -24,7 +24,7 @@ void onSkipBought(const Value& reply) {
         const Ref<ItemSkipJigsaw> item = JigsawSkipPurchase::skipItem();
         if (const LevelInfo* level = GVars::currentLevel(); level && item) {
             context().one<TrackGame>().ts1().coinsSpend(level->id(), GVars::realm(), level->levelType(), item->cost(),
-                                                   SPEND_REASON);
+                                                        SPEND_REASON);
         }
         if (const Value next = Answer::field(reply, "next"); item && !next.isNull() && !next.isAbsent()) {
             item->setCost(next.toInt());

@@ -233,7 +233,7 @@ void BoosterContainer::offerBooster() const {
         const std::string pack =
             fmt::format("{}_{}", TrackMapping::instance().getBoosters(booster->id()), item ? item->count : 1);
         context().one<TrackGame>().ts1().clickBoosterBuy(level->id(), GVars::realm(), level->levelType(), pack,
-                                                    item ? item->cost() : -1);
+                                                         item ? item->cost() : -1);
     }
 }
 

@@ -207,8 +207,8 @@ void BoosterOfferMobile::purchase() {
     const SpecialBoosterInfo* offer = specialOffer();
     const int specialItem = _fromSpecialOfferPanel && offer ? offer->id() : 0;
     context().one<ShopMobile>().buyItem(_currentItem->id, _currentItem->count,
-                                      callback(this, &BoosterOfferMobile::onPurchaseReply), CALLED_FROM, _itemType,
-                                      specialItem);
+                                        callback(this, &BoosterOfferMobile::onPurchaseReply), CALLED_FROM, _itemType,
+                                        specialItem);
     if (_flagShare) {
         SocialController::sendBoosterOffer(std::to_string(_currentItem->id));
         const TrackedLevel level = TrackedLevel::current();
@@ -276,8 +276,8 @@ void BoosterOfferMobile::onVideoEnd(bool isGranted) {
         if (_currentBooster) {
             const TrackedLevel level = trackedLevel();
             context().one<TrackGame>().ts1().boosterGet(level.id, level.realm, level.type, _currentItem->count,
-                                                   TrackMapping::instance().getBoosters(_currentBooster->id()),
-                                                   "adReward");
+                                                        TrackMapping::instance().getBoosters(_currentBooster->id()),
+                                                        "adReward");
         }
         hide();
         Log::info("Reward is granted");

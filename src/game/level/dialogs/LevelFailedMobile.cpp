@@ -151,7 +151,8 @@ void LevelFailedMobile::hide() {
 
 void LevelFailedMobile::onHideComplete() {
     // Making way for another dialog or for a new view is no answer: the dialog comes back.
-    const bool comesBack = !hideHandler() || (!_closeOnHide && !_isRetry && context().one<DialogManager>().isCovered(this));
+    const bool comesBack =
+        !hideHandler() || (!_closeOnHide && !_isRetry && context().one<DialogManager>().isCovered(this));
     DialogWithSwitchedPanel::onHideComplete();
     if (comesBack) {
         return;

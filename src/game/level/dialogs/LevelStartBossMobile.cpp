@@ -178,7 +178,8 @@ void LevelStartBossMobile::startGame() {
             const int price = _selectedEasing->cost;
             const LevelInfo* level = GVars::currentLevel().get();
             context().one<TrackGame>().ts1().coinsSpend(static_cast<unsigned>(_levelData->id), GVars::realm(),
-                                                   level ? level->levelType() : std::string(), price, EASING_REASON);
+                                                        level ? level->levelType() : std::string(), price,
+                                                        EASING_REASON);
             GVars::setLevelEasingBoughtPrice(price);
             _startLevelHandler(_levelData, selectedBoosters(), Value::map({{"feedType", price}}), {});
         } else {

@@ -74,7 +74,8 @@ std::string NodeDialogCombined::getAdditionalName() {
         return {};
     }
     const int levelId = TrackedLevel::current().id;
-    if (context().one<LevelStartRewardHelper>().hasReward() || LevelRewardHelper::isNodeHasReward(GVars::realm(), levelId)) {
+    if (context().one<LevelStartRewardHelper>().hasReward() ||
+        LevelRewardHelper::isNodeHasReward(GVars::realm(), levelId)) {
         return "Reward";
     }
     const auto node = LevelHelper::getNodeDataByLevelId(levelId);
@@ -346,7 +347,7 @@ void NodeDialogCombined::share() {
                                             postKindOf(*level));
     }
     context().one<TrackGame>().ts1().clickSharePost(level->id(), realm(), level->levelType(),
-                                               isBoss ? "beat_boss" : "complete_level");
+                                                    isBoss ? "beat_boss" : "complete_level");
 }
 
 void NodeDialogCombined::closeDialog() {

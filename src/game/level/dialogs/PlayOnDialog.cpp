@@ -73,8 +73,8 @@ void showBoosterOn(DisplayObjectContainer* holder, const BoosterMobile& booster,
 void trackPlayOn(const char* reason, int price = 0, const char* kind = "") {
     if (const Ref<LevelInfo>& level = GVars::currentLevel()) {
         context().one<TrackGame>().ts1().playOn(level->id(), context().one<UnlimitedLivesController>().trackType(),
-                                           level->levelType(), reason, price, kind,
-                                           GameTasksMobile::getCurrentLevelHelperLifePercent());
+                                                level->levelType(), reason, price, kind,
+                                                GameTasksMobile::getCurrentLevelHelperLifePercent());
     }
 }
 
@@ -82,7 +82,7 @@ void trackPurchase(int price, const char* kind, const char* spentOn) {
     trackPlayOn("buy", price, kind);
     if (const Ref<LevelInfo>& level = GVars::currentLevel()) {
         context().one<TrackGame>().ts1().coinsSpend(level->id(), GVars::effectiveRealm(), level->levelType(), price,
-                                               spentOn);
+                                                    spentOn);
     }
 }
 

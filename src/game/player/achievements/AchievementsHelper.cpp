@@ -81,8 +81,9 @@ void AchievementsHelper::setup() {
     AchievementsHelper& helper = context().one<AchievementsHelper>();
     helper.buildDefaultList();
     AchievementServiceMediator::setupService();
-    AchievementServiceMediator::setUpdateAchievementDataCallback(
-        [](const std::string& key, double fraction) { context().one<AchievementsHelper>().updateUserAchievementProgress(key, fraction); });
+    AchievementServiceMediator::setUpdateAchievementDataCallback([](const std::string& key, double fraction) {
+        context().one<AchievementsHelper>().updateUserAchievementProgress(key, fraction);
+    });
 }
 
 void AchievementsHelper::buildDefaultList() {

@@ -31,7 +31,6 @@ class AchievementsHelper {
 public:
     static constexpr double EARN_COINS_TARGET = 500;
 
-
     /// Once: builds the list and the service.
     static void setup();
     static void hitAchievementProgress(const std::string& key, int multiplier = 1);

@@ -41,11 +41,11 @@ void CurrencyExchangeManager::exchange(const std::string& itemId, Callback<> onS
         return;
     }
     context().get<PlayerRequests>().exchangeHC(itemId, callback([onSuccess, onFailed](const Value& answer) {
-        if (!answer.isNull()) {
-            Main::updateUser(answer);
-        }
-        (Answer::isSuccess(answer) ? onSuccess : onFailed)();
-    }));
+                                                   if (!answer.isNull()) {
+                                                       Main::updateUser(answer);
+                                                   }
+                                                   (Answer::isSuccess(answer) ? onSuccess : onFailed)();
+                                               }));
 }
 
 } // namespace skyrowan

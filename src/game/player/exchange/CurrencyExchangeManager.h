@@ -10,7 +10,6 @@ namespace skyrowan {
 /// Holds the offers of soft currency for coins.
 class CurrencyExchangeManager {
 public:
-
     /// Takes the packs by their ids; null keeps the former ones.
     void setup(const Value& block);
     const std::vector<Ref<CurrencyExchangeItem>>& getItems() const { return _items; }

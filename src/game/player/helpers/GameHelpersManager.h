@@ -13,7 +13,6 @@ public:
     /// Sent on the instance itself.
     static constexpr auto UPDATE_HELPERS_DATA_COMPLETE = EventName{"update_helpers_data_complete"};
 
-
     void construct();
 
     /// A list of records is adopted; an object keyed by "p" and the id is read as {"b": item level, "l": skill level}.

@@ -11,7 +11,6 @@ public:
     static constexpr std::string_view PLACEHOLDER = "{0}";
     static constexpr std::string_view EXTENDED_ID_TEMPLATE = "p{0}";
 
-
     /// -1 without a "p"; text that is no number gives 0.
     static int convertExtendedIdToId(const std::string& extendedId);
     /// Empty for an id below 0.

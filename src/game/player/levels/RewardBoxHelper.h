@@ -11,7 +11,6 @@ namespace skyrowan {
 /// Knows the piggy banks of the main map, and the coins of the one that is due.
 class RewardBoxHelper {
 public:
-
     /// The box of a level that was just won for the first time, or none. Level 0 is the last won.
     static Ref<RewardContract> getLevelReward(const std::string& realm, int levelId = 0);
     static int reward() { return _reward; }

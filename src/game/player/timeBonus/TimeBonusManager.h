@@ -75,7 +75,6 @@ private:
     void stopTimer();
     void onTick();
 
-
     std::string _state;
     int _secondsLeft = 0;
     int _buyCounter = 0;

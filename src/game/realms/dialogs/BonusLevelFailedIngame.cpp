@@ -44,7 +44,8 @@ void trackPlayOn(int price) {
         return;
     }
     auto& tracking = context().one<TrackGame>().ts1();
-    tracking.playOn(level->id(), context().one<UnlimitedLivesController>().trackType(), level->levelType(), "buy", price);
+    tracking.playOn(level->id(), context().one<UnlimitedLivesController>().trackType(), level->levelType(), "buy",
+                    price);
     tracking.coinsSpend(level->id(), GVars::realm(), level->levelType(), price, "buyMoves");
 }
 

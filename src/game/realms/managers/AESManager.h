@@ -8,7 +8,6 @@ namespace skyrowan {
 /// map's progress reaches them.
 class AESManager : public EESManager {
 public:
-
     bool isPlayEpisodeAvailable(Key episodeKey, int lastLevelId = 0) const override;
     bool isShowEpisodeButtonAvaliable(Key episodeKey, int lastLevelId = 0) const override;
     bool isEpisodeOutdated(Key episodeKey) const override;

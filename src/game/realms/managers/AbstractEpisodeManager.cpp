@@ -258,11 +258,11 @@ void AbstractEpisodeManager::goToEpisodeRealm(Key realmKey, bool isForce, Key fr
             return;
         }
         context().one<TrackGame>().ts1().extraEpisodeEnter(target, place, lastWonLobbyLevel(), GVars::realm(),
-                                                      currentLevelType());
+                                                           currentLevelType());
     } else if (!Realms::isRegular() && !isForce) {
         const std::string realm = GVars::realm();
-        context().one<TrackGame>().ts1().extraEpisodeClosed(realm, Main::userModel()->getLastLevelIdByRealm(realm), realm,
-                                                       currentLevelType());
+        context().one<TrackGame>().ts1().extraEpisodeClosed(realm, Main::userModel()->getLastLevelIdByRealm(realm),
+                                                            realm, currentLevelType());
     }
     context().one<DialogManager>().hideAllDialogs(true);
     startRealmState(target, std::move(startRealmHandler));
@@ -300,8 +300,8 @@ void AbstractEpisodeManager::onStateStarted() {
 void AbstractEpisodeManager::onRealmStarted(const Value& data) {
     Main::updateUser(data);
     if (_currentExtraEpisode) {
-        context().one<TrackGame>().ts1().extraEpisodeStarted(_currentExtraEpisode->key, lastWonLobbyLevel(), currentRealm(),
-                                                        currentLevelType());
+        context().one<TrackGame>().ts1().extraEpisodeStarted(_currentExtraEpisode->key, lastWonLobbyLevel(),
+                                                             currentRealm(), currentLevelType());
     }
 }
 

@@ -9,7 +9,6 @@ namespace skyrowan {
 /// dialog over the current screen, and its countdown ends it wherever the player is.
 class BEESManager : public EESManager {
 public:
-
     /// The current episode's key, or empty.
     std::string backgroundRealm() const;
     void updateUserData(RealmContract* realmServerUserData) override;

@@ -134,14 +134,14 @@ Ref<LevelInfo> lulOf(std::string_view realm) {
 void trackLobbyClick() {
     const Ref<LevelInfo> lobby = lulOf(Realms::REGULAR);
     const Ref<LevelInfo> current = lulOf(GVars::realm());
-    context().one<TrackGame>().ts1().bonusLevelLobbyClick(lobby->id(), Realms::REGULAR, lobby->levelType(), current->id(),
-                                                     GVars::realm(), current->levelType());
+    context().one<TrackGame>().ts1().bonusLevelLobbyClick(lobby->id(), Realms::REGULAR, lobby->levelType(),
+                                                          current->id(), GVars::realm(), current->levelType());
 }
 
 void trackStartDialog() {
     const Ref<LevelInfo> current = lulOf(GVars::realm());
     context().one<TrackGame>().ts1().bonusLevelPpShow(bonus().lastEntryPoint, current->id(), GVars::realm(),
-                                                 current->levelType());
+                                                      current->levelType());
 }
 
 void trackPlay(const LevelInfo& level) {
@@ -392,7 +392,7 @@ void BonusLevelManager::onBonusLevelLoose(const std::string& remainingTasks) {
         return;
     }
     context().one<TrackGame>().ts1().looseBonusLevel(level->id(), GVars::realm(), level->levelType(),
-                                                ScoresManager::current(), bonus().currentRateKey, remainingTasks);
+                                                     ScoresManager::current(), bonus().currentRateKey, remainingTasks);
 }
 
 void BonusLevelManager::showBonusLevelFailed(Callback<> onRetry, Callback<> onClose) {

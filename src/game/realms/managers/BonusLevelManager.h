@@ -39,7 +39,6 @@ public:
     /// Gets: go on, false, a play-on bought, false, and an id that is not read.
     using FailedIngameHandler = Callback<bool, bool, bool, bool, int>;
 
-
     /// The record of an applied reply; an invalid one makes the feature unavailable.
     static void updateUserData(BonusLevelUserContract* data);
     static bool isAvailable();

@@ -8,7 +8,6 @@ namespace skyrowan {
 /// when an episode may be played.
 class EEManager : public AbstractEpisodeManager {
 public:
-
     bool isPlayEpisodeAvailable(Key episodeKey, int lastLevelId = 0) const override;
     void regularLevelComplete(int id) override;
     /// After a main-map win on a level of "showInvitePopupLvls".

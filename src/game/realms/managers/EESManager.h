@@ -12,7 +12,6 @@ class EESManager : public AbstractEpisodeManager {
 public:
     static constexpr double MILLISECONDS_IN_MINUTE = 60000;
 
-
     void updateUserData(RealmContract* realmServerUserData) override;
     bool isPlayEpisodeAvailable(Key episodeKey, int lastLevelId = 0) const override;
     bool isEpisodeOutdated(Key episodeKey) const override;

@@ -93,7 +93,7 @@ public:
     void showBonusLevelFailedIngame(FailedIngameHandler onClose, bool fromExitButton, bool fromTimebomb,
                                     bool fromGingerman, bool isExtraMoves) override {
         context().one<BonusLevelManager>().showBonusLevelFailedIngame(std::move(onClose), fromExitButton, fromTimebomb,
-                                                                 fromGingerman, isExtraMoves);
+                                                                      fromGingerman, isExtraMoves);
     }
     void showBonusLevelFailedWithRetry() override {
         context().one<BonusLevelManager>().showBonusLevelFailed(
@@ -114,8 +114,9 @@ public:
     }
     Ref<ExtraEpisodeData> episodeOf(Text realm) override { return EpisodeManagersFactory::getEpisodeDataByKey(realm); }
     bool isEpisodeOutdated(Text realm) override {
-        AbstractEpisodeManager* manager =
-            Realms::isRegular(realm) ? &context().one<EEManager>() : EpisodeManagersFactory::getManagerByEpisodeKey(realm);
+        AbstractEpisodeManager* manager = Realms::isRegular(realm)
+                                              ? &context().one<EEManager>()
+                                              : EpisodeManagersFactory::getManagerByEpisodeKey(realm);
         return manager && manager->isEpisodeOutdated(realm);
     }
     bool isCompletedSilently(Text realm) override {

@@ -145,7 +145,8 @@ Ref<RealmContract> ExtraEpisodesCarousele::recordFor(const ExtraEpisodeInterval*
     if (!interval) {
         return nullptr;
     }
-    return makeRecord(context().one<EEManager>().getEpisodeByKey(interval->key), interval->levelStart, interval->maxLevel);
+    return makeRecord(context().one<EEManager>().getEpisodeByKey(interval->key), interval->levelStart,
+                      interval->maxLevel);
 }
 
 void ExtraEpisodesCarousele::checkBounds(ExtraEpisodeInterval* interval) {

@@ -223,7 +223,7 @@ void OptionalLevelsManager::startLevel(const Value& data) {
     assets.parameters = {std::to_string(level.episode())};
     MobileRoot::instance().startState(LevelHelper::getCurrentLevelGameType(), Value::list({data}), assets);
     context().one<TrackGame>().ts1().playLevel(level.id(), context().one<UnlimitedLivesController>().trackType(),
-                                          level.levelType());
+                                               level.levelType());
 }
 
 void OptionalLevelsManager::checkShowStartDialog(int lastWonLevel) {

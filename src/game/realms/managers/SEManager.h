@@ -9,7 +9,6 @@ namespace skyrowan {
 /// never runs out of time, and ends only when finished or passed by.
 class SEManager : public AbstractEpisodeManager {
 public:
-
     /// The record to keep at that progress: the given one, a new one, or none.
     static Ref<StoryRealmContract> updateRealmUserData(StoryRealmContract* current, int lul);
     /// Records the scores of the story at that progress for the next synchronisation; the save keeps its record.

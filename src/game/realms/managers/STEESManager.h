@@ -7,7 +7,6 @@ namespace skyrowan {
 /// Runs the single-timer server episodes: one countdown from the server's start, and played once visited.
 class STEESManager : public EESManager {
 public:
-
     void updateUserData(RealmContract* realmServerUserData) override;
     Ref<RealmContract> userRealmData() const override;
     void setUserRealmData(Ref<RealmContract> data) override;

@@ -74,7 +74,7 @@ void unlockBooster(BoosterMobile* booster) {
     }
     const auto level = TrackedLevel::lastAvailable(GVars::effectiveRealm());
     context().one<TrackGame>().ts1().boosterGet(level.id, level.realm, level.type, pack ? pack->count : 0,
-                                           TrackMapping::instance().getBoosters(booster->id()), "tutorialBooster");
+                                                TrackMapping::instance().getBoosters(booster->id()), "tutorialBooster");
     Log::log(fmt::format("Booster {} unlocked.", booster->id()));
     AchievementsHelper::hitAchievementProgress(AchievementsHelper::getKeyForBooster(booster->id(), true));
 }

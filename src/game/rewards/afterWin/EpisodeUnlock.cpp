@@ -188,9 +188,9 @@ void EpisodeUnlock::buyUnlockLevels() {
         item->setLevelId(locked);
     }
     context().one<TrackGame>().ts1().clickUnlockBuy(WinProgress::getLastWinLevelId(), GVars::effectiveRealm(),
-                                               TrackedLevel::current().type);
+                                                    TrackedLevel::current().type);
     context().one<ShopMobile>().buyItem(ShopMobile::ITEM_OPEN_EPISODE, 1, callback(&EpisodeUnlock::onUnlockReply),
-                                      "UnlockLevels");
+                                        "UnlockLevels");
 }
 
 void EpisodeUnlock::onUnlockReply(const Value& reply) {

@@ -138,12 +138,13 @@ void NextLevel::movePlayerAvatar(Callback<> onComplete) {
 }
 
 Ref<GameHelperData> NextLevel::getHelperToUnlockAfterLevelWin() {
-    const auto upgrades =
-        context().one<GameHelpersUpgradeConfigWrapper>().getHelperToUnlockAfterLevelWin(WinProgress::getLastWinLevelId());
+    const auto upgrades = context().one<GameHelpersUpgradeConfigWrapper>().getHelperToUnlockAfterLevelWin(
+        WinProgress::getLastWinLevelId());
     if (!upgrades || upgrades->unlockPriceSC <= 0) {
         return nullptr;
     }
-    const Ref<GameHelperData> helper = context().one<GameHelpersManager>().getHelperByExtendedId(upgrades->helperExtendedId);
+    const Ref<GameHelperData> helper =
+        context().one<GameHelpersManager>().getHelperByExtendedId(upgrades->helperExtendedId);
     return helper && helper->itemLevel == 0 ? helper : nullptr;
 }
 

@@ -166,7 +166,8 @@ void BoosterMobile::offerForSale() {
     guarded([&] {
         if (const LevelInfo* level = GVars::currentLevel()) {
             context().one<TrackGame>().ts1().clickBoosterBuy(level->id(), GVars::effectiveRealm(), level->levelType(),
-                                                        trackingName(pack ? pack->count : 1), pack ? pack->cost() : -1);
+                                                             trackingName(pack ? pack->count : 1),
+                                                             pack ? pack->cost() : -1);
         }
     });
     deactivate();

@@ -73,7 +73,8 @@ void GameHelperUpgradeManager::upgradeHelperItemTo(int helperId, int targetItemL
         done(false);
         return;
     }
-    const double price = std::trunc(context().one<GameHelpersManager>().remainingHelperUpgradeCost(helper, targetItemLevel));
+    const double price =
+        std::trunc(context().one<GameHelpersManager>().remainingHelperUpgradeCost(helper, targetItemLevel));
     if (context().one<SoftCurrencyManager>().userSoftCurrencyCount() < price) {
         done(false);
         return;

@@ -14,7 +14,6 @@ class GameHelperUpgradeManager : public HelperUpgradeTables {
 public:
     using Done = Callback<bool>;
 
-
     void unlockHelper(int helperId);
     /// Buys the helper's use in the running level; the callback gets the shop's answer.
     void unlockHelperById(int helperId, Callback<const Value&> onAnswer);

@@ -10,7 +10,6 @@ public:
     static constexpr auto EXTENSION_ID = "com.lumenfold.ane.Monitor";
     static constexpr auto TAG = "[MonitorExtension]";
 
-
     bool isInited() const { return _isInited; }
     bool isSupported() const;
 

@@ -55,7 +55,8 @@ MonitorWrapper::MonitorWrapper() {
 }
 
 bool MonitorWrapper::isReady() const {
-    return _hasExtension && context().one<MonitorExtension>().isSupported() && context().one<MonitorExtension>().isInited();
+    return _hasExtension && context().one<MonitorExtension>().isSupported() &&
+           context().one<MonitorExtension>().isInited();
 }
 
 std::optional<std::string> MonitorWrapper::macAddress() const {

@@ -8,7 +8,6 @@ namespace skyrowan {
 /// The game's one way to the monitor, on Android only; no failure of the monitor gets past it.
 class MonitorWrapper {
 public:
-
     bool isReady() const;
     std::optional<std::string> macAddress() const;
     void log(std::string_view message) const;

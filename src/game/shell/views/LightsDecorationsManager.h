@@ -28,7 +28,6 @@ class LightsDecorationsManager {
 public:
     using Lights = std::vector<Ref<LightProperties>>;
 
-
     void addLights(DisplayObject* target, const Lights& lights);
     void removeDisplayObjectLights(const DisplayObject* target);
     void clearLightsData() { _holders.clear(); }

@@ -80,8 +80,8 @@ void UnlimitedLives::accept() {
 void UnlimitedLives::onPurchaseReply(const Value& reply) {
     if (Answer::isSuccess(reply) && isSaleMode() && GVars::currentLevel()) {
         const TrackedLevel level = TrackedLevel::current();
-        context().one<TrackGame>().ts1().coinsSpend(level.id, level.realm, level.type,
-                                               context().one<ShopMobile>().getItemPrice(_shopItemId), "buyUnlimLives");
+        context().one<TrackGame>().ts1().coinsSpend(
+            level.id, level.realm, level.type, context().one<ShopMobile>().getItemPrice(_shopItemId), "buyUnlimLives");
     }
     if (UnlimitedLivesController::updateData(reply)) {
         _isUserActed = true;

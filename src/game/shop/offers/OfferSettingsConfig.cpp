@@ -70,7 +70,8 @@ int OfferSettingsConfig::compareOfferItems(const OfferItemConfig& a, const Offer
 }
 
 std::string OfferSettingsConfig::currentUserType() {
-    if (const std::string& type = context().one<PaymentGroupsManager>().currentGroupConfig().offerUserType; !type.empty()) {
+    if (const std::string& type = context().one<PaymentGroupsManager>().currentGroupConfig().offerUserType;
+        !type.empty()) {
         return type;
     }
     return BillingManager::isMobilePayUser() ? USER_TYPE_PAY : USER_TYPE_FREE;

@@ -25,9 +25,9 @@ void OfferTracking::track(Event event, const CurrencyItem& product, const std::s
 
 void OfferTracking::trackBuyClick(const CurrencyItem& product, const std::string& location) {
     const LevelInfo* level = GVars::currentLevel();
-    context().one<TrackGame>().ts1().clickCoinsBuy(level ? level->id() : 0, GVars::realm(), level ? level->levelType() : "",
-                                              toUint32(product.value),
-                                              context().one<TessaryManager>().offer().lastShowFrom());
+    context().one<TrackGame>().ts1().clickCoinsBuy(level ? level->id() : 0, GVars::realm(),
+                                                   level ? level->levelType() : "", toUint32(product.value),
+                                                   context().one<TessaryManager>().offer().lastShowFrom());
     track(Event::Click, product, location);
 }
 

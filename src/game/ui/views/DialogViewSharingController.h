@@ -16,7 +16,6 @@ class UIElement;
 /// Finds any live view by its id, and any element by a path that begins with its view's id.
 class DialogViewSharingController {
 public:
-
     void addDialogView(DialogView* view);
     void removeDialogView(const DialogView* view);
     void flush() { _views.clear(); }

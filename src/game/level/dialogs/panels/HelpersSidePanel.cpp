@@ -128,7 +128,7 @@ std::vector<Ref<IScrollItem>> HelpersSidePanel::buildItems() {
     for (const int id : *ids) {
         const auto owned = context().one<GameHelpersManager>().getHelperById(id);
         const auto helper = context().one<GameHelpersManager>().generateHelperData(id, owned ? owned->itemLevel : 0,
-                                                                              owned ? owned->helperSkillLevel : 0);
+                                                                                   owned ? owned->helperSkillLevel : 0);
         helper->unlockLevel = GameHelperActions::getHelperUnloclLvlById(id);
         if (helper->unlockLevel <= 0) {
             const auto table = context().one<GameHelpersUpgradeConfigWrapper>().getHelperUpgradesConfig(id);

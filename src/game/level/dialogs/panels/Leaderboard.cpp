@@ -278,7 +278,7 @@ void Leaderboard::onConnectTouch(TouchEvent& event) {
     }
     const LevelInfo* level = GVars::currentLevel().get();
     context().one<TrackGame>().ts1().FBConnectClick(toUint32(currentLevelId()), GVars::realm(),
-                                               level ? level->levelType() : "", CONNECT_PLACE);
+                                                    level ? level->levelType() : "", CONNECT_PLACE);
 }
 
 void Leaderboard::sendLives(const std::string& ids) {

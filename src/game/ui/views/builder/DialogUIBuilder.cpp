@@ -57,7 +57,7 @@ struct TreeBuild {
         }
         if (record->tooltip) {
             context().one<TooltipManager>().addTooltip(record->tooltip,
-                                                  record->tooltip->toParent && parent ? parent : display.get());
+                                                       record->tooltip->toParent && parent ? parent : display.get());
         }
         const std::string path = prefix + record->name;
         elements[path] = make<UIElement>(display, record);
