@@ -16,8 +16,6 @@
 namespace skyrowan {
 namespace {
 
-bool isConstructed = false;
-
 BoneAnimationAssets assetsNamed(const std::string& atlasName, const std::string& skeletonName) {
     const AssetManager& store = *DisplayManager::assetManager();
     return {store.getTexture(atlasName), store.getByteArray(atlasName), store.getObject(skeletonName),
@@ -75,11 +73,7 @@ void AnimationsManager::answerScreenAssets(Context& context) {
     context.provide<ScreenAnimationAssets>(std::make_unique<ScreenAssetsAnswer>());
 }
 
-void AnimationsManager::construct() {
-    if (std::exchange(isConstructed, true)) {
-        throw Error("AnimationManager is singleton.");
-    }
-}
+void AnimationsManager::construct() {}
 
 Clock& AnimationsManager::animationClock() {
     if (!_clock) {

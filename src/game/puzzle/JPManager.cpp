@@ -1,6 +1,5 @@
 #include "game/puzzle/JPManager.h"
 
-#include "engine/core/SingleInstance.h"
 #include "game/puzzle/template/JPTemplateBuilder.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
@@ -8,7 +7,6 @@
 namespace skyrowan {
 
 JPManager::JPManager() {
-    claimSingleInstance<JPManager>();
     _templateBuilder = std::make_unique<JPTemplateBuilder>();
 }
 

@@ -12,10 +12,6 @@
 namespace skyrowan {
 
 void PaymentGroupsManager::construct() {
-    static bool isMade = false;
-    if (std::exchange(isMade, true)) {
-        throw Error("Double instantiation of singleton");
-    }
     _scope.listen(GVars::eventDispatcherMobile(), GameEvents::IAP_ITEM_PURCHASED,
                   callback(this, &PaymentGroupsManager::updateCurrentGroupId));
     updateCurrentGroupId();

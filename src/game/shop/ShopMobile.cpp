@@ -130,12 +130,7 @@ void ShopMobile::answerServer(Context& context) {
     context.provide<ServerShop>(std::make_unique<ServerAnswer>());
 }
 
-void ShopMobile::construct() {
-    static bool isMade = false;
-    if (std::exchange(isMade, true)) {
-        throw Error("Multiple instantiation of singleton.");
-    }
-}
+void ShopMobile::construct() {}
 
 bool ShopMobile::isPurchaseAvaliable() {
     return TransportManager::isOnline();

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace skyrowan {
 namespace {
 
@@ -100,6 +103,51 @@ TEST(ContextTest, AContextPutInUseGivesWayToTheOneBeforeAsItEnds) {
         EXPECT_EQ(&context(), own.get());
     }
     EXPECT_EQ(&context(), &before);
+}
+
+/// What the parts below did, in order.
+std::vector<std::string> partsLog;
+
+/// A part with a count of its own.
+struct Counter {
+    int count = 0;
+};
+
+/// A part that another part makes as it is made.
+struct Inner {
+    ~Inner() { partsLog.push_back("inner gone"); }
+};
+
+/// A part that makes another as it is made, and asks for itself once it is held.
+struct Outer {
+    Outer() { context().one<Inner>(); }
+    ~Outer() { partsLog.push_back("outer gone"); }
+    void onHeld() { partsLog.push_back(&context().one<Outer>() == this ? "held as the one" : "held as another"); }
+};
+
+TEST(ContextTest, EachContextMakesItsOwnPartOnceAndKeepsItUntilItEnds) {
+    Context first;
+    Context second;
+    EXPECT_EQ(first.find<Counter>(), nullptr);
+    first.one<Counter>().count = 3;
+    EXPECT_EQ(&first.one<Counter>(), first.find<Counter>());
+    EXPECT_EQ(first.one<Counter>().count, 3);
+    EXPECT_EQ(second.find<Counter>(), nullptr);
+    EXPECT_EQ(second.one<Counter>().count, 0);
+    EXPECT_NE(&first.one<Counter>(), &second.one<Counter>());
+}
+
+TEST(ContextTest, APartIsHeldBeforeItsOwnStepAndGoesBeforeThePartsItMade) {
+    partsLog.clear();
+    {
+        const auto own = std::make_shared<Context>();
+        Context::Use use(own);
+        context().one<Outer>();
+        context().one<Outer>();
+        EXPECT_NE(own->find<Inner>(), nullptr);
+        EXPECT_EQ(partsLog, std::vector<std::string>{"held as the one"});
+    }
+    EXPECT_EQ(partsLog, (std::vector<std::string>{"held as the one", "outer gone", "inner gone"}));
 }
 
 } // namespace

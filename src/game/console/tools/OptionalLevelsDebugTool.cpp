@@ -15,8 +15,6 @@
 namespace skyrowan {
 namespace {
 
-bool isMade = false;
-
 void storeAndAnnounce(StartGameContract& save) {
     GameDataManager::updateStartGameContract(&save);
     context().one<OptionalLevelsManager>().update(Value(save.optionalLevels));
@@ -30,9 +28,6 @@ int wordAsWholeNumber(const std::vector<std::string>& words, std::size_t index) 
 } // namespace
 
 OptionalLevelsDebugTool::OptionalLevelsDebugTool() : ConsoleTool(Derived{}) {
-    if (std::exchange(isMade, true)) {
-        throw Error("Double instantiation of singleton.");
-    }
     _toolName = "optionalLevels";
     _config = {
         {"clearHistory",

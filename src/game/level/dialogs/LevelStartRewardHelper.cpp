@@ -41,12 +41,7 @@ bool showBoosterIcon(const DialogView* view, int boosterId) {
 
 } // namespace
 
-void LevelStartRewardHelper::construct() {
-    static bool isMade = false;
-    if (std::exchange(isMade, true)) {
-        throw Error("Double instantiation of singleton.");
-    }
-}
+void LevelStartRewardHelper::construct() {}
 
 void LevelStartRewardHelper::resetReward() {
     removeBalancePanels();

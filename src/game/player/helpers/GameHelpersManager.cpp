@@ -33,10 +33,6 @@ Ref<GameHelperData> recordOf(const std::string& key, const Value& entry) {
 
 void GameHelpersManager::construct() {
     EventDispatcher::construct();
-    static bool isMade = false;
-    if (std::exchange(isMade, true)) {
-        throw Error("GameHelperManager - Multiple instantiation of singleton.");
-    }
 }
 
 void GameHelpersManager::update(const Value& data) {

@@ -12,12 +12,7 @@ void GameHelperUpgradesConfig::sortUpgrades() {
                      [](const auto& a, const auto& b) { return a->itemLevel < b->itemLevel; });
 }
 
-GameHelpersUpgradeConfigWrapper::GameHelpersUpgradeConfigWrapper() {
-    static bool isMade = false;
-    if (std::exchange(isMade, true)) {
-        throw Error("GameHelpersUpgradeConfigWrapper - Multiple instantiation of singleton.");
-    }
-}
+GameHelpersUpgradeConfigWrapper::GameHelpersUpgradeConfigWrapper() {}
 
 int GameHelpersUpgradeConfigWrapper::convertExtendedIdToId(const std::string& extendedId) {
     const auto at = extendedId.find(EXTENDED_ID_PART);

@@ -28,8 +28,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
-#include <typeindex>
 
 namespace skyrowan {
 
@@ -49,10 +47,6 @@ AbstractEpisodeManager::Episodes sortedByPriority(AbstractEpisodeManager::Episod
 } // namespace
 
 void AbstractEpisodeManager::construct() {
-    static std::set<std::type_index> made;
-    if (!made.insert(typeid(*this)).second) {
-        throw Error("Double instantiation of singleton.");
-    }
     _dispatcher = make<EventDispatcher>();
 }
 

@@ -1,6 +1,5 @@
 #include "game/realms/managers/OptionalLevelsManager.h"
 
-#include "engine/core/SingleInstance.h"
 #include "engine/display/Image.h"
 #include "engine/display/Sprite.h"
 #include "engine/time/Chance.h"
@@ -91,9 +90,7 @@ void setRandomPicture(const std::string& atlasName, const std::string& textureNa
 
 } // namespace
 
-OptionalLevelsManager::OptionalLevelsManager() {
-    claimSingleInstance<OptionalLevelsManager>();
-}
+OptionalLevelsManager::OptionalLevelsManager() {}
 
 void OptionalLevelsManager::update(const Value& block) {
     if (auto* own = block.toObject<OptionalLevelsUserData>()) {

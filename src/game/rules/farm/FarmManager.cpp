@@ -22,8 +22,6 @@ namespace skyrowan {
 
 namespace {
 
-bool constructed = false;
-
 /// The last won level of the realm, or the current level's number while none is won there.
 int progressIn(const std::string& realm) {
     const int won = WinProgress::getLastWinLevelId(realm);
@@ -50,9 +48,6 @@ Ref<FarmPanelSettings> FarmPanelSettings::read() {
 }
 
 void FarmManager::construct() {
-    if (std::exchange(constructed, true)) {
-        throw Error("FarmManager - Multiple instantiation of singleton.");
-    }
     _tutorial = make<FarmTutorial>();
 }
 

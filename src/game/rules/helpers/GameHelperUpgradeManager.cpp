@@ -28,12 +28,7 @@ const GameHelpersUpgradeConfigWrapper& tables() {
 
 } // namespace
 
-GameHelperUpgradeManager::GameHelperUpgradeManager() {
-    static bool isMade = false;
-    if (std::exchange(isMade, true)) {
-        throw Error("GameHelperUpgradeManager - Multiple instantiation of singleton.");
-    }
-}
+GameHelperUpgradeManager::GameHelperUpgradeManager() {}
 
 void GameHelperUpgradeManager::unlockHelper(int helperId) {
     context().one<GameHelpersManager>().addUserHelper(GameDataManager::unlockGameHelper(helperId));

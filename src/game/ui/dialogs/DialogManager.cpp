@@ -59,10 +59,6 @@ void DialogManager::answerNotices(Context& context) {
 }
 
 void DialogManager::construct() {
-    static bool exists = false;
-    if (std::exchange(exists, true)) {
-        throw Error("[ERROR] DialogManager | Duplicate instantiation of singleton.");
-    }
     _dialogContainer = make<Sprite>();
     addChild(_dialogContainer);
     _loadingLocker = make<LoadingLockerWrapper>();

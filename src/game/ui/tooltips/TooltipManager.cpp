@@ -83,10 +83,6 @@ Point directionFor(const Rectangle& target, const Rectangle& tooltip, const Tool
 } // namespace
 
 void TooltipManager::construct() {
-    static bool exists = false;
-    if (std::exchange(exists, true)) {
-        throw Error("Double instantiation of singleton.");
-    }
     setTouchable(false);
     initConfig();
     EventDispatcher& bus = GVars::eventDispatcherMobile();
