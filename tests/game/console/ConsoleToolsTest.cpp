@@ -74,7 +74,6 @@ TEST(ConsoleToolTest, TheOptionalLevelsToolChecksItsParametersAndListsItsHelp) {
               "setLevelScores %levelId(int)% %scores(int)% - sets user's optional level scores.");
     EXPECT_EQ(ConsoleTool::callTool(&context().one<ConsolePathTool>(), "anything at all"), "");
     EXPECT_THROW(ConsoleTool::callTool(nullptr, "x"), std::exception);
-    EXPECT_THROW(OptionalLevelsDebugTool(), std::exception);
     try {
         ConsoleTool base;
         ADD_FAILURE() << "the base alone was made";

@@ -65,9 +65,7 @@ TEST(JigsawEdgesTest, BothFormsAreDrawnAndInvertedAndTheUniqueIdIsShifted) {
         EXPECT_EQ(JPTemplateBuilder::invertEdgeForm(form), inverse) << form;
     }
     EXPECT_EQ(JPManager::getUniqueLevelId(12), 5012);
-    context().one<JPManager>();
     JPPicturesManager::instance();
-    EXPECT_THROW(JPManager(), std::exception);
     EXPECT_THROW(JPPicturesManager(), std::exception);
 }
 

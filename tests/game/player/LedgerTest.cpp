@@ -325,7 +325,7 @@ TEST_F(EconomyTest, EveryGrantAndChargeIsBookedAndTheModelTheSaveTheScreenAndThe
 
     DailyBonusContract& wheel = *GameDataManager::startGameContract()->dailyBonus;
     wheel.price = 10;
-    DailyBonusHelper::instance().update(&wheel);
+    context().one<DailyBonusHelper>().update(&wheel);
     const Value spin = answerOf([](AnswerCallback done) { ServerAPI::useDailyBonus("buyForCoins", done); });
     ASSERT_TRUE(spin.toObject<DailyBonusResponseContract>());
     EXPECT_EQ(spin.toObject<DailyBonusResponseContract>()->error, "");

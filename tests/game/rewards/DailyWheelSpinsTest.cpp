@@ -72,7 +72,7 @@ protected:
     /// The wheel sells its spins as the store's product of type "spin".
     static void sellSpinsInTheStore() {
         Config::getGameSettingsConfig("showDailyBonusSettings").set("needBillingProducts", true);
-        DailyBonusHelper::instance().readSettings();
+        context().one<DailyBonusHelper>().readSettings();
     }
 
     static std::string alertText() {

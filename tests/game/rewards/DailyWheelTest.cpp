@@ -41,7 +41,7 @@ protected:
         block.price = settings["dailyBonusPrice"].toNumber();
         block.priceStep = settings["dailyBonusPriceStep"].toNumber();
         block.priceUSD = settings["dailyBonusPriceUSD"].toNumber();
-        DailyBonusHelper::instance().update(&block);
+        context().one<DailyBonusHelper>().update(&block);
     }
 
     static DailyBonusMobile* wheel() { return context().one<DialogManager>().getDialogByClass<DailyBonusMobile>(); }
@@ -202,7 +202,7 @@ TEST_F(DailyWheelTest, ACoinSpinThatTheBankCannotHelpWithLeavesTheWheelUsable) {
 TEST_F(DailyWheelTest, AClaimThatDrawsNothingTurnsNothingAndTakesNothing) {
     launchAfter(5);
     openWheel();
-    for (DailyBonusRewardContract* prize : DailyBonusHelper::instance().getPrizeList()) {
+    for (DailyBonusRewardContract* prize : context().one<DailyBonusHelper>().getPrizeList()) {
         prize->chanceF = "";
     }
     const double coins = saved().currency;
@@ -262,7 +262,7 @@ TEST_F(DailyWheelTest, APrizeThatIsNotOnTheWheelTurnsNothingAndTheBalanceFollows
 TEST_F(DailyWheelTest, APrizeThatNamesNoBoosterIsStillClaimed) {
     launchAfter(5);
     openWheel();
-    for (DailyBonusRewardContract* prize : DailyBonusHelper::instance().getPrizeList()) {
+    for (DailyBonusRewardContract* prize : context().one<DailyBonusHelper>().getPrizeList()) {
         prize->type = "item";
         prize->name = "9999";
     }

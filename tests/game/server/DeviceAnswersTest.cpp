@@ -11,6 +11,7 @@
 #include "game/server/ServerFixture.h"
 #include "game/server/SupportUtil.h"
 #include "game/server/TransportManager.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 
 namespace skyrowan {
@@ -81,7 +82,7 @@ TEST_F(DeviceAnswersTest, TheDailySpinIsUsedUpOnlyByADrawThatFindsAPrize) {
     EXPECT_EQ(spin()->error, "Error");
     EXPECT_EQ(save()->dailyBonus->freeSpins(), 1);
 
-    DailyBonusHelper::instance().update(make<DailyBonusContract>(Json::parse(
+    context().one<DailyBonusHelper>().update(make<DailyBonusContract>(Json::parse(
         R"({"rewards": [{"bonus": "7", "name": "124", "type": "coins", "count": 10, "chanceF": "0,100"}]})")));
     const double coins = save()->game->currency;
     const auto first = spin();

@@ -84,8 +84,8 @@ TEST_F(PurchaseTest, AGuestsLifeRefillIsGivenAtOnceAndLeavesNoRecordToBeGivenAga
 TEST_F(PurchaseTest, ASpinForCoinsThatThePlayerLacksGrantsNothing) {
     DailyBonusContract& wheel = *GameDataManager::startGameContract()->dailyBonus;
     wheel.price = 10;
-    DailyBonusHelper::instance().update(&wheel);
-    ASSERT_EQ(DailyBonusHelper::instance().getSoftPrice(), 10);
+    context().one<DailyBonusHelper>().update(&wheel);
+    ASSERT_EQ(context().one<DailyBonusHelper>().getSoftPrice(), 10);
     const std::string before = itemsOwned();
     setCoins(9);
     Ref<DailyBonusResponseContract> reply;

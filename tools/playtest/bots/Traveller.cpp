@@ -385,7 +385,7 @@ bool Traveller::spinTheWheel(DialogMobile& dialog) {
         return true;
     }
     // One spin for coins each time the wheel opens, if the coins are there: else the buy button opens the bank.
-    if (_paidWheel == wheel.objectId() || DailyBonusHelper::instance().getSoftPrice() > coins() ||
+    if (_paidWheel == wheel.objectId() || context().one<DailyBonusHelper>().getSoftPrice() > coins() ||
         !tapIfReachable("buttonBuy", wheel.view())) {
         return false;
     }
@@ -425,7 +425,7 @@ bool Traveller::leaveMap() {
     const StatePanels* panels = _game.find<StateView>()->panels();
     // The wheel's button shows while a free spin is left, after which the wheel sells more: a spender goes to it
     // for a spin it can pay, and not round and round to a wheel whose spin it cannot.
-    const DailyBonusHelper& wheel = DailyBonusHelper::instance();
+    const DailyBonusHelper& wheel = context().one<DailyBonusHelper>();
     const bool canSpin = wheel.freeSpins() > 0 || wheel.getSoftPrice() <= coins();
     if (_options.spends && canSpin && tapIfReachable(panels->getPanelView("DailyBonusPanel"))) {
         return true;

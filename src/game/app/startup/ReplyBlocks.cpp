@@ -78,7 +78,7 @@ void applyHistory(const Value& history) {
 
 void applyDailyBonus(const Value& block) {
     if (ReplyPart(block)["rewards"].size() > 0) {
-        DailyBonusHelper::instance().update(make<DailyBonusContract>(block));
+        context().one<DailyBonusHelper>().update(make<DailyBonusContract>(block));
     }
 }
 

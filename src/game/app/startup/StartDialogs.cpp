@@ -89,7 +89,7 @@ void showBonusDialog() {
     if (!isEarlySession && TimeBonusManager::isTimeBonusDialogAvailable()) {
         TimeBonusChest::showDialog();
     } else {
-        DailyBonusHelper::instance().showDailyBonusEnterGame();
+        context().one<DailyBonusHelper>().showDailyBonusEnterGame();
     }
 }
 

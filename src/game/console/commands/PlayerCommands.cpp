@@ -161,7 +161,7 @@ void bonus(const Parameter&) {
 void resetStartBalance(const Parameter&) {
     GameDataManager::updateDailyBonus(SystemTime::now() - START_BALANCE_SPIN_AGO);
     GameDataManager::acceptStartBalance(true);
-    DailyBonusHelper::instance().reset();
+    context().one<DailyBonusHelper>().reset();
 }
 
 void dbRand(const Parameter& parameter) {
@@ -170,7 +170,7 @@ void dbRand(const Parameter& parameter) {
     const bool isFreeSpin = !words.has(1);
     std::map<std::string, int> tally;
     for (int i = 0; i < draws; ++i) {
-        if (const auto prize = DailyBonusHelper::instance().getRandomPrize(isFreeSpin)) {
+        if (const auto prize = context().one<DailyBonusHelper>().getRandomPrize(isFreeSpin)) {
             ++tally[fmt::format("{}_{}_{}_{}", prize->bonus, prize->type, prize->name, prize->count)];
         }
     }

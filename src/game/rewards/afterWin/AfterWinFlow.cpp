@@ -83,7 +83,7 @@ void queueRegularDialogs() {
     flow->episodeId = Main::userModel()->episode();
     Helper::setIsNextEpisodeLocked(false);
     AfterWinChecks::askAboutCommunityLike();
-    DailyBonusHelper::instance().showDailyBonusAfterWin();
+    context().one<DailyBonusHelper>().showDailyBonusAfterWin();
     AfterWinChecks::checkNewRecord();
     AfterWinChecks::checkPushPermission();
     AfterWinChecks::checkTimeBonus();
@@ -100,7 +100,7 @@ void queueRegularDialogs() {
 void queueEpisodeDialogs() {
     const std::string realm = playedRealm();
     const int levelId = GVars::currentLevel()->id();
-    DailyBonusHelper::instance().showDailyBonusAfterWin();
+    context().one<DailyBonusHelper>().showDailyBonusAfterWin();
     LevelDialogChoice::queueCompleteDialog(realm);
     AbstractEpisodeManager* manager = EpisodeManagersFactory::getManagerByEpisodeKey(realm);
     if (manager && Helper::isNewLevelComplete()) {

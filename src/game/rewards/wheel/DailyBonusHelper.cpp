@@ -52,14 +52,14 @@ void grant(const BoosterMobile* booster) {
 /// The questions of the save and the on-device answers to the wheel, answered from the start.
 class PrizesAnswer final : public WheelPrizes {
 public:
-    bool isFirstPackAvailable() override { return DailyBonusHelper::instance().isFirstPackAvailable(); }
-    bool needsBillingProducts() override { return DailyBonusHelper::instance().needBillingProducts(); }
+    bool isFirstPackAvailable() override { return context().one<DailyBonusHelper>().isFirstPackAvailable(); }
+    bool needsBillingProducts() override { return context().one<DailyBonusHelper>().needBillingProducts(); }
     Ref<DailyBonusRewardContract> drawPrize(bool isFreeSpin) override {
-        return DailyBonusHelper::instance().getRandomPrize(isFreeSpin);
+        return context().one<DailyBonusHelper>().getRandomPrize(isFreeSpin);
     }
-    int softPrice() override { return DailyBonusHelper::instance().getSoftPrice(); }
+    int softPrice() override { return context().one<DailyBonusHelper>().getSoftPrice(); }
     void grantPrize(const DailyBonusRewardContract* prize) override {
-        const Ref<BoosterMobile> booster = DailyBonusHelper::instance().getBoosterByPrize(prize);
+        const Ref<BoosterMobile> booster = context().one<DailyBonusHelper>().getBoosterByPrize(prize);
         const auto* jackpot = as<BoosterDailyJackpotMobile>(booster);
         if (!jackpot) {
             grant(booster);
@@ -77,18 +77,16 @@ void DailyBonusHelper::answerPrizes(Context& context) {
     context.provide<WheelPrizes>(std::make_unique<PrizesAnswer>());
 }
 
-DailyBonusHelper& DailyBonusHelper::instance() {
-    static DailyBonusHelper one;
-    // The save may ask before the game settings have loaded; the rules are read once they have.
-    if (!one._isSettingsRead) {
-        one.readSettings();
-    }
-    return one;
-}
-
 DailyBonusHelper::DailyBonusHelper() = default;
 
-void DailyBonusHelper::readSettings() {
+const DailyBonusHelper::Rules& DailyBonusHelper::rules() const {
+    if (!_isSettingsRead) {
+        readRules();
+    }
+    return _rules;
+}
+
+void DailyBonusHelper::readRules() const {
     if (Config::instance().getConfigById(Config::GAME_SETTINS_CONFIG).isNull()) {
         return;
     }
@@ -97,12 +95,12 @@ void DailyBonusHelper::readSettings() {
     if (!settings.isMap()) {
         return;
     }
-    _dailyLevelAccess = toInt32(settings["dailyLevelAccess"].valueOr(0).toNumber());
-    _showDailyAfterWin = settings["showDailyAfterWin"];
-    _onlyFirstTime = settings["onlyFirstTime"] == true;
-    _afterAllLevels = settings["afterAllLevels"] == true;
-    _needBillingProducts = settings["needBillingProducts"] == true;
-    _startBalanceAfterLevel = toInt32(settings["startBalanceAfterLevel"].valueOr(0).toNumber());
+    _rules.dailyLevelAccess = toInt32(settings["dailyLevelAccess"].valueOr(0).toNumber());
+    _rules.showDailyAfterWin = settings["showDailyAfterWin"];
+    _rules.onlyFirstTime = settings["onlyFirstTime"] == true;
+    _rules.afterAllLevels = settings["afterAllLevels"] == true;
+    _rules.needBillingProducts = settings["needBillingProducts"] == true;
+    _rules.startBalanceAfterLevel = toInt32(settings["startBalanceAfterLevel"].valueOr(0).toNumber());
 }
 
 void DailyBonusHelper::update(const DailyBonusContract* block) {
@@ -135,7 +133,7 @@ void DailyBonusHelper::showDailyBonusEnterGame() {
     _isAutomatic = true;
     _isEnterGame = true;
     const int lastWon = lastWonLevel();
-    if (lastWon < _dailyLevelAccess) {
+    if (lastWon < rules().dailyLevelAccess) {
         return;
     }
     const double now = Main::serverTime();
@@ -159,12 +157,12 @@ void DailyBonusHelper::showDailyBonusAfterWin(Callback<>) {
         return;
     }
     const int lastWon = lastWonLevel();
-    const bool isStartBalanceLevel = lastWon == _startBalanceAfterLevel;
+    const bool isStartBalanceLevel = lastWon == rules().startBalanceAfterLevel;
     const bool hasFreeSpin = Main::userModel()->isDailyBonusAvailable();
-    if (_onlyFirstTime && (!hasFreeSpin || lastWon > _startBalanceAfterLevel)) {
+    if (rules().onlyFirstTime && (!hasFreeSpin || lastWon > rules().startBalanceAfterLevel)) {
         return;
     }
-    if (_afterAllLevels) {
+    if (rules().afterAllLevels) {
         DialogManager::addDialog(make<DailyBonusMobile>());
         return;
     }
@@ -172,7 +170,7 @@ void DailyBonusHelper::showDailyBonusAfterWin(Callback<>) {
         return;
     }
     const int played = GVars::currentLevel() ? GVars::currentLevel()->idLevel() : -1;
-    for (const Value& level : _showDailyAfterWin.items()) {
+    for (const Value& level : rules().showDailyAfterWin.items()) {
         if (toInt32(level.toNumber()) == played) {
             queueWheel(lastWon);
         }
@@ -181,17 +179,17 @@ void DailyBonusHelper::showDailyBonusAfterWin(Callback<>) {
 
 void DailyBonusHelper::queueWheel(int lastWon) {
     DialogManager::addDialog(make<DailyBonusMobile>());
-    if (lastWon == _startBalanceAfterLevel && !GameDataManager::isStartBalanceAccepted()) {
+    if (lastWon == rules().startBalanceAfterLevel && !GameDataManager::isStartBalanceAccepted()) {
         _isShowInRun = false;
     }
 }
 
 void DailyBonusHelper::showDailyBonusFromLobby() {
     _isAutomatic = false;
-    if (lastWonLevel() >= _dailyLevelAccess) {
+    if (lastWonLevel() >= rules().dailyLevelAccess) {
         DialogManager::addDialog(make<DailyBonusMobile>());
     } else {
-        AlertMobile::showMessage(Language::getText("daily_level_descriptions", _dailyLevelAccess));
+        AlertMobile::showMessage(Language::getText("daily_level_descriptions", rules().dailyLevelAccess));
     }
 }
 
@@ -223,7 +221,7 @@ void DailyBonusHelper::checkBuyDailyCoins() {
 }
 
 bool DailyBonusHelper::isStartBalanceLevel() const {
-    return lastWonLevel() == _startBalanceAfterLevel;
+    return lastWonLevel() == rules().startBalanceAfterLevel;
 }
 
 bool DailyBonusHelper::endSpin() const {

@@ -20,7 +20,6 @@ class DailyBonusHelper {
 public:
     using Prizes = std::vector<Ref<DailyBonusRewardContract>>;
 
-    static DailyBonusHelper& instance();
     /// Answers what the save and the on-device answers ask of the wheel (`WheelPrizes`) in the context.
     static void answerPrizes(Context& context);
 
@@ -60,8 +59,8 @@ public:
     void trackPrize(const BoosterMobile* booster, double count, const std::string& kind, bool isStartBalance) const;
 
     int spinsCount() const { return _spinsCount; }
-    int dailyLevelAccess() const { return _dailyLevelAccess; }
-    bool needBillingProducts() const { return _needBillingProducts; }
+    int dailyLevelAccess() const { return rules().dailyLevelAccess; }
+    bool needBillingProducts() const { return rules().needBillingProducts; }
     /// A spin has a price in real money.
     bool isHardMoney() const;
     double dailyBonusPrice() const { return _price; }
@@ -70,23 +69,31 @@ public:
     /// The free spins now, as the player model has them.
     int freeSpins() const;
     void reset();
-    /// Reads the wheel's rules from the game settings; the first use after they have loaded does it.
-    void readSettings();
+    /// Reads the wheel's rules from the game settings; the first use of a rule after they have loaded does it.
+    void readSettings() { readRules(); }
 
 private:
+    friend class Context;
+
+    // The display rules.
+    struct Rules {
+        int dailyLevelAccess = 0;
+        Value showDailyAfterWin;
+        bool onlyFirstTime = false;
+        bool afterAllLevels = false;
+        bool needBillingProducts = true;
+        int startBalanceAfterLevel = 1;
+    };
+
     DailyBonusHelper();
+    /// The save may ask before the game settings have loaded; the rules are read once they have.
+    const Rules& rules() const;
+    void readRules() const;
     static int lastWonLevel();
     void queueWheel(int lastWon);
 
-    // The display rules.
-    int _dailyLevelAccess = 0;
-    Value _showDailyAfterWin;
-    bool _onlyFirstTime = false;
-    bool _afterAllLevels = false;
-    bool _needBillingProducts = true;
-    int _startBalanceAfterLevel = 1;
-
-    bool _isSettingsRead = false;
+    mutable Rules _rules;
+    mutable bool _isSettingsRead = false;
 
     // The run's state.
     int _buyDailyCoins = 1;

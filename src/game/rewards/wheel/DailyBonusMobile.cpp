@@ -59,7 +59,7 @@ TrackService_1& tracker() {
 }
 
 DailyBonusHelper& rules() {
-    return DailyBonusHelper::instance();
+    return context().one<DailyBonusHelper>();
 }
 
 AppUserModel& player() {

@@ -3,6 +3,7 @@
 #include "game/player/levels/WinProgress.h"
 #include "game/rewards/wheel/DailyBonusHelper.h"
 #include "game/server/TransportManager.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Realms.h"
@@ -10,7 +11,7 @@
 namespace skyrowan {
 
 bool DailyBonusPanel::isPanelAllowed() const {
-    const DailyBonusHelper& wheel = DailyBonusHelper::instance();
+    const DailyBonusHelper& wheel = context().one<DailyBonusHelper>();
     const bool canSpin = wheel.freeSpins() > 0 || TransportManager::isOnline() || !wheel.needBillingProducts();
     return canSpin && wheel.dailyLevelAccess() <= WinProgress::getLastWinLevelId(Realms::REGULAR) &&
            wheel.spinsCount() <= 0;
@@ -29,7 +30,7 @@ void DailyBonusPanel::deactivate() {
 }
 
 void DailyBonusPanel::onUsed() {
-    if (DailyBonusHelper::instance().spinsCount() > 0) {
+    if (context().one<DailyBonusHelper>().spinsCount() > 0) {
         destroy();
     }
 }

@@ -15,6 +15,7 @@
 #include "game/rewards/wheel/DailyBonusMobile.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/boosters/GoldCoinsPackMobile.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/display/ParticleFactory.h"
 #include "game/shell/sound/SoundManager.h"
@@ -233,7 +234,7 @@ void DailyBonusWheel::buildSector(int index, const BoosterMobile* booster) {
 }
 
 void DailyBonusWheel::refreshSectors() {
-    DailyBonusMobile::setPrizeList(DailyBonusHelper::instance().getPrizeList());
+    DailyBonusMobile::setPrizeList(context().one<DailyBonusHelper>().getPrizeList());
     buildSectors();
 }
 
@@ -580,7 +581,7 @@ void DailyBonusWheel::onFlightEnd() {
         dialog.refreshButtonLooks();
         Clock::main().removeTweens(slot);
     }
-    if (DailyBonusHelper::instance().endSpin() || dialog._isStartBalanceSpin) {
+    if (context().one<DailyBonusHelper>().endSpin() || dialog._isStartBalanceSpin) {
         dialog.closeDialog();
     }
 }
