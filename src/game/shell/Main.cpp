@@ -26,10 +26,6 @@ StartupSteps& steps() {
 
 } // namespace
 
-Main& Main::getInstance() {
-    return application ? *application : *make<Main>();
-}
-
 const Ref<AppUserModel>& Main::userModel() {
     Ref<AppUserModel>& model = context().one<HeldUserModel>().model;
     if (!model) {

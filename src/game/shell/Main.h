@@ -19,7 +19,6 @@ public:
     static constexpr unsigned RELOAD_CONFIGS_KEY = 112;
     static constexpr unsigned RELOAD_ASSETS_KEY = 114;
 
-    static Main& getInstance();
     /// The context's player, made when first asked.
     static const Ref<AppUserModel>& userModel();
     /// Whether the player's model has been made.

@@ -126,7 +126,7 @@ TEST_F(BoostersTest, TheRegistryHoldsEachBoosterOnceInItsOrderWithItsUnlockLevel
     }
     EXPECT_THAT(ids, testing::ElementsAre(1, 121, 120, 130, 131, 132, 133, 134, 128, 136, 100, 2, 9, 5, 8, 101, 111,
                                           122, 123, 126, 124, 125, 150, 160, 161));
-    EXPECT_EQ(&BoosterMobile::getInstance<BoosterDestroyItemMobile>(), BoosterMobile::getBoosterByType(1).get());
+    EXPECT_EQ(&BoosterMobile::entered<BoosterDestroyItemMobile>(), BoosterMobile::getBoosterByType(1).get());
     EXPECT_EQ(BoosterMobile::boostersList().size(), 25U);
     // The jigsaw's own are offered only on its screen.
     EXPECT_EQ(BoosterMobile::getBoosterByType(160)->levelNeed(), BoosterMobile::NEVER);

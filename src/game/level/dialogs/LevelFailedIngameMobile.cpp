@@ -358,7 +358,7 @@ void LevelFailedIngameMobile::onHideComplete() {
 void LevelFailedIngameMobile::reportOutcome() {
     const Outcome outcome = _outcome;
     if (outcome.extraMovesCount > 0) {
-        BoosterMobile::getInstance<Booster3ExtraMovesMobile>().setMovesToAdd(outcome.extraMovesCount);
+        BoosterMobile::entered<Booster3ExtraMovesMobile>().setMovesToAdd(outcome.extraMovesCount);
     }
     const int boosterId = outcome.proceedGame && outcome.isItemBought && _currentItem ? _currentItem->id : 0;
     CloseHandler(_closeHandler)

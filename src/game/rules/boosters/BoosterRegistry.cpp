@@ -15,6 +15,7 @@
 #include "game/rules/boosters/BoosterLineDestroyerMobile.h"
 #include "game/rules/boosters/GoldCoinsPackMobile.h"
 #include "game/rules/boosters/StartChipBooster.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
@@ -52,14 +53,18 @@ Boosters createBoosters() {
     return all;
 }
 
+/// The context's boosters, one of each kind, and what a booster's activation does.
+struct Registry {
+    Boosters all = createBoosters();
+    Callback<BoosterMobile*> behavior;
+};
+
 Boosters& registered() {
-    static Boosters all = createBoosters();
-    return all;
+    return context().one<Registry>().all;
 }
 
 Callback<BoosterMobile*>& behavior() {
-    static Callback<BoosterMobile*> installed;
-    return installed;
+    return context().one<Registry>().behavior;
 }
 
 template <class Test>

@@ -24,9 +24,9 @@ public:
     static const Boosters& boostersList();
     /// None for an unknown id.
     static Ref<BoosterMobile> getBoosterByType(int id);
-    /// The instance of exactly that class, which is entered if there is none.
+    /// The context's booster of exactly that class, which is entered if there is none.
     template <std::derived_from<BoosterMobile> Booster>
-    static Booster& getInstance() {
+    static Booster& entered() {
         BoosterMobile* found = findByClass(typeid(Booster));
         return static_cast<Booster&>(found ? *found : enter(make<Booster>()));
     }

@@ -86,7 +86,7 @@ void PlayOnBooster::onGuaranteedMovesAdded() {
 
 bool PlayOnBooster::playOn(Ref<BoosterMobile> booster, const Answer& answer) {
     if (answer.isInvite) {
-        auto& extraMoves = BoosterMobile::getInstance<Booster3ExtraMovesMobile>();
+        auto& extraMoves = BoosterMobile::entered<Booster3ExtraMovesMobile>();
         extraMoves.fromTimeBomb = is<BoosterAddBombTimeMobile>(booster);
         extraMoves.useToAll = answer.guarantedBought;
         booster = &extraMoves;
