@@ -10,7 +10,7 @@ class GameLogData;
 /// The play log of the running level, and the counting of special chips and helper actions.
 class PlayCounters {
 public:
-    /// `GameLogData::current`.
+    /// The context's play log (`GameLogData`).
     static Ref<GameLogData> gameLogData();
     static int helperActionsCounter() { return _helperActionsCounter; }
     static void setHelperActionsCounter(int count) { _helperActionsCounter = count; }
