@@ -9,8 +9,6 @@ namespace skyrowan {
 class BallComb4x : public BlastingBall {
 public:
     static constexpr std::string_view GOAL_KEY = "ts";
-    /// A limited chip's beam reaches one cell less than this to each side.
-    static constexpr int BEAM_SIZE = 3;
 
     Pairing checkCombination(BallMobile* partner) override;
     /// A short particle effect along the stripe: the emitter's name, its texture's name, and where along the chip it

@@ -20,9 +20,6 @@ protected:
 /// A helper's diagonal chip, with short beams.
 class BallDiagonaLimitedBoosterMobile : public BallDiagonalBoosterMobile {
 public:
-    /// A beam reaches one cell less than this.
-    static constexpr int BEAM_SIZE = 3;
-
     void construct(int colorId, bool fromChild = false);
 };
 

@@ -3,6 +3,7 @@
 #include "engine/display/Quad.h"
 #include "foundation/config/Config.h"
 #include "foundation/utils/Mathf.h"
+#include "game/board/Blasts.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/chips/BallBombMobile.h"
 #include "game/field/effects/GameChipBlowAnimationManager.h"
@@ -19,7 +20,6 @@
 #include "game/shell/sound/SoundManager.h"
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 
 namespace skyrowan {
@@ -75,15 +75,24 @@ void blowBall(BallMobile* ball, const BlowData& blast) {
     }
 }
 
+template <typename View>
+Grid<Chip*> recordsOf(const Grid<Ref<View>>& views) {
+    Grid<Chip*> records(views.size());
+    for (const GridPoint cell : views.points()) {
+        if (View* view = views[cell]) {
+            records.set(cell, &view->record());
+        }
+    }
+    return records;
+}
+
 std::vector<Ref<GameChip>> generateBlowedChips(const BlowData& blast) {
     const FieldMobile& field = *GVars::field();
     std::vector<Ref<GameChip>> targets;
-    for (const GridPoint cell : BlastKinds::getBlowedPositions(blast)) {
-        if (field.blockers[cell] && field.blockers[cell]->type() != ChipTypes::WHOLE) {
-            targets.push_back(field.blockers[cell]);
-        } else if (field.balls[cell]) {
-            targets.push_back(field.balls[cell]);
-        }
+    for (const Blasts::Target target :
+         Blasts::targets(recordsOf(field.balls), recordsOf(field.blockers), Blasts::cells(blast.area()))) {
+        targets.push_back(target.blocker ? Ref<GameChip>(field.blockers[target.cell])
+                                         : Ref<GameChip>(field.balls[target.cell]));
     }
     return targets;
 }
@@ -94,9 +103,8 @@ void createBlow(const BlowData& blast) {
         GVars::field()->animationClock().delayCall(callback(letFieldSettle), EMPTY_BLAST_SECONDS);
     }
     for (GameChip* target : targets) {
-        const GridPoint offset = target->position() - blast.position;
         target->setBlower(blast.type);
-        target->setBlowAnimDelay(std::floor(std::sqrt(offset.x * offset.x + offset.y * offset.y)) * blowAnimDelay);
+        target->setBlowAnimDelay(Blasts::hitDelay(blast.position, target->position(), blowAnimDelay));
         if (auto* ball = as<BallMobile>(target)) {
             blowBall(ball, blast);
         } else {
@@ -112,7 +120,7 @@ void createBlow(const BlowData& blast) {
 
 DisplayObject* clipOf(const BlowData& blast) {
     FieldMobile* field = GVars::field();
-    if (!field || !BlastKinds::firesBeams(blast)) {
+    if (!field || !Blasts::firesBeams(blast.type)) {
         return nullptr;
     }
     if (!beamClip || beamClip->parent() != field->layerForeground) {

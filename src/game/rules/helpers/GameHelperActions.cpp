@@ -4,12 +4,12 @@
 #include "engine/time/Chance.h"
 #include "engine/time/SystemTime.h"
 #include "foundation/config/Config.h"
+#include "game/board/Blasts.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/chips/BallBombMobile.h"
 #include "game/field/chips/BallIngradientMobile.h"
 #include "game/field/match/CreateManager.h"
 #include "game/field/match/FieldMobile.h"
-#include "game/field/match/GameChipTemplates.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/player/AppUserModel.h"
@@ -350,8 +350,7 @@ bool GameHelperActions::startCreating() {
         const Ref<GameChip> chip = ChipTypes::getChipByType(types[index], colour);
         chip->setIsHelpersChip(true);
         _currentObjects.emplace_back(chip, target);
-        for (const GridPoint offset :
-             GameChipTemplatesMatrix::getTemplateMatrixByType(types[index]).value_or(GameChipTemplates::Cells())) {
+        for (const GridPoint offset : Blasts::area(types[index]).value_or(Blasts::Cells())) {
             highlighted.push_back({target->position().x + offset.x, target->position().y + offset.y});
         }
     }

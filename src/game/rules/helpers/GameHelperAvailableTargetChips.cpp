@@ -1,11 +1,11 @@
 #include "game/rules/helpers/GameHelperAvailableTargetChips.h"
 
 #include "engine/time/Chance.h"
+#include "game/board/Blasts.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/blockers/GlassMobile.h"
 #include "game/field/features/SpecialRootController.h"
 #include "game/field/match/FieldMobile.h"
-#include "game/field/match/GameChipTemplates.h"
 #include "game/field/match/colors/ColorsGenerator.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/CellMobile.h"
@@ -128,8 +128,7 @@ Ref<GameChip> GameHelperAvailableTargetChips::draw(const std::string& type, Sear
     const std::string kind = chooseKind();
     Ref<GameChip> chip;
     if (!kind.empty()) {
-        chip = GameChipTemplatesMatrix::getTemplateMatrixByType(type) ? drawBestCell(type, kind, search)
-                                                                      : drawAmong(kind, search);
+        chip = Blasts::area(type) ? drawBestCell(type, kind, search) : drawAmong(kind, search);
     }
     return chip ? chip : drawFallback(type, search);
 }
@@ -142,7 +141,7 @@ Ref<GameChip> GameHelperAvailableTargetChips::drawAmong(const std::string& kind,
 Ref<GameChip> GameHelperAvailableTargetChips::drawBestCell(const std::string& type, const std::string& kind,
                                                            Search& search) const {
     FieldMobile* onField = field();
-    const auto offsets = GameChipTemplatesMatrix::getTemplateMatrixByType(type);
+    const auto offsets = Blasts::area(type);
     if (!onField || !offsets) {
         return nullptr;
     }
@@ -209,8 +208,7 @@ bool GameHelperAvailableTargetChips::canStillDraw(const std::string& type, Searc
     for (const auto& [kind, weight] : _targetProbability.members()) {
         if (weight.toNumber() >= 1) {
             Search probe = search;
-            const bool found = GameChipTemplatesMatrix::getTemplateMatrixByType(type) ? drawBestCell(type, kind, probe)
-                                                                                      : drawAmong(kind, probe);
+            const bool found = Blasts::area(type) ? drawBestCell(type, kind, probe) : drawAmong(kind, probe);
             if (found) {
                 return true;
             }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
+#include "game/board/Blasts.h"
 #include "game/field/model/BallMobile.h"
 
 #include <optional>
@@ -10,8 +11,8 @@ namespace skyrowan {
 
 /// One firing of a special chip, as it is handed to `GameChipBlowManager`.
 struct BlowData {
-    static constexpr std::string_view HORIZONTAL = "horizontal";
-    static constexpr std::string_view VERTICAL = "vertical";
+    static constexpr std::string_view HORIZONTAL = Blasts::HORIZONTAL;
+    static constexpr std::string_view VERTICAL = Blasts::VERTICAL;
 
     /// With what every kind of chip fills in alike.
     static BlowData of(BallMobile* ball) {
@@ -21,6 +22,9 @@ struct BlowData {
                 .blowsCount = ball->blowsCount(),
                 .ball = ball};
     }
+
+    /// What the board reads of it to choose its cells.
+    Blasts::Blast area() const { return {type, position, direction, bigBlow}; }
 
     /// Chooses the cells and the animation.
     std::string type;
