@@ -4,6 +4,7 @@
 #include "foundation/config/Config.h"
 #include "foundation/utils/Mathf.h"
 #include "game/board/Blasts.h"
+#include "game/board/BlowSequence.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/chips/BallBombMobile.h"
 #include "game/field/effects/GameChipBlowAnimationManager.h"
@@ -40,8 +41,9 @@ constexpr std::string_view SKINNED_TYPES[] = {
     ChipTypes::LINE_DESTROYER_VERTICAL,
 };
 
-int runningCount = 0;
-/// What the running blasts have added to the field's count of active chips.
+/// Which blasts show, which wait and which merge, by their balls' ids.
+BlowSequence sequence;
+/// What the blasts that show have added to the field's count of active chips.
 int heldInField = 0;
 
 void shareInField(int change) {
@@ -52,15 +54,46 @@ void shareInField(int change) {
 }
 /// Seconds for each whole cell between the blast and a chip that it hits.
 double blowAnimDelay = 0;
-std::vector<Ref<BallMobile>> waitQueue;
-/// Both by the ball's id: the blasts that are animating, and those handed in that have not yet cost their ball a blow.
-std::map<ObjectId, BlowData> running;
+/// All by the ball's id: the balls that wait their turn, the blasts that show, whose balls the sequence reads, and
+/// those handed in that have not yet cost their ball a blow.
+std::map<ObjectId, Ref<BallMobile>> waiting;
+std::map<ObjectId, BlowData> shown;
 std::map<ObjectId, BlowData> unconsumed;
 /// Keeps beams on the field; it clips, being an upright rectangle, and is never drawn.
 Ref<Quad> beamClip;
 
 void letFieldSettle() {
     GVars::eventDispatcherMobile().dispatch(GameEvents::BALL_REMOVED);
+}
+
+// The queue's balls
+
+void wait(BallMobile* ball) {
+    sequence.wait(ball->objectId());
+    waiting.try_emplace(ball->objectId(), ball);
+}
+
+void leave(BallMobile* ball) {
+    sequence.leave(ball->objectId());
+    waiting.erase(ball->objectId());
+}
+
+BallMobile* head() {
+    const auto id = sequence.head();
+    return id ? waiting.at(*id).get() : nullptr;
+}
+
+/// Until the level's end, a blast that shows keeps the field busy. The count is shared before the sequence counts it,
+/// so that whoever hears of the busy state reads the count as it was.
+void shareShown(int change) {
+    if (change > 0 && !GVars::endGameInitialized()) {
+        GVars::setState(GameStates::BUSY);
+        shareInField(+1);
+    } else if (change < 0 && heldInField > 0) {
+        // Also once the end sequence has begun: a blast that started before it would otherwise hold the field's
+        // count above 0 to the end of the level, and every volley of the win would wait out its watch.
+        shareInField(-1);
+    }
 }
 
 // The hits
@@ -136,12 +169,12 @@ DisplayObject* clipOf(const BlowData& blast) {
 }
 
 void clearAnimation(ObjectId ball) {
-    GameChipBlowManager::setActiveCount(runningCount - 1);
-    running.erase(ball);
-    if (runningCount > 0) {
+    shareShown(-1);
+    const bool wasLast = sequence.end(ball);
+    shown.erase(ball);
+    if (!wasLast) {
         return;
     }
-    runningCount = 0;
     if (GVars::endGameInitialized()) {
         FieldMatchChecker::checkThreeInLineMobile(false);
     } else {
@@ -151,8 +184,9 @@ void clearAnimation(ObjectId ball) {
 
 void createAnimation(const BlowData& blast) {
     const ObjectId ball = blast.ball->objectId();
-    running.insert_or_assign(ball, blast);
-    GameChipBlowManager::setActiveCount(runningCount + 1);
+    shown.insert_or_assign(ball, blast);
+    shareShown(+1);
+    sequence.start(ball, blast.ball->record(), blast.position);
 
     GameChipBlowAnimationProperties request;
     request.animName = blast.customAnimType.empty() ? BlastKinds::getAnimationName(blast) : blast.customAnimType;
@@ -181,23 +215,17 @@ void createAnimation(const BlowData& blast) {
 void blowSourceBall(const BlowData& blast) {
     BallMobile& ball = *blast.ball;
     unconsumed.erase(ball.objectId());
-    if (!ball.fallAfterBlowComplete()) {
-        return;
-    }
-    SoundManager::playSound(blast.soundName);
-    ball.setFallAfterBlowComplete(false);
-    ball.setBlowsCount(std::max(ball.blowsCount(), 1U) - 1);
-    if (ball.blowsCount() == 0) {
-        ball.setBlowed(true);
+    if (BlowSequence::spend(ball.record())) {
+        SoundManager::playSound(blast.soundName);
     }
 }
 
 void removeSourceBlow(BallMobile* ball) {
-    if (ball->blowsCount() > 0 || ball->removed()) {
+    if (!BlowSequence::isSpent(ball->record())) {
         ball->activate();
         return;
     }
-    std::erase(waitQueue, ball);
+    leave(ball);
     GVars::field()->taskBallBlow(ball, ChipTypes::isBallColoringAndCombinatingByType(ball->type()));
 }
 
@@ -213,45 +241,27 @@ void startBlow(const BlowData& blast) {
 
 // The queue
 
-bool sweepsLineOf(const BlowData& other, const BlowData& blast) {
-    const std::string& type = other.ball->type();
-    const bool isHorizontal = ChipTypes::isBallBlowLineHorizontal(blast.ball->type());
-    if (other.ball == blast.ball || !ChipTypes::isBallSpecialByType(type) || !ChipTypes::isBallBlowLine(type) ||
-        ChipTypes::isBallBlowLineHorizontal(type) != isHorizontal) {
-        return false;
-    }
-    return isHorizontal ? other.position.y == blast.position.y : other.position.x == blast.position.x;
-}
-
-bool needAddAnimation(const BlowData& blast) {
-    return !ChipTypes::isBallBlowLine(blast.ball->type()) ||
-           std::ranges::none_of(running, [&](const auto& entry) { return sweepsLineOf(entry.second, blast); });
-}
-
 void blowWaitingChip() {
-    while (!waitQueue.empty()) {
-        BallMobile* head = waitQueue.front();
-        if (head->blowEnabled()) {
-            head->blow();
+    while (BallMobile* next = head()) {
+        if (next->blowEnabled()) {
+            next->blow();
             return;
         }
-        head->activate();
-        std::erase(waitQueue, head);
+        next->activate();
+        leave(next);
     }
 }
 
 void queueOrStart(const BlowData& blast, bool force) {
     BallMobile* ball = blast.ball;
-    if (std::count(waitQueue.begin(), waitQueue.end(), ball) == 0) {
-        waitQueue.emplace_back(ball);
-    }
-    if (!force && runningCount >= GameChipBlowManager::MAX_COUNT_TO_PLAY_BLOW) {
+    wait(ball);
+    if (!force && sequence.isFull()) {
         ball->activate();
-    } else if (force || waitQueue.front() == ball) {
+    } else if (force || sequence.isHead(ball->objectId())) {
         if (!ball->destroyed()) {
             startBlow(blast);
         }
-        std::erase(waitQueue, ball);
+        leave(ball);
     } else {
         blowWaitingChip();
     }
@@ -259,7 +269,7 @@ void queueOrStart(const BlowData& blast, bool force) {
 
 void onAllBallsFell() {
     // The bound shrinks as blasts start.
-    for (int step = 0; step < GameChipBlowManager::MAX_COUNT_TO_PLAY_BLOW - runningCount; ++step) {
+    for (int step = 0; step < sequence.freeSlots(); ++step) {
         blowWaitingChip();
     }
 }
@@ -273,17 +283,17 @@ void GameChipBlowManager::initialize() {
 
 void GameChipBlowManager::destroy() {
     GVars::eventDispatcherMobile().removeEventListener(GameEvents::ALL_BALLS_FELLDOWN_3, callback(onAllBallsFell));
-    running.clear();
+    sequence.clear();
+    shown.clear();
     unconsumed.clear();
-    waitQueue.clear();
-    runningCount = 0;
+    waiting.clear();
     heldInField = 0;
     beamClip.reset();
 }
 
 void GameChipBlowManager::blowChip(const BlowData& blast, bool force) {
     unconsumed.insert_or_assign(blast.ball->objectId(), blast);
-    if (force || needAddAnimation(blast)) {
+    if (force || !sequence.merges(blast.ball->objectId(), blast.ball->type(), blast.position)) {
         queueOrStart(blast, force);
     } else {
         blowSourceBall(blast);
@@ -303,19 +313,7 @@ int GameChipBlowManager::getColorAnimation(const GameChip* chip) {
 }
 
 int GameChipBlowManager::activeCount() {
-    return runningCount;
-}
-
-void GameChipBlowManager::setActiveCount(int count) {
-    if (count > runningCount && !GVars::endGameInitialized()) {
-        GVars::setState(GameStates::BUSY);
-        shareInField(+1);
-    } else if (count < runningCount && heldInField > 0) {
-        // Also once the end sequence has begun: a blast that started before it would otherwise hold the field's
-        // count above 0 to the end of the level, and every volley of the win would wait out its watch.
-        shareInField(-1);
-    }
-    runningCount = count;
+    return sequence.running();
 }
 
 } // namespace skyrowan

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/board/BlowSequence.h"
+
 #include <string_view>
 
 namespace skyrowan {
@@ -8,10 +10,11 @@ class BallMobile;
 class GameChip;
 struct BlowData;
 
-/// The one way of every special chip's blast: it merges, queues or starts it, and tells the field when to go on.
+/// The one way of every special chip's blast: it merges, queues or starts it as the board's `BlowSequence` says,
+/// shows it, and tells the field when to go on.
 class GameChipBlowManager {
 public:
-    static constexpr int MAX_COUNT_TO_PLAY_BLOW = 2;
+    static constexpr int MAX_COUNT_TO_PLAY_BLOW = BlowSequence::MAX_RUNNING;
     static constexpr std::string_view BLOW_ANIM_DELAY_CONFIG_NAME = "GameChipBlowManagerBlowDelayCoefficient";
 
     GameChipBlowManager() = delete;
@@ -29,7 +32,6 @@ public:
 
     /// The blasts that are animating. Until the level's end, each keeps the field busy.
     static int activeCount();
-    static void setActiveCount(int count);
 };
 
 } // namespace skyrowan

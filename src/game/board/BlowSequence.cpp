@@ -1,0 +1,81 @@
+#include "game/board/BlowSequence.h"
+
+#include "game/board/Chip.h"
+#include "game/board/ChipKinds.h"
+
+#include <algorithm>
+
+namespace skyrowan {
+
+bool BlowSequence::merges(ObjectId chip, std::string_view type, GridPoint position) const {
+    if (!ChipKinds::isBallBlowLine(type)) {
+        return false;
+    }
+    const bool sweepsRows = ChipKinds::isBallBlowLineHorizontal(type);
+    return std::ranges::any_of(_shown, [&](const auto& entry) {
+        const auto& [other, blast] = entry;
+        const std::string& kind = blast.chip->type;
+        if (other == chip || !ChipKinds::isBallSpecialByType(kind) || !ChipKinds::isBallBlowLine(kind) ||
+            ChipKinds::isBallBlowLineHorizontal(kind) != sweepsRows) {
+            return false;
+        }
+        return sweepsRows ? blast.position.y == position.y : blast.position.x == position.x;
+    });
+}
+
+void BlowSequence::wait(ObjectId chip) {
+    if (!isWaiting(chip)) {
+        _waiting.push_back(chip);
+    }
+}
+
+void BlowSequence::leave(ObjectId chip) {
+    std::erase(_waiting, chip);
+}
+
+std::optional<ObjectId> BlowSequence::head() const {
+    return _waiting.empty() ? std::nullopt : std::optional(_waiting.front());
+}
+
+bool BlowSequence::isWaiting(ObjectId chip) const {
+    return std::ranges::count(_waiting, chip) > 0;
+}
+
+void BlowSequence::start(ObjectId id, const Chip& chip, GridPoint position) {
+    _shown.insert_or_assign(id, Running{&chip, position});
+    ++_running;
+}
+
+bool BlowSequence::end(ObjectId chip) {
+    --_running;
+    _shown.erase(chip);
+    if (_running > 0) {
+        return false;
+    }
+    _running = 0;
+    return true;
+}
+
+void BlowSequence::clear() {
+    _waiting.clear();
+    _shown.clear();
+    _running = 0;
+}
+
+bool BlowSequence::spend(Chip& chip) {
+    if (!chip.fallAfterBlowComplete) {
+        return false;
+    }
+    chip.fallAfterBlowComplete = false;
+    chip.blowsCount = std::max(chip.blowsCount, 1U) - 1;
+    if (chip.blowsCount == 0) {
+        chip.blowed = true;
+    }
+    return true;
+}
+
+bool BlowSequence::isSpent(const Chip& chip) {
+    return chip.blowsCount == 0 && !chip.removed;
+}
+
+} // namespace skyrowan

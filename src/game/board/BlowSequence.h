@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "game/records/levelfiles/Grid.h"
+
+#include <map>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace skyrowan {
+
+struct Chip;
+
+/// The order of the special chips' blasts on the board: at most two show at once, a line blast on a line that a
+/// running one already sweeps merges into it, and the others wait their turn in the order that they came. Each
+/// firing costs its chip one blow, and at most one between two falls. Chips are named by their ids; what shows a blast
+/// and which chip an id names are the field's.
+class BlowSequence {
+public:
+    /// Blasts that show at once, unless one is forced.
+    static constexpr int MAX_RUNNING = 2;
+
+    /// Whether a line blast of the chip merges into a running one: another special chip's line blast of its direction
+    /// runs along its row, if it sweeps rows, or along its column. Only line blasts merge.
+    bool merges(ObjectId chip, std::string_view type, GridPoint position) const;
+
+    /// The chip waits its turn, unless it does already.
+    void wait(ObjectId chip);
+    /// The chip leaves the queue, wherever it stands in it.
+    void leave(ObjectId chip);
+    std::optional<ObjectId> head() const;
+    bool isHead(ObjectId chip) const { return head() == chip; }
+    bool isWaiting(ObjectId chip) const;
+
+    /// As many blasts show as may, unless the next is forced.
+    bool isFull() const { return _running >= MAX_RUNNING; }
+    /// How many more may show: after the board has settled, that many waiting chips are tried, the bound read again
+    /// before each, since a blast that starts counts at once.
+    int freeSlots() const { return MAX_RUNNING - _running; }
+    int running() const { return _running; }
+
+    /// The chip's blast from the cell begins to show; it counts until it ends. The field keeps the chip's record while
+    /// its blast shows, and a merge reads its type as it is then.
+    void start(ObjectId id, const Chip& chip, GridPoint position);
+    /// A blast has ended; answers whether it was the last that showed.
+    bool end(ObjectId chip);
+    /// The board is let go of.
+    void clear();
+
+    /// What firing costs the chip: one blow, unless it has fired since the board last settled, when it costs nothing.
+    /// Answers whether it was spent, when its blast sounds; a chip left with no blow is blown.
+    static bool spend(Chip& chip);
+    /// A chip with no blow left that has not yet gone is taken off the board; any other waits, armed, for its next
+    /// blast.
+    static bool isSpent(const Chip& chip);
+
+private:
+    struct Running {
+        const Chip* chip = nullptr;
+        GridPoint position;
+    };
+
+    std::vector<ObjectId> _waiting;
+    /// By the chip's id, the latest blast of each that shows.
+    std::map<ObjectId, Running> _shown;
+    /// The blasts that show, which a chip that fires again while its first blast shows counts twice in.
+    int _running = 0;
+};
+
+} // namespace skyrowan
