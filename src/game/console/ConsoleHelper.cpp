@@ -26,6 +26,7 @@
 #include "game/shell/episodes/ExtraEpisodeData.h"
 #include "game/shell/episodes/ExtraEpisodeSettings.h"
 #include "game/shop/BankFactory.h"
+#include "game/social/AskForHelpDialog.h"
 #include "game/social/AskForHelpMobile.h"
 #include "game/social/MessagesMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -206,7 +207,7 @@ void openNodeDialog(DialogMobile& dialog, const std::optional<std::string>& data
 }
 
 void openAskForHelp(DialogMobile& dialog, const std::optional<std::string>& data) {
-    AskForHelpMobile& askForHelp = AskForHelpMobile::instance();
+    AskForHelpMobile& askForHelp = context().one<AskForHelpDialog>().dialog();
     if (data == "1") {
         askForHelp.askForLevels();
     } else if (data == "2") {

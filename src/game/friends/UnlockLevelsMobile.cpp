@@ -31,6 +31,7 @@
 #include "game/shell/views/records/TextUIProperties.h"
 #include "game/shop/ShopMobile.h"
 #include "game/shop/UnlockLevelsItem.h"
+#include "game/social/AskForHelpDialog.h"
 #include "game/social/AskForHelpMobile.h"
 #include "game/social/FriendsModelData.h"
 #include "game/social/SocialController.h"
@@ -340,7 +341,7 @@ void UnlockLevelsMobile::unlock() {
 void UnlockLevelsMobile::askFriends() {
     SoundManager::playSound("sound_check_button");
     if (isLoggedIn()) {
-        AskForHelpMobile::instance().askForLevels();
+        context().one<AskForHelpDialog>().dialog().askForLevels();
     } else {
         Main::loginSocial();
     }

@@ -50,10 +50,6 @@ bool hasTask(const LevelData& level, int flag) {
 
 } // namespace
 
-MapState* MapState::current() {
-    return MobileRoot::isReady() ? as<MapState>(MobileRoot::instance().getCurrentState()) : nullptr;
-}
-
 void MapState::construct(std::string stateId) {
     State::construct(std::move(stateId));
     init();
@@ -161,7 +157,7 @@ void MapState::onBackButtonTriggered() {
 }
 
 void MapState::showLastLevelStart(Realm realm) {
-    if (MapState* state = current()) {
+    if (MapState* state = MobileRoot::shown<MapState>()) {
         const std::string key = realmOrCurrent(realm);
         state->selectLevel(LevelHelper::getLevelData(LevelHelper::getLastAvailableLevelId(key), key), false, key);
     }

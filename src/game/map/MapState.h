@@ -29,8 +29,6 @@ public:
     static constexpr auto ID = "Lobby";
     static constexpr auto ON_MAP_STATE_ENTER = GameEvents::MAP_STATE_ENTER;
 
-    /// The current screen, if it is a map.
-    static MapState* current();
     /// The level last started, except in a background episode.
     static const Ref<LevelData>& currentLevelData() { return _currentLevelData; }
     static void showLastLevelStart(Realm realm = {});

@@ -11,6 +11,7 @@
 #include "game/player/levels/LevelSets.h"
 #include "game/records/jigsaw/JPLevelSettings.h"
 #include "game/records/jigsaw/JPPictureSettings.h"
+#include "game/records/jigsaw/JPPicturesManager.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/records/map/LevelData.h"
 #include "game/rules/goals/GameTasksMobile.h"
@@ -103,7 +104,8 @@ void MapState::startGame(LevelData* level, const std::vector<int>& boosters, con
     // A jigsaw that cannot be cut would fail only after the request has spent the boosters.
     const auto record =
         LevelSets::getLevelById(level->id, Realms::isValid(realm) ? std::string_view(realm) : GVars::realm());
-    if (const auto& jigsaw = record ? record->jigsawLevelSettings() : nullptr; jigsaw && !jigsaw->isPlayable()) {
+    if (const auto& jigsaw = record ? record->jigsawLevelSettings() : nullptr;
+        jigsaw && !jigsaw->isPlayable(context().one<JPPicturesManager>())) {
         Log::error("MapState | startGame | The jigsaw of level", level->id, "cannot be cut: picture",
                    jigsaw->pictureKey, "rows", jigsaw->rows, "columns", jigsaw->columns);
         tellCannotStart(CANNOT_START_FILES);
@@ -161,7 +163,7 @@ std::vector<std::string> MapState::getActualIngameAtlases() {
     std::vector<std::string> atlases;
     if (LevelHelper::getCurrentLevelGameType() == MobileRoot::JIGSAW_STATE) {
         const auto& jigsaw = GVars::currentLevel()->jigsawLevelSettings();
-        if (const auto picture = jigsaw ? jigsaw->getPictureSettings() : nullptr;
+        if (const auto picture = jigsaw ? jigsaw->getPictureSettings(context().one<JPPicturesManager>()) : nullptr;
             picture && !picture->atlasName.empty()) {
             atlases.push_back(picture->atlasName);
         }

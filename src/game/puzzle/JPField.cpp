@@ -13,6 +13,7 @@
 #include "game/puzzle/template/JPTemplatePool.h"
 #include "game/records/jigsaw/JPLevelSettings.h"
 #include "game/records/jigsaw/JPPictureSettings.h"
+#include "game/records/jigsaw/JPPicturesManager.h"
 #include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
@@ -33,7 +34,7 @@ void JPField::init(JPLevelSettings* settings) {
         _rows = settings->rows;
         _columns = settings->columns;
     }
-    const auto picture = settings ? settings->getPictureSettings() : nullptr;
+    const auto picture = settings ? settings->getPictureSettings(context().one<JPPicturesManager>()) : nullptr;
     _board = make<JPTargetBoard>();
     _board->setup(_rows, _columns, picture ? picture->textureName : std::string());
     _boardWidth = _board->width();

@@ -11,6 +11,7 @@ namespace skyrowan {
 class DisplayObjectContainer;
 class FieldMobile;
 class LevelInfo;
+class LightAnimation;
 class MathRandom;
 
 /// The state of the level being prepared or played, which `GVars` reads and writes for the folders.
@@ -22,6 +23,8 @@ struct LevelSession {
     Ref<LevelInfo> currentLevel;
     /// Draws the starting colours; each field replaces it. Made as first asked.
     Ref<MathRandom> rand;
+    /// The garlands of lights around the field and its decorations (`LightAnimation::of`).
+    Ref<LightAnimation> lights;
     GameStates state = GameStates::IDLE;
     /// The sequence of winning or losing has begun.
     bool endGameInitialized = false;

@@ -13,8 +13,6 @@
 namespace skyrowan {
 namespace {
 
-Weak<MobileRoot> root;
-
 RootAssembly& assembly() {
     return context().get<RootAssembly>();
 }
@@ -22,21 +20,23 @@ RootAssembly& assembly() {
 } // namespace
 
 MobileRoot& MobileRoot::instance() {
-    if (!root) {
-        throw Error("Init GameMobileRoot first");
+    if (MobileRoot* root = context().find<MobileRoot>()) {
+        return *root;
     }
-    return *root;
+    throw Error("Init GameMobileRoot first");
 }
 
 bool MobileRoot::hasInstance() {
-    return root != nullptr;
+    return context().find<MobileRoot>() != nullptr;
 }
 
 bool MobileRoot::isReady() {
+    const MobileRoot* root = context().find<MobileRoot>();
     return root && root->_isReady;
 }
 
 std::string MobileRoot::currentStateID() {
+    const MobileRoot* root = context().find<MobileRoot>();
     return root ? root->currentStateId() : "";
 }
 
@@ -45,14 +45,13 @@ bool MobileRoot::isGameStateId(std::string_view id) {
 }
 
 void MobileRoot::construct() {
-    if (root) {
-        throw Error("Double initialization");
-    }
     Sprite::construct();
-    root = this;
-    // The dialog manager looks for the locker's container while it is being made.
     _tutorialContainer = make<Sprite>();
     _loadingLockerContainer = make<Sprite>();
+}
+
+void MobileRoot::onHeld() {
+    // The dialog manager looks for the root's locker container while it is being made.
     assembly().addOverlays(*this);
     addChild(_tutorialContainer);
     addChild(_loadingLockerContainer);

@@ -22,7 +22,7 @@ public:
     static constexpr auto FARM_STATE = "Farm";
     static constexpr auto JIGSAW_STATE = "Jigsaw";
 
-    /// Throws before there is one.
+    /// The context's root; throws before start-up has made it (`Context::one`).
     static MobileRoot& instance();
     static bool hasInstance();
     /// Whether the first screen has started.
@@ -31,8 +31,15 @@ public:
     static std::string currentStateID();
     static bool isInGameState() { return isGameStateId(currentStateID()); }
     static bool isGameStateId(std::string_view id);
+    /// The screen shown, if it is of that kind; none before the first screen has started.
+    template <class Screen>
+    static Screen* shown() {
+        return isReady() ? as<Screen>(instance().getCurrentState()) : nullptr;
+    }
 
     void construct();
+    /// Puts the dialogs and tooltips over the screens, once the context holds the root.
+    void onHeld();
 
     /// Registers the screens. With a callback it starts the first; without one that is left to the caller.
     void start(Callback<> onStarted);

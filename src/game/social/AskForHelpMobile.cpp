@@ -1,4 +1,5 @@
 #include "game/social/AskForHelpMobile.h"
+#include "game/social/AskForHelpDialog.h"
 
 #include "engine/core/Error.h"
 #include "engine/display/DisplayObjectContainer.h"
@@ -75,16 +76,8 @@ const std::vector<Ref<UserModel>>& emptyProfiles() {
 
 } // namespace
 
-AskForHelpMobile& AskForHelpMobile::instance() {
-    if (!_instance) {
-        make<AskForHelpMobile>();
-    }
-    return *_instance;
-}
-
 void AskForHelpMobile::construct() {
     DialogMobile::construct();
-    _instance = this;
 }
 
 void AskForHelpMobile::askForLives() {
@@ -425,9 +418,7 @@ void AskForHelpMobile::onHideComplete() {
     _allTab = nullptr;
     const Ref<AskForHelpMobile> keep = this;
     DialogMobile::onHideComplete();
-    if (_instance.get() == this) {
-        _instance = nullptr;
-    }
+    context().one<AskForHelpDialog>().hidden(*this);
 }
 
 } // namespace skyrowan

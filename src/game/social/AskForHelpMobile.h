@@ -39,9 +39,6 @@ public:
     static constexpr auto SCROLL_SLIDER = "interactiveLayer.scroll";
     static constexpr double TAB_REFRESH_DELAY = 0.1;
 
-    /// The open dialog, or a new one.
-    static AskForHelpMobile& instance();
-
     void construct();
 
     void askForLives();
@@ -84,8 +81,6 @@ private:
     void onOutcomeEnded();
     void onServerReply(const Value& reply);
     std::string messageKey() const;
-
-    static inline Ref<AskForHelpMobile> _instance;
 
     std::string _mode = ASK_FOR_LIVES;
     bool _onlyInGameFriends = false;

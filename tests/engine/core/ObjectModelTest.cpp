@@ -3,7 +3,6 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Property.h"
 #include "engine/core/Scope.h"
-#include "engine/core/SingleInstance.h"
 
 #include <gtest/gtest.h>
 
@@ -224,26 +223,6 @@ TEST(Callback, TravelsInsideAValue) {
     parameters["missing"].to<Callback<>>()();
     EXPECT_EQ(bell->heard, "1 0 2 ");
     EXPECT_EQ(parameters["at"].to<Point>(), (Point{1, 2}));
-}
-
-struct Kept {
-    Kept() { claimSingleInstance<Kept>("Kept twice"); }
-};
-
-struct AlsoKept {
-    AlsoKept() { claimSingleInstance<AlsoKept>(); }
-};
-
-TEST(SingleInstanceTest, OnlyTheSecondObjectOfTheSameClassIsRefused) {
-    const Kept first;
-    const AlsoKept other;
-    try {
-        const Kept second;
-        FAIL() << "a second object was made";
-    } catch (const Error& refusal) {
-        EXPECT_STREQ(refusal.what(), "Kept twice");
-    }
-    EXPECT_THROW(AlsoKept{}, Error);
 }
 
 } // namespace

@@ -76,8 +76,8 @@ protected:
         launchAtLevel(LEVEL);
         wait(3);
         // The ad of the game's start, with the local network.
-        if (withLocalNetwork && await("the ad of the start", [] { return HouseAdScreen::current() != nullptr; })) {
-            HouseAdScreen::current()->skip();
+        if (withLocalNetwork && await("the ad of the start", [] { return HouseAdScreen::onScreen() != nullptr; })) {
+            HouseAdScreen::onScreen()->skip();
         }
         context().one<DialogManager>().hideAllDialogs(true);
         wait(1);
@@ -105,9 +105,9 @@ protected:
             return offer && offer->isReady();
         }));
         tap(closeOf(context().one<DialogManager>().getDialogByClass<LevelFailedIngameMobile>()));
-        ASSERT_TRUE(await("the interstitial", [] { return HouseAdScreen::current() != nullptr; }));
-        wait(HouseAdScreen::current()->secondsLeft() + 1);
-        ASSERT_EQ(HouseAdScreen::current(), nullptr);
+        ASSERT_TRUE(await("the interstitial", [] { return HouseAdScreen::onScreen() != nullptr; }));
+        wait(HouseAdScreen::onScreen()->secondsLeft() + 1);
+        ASSERT_EQ(HouseAdScreen::onScreen(), nullptr);
         ASSERT_TRUE(await("the failed dialog", [] {
             const auto* failed = context().one<DialogManager>().getDialogByClass<LevelFailedMobile>();
             return failed && failed->isReady();
@@ -158,7 +158,7 @@ TEST_F(AdManagerTest, AsShippedNoAdNoVideoAndNoNoAdsSaleIsOffered) {
     setInstallAge(30);
     EXPECT_FALSE(AdManager::isDisableButtonAvailable());
     EXPECT_EQ(AdManager::remainingVideoRewards(), 5);
-    EXPECT_EQ(HouseAdScreen::current(), nullptr);
+    EXPECT_EQ(HouseAdScreen::onScreen(), nullptr);
 }
 
 TEST_F(AdManagerTest, TheLocalNetworkGrantsFiveVideosARunAndRefusesTheSixth) {
@@ -167,7 +167,7 @@ TEST_F(AdManagerTest, TheLocalNetworkGrantsFiveVideosARunAndRefusesTheSixth) {
     for (int video = 1; video <= 5; ++video) {
         ASSERT_TRUE(AdManager::isAllowedInLocation(AdKeys::REWARD_VIDEO_LOCATION_BANK)) << video;
         const Ref<VideoAnswers> answers = requestVideo(AdKeys::REWARD_VIDEO_LOCATION_BANK);
-        ASSERT_TRUE(await("the house ad", [] { return HouseAdScreen::current() != nullptr; }));
+        ASSERT_TRUE(await("the house ad", [] { return HouseAdScreen::onScreen() != nullptr; }));
         EXPECT_TRUE(DialogManager::isLocked());
         wait(VIDEO_SECONDS);
         EXPECT_EQ(answers->granted, 1) << video;
@@ -182,15 +182,15 @@ TEST_F(AdManagerTest, TheLocalNetworkGrantsFiveVideosARunAndRefusesTheSixth) {
     wait(1);
     EXPECT_EQ(sixth->failed, 1);
     EXPECT_EQ(sixth->granted, 0);
-    EXPECT_EQ(HouseAdScreen::current(), nullptr);
+    EXPECT_EQ(HouseAdScreen::onScreen(), nullptr);
 }
 
 TEST_F(AdManagerTest, AVideoSkippedBeforeItsEndGrantsNothingAndCountsNothing) {
     start(true);
     const Ref<VideoAnswers> answers = requestVideo(AdKeys::REWARD_VIDEO_LOCATION_OUT_OF_LIVES);
     ASSERT_TRUE(
-        await("the house ad", [] { return HouseAdScreen::current() && HouseAdScreen::current()->isSkipShown(); }));
-    tap(HouseAdScreen::current()->view()->getDisplayByName(HouseAdScreen::BUTTON_SKIP));
+        await("the house ad", [] { return HouseAdScreen::onScreen() && HouseAdScreen::onScreen()->isSkipShown(); }));
+    tap(HouseAdScreen::onScreen()->view()->getDisplayByName(HouseAdScreen::BUTTON_SKIP));
     wait(1);
     EXPECT_EQ(answers->notGranted, 1);
     EXPECT_EQ(answers->granted, 0);
@@ -208,7 +208,7 @@ TEST_F(AdManagerTest, AVideoThatIsDeclinedFailsOrHasNoFillReportsAFailureAndLeav
         EXPECT_EQ(answers->failed, 1);
         EXPECT_EQ(answers->granted + answers->notGranted, 0);
         EXPECT_FALSE(DialogManager::isLocked());
-        EXPECT_EQ(HouseAdScreen::current(), nullptr);
+        EXPECT_EQ(HouseAdScreen::onScreen(), nullptr);
     }
     EXPECT_EQ(AdManager::remainingVideoRewards(), 5);
 }
@@ -241,7 +241,7 @@ TEST_F(AdManagerTest, TheFirstLossOfARunOffersTheNoAdsSaleWhichStopsInterstitial
     AdManager::showInterstitial(AdKeys::LOCATION_LEVEL_FAILED, {}, callback([] { FAIL(); }), answers->onFailure());
     EXPECT_EQ(answers->failed, 1);
     wait(2);
-    EXPECT_EQ(HouseAdScreen::current(), nullptr);
+    EXPECT_EQ(HouseAdScreen::onScreen(), nullptr);
 }
 
 TEST_F(AdManagerTest, TheNoAdsOfferComesOnceARunAndOnlyInItsWindowOfInstallAge) {

@@ -39,7 +39,7 @@ protected:
     }
 
     static void skipAd() {
-        if (HouseAdScreen* shown = HouseAdScreen::current()) {
+        if (HouseAdScreen* shown = HouseAdScreen::onScreen()) {
             shown->skip();
         }
     }
@@ -48,7 +48,7 @@ protected:
     bool showsInterstitial(const std::string& location) {
         skipAd();
         AdManager::showInterstitial(location);
-        const bool isShown = waitUntil([] { return HouseAdScreen::current() != nullptr; }, 2);
+        const bool isShown = waitUntil([] { return HouseAdScreen::onScreen() != nullptr; }, 2);
         skipAd();
         wait(1);
         return isShown;

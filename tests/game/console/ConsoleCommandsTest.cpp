@@ -336,10 +336,10 @@ TEST_F(ConsoleCommandsTest, AnAdOfTheGamesOwnNetworkShowsOnceTheConsoleSwitchesI
     context().one<DialogManager>().hideAllDialogs(true);
     run("/ad 1");
     wait(1);
-    EXPECT_EQ(HouseAdScreen::current(), nullptr) << "an ad showed while the shipped rules leave ads off";
+    EXPECT_EQ(HouseAdScreen::onScreen(), nullptr) << "an ad showed while the shipped rules leave ads off";
     EXPECT_THAT(run("/adsLocal fill"), testing::Contains("Ads come from the game's own network, which answers fill"));
     run("/ad 1");
-    EXPECT_TRUE(waitUntil([] { return HouseAdScreen::current() != nullptr; }, 5));
+    EXPECT_TRUE(waitUntil([] { return HouseAdScreen::onScreen() != nullptr; }, 5));
     run("/adsLocal off");
 }
 
@@ -366,13 +366,13 @@ TEST_F(ConsoleCommandsTest, ToolsSwitchIntegrationModeAndPlot) {
     EXPECT_EQ(first("/setIntegrationMode no"), "Integration mode is turned off.");
 
     run("/transitionDraw easeOutBack 2");
-    Sprite* plot = DrawTransitionUtil::current();
+    Sprite* plot = context().one<DrawTransitionUtil>().shown();
     ASSERT_TRUE(plot);
     EXPECT_TRUE(plot->stage());
     run("/tweenCurve 0.25,0.75,0.75,0.25");
-    EXPECT_NE(DrawTransitionUtil::current(), plot);
+    EXPECT_NE(context().one<DrawTransitionUtil>().shown(), plot);
     run("/tweenCurve");
-    EXPECT_FALSE(DrawTransitionUtil::current());
+    EXPECT_FALSE(context().one<DrawTransitionUtil>().shown());
 
     EXPECT_EQ(first("/skelvaLog"), "Skelva animations logging enabled");
     EXPECT_EQ(first("/skelvaLog"), "Skelva animations logging disabled");

@@ -321,7 +321,7 @@ namespace {
 TEST(PlotTest, ThePlotStandsAboveTheGameAndItsRunnerStopsWhenItGoes) {
     Harness game({.boot = Boot::Nothing, .host = {.width = 640, .height = 960}});
     game.launchAtLevel(3);
-    Sprite* plot = DrawTransitionUtil::drawTweenTransition("linear", 1);
+    Sprite* plot = context().one<DrawTransitionUtil>().drawTweenTransition("linear", 1);
     ASSERT_TRUE(plot);
     EXPECT_EQ(plot->x(), 192);
     EXPECT_DOUBLE_EQ(plot->y(), 960 - 1.4 * 256);
@@ -332,19 +332,19 @@ TEST(PlotTest, ThePlotStandsAboveTheGameAndItsRunnerStopsWhenItGoes) {
     game.wait(0.6);
     EXPECT_EQ(runner->y(), 0);
 
-    Sprite* curve = DrawTransitionUtil::drawTweenCurve({0.25, 0.75, 0.75, 0.25, 9}, 2);
+    Sprite* curve = context().one<DrawTransitionUtil>().drawTweenCurve({0.25, 0.75, 0.75, 0.25, 9}, 2);
     ASSERT_TRUE(curve);
     EXPECT_FALSE(plot->parent());
     const Ref<DisplayObject> moving = curve->getChildByName("runner");
     game.wait(0.5);
     const Point halfway{moving->x(), moving->y()};
     EXPECT_GT(halfway.x, 0);
-    DrawTransitionUtil::clear();
+    context().one<DrawTransitionUtil>().clear();
     game.wait(1);
     EXPECT_EQ(moving->x(), halfway.x);
     EXPECT_EQ(moving->y(), halfway.y);
-    EXPECT_FALSE(DrawTransitionUtil::current());
-    EXPECT_FALSE(DrawTransitionUtil::drawTweenCurve({0.5}));
+    EXPECT_FALSE(context().one<DrawTransitionUtil>().shown());
+    EXPECT_FALSE(context().one<DrawTransitionUtil>().drawTweenCurve({0.5}));
 }
 
 } // namespace

@@ -117,7 +117,7 @@ TEST_F(TweenPackageTest, TheMaskKindTweensTheThresholdOfAContainersPicture) {
 }
 
 TEST_F(TweenPackageTest, ACopyFliesBackToItsSourceAndIsRemoved) {
-    root().addChild(make<MobileRoot>());
+    root().addChild(&context().one<MobileRoot>());
     target->moveTo(100, 200);
     const auto package = play(R"({"cloneTarget": true, "tweens": [
         {"duration": 1, "targetProperties": {"destinationName": ""}}]})");

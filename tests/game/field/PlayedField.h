@@ -51,7 +51,7 @@ protected:
     }
 
     void leave() {
-        LightAnimation::instance().hide();
+        LightAnimation::ofLevel().hide();
         field->destroy();
         std::exchange(field, nullptr)->removeFromParent(true);
         GVars::setField(nullptr);

@@ -65,35 +65,32 @@ TEST(JigsawEdgesTest, BothFormsAreDrawnAndInvertedAndTheUniqueIdIsShifted) {
         EXPECT_EQ(JPTemplateBuilder::invertEdgeForm(form), inverse) << form;
     }
     EXPECT_EQ(JPManager::getUniqueLevelId(12), 5012);
-    JPPicturesManager::instance();
-    EXPECT_THROW(JPPicturesManager(), std::exception);
 }
 
 TEST(JigsawEdgesTest, APictureIsLookedUpOnceTheDisplayConfigurationHasIt) {
-    JPPicturesManager::instance().forget();
+    JPPicturesManager pictures;
     setDisplayConfig(Json::parse("{}"));
     auto settings = make<JPLevelSettings>(Json::parse(R"({"r": 3, "c": 4, "pic": "episode_2"})"));
     EXPECT_EQ(settings->rows, 3);
     EXPECT_EQ(settings->columns, 4);
-    EXPECT_FALSE(settings->getPictureSettings()) << "not loaded yet";
-    EXPECT_FALSE(settings->isPlayable());
+    EXPECT_FALSE(settings->getPictureSettings(pictures)) << "not loaded yet";
+    EXPECT_FALSE(settings->isPlayable(pictures));
 
     setDisplayConfig(Json::parse(R"({"JigsawPicturesMap": {
         "episode_2": {"atlasName": "jigsawPictures", "textureName": "picture_episode_2"}}})"));
-    const auto found = settings->getPictureSettings();
+    const auto found = settings->getPictureSettings(pictures);
     ASSERT_TRUE(found);
     EXPECT_EQ(found->atlasName, "jigsawPictures");
     EXPECT_EQ(found->textureName, "picture_episode_2");
     EXPECT_TRUE(found->key.empty());
-    EXPECT_EQ(settings->getPictureSettings().get(), found.get()) << "kept";
-    EXPECT_TRUE(settings->isPlayable());
+    EXPECT_EQ(settings->getPictureSettings(pictures).get(), found.get()) << "kept";
+    EXPECT_TRUE(settings->isPlayable(pictures));
 
     const char* unplayable[] = {R"({"r": 3, "c": 3, "pic": "nowhere"})", R"({"r": 0, "c": 3, "pic": "episode_2"})",
                                 R"({"r": 3, "c": -2, "pic": "episode_2"})", R"({"r": 3, "c": 3})"};
     for (const char* block : unplayable) {
-        EXPECT_FALSE(make<JPLevelSettings>(Json::parse(block))->isPlayable()) << block;
+        EXPECT_FALSE(make<JPLevelSettings>(Json::parse(block))->isPlayable(pictures)) << block;
     }
-    JPPicturesManager::instance().forget();
 }
 
 class JigsawTemplateTest : public HarnessTest {

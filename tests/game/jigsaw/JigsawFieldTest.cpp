@@ -9,6 +9,7 @@
 #include "game/puzzle/JPTargetBoard.h"
 #include "game/records/jigsaw/JPLevelSettings.h"
 #include "game/records/jigsaw/JPPicturesManager.h"
+#include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
@@ -30,7 +31,7 @@ protected:
         for (int number = 1; number <= 8; ++number) {
             DisplayManager::addTexture("jigsawSegments_" + std::to_string(number), Texture::fromColor(40, 40));
         }
-        JPPicturesManager::instance().forget();
+        context().one<JPPicturesManager>().forget();
         setDisplayConfig(Json::parse(R"({"JigsawPicturesMap": {
             "island": {"atlasName": "jigsawPictures", "textureName": "fieldPicture"}}})"));
         _scope.listen(GVars::eventDispatcherMobile(), GameEvents::JIGSAW_PUZZLE_COMPLETED,
@@ -42,7 +43,7 @@ protected:
         if (_field) {
             _field->dispose();
         }
-        JPPicturesManager::instance().forget();
+        context().one<JPPicturesManager>().forget();
     }
 
     void build(int rows, int columns) {

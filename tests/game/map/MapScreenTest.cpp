@@ -262,7 +262,7 @@ TEST_F(MapScreenTest, TheNextBuildLeavesTheMarkersOfTheLastOneAlone) {
 }
 
 TEST_F(MapScreenTest, AViewTakesTheMapsRecordsUntilWhatTheyAreBuiltFromChanges) {
-    MapState* state = MapState::current();
+    MapState* state = MobileRoot::shown<MapState>();
     ASSERT_TRUE(state);
     const auto recordOf = [state](int levelId) -> LevelData* {
         for (const auto& episode : state->currentEpisodesData()) {
@@ -293,7 +293,7 @@ TEST_F(MapScreenTest, AViewTakesTheMapsRecordsUntilWhatTheyAreBuiltFromChanges) 
 }
 
 TEST_F(MapScreenTest, ACopyOfTheProcessHoldsTheRecordsThatItsParentBuiltWhereThisProcessLetsThemGo) {
-    MapState* state = MapState::current();
+    MapState* state = MobileRoot::shown<MapState>();
     ASSERT_TRUE(state);
     std::vector<Weak<LevelData>> built;
     for (const auto& episode : state->currentEpisodesData()) {

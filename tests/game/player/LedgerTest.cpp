@@ -505,8 +505,8 @@ template <typename Fixture>
 class WithAdsOn : public AdsOn, public Fixture {
 protected:
     void SetUp() override {
-        if (HouseAdScreen::current()) {
-            HouseAdScreen::current()->skip();
+        if (HouseAdScreen::onScreen()) {
+            HouseAdScreen::onScreen()->skip();
         }
         context().one<DialogManager>().hideAllDialogs(true);
         this->wait(1);
@@ -524,8 +524,8 @@ TEST_F(AdPlayEconomyTest, ABoosterForAVideoInALevelIsBooked) {
     booster->activate();
     const Ref<BoosterOfferMobile> offer = awaitDialog<BoosterOfferMobile>();
     tap(offer->view()->getDisplayByName(BoosterOfferMobile::BUTTON_FREE_BOOSTER_NAME));
-    ASSERT_TRUE(await("the video", [] { return HouseAdScreen::current() != nullptr; }));
-    wait(HouseAdScreen::current()->secondsLeft() + 1);
+    ASSERT_TRUE(await("the video", [] { return HouseAdScreen::onScreen() != nullptr; }));
+    wait(HouseAdScreen::onScreen()->secondsLeft() + 1);
     await("the offer to go", [] { return !context().one<DialogManager>().getDialogByClass<BoosterOfferMobile>(); });
     EXPECT_EQ(booster->count(), 1);
     winNow();
@@ -600,9 +600,9 @@ class AdEconomyTest : public WithAdsOn<EconomyTest> {
 protected:
     /// Watches the video that the game has asked for to its end.
     void watchTheVideo() {
-        ASSERT_TRUE(await("the video", [] { return HouseAdScreen::current() != nullptr; }));
-        wait(HouseAdScreen::current()->secondsLeft() + 1);
-        ASSERT_EQ(HouseAdScreen::current(), nullptr);
+        ASSERT_TRUE(await("the video", [] { return HouseAdScreen::onScreen() != nullptr; }));
+        wait(HouseAdScreen::onScreen()->secondsLeft() + 1);
+        ASSERT_EQ(HouseAdScreen::onScreen(), nullptr);
     }
 };
 

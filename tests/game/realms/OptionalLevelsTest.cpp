@@ -3,7 +3,6 @@
 #include "game/player/contracts/Answer.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/realms/managers/OptionalLevelsManager.h"
-#include "game/records/realms/OptionalLevelsConfigWrapper.h"
 #include "game/records/realms/OptionalLevelsSettingsConfig.h"
 #include "game/records/save/OptionalLevelsUserData.h"
 #include "game/server/ServerAPI.h"
@@ -45,7 +44,7 @@ protected:
 
 TEST_F(OptionalLevelsTest, TheFirstSeriesOpensAtLevelSeventeenAndPlaysFromItsLowestId) {
     launchAt(17);
-    EXPECT_TRUE(OptionalLevelsConfigWrapper::instance().getLevelsAvailableByLul(16).empty());
+    EXPECT_TRUE(manager().settings().getLevelsAvailableByLul(16).empty());
     setHistory("");
     const std::vector<int> ids = availableIds();
     ASSERT_EQ(ids.size(), 30U);

@@ -43,7 +43,7 @@ protected:
         AdManager::setVariantOn(true);
         LocalAdPartner::script(answer);
         launchAfter(5);
-        if (HouseAdScreen* shown = HouseAdScreen::current()) {
+        if (HouseAdScreen* shown = HouseAdScreen::onScreen()) {
             shown->skip();
         }
         GameDataManager::updateDailyBonus(SystemTime::now());
@@ -98,7 +98,7 @@ TEST_F(DailyWheelSpinsTest, AWatchedVideoGivesOneSpinAndUsesTheDaysVideoSpin) {
     EXPECT_FALSE(button(BUY_BUTTON)->visible());
     const int videosBefore = AdManager::remainingVideoRewards();
     tap(button(ADS_BUTTON));
-    ASSERT_TRUE(await("the video", [] { return HouseAdScreen::current() != nullptr; }));
+    ASSERT_TRUE(await("the video", [] { return HouseAdScreen::onScreen() != nullptr; }));
     EXPECT_FALSE(button(ADS_BUTTON)->touchable());
     wait(VIDEO_SECONDS);
     ASSERT_TRUE(awaitTurn());

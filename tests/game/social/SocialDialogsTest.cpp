@@ -20,6 +20,7 @@
 #include "game/shell/storage/ApplicationDataManager.h"
 #include "game/shell/texts/Language.h"
 #include "game/shop/ShopMobile.h"
+#include "game/social/AskForHelpDialog.h"
 #include "game/social/AskForHelpMobile.h"
 #include "game/social/SocialController.h"
 #include "game/social/SocialValidator.h"
@@ -166,14 +167,14 @@ TEST_F(SocialDialogsTest, TheGatesVideoSlotSaysThereIsNoConnectionWithoutAnAdNet
 TEST_F(SocialDialogsTest, WithTheGamesOwnAdNetworkAVideoWatchedOnTheGateCountsOnce) {
     AdManager::setVariantOn(true);
     launchAfter(4);
-    if (HouseAdScreen* shown = HouseAdScreen::current()) {
+    if (HouseAdScreen* shown = HouseAdScreen::onScreen()) {
         shown->skip();
     }
     DialogManager::showDialog(DialogRegistry::create("UnlockLevelsMobile"), 1, 15);
     const Ref<UnlockLevelsMobile> gate = awaitDialog<UnlockLevelsMobile>();
     tap(gate->view()->getDisplayByName(std::string(UnlockLevelsMobile::VIDEO_SLOT) + "0.disableAdVideo"));
-    ASSERT_TRUE(await("the video", [] { return HouseAdScreen::current() != nullptr; }));
-    wait(HouseAdScreen::current()->secondsLeft() + 3);
+    ASSERT_TRUE(await("the video", [] { return HouseAdScreen::onScreen() != nullptr; }));
+    wait(HouseAdScreen::onScreen()->secondsLeft() + 3);
     EXPECT_EQ(UnlockLevelsController::getVideoRewardObtainCount(1), 1);
     const Ref<UnlockLevelsMobile> shown = awaitDialog<UnlockLevelsMobile>();
     EXPECT_TRUE(
@@ -190,7 +191,7 @@ TEST_F(SocialDialogsTest, AskingForLivesListsTheFriendsWhoPlayAllCheckedAndOffli
         Frame::social()->friends.push_back(profile);
         Frame::social()->friendsAll.push_back(profile);
     }
-    AskForHelpMobile::instance().askForLives();
+    context().one<AskForHelpDialog>().dialog().askForLives();
     AskForHelpMobile* dialog = awaitDialog<AskForHelpMobile>().get();
     EXPECT_EQ(dialog->selectedIds(), "ann,bob,cid");
     const auto checks = Search(dialog->view().get()).all<DisplayObject>([](const DisplayObject& one) {

@@ -15,6 +15,7 @@
 #include "game/shell/UserModel.h"
 #include "game/shell/social/Social.h"
 #include "game/shell/states/StateView.h"
+#include "game/social/AskForHelpDialog.h"
 #include "game/social/AskForHelpMobile.h"
 #include "game/social/FriendsModelData.h"
 #include "game/social/MessagesMobile.h"
@@ -175,7 +176,7 @@ TEST_F(FriendsNetworkTest, OneAsksForALifeTheOtherSendsItAndTheFirstAcceptsIt) {
     befriendAnnAndBen();
 
     const Value asked = play("Ann", "", [](Harness& ann) {
-        AskForHelpMobile::instance().askForLives();
+        context().one<AskForHelpDialog>().dialog().askForLives();
         AskForHelpMobile* dialog = awaitReady<AskForHelpMobile>(ann);
         const std::string asked = dialog->selectedIds();
         ann.tap(dialog->view()->getDisplayByName(AskForHelpMobile::MAIN_BUTTON).get());

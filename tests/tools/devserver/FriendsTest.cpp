@@ -32,6 +32,7 @@
 #include "game/shell/social/Social.h"
 #include "game/shell/texts/Language.h"
 #include "game/shop/ShopMobile.h"
+#include "game/social/AskForHelpDialog.h"
 #include "game/social/AskForHelpMobile.h"
 #include "game/social/FriendsModelData.h"
 #include "game/social/MessagesItemData.h"
@@ -208,9 +209,9 @@ TEST_F(FriendsTest, OneAsksForALifeTheOtherSendsItAndTheFirstAcceptsItOnce) {
     launch(annDevice, [](Harness& ann) {
         logIn(ann, ANN, BOB);
         EXPECT_NE(FriendsModelData::getFriendBySid(BOB), nullptr) << "the server tells friends' results";
-        AskForHelpMobile::instance().askForLives();
-        ann.await("the friends to ask", [] { return AskForHelpMobile::instance().isReady(); });
-        AskForHelpMobile& dialog = AskForHelpMobile::instance();
+        context().one<AskForHelpDialog>().dialog().askForLives();
+        ann.await("the friends to ask", [] { return context().one<AskForHelpDialog>().dialog().isReady(); });
+        AskForHelpMobile& dialog = context().one<AskForHelpDialog>().dialog();
         EXPECT_EQ(dialog.rows().size(), 1u);
         EXPECT_EQ(dialog.selectedIds(), BOB) << "all are checked";
         ann.tap(dialog.view()->getDisplayByName(AskForHelpMobile::MAIN_BUTTON).get());
@@ -220,9 +221,9 @@ TEST_F(FriendsTest, OneAsksForALifeTheOtherSendsItAndTheFirstAcceptsItOnce) {
         ann.await("the dialog to go",
                   [] { return !context().one<DialogManager>().getDialogByClass<AskForHelpMobile>(); });
         EXPECT_TRUE(FriendsModelData::getFriendBySid(BOB)->petitions["life"].toBool());
-        AskForHelpMobile::instance().askForLives();
-        ann.await("the list again", [] { return AskForHelpMobile::instance().isReady(); });
-        EXPECT_TRUE(AskForHelpMobile::instance().rows().empty()) << "a friend who was asked is left out";
+        context().one<AskForHelpDialog>().dialog().askForLives();
+        ann.await("the list again", [] { return context().one<AskForHelpDialog>().dialog().isReady(); });
+        EXPECT_TRUE(context().one<AskForHelpDialog>().dialog().rows().empty()) << "a friend who was asked is left out";
         return Value();
     });
     EXPECT_THAT(takeRequests(), testing::Contains("SendNotified 0"));

@@ -24,6 +24,7 @@
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
 #include "game/shell/SettingsConfig.h"
+#include "game/social/AskForHelpDialog.h"
 #include "game/social/AskForHelpMobile.h"
 #include "game/social/FriendModel.h"
 #include "game/social/FriendsModelData.h"
@@ -166,9 +167,9 @@ TEST_F(SocialNetworkTest, AMemberWhoIsAskedBecomesAFriendOnlyByAcceptingThroughT
 
     const Value benAsked = play("Ben", "", "ben", [](Harness& game) {
         closeDialogs(game);
-        AskForHelpMobile::instance().inviteFriends();
-        game.await("the friends to invite", [] { return AskForHelpMobile::instance().isReady(); });
-        AskForHelpMobile& dialog = AskForHelpMobile::instance();
+        context().one<AskForHelpDialog>().dialog().inviteFriends();
+        game.await("the friends to invite", [] { return context().one<AskForHelpDialog>().dialog().isReady(); });
+        AskForHelpMobile& dialog = context().one<AskForHelpDialog>().dialog();
         const std::string listed = dialog.selectedIds();
         game.wait(1);
         takePicture(game, "bensInvitation");

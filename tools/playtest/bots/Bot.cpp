@@ -246,7 +246,7 @@ const char* Bot::nameOf(Outcome outcome) {
 
 DialogMobile* Bot::readyDialog() {
     // A house advertisement covers every dialog until it ends or is skipped.
-    if (HouseAdScreen::current()) {
+    if (HouseAdScreen::onScreen()) {
         return nullptr;
     }
     DialogMobile* dialog = context().one<DialogManager>().currentDialog();
@@ -331,7 +331,7 @@ bool Bot::isFieldReady() {
 }
 
 bool Bot::trySkipAd() {
-    HouseAdScreen* ad = HouseAdScreen::current();
+    HouseAdScreen* ad = HouseAdScreen::onScreen();
     if (!ad || !ad->isSkipShown() || !ad->view()) {
         return false;
     }

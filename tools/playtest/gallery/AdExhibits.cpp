@@ -64,7 +64,7 @@ template <bool IS_VIDEO>
 void showHouseAd(Driver& game) {
     launchWithAds(game);
     // The ad of the game's start may still be on.
-    if (HouseAdScreen* shown = HouseAdScreen::current()) {
+    if (HouseAdScreen* shown = HouseAdScreen::onScreen()) {
         shown->skip();
     }
     HouseAdScreen::show(IS_VIDEO ? LocalAdPartner::KIND_VIDEO : LocalAdPartner::KIND_INTERSTITIAL, 30, 1,

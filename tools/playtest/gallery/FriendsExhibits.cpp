@@ -1,4 +1,5 @@
 #include "playtest/gallery/FriendsExhibits.h"
+#include "game/social/AskForHelpDialog.h"
 
 #include "engine/core/Json.h"
 #include "game/player/MergeManager.h"
@@ -68,12 +69,12 @@ void showMessages(Driver&) {
 
 void askForLives(Driver&) {
     makeFriends();
-    AskForHelpMobile::instance().askForLives();
+    context().one<AskForHelpDialog>().dialog().askForLives();
 }
 
 void inviteFriends(Driver&) {
     makeFriends();
-    AskForHelpMobile::instance().inviteFriends();
+    context().one<AskForHelpDialog>().dialog().inviteFriends();
 }
 
 /// The gate after level 15, with a price and a booster as its bonus: the shipped game has no closed gate.

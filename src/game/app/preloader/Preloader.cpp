@@ -36,8 +36,6 @@ constexpr auto NOTICE_CANNOT_START = "notice_cannot_start";
 constexpr double MUSIC_VOLUME = 0.5;
 constexpr Milliseconds STARTUP_IMAGE_DELAY = 10;
 
-Ref<Preloader> single;
-
 std::string dataPath() {
     return Host::instance().startParameter("dataPath");
 }
@@ -71,13 +69,13 @@ Ref<DisplayObject> Preloader::StartupImage() {
 
 void Preloader::showLogin(Callback<const std::string&> onChoice) {
     if (!isRemoved()) {
-        single->_splash->showLogin(std::move(onChoice));
+        context().find<Preloader>()->_splash->showLogin(std::move(onChoice));
     }
 }
 
 void Preloader::hideLogin() {
     if (!isRemoved()) {
-        single->_splash->hideLogin();
+        context().find<Preloader>()->_splash->hideLogin();
     }
 }
 
@@ -85,6 +83,7 @@ void Preloader::remove() {
     if (isRemoved()) {
         return;
     }
+    Preloader* single = context().find<Preloader>();
     single->_isRemoved = true;
     // The start is over, so whatever it wrote is kept even if it never came to the save.
     Host::instance().saveFile().accept();
@@ -97,15 +96,16 @@ void Preloader::remove() {
 }
 
 bool Preloader::isRemoved() {
+    const Preloader* single = context().find<Preloader>();
     return !single || single->_isRemoved;
 }
 
-void Preloader::construct() {
-    if (single) {
-        throw Error("Multiply instantiation of singleton class.");
-    }
-    single = this;
-    Faults::observe([](const Fault& fault) { single->onFault(fault); });
+void Preloader::onHeld() {
+    Faults::observe([preloader = Weak<Preloader>(this)](const Fault& fault) {
+        if (Preloader* held = preloader.get()) {
+            held->onFault(fault);
+        }
+    });
     if (const auto& package = Host::instance().options().packageFolder; !std::filesystem::is_directory(package)) {
         Host::instance().failToStart(fmt::format(
             "Skyrowan cannot start: the folder {} holds no package, since it does not exist.", package.string()));
@@ -158,7 +158,7 @@ void Preloader::onFrameworkReady() {
                    callback(this, &Preloader::loadPreloaderConfig));
     }
     Log::log("Init mobile root");
-    root.addChild(make<MobileRoot>());
+    root.addChild(&context().one<MobileRoot>());
 }
 
 void Preloader::loadPreloaderConfig() {

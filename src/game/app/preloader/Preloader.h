@@ -9,6 +9,7 @@ class Splash;
 struct Fault;
 
 /// The program's entry object: starts the display, loads the first configuration, and covers the rest of start-up.
+/// The context holds it (`Context::one`), so that each game has its own.
 class Preloader : public Object {
 public:
     static constexpr auto BACKGROUND_PNG = "backgroundPNG";
@@ -23,7 +24,8 @@ public:
     static void remove();
     static bool isRemoved();
 
-    void construct();
+    /// Starts, once the context holds it.
+    void onHeld();
 
 private:
     void onFault(const Fault& fault);

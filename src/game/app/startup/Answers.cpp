@@ -156,9 +156,9 @@ Ref<PanelController> rewardPanel(std::string_view name) {
 /// The map's state and screen, which the level's dialogs and the tutorial ask for.
 class MapAnswer final : public MapHooks {
 public:
-    bool isMapCurrent() override { return MapState::current() != nullptr; }
+    bool isMapCurrent() override { return MobileRoot::shown<MapState>() != nullptr; }
     void selectLevel(LevelData* level, const std::string& realm) override {
-        if (MapState* map = MapState::current()) {
+        if (MapState* map = MobileRoot::shown<MapState>()) {
             map->selectLevel(level, false, realm);
         }
     }

@@ -7,6 +7,7 @@
 #include "game/app/startup/Assembly.h"
 #include "game/app/startup/PlayerNotices.h"
 #include "game/app/startup/installGameHooks.h"
+#include "game/session/Context.h"
 #include "game/shell/MobileRoot.h"
 #include "game/ui/dialogs/DialogManager.h"
 
@@ -21,7 +22,7 @@ void launchGame() {
     Host::instance().setFirstScreenTest(
         [] { return Preloader::isRemoved() && MobileRoot::isReady() && !DialogManager::isLocked(); });
     make<PlayerNotices>();
-    make<Preloader>();
+    context().one<Preloader>();
 }
 
 void restateFailureInPlayersLanguage() {

@@ -17,6 +17,7 @@
 #include "game/shell/texts/Language.h"
 #include "game/shop/SettingsManager.h"
 #include "game/shop/ShopMobile.h"
+#include "game/social/AskForHelpDialog.h"
 #include "game/social/AskForHelpMobile.h"
 #include "game/social/SocialController.h"
 #include "game/tracking/TrackGame.h"
@@ -138,7 +139,7 @@ void NoLivesMobile::onPurchaseReply(const Value& reply) {
 
 void NoLivesMobile::ask() {
     hide();
-    AskForHelpMobile::instance().askForLives();
+    context().one<AskForHelpDialog>().dialog().askForLives();
 }
 
 void NoLivesMobile::connectAndAsk() {

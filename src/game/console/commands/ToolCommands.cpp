@@ -107,18 +107,18 @@ void optionalLevels(const Parameter& parameter) {
 }
 
 void transitionDraw(const Parameter& parameter) {
-    DrawTransitionUtil::drawTweenTransition("");
+    context().one<DrawTransitionUtil>().drawTweenTransition("");
     const ConsoleWords words(parameter);
     if (!words.present()) {
         return;
     }
     const double seconds = words.number(1);
-    DrawTransitionUtil::drawTweenTransition(words.text(0),
-                                            std::isfinite(seconds) && seconds != 0 ? seconds : DEFAULT_EASE_SECONDS);
+    context().one<DrawTransitionUtil>().drawTweenTransition(
+        words.text(0), std::isfinite(seconds) && seconds != 0 ? seconds : DEFAULT_EASE_SECONDS);
 }
 
 void tweenCurve(const Parameter& parameter) {
-    DrawTransitionUtil::drawTweenCurve();
+    context().one<DrawTransitionUtil>().drawTweenCurve();
     const ConsoleWords words(parameter);
     if (!words.present()) {
         return;
@@ -136,7 +136,7 @@ void tweenCurve(const Parameter& parameter) {
     const double seconds = words.number(1);
     const double duration =
         std::isfinite(seconds) && seconds != 0 ? seconds : DrawTransitionUtil::DEFAULT_CURVE_SECONDS;
-    DrawTransitionUtil::drawTweenCurve(coordinates, duration, words.has(2) ? words.text(2) : "linear");
+    context().one<DrawTransitionUtil>().drawTweenCurve(coordinates, duration, words.has(2) ? words.text(2) : "linear");
 }
 
 void rewriteJson(const Parameter& parameter) {

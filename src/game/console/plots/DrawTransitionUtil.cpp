@@ -27,17 +27,6 @@ constexpr std::uint32_t BLUE = 0x0000FF;
 constexpr double POINT_RADIUS = 5;
 constexpr double TRAIL_RADIUS = 2;
 
-struct Plot {
-    Ref<Sprite> canvas;
-    Ref<DisplayObject> runner;
-    Ref<Tween> tween;
-};
-
-Plot& plot() {
-    static Plot shown;
-    return shown;
-}
-
 /// The side of the plot's square.
 double side() {
     const Stage& stage = *Host::instance().display().stage();
@@ -97,28 +86,27 @@ double numberIn(const Value& value) {
     return std::isfinite(number) ? number : 0;
 }
 
-Sprite* show(const Ref<Sprite>& canvas, const Ref<DisplayObject>& moving, const Ref<Tween>& tween) {
-    plot() = {canvas, moving, tween};
+} // namespace
+
+Sprite* DrawTransitionUtil::show(const Ref<Sprite>& canvas, const Ref<DisplayObject>& moving, const Ref<Tween>& tween) {
+    _canvas = canvas;
+    _runner = moving;
+    _tween = tween;
     Clock::main().add(tween.get());
     MobileRoot::instance().addChild(canvas);
     return canvas.get();
 }
 
-} // namespace
-
-Sprite* DrawTransitionUtil::current() {
-    return plot().canvas.get();
-}
-
 void DrawTransitionUtil::clear() {
-    Plot& shown = plot();
-    if (shown.tween) {
-        Clock::main().remove(shown.tween.get());
+    if (_tween) {
+        Clock::main().remove(_tween.get());
     }
-    if (shown.canvas) {
-        shown.canvas->removeFromParent(true);
+    if (_canvas) {
+        _canvas->removeFromParent(true);
     }
-    shown = {};
+    _canvas = nullptr;
+    _runner = nullptr;
+    _tween = nullptr;
 }
 
 Sprite* DrawTransitionUtil::drawTweenTransition(const std::string& transition, double duration) {

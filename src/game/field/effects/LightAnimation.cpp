@@ -5,6 +5,7 @@
 #include "engine/time/Timer.h"
 #include "foundation/config/Config.h"
 #include "game/field/effects/ILightAnimatable.h"
+#include "game/session/Context.h"
 
 #include <algorithm>
 
@@ -17,8 +18,15 @@ constexpr double DEFAULT_SNAKE_STEP = 0.1;
 
 } // namespace
 
-LightAnimation& LightAnimation::instance() {
-    return _instance ? *_instance : *make<LightAnimation>();
+LightAnimation& LightAnimation::ofLevel() {
+    if (!context().level().lights) {
+        renew();
+    }
+    return *context().level().lights;
+}
+
+void LightAnimation::renew() {
+    context().level().lights = make<LightAnimation>();
 }
 
 void LightAnimation::show(std::string_view configName) {
@@ -48,7 +56,9 @@ void LightAnimation::hide(bool dispose) {
     }
     if (dispose) {
         _loops.clear();
-        _instance = _instance == this ? nullptr : _instance;
+        if (Ref<LightAnimation>& held = context().level().lights; held.get() == this) {
+            held = nullptr;
+        }
     }
 }
 

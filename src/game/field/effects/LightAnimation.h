@@ -16,12 +16,10 @@ class LightAnimation : public Object {
 public:
     using Loop = std::vector<Ref<ILightAnimatable>>;
 
-    /// The one that was made last; a new one when that has released its lights.
-    static LightAnimation& instance();
-    /// Makes a new one, for a new level.
-    static void renew() { make<LightAnimation>(); }
-
-    void construct() { _instance = this; }
+    /// The lights of the context's level (`LevelSession::lights`); new ones when those have been released.
+    static LightAnimation& ofLevel();
+    /// Gives the context's level new lights, for a new field.
+    static void renew();
 
     void addLoop(Loop lights) { _loops.push_back(std::move(lights)); }
     /// Takes the name of an animation entry, by default "FieldFrame". Does nothing while it is shown.
@@ -40,8 +38,6 @@ private:
     bool snake(int light, int count, int tick) const;
     bool doubleSnake(int light, int count, int tick) const;
     int placeInSnake(int light, int count, int tick) const;
-
-    static inline Ref<LightAnimation> _instance;
 
     std::vector<Loop> _loops;
     Value _phases;

@@ -237,7 +237,7 @@ void FieldFrame::addPiece(Point corner, Kind kind, bool isMirrored) {
 
 void FieldFrame::includeAnimation() {
     for (const auto& loop : _lights.loops()) {
-        LightAnimation::instance().addLoop({loop.begin(), loop.end()});
+        LightAnimation::ofLevel().addLoop({loop.begin(), loop.end()});
     }
 }
 

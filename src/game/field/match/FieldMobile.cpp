@@ -246,7 +246,7 @@ Clock& FieldMobile::animationClock() {
 }
 
 void FieldMobile::onLevelWin() {
-    LightAnimation::instance().show();
+    LightAnimation::ofLevel().show();
 }
 
 // Teardown

@@ -34,7 +34,7 @@ void GameStateSubstrate::dispose() {
 
 void GameStateSubstrate::show() {
     if (!_config->lightsConfigName.empty()) {
-        LightAnimation::instance().show(_config->lightsConfigName);
+        LightAnimation::ofLevel().show(_config->lightsConfigName);
     }
     if (std::exchange(_isShown, true)) {
         return;
@@ -65,7 +65,7 @@ void GameStateSubstrate::hide() {
     if (const auto tint = std::exchange(_tint, nullptr)) {
         tint->removeFromParent(true);
     }
-    LightAnimation::instance().hide(false);
+    LightAnimation::ofLevel().hide(false);
     _isShown = false;
 }
 

@@ -324,7 +324,7 @@ void GameStateView::restart(Callback<> onComplete) {
     panel<ScoresPanelController>(SCORES_PANEL)->reset();
     destroyField();
     endWin();
-    LightAnimation::instance().hide();
+    LightAnimation::ofLevel().hide();
     LightAnimation::renew();
     panels()->update();
     createField();
@@ -411,7 +411,7 @@ void GameStateView::dispose() {
     discard(_animationLayer);
     discard(_splashLayer);
     _blocks.clear();
-    LightAnimation::instance().hide();
+    LightAnimation::ofLevel().hide();
     context().one<LightsDecorationsManager>().clearLightsData();
     ImageManagerMobile::clearPool();
     panels()->remove();

@@ -4,6 +4,7 @@
 #include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shop/SettingsManager.h"
+#include "game/social/AskForHelpDialog.h"
 #include "game/social/AskForHelpMobile.h"
 #include "game/social/MessagesMobile.h"
 #include "game/tutorial/TutorialMobile.h"
@@ -59,7 +60,7 @@ bool InviteInfoPanel::isPanelAllowed() const {
 
 void InviteInfoPanel::showInviteDialog() {
     if (SettingsManager::requireConnection()) {
-        AskForHelpMobile::instance().inviteFriends();
+        context().one<AskForHelpDialog>().dialog().inviteFriends();
     }
 }
 

@@ -12,9 +12,9 @@
 #include "game/player/UnlimitedLivesController.h"
 #include "game/player/contracts/Answer.h"
 #include "game/records/jigsaw/JPLevelSettings.h"
+#include "game/records/jigsaw/JPPicturesManager.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/records/map/LevelData.h"
-#include "game/records/realms/OptionalLevelsConfigWrapper.h"
 #include "game/records/realms/OptionalLevelsSettingsConfig.h"
 #include "game/records/save/OptionalLevelsUserData.h"
 #include "game/server/RealmRequests.h"
@@ -105,7 +105,7 @@ int OptionalLevelsManager::reachedLevel() {
 }
 
 OptionalLevelsManager::Levels OptionalLevelsManager::getAvailableOptionalLevels() const {
-    Levels levels = OptionalLevelsConfigWrapper::instance().getLevelsAvailableByLul(reachedLevel());
+    Levels levels = _settings.getLevelsAvailableByLul(reachedLevel());
     if (!_userData || !_userData->history) {
         return levels;
     }
@@ -131,7 +131,7 @@ bool OptionalLevelsManager::isLevelAvailable(int id) const {
 }
 
 Ref<OptionalLevelsSettingsData> OptionalLevelsManager::getLevelById(int id) const {
-    return OptionalLevelsConfigWrapper::instance().getLevelById(id);
+    return _settings.getLevelById(id);
 }
 
 Ref<OptionalLevelsSettingsData> OptionalLevelsManager::getLevelToPlay() const {
@@ -174,7 +174,7 @@ void OptionalLevelsManager::sendPlayRequest(int id) {
     // A jigsaw that cannot be cut would fail only after the request has taken the life.
     const auto level = LevelHelper::getOptionalLevel(id);
     if (const auto& jigsaw = level ? level->jigsawLevelSettings() : nullptr;
-        jigsaw && !pendingRandom && !jigsaw->isPlayable()) {
+        jigsaw && !pendingRandom && !jigsaw->isPlayable(context().one<JPPicturesManager>())) {
         Log::error("OptionalLevelsManager | play | The jigsaw of optional level", id, "cannot be cut: picture",
                    jigsaw->pictureKey, "rows", jigsaw->rows, "columns", jigsaw->columns);
         return;
@@ -224,7 +224,7 @@ void OptionalLevelsManager::startLevel(const Value& data) {
 }
 
 void OptionalLevelsManager::checkShowStartDialog(int lastWonLevel) {
-    const auto entry = OptionalLevelsConfigWrapper::instance().getSettingsShowAfterWin(lastWonLevel);
+    const auto entry = _settings.getSettingsShowAfterWin(lastWonLevel);
     if (!entry) {
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Callback.h"
+#include "game/records/realms/OptionalLevelsConfigWrapper.h"
 
 #include <string>
 #include <vector>
@@ -51,6 +52,8 @@ public:
 
     /// The main map's level that the player has reached.
     static int reachedLevel();
+    /// The optional levels' settings, read once they have loaded.
+    OptionalLevelsConfigWrapper& settings() const { return _settings; }
 
 private:
     void sendPlayRequest(int id);
@@ -58,6 +61,7 @@ private:
     void startLevel(const Value& data);
 
     Ref<OptionalLevelsUserData> _userData;
+    mutable OptionalLevelsConfigWrapper _settings;
 };
 
 } // namespace skyrowan

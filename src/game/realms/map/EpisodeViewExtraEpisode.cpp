@@ -16,6 +16,7 @@
 #include "game/session/Context.h"
 #include "game/session/GVars.h"
 #include "game/shell/Main.h"
+#include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogMobile.h"
@@ -240,7 +241,7 @@ void EpisodeViewExtraEpisodeServer::finishRegress() {
         LevelData* level = current && current->id <= target ? current.get()
                            : levelView                      ? levelView->levelData()
                                                             : nullptr;
-        if (MapState* state = MapState::current(); state && level) {
+        if (MapState* state = MobileRoot::shown<MapState>(); state && level) {
             state->selectLevel(level);
         }
     });

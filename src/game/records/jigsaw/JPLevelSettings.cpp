@@ -5,15 +5,15 @@
 
 namespace skyrowan {
 
-Ref<JPPictureSettings> JPLevelSettings::getPictureSettings() {
+Ref<JPPictureSettings> JPLevelSettings::getPictureSettings(JPPicturesManager& pictures) {
     if (!_pictureSettings) {
-        _pictureSettings = JPPicturesManager::instance().getPictureSettings(pictureKey);
+        _pictureSettings = pictures.getPictureSettings(pictureKey);
     }
     return _pictureSettings;
 }
 
-bool JPLevelSettings::isPlayable() {
-    return rows >= 1 && columns >= 1 && getPictureSettings();
+bool JPLevelSettings::isPlayable(JPPicturesManager& pictures) {
+    return rows >= 1 && columns >= 1 && getPictureSettings(pictures);
 }
 
 } // namespace skyrowan

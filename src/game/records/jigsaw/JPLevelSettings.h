@@ -8,6 +8,7 @@
 namespace skyrowan {
 
 class JPPictureSettings;
+class JPPicturesManager;
 
 /// The picture of a jigsaw level, and how it is cut.
 class JPLevelSettings : public Record<JPLevelSettings> {
@@ -18,11 +19,12 @@ public:
         members.field("pic", &JPLevelSettings::pictureKey).alias("pictureKey");
     }
 
-    /// The picture's record, kept once found; empty (and asked again next time) while it is not.
-    Ref<JPPictureSettings> getPictureSettings();
+    /// The picture's record, looked up in `pictures` and kept once found; empty (and asked again next time) while it
+    /// is not.
+    Ref<JPPictureSettings> getPictureSettings(JPPicturesManager& pictures);
 
     /// Whether the level can be cut: its picture is known and it has at least one row and one column.
-    bool isPlayable();
+    bool isPlayable(JPPicturesManager& pictures);
     /// Another picture: the record found for the old one is forgotten.
     void setPictureKey(std::string key) {
         pictureKey = std::move(key);

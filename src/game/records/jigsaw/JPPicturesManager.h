@@ -9,11 +9,10 @@ namespace skyrowan {
 
 class JPPictureSettings;
 
-/// Looks a picture key up in the display configuration's "JigsawPicturesMap".
+/// Looks a picture key up in the display configuration's "JigsawPicturesMap"; the context holds one.
 class JPPicturesManager {
 public:
-    static JPPicturesManager& instance();
-    JPPicturesManager();
+    JPPicturesManager() = default;
     JPPicturesManager(const JPPicturesManager&) = delete;
     JPPicturesManager& operator=(const JPPicturesManager&) = delete;
 

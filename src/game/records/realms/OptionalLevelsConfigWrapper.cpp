@@ -1,6 +1,5 @@
 #include "game/records/realms/OptionalLevelsConfigWrapper.h"
 
-#include "engine/core/SingleInstance.h"
 #include "foundation/config/Config.h"
 #include "game/records/realms/OptionalLevelsSettingsConfig.h"
 
@@ -19,15 +18,6 @@ Ref<Entry> firstOf(const std::vector<Ref<Entry>>& entries, Test passes) {
 }
 
 } // namespace
-
-OptionalLevelsConfigWrapper& OptionalLevelsConfigWrapper::instance() {
-    static OptionalLevelsConfigWrapper one;
-    return one;
-}
-
-OptionalLevelsConfigWrapper::OptionalLevelsConfigWrapper() {
-    claimSingleInstance<OptionalLevelsConfigWrapper>();
-}
 
 OptionalLevelsSettingsConfig* OptionalLevelsConfigWrapper::config() {
     if (!_config) {

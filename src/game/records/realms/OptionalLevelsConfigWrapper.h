@@ -10,14 +10,14 @@ class OptionalLevelsSettingsConfig;
 class OptionalLevelsSettingsData;
 class OptionalLevelsSettingsShowAfterWin;
 
-/// Reads the optional levels' settings, "optionalLevelsSettings" of the game settings, once they have loaded.
+/// Reads the optional levels' settings, "optionalLevelsSettings" of the game settings, once they have loaded; the
+/// optional levels' manager holds one.
 class OptionalLevelsConfigWrapper {
 public:
     static constexpr auto CONFIG_NAME = "optionalLevelsSettings";
     using Levels = std::vector<Ref<OptionalLevelsSettingsData>>;
 
-    static OptionalLevelsConfigWrapper& instance();
-    OptionalLevelsConfigWrapper();
+    OptionalLevelsConfigWrapper() = default;
     OptionalLevelsConfigWrapper(const OptionalLevelsConfigWrapper&) = delete;
     OptionalLevelsConfigWrapper& operator=(const OptionalLevelsConfigWrapper&) = delete;
 

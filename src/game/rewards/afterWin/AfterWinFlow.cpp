@@ -122,7 +122,7 @@ void tellRealmsOfNewLevel() {
 /// True at the end of the map, where it shows what is to come.
 bool checkCompleteGame() {
     const Ref<LevelData> level = MapState::currentLevelData();
-    if (!MapState::current() || !level || level->id != Helper::maxLevelId()) {
+    if (!MobileRoot::shown<MapState>() || !level || level->id != Helper::maxLevelId()) {
         return false;
     }
     RMModule::sendEvent("end_game");

@@ -108,7 +108,7 @@ void NextLevel::showFirstDialog() {
             return;
         }
     }
-    if (MapState* map = MapState::current(); map && available) {
+    if (MapState* map = MobileRoot::shown<MapState>(); map && available) {
         map->selectLevel(available);
     }
 }

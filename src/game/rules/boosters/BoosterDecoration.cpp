@@ -63,7 +63,7 @@ void BoosterDecoration::show(int boosterId) {
     removeEmitters();
     if (_hideEnabled) {
         removeMask();
-        LightAnimation::instance().hide(false);
+        LightAnimation::ofLevel().hide(false);
     }
     _boosterId = boosterId;
     if (!_enabled || isBlockedByTutorial()) {
@@ -79,7 +79,7 @@ void BoosterDecoration::show(int boosterId) {
         createSlotEmitters();
     }
     if (!_config->lightsConfigName.empty()) {
-        LightAnimation::instance().show(_config->lightsConfigName);
+        LightAnimation::ofLevel().show(_config->lightsConfigName);
     }
     _isShown = true;
 }
@@ -99,7 +99,7 @@ void BoosterDecoration::clear() {
     returnSlot();
     removeEmitters();
     removeMask();
-    LightAnimation::instance().hide(false);
+    LightAnimation::ofLevel().hide(false);
 }
 
 void BoosterDecoration::listen() {

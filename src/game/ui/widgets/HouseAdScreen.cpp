@@ -29,24 +29,28 @@ constexpr auto INTERACTIVE_LAYER = "interactiveLayer";
 constexpr double SMALLEST_BAR = 36;
 constexpr std::uint32_t BACKDROP_COLOR = 0x6cc8f8;
 
-Weak<HouseAdScreen> shown;
-
 } // namespace
 
 void HouseAdScreen::show(const std::string& kind, double seconds, double skipDelay, Callback<bool> onEnd) {
-    if (current() || !MobileRoot::hasInstance()) {
+    if (onScreen() || !MobileRoot::hasInstance()) {
         onEnd(false);
         return;
     }
     const auto screen = make<HouseAdScreen>(kind, seconds, skipDelay, onEnd);
     // Above the loading locker, which covers the screen while a rewarded video is asked for.
     MobileRoot::instance().loadingLockerContainer()->addChild(screen);
-    shown = screen;
 }
 
-HouseAdScreen* HouseAdScreen::current() {
-    HouseAdScreen* screen = shown.get();
-    return screen && screen->parent() ? screen : nullptr;
+HouseAdScreen* HouseAdScreen::onScreen() {
+    if (!MobileRoot::hasInstance()) {
+        return nullptr;
+    }
+    for (const Ref<DisplayObject>& child : MobileRoot::instance().loadingLockerContainer()->children()) {
+        if (auto* screen = as<HouseAdScreen>(child.get())) {
+            return screen;
+        }
+    }
+    return nullptr;
 }
 
 void HouseAdScreen::construct(const std::string& kind, double seconds, double skipDelay, Callback<bool> onEnd) {

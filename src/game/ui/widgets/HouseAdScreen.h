@@ -20,8 +20,8 @@ public:
 
     /// Shows an ad of the kind ("interstitial" or "video"); one at a time, so that a second ends at once, unwatched.
     static void show(const std::string& kind, double seconds, double skipDelay, Callback<bool> onEnd);
-    /// The ad on the screen, if any.
-    static HouseAdScreen* current();
+    /// The ad on the screen, if any: it stands in the root's locker container.
+    static HouseAdScreen* onScreen();
 
     void construct(const std::string& kind, double seconds, double skipDelay, Callback<bool> onEnd);
     void dispose() override;

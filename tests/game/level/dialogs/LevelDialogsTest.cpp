@@ -323,10 +323,11 @@ TEST_F(LevelDialogsTest, QuittingALevelLeadsToTheFailedDialog) {
     };
     ASSERT_TRUE(quit());
     tapOn("interactiveLayer.buttonClose");
-    await("the map", [] { return MapState::current() && !MobileRoot::isInGameState() && !DialogManager::isLocked(); });
+    await("the map",
+          [] { return MobileRoot::shown<MapState>() && !MobileRoot::isInGameState() && !DialogManager::isLocked(); });
 
     // Only a level that was begun from the map can be tried again.
-    MapState::current()->selectLevel(LevelHelper::getLevelData(LEVEL));
+    MobileRoot::shown<MapState>()->selectLevel(LevelHelper::getLevelData(LEVEL));
     wait(SETTLING);
     tapOn(LevelStartMobile::PLAY_BUTTON_NAME);
     await("the level", [] { return GVars::field() != nullptr; });

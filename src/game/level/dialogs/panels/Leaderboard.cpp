@@ -26,6 +26,7 @@
 #include "game/shell/texts/Language.h"
 #include "game/shell/views/records/BaseUIProperties.h"
 #include "game/shop/SettingsManager.h"
+#include "game/social/AskForHelpDialog.h"
 #include "game/social/AskForHelpMobile.h"
 #include "game/social/FriendModel.h"
 #include "game/social/FriendsModelData.h"
@@ -235,7 +236,7 @@ void Leaderboard::onRowTouched(LeaderboardItemData* row) {
     if (row->isSendLives()) {
         sendLives(row->friendModel()->user->ExternalID);
     } else if (row->isInvite() && SettingsManager::requireConnection()) {
-        AskForHelpMobile::instance().inviteFriends();
+        context().one<AskForHelpDialog>().dialog().inviteFriends();
     }
 }
 

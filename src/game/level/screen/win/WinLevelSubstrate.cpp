@@ -179,7 +179,7 @@ void WinLevelSubstrate::updateLights() {
             }
         }
         if (!loop.empty()) {
-            LightAnimation::instance().addLoop(loop);
+            LightAnimation::ofLevel().addLoop(loop);
         }
     }
 }
