@@ -8,7 +8,6 @@
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/chips/view/BallGingermanAnimation.h"
 #include "game/field/effects/GameChipBlowAnimationManager.h"
-#include "game/field/features/TeleportMobile.h"
 #include "game/field/match/CreateManager.h"
 #include "game/field/match/FieldMatchChecker.h"
 #include "game/field/match/FieldMobile.h"
@@ -71,10 +70,13 @@ bool isGap(GridPoint cell) {
     return blocker && blocker->type() == ChipTypes::WHOLE;
 }
 
-const TeleportMobile* drawnEntrance(GridPoint cell) {
+/// The cell of the exit of a drawn portal whose entrance stands on the cell.
+std::optional<GridPoint> drawnExit(GridPoint cell) {
     const CellMobile* place = field().cells[cell];
-    const TeleportMobile* entrance = place ? place->teleportIn().get() : nullptr;
-    return entrance && entrance->displayed() && entrance->pair() && entrance->pair()->cell() ? entrance : nullptr;
+    if (!place || !place->teleportIn() || !place->teleportIn()->drawn) {
+        return std::nullopt;
+    }
+    return place->teleportIn()->other;
 }
 
 void onStep() {
@@ -264,8 +266,8 @@ Ref<Texture> BallGingermanMobile::texture() const {
 // The step
 
 std::optional<GridPoint> BallGingermanMobile::nextCellDown(GridPoint from) const {
-    if (const TeleportMobile* entrance = drawnEntrance(from)) {
-        return entrance->pair()->cell()->position();
+    if (const auto exit = drawnExit(from)) {
+        return exit;
     }
     if (from.y <= 0) {
         return std::nullopt;
@@ -306,8 +308,7 @@ void BallGingermanMobile::takeAStep() {
         if (isWallBetween(position(), below->position())) {
             return stayForWall();
         }
-        const TeleportMobile* entrance = drawnEntrance(position());
-        if (entrance && entrance->pair()->cell()->position() == below->position()) {
+        if (drawnExit(position()) == below->position()) {
             return teleportSwap(below);
         }
         return plainSwap(below);
@@ -323,9 +324,8 @@ void BallGingermanMobile::takeAStep() {
     if (position().y > 0 && isWallBetween(position(), {position().x, position().y - 1})) {
         return stayForWall();
     }
-    const TeleportMobile* entrance = drawnEntrance(position());
-    if (entrance && !entrance->pair()->cell()->isBlocked() && !field().balls[entrance->pair()->cell()->position()]) {
-        return idleTeleportMove(entrance->pair()->cell()->position());
+    if (const auto exit = drawnExit(position()); exit && !field().cells[*exit]->isBlocked() && !field().balls[*exit]) {
+        return idleTeleportMove(*exit);
     }
     idleMove();
 }

@@ -74,10 +74,8 @@ void addTeleport(TeleportMobile* end, const std::string& symbol, CellMobile* cel
     end->setType(symbol);
     if (end->isDouble() && end->inner()) {
         end->setPairType(std::string(1, static_cast<char>(std::tolower(symbol.front()))));
-        cell->setTeleportIn(end);
     } else if (end->isDouble()) {
         end->setPairType(std::string(1, static_cast<char>(std::toupper(symbol.front()))));
-        cell->setTeleportOut(end);
     }
     end->setCell(cell);
     field.addTeleport()(end, symbol);
@@ -90,9 +88,9 @@ CellMobile* getFreeCell(const CreationCellMobile* spawnPoint) {
         return nullptr;
     }
     if (cell->teleportIn() && cell->isWhole()) {
-        cell = cell->teleportIn()->pair()->cell();
+        cell = cellAt(cell->teleportIn()->other);
     }
-    return cell->isFree() && !cell->isClaimed() && !cell->tempChip() ? cell : nullptr;
+    return cell->isFree() && !cell->isClaimed() && cell->tempChip() == 0 ? cell : nullptr;
 }
 
 using ShapeFinder = GameChipTemplates::Shape (*)(const Grid<int>&, GridPoint, int);
@@ -257,7 +255,7 @@ void CreateManager::createBall(CreationCellMobile* creationCell, CellMobile* tar
 
     GameChip* spawned = creationCell->lastChipCreated();
     spawned->setJustCreated(true);
-    targetCell->setTempChip(spawned);
+    targetCell->setTempChip(spawned->objectId());
     field.addBall()(targetCell->position(), spawned);
 }
 

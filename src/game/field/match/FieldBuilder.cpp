@@ -108,6 +108,15 @@ void FieldBuilder::linkTeleports() {
     for (const auto& [letter, end] : _field.teleports) {
         end->setPair(_field.teleports.at(end->pairType()));
     }
+    // Each cell knows the cell of the other end of what stands on it, once both ends are there.
+    for (const auto& [letter, end] : _field.teleports) {
+        const Cell::PortalEnd link{end->pair()->cell()->position(), end->displayed()};
+        if (end->inner()) {
+            end->cell()->setTeleportIn(link);
+        } else {
+            end->cell()->setTeleportOut(link);
+        }
+    }
     for (int x = 0; x < _field.cells.size(); ++x) {
         bridgeGaps(x);
     }
@@ -134,8 +143,8 @@ void FieldBuilder::bridge(CellMobile* from, CellMobile* to) {
     const auto entrance = makeHiddenEnd(from, true, "T" + place);
     exit->setPair(entrance);
     entrance->setPair(exit);
-    to->setTeleportOut(exit);
-    from->setTeleportIn(entrance);
+    to->setTeleportOut({from->position(), false});
+    from->setTeleportIn({to->position(), false});
     _field.addTeleport(entrance, entrance->pairType());
     _field.addTeleport(exit, exit->pairType());
 }

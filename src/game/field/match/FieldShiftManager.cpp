@@ -2,7 +2,6 @@
 
 #include "foundation/config/Config.h"
 #include "game/field/blockers/StaticBorderController.h"
-#include "game/field/features/TeleportMobile.h"
 #include "game/field/match/CreateManager.h"
 #include "game/field/match/FieldMatchChecker.h"
 #include "game/field/match/FieldMobile.h"
@@ -25,12 +24,13 @@ bool isOpen(const CellMobile* cell) {
     return cell && cell->isFree() && !cell->isClaimed();
 }
 
-bool isFedByTeleport(const CellMobile* cell) {
-    return cell->teleportOut() && cell->teleportOut()->pair()->cell()->accessible();
+/// An exit whose entrance a chip can still reach takes only the chips that come through it.
+bool isFedByTeleport(const FieldGrids& grids, const CellMobile* cell) {
+    return cell->teleportOut() && grids.cells[cell->teleportOut()->other]->accessible();
 }
 
-bool takesOrdinaryFall(const CellMobile* cell) {
-    return isOpen(cell) && !isFedByTeleport(cell);
+bool takesOrdinaryFall(const FieldGrids& grids, const CellMobile* cell) {
+    return isOpen(cell) && !isFedByTeleport(grids, cell);
 }
 
 bool keepsSpawnColor(std::string_view type) {
@@ -194,18 +194,19 @@ CellMobile* FieldShiftManager::checkTeleportCell(GridPoint from) const {
         return nullptr;
     }
     const auto& entrance = _field->cells[from]->teleportIn();
-    CellMobile* exit = entrance ? entrance->pair()->cell() : nullptr;
-    return isOpen(exit) && isFedByTeleport(exit) ? exit : nullptr;
+    CellMobile* exit = entrance ? _field->cells[entrance->other].get() : nullptr;
+    return isOpen(exit) && isFedByTeleport(*_field, exit) ? exit : nullptr;
 }
 
 CellMobile* FieldShiftManager::checkBottomCell(GridPoint from) const {
     CellMobile* below = _field->cells[from.below()];
-    return takesOrdinaryFall(below) ? below : nullptr;
+    return takesOrdinaryFall(*_field, below) ? below : nullptr;
 }
 
 CellMobile* FieldShiftManager::checkDiagonalCell(GridPoint side) const {
     CellMobile* target = _field->cells[side.below()];
-    return takesOrdinaryFall(target) && !target->tempChip() && !checkPriorityFromTop(side) ? target : nullptr;
+    return takesOrdinaryFall(*_field, target) && target->tempChip() == 0 && !checkPriorityFromTop(side) ? target
+                                                                                                        : nullptr;
 }
 
 bool FieldShiftManager::checkPriorityFromTop(GridPoint side) const {
@@ -232,12 +233,12 @@ BallMobile* FieldShiftManager::checkNewBallByAutoMatch(GameChip* spawned, GridPo
 // Falling
 
 void FieldShiftManager::runMove(BallMobile* ball, Path path, double delay) {
-    if (!prepareMove(ball, path.back())) {
+    if (!prepareMove(path.back())) {
         return;
     }
     GridPoint from = ball->position();
     for (const auto& cell : path) {
-        if (const auto& entrance = _field->cells[from]->teleportIn(); entrance && entrance->pair()->cell() == cell) {
+        if (const auto& entrance = _field->cells[from]->teleportIn(); entrance && entrance->other == cell->position()) {
             _enteredSinceRest.insert({ball->objectId(), from.x, from.y});
         }
         from = cell->position();
@@ -254,22 +255,22 @@ void FieldShiftManager::runMove(BallMobile* ball, Path path, double delay) {
     }
 }
 
-bool FieldShiftManager::prepareMove(BallMobile* ball, CellMobile* landing) {
+bool FieldShiftManager::prepareMove(CellMobile* landing) {
     if (const auto rival = landing->pretendent(); rival && rival->removed()) {
-        landing->setPretendent(nullptr);
+        landing->setClaimed(false);
     }
     if (const auto rival = landing->pretendent(); rival && rival->parent()) {
         return false;
     }
     landing->setWaitingBall(true);
-    landing->setPretendent(ball);
+    landing->setClaimed(true);
     ++_count;
     return true;
 }
 
 void FieldShiftManager::moveCell(BallMobile* ball, CellMobile* landing) {
     _field->balls.set(ball->position(), nullptr);
-    _field->cells[ball->position()]->setPretendent(nullptr);
+    _field->cells[ball->position()]->setClaimed(false);
     _field->balls.set(landing->position(), ball);
     ball->setPosition(landing->position());
     ball->setIsMoved(true);
@@ -288,11 +289,11 @@ void FieldShiftManager::takeStep(ObjectId ball) {
         completeMove(ball);
         return;
     }
-    (fall.stepsTaken == 0 ? fall.path.back() : fall.path[fall.stepsTaken - 1])->setTempChip(nullptr);
+    (fall.stepsTaken == 0 ? fall.path.back() : fall.path[fall.stepsTaken - 1])->setTempChip(0);
     CellMobile* cell = fall.path[fall.stepsTaken++];
-    cell->setTempChip(fall.ball);
+    cell->setTempChip(ball);
     if (const auto& exit = cell->teleportOut()) {
-        if (exit->displayed()) {
+        if (exit->drawn) {
             SoundManager::playSound("sound_teleportation");
         }
         placeAbove(fall.ball, cell);
@@ -321,8 +322,8 @@ void FieldShiftManager::completeMove(ObjectId ball) {
     const Fall fall = std::move(_falls.extract(ball).mapped());
     CellMobile* landing = fall.path.back();
     landing->setWaitingBall(false);
-    landing->setPretendent(nullptr);
-    landing->setTempChip(nullptr);
+    landing->setClaimed(false);
+    landing->setTempChip(0);
     _field->setActiveBallsCount(_field->activeBallsCount() - 1);
     --_count;
     fall.ball->setIsMoved(false);

@@ -63,8 +63,8 @@ private:
     void checkPossiblePath(GridPoint origin, Path& path) const;
     BallMobile* checkNewBallByAutoMatch(GameChip* spawned, GridPoint landing, double delay);
     void runMove(BallMobile* ball, Path path, double delay);
-    /// Reserves the landing cell; false when another ball holds it.
-    bool prepareMove(BallMobile* ball, CellMobile* landing);
+    /// Reserves the landing cell for the ball that is to take it; false when another ball holds it.
+    bool prepareMove(CellMobile* landing);
     /// The ball takes its landing cell in the grid as it sets off.
     void moveCell(BallMobile* ball, CellMobile* landing);
     void startFall(ObjectId ball);

@@ -3,7 +3,6 @@
 #include "engine/display/Image.h"
 #include "engine/time/Clock.h"
 #include "game/field/blockers/BlockerMobile.h"
-#include "game/field/features/TeleportMobile.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"
@@ -58,10 +57,6 @@ void CellMobile::dispose() {
         _dropArrow->removeFromParent(true);
         _dropDecoration->removeFromParent(true);
     }
-    _teleportIn.reset();
-    _teleportOut.reset();
-    _pretendent.reset();
-    _tempChip.reset();
     Sprite::dispose();
 }
 
@@ -107,11 +102,11 @@ bool CellMobile::holdsBall() const {
 }
 
 Ref<BallMobile> CellMobile::pretendent() const {
-    return _pretendent ? grids().balls[_pretendent->position()] : nullptr;
+    return _cell.claimed ? grids().balls[_cell.position] : nullptr;
 }
 
 bool CellMobile::isClaimed() const {
-    return _pretendent && grids().balls[_pretendent->position()] != nullptr;
+    return _cell.claimed && grids().balls[_cell.position] != nullptr;
 }
 
 bool CellMobile::isWhole() const {
@@ -148,17 +143,17 @@ bool CellMobile::isReachedOnWalk(std::uint64_t walk) const {
         return false;
     }
     const bool blocked = isBlocked();
-    const bool passesChipsOn = _teleportIn ? isWhole() : _cell.isCustomCreation;
+    const bool passesChipsOn = _cell.teleportIn ? isWhole() : _cell.isCustomCreation;
     if (blocked && !passesChipsOn) {
         return false;
     }
     if (_cell.isCreationCell || _cell.isCustomCreation) {
         return true;
     }
-    if (_teleportOut && _teleportOut->pair() && _teleportOut->pair()->cell()->isReachedOnWalk(walk)) {
+    if (_cell.teleportOut && grids().cells[_cell.teleportOut->other]->isReachedOnWalk(walk)) {
         return true;
     }
-    if ((!blocked && grids().balls[_cell.position]) || isClaimed() || _tempChip) {
+    if ((!blocked && grids().balls[_cell.position]) || isClaimed() || _cell.tempChip != 0) {
         return true;
     }
     const auto& above = grids().cells[_cell.position.above()];

@@ -10,8 +10,6 @@ namespace skyrowan {
 
 class BallMobile;
 class FieldMobile;
-class GameChip;
-class TeleportMobile;
 struct FieldGrids;
 
 /// One square of the field. It holds no chip, but answers for its place from the field's grids.
@@ -58,11 +56,12 @@ public:
     /// That hole stops falling chips.
     bool blocking() const { return _cell.blocking; }
     void setBlocking(bool blocking) { _cell.blocking = blocking; }
-    /// The entrance that chips leave the cell by, and the exit that they reach it by.
-    const Ref<TeleportMobile>& teleportIn() const { return _teleportIn; }
-    void setTeleportIn(Ref<TeleportMobile> entrance) { _teleportIn = std::move(entrance); }
-    const Ref<TeleportMobile>& teleportOut() const { return _teleportOut; }
-    void setTeleportOut(Ref<TeleportMobile> exit) { _teleportOut = std::move(exit); }
+    /// The portal's entrance that chips leave the cell by, and the exit that they reach it by: each names the cell
+    /// of its other end. The field sets them once the portals' two ends are paired.
+    const std::optional<Cell::PortalEnd>& teleportIn() const { return _cell.teleportIn; }
+    void setTeleportIn(Cell::PortalEnd entrance) { _cell.teleportIn = entrance; }
+    const std::optional<Cell::PortalEnd>& teleportOut() const { return _cell.teleportOut; }
+    void setTeleportOut(Cell::PortalEnd exit) { _cell.teleportOut = exit; }
 
     /// Drop items leave the field here. Set it once the cell is placed; it cannot be undone.
     bool removeCell() const { return _dropDecoration != nullptr; }
@@ -70,16 +69,18 @@ public:
     /// Squashes a drop exit, and then starts the field's waiting flights.
     void animateDropArrowDecoration();
 
-    /// Whichever ball now stands where the ball that reserved the cell is, so a claim lapses with its ball.
+    /// The ball that took the cell as it set off to fall into it, which stands on it in the grid: a claim lapses with
+    /// its ball.
     Ref<BallMobile> pretendent() const;
     /// Whether `pretendent` finds one, without taking a share of it.
     bool isClaimed() const;
-    void setPretendent(Ref<BallMobile> ball) { _pretendent = std::move(ball); }
+    /// The falling ball that stands on the cell claims it, until it lands.
+    void setClaimed(bool isClaimed) { _cell.claimed = isClaimed; }
     bool waitingBall() const { return _cell.waitingBall; }
     void setWaitingBall(bool isReserved) { _cell.waitingBall = isReserved; }
-    /// The chip that is passing through, or was just spawned for the cell.
-    const Ref<GameChip>& tempChip() const { return _tempChip; }
-    void setTempChip(Ref<GameChip> chip) { _tempChip = std::move(chip); }
+    /// The id of the chip that is passing through, or was just spawned for the cell; 0 for none.
+    std::uint64_t tempChip() const { return _cell.tempChip; }
+    void setTempChip(std::uint64_t chip) { _cell.tempChip = chip; }
 
 private:
     static const FieldGrids& grids();
@@ -95,10 +96,6 @@ private:
 
     /// Mutable for the walks of `accessible`, which note themselves in it.
     mutable Cell _cell;
-    Ref<TeleportMobile> _teleportIn;
-    Ref<TeleportMobile> _teleportOut;
-    Ref<BallMobile> _pretendent;
-    Ref<GameChip> _tempChip;
     Ref<DisplayObject> _dropArrow;
     Ref<DisplayObject> _dropDecoration;
     double _dropDecorationScale = 1;

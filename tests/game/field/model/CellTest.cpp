@@ -1,5 +1,4 @@
 #include "game/field/blockers/BlockerMobile.h"
-#include "game/field/features/TeleportMobile.h"
 #include "game/field/model/BareField.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/CreationCellMobile.h"
@@ -21,12 +20,8 @@ protected:
     }
 
     void link(GridPoint from, GridPoint to) {
-        const auto entrance = make<TeleportMobile>(0, 0, from, true, false);
-        const auto exit = make<TeleportMobile>(0, 0, to, false, false);
-        entrance->setCell(field->cells[from]);
-        exit->setPair(entrance);
-        field->cells[from]->setTeleportIn(entrance);
-        field->cells[to]->setTeleportOut(exit);
+        field->cells[from]->setTeleportIn({to, false});
+        field->cells[to]->setTeleportOut({from, false});
     }
 
     void feedColumns(std::initializer_list<int> columns) {
@@ -83,12 +78,24 @@ TEST_F(Cells, ALoopOfTeleportsEndsTheWalk) {
 }
 
 TEST_F(Cells, AClaimLapsesWhenItsBallLeavesTheGrid) {
-    const auto ball = addBall({0, 0});
-    cell(1, 1).setPretendent(ball);
-    EXPECT_TRUE(cell(1, 0).accessible());
+    const auto ball = addBall({1, 1});
+    EXPECT_FALSE(cell(1, 1).isClaimed()) << "a ball that stands is no claim";
+    cell(1, 1).setClaimed(true);
+    EXPECT_EQ(cell(1, 1).pretendent(), ball);
+    EXPECT_TRUE(cell(1, 1).isClaimed());
     ball->destroy();
     EXPECT_FALSE(cell(1, 1).pretendent());
-    EXPECT_FALSE(cell(1, 0).accessible());
+    EXPECT_FALSE(cell(1, 1).isClaimed());
+}
+
+// A chip on its way through a cell, or just spawned for it, feeds the cells below until it has gone on.
+TEST_F(Cells, AChipPassingThroughFeedsTheCellsBelow) {
+    EXPECT_FALSE(cell(2, 0).accessible());
+    cell(2, 3).setTempChip(7);
+    EXPECT_TRUE(cell(2, 0).accessible());
+    EXPECT_FALSE(cell(2, 4).accessible());
+    cell(2, 3).setTempChip(0);
+    EXPECT_FALSE(cell(2, 0).accessible());
 }
 
 TEST_F(Cells, HolesHideAndTheFirstCornerMeasuresTheOutline) {
