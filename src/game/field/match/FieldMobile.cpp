@@ -5,6 +5,7 @@
 #include "engine/core/Property.h"
 #include "engine/time/Chance.h"
 #include "foundation/MathRandom.h"
+#include "game/board/Swap.h"
 #include "game/field/blockers/BlockerGeneratorStaticController.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/blockers/GlassMobile.h"
@@ -46,6 +47,7 @@
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 #include "game/shell/display/DisposeUtil.h"
+#include "game/shell/sound/SoundManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -151,6 +153,8 @@ void FieldMobile::generateField() {
     builder.linkTeleports();
 
     bus().addEventListener(GameEvents::STATE_CHANGE, callback(this, &FieldMobile::insertBooster));
+    bus().addEventListener(Swap::STARTED, callback(this, &FieldMobile::soundSwap));
+    bus().addEventListener(Swap::TAKEN_BACK, callback(this, &FieldMobile::soundSwapTakenBack));
     _shuffleHelper->initialization();
     layerFadeMask->moveTo(config()->cellMaskDisplacementX, config()->cellMaskDisplacementY);
     createAnimationManagers();
@@ -224,6 +228,14 @@ void FieldMobile::correctPosition() {
     setPivotY(*_visibleHeight / 2);
 }
 
+void FieldMobile::soundSwap() {
+    SoundManager::playSound("sound_switch");
+}
+
+void FieldMobile::soundSwapTakenBack() {
+    SoundManager::playSound("sound_wrong_move");
+}
+
 void FieldMobile::insertBooster() {
     if (_activeBallsCount != 0 || GVars::state() != GameStates::READY_FOR_TURN) {
         return;
@@ -260,6 +272,8 @@ void FieldMobile::destroy() {
     _flights->destroy();
     bus().removeEventListener(GameEvents::STATE_CHANGE, callback(this, &FieldMobile::insertBooster));
     bus().removeEventListener(GameEvents::STATE_CHANGE, callback(this, &FieldMobile::runShiftField));
+    bus().removeEventListener(Swap::STARTED, callback(this, &FieldMobile::soundSwap));
+    bus().removeEventListener(Swap::TAKEN_BACK, callback(this, &FieldMobile::soundSwapTakenBack));
     _activeBallsCount = 0;
     _flyChipsCount = 0;
     _blockersStaticBorderCount = 0;

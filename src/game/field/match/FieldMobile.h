@@ -201,6 +201,9 @@ private:
     void createAnimationManagers();
     void correctPosition();
     void insertBooster();
+    /// The board swapped two chips, or took a swap back.
+    void soundSwap();
+    void soundSwapTakenBack();
     void placeOnCell(GameChip* chip, Sprite* layer);
     void placeDecoration(GameChip* chip);
 

@@ -1,5 +1,6 @@
 #include "engine/core/Error.h"
 #include "engine/time/Chance.h"
+#include "game/board/Swap.h"
 #include "game/field/PlayedField.h"
 #include "game/field/match/turn/FieldShuffleHelperMobile.h"
 #include "game/field/model/ChipTypes.h"
@@ -60,6 +61,21 @@ TEST_F(Turn, ASwapWithoutAMatchReturnsAndCostsNothing) {
     EXPECT_EQ(moves(), 30);
     EXPECT_THAT(heard, IsEmpty());
     expectBallsOnTheirCells();
+}
+
+// The turn tells a swap's start and its taking back, and the field's view sounds them; it plays no sound itself.
+TEST_F(Turn, ASwapTellsItsStartAndItsTakingBack) {
+    start(ONE_MATCH);
+    listenTo({Swap::STARTED, Swap::TAKEN_BACK, GameEvents::BALL_SWAPPED_2});
+    swap({0, 1}, {1, 1});
+    EXPECT_THAT(heard, ElementsAre("STARTED"));
+    awaitTurn();
+    // Taken back as the second ball's slide ends, before that ball's listeners after the turn's hear of it.
+    EXPECT_THAT(heard, ElementsAre("STARTED", "TAKEN_BACK", "BALL_SWAPPED_2"));
+    heard.clear();
+    swap({2, 1}, {2, 0});
+    awaitTurn();
+    EXPECT_THAT(heard, ElementsAre("STARTED", "BALL_SWAPPED_2"));
 }
 
 TEST_F(Turn, AMatchCostsOneMoveAndSettlesOnceMoreAfterTheQueue) {

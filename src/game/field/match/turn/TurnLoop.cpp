@@ -4,6 +4,7 @@
 #include "engine/time/Chance.h"
 #include "engine/time/Timer.h"
 #include "foundation/config/Config.h"
+#include "game/board/Swap.h"
 #include "game/field/blockers/StaticBorderController.h"
 #include "game/field/effects/GameChipDecoration.h"
 #include "game/field/effects/GameChipTopDecoration.h"
@@ -104,7 +105,7 @@ bool TurnLoop::swapBalls(BallMobile* ball1, BallMobile* ball2, bool cancelSwap) 
     _field->selectedBall1 = ball1;
     _field->selectedBall2 = ball2;
     exchange(ball1, ball2, true);
-    SoundManager::playSound("sound_switch");
+    send(Swap::STARTED);
     GVars::setState(GameStates::BUSY);
     context().get<FieldRules>().swapBalls(ball1, ball2);
     return true;
@@ -140,7 +141,7 @@ void TurnLoop::cancelSwapBalls() {
     }
     exchange(_field->selectedBall1, _field->selectedBall2, false);
     deselectBalls();
-    SoundManager::playSound("sound_wrong_move");
+    send(Swap::TAKEN_BACK);
 }
 
 void TurnLoop::finishSwapBalls() {

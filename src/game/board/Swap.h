@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/Event.h"
+
+namespace skyrowan {
+
+/// What the board tells of a swap of two neighbouring chips, for the views and effects to show and sound.
+struct Swap {
+    /// The two chips have changed places on the board, and their views begin to slide.
+    static constexpr auto STARTED = EventName{"Swap::STARTED"};
+    /// A swap that made no line is taken back: the two chips are back on their cells.
+    static constexpr auto TAKEN_BACK = EventName{"Swap::TAKEN_BACK"};
+};
+
+} // namespace skyrowan
