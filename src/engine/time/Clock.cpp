@@ -209,6 +209,13 @@ const Object* pacedLookOf(const Animatable& object, const Clock::Pacing& pacing)
     return chained && !pacing.isOutOfSight(*chained) ? chained : nullptr;
 }
 
+/// The turns between two steps of what a paced step takes for `shown`. A chain of looks keeps at least to the turns of
+/// the switches, so that its first step, which comes before its object's pace is known, falls in a frame drawn anyway.
+int paceOf(const Animatable& object, const Object& shown, const Clock::Pacing& pacing) {
+    const int pace = std::max(1, pacing.turnsBetween(shown));
+    return object.onlyChangesLookOf() ? pace : std::max(pace, pacing.switchTurns);
+}
+
 } // namespace
 
 double Clock::stillFor(const Pacing& pacing) const {
@@ -228,7 +235,7 @@ double Clock::stillFor(const Pacing& pacing) const {
             continue;
         } else if (shown && pacing.turnsBetween) {
             // Still over the turns before the one at which it is next stepped.
-            std::int64_t due = turnsToDue(pacing.firstTurn, std::max(1, pacing.turnsBetween(*shown)));
+            std::int64_t due = turnsToDue(pacing.firstTurn, paceOf(*object, *shown, pacing));
             // Or at the turn at which it shows another picture, which no pace puts off.
             const double switchTurns = (object->untilSwitch() - entry.owed) / pacing.turnSeconds;
             if (switchTurns < static_cast<double>(due)) {
@@ -289,8 +296,7 @@ void Clock::advance(double seconds, const Pacing* pacing) {
             const bool isSwitchDue = entry.owed >= object->untilSwitch() - SWITCH_ROUNDING &&
                                      turnsToDue(pacing->firstTurn, std::max(1, pacing->switchTurns)) <= pacing->turns;
             const bool isDue =
-                turnsToDue(pacing->firstTurn, std::max(1, pacing->turnsBetween(*shown))) <= pacing->turns ||
-                isSwitchDue;
+                turnsToDue(pacing->firstTurn, paceOf(*object, *shown, *pacing)) <= pacing->turns || isSwitchDue;
             if (!isDue) {
                 continue;
             }

@@ -96,6 +96,37 @@ TEST_F(TweenPackageTest, OnlyAnEndlessPackageStaysOnTheClock) {
     EXPECT_EQ(heard, "");
 }
 
+// A window steps an idle stir that only waits for the next as seldom as its loops, from its first step on, at the
+// turns that the fastest loops draw anyway, and still ends it at the turn of its end; a game that draws nothing steps
+// it at every turn.
+TEST_F(TweenPackageTest, AWindowStepsAPackageThatChainsALookAtTheTurnsOfItsLoopsFromItsFirstStep) {
+    const auto changesUntilItEnds = [&](double alpha) {
+        const auto package =
+            play(fmt::format(R"({{"tweens": [{{"duration": 0.5, "targetProperties": {{"alpha": {}}}}}]}})", alpha));
+        package->setChainsLook();
+        heard.clear();
+        int changes = 0;
+        int turns = 0;
+        for (double before = target->alpha(); heard.empty() && turns < 120; ++turns) {
+            step();
+            changes += target->alpha() != before ? 1 : 0;
+            before = target->alpha();
+        }
+        EXPECT_EQ(heard, "ended ");
+        EXPECT_DOUBLE_EQ(target->alpha(), alpha) << "it stands where it would have stood";
+        return std::pair(changes, turns);
+    };
+    display().setPacesLoops(true);
+    const auto [pacedChanges, pacedTurns] = changesUntilItEnds(0.25);
+    EXPECT_GE(pacedChanges, 7);
+    EXPECT_LE(pacedChanges, 9) << "thirty turns stepped at every fourth";
+    EXPECT_LE(pacedTurns, 30 + 3 + 1) << "its end waits at most three turns, and the package ends a frame after";
+    display().setPacesLoops(false);
+    const auto [changes, turns] = changesUntilItEnds(1);
+    EXPECT_EQ(changes, 30);
+    EXPECT_EQ(turns, 31);
+}
+
 TEST_F(TweenPackageTest, APackageThatWaitsForAFrameGoesWithItsTarget) {
     target->removeFromParent();
     const Weak<TweenPackage> package = play(R"({"tweens": [{"duration": 0.1}]})");

@@ -13,6 +13,8 @@
 #include "game/shell/DisplayManager.h"
 #include "game/shell/layout/LayoutBlock.h"
 
+#include <limits>
+
 namespace skyrowan {
 namespace {
 
@@ -56,6 +58,15 @@ public:
     const Object* onlyChangesLookOf() const override {
         const TweenPackage* package = _package.get();
         return package ? package->onlyChangesLookOf() : nullptr;
+    }
+    const Object* onlyChainsLookOf() const override {
+        const TweenPackage* package = _package.get();
+        return package ? package->onlyChainsLookOf() : nullptr;
+    }
+    double untilSwitch() const override {
+        const TweenPackage* package = _package.get();
+        return package && package->onlyChainsLookOf() ? package->untilTimeUp()
+                                                      : std::numeric_limits<double>::infinity();
     }
 
 private:
@@ -108,6 +119,14 @@ const Object* TweenPackage::onlyChangesLookOf() const {
     return _duration == ENDLESS ? _target.get() : nullptr;
 }
 
+const Object* TweenPackage::onlyChainsLookOf() const {
+    return _chainsLook && _duration >= 0 && _isCaptured ? _target.get() : nullptr;
+}
+
+double TweenPackage::untilTimeUp() const {
+    return _clock ? std::max(0.0, _timeUpAt - _clock->elapsedTime()) : 0;
+}
+
 void TweenPackage::calculateDuration() {
     bool isEndless = _config->repeatCount <= 0;
     for (const TweenConfig* tween : _config->tweens) {
@@ -139,6 +158,7 @@ void TweenPackage::startTweenTarget() {
     _isCaptured = true;
     if (_duration >= 0) {
         clock().delayCall(callback(this, &TweenPackage::onTimeUp), _duration);
+        _timeUpAt = clock().elapsedTime() + _duration;
     }
     tweenCycle();
     if (_cycleDuration > 0 && _config->repeatCount != 1) {

@@ -35,6 +35,10 @@ public:
     void stop(bool callCompleteHandler = false, bool resetTarget = false) override;
     /// A prepared package holds its clock and the clock's calls hold it: this ends both.
     void discard() override;
+    /// Tells that the package changes nothing but how its target looks, and that its end only starts another motion of
+    /// that look, as an idle stir that waits for the next does: a window may then step it as seldom as a loop
+    /// (`Clock::Pacing`), and still at the turn of its end.
+    void setChainsLook(bool chains = true) { _chainsLook = chains; }
 
 protected:
     virtual void setTarget(DisplayObject* target);
@@ -46,6 +50,10 @@ protected:
     Clock& clock();
     /// The target of an endless package whose tweens move nothing else, which a plain package's do not.
     virtual const Object* onlyChangesLookOf() const;
+    /// The target of a package that ends and is told that it chains a look; none of a kind that moves more.
+    virtual const Object* onlyChainsLookOf() const;
+    /// Until the package's time is up, once it chains a look.
+    double untilTimeUp() const;
     const TweenPackageConfig& config() const { return *_config; }
     double cycleDuration() const { return _cycleDuration; }
     bool isCaptured() const { return _isCaptured; }
@@ -79,7 +87,10 @@ private:
     /// Outlasts the run.
     std::optional<Capture> _capture;
     double _cycleDuration = 0;
+    /// On the package's clock.
+    double _timeUpAt = 0;
     bool _isCaptured = false;
+    bool _chainsLook = false;
 };
 
 /// Makes the package of a kind that moves another element than its target or masks one, for a configuration that asks

@@ -130,6 +130,8 @@ void GameChipsPeriodicAnimationsManager::playTweens(Entry& entry, const Chips& c
     for (const auto& chip : chips) {
         DisplayObject* view = viewToAnimate(*chip, entry.customTargetName);
         if (const auto package = TweenPackage::tween(view, entry.configName, entry.tweens.empty() ? next : nullptr)) {
+            // Its end only waits for the next stir, which draws nothing until it starts.
+            package->setChainsLook();
             entry.tweens.push_back(package);
         }
     }

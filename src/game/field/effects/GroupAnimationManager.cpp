@@ -119,6 +119,8 @@ void GroupAnimationManager::playShuffleAnimation(const std::vector<Ref<BallMobil
 
 void GroupAnimationManager::pulse(DisplayObject* view, const std::string& packageName) {
     if (const auto package = view ? TweenPackage::tween(view, packageName) : nullptr) {
+        // A hint's pulse calls nobody at its end, and the next comes from the idle turn's own wait.
+        package->setChainsLook();
         _pulses.push_back(package);
     }
 }

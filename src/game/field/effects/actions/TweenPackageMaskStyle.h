@@ -15,6 +15,7 @@ protected:
     void customProcessing(Tween& tween, const TweenConfig& config) override;
     /// What it moves may be seen through another element.
     const Object* onlyChangesLookOf() const override { return nullptr; }
+    const Object* onlyChainsLookOf() const override { return nullptr; }
 
 private:
     Ref<DisplayObject> _masked;
