@@ -4,10 +4,11 @@
 #include "engine/time/Chance.h"
 #include "foundation/config/Config.h"
 #include "game/animation/bones/IBoneAnimation.h"
+#include "game/board/BombTargets.h"
+#include "game/board/ChipGrid.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/chips/bomb/BallBombConfig.h"
 #include "game/field/chips/bomb/BallBombViewControllerV3.h"
-#include "game/field/chips/bomb/BombTargets.h"
 #include "game/field/chips/view/DialogViewLocked.h"
 #include "game/field/effects/GameChipBlowManager.h"
 #include "game/field/match/FieldMatchChecker.h"
@@ -41,6 +42,20 @@ constexpr std::string_view SPREADING_KINDS[] = {ChipTypes::COMB_4X_HORIZONTAL, C
 
 FieldMobile& field() {
     return *GVars::field();
+}
+
+Grid<Chip*> balls() {
+    return chipsOf(field().balls);
+}
+
+/// The views that the board's targets name.
+std::vector<Ref<GameChip>> viewsOf(const BombTargets::Targets& targets) {
+    std::vector<Ref<GameChip>> views;
+    for (const Blasts::Target target : targets) {
+        views.push_back(target.blocker ? Ref<GameChip>(field().blockers[target.cell])
+                                       : Ref<GameChip>(field().balls[target.cell]));
+    }
+    return views;
 }
 
 /// Stands for a colour where a blast wants the chip that set it off.
@@ -234,7 +249,7 @@ void BallBombMobile::clearColor(GameChip* blower) {
     GVars::setState(GameStates::BUSY);
     SoundManager::playSound("sound_explosion_color");
     startSequence({.blower = blower,
-                   .targets = BombTargets::ofColor(field(), blower->colorId()),
+                   .targets = viewsOf(BombTargets::ofColor(balls(), blower->colorId())),
                    .onComplete = callback(this, &BallBombMobile::finishColorClear)});
 }
 
@@ -250,7 +265,7 @@ void BallBombMobile::clearField(BallBombMobile* partner) {
     GVars::setBombBlowing(true);
     SoundManager::playSound("sound_mix_color_color");
     startSequence({.blower = partner,
-                   .targets = BombTargets::everythingBut(field(), this),
+                   .targets = viewsOf(BombTargets::everythingBut(balls(), chipsOf(field().blockers), &record())),
                    .colored = false,
                    .onComplete = callback(this, &BallBombMobile::finishFieldClear)});
     partner->activate();
@@ -278,7 +293,7 @@ void BallBombMobile::convertColor(BallMobile* partner) {
             callback([ball = Ref(as<BallMobile>(target)), newType, color] { convert(ball, newType, color); }), delay);
     };
     startSequence({.blower = partner,
-                   .targets = BombTargets::convertibleBy(field(), partner),
+                   .targets = viewsOf(BombTargets::convertibleBy(balls(), &partner->record())),
                    .fromBomb = false,
                    .onComplete = callback(this, [this, chip = Ref(partner)] { finishConversion(chip); })},
                   callback(convertOnHit));
@@ -328,7 +343,7 @@ void BallBombMobile::blow() {
 }
 
 void BallBombMobile::fireAlone() {
-    const auto color = BombTargets::commonestColor(field(), _blowerColor);
+    const auto color = BombTargets::commonestColor(balls(), _blowerColor);
     // A bomb that was swapped without pairing has had its move spent, or taken back, long ago.
     _fromBooster = true;
     if (!color) {

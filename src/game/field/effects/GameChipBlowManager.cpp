@@ -5,6 +5,7 @@
 #include "foundation/utils/Mathf.h"
 #include "game/board/Blasts.h"
 #include "game/board/BlowSequence.h"
+#include "game/board/ChipGrid.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/chips/BallBombMobile.h"
 #include "game/field/effects/GameChipBlowAnimationManager.h"
@@ -108,22 +109,11 @@ void blowBall(BallMobile* ball, const BlowData& blast) {
     }
 }
 
-template <typename View>
-Grid<Chip*> recordsOf(const Grid<Ref<View>>& views) {
-    Grid<Chip*> records(views.size());
-    for (const GridPoint cell : views.points()) {
-        if (View* view = views[cell]) {
-            records.set(cell, &view->record());
-        }
-    }
-    return records;
-}
-
 std::vector<Ref<GameChip>> generateBlowedChips(const BlowData& blast) {
     const FieldMobile& field = *GVars::field();
     std::vector<Ref<GameChip>> targets;
     for (const Blasts::Target target :
-         Blasts::targets(recordsOf(field.balls), recordsOf(field.blockers), Blasts::cells(blast.area()))) {
+         Blasts::targets(chipsOf(field.balls), chipsOf(field.blockers), Blasts::cells(blast.area()))) {
         targets.push_back(target.blocker ? Ref<GameChip>(field.blockers[target.cell])
                                          : Ref<GameChip>(field.balls[target.cell]));
     }

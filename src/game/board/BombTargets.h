@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/board/Blasts.h"
+#include "game/records/levelfiles/Grid.h"
+
+#include <optional>
+#include <vector>
+
+namespace skyrowan {
+
+struct Chip;
+
+/// What a colour bomb hits, read on the chips' records, in the order of its beams.
+class BombTargets {
+public:
+    using Targets = std::vector<Blasts::Target>;
+
+    BombTargets() = delete;
+
+    /// The balls of that colour that rest and are not yet spent, column by column from the bottom.
+    static Targets ofColor(const Grid<Chip*>& balls, int color);
+    /// On each cell the blocker, other than a hole's, or else any ball but the bomb; column by column from the top.
+    static Targets everythingBut(const Grid<Chip*>& balls, const Grid<Chip*>& blockers, const Chip* bomb);
+    /// The other balls of the partner's colour that can become chips of its kind; row by row from the top.
+    static Targets convertibleBy(const Grid<Chip*>& balls, const Chip* partner);
+    /// The colour with the most balls to clear: the spared colour only when there is no other; of equals, the
+    /// lowest; none when no colour has a ball.
+    static std::optional<int> commonestColor(const Grid<Chip*>& balls, int spared);
+};
+
+} // namespace skyrowan
