@@ -6,6 +6,7 @@
 #include "game/animation/bones/IBoneAnimation.h"
 #include "game/board/BombTargets.h"
 #include "game/board/ChipGrid.h"
+#include "game/board/Pairings.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/chips/bomb/BallBombConfig.h"
 #include "game/field/chips/bomb/BallBombViewControllerV3.h"
@@ -30,15 +31,6 @@ namespace {
 constexpr double FIRST_MARKER = 1000;
 constexpr double MARKERS = 10000;
 constexpr auto BONE_ELEMENT = "animation";
-
-constexpr std::string_view PLAIN_KINDS[] = {ChipTypes::SIMPLE,
-                                            ChipTypes::GINGERMAN,
-                                            ChipTypes::TIMEBOMB,
-                                            ChipTypes::MARKED_CANDY,
-                                            ChipTypes::LINE_DESTROYER_HORIZONTAL,
-                                            ChipTypes::LINE_DESTROYER_VERTICAL};
-constexpr std::string_view SPREADING_KINDS[] = {ChipTypes::COMB_4X_HORIZONTAL, ChipTypes::COMB_4X_VERTICAL,
-                                                ChipTypes::DIAGONAL};
 
 FieldMobile& field() {
     return *GVars::field();
@@ -229,20 +221,22 @@ BallMobile::Pairing BallBombMobile::checkCombination(BallMobile* partner) {
 }
 
 BallMobile::Pairing BallBombMobile::pairWith(BallMobile* partner) {
-    if (auto* bomb = as<BallBombMobile>(partner)) {
-        clearField(bomb);
+    switch (Pairings::of(type(), partner->type())) {
+    case Pairings::BOMB_AND_BOMB:
+        clearField(as<BallBombMobile>(partner));
         return COMBINATED;
-    }
-    if (std::ranges::count(PLAIN_KINDS, partner->type()) > 0) {
+    case Pairings::BOMB_AND_COLOR:
         clearColor(partner);
-    } else if (std::ranges::count(SPREADING_KINDS, partner->type()) > 0) {
+        return BREAK_CHECKING;
+    case Pairings::BOMB_AND_SPECIAL:
         convertColor(partner);
-    } else if (partner->type() == ChipTypes::WRAPPED) {
+        return BREAK_CHECKING;
+    case Pairings::BOMB_AND_WRAPPED:
         clearColorTwice(partner);
-    } else {
+        return BREAK_CHECKING;
+    default:
         return NOT_COMBINATED;
     }
-    return BREAK_CHECKING;
 }
 
 void BallBombMobile::clearColor(GameChip* blower) {

@@ -3,6 +3,7 @@
 #include "foundation/config/Config.h"
 #include "foundation/utils/Mathf.h"
 #include "game/animation/particles/ParticleBasedAnimation.h"
+#include "game/board/Pairings.h"
 #include "game/field/effects/blasts/BlowData.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/records/levels/LevelInfo.h"
@@ -81,13 +82,15 @@ void BallComb4x::prepareBlast(BlowData& blast) {
 }
 
 BallMobile::Pairing BallComb4x::checkCombination(BallMobile* partner) {
-    if (auto* striped = as<BallComb4x>(partner)) {
-        return blowWithComb4x(striped);
+    // By type: a wrapped chip that a pairing has spent as a plain ball pairs no more.
+    switch (partner ? Pairings::of(type(), partner->type()) : Pairings::NONE) {
+    case Pairings::STRIPES:
+        return blowWithComb4x(as<BallComb4x>(partner));
+    case Pairings::STRIPES_AND_WRAPPED:
+        return blowWithWrapped(partner);
+    default:
+        return NOT_COMBINATED;
     }
-    // By type, not by class: a wrapped chip that a pairing has spent as a plain ball pairs no more.
-    const bool isWrapped =
-        partner && (partner->type() == ChipTypes::WRAPPED || partner->type() == ChipTypes::WRAPPED_LIMITED);
-    return isWrapped ? blowWithWrapped(partner) : NOT_COMBINATED;
 }
 
 BallMobile::Pairing BallComb4x::blowWithComb4x(BallComb4x* partner) {

@@ -1,19 +1,12 @@
 #include "game/field/chips/BallDiagonalBoosterMobile.h"
 
+#include "game/board/Pairings.h"
 #include "game/field/effects/blasts/BlowData.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/shell/assets/IngameAnimationsConfig.h"
 #include "game/shell/sound/SoundManager.h"
 
 namespace skyrowan {
-
-namespace {
-
-bool pairsWithDiagonal(std::string_view type) {
-    return type == ChipTypes::COMB_4X_HORIZONTAL || type == ChipTypes::COMB_4X_VERTICAL || type == ChipTypes::DIAGONAL;
-}
-
-} // namespace
 
 void BallDiagonalBoosterMobile::construct(int colorId, bool /*fromChild*/) {
     BlastingBall::construct(colorId, ChipTypes::DIAGONAL);
@@ -34,7 +27,7 @@ void BallDiagonalBoosterMobile::prepareBlast(BlowData& blast) {
 }
 
 BallMobile::Pairing BallDiagonalBoosterMobile::checkCombination(BallMobile* partner) {
-    if (!partner || !pairsWithDiagonal(partner->type())) {
+    if (!partner || Pairings::of(type(), partner->type()) != Pairings::DIAGONALS) {
         return NOT_COMBINATED;
     }
     SoundManager::playSound("sound_mix_diagonal_diagonal");

@@ -3,6 +3,7 @@
 #include "foundation/config/Config.h"
 #include "foundation/utils/Mathf.h"
 #include "game/animation/particles/ParticleBasedAnimation.h"
+#include "game/board/Pairings.h"
 #include "game/field/effects/blasts/BlowData.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/ScoresManager.h"
@@ -75,14 +76,16 @@ void BallWrappedMobile::prepareBlast(BlowData& blast) {
 }
 
 BallMobile::Pairing BallWrappedMobile::checkCombination(BallMobile* partner) {
-    if (partner && partner->type() == ChipTypes::WRAPPED) {
+    switch (partner ? Pairings::of(type(), partner->type()) : Pairings::NONE) {
+    case Pairings::WRAPPED_AND_WRAPPED:
         blowWithWrapped(partner);
-    } else if (partner && partner->type() == ChipTypes::DIAGONAL) {
+        return COMBINATED;
+    case Pairings::WRAPPED_AND_DIAGONAL:
         blowWithDiagonal(partner);
-    } else {
+        return COMBINATED;
+    default:
         return NOT_COMBINATED;
     }
-    return COMBINATED;
 }
 
 void BallWrappedMobile::blowWithWrapped(BallMobile* partner) {
