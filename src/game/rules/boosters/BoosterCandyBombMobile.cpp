@@ -1,6 +1,8 @@
 #include "game/rules/boosters/BoosterCandyBombMobile.h"
 
 #include "game/animation/IGameObjectAnimation.h"
+#include "game/board/BoosterStrikes.h"
+#include "game/board/ChipGrid.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/blockers/GlassMobile.h"
 #include "game/field/effects/AnimationPicker.h"
@@ -15,18 +17,18 @@
 namespace skyrowan {
 namespace {
 
-/// Column by column from the left, each from the bottom.
-std::vector<GridPoint> squareAround(GridPoint centre) {
-    std::vector<GridPoint> square;
-    for (int dx = -1; dx <= 1; ++dx) {
-        for (int dy = -1; dy <= 1; ++dy) {
-            if (GVars::field()->cells.contains(centre + GridPoint{dx, dy})) {
-                square.push_back(centre + GridPoint{dx, dy});
-            }
-        }
-    }
-    return square;
-}
+/// The records of the field's balls, blockers and glass, for the board to read.
+struct Records {
+    Records()
+        : balls(chipsOf(GVars::field()->balls)), blockers(chipsOf(GVars::field()->blockers)),
+          glasses(chipsOf(GVars::field()->glasses)) {}
+
+    BoosterStrikes::Board board() const { return {balls, blockers, glasses}; }
+
+    Grid<Chip*> balls;
+    Grid<Chip*> blockers;
+    Grid<Chip*> glasses;
+};
 
 } // namespace
 
@@ -53,15 +55,13 @@ void BoosterCandyBombMobile::apply() {
 void BoosterCandyBombMobile::blow(GameChip& target) {
     const GridPoint centre = getClickedCellPosition().value_or(target.position());
     std::vector<Ref<GameChip>> queue;
-    for (const GridPoint point : squareAround(centre)) {
-        GameChip* blocker = field().blockers[point];
-        BallMobile* ball = field().balls[point];
-        GameChip* chip = blocker ? blocker : ball ? static_cast<GameChip*>(ball) : field().glasses[point];
-        if (!chip) {
-            continue;
-        }
+    for (const auto [point, on] : BoosterStrikes::square(Records().board(), centre)) {
+        BallMobile* ball = on == BoosterStrikes::BALL ? field().balls[point].get() : nullptr;
+        GameChip* chip = ball                            ? ball
+                         : on == BoosterStrikes::BLOCKER ? static_cast<GameChip*>(field().blockers[point])
+                                                         : field().glasses[point];
         detachFrom(*chip);
-        if (chip == ball) {
+        if (ball) {
             ball->setPlayBlowAnimation(false);
             if (point != centre && !ball->inLine()) {
                 ball->setNoScoresForBall(true);
@@ -103,13 +103,8 @@ void BoosterCandyBombMobile::updateTargetCellsPositions(GridPoint touchedCell) {
         return;
     }
     TargetedBoosterMobile::updateTargetCellsPositions(touchedCell);
-    for (const GridPoint point : squareAround(touchedCell)) {
-        const BlockerMobile* blocker = field().blockers[point];
-        const bool isSolidBlocker =
-            blocker && blocker->type() != ChipTypes::WHOLE && blocker->type() != ChipTypes::FORM;
-        if (field().balls[point] || isSolidBlocker) {
-            _targetCellsPositions.push_back(point);
-        }
+    for (const GridPoint point : BoosterStrikes::squareMarks(Records().board(), touchedCell)) {
+        _targetCellsPositions.push_back(point);
     }
 }
 

@@ -3,8 +3,11 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Tween.h"
 #include "game/animation/IGameObjectAnimation.h"
+#include "game/board/BoosterStrikes.h"
+#include "game/board/ChipGrid.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/blockers/BlockerRespawnMobile.h"
+#include "game/field/blockers/GlassMobile.h"
 #include "game/field/effects/AnimationPicker.h"
 #include "game/field/match/AnimationMobile.h"
 #include "game/field/match/FieldMobile.h"
@@ -22,10 +25,6 @@ namespace {
 
 constexpr std::string_view BLOCKERS_IN_AIM[] = {ChipTypes::NET_MOVABLE, ChipTypes::NET, ChipTypes::NET_CLONE,
                                                 ChipTypes::WRAPPER, ChipTypes::WRAPPER_CLONE};
-
-bool standsForItsCell(const BlockerMobile* blocker) {
-    return blocker && (blocker->type() == ChipTypes::NET || blocker->type() == ChipTypes::NET_CLONE);
-}
 
 void blowOne(GameChip& chip) {
     if (chip.destroyed()) {
@@ -81,21 +80,13 @@ void BoosterLineDestroyerMobile::listElements() {
         return;
     }
     const int line = _isHorizontal ? _clickedObject->position().y : _clickedObject->position().x;
-    const int size = field().balls.size();
-    for (int x = 0; x < size; ++x) {
-        for (int y = size - 1; y >= 0; --y) {
-            if (!isOnLine({x, y}, line)) {
-                continue;
-            }
-            BlockerMobile* blocker = field().blockers[{x, y}];
-            GameChip* chip = standsForItsCell(blocker) ? nullptr : static_cast<GameChip*>(field().balls[{x, y}]);
-            if (!chip && blocker && blocker->type() != ChipTypes::WHOLE) {
-                chip = blocker;
-            }
-            if (chip) {
-                _elementsToBlow.insert(boosterConfig().reverse ? _elementsToBlow.begin() : _elementsToBlow.end(), chip);
-            }
-        }
+    const Grid<Chip*> balls = chipsOf(field().balls);
+    const Grid<Chip*> blockers = chipsOf(field().blockers);
+    const Grid<Chip*> glasses = chipsOf(field().glasses);
+    for (const auto [point, on] : BoosterStrikes::line({balls, blockers, glasses}, _isHorizontal, line)) {
+        GameChip* chip = on == BoosterStrikes::BALL ? static_cast<GameChip*>(field().balls[point])
+                                                    : static_cast<GameChip*>(field().blockers[point]);
+        _elementsToBlow.insert(boosterConfig().reverse ? _elementsToBlow.begin() : _elementsToBlow.end(), chip);
     }
 }
 

@@ -1,0 +1,74 @@
+#include "game/board/BoosterStrikes.h"
+
+#include "game/board/Chip.h"
+#include "game/board/ChipKinds.h"
+
+namespace skyrowan {
+
+namespace {
+
+std::vector<GridPoint> squareAbout(const Grid<Chip*>& cells, GridPoint centre) {
+    std::vector<GridPoint> square;
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            if (cells.contains(centre + GridPoint{dx, dy})) {
+                square.push_back(centre + GridPoint{dx, dy});
+            }
+        }
+    }
+    return square;
+}
+
+/// A net holds its ball: the strike takes the net.
+bool standsForItsCell(const Chip* blocker) {
+    return blocker && (blocker->type == ChipKinds::NET || blocker->type == ChipKinds::NET_CLONE);
+}
+
+} // namespace
+
+std::vector<BoosterStrikes::Strike> BoosterStrikes::square(const Board& board, GridPoint centre) {
+    std::vector<Strike> strikes;
+    for (const GridPoint cell : squareAbout(board.balls, centre)) {
+        if (board.blockers[cell]) {
+            strikes.push_back({cell, BLOCKER});
+        } else if (board.balls[cell]) {
+            strikes.push_back({cell, BALL});
+        } else if (board.glasses[cell]) {
+            strikes.push_back({cell, GLASS});
+        }
+    }
+    return strikes;
+}
+
+std::vector<GridPoint> BoosterStrikes::squareMarks(const Board& board, GridPoint centre) {
+    std::vector<GridPoint> marks;
+    for (const GridPoint cell : squareAbout(board.balls, centre)) {
+        const Chip* blocker = board.blockers[cell];
+        const bool isSolid = blocker && blocker->type != ChipKinds::WHOLE && blocker->type != ChipKinds::FORM;
+        if (board.balls[cell] || isSolid) {
+            marks.push_back(cell);
+        }
+    }
+    return marks;
+}
+
+std::vector<BoosterStrikes::Strike> BoosterStrikes::line(const Board& board, bool sweepsRows, int line) {
+    std::vector<Strike> strikes;
+    const int size = board.balls.size();
+    for (int x = 0; x < size; ++x) {
+        for (int y = size - 1; y >= 0; --y) {
+            if ((sweepsRows ? y : x) != line) {
+                continue;
+            }
+            const Chip* blocker = board.blockers[{x, y}];
+            if (!standsForItsCell(blocker) && board.balls[{x, y}]) {
+                strikes.push_back({{x, y}, BALL});
+            } else if (blocker && blocker->type != ChipKinds::WHOLE) {
+                strikes.push_back({{x, y}, BLOCKER});
+            }
+        }
+    }
+    return strikes;
+}
+
+} // namespace skyrowan

@@ -1,0 +1,89 @@
+#include "game/board/BoosterStrikes.h"
+#include "game/board/Chip.h"
+#include "game/board/ChipKinds.h"
+
+#include <gmock/gmock.h>
+
+#include <deque>
+
+namespace skyrowan {
+namespace {
+
+using S = BoosterStrikes;
+
+/// Four cells a side, each written as a letter: "o" a ball, "n" a net over a ball, "N" a net alone, "c" a cake over
+/// a ball, "h" a hole, "f" a form, "g" glass alone, "." nothing; top row first.
+struct LetterBoard {
+    explicit LetterBoard(std::initializer_list<const char*> rows) {
+        int y = 3;
+        for (const char* row : rows) {
+            for (int x = 0; x < 4; ++x) {
+                const char letter = row[x];
+                if (letter == 'o' || letter == 'n' || letter == 'c') {
+                    balls.set({x, y}, &make(ChipKinds::SIMPLE));
+                }
+                const std::string_view blocker = letter == 'n' || letter == 'N' ? ChipKinds::NET
+                                                 : letter == 'c'                ? ChipKinds::WRAPPER
+                                                 : letter == 'h'                ? ChipKinds::WHOLE
+                                                 : letter == 'f'                ? ChipKinds::FORM
+                                                                                : std::string_view();
+                if (!blocker.empty()) {
+                    blockers.set({x, y}, &make(blocker));
+                }
+                if (letter == 'g') {
+                    glasses.set({x, y}, &make(ChipKinds::GLASS));
+                }
+            }
+            --y;
+        }
+    }
+
+    Chip& make(std::string_view type) { return held.emplace_back(Chip{.type = std::string(type)}); }
+    S::Board board() const { return {balls, blockers, glasses}; }
+
+    std::deque<Chip> held;
+    Grid<Chip*> balls{4};
+    Grid<Chip*> blockers{4};
+    Grid<Chip*> glasses{4};
+};
+
+TEST(BoosterStrikesTest, TheCandyBombStrikesEachCellsBlockerOrElseItsBallOrElseItsGlass) {
+    const LetterBoard letters({
+        "....",
+        "ogc.",
+        "h.n.",
+        "oof.",
+    });
+    EXPECT_EQ(S::square(letters.board(), {1, 1}), (std::vector<S::Strike>{{{0, 0}, S::BALL},
+                                                                          {{0, 1}, S::BLOCKER},
+                                                                          {{0, 2}, S::BALL},
+                                                                          {{1, 0}, S::BALL},
+                                                                          {{1, 2}, S::GLASS},
+                                                                          {{2, 0}, S::BLOCKER},
+                                                                          {{2, 1}, S::BLOCKER},
+                                                                          {{2, 2}, S::BLOCKER}}));
+    // Its aim marks balls and solid blockers, never a hole, a form or glass alone; the square is cut to the board.
+    EXPECT_EQ(S::squareMarks(letters.board(), {1, 1}),
+              (std::vector<GridPoint>{{0, 0}, {0, 2}, {1, 0}, {2, 1}, {2, 2}}));
+    EXPECT_EQ(S::square(letters.board(), {0, 0}).size(), 3u);
+}
+
+TEST(BoosterStrikesTest, TheLineBoosterStrikesTheBallsOfItsLineButANetTakesItsCellsStrike) {
+    const LetterBoard letters({
+        "oNnc",
+        "o.ho",
+        "nooo",
+        "ofo.",
+    });
+    EXPECT_EQ(
+        S::line(letters.board(), true, 3),
+        (std::vector<S::Strike>{{{0, 3}, S::BALL}, {{1, 3}, S::BLOCKER}, {{2, 3}, S::BLOCKER}, {{3, 3}, S::BALL}}));
+    // A column runs from the top; a hole is passed over.
+    EXPECT_EQ(S::line(letters.board(), false, 0),
+              (std::vector<S::Strike>{{{0, 3}, S::BALL}, {{0, 2}, S::BALL}, {{0, 1}, S::BLOCKER}, {{0, 0}, S::BALL}}));
+    EXPECT_EQ(S::line(letters.board(), false, 2),
+              (std::vector<S::Strike>{{{2, 3}, S::BLOCKER}, {{2, 1}, S::BALL}, {{2, 0}, S::BALL}}));
+}
+
+} // namespace
+} // namespace skyrowan
