@@ -18,20 +18,15 @@ namespace {
 
 constexpr double VERTICAL_ROTATION = std::numbers::pi / 2;
 
-std::optional<BallLineDestroyerProperty> cachedConfig;
+std::optional<double> cachedHits;
 
 } // namespace
 
-const BallLineDestroyerProperty& BallLineDestroyer::config() {
-    if (!cachedConfig || DebugSwitches::isIntegrationMode()) {
-        const Value entry = Config::getAnimationConfig(CONFIG_NAME);
-        BallLineDestroyerProperty property;
-        if (entry["delayBlow"].isNumber()) {
-            property.delayBlow = entry["delayBlow"].toNumber();
-        }
-        cachedConfig = property;
+double BallLineDestroyer::hitsDelay() {
+    if (!cachedHits || DebugSwitches::isIntegrationMode()) {
+        cachedHits = BlastTimes::lineDestroyerHits(Config::getAnimationConfig(CONFIG_NAME));
     }
-    return *cachedConfig;
+    return *cachedHits;
 }
 
 void BallLineDestroyer::construct(int colorId, std::string_view type) {
@@ -80,7 +75,7 @@ void BallLineDestroyer::prepareBlast(BlowData& blast) {
     blast.soundName = "sound_line_destroyer";
     blast.direction = _isHorizontal ? BlowData::HORIZONTAL : BlowData::VERTICAL;
     blast.rotation = _isHorizontal ? 0 : VERTICAL_ROTATION;
-    blast.delay = config().delayBlow;
+    blast.delay = hitsDelay();
 }
 
 } // namespace skyrowan

@@ -1,24 +1,20 @@
 #pragma once
 
+#include "game/board/BlastTimes.h"
 #include "game/field/chips/BlastingBall.h"
 #include "game/field/model/ChipTypes.h"
 
 namespace skyrowan {
 
-/// Settings of all line destroyers, from the animation entry "BallLineDestroyer".
-struct BallLineDestroyerProperty {
-    /// From the start of the blast's animation and sound to the hits.
-    double delayBlow = 0.95;
-};
-
 /// A coloured obstacle that clears its row or column when it is hit or matched; maps and spawns make it, not matches.
 class BallLineDestroyer : public BlastingBall {
 public:
     static constexpr std::string_view GOAL_KEY = "tcb";
-    static constexpr std::string_view CONFIG_NAME = "BallLineDestroyer";
+    static constexpr std::string_view CONFIG_NAME = BlastTimes::LINE_DESTROYER_ENTRY;
 
-    /// Read once, and at every use in the integration mode.
-    static const BallLineDestroyerProperty& config();
+    /// From a blast to its hits, as the board reads it from the entry: once, and at every use in the integration
+    /// mode, where the settings change while a level is played.
+    static double hitsDelay();
 
     void destroy() override;
     /// A new view each time: the goal panel flies one of them.

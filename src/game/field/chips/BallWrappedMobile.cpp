@@ -3,6 +3,7 @@
 #include "foundation/config/Config.h"
 #include "foundation/utils/Mathf.h"
 #include "game/animation/particles/ParticleBasedAnimation.h"
+#include "game/board/BlastTimes.h"
 #include "game/board/Pairings.h"
 #include "game/field/effects/blasts/BlowData.h"
 #include "game/field/model/ChipTypes.h"
@@ -27,7 +28,7 @@ void BallWrappedMobile::construct(int colorId, bool /*fromChild*/) {
     SoundManager::playSound("sound_create_ninja");
     initSprite();
     setBlowsCount(2);
-    _firstBlowDelay = zeroIfNaN(Config::getAnimationConfig(className().name())["firstBlowDelay"].toNumber());
+    _firstBlowDelay = BlastTimes::wrappedFirstHits(Config::getAnimationConfig(className().name()));
 }
 
 void BallWrappedMobile::dispose() {

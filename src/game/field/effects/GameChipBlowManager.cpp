@@ -2,7 +2,7 @@
 
 #include "engine/display/Quad.h"
 #include "foundation/config/Config.h"
-#include "foundation/utils/Mathf.h"
+#include "game/board/BlastTimes.h"
 #include "game/board/Blasts.h"
 #include "game/board/BlowSequence.h"
 #include "game/board/ChipGrid.h"
@@ -268,7 +268,7 @@ void onAllBallsFell() {
 
 void GameChipBlowManager::initialize() {
     GVars::eventDispatcherMobile().addEventListener(GameEvents::ALL_BALLS_FELLDOWN_3, callback(onAllBallsFell));
-    blowAnimDelay = zeroIfNaN(Config::getAnimationConfig(BLOW_ANIM_DELAY_CONFIG_NAME).toNumber());
+    blowAnimDelay = BlastTimes::perCell(Config::getAnimationConfig(BLOW_ANIM_DELAY_CONFIG_NAME));
 }
 
 void GameChipBlowManager::destroy() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/board/BlastTimes.h"
 #include "game/board/BlowSequence.h"
 
 #include <string_view>
@@ -15,7 +16,7 @@ struct BlowData;
 class GameChipBlowManager {
 public:
     static constexpr int MAX_COUNT_TO_PLAY_BLOW = BlowSequence::MAX_RUNNING;
-    static constexpr std::string_view BLOW_ANIM_DELAY_CONFIG_NAME = "GameChipBlowManagerBlowDelayCoefficient";
+    static constexpr std::string_view BLOW_ANIM_DELAY_CONFIG_NAME = BlastTimes::PER_CELL_ENTRY;
 
     GameChipBlowManager() = delete;
 
