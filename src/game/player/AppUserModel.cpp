@@ -27,6 +27,9 @@
 namespace skyrowan {
 namespace {
 
+/// The book names an item's units "item N", and a new list of items "items".
+constexpr std::string_view ITEMS_IN_THE_BOOK = "item";
+
 /// What a hold or a presentation takes: an amount that is no number, or not above 0, takes nothing.
 double amountOf(double amount) {
     return amount > 0 ? amount : 0;
@@ -65,8 +68,15 @@ void AppUserModel::followLedger() {
     }
 }
 
-void AppUserModel::onLedgerChanged() {
+void AppUserModel::onLedgerChanged(const Value& changed) {
     follow();
+    // A booster's count is the save's units of its item, whatever changed them.
+    for (std::size_t index = 0; index < changed.size(); ++index) {
+        if (changed[index].toString().starts_with(ITEMS_IN_THE_BOOK)) {
+            context().get<PlayerHooks>().boosterCountsChanged();
+            return;
+        }
+    }
 }
 
 void AppUserModel::follow() {
@@ -126,8 +136,6 @@ void AppUserModel::showLives() {
 }
 
 void AppUserModel::showItems() {
-    // The boosters keep counts of their own, which a level spends from as it uses them and which the answers and
-    // `chargeBooster` bring back to the save's.
     if (const ItemList held = Ledger::items()) {
         _items = held;
     }

@@ -161,7 +161,7 @@ private:
     static constexpr int TUTORIAL_LENGTH = 22;
 
     bool isCurrentExtraEpisode(std::string_view realm) const;
-    void onLedgerChanged();
+    void onLedgerChanged(const Value& changed);
     void showCoins();
     void showSoftCurrency();
     void showLives();

@@ -1,15 +1,30 @@
+#include "engine/display/Button.h"
 #include "engine/display/text/TextField.h"
 #include "game/bank/BankDialogMobile.h"
 #include "game/bank/BankMain.h"
 #include "game/bank/BankSoftCurrency.h"
+#include "game/field/match/FieldMobile.h"
+#include "game/field/model/BallMobile.h"
+#include "game/level/PlainLevel.h"
+#include "game/level/dialogs/BoosterContainer.h"
+#include "game/level/dialogs/BoosterOfferMobile.h"
+#include "game/level/hud/BoosterSlot.h"
+#include "game/level/hud/BoostersPanel.h"
 #include "game/map/MapStateView.h"
 #include "game/player/Ledger.h"
+#include "game/player/contracts/ItemContract.h"
 #include "game/rewards/RunningGame.h"
+#include "game/rules/boosters/BoosterMobile.h"
 #include "game/session/Context.h"
+#include "game/session/GVars.h"
+#include "game/shell/MobileRoot.h"
 #include "game/shell/states/StateView.h"
 #include "game/shop/BankFactory.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
+#include "game/ui/views/builder/DialogUIBuilder.h"
+#include "playtest/driver/Search.h"
+#include "support/Harness.h"
 
 namespace skyrowan {
 namespace {
@@ -96,6 +111,95 @@ TEST_F(ShownBalancesTest, AHoldKeepsAPresentationsPartBackFromEveryScreenUntilIt
     EXPECT_EQ(softOnTheMap(), "0") << "a hold never shows a balance below 0";
     player().releaseWithheldSoftCurrency();
     EXPECT_EQ(softOnTheMap(), "20");
+}
+
+/// The boosters' counts that a level shows follow the ledger too, whoever changed the player's items.
+class ShownBoosterCountsTest : public HarnessTest {
+protected:
+    /// After the level that unlocks the last of the three boosters of the level's panel.
+    static constexpr int LEVEL = 24;
+    static constexpr int BOOSTER = 120;
+
+    ShownBoosterCountsTest() : HarnessTest({.boot = Boot::Nothing}) {}
+
+    void play() {
+        launchIntoLevel(LEVEL, plainLevel(LEVEL));
+        ASSERT_TRUE(
+            await("a turn", [] { return GVars::initialized() && GVars::state() == GameStates::READY_FOR_TURN; }));
+        wait(1);
+    }
+
+    /// Units of the item granted or spent by the ledger alone, as an answer, a purchase or a gift books them.
+    static void grant(int id, int count) { Ledger::grantItem(*ItemContract::of(id, count), count, "test"); }
+
+    /// The count that the level's panel shows for the booster, or "none" without a slot or a count.
+    static std::string inTheLevel(int id) {
+        const auto* panel = as<BoostersPanel>(
+            MobileRoot::instance().getCurrentStateView()->panels()->getPanelController("BoostersPanel"));
+        const BoosterSlot* slot = panel ? panel->getSlotByBoosterId(id) : nullptr;
+        const Ref<DisplayObject> counter =
+            slot ? Search(slot->view()).named(BoosterSlot::AMOUNT_TF_HOLDER_NAME) : nullptr;
+        const Ref<DisplayObject> text =
+            counter && counter->visible() ? Search(counter).named(BoosterSlot::AMOUNT_TF_NAME) : nullptr;
+        return as<TextField>(text) ? as<TextField>(text)->text() : "none";
+    }
+};
+
+TEST_F(ShownBoosterCountsTest, TheLevelsBoostersFollowEveryChangeOfTheItemsAlsoUnderADialog) {
+    play();
+    ASSERT_EQ(inTheLevel(BOOSTER), "none") << "none owned";
+    grant(BOOSTER, 2);
+    EXPECT_EQ(inTheLevel(BOOSTER), "2");
+    EXPECT_EQ(BoosterMobile::getBoosterByType(BOOSTER)->count(), 2);
+    Ledger::spendItems({BOOSTER}, "test");
+    EXPECT_EQ(inTheLevel(BOOSTER), "1");
+
+    // A dialog over the level, and a change that it does not make: the panel shows it when the dialog has gone.
+    DialogManager::showDialog(make<BoosterOfferMobile>(), BoosterMobile::getBoosterByType(1), 1);
+    await("the offer", [] {
+        const auto offer = context().one<DialogManager>().getDialogByClass<BoosterOfferMobile>();
+        return offer && offer->isReady();
+    });
+    grant(BOOSTER, 3);
+    context().one<DialogManager>().hideAllDialogs(true);
+    wait(1);
+    EXPECT_EQ(inTheLevel(BOOSTER), "4");
+
+    // A booster used in the level shows what the save has left, once.
+    const Ref<BoosterMobile> booster = BoosterMobile::getBoosterByType(BOOSTER);
+    booster->activate();
+    ASSERT_TRUE(booster->activated());
+    tap(GVars::field()->balls[GridPoint{4, 4}].get());
+    ASSERT_TRUE(
+        await("the next turn", [] { return GVars::initialized() && GVars::state() == GameStates::READY_FOR_TURN; }));
+    EXPECT_EQ(Ledger::itemCount(BOOSTER), 3);
+    EXPECT_EQ(inTheLevel(BOOSTER), "3");
+    EXPECT_EQ(booster->count(), 3);
+}
+
+TEST_F(ShownBoosterCountsTest, AStartDialogsSlotFollowsTheItemsAndLetsGoAChoiceThatIsNoLongerOwned) {
+    play();
+    const Ref<BoosterMobile> booster = BoosterMobile::getBoosterByType(BOOSTER);
+    const auto element = UICreateHelper::createElement("LevelStartMobile", "interactiveLayer.boosterHolder0");
+    root().addChild(element->display());
+    int changes = 0;
+    const auto slot = make<BoosterContainer>(booster, as<Sprite>(element->display()), callback([&] { ++changes; }));
+    slot->activate();
+    const auto shown = [&slot] {
+        const auto* button = as<Button>(slot->holder()->getChildByName(BoosterContainer::ADD_BUTTON_NAME));
+        return button ? button->text() : "none";
+    };
+    EXPECT_EQ(shown(), "");
+    grant(BOOSTER, 2);
+    EXPECT_EQ(shown(), "2");
+    slot->setSelected(true);
+    ASSERT_TRUE(slot->selected());
+    Ledger::spendItems({BOOSTER}, "test");
+    Ledger::spendItems({BOOSTER}, "test");
+    EXPECT_FALSE(slot->selected()) << "nothing left to take into the level";
+    EXPECT_EQ(changes, 1) << "the dialog hears that the choice changed";
+    EXPECT_EQ(shown(), "");
+    slot->free();
 }
 
 } // namespace

@@ -41,11 +41,17 @@ void BoosterContainer::construct(BoosterMobile* booster, DisplayObjectContainer*
 void BoosterContainer::activate() {
     _isActive = true;
     addViewListeners();
+    _counts.cancel();
+    _counts.listen(GVars::eventDispatcherMobile(), BoosterEvent::BOOSTER_UPDATE_COUNT,
+                   callback(this, &BoosterContainer::onCountChanged));
+    // What changed while the slot was away shows when it comes back.
+    onCountChanged(nullptr);
 }
 
 void BoosterContainer::deactivate() {
     _isActive = false;
     removeViewListeners();
+    _counts.cancel();
 }
 
 void BoosterContainer::addViewListeners() {
@@ -220,6 +226,28 @@ void BoosterContainer::onTouch(TouchEvent& event) {
     if (_selected) {
         BoosterEvent event(BoosterEvent::BOOSTER_SELECTED, _booster);
         GVars::eventDispatcherMobile().dispatchEvent(event);
+    }
+}
+
+void BoosterContainer::onCountChanged(BoosterMobile* booster) {
+    if (!_booster || (booster && booster != _booster)) {
+        return;
+    }
+    const bool wasSelected = _selected;
+    _selected = _selected && isOwned();
+    updateState();
+    if (!_view) {
+        return;
+    }
+    if (_boosterView) {
+        showChild(CHECK_NAME, _selected);
+    }
+    updateButton();
+    if (wasSelected && !_selected) {
+        removeTween();
+        if (_selectionHandler) {
+            _selectionHandler();
+        }
     }
 }
 

@@ -15,7 +15,7 @@ class Image;
 class TouchEvent;
 class TweenPackage;
 
-/// A booster slot of the level start dialog.
+/// A booster slot of the level start dialog, which shows the booster's count as it changes.
 class BoosterContainer : public Object {
 public:
     static constexpr std::string_view STATE_LOCKED = "locked";
@@ -63,6 +63,7 @@ private:
     void updateButton() const;
     void updateTooltip() const;
     void onTouch(TouchEvent& event);
+    void onCountChanged(BoosterMobile* booster);
     void offerBooster() const;
 
     Ref<BoosterMobile> _booster;
@@ -72,6 +73,8 @@ private:
     Ref<TweenPackage> _tween;
     Callback<> _selectionHandler;
     Scope _touches;
+    /// The booster's count while the slot is active, which follows the player's items.
+    Scope _counts;
     std::string_view _state;
     bool _selected = false;
     bool _showPriceIfSelected = true;

@@ -247,7 +247,8 @@ void BoosterMobile::onUsed() {
 
 void BoosterMobile::usedRespond() {
     decoration().hide(_id);
-    setCount(_count - 1);
+    // The save has spent the unit by now, or kept it for a free use: the count is what it holds.
+    setCount(BoosterRegistry::ownedCount(_id));
     updateCount();
     _isWaitingForResponce = false;
 }

@@ -85,16 +85,6 @@ bool isOnlyAPrize(const BoosterMobile& booster) {
 }
 
 /// A player may hold several records of one item, each with its own count.
-int ownedCount(int id) {
-    int count = 0;
-    for (const ItemContract* item : *Main::userModel()->items()) {
-        if (item && item->id == id) {
-            count += item->value;
-        }
-    }
-    return count;
-}
-
 } // namespace
 
 const Boosters& BoosterRegistry::boostersList() {
@@ -170,6 +160,16 @@ void BoosterRegistry::updateUser() {
             booster->updateCount();
         }
     }
+}
+
+int BoosterRegistry::ownedCount(int id) {
+    int count = 0;
+    for (const ItemContract* item : *Main::userModel()->items()) {
+        if (item && item->id == id) {
+            count += item->value;
+        }
+    }
+    return count;
 }
 
 void BoosterRegistry::deactivateAll() {

@@ -42,6 +42,8 @@ public:
 
     /// Takes the counts from the player's items.
     static void updateUser();
+    /// The units of the booster's item that the player's save holds.
+    static int ownedCount(int id);
     /// Disarms and resets every booster.
     static void deactivateAll();
     /// Takes over the step after a touch, and must then call `apply` itself.

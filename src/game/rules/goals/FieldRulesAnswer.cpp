@@ -61,6 +61,9 @@ public:
             booster->setIsOnGameStart(true);
             AchievementsHelper::hitAchievementProgress(AchievementsHelper::getKeyForBooster(booster->id(), false));
             SoundManager::playSound("sound_emergence_booster_on_game_board");
+            // The level's start has paid the unit that the booster brings onto the field, and the count that follows
+            // the save has let it go already: the booster holds it until it stands there.
+            booster->setCount(std::max(booster->count(), 1));
             booster->activate();
             booster->usedRespond();
         }
