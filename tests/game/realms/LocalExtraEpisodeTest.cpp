@@ -3,6 +3,7 @@
 #include "engine/display/text/TextField.h"
 #include "foundation/time/TimeUtil.h"
 #include "game/level/dialogs/LevelCompleteMobile.h"
+#include "game/level/dialogs/LevelFailedIngameMobile.h"
 #include "game/map/EpisodeView.h"
 #include "game/map/markers/LevelView.h"
 #include "game/map/personages/MapPersonage.h"
@@ -19,6 +20,7 @@
 #include "game/realms/dialogs/ExtraEpisodeWinMobile.h"
 #include "game/realms/managers/EEManager.h"
 #include "game/records/levels/LevelInfo.h"
+#include "game/rules/boosters/AddMovesBoosters.h"
 #include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
@@ -162,6 +164,27 @@ TEST_F(RunningOrchardTest, AWonLevelsBestScoreComesFromTheRealmNotFromTheMainMap
     const auto* best = as<TextField>(shown<LevelCompleteMobile>()->view()->getDisplayByName("background.bestScoreTF"));
     ASSERT_NE(best, nullptr);
     EXPECT_THAT(best->text(), testing::Not(testing::HasSubstr("90,000")));
+}
+
+TEST_F(RunningOrchardTest, APlayOnInTheRealmSellsItsOwnMovesAndGivesThemTwice) {
+    launchInOrchard();
+    ASSERT_TRUE(awaitRealm("EE1"));
+    replaceLevels("EE1", 10, true);
+    ASSERT_TRUE(waitUntil([] { return shown<LevelStartMobile>() && shown<LevelStartMobile>()->isReady(); }));
+    tap("interactiveLayer.buttonMain");
+    ASSERT_TRUE(waitUntil([] { return GVars::field() != nullptr; }));
+    Ledger::settle(Ledger::COINS, 100, "test");
+    for (int round = 0; round < 2; ++round) {
+        const auto offer = [] { return shown<LevelFailedIngameMobile>(); };
+        ASSERT_TRUE(playUntil([&] { return offer() && offer()->isReady(); })) << round;
+        const double before = Ledger::balance(Ledger::COINS);
+        tap("interactiveLayer.buttonMain");
+        ASSERT_TRUE(waitUntil([] { return Main::userModel()->moves() == 10 && !shown<LevelFailedIngameMobile>(); }))
+            << round;
+        EXPECT_EQ(before - Ledger::balance(Ledger::COINS), 15) << "the realm's own moves, charged once";
+        EXPECT_EQ(Ledger::itemCount(BoosterAddMovesIngameRealmMobile::ID), 0) << "and used at once";
+        Main::userModel()->setMoves(1);
+    }
 }
 
 TEST_F(RunningOrchardTest, TheEndOfTheCountdownOnTheRealmsMapShowsTheTimeUpAndItsCloseReturnsToTheLobby) {

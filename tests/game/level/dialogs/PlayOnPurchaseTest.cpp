@@ -70,6 +70,11 @@ protected:
         GVars::field()->balls[cell]->destroy();
         const Ref<BallTimebombMobile> kettle = as<BallTimebombMobile>(ChipTypes::getChipByType(ChipTypes::TIMEBOMB, 1));
         GVars::field()->addBall(cell, kettle);
+        return boilOverAgain(kettle);
+    }
+
+    /// The same kettle down to its last move once more, which the next spent move boils over.
+    static Ref<BallTimebombMobile> boilOverAgain(const Ref<BallTimebombMobile>& kettle) {
         kettle->setMovesLeft(1);
         GVars::eventDispatcherMobile().dispatch(GameEvents::SWAP_BALL_SUCCESS);
         GVars::eventDispatcherMobile().dispatch(GameEvents::NEW_TURN_READY);
@@ -96,29 +101,37 @@ protected:
 TEST_P(PlayOnPurchaseTest, BoughtByTouchesItGivesWhatItCharges) {
     const PaidContinue& paid = GetParam();
     start(paid.level);
-    const Ref<BallTimebombMobile> kettle = paid.boilsOver ? boilOver() : nullptr;
-    if (!kettle) {
-        runOutOfMoves();
-    }
-    const Ref<LevelFailedIngameMobile> offer = awaitOffer();
-    ASSERT_TRUE(offer);
-    const int price = shownPrice(*offer, paid.button);
-    ASSERT_GT(price, 0);
-    const int movesBefore = Main::userModel()->moves();
+    Ref<BallTimebombMobile> kettle;
+    int charged = 0;
+    // A play-on bought again on the same level gives and charges as the first did.
+    for (int round = 0; round < (paid.wins ? 1 : 2); ++round) {
+        if (paid.boilsOver) {
+            kettle = kettle ? boilOverAgain(kettle) : boilOver();
+        } else {
+            runOutOfMoves();
+        }
+        const Ref<LevelFailedIngameMobile> offer = awaitOffer();
+        ASSERT_TRUE(offer) << round;
+        const int price = shownPrice(*offer, paid.button);
+        ASSERT_GT(price, 0);
+        const int movesBefore = Main::userModel()->moves();
+        const double coinsBefore = Ledger::balance(Ledger::COINS);
 
-    tap(offer->view()->getDisplayByName(paid.button).get());
-    if (paid.wins) {
-        ASSERT_TRUE(await("the win", [] { return !ServerAPI::getIsGameStarted(); }));
-        const Ref<HistoryItemContract> saved = Main::userModel()->getLevelFromHistory(paid.level, "Lobby");
-        EXPECT_TRUE(saved && saved->isWon());
-        EXPECT_TRUE(GameTasksMobile::guaranteedUsed()) << "no kettle can lose it any more";
-    } else {
+        tap(offer->view()->getDisplayByName(paid.button).get());
+        charged += price;
+        if (paid.wins) {
+            ASSERT_TRUE(await("the win", [] { return !ServerAPI::getIsGameStarted(); }));
+            const Ref<HistoryItemContract> saved = Main::userModel()->getLevelFromHistory(paid.level, "Lobby");
+            EXPECT_TRUE(saved && saved->isWon());
+            EXPECT_TRUE(GameTasksMobile::guaranteedUsed()) << "no kettle can lose it any more";
+            continue;
+        }
         ASSERT_TRUE(await("the level resumed", [] {
             return GVars::state() == GameStates::READY_FOR_TURN && isOfferGone() &&
                    !context().one<DialogManager>().currentDialog();
         }));
         EXPECT_TRUE(ServerAPI::getIsGameStarted());
-        EXPECT_EQ(GameTasksMobile::gameLogData()->nP, 1) << "the play log counts the play-on";
+        EXPECT_EQ(GameTasksMobile::gameLogData()->nP, round + 1) << "the play log counts each play-on";
         // The booster hands its moves out one by one.
         wait(ADDING);
         if (kettle) {
@@ -127,11 +140,12 @@ TEST_P(PlayOnPurchaseTest, BoughtByTouchesItGivesWhatItCharges) {
         } else {
             EXPECT_EQ(Main::userModel()->moves(), 10);
         }
+        EXPECT_EQ(Ledger::balance(Ledger::COINS), coinsBefore - price) << "charged once, round " << round;
     }
     // A won level pays its own reward besides, as the last level does.
     const Ref<RewardContract> reward =
         paid.wins ? LevelRewardHelper::getLevelReward(Realms::REGULAR, paid.level, nullptr) : nullptr;
-    EXPECT_EQ(Ledger::balance(Ledger::COINS), COINS - price + (reward ? reward->coins : 0));
+    EXPECT_EQ(Ledger::balance(Ledger::COINS), COINS - charged + (reward ? reward->coins : 0));
     // What was bought was used at once: nothing of it is left in stock.
     for (const int id : {128, 111, 101}) {
         EXPECT_EQ(Ledger::itemCount(id), 0) << id;
