@@ -733,11 +733,16 @@ TEST(DesignTest, AReportSetsTheStarsOfItsLevelsFromWhatTheGoalBotsWinsScoredInto
     EXPECT_THAT(tuned.printed.str(), HasSubstr("holds no level 121"));
     EXPECT_FALSE(std::filesystem::exists(tuned.folder / "refused/README.md"));
     tuned.printed.str("");
+    // Its board pictures go where it is told, and the table links them only where they lie beside it.
     ASSERT_EQ(tuned.run({"report", tuned.file("report"), "--file", tuned.file("baked.json"), "--plays", "2", "--jobs",
-                         "2", "--set-stars", tuned.file("levels.json"), "--easy", tuned.file("easy.json")},
+                         "2", "--set-stars", tuned.file("levels.json"), "--easy", tuned.file("easy.json"), "--boards",
+                         tuned.file("pictures")},
                         {}),
               0)
         << tuned.printed.str();
+    EXPECT_TRUE(std::filesystem::exists(tuned.folder / "pictures/121.png"));
+    EXPECT_FALSE(std::filesystem::exists(tuned.folder / "report/boards"));
+    EXPECT_THAT(read(tuned.folder / "report/README.md"), testing::Not(HasSubstr("[board]")));
     const std::string printed = tuned.printed.str();
     ASSERT_THAT(printed, HasSubstr("shippedThirdStars 0"));
     // The plays ran with stars of their own, which the line and the table name.

@@ -15,6 +15,7 @@ namespace skyrowan {
 namespace {
 
 constexpr auto PORTAL_ENTRANCES = "ZYXWVUTGQ";
+constexpr auto JIGSAW_MISS = "a jigsaw that the random bot wins in ";
 
 bool isDigits(std::string_view text) {
     return !text.empty() &&
@@ -304,6 +305,10 @@ std::optional<int> CampaignRules::cellsApart(const LevelTraits& one, const Level
     return apart;
 }
 
+bool CampaignRules::isBeyondTheBoards(const std::string& miss) {
+    return miss.find(JIGSAW_MISS) != std::string::npos;
+}
+
 std::vector<std::string> CampaignRules::levelMisses(const LevelTraits& level, const std::vector<LevelTraits>& others,
                                                     bool tuned) {
     std::vector<std::string> misses;
@@ -577,8 +582,8 @@ std::vector<CampaignRules::Episode> CampaignRules::judge(const std::vector<Level
             miss(fmt::format("level {} repeats level {}'s board and goal", other, one));
         }
         if (episode.jigsawRandomRate && *episode.jigsawRandomRate > MOST_JIGSAW_RANDOM_RATE + 1e-9) {
-            miss(fmt::format("a jigsaw that the random bot wins in {}, more than {}",
-                             percent(*episode.jigsawRandomRate), percent(MOST_JIGSAW_RANDOM_RATE)));
+            miss(fmt::format("{}{}, more than {}", JIGSAW_MISS, percent(*episode.jigsawRandomRate),
+                             percent(MOST_JIGSAW_RANDOM_RATE)));
         }
         if (episode.goalRate && episode.rateTarget &&
             std::abs(*episode.goalRate - *episode.rateTarget) > RATE_SLACK + 1e-9) {

@@ -68,8 +68,11 @@ std::string starsOf(const ValueList& lines, const Value& stars) {
 } // namespace
 
 void ReportVerb::describe(Arguments& arguments) {
-    arguments.add("folder", _folder, "Where the report, its plot and its board pictures go");
+    arguments.add("folder", _folder, "Where the report and its plot go");
     arguments.require("folder");
+    arguments.add("--boards", _boards,
+                  "Where the board pictures go, linked from the table when inside the folder (default: "
+                  "build/boards/ and the folder's name, unlinked)");
     arguments.add("--file", _file, "A baked list of levels (default: the campaign)");
     arguments.add("--levels", _range, "A-B, or one number (default: all)");
     arguments.add("--title", _title, "The report's heading");
@@ -83,7 +86,11 @@ void ReportVerb::describe(Arguments& arguments) {
 
 void ReportVerb::run(const DriverOptions& options, Report& report) {
     const ValueList levels = LevelsVerb::readLevels(_file, _range, options.host);
-    std::filesystem::create_directories(std::filesystem::path(_folder) / "boards");
+    const std::filesystem::path boards = boardsFolder();
+    // A picture is linked only where it lies beside the report; a folder kept in the sources keeps its text and
+    // plot, and its pictures are drawn elsewhere unless they are asked for there.
+    const std::filesystem::path linked = boards.lexically_relative(_folder);
+    const bool isLinked = !linked.empty() && *linked.begin() != "..";
     if (!_easyStarsFile.empty() && _starsFile.empty()) {
         throw Error("--easy takes the stars that --set-stars sets: name the levels' file as well.");
     }
@@ -111,9 +118,9 @@ void ReportVerb::run(const DriverOptions& options, Report& report) {
         "the goal bot in green, the planning bot in blue, the random bot in red; a grey line where an episode "
         "begins; the lines across stand at every fifth of the plays. Moves left and stars (one, two, three) are the "
         "goal bot's, over its wins.\n\n"
-        "| level | episode | moves | goal | plan | random | moves left | stars | board |\n"
-        "|---|---|---|---|---|---|---|---|---|\n",
-        _title.empty() ? "Levels " + _range : _title, _plays);
+        "| level | episode | moves | goal | plan | random | moves left | stars |{}\n"
+        "|---|---|---|---|---|---|---|---|{}\n",
+        _title.empty() ? "Levels " + _range : _title, _plays, isLinked ? " board |" : "", isLinked ? "---|" : "");
     if (!_starsFile.empty()) {
         // A play meets the same chips whatever its stars, but what its wins score follows them: a report of the
         // levels with the stars that were set tells what a player earns.
@@ -137,15 +144,18 @@ void ReportVerb::run(const DriverOptions& options, Report& report) {
             line.set("movesLeft", roundToHundredths(*left));
         }
         report.result(line);
-        table += fmt::format("| {} | {} | {} | {:.0f}% | {:.0f}% | {:.0f}% | {} | {} | [board](boards/{}.png) |\n",
-                             level["id"].toInt(), level["e"].toInt(), level["m"].toInt(), 100 * series[0].rates.back(),
-                             100 * series[1].rates.back(), 100 * series[2].rates.back(),
-                             left ? fmt::format("{:.1f}", *left) : "–", starsOf(results[index][0], level["s"]),
-                             level["id"].toInt());
+        table += fmt::format(
+            "| {} | {} | {} | {:.0f}% | {:.0f}% | {:.0f}% | {} | {} |{}\n", level["id"].toInt(), level["e"].toInt(),
+            level["m"].toInt(), 100 * series[0].rates.back(), 100 * series[1].rates.back(),
+            100 * series[2].rates.back(), left ? fmt::format("{:.1f}", *left) : "–",
+            starsOf(results[index][0], level["s"]),
+            isLinked ? fmt::format(" [board]({}/{}.png) |", linked.generic_string(), level["id"].toInt()) : "");
     }
     for (CurvePlot::Series& one : series) {
         plot.addSeries(std::move(one));
     }
+    std::filesystem::create_directories(_folder);
+    std::filesystem::create_directories(boards);
     savePng(plot.draw(), std::filesystem::path(_folder) / "curve.png");
     std::ofstream(std::filesystem::path(_folder) / "README.md", std::ios::binary) << table;
     pictureBoards(levels, options, report);
@@ -183,6 +193,17 @@ void ReportVerb::setStars(const ValueList& levels, const std::vector<std::vector
     LevelFile::setStars(starsFiles(), stars);
 }
 
+std::filesystem::path ReportVerb::boardsFolder() const {
+    if (!_boards.empty()) {
+        return _boards;
+    }
+    std::filesystem::path folder = std::filesystem::path(_folder).lexically_normal();
+    if (folder.filename().empty()) {
+        folder = folder.parent_path();
+    }
+    return std::filesystem::path("build") / "boards" / folder.filename();
+}
+
 std::vector<std::filesystem::path> ReportVerb::starsFiles() const {
     std::vector<std::filesystem::path> files{_starsFile};
     if (!_easyStarsFile.empty()) {
@@ -200,8 +221,7 @@ void ReportVerb::pictureBoards(const ValueList& levels, const DriverOptions& opt
         const Value& level = levels[index];
         game.launchIntoLevel(level["id"].toInt(), level);
         game.wait(SETTLING_SECONDS + (BoardMaker::isBossFight(level) ? BOSS_SPLASH_SECONDS : 0));
-        savePng(boardOf(game.picture()),
-                std::filesystem::path(_folder) / "boards" / fmt::format("{}.png", level["id"].toInt()));
+        savePng(boardOf(game.picture()), boardsFolder() / fmt::format("{}.png", level["id"].toInt()));
         return Value::map({{"board", level["id"]}});
     };
     ChildProcess::runAll(std::ssize(levels), _jobs, shoot, [&](int index, const ChildProcess::Outcome& outcome) {

@@ -21,8 +21,11 @@ private:
     void setStars(const ValueList& levels, const std::vector<std::vector<ValueList>>& results, Report& report) const;
     /// The files that --set-stars and --easy name.
     std::vector<std::filesystem::path> starsFiles() const;
+    /// Where the board pictures go: --boards, or a folder under build/ named as the report's.
+    std::filesystem::path boardsFolder() const;
 
     std::string _folder;
+    std::string _boards;
     std::string _file;
     std::string _range;
     std::string _title;

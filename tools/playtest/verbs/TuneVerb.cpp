@@ -240,9 +240,12 @@ void TuneVerb::run(const DriverOptions& options, Report& report) {
         tuned.push_back(level);
         easy.push_back(easyOf(level));
     }
-    // Each kept board with every bot at its moves, and its easy variant with the goal bot.
-    const auto results = playAll(tuned, {"goal", "plan", "random"}, _plays, _jobs, options, report);
-    const auto easyResults = playAll(easy, {"goal"}, _plays, _jobs, options, report);
+    // Each kept board with every bot at its moves, and its easy variant with the goal bot, on the seeds after those
+    // that chose the moves: moves chosen on some plays fit those plays, and a player meets other chips.
+    DriverOptions fresh = options;
+    fresh.seed = options.seed + static_cast<unsigned>(_plays);
+    const auto results = playAll(tuned, {"goal", "plan", "random"}, _plays, _jobs, fresh, report);
+    const auto easyResults = playAll(easy, {"goal"}, _plays, _jobs, fresh, report);
     // A board that was won with all its moves may still be lost in every play at the moves that it was given.
     std::vector<int> neverWon;
     for (std::size_t index = 0; index < choices.size(); ++index) {
@@ -328,8 +331,17 @@ std::vector<TuneVerb::Choice> TuneVerb::chooseBoards(const Brief& brief, const V
         } else if (keepsMoves) {
             predicted = PlayRates::winRate(rounds[index][0]);
         }
+        // Of the boards that land within their band, one that gives the moves that the campaign asks of most levels
+        // goes first; then the nearest to the band's middle.
+        const LevelBrief& wish = brief.levels.at(slot);
+        const auto rank = [&](int boardMoves, double rate) {
+            const bool isInBand = rate >= wish.bandLow - 1e-9 && rate <= wish.bandHigh + 1e-9;
+            const bool givesBandMoves = keepsMoves || (boardMoves >= CampaignRules::BAND_FEWEST_MOVES &&
+                                                       boardMoves <= CampaignRules::BAND_MOST_MOVES);
+            return std::pair(isInBand && givesBandMoves ? 0 : 1, std::abs(rate - aim));
+        };
         const auto found = chosen.find(slot);
-        if (found == chosen.end() || std::abs(predicted - aim) < std::abs(found->second.predicted - aim)) {
+        if (found == chosen.end() || rank(moves, predicted) < rank(found->second.moves, found->second.predicted)) {
             chosen[slot] = {
                 .slot = slot, .candidate = index, .moves = moves, .predicted = predicted, .firstStar = firstStar};
         }
@@ -362,12 +374,16 @@ void TuneVerb::refuseWhatTheCampaignRefuses(const Brief& brief, const ValueList&
     const std::vector<std::string> misses =
         CampaignRules::episodeMisses(around.earlier, around.episodeWith(CampaignRules::traitsOf(tuned)), around.later,
                                      rates, around.lastEpisode, true);
+    std::vector<std::string> refused;
     for (const std::string& miss : misses) {
         report.result(Value::map({{"misses", miss}}));
+        if (!CampaignRules::isBeyondTheBoards(miss)) {
+            refused.push_back(miss);
+        }
     }
-    if (!misses.empty() && !isOutsideCampaign) {
+    if (!refused.empty() && !isOutsideCampaign) {
         throw Error("Nothing was written: the tuned levels miss what the campaign asks:\n  {}",
-                    fmt::format("{}", fmt::join(misses, "\n  ")));
+                    fmt::format("{}", fmt::join(refused, "\n  ")));
     }
 }
 
