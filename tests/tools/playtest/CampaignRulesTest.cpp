@@ -1,5 +1,8 @@
 #include "playtest/design/CampaignRules.h"
 #include "engine/core/Json.h"
+#include "foundation/utils/StringUtils.h"
+#include "playtest/driver/PackagedEpisodes.h"
+#include "playtest/verbs/LevelsVerb.h"
 
 #include <gmock/gmock.h>
 
@@ -216,6 +219,36 @@ TEST(CampaignRulesTest, TheRisesRunFromTheFirstEpisodePastTheFirstSkyToTheLastFi
     EXPECT_EQ(CampaignRules::rateTargetOf(12, 13, 45), std::nullopt);
     EXPECT_DOUBLE_EQ(*CampaignRules::rateTargetOf(13, 13, 45), 0.7);
     EXPECT_DOUBLE_EQ(*CampaignRules::rateTargetOf(44, 13, 45), 0.55);
+}
+
+TEST(CampaignRulesTest, EveryShippedTutorialHintPastTheFirstSkyDarkensAllButCellsThatHoldWhatItShows) {
+    // A deep island's board made again moves what a mechanic's first level holds: its hint must move with it, or it
+    // lights plain chips and hides what it is about.
+    const Value steps = readPackagedJson({}, "configs/android/gameConfigs/tutorialConfig.json")["steps"];
+    std::map<int, std::string> maps;
+    for (const Value& level : LevelsVerb::readLevels("", "", {})) {
+        maps[level["id"].toInt()] = level["M"].isString() ? level["M"].toString() : "";
+    }
+    int checked = 0;
+    for (const auto& [name, step] : steps.members()) {
+        const int id = step["levelId"].toInt();
+        if (step["type"].toString() != "field" || id <= CampaignRules::LAST_FIRST_SKY_LEVEL || !step["mask"].isList()) {
+            continue;
+        }
+        ASSERT_TRUE(maps.contains(id)) << name;
+        const std::vector<std::string> columns = StringUtils::split(maps[id], "|");
+        for (const Value& cell : step["mask"].items()) {
+            const auto x = static_cast<std::size_t>(cell["x"].toInt());
+            const auto y = static_cast<std::size_t>(cell["y"].toInt());
+            ASSERT_LT(x, columns.size()) << name;
+            const std::vector<std::string> cells = StringUtils::split(columns[x], ";");
+            ASSERT_LT(y, cells.size()) << name;
+            EXPECT_NE(cells[y], "b0") << name << " of level " << id << " lights a plain chip at " << x << "," << y;
+            EXPECT_NE(cells[y], "I") << name << " of level " << id << " lights no cell at " << x << "," << y;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 } // namespace
