@@ -40,7 +40,7 @@ struct Cell {
     std::uint64_t tempChip = 0;
     /// The last walk of the question whether a chip can still reach it that came by, so that a loop of portals is
     /// walked only once.
-    std::uint64_t lastWalk = 0;
+    mutable std::uint64_t lastWalk = 0;
 };
 
 } // namespace skyrowan

@@ -1,6 +1,7 @@
 #include "game/field/match/FieldShiftManager.h"
 
 #include "foundation/config/Config.h"
+#include "game/board/Gravity.h"
 #include "game/field/blockers/StaticBorderController.h"
 #include "game/field/match/CreateManager.h"
 #include "game/field/match/FieldMatchChecker.h"
@@ -19,19 +20,6 @@ namespace skyrowan {
 namespace {
 
 constexpr double RECHECK_DELAY = 0.02;
-
-bool isOpen(const CellMobile* cell) {
-    return cell && cell->isFree() && !cell->isClaimed();
-}
-
-/// An exit whose entrance a chip can still reach takes only the chips that come through it.
-bool isFedByTeleport(const FieldGrids& grids, const CellMobile* cell) {
-    return cell->teleportOut() && grids.cells[cell->teleportOut()->other]->accessible();
-}
-
-bool takesOrdinaryFall(const FieldGrids& grids, const CellMobile* cell) {
-    return isOpen(cell) && !isFedByTeleport(grids, cell);
-}
 
 bool keepsSpawnColor(std::string_view type) {
     return type.starts_with(ChipTypes::LICORICE) || ChipTypes::isBallNotBlowedByType(type);
@@ -172,45 +160,24 @@ bool FieldShiftManager::checkPossibleMove(GameChip* chip, Path path) {
     return true;
 }
 
-void FieldShiftManager::checkPossiblePath(GridPoint origin, Path& path) const {
-    CellMobile* next = checkPossibleCell(origin);
-    while (next && std::ranges::count(path, next, &Ref<CellMobile>::get) == 0) {
-        path.emplace_back(next);
-        next = checkPossibleCell(next->position());
+void FieldShiftManager::checkPossiblePath(GridPoint origin, Path& path) {
+    _records.read(*_field);
+    std::vector<GridPoint> cells;
+    cells.reserve(path.size());
+    for (const auto& cell : path) {
+        cells.push_back(cell->position());
     }
-}
-
-CellMobile* FieldShiftManager::checkPossibleCell(GridPoint from) const {
-    CellMobile* next = checkTeleportCell(from);
-    next = next ? next : checkBottomCell(from);
-    next = next ? next : checkLeftCell(from);
-    return next ? next : checkRightCell(from);
-}
-
-CellMobile* FieldShiftManager::checkTeleportCell(GridPoint from) const {
-    // A ball that came round to an entrance that it went through since the field last rested stays there: the
-    // teleport leads up to where it would fall back onto the entrance, and round again for as long as lines form.
-    if (_planned && _enteredSinceRest.contains({_planned, from.x, from.y})) {
-        return nullptr;
+    std::vector<GridPoint> entered;
+    for (const auto& [ball, x, y] : _enteredSinceRest) {
+        if (_planned && ball == _planned) {
+            entered.push_back({x, y});
+        }
     }
-    const auto& entrance = _field->cells[from]->teleportIn();
-    CellMobile* exit = entrance ? _field->cells[entrance->other].get() : nullptr;
-    return isOpen(exit) && isFedByTeleport(*_field, exit) ? exit : nullptr;
-}
-
-CellMobile* FieldShiftManager::checkBottomCell(GridPoint from) const {
-    CellMobile* below = _field->cells[from.below()];
-    return takesOrdinaryFall(*_field, below) ? below : nullptr;
-}
-
-CellMobile* FieldShiftManager::checkDiagonalCell(GridPoint side) const {
-    CellMobile* target = _field->cells[side.below()];
-    return takesOrdinaryFall(*_field, target) && target->tempChip() == 0 && !checkPriorityFromTop(side) ? target
-                                                                                                        : nullptr;
-}
-
-bool FieldShiftManager::checkPriorityFromTop(GridPoint side) const {
-    return _field->cells[side] && _field->cells[side]->accessible();
+    const std::size_t held = cells.size();
+    Gravity::checkPossiblePath(_records.gravity(walls()), origin, cells, entered);
+    for (std::size_t i = held; i < cells.size(); ++i) {
+        path.emplace_back(_field->cells[cells[i]]);
+    }
 }
 
 BallMobile* FieldShiftManager::checkNewBallByAutoMatch(GameChip* spawned, GridPoint landing, double delay) {
@@ -351,23 +318,8 @@ void FieldShiftManagerStaticBorder::destroy() {
     _walls->destroy();
 }
 
-CellMobile* FieldShiftManagerStaticBorder::checkPossibleCell(GridPoint from) const {
-    CellMobile* next = checkTeleportCell(from);
-    if (next || from.y <= 0) {
-        return next;
-    }
-    next = _walls->checkBottomCell(from) ? checkBottomCell(from) : nullptr;
-    if (!next && _walls->checkLeftDiagonal(from)) {
-        next = checkLeftCell(from);
-    }
-    if (!next && _walls->checkRightDiagonal(from)) {
-        next = checkRightCell(from);
-    }
-    return next;
-}
-
-bool FieldShiftManagerStaticBorder::checkPriorityFromTop(GridPoint side) const {
-    return FieldShiftManager::checkPriorityFromTop(side) && _walls->checkPriorityFromTop(side);
+const Walls* FieldShiftManagerStaticBorder::walls() const {
+    return &field().walls;
 }
 
 } // namespace skyrowan

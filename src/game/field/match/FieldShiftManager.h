@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/time/ClockTask.h"
 #include "game/board/FallTiming.h"
+#include "game/field/model/FieldRecords.h"
 #include "game/records/levelfiles/Grid.h"
 
 #include <map>
@@ -17,6 +18,7 @@ class CellMobile;
 class FieldMobile;
 class GameChip;
 class StaticBorderController;
+class Walls;
 
 /// Gravity and refill. A ball takes its landing cell in the grid as it sets off; only its view goes cell by cell.
 class FieldShiftManager : public Object {
@@ -30,16 +32,9 @@ public:
     void addBall(GameChip* chip, GridPoint position);
 
 protected:
-    /// The next cell of a fall, or null.
-    virtual CellMobile* checkPossibleCell(GridPoint from) const;
-    /// The cell is fed from above, so nothing slides in underneath it.
-    virtual bool checkPriorityFromTop(GridPoint side) const;
-
-    CellMobile* checkTeleportCell(GridPoint from) const;
-    CellMobile* checkBottomCell(GridPoint from) const;
-    CellMobile* checkDiagonalCell(GridPoint side) const;
-    CellMobile* checkLeftCell(GridPoint from) const { return checkDiagonalCell(from.left()); }
-    CellMobile* checkRightCell(GridPoint from) const { return checkDiagonalCell(from.right()); }
+    /// The walls that falls and slides keep to, on a field that has them.
+    virtual const Walls* walls() const { return nullptr; }
+    FieldMobile& field() const { return *_field; }
 
 private:
     using Path = std::vector<Ref<CellMobile>>;
@@ -60,7 +55,7 @@ private:
     std::vector<ObjectId> standings() const;
     void clearRemovedBall();
     bool checkPossibleMove(GameChip* chip, Path path);
-    void checkPossiblePath(GridPoint origin, Path& path) const;
+    void checkPossiblePath(GridPoint origin, Path& path);
     BallMobile* checkNewBallByAutoMatch(GameChip* spawned, GridPoint landing, double delay);
     void runMove(BallMobile* ball, Path path, double delay);
     /// Reserves the landing cell for the ball that is to take it; false when another ball holds it.
@@ -99,6 +94,8 @@ private:
     std::set<std::tuple<ObjectId, int, int>> _enteredSinceRest;
     /// The chip whose path is being planned.
     ObjectId _planned = 0;
+    /// What the planning reads, read again for each chip.
+    FieldRecords _records;
 };
 
 /// Gravity on a field with walls.
@@ -108,10 +105,10 @@ public:
     void destroy() override;
 
 protected:
-    CellMobile* checkPossibleCell(GridPoint from) const override;
-    bool checkPriorityFromTop(GridPoint side) const override;
+    const Walls* walls() const override;
 
 private:
+    /// Holds nothing, and is made as ever so that the objects made after it keep their ids.
     Ref<StaticBorderController> _walls;
 };
 

@@ -2,12 +2,14 @@
 
 #include "engine/display/Image.h"
 #include "engine/time/Clock.h"
+#include "game/board/Gravity.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/CreationCellMobile.h"
 #include "game/field/model/FieldConfig.h"
+#include "game/field/model/FieldRecords.h"
 #include "game/session/GVars.h"
 #include "game/shell/assets/ImageManagerMobile.h"
 #include "game/shell/assets/SubTexturesConfig.h"
@@ -27,6 +29,11 @@ Ref<Image> addToForeground(const char* texture) {
     image->setTouchable(false);
     GVars::field()->layerForeground->addChild(image);
     return image;
+}
+
+template <class View>
+const Chip* recordOf(const Ref<View>& view) {
+    return view ? &view->record() : nullptr;
 }
 
 } // namespace
@@ -110,13 +117,12 @@ bool CellMobile::isClaimed() const {
 }
 
 bool CellMobile::isWhole() const {
-    const auto& blocker = grids().blockers[_cell.position];
-    return blocker && blocker->type() == ChipTypes::WHOLE;
+    return Gravity::isHole(recordOf(grids().blockers[_cell.position]));
 }
 
 bool CellMobile::isBlocked() const {
-    const auto& blocker = grids().blockers[_cell.position];
-    return (blocker && ChipTypes::isBlockerBlockedCell(blocker->type())) || isHeldInPlace();
+    const GridPoint at = _cell.position;
+    return Gravity::blocks(recordOf(grids().blockers[at]), recordOf(grids().balls[at]), grids().markers[at] != nullptr);
 }
 
 bool CellMobile::isSwapBlocked() const {
@@ -134,30 +140,8 @@ bool CellMobile::isFree() const {
 }
 
 bool CellMobile::accessible() const {
-    static std::uint64_t walks = 0;
-    return isReachedOnWalk(++walks);
-}
-
-bool CellMobile::isReachedOnWalk(std::uint64_t walk) const {
-    if (std::exchange(_cell.lastWalk, walk) == walk) {
-        return false;
-    }
-    const bool blocked = isBlocked();
-    const bool passesChipsOn = _cell.teleportIn ? isWhole() : _cell.isCustomCreation;
-    if (blocked && !passesChipsOn) {
-        return false;
-    }
-    if (_cell.isCreationCell || _cell.isCustomCreation) {
-        return true;
-    }
-    if (_cell.teleportOut && grids().cells[_cell.teleportOut->other]->isReachedOnWalk(walk)) {
-        return true;
-    }
-    if ((!blocked && grids().balls[_cell.position]) || isClaimed() || _cell.tempChip != 0) {
-        return true;
-    }
-    const auto& above = grids().cells[_cell.position.above()];
-    return above && above->isReachedOnWalk(walk);
+    const FieldRecords records(grids());
+    return Gravity::accessible(records.gravity(), _cell.position);
 }
 
 void CellMobile::setRemoveCell(bool isDropExit) {

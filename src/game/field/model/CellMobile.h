@@ -86,7 +86,6 @@ private:
     static const FieldGrids& grids();
 
     bool isHeldInPlace() const;
-    bool isReachedOnWalk(std::uint64_t walk) const;
     bool isOuterCorner() const;
     void onDropExitSquashed();
 
@@ -94,8 +93,7 @@ private:
     static inline double _horizontalStrokeHeight = 0;
     static inline double _verticalStrokeWidth = 0;
 
-    /// Mutable for the walks of `accessible`, which note themselves in it.
-    mutable Cell _cell;
+    Cell _cell;
     Ref<DisplayObject> _dropArrow;
     Ref<DisplayObject> _dropDecoration;
     double _dropDecorationScale = 1;
