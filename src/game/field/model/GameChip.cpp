@@ -48,6 +48,10 @@ void GameChip::setPosition(GridPoint position) {
         return;
     }
     _chip.position = position;
+    followPosition();
+}
+
+void GameChip::followPosition() {
     if (_decoration && GVars::field()) {
         GVars::field()->animationClock().removeTweens(_decoration);
         _decoration->setAlpha(1);

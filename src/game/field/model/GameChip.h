@@ -42,6 +42,8 @@ public:
     GridPoint position() const { return _chip.position; }
     /// Does not move the chip on the display.
     void setPosition(GridPoint position);
+    /// The board moved the record to another cell: the view's decoration follows it there.
+    void followPosition();
     /// The decoration follows these.
     void setX(double x) override;
     void setY(double y) override;

@@ -7,6 +7,7 @@
 #include "game/field/match/CreateManager.h"
 #include "game/field/match/FieldMatchChecker.h"
 #include "game/field/match/FieldMobile.h"
+#include "game/field/match/turn/PossibleMoves.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/CellMobile.h"
 #include "game/field/model/ChipTypes.h"
@@ -22,23 +23,7 @@ namespace skyrowan {
 
 namespace {
 
-/// On a field of few balls nearly every pass misses them all, so passes and searches are bounded apart.
-constexpr int MOST_PASSES = 100'000;
-constexpr int MOST_SEARCHES = 2'000;
 constexpr double HUDDLE_RADIUS = 50;
-
-bool isOpen(const CellMobile* cell) {
-    return cell && !cell->isBlocked() && !cell->isSwapBlocked();
-}
-
-bool staysPut(const BallMobile* ball) {
-    return ball->type() == ChipTypes::LICORICE || ChipTypes::isBallNotBlowedByType(ball->type());
-}
-
-GridPoint randomCell(int size) {
-    const int x = toInt32(Chance::random() * size);
-    return {x, toInt32(Chance::random() * size)};
-}
 
 Point centerOfCells(const FieldMobile& field) {
     return {field.layerCells->width() / 2, field.layerCells->height() / 2};
@@ -80,16 +65,50 @@ void FieldShuffleHelperMobile::destroy() {
     disposeAnimation();
 }
 
+/// The records of the field's balls as the shuffle reads and moves them, and the views that they belong to.
+struct FieldShuffleHelperMobile::Records {
+    explicit Records(const FieldMobile& field)
+        : chips(field.balls.size()), open(field.balls.size()), covered(field.balls.size()),
+          swapBlocked(field.balls.size()) {
+        for (const GridPoint point : field.balls.points()) {
+            const CellMobile* cell = field.cells[point];
+            if (BallMobile* ball = field.balls[point]) {
+                chips.set(point, &ball->record());
+                views.emplace(&ball->record(), ball);
+                swapBlocked.set(point, cell && cell->isSwapBlocked());
+            }
+            open.set(point, cell && !cell->isBlocked() && !cell->isSwapBlocked());
+            covered.set(point, field.blockers[point] != nullptr);
+        }
+        const auto& moves = field.possibleMoves();
+        walls = moves ? moves->searchWalls() : nullptr;
+        searches = moves != nullptr;
+    }
+
+    Shuffle::Board board() { return {chips, open, covered, walls, swapBlocked, searches}; }
+    const Ref<BallMobile>& viewOf(const Chip* chip) const { return views.at(chip); }
+
+    Grid<Chip*> chips;
+    Grid<bool> open;
+    Grid<bool> covered;
+    Grid<bool> swapBlocked;
+    const Walls* walls = nullptr;
+    bool searches = false;
+    std::map<const Chip*, Ref<BallMobile>> views;
+};
+
 bool FieldShuffleHelperMobile::shuffle(bool force) {
     _replacedCount = 0;
-    const auto needed = _config && _field ? getNeededColors() : std::nullopt;
+    const auto needed = _config && _field ? Shuffle::neededColors(Records(*_field).board()) : std::nullopt;
     if (!needed) {
         return false;
     }
     _needed = *needed;
     GVars::setState(GameStates::BUSY);
-    if ((force || checkToMinCellsForMatch() || findSpecialCombination()) && tryToShuffle()) {
-        putBallsUp();
+    Records records(*_field);
+    const Shuffle::Board board = records.board();
+    if ((force || Shuffle::hasRoomForLine(board) || Shuffle::hasSpecialPair(board)) && tryToShuffle(records)) {
+        putBallsUp(Shuffle::movableCells(board));
         return true;
     }
     GVars::setState(GameStates::IDLE);
@@ -97,124 +116,32 @@ bool FieldShuffleHelperMobile::shuffle(bool force) {
     return false;
 }
 
-// Whether it can help
-
-std::optional<FieldShuffleHelperMobile::Recoloring> FieldShuffleHelperMobile::getNeededColors() const {
-    struct Count {
-        int balls = 0;
-        bool makesLines = false;
-    };
-    std::map<int, Count> counts;
-    for (const GridPoint cell : _field->balls.points()) {
-        const BallMobile* ball = _field->balls[cell];
-        if (ball && !staysPut(ball) && (isOpen(_field->cells[cell]) || ball->blocked())) {
-            ++counts[ball->colorId()].balls;
-            counts[ball->colorId()].makesLines |= ChipTypes::isBallColoringAndCombinatingByType(ball->type());
+bool FieldShuffleHelperMobile::tryToShuffle(Records& records) {
+    Shuffle::Board board = records.board();
+    const Shuffle::Result result = Shuffle::rearrange(board, _needed);
+    _replacedCount = result.passes;
+    for (const GridPoint point : records.chips.points()) {
+        if (const Chip* chip = records.chips[point]) {
+            _field->balls.set(point, records.viewOf(chip));
         }
     }
-    int total = 0;
-    Recoloring best{.count = MIN_MATCH_AMOUNT};
-    for (const auto& [color, count] : counts) {
-        if (count.makesLines) {
-            total += count.balls;
-            const int missing = std::max(MIN_MATCH_AMOUNT - count.balls, 0);
-            best = missing < best.count ? Recoloring{color, missing} : best;
+    for (const Chip* chip : result.moved) {
+        records.viewOf(chip)->followPosition();
+    }
+    if (records.searches && result.searched) {
+        std::vector<Ref<BallMobile>> hint;
+        for (const Chip* chip : result.hint) {
+            hint.push_back(records.viewOf(chip));
         }
+        _field->possibleMoves()->setHint(&*_field, std::move(hint));
     }
-    return total < MIN_MATCH_AMOUNT ? std::nullopt : std::optional(best);
-}
-
-bool FieldShuffleHelperMobile::checkToMinCellsForMatch() const {
-    const auto isUsable = [this](GridPoint cell) {
-        const BallMobile* ball = _field->balls[cell];
-        return ball && ChipTypes::isBallColoringByType(ball->type()) && isOpen(_field->cells[cell]);
-    };
-    // A straight run of three with a cell beside it, or one of five.
-    const auto hasRoom = [&](GridPoint start, GridPoint step) {
-        const GridPoint across{step.y, step.x};
-        int length = 0;
-        bool hasSide = false;
-        for (GridPoint cell = start; isUsable(cell); cell = cell + step) {
-            ++length;
-            hasSide = hasSide || isUsable(cell + across) || isUsable(cell - across);
-        }
-        return length >= (hasSide ? MIN_MATCH_AMOUNT : MIN_MATCH_AMOUNT + 2);
-    };
-    return std::ranges::any_of(_field->balls.points(), [&](GridPoint cell) {
-        return hasRoom(cell, {0, 1}) || hasRoom(cell, {1, 0});
-    });
-}
-
-bool FieldShuffleHelperMobile::findSpecialCombination() const {
-    int halves = 0;
-    for (const GridPoint cell : movableCells()) {
-        const std::string& type = _field->balls[cell]->type();
-        if (ChipTypes::isBallSpecialAndCombinatingByType(type)) {
-            halves += type == ChipTypes::BOMB ? 2 : 1;
-        }
-    }
-    return halves >= 2;
-}
-
-bool FieldShuffleHelperMobile::isMovable(GridPoint cell) const {
-    const BallMobile* ball = _field->balls[cell];
-    return ball && !staysPut(ball) && isOpen(_field->cells[cell]);
-}
-
-std::vector<GridPoint> FieldShuffleHelperMobile::movableCells() const {
-    auto cells = _field->balls.points();
-    std::erase_if(cells, [this](GridPoint cell) { return !isMovable(cell); });
-    return cells;
-}
-
-// Rearranging the grid
-
-bool FieldShuffleHelperMobile::tryToShuffle() {
-    const std::vector<GridPoint> cells = movableCells();
-    const auto canBeRecolored = [this](GridPoint cell) { return _field->balls[cell]->colorId() != _needed.color; };
-    if (cells.empty() || std::ranges::count_if(cells, canBeRecolored) < _needed.count) {
-        return false;
-    }
-    const auto before = _field->balls;
-    for (int pass = 0, searches = 0; pass < MOST_PASSES && searches < MOST_SEARCHES; ++pass) {
-        ++_replacedCount;
-        if (exchangeAtRandom(cells.size()) || pass == 0) {
-            ++searches;
-            if (_field->checkPossibleMoves() || _needed.count > 0) {
-                return true;
-            }
-        }
-    }
-    for (const GridPoint cell : cells) {
-        place(before[cell], cell);
-    }
-    return false;
-}
-
-bool FieldShuffleHelperMobile::exchangeAtRandom(std::size_t attempts) {
-    bool hasChanged = false;
-    for (std::size_t attempt = 0; attempt < attempts; ++attempt) {
-        const GridPoint first = randomCell(_field->balls.size());
-        const GridPoint second = randomCell(_field->balls.size());
-        if (first != second && isMovable(first) && isMovable(second)) {
-            BallMobile* ball = _field->balls[first];
-            place(_field->balls[second], first);
-            place(ball, second);
-            hasChanged = true;
-        }
-    }
-    return hasChanged;
-}
-
-void FieldShuffleHelperMobile::place(BallMobile* ball, GridPoint cell) {
-    _field->balls.set(cell, ball);
-    ball->setPosition(cell);
+    return result.found;
 }
 
 // Showing it
 
-void FieldShuffleHelperMobile::putBallsUp() {
-    for (const GridPoint cell : movableCells()) {
+void FieldShuffleHelperMobile::putBallsUp(const std::vector<GridPoint>& movable) {
+    for (const GridPoint cell : movable) {
         putBallUp(_field->balls[cell]);
     }
     Clock& clock = _field->animationClock();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/animation/bones/BaseAnimationProperties.h"
+#include "game/board/Shuffle.h"
 #include "game/records/levelfiles/Grid.h"
 
 #include <optional>
@@ -30,8 +31,6 @@ public:
 /// Rearranges the balls when no move is left, recolouring a few if no colour has three.
 class FieldShuffleHelperMobile : public Object {
 public:
-    static constexpr int MIN_MATCH_AMOUNT = 3;
-
     void construct();
     /// Takes `GVars::field`.
     void initialization();
@@ -41,23 +40,12 @@ public:
     bool shuffle(bool force = false);
 
 private:
-    /// So many balls must take that colour.
-    struct Recoloring {
-        int color = 0;
-        int count = 0;
-    };
+    struct Records;
 
-    std::optional<Recoloring> getNeededColors() const;
-    bool checkToMinCellsForMatch() const;
-    bool findSpecialCombination() const;
-    bool isMovable(GridPoint cell) const;
-    std::vector<GridPoint> movableCells() const;
+    /// Rearranges the balls' records, and then the balls' views as their records now stand.
+    bool tryToShuffle(Records& records);
 
-    bool tryToShuffle();
-    bool exchangeAtRandom(std::size_t attempts);
-    void place(BallMobile* ball, GridPoint cell);
-
-    void putBallsUp();
+    void putBallsUp(const std::vector<GridPoint>& movable);
     void putBallUp(BallMobile* ball);
     void dropBallDown(BallMobile* ball, bool wasTouchable);
     void showAnimation();
@@ -68,7 +56,7 @@ private:
     /// Empty after `destroy`.
     Ref<FieldShuffleHelperConfig> _config;
     Ref<IBoneAnimation> _animation;
-    Recoloring _needed;
+    Shuffle::Recoloring _needed;
     /// Swapping passes of the current shuffle.
     int _replacedCount = 0;
 };

@@ -51,6 +51,11 @@ bool PossibleMoves::check(FieldMobile* field) {
     return !_hintingBalls.empty();
 }
 
+void PossibleMoves::setHint(FieldMobile* field, std::vector<Ref<BallMobile>> balls) {
+    _field = field;
+    _hintingBalls = std::move(balls);
+}
+
 bool PossibleMoves::checkMatching(GridPoint target, BallMobile* mover, bool alongRow) {
     const Records records(field());
     std::vector<GridPoint> partners;

@@ -25,6 +25,10 @@ public:
     /// Whether moving the ball onto the cell would make a line along that cell's row, or else along its column; if
     /// so, the ball and the two it lines up with join `hintingBalls`.
     bool checkMatching(GridPoint target, BallMobile* mover, bool alongRow = false);
+    /// Names the balls of a move that a search of the field's records found elsewhere, as `check` would have.
+    void setHint(FieldMobile* field, std::vector<Ref<BallMobile>> balls);
+    /// The walls that the search heeds; none on a field without walls.
+    const Walls* searchWalls() const { return walls(); }
 
 protected:
     /// The walls that the search heeds; none on a field without walls.
