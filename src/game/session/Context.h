@@ -32,9 +32,15 @@ public:
 
     /// The bus; its names are in `GameEvents`.
     EventDispatcher& bus();
-    /// The state of the level being prepared or played.
+    /// The session of the level being prepared or played; between levels an empty one.
     LevelSession& level() { return _level; }
-    /// The flags that outlive a level and its screens.
+    /// A level that is being prepared begins a session of its own, made afresh, so that nothing of the level before
+    /// reaches it.
+    void beginLevel() { _level = LevelSession(); }
+    /// A level that ends drops its session, and the context answers an empty one until the next level begins.
+    void endLevel() { _level = LevelSession(); }
+    /// What outlives a level and its screens: the level the player stands at, its realm, and the flags that the map,
+    /// the start dialog and the level hand each other.
     PlayFlags& flags() { return _flags; }
 
     /// The answer given for the service, or its null implementation.

@@ -3,7 +3,9 @@
 #include "engine/core/Ref.h"
 #include "game/session/GameStates.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace skyrowan {
@@ -14,30 +16,48 @@ class LevelInfo;
 class LightAnimation;
 class MathRandom;
 
-/// The state of the level being prepared or played, which `GVars` reads and writes for the folders.
-struct LevelSession {
+/// The state of one level, from its preparation to its end. The level's screen begins a fresh one in the context as it
+/// prepares the level (`Context::beginLevel`) and drops it as it leaves (`Context::endLevel`), so that nothing of one
+/// level reaches the next; between levels the context answers an empty one. A plain record: it makes no object of its
+/// own until it is asked for its random.
+class LevelSession {
+public:
     /// Empty outside a level.
     Ref<FieldMobile> field;
     /// The level screen's view.
     Ref<DisplayObjectContainer> globalLayerMobile;
-    Ref<LevelInfo> currentLevel;
-    /// Draws the starting colours; each field replaces it. Made as first asked.
-    Ref<MathRandom> rand;
-    /// The garlands of lights around the field and its decorations (`LightAnimation::of`).
+    /// The garlands of lights around the field and its decorations (`LightAnimation::ofLevel`).
     Ref<LightAnimation> lights;
-    GameStates state = GameStates::IDLE;
     /// The sequence of winning or losing has begun.
     bool endGameInitialized = false;
     /// The goals banner has closed.
     bool initialized = false;
     /// A colour bomb's blast is running.
     bool bombBlowing = false;
-    /// What was paid to weaken the level's boss, or 0.
-    int levelEasingBoughtPrice = 0;
+
+    GameStates state() const { return _state; }
+    /// A change sends `STATE_CHANGE`; if the state is then ready for a turn, the move is reported as complete
+    /// (`Turns`).
+    void setState(GameStates state);
+    /// Input is blocked while the level is busy or ending, and once the player has neither moves (`Turns`) nor time
+    /// left.
+    bool inputBlocked();
+
+    /// Draws the starting colours; each field replaces it.
+    const Ref<MathRandom>& rand();
+    void setRand(Ref<MathRandom> generator) { _rand = std::move(generator); }
+
+private:
+    GameStates _state = GameStates::IDLE;
+    Ref<MathRandom> _rand;
 };
 
-/// The flags that outlive a level and its screens, which `GVars` reads and writes for the folders.
+/// What outlives a level and its screens: the level the player stands at, the realm it belongs to, and the flags that
+/// the map, the start dialog and the level hand each other.
 struct PlayFlags {
+    /// The level that is being prepared or played, and on a map the one that the player stands at.
+    Ref<LevelInfo> currentLevel;
+    /// Set these two through `Realms`, which validates them.
     std::string realm = "Lobby";
     /// The background episode whose level is being played; empty when there is none.
     std::string realmBackground;
@@ -52,8 +72,20 @@ struct PlayFlags {
     bool firstLevelFailed = true;
     /// Today's free spin has been used.
     bool isFreeBonusUsed = false;
+    /// What the start dialog took to weaken the level's boss, or 0; the level's start reads it and puts it back to 0.
+    int levelEasingBoughtPrice = 0;
     /// The start dialog's choice of boosters, whatever the level.
     std::vector<int> chosenBoosters;
+
+    /// The background realm if there is one, else the realm.
+    const std::string& effectiveRealm() const { return realmBackground.empty() ? realm : realmBackground; }
+    /// The boosters chosen in the start dialog, which the field puts on the board and the goals count; a bonus level
+    /// takes none of them.
+    std::vector<int> startBoosters() const { return isBonusLevel ? std::vector<int>() : chosenBoosters; }
+    /// The current level's key in its realm, such as "Lobby12"; none without a current level.
+    std::optional<std::string> realmLevelKey() const;
+    /// The key of a realm's level, such as "Lobby12".
+    static std::string levelKey(std::string_view realm, int levelId);
 };
 
 } // namespace skyrowan
