@@ -13,7 +13,6 @@
 #include "game/records/levels/LevelInfo.h"
 #include "game/server/TransportManager.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/storage/ApplicationDataManager.h"
 #include "game/tracking/TrackGame.h"
 
@@ -179,18 +178,18 @@ bool isInterstitialPermitted(const std::string& location) {
     if (!isNonEmptyList(events) || !listHolds(events, location)) {
         return false;
     }
-    const LevelInfo* level = GVars::currentLevel();
+    const LevelInfo* level = context().flags().currentLevel;
     const Value disabled = effectiveLocations()[location][DISABLED_AT_LUL];
     if (level && isNonEmptyList(disabled)) {
-        const int unique = LevelHelper::getUniqueLevelId(level->id(), GVars::realm());
+        const int unique = LevelHelper::getUniqueLevelId(level->id(), context().flags().realm);
         return !std::ranges::any_of(disabled.items(), [&](const Value& id) { return id.toNumber() == unique; });
     }
     return true;
 }
 
 void trackInterstitial(const std::string& partnerLocation, const std::string& key) {
-    if (const LevelInfo* level = GVars::currentLevel()) {
-        context().one<TrackGame>().ts1().showInt(toUint32(level->id()), GVars::realm(), level->levelType(),
+    if (const LevelInfo* level = context().flags().currentLevel) {
+        context().one<TrackGame>().ts1().showInt(toUint32(level->id()), context().flags().realm, level->levelType(),
                                                  partnerLocation, key, AdManager::isPayUser());
     }
 }
@@ -315,7 +314,7 @@ std::optional<std::string> locationOfEvent(const std::string& eventType) {
 }
 
 void trackMissingVideo(const std::optional<std::string>& location) {
-    const std::string realm = GVars::realm();
+    const std::string realm = context().flags().realm;
     const Ref<LevelInfo> level = LevelHelper::getLevelById(LevelHelper::getLastAvailableLevelId(realm), realm);
     if (!level || !location) {
         Log::error("AdManager trackNoRewardedAd failed - invalid level info");
@@ -326,9 +325,9 @@ void trackMissingVideo(const std::optional<std::string>& location) {
 }
 
 void trackVideo(const std::string& location, const std::string& key) {
-    if (const LevelInfo* level = GVars::currentLevel()) {
-        context().one<TrackGame>().ts1().showAds(toUint32(level->id()), GVars::realm(), level->levelType(), location,
-                                                 key);
+    if (const LevelInfo* level = context().flags().currentLevel) {
+        context().one<TrackGame>().ts1().showAds(toUint32(level->id()), context().flags().realm, level->levelType(),
+                                                 location, key);
     }
 }
 

@@ -7,7 +7,6 @@
 #include "game/ads/marketing/PromotionItemSettings.h"
 #include "game/ads/marketing/PromotionSettingsProvider.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 
 namespace skyrowan {
 namespace {} // namespace
@@ -20,11 +19,11 @@ void PromotionManager::construct() {
                                        [this] {
                                            _isReady = true;
                                            Log::info("PromotionManager | onSetupComplete | Data initialized");
-                                           GVars::eventDispatcherMobile().dispatch(EVENT_SETUP_COMPLETE);
+                                           context().bus().dispatch(EVENT_SETUP_COMPLETE);
                                        }),
                               callback([](const Value&) {
                                   Log::info("PromotionManager | onSetupFailed");
-                                  GVars::eventDispatcherMobile().dispatch(EVENT_SETUP_FAILED);
+                                  context().bus().dispatch(EVENT_SETUP_FAILED);
                               }));
 }
 

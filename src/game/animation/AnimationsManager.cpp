@@ -6,7 +6,6 @@
 #include "game/animation/bones/BoneAnimationAdapter.h"
 #include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/assets/ScreenAnimationAssets.h"
@@ -79,7 +78,7 @@ Clock& AnimationsManager::animationClock() {
     if (!_clock) {
         _clock = make<Clock>();
         Clock::main().add(_clock);
-        GVars::eventDispatcherMobile().dispatch(GameEvents::ANIMATIONS_CLOCK_CREATED, _clock);
+        context().bus().dispatch(GameEvents::ANIMATIONS_CLOCK_CREATED, _clock);
     }
     return *_clock;
 }

@@ -14,7 +14,6 @@
 #include "game/player/helpers/GameHelpersManager.h"
 #include "game/player/save/SaveRules.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/session/Tracking.h"
 #include "game/shell/Frame.h"
@@ -36,7 +35,7 @@ double amountOf(double amount) {
 }
 
 void announce(EventName name, Value data) {
-    GVars::eventDispatcherMobile().dispatch(name, std::move(data));
+    context().bus().dispatch(name, std::move(data));
 }
 
 /// An id that the shop does not know still gives the item, without a type.
@@ -214,7 +213,7 @@ int AppUserModel::getHelperLevel(int helperId) const {
 }
 
 History AppUserModel::history() const {
-    return getHistoryByRealm(GVars::realm());
+    return getHistoryByRealm(context().flags().realm);
 }
 
 void AppUserModel::setHistory(const History& history) {

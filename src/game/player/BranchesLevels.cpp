@@ -5,7 +5,7 @@
 #include "foundation/Log.h"
 #include "game/player/LevelHelper.h"
 #include "game/records/levels/LevelInfo.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/storage/LocalStorage.h"
 
@@ -88,7 +88,8 @@ LevelList BranchesLevels::mergeLevels(const LevelList& pushed, LevelList current
 }
 
 int BranchesLevels::getBranchByLevel(int levelId) const {
-    return levelId <= _lastSyncLevel || Realms::isExtraEpisode() || GVars::isBonusLevel() ? _branch : BRANCH_DEFAULT;
+    return levelId <= _lastSyncLevel || Realms::isExtraEpisode() || context().flags().isBonusLevel ? _branch
+                                                                                                   : BRANCH_DEFAULT;
 }
 
 std::string BranchesLevels::levelsUrl() const {

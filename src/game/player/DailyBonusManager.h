@@ -11,7 +11,7 @@ class DailyBonusManager : public Record<DailyBonusManager, BaseResponseContract>
 public:
     static void describe(Members<DailyBonusManager>& members);
 
-    /// Brings `GVars::isFreeBonusUsed` up to date when the application is activated.
+    /// Brings the flag `isFreeBonusUsed` up to date when the application is activated.
     static void awake();
     static bool isAdBonusAvaliable();
     static void adBonusUsed();

@@ -7,7 +7,6 @@
 #include "game/player/LevelHelper.h"
 #include "game/player/PlayerRequests.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/MobileRoot.h"
 
@@ -21,7 +20,7 @@ bool isOnLevelScreen() {
 
 void onLevels(const Value& answer) {
     if (Answer::isSuccess(answer)) {
-        LevelHelper::setLevelsDataForKey(Answer::field(answer, "levels"), GVars::realm());
+        LevelHelper::setLevelsDataForKey(Answer::field(answer, "levels"), context().flags().realm);
     }
 }
 
@@ -31,7 +30,7 @@ void LevelsComplexityGroupsManager::onStartGame() {
     _precalculatedGroup = getCorrectGroup();
     _currentGroup = _precalculatedGroup;
     Log::info("LevelsComplexityGroupsManager | onStartGame | currentComplexityGroup=" + _currentGroup);
-    GVars::eventDispatcherMobile().addEventListener(GameEvents::IAP_ITEM_PURCHASED, callback(onPurchaseSuccess));
+    context().bus().addEventListener(GameEvents::IAP_ITEM_PURCHASED, callback(onPurchaseSuccess));
 }
 
 void LevelsComplexityGroupsManager::onPlayLevel(int levelId, std::string_view realm) {
@@ -80,7 +79,7 @@ void LevelsComplexityGroupsManager::updateCurrentComplexityGroup() {
         fmt::format("LevelsComplexityGroupsManager | updateCurrentComplexityGroup | complexityGroup: old={} new={}",
                     _currentGroup, _precalculatedGroup));
     _currentGroup = _precalculatedGroup;
-    context().get<PlayerRequests>().getInfoLevels(callback(onLevels), GVars::realm());
+    context().get<PlayerRequests>().getInfoLevels(callback(onLevels), context().flags().realm);
 }
 
 } // namespace skyrowan

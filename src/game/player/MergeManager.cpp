@@ -13,7 +13,6 @@
 #include "game/player/timeBonus/TimeBonusManager.h"
 #include "game/records/save/OptionalLevelsUserData.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 
 #include <algorithm>
@@ -185,7 +184,7 @@ void MergeManager::setUserSocialId(std::string id) {
         return;
     }
     _userSocialId = std::move(id);
-    GVars::eventDispatcherMobile().dispatch(GameEvents::SOCIAL_ID_CHANGED, _userSocialId);
+    context().bus().dispatch(GameEvents::SOCIAL_ID_CHANGED, _userSocialId);
 }
 
 void MergeManager::keepTimeBonus(StartGameContract& save) {

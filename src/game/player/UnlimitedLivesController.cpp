@@ -8,7 +8,6 @@
 #include "game/player/contracts/UnlimitedLivesContract.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/Tracking.h"
 #include "game/shell/Main.h"
 
@@ -70,9 +69,9 @@ void UnlimitedLivesController::tick() {
 }
 
 void UnlimitedLivesController::trackEnable() const {
-    const auto& level = GVars::currentLevel();
+    const auto& level = context().flags().currentLevel;
     context().get<Tracking>().unlimLivesEnabled(level ? level->id()
-                                                      : LevelHelper::getLastAvailableLevelId(GVars::realm()));
+                                                      : LevelHelper::getLastAvailableLevelId(context().flags().realm));
 }
 
 } // namespace skyrowan

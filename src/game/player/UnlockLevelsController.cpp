@@ -10,7 +10,6 @@
 #include "game/records/map/UnlockHelpersBlockData.h"
 #include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 
@@ -43,8 +42,7 @@ int lastUnlockedLevel() {
 }
 
 void announceTime() {
-    GVars::eventDispatcherMobile().dispatch(GameEvents::UNLOCK_LEVELS_TIMER_UPDATE,
-                                            UnlockLevelsController::timeString());
+    context().bus().dispatch(GameEvents::UNLOCK_LEVELS_TIMER_UPDATE, UnlockLevelsController::timeString());
 }
 
 } // namespace
@@ -149,7 +147,7 @@ double UnlockLevelsController::getUnlockedAt(int level) {
 }
 
 void UnlockLevelsController::unlockLevels() {
-    GVars::eventDispatcherMobile().dispatch(GameEvents::NEW_LEVELS_UNLOCKED);
+    context().bus().dispatch(GameEvents::NEW_LEVELS_UNLOCKED);
     context().get<LockerServices>().openEpisodeForFree();
 }
 

@@ -6,7 +6,7 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/contracts/StartGameContract.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 #include "game/shell/texts/Language.h"
@@ -29,7 +29,7 @@ void takeStartFromSave(AppUserModel& model) {
 
 void announceTime() {
     announced = UserLivesController::timeString();
-    GVars::eventDispatcherMobile().dispatch(GameEvents::LIVES_TIMER_UPDATE, announced);
+    context().bus().dispatch(GameEvents::LIVES_TIMER_UPDATE, announced);
 }
 
 void restoreLife() {

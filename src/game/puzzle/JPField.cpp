@@ -15,7 +15,6 @@
 #include "game/records/jigsaw/JPPictureSettings.h"
 #include "game/records/jigsaw/JPPicturesManager.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 
 #include <algorithm>
@@ -71,7 +70,7 @@ void JPField::init(JPLevelSettings* settings) {
     JPTemplatePool::resetUsage();
     _board->addPieces(_groups);
 
-    EventDispatcher& bus = GVars::eventDispatcherMobile();
+    EventDispatcher& bus = context().bus();
     _busListeners.listen(bus, GameEvents::JIGSAW_EDGE_BOOSTER_ACTIVATE,
                          callback(this, [this] { enableEdgePiecesMode(); }));
     _busListeners.listen(bus, GameEvents::JIGSAW_PREVIEW_BOOSTER_ACTIVATE,
@@ -304,7 +303,7 @@ void JPField::sendCompletion() {
         return;
     }
     _isCompletionSent = true;
-    GVars::eventDispatcherMobile().dispatch(GameEvents::JIGSAW_PUZZLE_COMPLETED);
+    context().bus().dispatch(GameEvents::JIGSAW_PUZZLE_COMPLETED);
 }
 
 double JPField::width() const {

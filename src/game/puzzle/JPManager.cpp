@@ -1,7 +1,7 @@
 #include "game/puzzle/JPManager.h"
 
 #include "game/puzzle/template/JPTemplateBuilder.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 
 namespace skyrowan {
@@ -36,7 +36,7 @@ std::vector<std::vector<JPPieceData>> JPManager::generateFieldData(int rows, int
 }
 
 void JPManager::skipJigsawLevel() {
-    GVars::eventDispatcherMobile().dispatch(GameEvents::JIGSAW_SKIPED);
+    context().bus().dispatch(GameEvents::JIGSAW_SKIPED);
 }
 
 } // namespace skyrowan

@@ -6,7 +6,7 @@
 #include "engine/time/Tween.h"
 #include "game/puzzle/JPPieceView.h"
 #include "game/puzzle/JPPiecesGroup.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
 
@@ -49,7 +49,7 @@ void JPPiece::onLocked() {
     if (_view) {
         _view->disable();
     }
-    GVars::eventDispatcherMobile().dispatch(GameEvents::JIGSAW_PIECE_BINDED, Value(Ref<Object>(this)));
+    context().bus().dispatch(GameEvents::JIGSAW_PIECE_BINDED, Value(Ref<Object>(this)));
 }
 
 void JPPiece::setTopNeighbour(JPPiece* piece) {

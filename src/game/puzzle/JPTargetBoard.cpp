@@ -10,7 +10,7 @@
 #include "game/puzzle/JPPiece.h"
 #include "game/puzzle/JPPieceView.h"
 #include "game/puzzle/JPPiecesGroup.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 
 #include <algorithm>
@@ -43,7 +43,7 @@ std::string JPTargetBoard::textureName(std::string_view pattern) {
     std::string name(pattern);
     const auto at = name.find("{0}");
     if (at != std::string::npos) {
-        name.replace(at, 3, GVars::isOptionalLevel() ? "Optional" : "");
+        name.replace(at, 3, context().flags().isOptionalLevel ? "Optional" : "");
     }
     return name;
 }

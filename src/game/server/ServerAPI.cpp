@@ -12,7 +12,6 @@
 #include "game/server/connector/ServerAPIMobile.h"
 #include "game/server/connector/ServerAPIWeb.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Realms.h"
 
@@ -52,7 +51,7 @@ AnswerCallback unlessRefused(const AnswerCallback& done) {
 }
 
 int currentLevelId() {
-    return GVars::currentLevel() ? GVars::currentLevel()->idLevel() : 0;
+    return context().flags().currentLevel ? context().flags().currentLevel->idLevel() : 0;
 }
 
 void noteOfflineGains(double coins, double soft) {
@@ -166,11 +165,11 @@ bool ServerAPI::getIsGameStarted() {
 }
 
 void ServerAPI::buyItems(AnswerCallback done, int id, int type, int specialItem, int step) {
-    connector().buyItems(done, id, currentLevelId(), GVars::realm(), type, specialItem, step);
+    connector().buyItems(done, id, currentLevelId(), context().flags().realm, type, specialItem, step);
 }
 
 void ServerAPI::buyItemsBySoft(AnswerCallback done, int id, int type) {
-    connector().buyItemsBySoft(done, id, currentLevelId(), GVars::realm(), type);
+    connector().buyItemsBySoft(done, id, currentLevelId(), context().flags().realm, type);
 }
 
 void ServerAPI::updateMetaObject(Text helperId, Text currencyType, int targetItemLevel, AnswerCallback done) {

@@ -36,8 +36,8 @@ double SoftCurrencyManager::getRewardCountForLevel(int levelId, const std::strin
 }
 
 double SoftCurrencyManager::getRewardCountForNewWonLevel(const std::string& realm, bool isOptional) const {
-    const bool isNew = WinProgress::isNewLevelComplete() && GVars::currentLevel();
-    return isNew ? getRewardCountForLevel(GVars::currentLevel()->id(), realm, isOptional) : 0;
+    const bool isNew = WinProgress::isNewLevelComplete() && context().flags().currentLevel;
+    return isNew ? getRewardCountForLevel(context().flags().currentLevel->id(), realm, isOptional) : 0;
 }
 
 double SoftCurrencyManager::getRewardCountToDisplay(int levelId, const std::string& realm) const {
@@ -81,7 +81,8 @@ void SoftCurrencyManager::trackEarnSoftCurrency(double value, int currentOptiona
 
 void SoftCurrencyManager::trackSpendSoftCurrency(double value, int helperId) const {
     const auto level = TrackedLevel::current();
-    context().one<TrackGame>().ts1().softCurrencySpend(level.id, GVars::effectiveRealm(), level.type, value, helperId);
+    context().one<TrackGame>().ts1().softCurrencySpend(level.id, context().flags().effectiveRealm(), level.type, value,
+                                                       helperId);
 }
 
 } // namespace skyrowan

@@ -6,7 +6,6 @@
 #include "game/player/levels/WinProgress.h"
 #include "game/server/ServerRealms.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/AppLifecycleUtil.h"
 #include "game/shell/DeviceHelper.h"
 #include "game/shell/Main.h"
@@ -30,9 +29,9 @@ void SupportReport::construct() {
     add("social", social);
     add("coins", toInt32(Main::userModel()->balance()));
     add("level", levelReachedIn(Realms::REGULAR));
-    add("realm", GVars::realm());
+    add("realm", context().flags().realm);
     if (!Realms::isRegular()) {
-        add("realmLevel", levelReachedIn(GVars::realm()));
+        add("realmLevel", levelReachedIn(context().flags().realm));
     }
     if (const std::optional<std::string> episode = context().get<ServerRealms>().playedExtraEpisodeKey()) {
         add("eeRealm", *episode);

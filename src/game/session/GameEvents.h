@@ -4,7 +4,7 @@
 
 namespace skyrowan {
 
-/// The names of the events on the global bus, `GVars::eventDispatcherMobile`.
+/// The names of the events on the context's bus, `context().bus()`.
 class GameEvents {
 public:
     GameEvents() = delete;
@@ -33,7 +33,7 @@ public:
     static constexpr auto BLOCKER_MOVE_AND_DESTROY_END = EventName{"GameEvents::BLOCKER_MOVE_AND_DESTROY_END"};
     static constexpr auto GAME_WIN = EventName{"GameEvents::GAME_WIN"};
     static constexpr auto GAME_LOOSE = EventName{"GameEvents::GAME_LOOSE"};
-    /// No data: read `GVars::state`.
+    /// No data: read `context().level().state()`.
     static constexpr auto STATE_CHANGE = EventName{"GameEvents::STATE_CHANGE"};
     /// Data: the ball, already destroyed.
     static constexpr auto BALL_BLOWED = EventName{"GameEvents::BALL_BLOWED"};

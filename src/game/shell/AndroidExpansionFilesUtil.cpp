@@ -5,7 +5,6 @@
 #include "engine/time/Timer.h"
 #include "foundation/Log.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/AppLifecycleUtil.h"
 #include "game/shell/device/DeviceServicesUtil.h"
 #include "game/shell/monitor/MonitorWrapper.h"
@@ -48,7 +47,7 @@ void onDownloadStateChanged(int state) {
 void onDownloadProgress(const ExpansionProgress& progress) {
     note("Download progress", progress.text);
     monitor().onAEFProgress(progress.total > 0 ? roundHalfUp(100 * progress.done / progress.total) / 100 : 0);
-    GVars::eventDispatcherMobile().dispatch(Self::OBB_LOAD_MESSAGE_EVENT, progress.text);
+    context().bus().dispatch(Self::OBB_LOAD_MESSAGE_EVENT, progress.text);
 }
 
 } // namespace

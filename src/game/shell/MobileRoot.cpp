@@ -3,7 +3,6 @@
 #include "engine/core/Error.h"
 #include "foundation/Log.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/RootAssembly.h"
 #include "game/shell/assets/AssetsDescriptor.h"
@@ -131,7 +130,7 @@ void MobileRoot::endGame(Callback<> onStopped) {
         _endGameHandler = std::move(onStopped);
         addEventListener(StateMachine::STATE_STOPPED, callback(this, &MobileRoot::onGameStopped));
     }
-    _machine->startState(GVars::realm().empty() ? LOBBY_STATE : GVars::realm());
+    _machine->startState(context().flags().realm.empty() ? LOBBY_STATE : context().flags().realm);
 }
 
 State* MobileRoot::getCurrentState() const {

@@ -5,7 +5,6 @@
 #include "foundation/config/Config.h"
 #include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
-#include "game/session/GVars.h"
 #include "game/shell/AppServices.h"
 #include "game/shell/texts/Language.h"
 
@@ -84,7 +83,7 @@ Aliases readAliases() {
 }
 
 std::string_view orCurrent(std::string_view realm) {
-    return realm.empty() ? std::string_view(GVars::realm()) : realm;
+    return realm.empty() ? std::string_view(context().flags().realm) : realm;
 }
 
 bool isOfKind(std::string_view realm, std::string_view group, std::initializer_list<std::string_view> prefixes) {
@@ -152,19 +151,19 @@ void Realms::updateCurrentRealm(std::string_view realm) {
     if (!isValid(realm)) {
         throw Error("Realm is not valid");
     }
-    GVars::setRealm(std::string(realm));
+    context().flags().realm = std::string(realm);
 }
 
 void Realms::updateBackgroundRealm(std::optional<std::string_view> realm) {
     const bool isKnown = realm && isValid(*realm);
-    GVars::setRealmBackground(isKnown && isBackgroundEpisodeServer(*realm) ? std::string(*realm) : "");
+    context().flags().realmBackground = isKnown && isBackgroundEpisodeServer(*realm) ? std::string(*realm) : "";
     if (realm && !isKnown) {
         throw Error("Background realm is not valid");
     }
 }
 
 std::string Realms::getRealmLevelKey(std::string_view realm, int levelId) {
-    return GVars::levelKey(realm, levelId);
+    return PlayFlags::levelKey(realm, levelId);
 }
 
 std::string Realms::getRealmAlias(std::string_view realm) {

@@ -7,7 +7,7 @@
 #include "game/player/MergeManager.h"
 #include "game/player/helpers/UnlockHelper.h"
 #include "game/records/save/HistoryItemContract.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
@@ -46,7 +46,7 @@ bool isFriendOf(const FriendModel* one, const std::string& sid) {
 }
 
 void announce() {
-    GVars::eventDispatcherMobile().dispatch(GameEvents::GAME_FRIENDS_RECEIVED);
+    context().bus().dispatch(GameEvents::GAME_FRIENDS_RECEIVED);
 }
 
 void mergeFriend(const std::string& sid, const Value& data) {
@@ -97,8 +97,8 @@ void FriendsModelData::setup() {
         return;
     }
     _isListening = true;
-    GVars::eventDispatcherMobile().addEventListener(GameEvents::SOCIAL_ID_CHANGED,
-                                                    callback(&FriendsModelData::forgetOtherPlayersFriends));
+    context().bus().addEventListener(GameEvents::SOCIAL_ID_CHANGED,
+                                     callback(&FriendsModelData::forgetOtherPlayersFriends));
 }
 
 void FriendsModelData::forgetOtherPlayersFriends() {

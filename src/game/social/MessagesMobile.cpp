@@ -18,7 +18,6 @@
 #include "game/server/ServerAPI.h"
 #include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/session/TutorialGate.h"
 #include "game/shell/Frame.h"
@@ -70,7 +69,7 @@ const Value& testMessages() {
 }
 
 void announceCount() {
-    GVars::eventDispatcherMobile().dispatch(MessagesMobile::MESSAGES_COUNT_CHANGED);
+    context().bus().dispatch(MessagesMobile::MESSAGES_COUNT_CHANGED);
 }
 
 double rowGap() {
@@ -262,8 +261,8 @@ void MessagesMobile::onAcceptReply(const Message& message, const Value& reply, c
         }
         const int helpers = UnlockLevelsController::getUnlockHelpersCount(Realms::REGULAR);
         Main::updateUser(MergeManager::mergeData(reply));
-        if (Realms::isRegular(GVars::realm())) {
-            GVars::eventDispatcherMobile().dispatch(GameEvents::UPDATE_MAP);
+        if (Realms::isRegular(context().flags().realm)) {
+            context().bus().dispatch(GameEvents::UPDATE_MAP);
         }
         opensEpisode = helpers == GATE_HELPERS;
     } else {

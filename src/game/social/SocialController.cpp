@@ -9,7 +9,6 @@
 #include "game/server/SocialFBMobile.h"
 #include "game/server/TransportManager.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 #include "game/shell/SettingsConfig.h"
@@ -61,7 +60,7 @@ void SocialController::showLikeUsDialog() {
         DialogManager::addDialog(DialogRegistry::create("RateUsDialogMobile"));
         GameDataManager::updateShowRateUsDate();
     }
-    const LevelInfo* level = GVars::currentLevel();
+    const LevelInfo* level = context().flags().currentLevel;
     context().one<TrackGame>().ts1().startFunnel(level ? level->id() : -1, "likeUs");
 }
 

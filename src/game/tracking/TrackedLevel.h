@@ -2,7 +2,7 @@
 
 #include "game/player/LevelHelper.h"
 #include "game/records/levels/LevelInfo.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 
 #include <string>
 
@@ -10,7 +10,7 @@ namespace skyrowan {
 
 /// The three values by which most tracking events say where the player is.
 struct TrackedLevel {
-    static TrackedLevel current() { return of(GVars::currentLevel(), GVars::realm()); }
+    static TrackedLevel current() { return of(context().flags().currentLevel, context().flags().realm); }
     /// The highest level that may be played in the realm.
     static TrackedLevel lastAvailable(const std::string& realm) {
         return of(LevelHelper::getLevelById(LevelHelper::getLastAvailableLevelId(realm), realm), realm);

@@ -5,7 +5,6 @@
 #include "game/player/LevelHelper.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/device/ConnectionMonitor.h"
 
@@ -28,7 +27,7 @@ bool TrackedPlayer::isOnline() {
 }
 
 int TrackedPlayer::currentLevelId() {
-    return GVars::currentLevel() ? GVars::currentLevel()->id() : 0;
+    return context().flags().currentLevel ? context().flags().currentLevel->id() : 0;
 }
 
 int TrackedPlayer::branch() {

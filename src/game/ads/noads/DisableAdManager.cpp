@@ -14,7 +14,6 @@
 #include "game/server/ServerAPI.h"
 #include "game/server/TransportManager.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/storage/ApplicationDataManager.h"
 #include "game/tracking/TrackGame.h"
@@ -116,7 +115,7 @@ bool DisableAdManager::takeCoins() {
 }
 
 void DisableAdManager::track(const std::string& moment, const std::string& reason) const {
-    const std::string realm = GVars::realm();
+    const std::string realm = context().flags().realm;
     const Ref<LevelInfo> level = LevelHelper::getLevelById(LevelHelper::getLastAvailableLevelId(realm), realm);
     if (!level) {
         Log::error(moment == MOMENT_SHOW    ? "DisableAdManager trackDialogShow failed - invalid level info"

@@ -8,7 +8,6 @@
 #include "game/records/levels/LevelInfo.h"
 #include "game/records/levels/SpecialBoosterInfo.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 
@@ -21,7 +20,7 @@ int highestLevelAllowed() {
     if (const auto model = Main::userModel(); model && model->history()) {
         return model->getLastLevelIdByRealm(Realms::REGULAR);
     }
-    return GVars::currentLevel() ? GVars::currentLevel()->id() : 0;
+    return context().flags().currentLevel ? context().flags().currentLevel->id() : 0;
 }
 
 Ref<SpecialBoosterInfo> readOffer(const Value& entry) {
@@ -63,23 +62,23 @@ void CurrentLevel::changeCurrentLevel(int levelId, std::string_view realm) {
 }
 
 void CurrentLevel::updateCurrentLevel(const Value& level) {
-    GVars::setCurrentLevel(LevelInfo::getLevelInfoByObject(level));
-    updateSpecialBooster(*GVars::currentLevel());
+    context().flags().currentLevel = LevelInfo::getLevelInfoByObject(level);
+    updateSpecialBooster(*context().flags().currentLevel);
 }
 
 std::string CurrentLevel::getCurrentLevelGameType() {
-    return GVars::currentLevel() && GVars::currentLevel()->jigsawLevelSettings() ? "Jigsaw" : "game";
+    return context().flags().currentLevel && context().flags().currentLevel->jigsawLevelSettings() ? "Jigsaw" : "game";
 }
 
 int CurrentLevel::getUniqueLevelId(int levelId, std::string_view realm, bool isBonusLevel, bool isUseGlobalsBL) {
-    if (isUseGlobalsBL ? GVars::isBonusLevel() : isBonusLevel) {
+    if (isUseGlobalsBL ? context().flags().isBonusLevel : isBonusLevel) {
         return BonusLevelBackend::getUniqueLevelId(levelId);
     }
-    if (GVars::isOptionalLevel()) {
+    if (context().flags().isOptionalLevel) {
         return JPManager::getUniqueLevelId(levelId);
     }
-    return levelId +
-           context().get<PlayerRealms>().trackLevelBase(realm.empty() ? GVars::effectiveRealm() : std::string(realm));
+    return levelId + context().get<PlayerRealms>().trackLevelBase(realm.empty() ? context().flags().effectiveRealm()
+                                                                                : std::string(realm));
 }
 
 } // namespace skyrowan

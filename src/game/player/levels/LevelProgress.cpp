@@ -6,7 +6,7 @@
 #include "game/player/levels/LevelSets.h"
 #include "game/player/levels/WinProgress.h"
 #include "game/records/levels/LevelInfo.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 
 #include <algorithm>
 
@@ -23,7 +23,7 @@ int LevelProgress::getLevelStarsCount(int levelId, double score, std::string_vie
 double LevelProgress::getLevelWinScore(int levelId, std::string_view realm) {
     const auto best = HistoryManager::getLevelFromHistory(levelId, Realms::REGULAR);
     const bool isLeftBehind = levelId < HistoryManager::getLastLevelIdByRealm(Realms::REGULAR);
-    if (best && best->isWon() && isLeftBehind && HistoryManager::getHistoryByRealm(GVars::realm())) {
+    if (best && best->isWon() && isLeftBehind && HistoryManager::getHistoryByRealm(context().flags().realm)) {
         return best->scores;
     }
     const auto level = LevelSets::getLevelById(levelId, realm);

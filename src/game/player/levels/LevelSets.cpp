@@ -12,7 +12,7 @@
 #include "game/player/levels/LevelProgress.h"
 #include "game/player/save/SaveRules.h"
 #include "game/records/levels/LevelInfo.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 
 #include <fmt/format.h>
@@ -50,7 +50,7 @@ LevelsComplexityGroup::Sets& setsFor(std::string_view selector) {
 }
 
 std::string_view orCurrent(std::string_view realm) {
-    return realm.empty() ? GVars::realm() : realm;
+    return realm.empty() ? context().flags().realm : realm;
 }
 
 /// The names of a realm's level files; its amount of levels is remembered.
@@ -215,7 +215,7 @@ bool isLostOftenEnough(int levelId, std::string_view realm) {
 
 void warnOfMissingLevel() {
     Log::warning("Cant't get lul for", LevelProgress::getLastAvailableLevelId(Realms::REGULAR), "in current realm",
-                 GVars::realm());
+                 context().flags().realm);
 }
 
 } // namespace
@@ -339,7 +339,7 @@ Ref<LevelInfo> LevelSets::getOptionalLevel(int levelId) {
 }
 
 Ref<LevelInfo> LevelSets::getLulCurrentRealm() {
-    const auto level = getLevelInfo(LevelProgress::getLastAvailableLevelId(GVars::realm()));
+    const auto level = getLevelInfo(LevelProgress::getLastAvailableLevelId(context().flags().realm));
     return level ? generateLevelInfoFromData(level) : make<LevelInfo>();
 }
 

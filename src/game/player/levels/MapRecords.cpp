@@ -14,7 +14,7 @@
 #include "game/records/levels/TaskConditionModel.h"
 #include "game/records/map/EpisodeData.h"
 #include "game/records/save/HistoryItemContract.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/views/records/AnimationUIProperties.h"
 
@@ -470,7 +470,7 @@ Ref<EpisodeData> MapRecords::getEpisodeByLevel(int levelId) {
 
 int MapRecords::getLastCompleteEpisodeId() {
     int last = -1;
-    for (const auto& episode : getEpisodes(GVars::realm())) {
+    for (const auto& episode : getEpisodes(context().flags().realm)) {
         if (std::ranges::all_of(episode->levelsData, [](const auto& level) { return level->stars > 0; })) {
             last = episode->episodeId;
         }

@@ -6,7 +6,7 @@
 #include "game/player/LevelHelper.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/records/save/HistoryItemContract.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 
@@ -16,11 +16,11 @@ namespace skyrowan {
 
 int WinProgress::getLastWinLevelId(std::string_view realm) {
     return HistoryItemContract::highestWonLevel(
-        HistoryManager::getHistoryByRealm(realm.empty() ? GVars::realm() : realm));
+        HistoryManager::getHistoryByRealm(realm.empty() ? context().flags().realm : realm));
 }
 
 int WinProgress::maxLevelId() {
-    return getMaxLevelIdForRealm(GVars::realm());
+    return getMaxLevelIdForRealm(context().flags().realm);
 }
 
 int WinProgress::getMaxLevelIdForRealm(std::string_view realm) {
@@ -51,8 +51,8 @@ int WinProgress::getEpisodeIdByLevelId(int levelId) {
 }
 
 bool WinProgress::checkLevel(std::string_view listName) {
-    return _isNewLevelComplete && GVars::currentLevel() &&
-           isListed(Config::getGameSettingsConfig(listName), GVars::currentLevel()->id());
+    return _isNewLevelComplete && context().flags().currentLevel &&
+           isListed(Config::getGameSettingsConfig(listName), context().flags().currentLevel->id());
 }
 
 bool WinProgress::isListed(const Value& levels, int levelId) {
@@ -67,7 +67,7 @@ void WinProgress::reset() {
 
 void WinProgress::setIsNewLevelComplete(bool isNew) {
     _isNewLevelComplete = isNew;
-    GVars::setIsNewLevelComplete(isNew);
+    context().flags().isNewLevelComplete = isNew;
 }
 
 } // namespace skyrowan

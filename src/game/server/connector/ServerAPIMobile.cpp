@@ -21,7 +21,6 @@
 #include "game/server/connector/WonLevels.h"
 #include "game/server/device/LevelWin.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
@@ -123,8 +122,8 @@ void ServerAPIMobile::playGame(AnswerCallback done, int levelId, const std::vect
 }
 
 void ServerAPIMobile::endGame(AnswerCallback done, int scores, Text, Text givenRealm, Text gameLog) {
-    const int level = GVars::currentLevel()->idLevel();
-    const std::string realm = givenRealm.empty() ? GVars::realm() : givenRealm;
+    const int level = context().flags().currentLevel->idLevel();
+    const std::string realm = givenRealm.empty() ? context().flags().realm : givenRealm;
     const Balances balances = recordLevelEnd(level, scores, realm, gameLog) ? Balances::ofSave() : Balances{};
     if (Route::isServerInReach() && (!isSettledDevicePlayer() || hasRealmReward(realm, level))) {
         _synchroniser->synchronise(ServerAPI::END_GAME, balances, done);

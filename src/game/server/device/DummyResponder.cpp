@@ -26,7 +26,6 @@
 #include "game/server/device/spinWheel.h"
 #include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
-#include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 
@@ -53,7 +52,7 @@ Ref<Contract> failure(const Value& content = {}) {
     return reply;
 }
 
-std::string realmOf(const Value& request, const std::string& fallback = GVars::realm()) {
+std::string realmOf(const Value& request, const std::string& fallback = context().flags().realm) {
     return request["realm"] ? request["realm"].toString() : fallback;
 }
 
@@ -122,8 +121,9 @@ Reply playGame(const Value& request) {
 
 Reply endGame(const Value& request) {
     const std::string realm =
-        realmOf(request, GVars::realmBackground().empty() ? GVars::realm() : GVars::realmBackground());
-    const int level = GVars::currentLevel()->idLevel();
+        realmOf(request, context().flags().realmBackground.empty() ? context().flags().realm
+                                                                   : context().flags().realmBackground);
+    const int level = context().flags().currentLevel->idLevel();
     const int scores = request["scores"].toInt();
     const int stars = LevelHelper::getLevelStarsCount(level, scores, realm);
     return saveWithReward(stars > 0 ? LevelWin::record(level, scores, stars, realm).reward : nullptr);
@@ -274,7 +274,7 @@ Reply playOptionalGame(const Value& request) {
 }
 
 Reply endOptionalGame(const Value& request) {
-    const int level = GVars::currentLevel()->idLevel();
+    const int level = context().flags().currentLevel->idLevel();
     const int scores = request["scores"].toInt();
     const int stars = LevelHelper::getLevelStarsCount(level, scores, Realms::REGULAR, true);
     if (stars <= 0) {

@@ -7,7 +7,6 @@
 #include "game/server/ServerAPI.h"
 #include "game/server/ServerNotices.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/tracking/TrackGame.h"
 
 #include <algorithm>
@@ -61,7 +60,7 @@ void showReloading(const std::string& text) {
 }
 
 int currentLevelId() {
-    return GVars::currentLevel() ? GVars::currentLevel()->idLevel() : -1;
+    return context().flags().currentLevel ? context().flags().currentLevel->idLevel() : -1;
 }
 
 void reportPlainRefusal(const Value& reply) {

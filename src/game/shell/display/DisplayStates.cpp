@@ -3,7 +3,7 @@
 #include "engine/core/Error.h"
 #include "engine/display/Stage.h"
 #include "foundation/Log.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
 
@@ -34,7 +34,7 @@ bool DisplayStates::isFullscreen() {
 void DisplayStates::onChange(const std::string& state) {
     isFullscreenState =
         state == DisplayManager::DISPLAY_FULL_SCREEN || state == DisplayManager::DISPLAY_FULL_SCREEN_INTERACTIVE;
-    GVars::eventDispatcherMobile().dispatch(GameEvents::FULLSCREEN_TOGGLED, isFullscreenState);
+    context().bus().dispatch(GameEvents::FULLSCREEN_TOGGLED, isFullscreenState);
     DisplayManager::checkStageResize();
     if (DisplayObjectContainer* native = DisplayManager::stage()) {
         native->addEventListener(Stage::RESIZE, callback(&resizeAfterChange));

@@ -4,7 +4,7 @@
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
 #include "foundation/records/Record.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
@@ -100,7 +100,7 @@ void ScreenParticlesController::init() {
     stopCurrent();
     MobileRoot::instance().addEventListener(StateMachine::STATE_STARTED, callback(&startEffect));
     MobileRoot::instance().addEventListener(StateMachine::STATE_STOPPED, callback(&onStateStopped));
-    GVars::eventDispatcherMobile().addEventListener(GameEvents::ORIENTATION_CHANGED, callback(&onOrientationChanged));
+    context().bus().addEventListener(GameEvents::ORIENTATION_CHANGED, callback(&onOrientationChanged));
     startCurrent();
 }
 

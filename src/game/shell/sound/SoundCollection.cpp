@@ -3,7 +3,7 @@
 #include "engine/audio/Sound.h"
 #include "engine/audio/SoundChannel.h"
 #include "foundation/Log.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 
 namespace skyrowan {
@@ -75,7 +75,7 @@ void SoundCollection::play(const std::string& key, Sound& sound, int loops, std:
     }
     _soundChannels[key] = channel;
     const auto onComplete = [this, key] {
-        GVars::eventDispatcherMobile().dispatch(SoundChannel::SOUND_COMPLETE, key);
+        context().bus().dispatch(SoundChannel::SOUND_COMPLETE, key);
         stop(key);
     };
     channel->addEventListener(SoundChannel::SOUND_COMPLETE, callback(this, onComplete));

@@ -7,7 +7,7 @@
 #include "foundation/config/Config.h"
 #include "foundation/utils/StringUtils.h"
 #include "game/records/levels/LevelInfo.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/Frame.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/SettingsConfig.h"
@@ -57,14 +57,14 @@ std::string episodeMusic() {
 }
 
 std::string chooseLevelMusic() {
-    if (GVars::isBonusLevel()) {
+    if (context().flags().isBonusLevel) {
         return BONUS_LEVEL_MUSIC;
     }
     if (const Value tracks = SoundManager::soundConfig()["randomMusic"]; tracks.size() > 0) {
         state().randomMusic = tracks[toInt32(ShowChance::random() * tracks.size())].toString();
         return state().randomMusic;
     }
-    const bool isJigsaw = GVars::currentLevel() && GVars::currentLevel()->jigsawLevelSettings();
+    const bool isJigsaw = context().flags().currentLevel && context().flags().currentLevel->jigsawLevelSettings();
     return isJigsaw ? JIGSAW_MUSIC : episodeMusic();
 }
 
@@ -91,7 +91,7 @@ void SoundManager::setup() {
 }
 
 void SoundManager::playMusic() {
-    const LevelInfo* level = GVars::currentLevel();
+    const LevelInfo* level = context().flags().currentLevel;
     state().episodeIndex = level ? level->episode() - 1 : 0;
     stopMusic();
     state().currentMusic = chooseMusic();

@@ -4,7 +4,6 @@
 #include "engine/time/Clock.h"
 #include "game/server/ServerNotices.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
@@ -19,7 +18,7 @@ namespace skyrowan {
 namespace {
 
 std::string_view stateSuffix() {
-    if (GVars::isBonusLevel()) {
+    if (context().flags().isBonusLevel) {
         return "BL";
     }
     if (Realms::isRegular()) {
@@ -65,8 +64,8 @@ void DialogManager::construct() {
     if (MobileRoot::hasInstance()) {
         MobileRoot::instance().loadingLockerContainer()->addChild(_loadingLocker);
     }
-    GVars::eventDispatcherMobile().addEventListener(GameEvents::ORIENTATION_CHANGED,
-                                                    callback(this, &DialogManager::onOrientationChanged));
+    context().bus().addEventListener(GameEvents::ORIENTATION_CHANGED,
+                                     callback(this, &DialogManager::onOrientationChanged));
 }
 
 /// Made late, because it reads the popups configuration once.
@@ -207,7 +206,7 @@ bool DialogManager::removeDialog(const DialogMobile* dialog) {
 void DialogManager::dispatchEvent(Event& event) {
     // The display tree's own events, which bubble through here, are nothing for the bus.
     if (event.name().text().starts_with("DialogManager::")) {
-        GVars::eventDispatcherMobile().dispatch(event.name(), event.data());
+        context().bus().dispatch(event.name(), event.data());
     }
     Sprite::dispatchEvent(event);
 }

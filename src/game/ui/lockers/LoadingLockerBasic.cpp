@@ -2,7 +2,7 @@
 
 #include "engine/display/Image.h"
 #include "engine/display/RenderTexture.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/states/StateView.h"
@@ -59,7 +59,7 @@ void LoadingLockerBasic::activate(bool isSplash, DisplayObjectContainer* backgro
         createBackground(background, alternate);
         _splashContainer->setVisible(true);
     }
-    GVars::eventDispatcherMobile().dispatch(GameEvents::LOADING_LOCKER_ACTIVATE);
+    context().bus().dispatch(GameEvents::LOADING_LOCKER_ACTIVATE);
 }
 
 void LoadingLockerBasic::createBackground(DisplayObjectContainer* background, DisplayObjectContainer* alternate) {
@@ -98,7 +98,7 @@ void LoadingLockerBasic::disable() {
     }
     _bgImage = nullptr;
     _bgImageAlter = nullptr;
-    GVars::eventDispatcherMobile().dispatch(GameEvents::LOADING_LOCKER_DISABLE);
+    context().bus().dispatch(GameEvents::LOADING_LOCKER_DISABLE);
 }
 
 } // namespace skyrowan

@@ -2,7 +2,7 @@
 
 #include "engine/host/Host.h"
 #include "foundation/config/Config.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
@@ -39,8 +39,8 @@ void AdditionalGUIManager::construct() {
     MobileRoot& root = MobileRoot::instance();
     root.addEventListener(EventName{"stateStarted"}, callback(this, &AdditionalGUIManager::onStateStarted));
     root.addEventListener(EventName{"stateStopped"}, callback(this, &AdditionalGUIManager::onStateStopped));
-    GVars::eventDispatcherMobile().addEventListener(GameEvents::ORIENTATION_CHANGED,
-                                                    callback(this, &AdditionalGUIManager::onOrientationChanged));
+    context().bus().addEventListener(GameEvents::ORIENTATION_CHANGED,
+                                     callback(this, &AdditionalGUIManager::onOrientationChanged));
 }
 
 void AdditionalGUIManager::onStateStarted(State* state) {

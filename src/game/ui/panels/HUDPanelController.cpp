@@ -1,7 +1,7 @@
 #include "game/ui/panels/HUDPanelController.h"
 
 #include "engine/display/input/TouchEvent.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/ui/dialogs/DialogMobile.h"
 #include "game/ui/views/DialogView.h"
 
@@ -26,7 +26,7 @@ void HUDPanelController::setInfo(std::string text) {
 }
 
 void HUDPanelController::listen(EventName busEvent, Listener listener) {
-    _whileActive.listen(GVars::eventDispatcherMobile(), busEvent, std::move(listener));
+    _whileActive.listen(context().bus(), busEvent, std::move(listener));
 }
 
 void HUDPanelController::onMainButtonTouch(TouchEvent& event) {

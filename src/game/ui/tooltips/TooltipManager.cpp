@@ -3,7 +3,7 @@
 #include "engine/core/Error.h"
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -85,7 +85,7 @@ Point directionFor(const Rectangle& target, const Rectangle& tooltip, const Tool
 void TooltipManager::construct() {
     setTouchable(false);
     initConfig();
-    EventDispatcher& bus = GVars::eventDispatcherMobile();
+    EventDispatcher& bus = context().bus();
     bus.addEventListener(DialogManager::DIALOG_SHOW, callback(this, &TooltipManager::hideTooltips));
     bus.addEventListener(DialogManager::DIALOG_DEACTIVATE, callback(this, &TooltipManager::hideTooltips));
     bus.addEventListener(GameEvents::ORIENTATION_CHANGED, callback(this, &TooltipManager::onOrientationChanged));

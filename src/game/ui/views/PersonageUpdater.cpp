@@ -4,7 +4,7 @@
 #include "foundation/utils/StringUtils.h"
 #include "game/animation/bones/IBoneAnimation.h"
 #include "game/records/levels/LevelInfo.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/layout/LayoutBlock.h"
 #include "game/shell/views/records/AnimationUIProperties.h"
 #include "game/ui/views/DialogView.h"
@@ -50,7 +50,7 @@ void PersonageUpdater::updatePlaceholder(const UIElement& uiElement, const std::
 void PersonageUpdater::update(const UIElement* uiElement, const Value& animationConfig, int personageIndex) {
     IBoneAnimation* animation = uiElement ? uiElement->animation() : nullptr;
     const auto* record = animation ? as<AnimationUIProperties>(uiElement->properties()) : nullptr;
-    if (!record || !GVars::currentLevel()) {
+    if (!record || !context().flags().currentLevel) {
         return;
     }
     const std::string skeletonSuffix = itemFor(animationConfig["skeletonPrefixes"], personageIndex);
@@ -65,7 +65,7 @@ void PersonageUpdater::update(const UIElement* uiElement, const Value& animation
 }
 
 void PersonageUpdater::updateBoss(const UIElement* uiElement) {
-    if (const Ref<LevelInfo>& level = GVars::currentLevel()) {
+    if (const Ref<LevelInfo>& level = context().flags().currentLevel) {
         update(uiElement, Config::getAnimationConfig("BossPersonage"), level->bossID());
     }
 }

@@ -4,7 +4,7 @@
 #include "engine/display/DisplayObject.h"
 #include "game/animation/actions/BaseStarter.h"
 #include "game/animation/actions/TweenPackage.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/views/records/TweenUIProperties.h"
 #include "game/ui/dialogs/DialogMobile.h"
 #include "game/ui/panels/PanelController.h"
@@ -167,7 +167,7 @@ void ViewTweensHelper::activate() {
     deactivate();
     for (const auto& entry : _entries) {
         if (entry->eventName != NO_EVENT) {
-            _subscriptions.listen(GVars::eventDispatcherMobile(), EventName::of(entry->eventName),
+            _subscriptions.listen(context().bus(), EventName::of(entry->eventName),
                                   callback(this, &ViewTweensHelper::onEvent));
         }
     }

@@ -6,7 +6,7 @@
 #include "engine/display/text/TextField.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Tween.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/sound/SoundManager.h"
 #include "game/shell/views/records/TextUIProperties.h"
 #include "game/ui/dialogs/DialogMobile.h"
@@ -115,7 +115,7 @@ void ComboboxItemView::onTouch(TouchEvent& event) {
     }
     SoundManager::playSound(CHECK_SOUND);
     if (_item) {
-        GVars::eventDispatcherMobile().dispatch(Combobox::COMBOBOX_ITEM_SELECTED_EVENT, Value(_item));
+        context().bus().dispatch(Combobox::COMBOBOX_ITEM_SELECTED_EVENT, Value(_item));
     }
 }
 
@@ -355,8 +355,7 @@ void Combobox::onOpened() {
     if (_listContainer) {
         _listContainer->activate();
     }
-    _selection.listen(GVars::eventDispatcherMobile(), COMBOBOX_ITEM_SELECTED_EVENT,
-                      callback(this, &Combobox::onSelected));
+    _selection.listen(context().bus(), COMBOBOX_ITEM_SELECTED_EVENT, callback(this, &Combobox::onSelected));
 }
 
 void Combobox::close() {

@@ -12,7 +12,7 @@
 #include "engine/time/SystemTime.h"
 #include "foundation/Log.h"
 #include "foundation/utils/StringUtils.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/SettingsConfig.h"
@@ -132,8 +132,7 @@ void VideoContainer::play(const std::string& url, Callback<> onComplete, const V
         _snapshot = snapshot;
     }
     _scope.listen(display().overlay().get(), Stage::RESIZE, callback(this, &VideoContainer::layOut));
-    _scope.listen(GVars::eventDispatcherMobile(), GameEvents::ORIENTATION_CHANGED,
-                  callback(this, &VideoContainer::layOut));
+    _scope.listen(context().bus(), GameEvents::ORIENTATION_CHANGED, callback(this, &VideoContainer::layOut));
     buildOverlay();
     _stream = make<VideoStream>();
     _scope.listen(_stream.get(), VideoStream::READY, callback(this, &VideoContainer::onReady));

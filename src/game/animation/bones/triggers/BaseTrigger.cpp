@@ -4,7 +4,6 @@
 #include "game/animation/bones/triggers/MapBehaviourDispatcher.h"
 #include "game/player/levels/WinProgress.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 
 #include <algorithm>
 
@@ -65,7 +64,7 @@ EventName TriggerOnMapDecorationCreated::event() const {
 }
 
 void TriggerOnMapDecorationCreated::onEvent(const Value&) {
-    test(WinProgress::getLastWinLevelId(GVars::realm()));
+    test(WinProgress::getLastWinLevelId(context().flags().realm));
 }
 
 } // namespace skyrowan

@@ -4,7 +4,7 @@
 #include "game/animation/particles/ParticleAnimationScene.h"
 #include "game/animation/particles/ParticleAnimationSceneController.h"
 #include "game/animation/particles/ParticleBasedAnimation.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/layout/LayoutBlock.h"
 #include "game/shell/views/records/AnimationUIProperties.h"
@@ -33,7 +33,7 @@ public:
             return;
         }
         const bool isGlobal = eventName.find("::") != eventName.npos;
-        EventDispatcher& sender = isGlobal ? GVars::eventDispatcherMobile() : *_animation->view();
+        EventDispatcher& sender = isGlobal ? context().bus() : *_animation->view();
         sender.addEventListener(EventName::of(eventName), callback(this, &AnimationMount::onLoadEvent));
     }
 

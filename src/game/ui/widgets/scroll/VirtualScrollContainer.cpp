@@ -5,7 +5,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/display/input/TouchEvent.h"
 #include "engine/time/Clock.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/views/builder/DialogUIBuilder.h"
 #include "game/ui/widgets/scroll/ScrollBar.h"
@@ -303,7 +303,7 @@ void VirtualScrollContainer::updateScrollFromPosition(bool updateBar) {
         updateContainer();
     }
     updateDisplacement();
-    GVars::eventDispatcherMobile().dispatch(SCROLL_UPDATE);
+    context().bus().dispatch(SCROLL_UPDATE);
 }
 
 void VirtualScrollContainer::updateContainer() {
