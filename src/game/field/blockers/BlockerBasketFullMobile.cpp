@@ -11,7 +11,7 @@
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/records/levels/LevelInfo.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/assets/ImageManagerMobile.h"
 #include "game/shell/sound/SoundManager.h"
@@ -38,7 +38,7 @@ constexpr struct {
 };
 
 EventDispatcher& bus() {
-    return GVars::eventDispatcherMobile();
+    return context().bus();
 }
 
 } // namespace
@@ -49,7 +49,7 @@ void BlockerBasketFullMobile::construct(bool fromChild, int basketId) {
     setType(STATES[_basketId - 1].type);
     setTypeId("tb");
     setAnimationType("BlockerBasket");
-    const auto& level = GVars::currentLevel();
+    const auto& level = context().flags().currentLevel;
     _moveInterval = level ? level->basketTurn() : 0;
     _currentMove = _moveInterval;
     showPicture();
@@ -143,8 +143,8 @@ void BlockerBasketFullMobile::blow() {
 
 void BlockerBasketFullMobile::onMoveEnd() {
     if (_movesDecrased) {
-        GVars::field()->animationClock().delayCall(callback(this, &BlockerBasketFullMobile::countIdleMove),
-                                                   SECONDS_TO_COUNT);
+        context().level().field->animationClock().delayCall(callback(this, &BlockerBasketFullMobile::countIdleMove),
+                                                            SECONDS_TO_COUNT);
     }
 }
 

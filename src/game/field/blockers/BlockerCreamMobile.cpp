@@ -11,7 +11,7 @@
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/assets/ImageManagerMobile.h"
@@ -27,7 +27,7 @@ constexpr double TARGET_MARGIN = 6;
 constexpr auto FORM_ENTRY = "BlockerForm";
 
 EventDispatcher& bus() {
-    return GVars::eventDispatcherMobile();
+    return context().bus();
 }
 
 const Value& formConfig() {
@@ -190,7 +190,7 @@ void BlockerForm::onBallBlow(BallMobile*) {
 }
 
 void BlockerForm::tryAbsorb() {
-    const auto& field = GVars::field();
+    const auto& field = context().level().field;
     if (!field || blowed() || field->blockers[position()] != this) {
         return;
     }
@@ -243,13 +243,13 @@ void BlockerForm::requestDecoration(Callback<> onComplete) {
 }
 
 void BlockerForm::onBallArrived(Ref<BallMobile> ball) {
-    GVars::field()->taskBlockerBlow(this, getFlyChipConfig(FORM_ENTRY, true).get());
+    context().level().field->taskBlockerBlow(this, getFlyChipConfig(FORM_ENTRY, true).get());
     announce(GameEvents::BLOCKER_BLOWED_TASK);
     playSoundDie();
     animateRemove();
     ball->blow();
     ball->destroy();
-    FieldMobile& field = *GVars::field();
+    FieldMobile& field = *context().level().field;
     field.setActiveBallsCount(field.activeBallsCount() - 1);
     if (field.activeBallsCount() == 0) {
         // Nothing else moves, so the field is asked to settle.

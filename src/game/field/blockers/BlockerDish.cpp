@@ -8,7 +8,6 @@
 #include "game/records/levelfiles/DishSquares.h"
 #include "game/session/BoosterEvent.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/assets/ImageManagerMobile.h"
 #include "game/shell/sound/SoundManager.h"
@@ -28,7 +27,7 @@ constexpr double VIEW_MARGIN = 10;
 const std::vector<GridPoint> AROUND = {{-1, 0}, {1, 0}, {-2, 0}, {2, 0}, {0, -1}, {0, 1}, {0, -2}, {0, 2}};
 
 EventDispatcher& bus() {
-    return GVars::eventDispatcherMobile();
+    return context().bus();
 }
 
 bool isPartnerInLine(const BallMobile* ball, const BallMobile* partner) {
@@ -75,7 +74,7 @@ void BlockerDish::onGameStarted() {
 }
 
 void BlockerDish::concatAndCreateDishes() {
-    FieldMobile& field = *GVars::field();
+    FieldMobile& field = *context().level().field;
     Grid<bool> isDish(field.blockers.size());
     for (const GridPoint cell : field.blockers.points()) {
         const auto* dish = as<BlockerDish>(field.blockers[cell].get());
@@ -99,7 +98,7 @@ void BlockerDish::concatAndCreateDishes() {
 }
 
 void BlockerDish::initDish(const std::vector<Ref<BlockerDish>>& parts) {
-    FieldMobile& field = *GVars::field();
+    FieldMobile& field = *context().level().field;
     for (const auto& part : parts) {
         _positions.push_back(part->position());
     }
@@ -212,7 +211,7 @@ void BlockerDish::onSpecialRemoved(BallMobile* ball) {
     if (!isBeside(ball)) {
         return;
     }
-    const auto& balls = GVars::field()->balls;
+    const auto& balls = context().level().field->balls;
     const bool hasSpecialNear = std::ranges::any_of(AROUND, [&](GridPoint step) {
         const BallMobile* other = balls[ball->position() + step];
         return other && isSpecial(ball, other);
@@ -227,7 +226,7 @@ void BlockerDish::onSpecialRemoved(BallMobile* ball) {
 
 void BlockerDish::pool(const std::vector<GridPoint>& around, const BallMobile* ball,
                        bool (*isPartner)(const BallMobile*, const BallMobile*)) {
-    const auto& balls = GVars::field()->balls;
+    const auto& balls = context().level().field->balls;
     for (const GridPoint step : around) {
         if (const Ref<BallMobile> other = balls[ball->position() + step]; other && isPartner(ball, other)) {
             _blowedPool.push_back(other);
@@ -271,7 +270,7 @@ void BlockerDish::animateRemove() {
 }
 
 void BlockerDish::taskBlockerBlow() {
-    GVars::field()->taskBlockerBlow(this, getFlyChipConfig(VIEW_NAME, true).get());
+    context().level().field->taskBlockerBlow(this, getFlyChipConfig(VIEW_NAME, true).get());
     announce(GameEvents::BLOCKER_BLOWED_TASK);
 }
 
@@ -283,7 +282,7 @@ void BlockerDish::destroy() {
     if (const auto picture = sprite()) {
         picture->removeFromParent(true);
     }
-    if (const auto& field = GVars::field()) {
+    if (const auto& field = context().level().field) {
         field->removeBlocker(this, _positions);
     }
     removeListeners();

@@ -12,7 +12,7 @@
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/records/levels/LevelInfo.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/assets/ImageManagerMobile.h"
 #include "game/shell/sound/SoundManager.h"
@@ -41,7 +41,7 @@ constexpr struct {
 };
 
 EventDispatcher& bus() {
-    return GVars::eventDispatcherMobile();
+    return context().bus();
 }
 
 double setting(std::string_view key) {
@@ -50,7 +50,7 @@ double setting(std::string_view key) {
 }
 
 bool isFieldAtRest() {
-    return GVars::state() == GameStates::IDLE || GVars::field()->activeBallsCount() == 0;
+    return context().level().state() == GameStates::IDLE || context().level().field->activeBallsCount() == 0;
 }
 
 Milliseconds toMilliseconds(double seconds) {
@@ -60,7 +60,7 @@ Milliseconds toMilliseconds(double seconds) {
 } // namespace
 
 void BlockerEmberMobile::initializeKind(int strength) {
-    const auto& level = GVars::currentLevel();
+    const auto& level = context().flags().currentLevel;
     const Value settings = level ? level->getSettingsForBlocker(KINDS[strength].map) : Value();
     _spawns[strength] = ObjectUtils::getValueByKey(settings, "spawn").toInt();
     _maxima[strength] = ObjectUtils::getValueByKey(settings, "max").toInt();
@@ -110,7 +110,8 @@ void BlockerEmberMobile::afterIdle(Callback<> then) {
 }
 
 void BlockerEmberMobile::onStateChange() {
-    if (!GVars::field() || GVars::state() != GameStates::IDLE || GVars::field()->activeBallsCount() != 0) {
+    if (!context().level().field || context().level().state() != GameStates::IDLE ||
+        context().level().field->activeBallsCount() != 0) {
         return;
     }
     bus().removeEventListener(GameEvents::STATE_CHANGE, callback(&onStateChange));
@@ -120,7 +121,7 @@ void BlockerEmberMobile::onStateChange() {
 }
 
 void BlockerEmberMobile::onArrivalTime(int strength) {
-    if (!GVars::field()) {
+    if (!context().level().field) {
         return;
     }
     if (strength != 1 && _movesDecrased) {
@@ -136,7 +137,7 @@ void BlockerEmberMobile::onArrivalTime(int strength) {
 }
 
 void BlockerEmberMobile::createEmber(int strength) {
-    FieldMobile& field = *GVars::field();
+    FieldMobile& field = *context().level().field;
     const auto target = FieldMobile::getRandomFreeBallWithField(_reservedBall);
     // Without a ball to land on, nothing arrives, and nothing counts towards the kind's maximum.
     if (!target) {
@@ -153,7 +154,7 @@ void BlockerEmberMobile::createEmber(int strength) {
 }
 
 void BlockerEmberMobile::onStepTime() {
-    if (!GVars::field()) {
+    if (!context().level().field) {
         return;
     }
     if (_movesDecrased && !isFieldAtRest()) {
@@ -164,7 +165,7 @@ void BlockerEmberMobile::onStepTime() {
 }
 
 void BlockerEmberMobile::runStep() {
-    if (!_movesDecrased || !GVars::initialized()) {
+    if (!_movesDecrased || !context().level().initialized) {
         return;
     }
     for (const auto& ember : Embers(_embers)) {
@@ -282,7 +283,7 @@ void BlockerEmberMobile::jump(BallMobile* ball) {
     const double seconds = setting("swapDuration");
     const double rise = std::min(setting("swapJumpDuration"), seconds);
     const double top = std::min(y(), ball->y()) - FieldMobile::config()->cellSizeY * setting("swapJumpHeight");
-    Clock& clock = GVars::field()->animationClock();
+    Clock& clock = context().level().field->animationClock();
     clock.tween(this, rise, Transitions::EASE_OUT).animate("y", top);
     clock.tween(this, seconds - rise, Transitions::EASE_OUT).animate("y", ball->y()).setDelay(rise);
     swapAndDestroyBall(this, ball, seconds, Value::list({Transitions::EASE_OUT, Value()}));

@@ -11,7 +11,7 @@
 #include "game/field/match/turn/PossibleMoves.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/assets/ImageManagerMobile.h"
@@ -48,7 +48,7 @@ constexpr struct {
 constexpr double ALMOST_FULL_TURN = 6.2731853071795864;
 
 EventDispatcher& bus() {
-    return GVars::eventDispatcherMobile();
+    return context().bus();
 }
 
 } // namespace
@@ -151,7 +151,7 @@ void BlockerGeneratorStatic::takeCharge() {
 }
 
 void BlockerGeneratorStatic::startGeneration() {
-    if (!GVars::field() || _charges > 0) {
+    if (!context().level().field || _charges > 0) {
         return;
     }
     if (_animation && _animation->isViewReady()) {
@@ -162,8 +162,8 @@ void BlockerGeneratorStatic::startGeneration() {
     }
     _charges = _maxCharges;
     bus().dispatch(BlockerGeneratorStaticEvent::ADD_ANIMATED_COUNT);
-    GVars::field()->animationClock().delayCall(callback(this, &BlockerGeneratorStatic::generateBalls),
-                                               setting("delayGeneration"));
+    context().level().field->animationClock().delayCall(callback(this, &BlockerGeneratorStatic::generateBalls),
+                                                        setting("delayGeneration"));
 }
 
 void BlockerGeneratorStatic::generateBalls() {
@@ -177,7 +177,7 @@ void BlockerGeneratorStatic::generateBalls() {
         return ball;
     };
     if (_kind == COLOR) {
-        const auto& moves = GVars::field()->possibleMoves();
+        const auto& moves = context().level().field->possibleMoves();
         for (int left = _generatedCount; left > 0 && !candidates.empty();) {
             const Ref<BallMobile> ball = takeOne();
             const int oldColor = ball->colorId();
@@ -207,7 +207,7 @@ void BlockerGeneratorStatic::generateBalls() {
 
 void BlockerGeneratorStatic::accept(BallMobile* ball, int order, int oldColor) {
     ++_replaceCount;
-    Clock& clock = GVars::field()->animationClock();
+    Clock& clock = context().level().field->animationClock();
     const double start = order * setting("particleDelay");
     clock.delayCall(callback(this, [this, target = Ref(ball)] { runFlyAnimation(target); }), start);
     clock.delayCall(callback(this, [this, target = Ref(ball), oldColor] { reachTarget(target, oldColor); }),
@@ -219,7 +219,7 @@ std::string BlockerGeneratorStatic::getFlyingChipTextureName(int ballColor) cons
 }
 
 void BlockerGeneratorStatic::runFlyAnimation(Ref<BallMobile> ball) {
-    FieldMobile& field = *GVars::field();
+    FieldMobile& field = *context().level().field;
     const auto& config = *FieldMobile::config();
     const double seconds = setting("delay");
     SoundManager::playSound("sound_blocker_generator_static_fly");
@@ -279,7 +279,7 @@ Ref<BallMobile> BlockerGeneratorStatic::getGeneratedChip(const BallMobile* ball)
 }
 
 void BlockerGeneratorStatic::reachTarget(Ref<BallMobile> ball, int oldColor) {
-    const auto& field = GVars::field();
+    const auto& field = context().level().field;
     const bool isInPlace = field && !ball->isMoved() && !ball->destroyed() && field->balls[ball->position()] == ball;
     if (isInPlace) {
         if (const auto chip = getGeneratedChip(ball)) {

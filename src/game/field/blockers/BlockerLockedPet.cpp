@@ -6,7 +6,7 @@
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/records/levels/LevelInfo.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/assets/ImageManagerMobile.h"
 #include "game/shell/sound/SoundManager.h"
@@ -33,7 +33,7 @@ void BlockerLockedPet::construct(bool fromChild, int data) {
 }
 
 void BlockerLockedPet::setTask() {
-    const auto& level = GVars::currentLevel();
+    const auto& level = context().flags().currentLevel;
     if (level && !typeId().empty() && level->lockerConditions().has(typeId())) {
         setIsTaskAvailable(true);
     }
@@ -66,7 +66,7 @@ void BlockerLockedPet::blow() {
             playSoundPartDestroy();
         } else {
             playSoundDestroy();
-            GVars::field()->taskBlockerBlow(this, getFlyChipConfig(CLASS_ENTRY, true).get());
+            context().level().field->taskBlockerBlow(this, getFlyChipConfig(CLASS_ENTRY, true).get());
             setIsTaskAvailable(false);
         }
         setBlower("");

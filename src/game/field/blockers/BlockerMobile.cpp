@@ -8,7 +8,7 @@
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/records/levels/LevelInfo.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/assets/ImageManagerMobile.h"
 
@@ -19,7 +19,7 @@ namespace {
 constexpr double SAME_PLACE = 0.01;
 
 EventDispatcher& bus() {
-    return GVars::eventDispatcherMobile();
+    return context().bus();
 }
 
 Point placeOf(const DisplayObject* object) {
@@ -28,17 +28,17 @@ Point placeOf(const DisplayObject* object) {
 
 void takeOff(BlockerMobile* blocker) {
     blocker->setIsFlying(true);
-    GVars::field()->setActiveBallsCount(GVars::field()->activeBallsCount() + 1);
-    GVars::setState(GameStates::BUSY);
+    context().level().field->setActiveBallsCount(context().level().field->activeBallsCount() + 1);
+    context().level().setState(GameStates::BUSY);
 }
 
 void endMove() {
-    FieldMobile& field = *GVars::field();
+    FieldMobile& field = *context().level().field;
     field.setActiveBallsCount(field.activeBallsCount() - 1);
     if (field.activeBallsCount() != 0) {
         return;
     }
-    GVars::setState(GameStates::IDLE);
+    context().level().setState(GameStates::IDLE);
     FieldMatchChecker::checkThreeInLineMobile(false);
     // The turn may have gone idle while the blocker was on its way, and then nothing changes state here: the field
     // is asked to settle, so that it comes to its next turn.
@@ -52,8 +52,8 @@ void landOn(BlockerMobile* blocker, GridPoint cell) {
     blocker->setIsFlying(false);
     blocker->setPosition(cell);
     BlockerMobile::addBlockerAndDestroyBall(blocker);
-    if (from != cell && GVars::field()->blockers[from] == blocker) {
-        GVars::field()->blockers.set(from, nullptr);
+    if (from != cell && context().level().field->blockers[from] == blocker) {
+        context().level().field->blockers.set(from, nullptr);
     }
     bus().dispatch(GameEvents::BLOCKER_MOVE_AND_DESTROY_END, Value::map());
     endMove();
@@ -90,7 +90,7 @@ void BlockerMobile::removeListeners() {
 }
 
 void BlockerMobile::setTaskAvailable() {
-    const auto& level = GVars::currentLevel();
+    const auto& level = context().flags().currentLevel;
     if (level && !typeId().empty() &&
         (level->lockerConditions().has(typeId()) || level->bossModeConditions().has(typeId()))) {
         setIsTaskAvailable(true);
@@ -108,7 +108,7 @@ bool BlockerMobile::isHitByNeighbour(const BallMobile* ball) const {
 }
 
 bool BlockerMobile::checkBlow() const {
-    return GVars::field() && GVars::field()->blockers[position()] == this;
+    return context().level().field && context().level().field->blockers[position()] == this;
 }
 
 void BlockerMobile::blow() {
@@ -122,7 +122,7 @@ void BlockerMobile::blow() {
 }
 
 void BlockerMobile::taskBlockerBlow() {
-    GVars::field()->taskBlockerBlow(this, getFlyChipConfig(className().name(), true));
+    context().level().field->taskBlockerBlow(this, getFlyChipConfig(className().name(), true));
     announce(GameEvents::BLOCKER_BLOWED_TASK);
 }
 
@@ -140,7 +140,7 @@ GameChipBlowAnimationProperties BlockerMobile::blowAnimationRequest(int skin) co
 }
 
 void BlockerMobile::changeFlyChipsCount(int by) {
-    if (const auto& field = GVars::field()) {
+    if (const auto& field = context().level().field) {
         field->setFlyChipsCount(field->flyChipsCount() + by);
     }
 }
@@ -150,19 +150,19 @@ void BlockerMobile::destroy() {
     if (const auto view = sprite()) {
         view->removeFromParent(true);
     }
-    if (GVars::field()) {
-        GVars::field()->removeBlocker(this);
+    if (context().level().field) {
+        context().level().field->removeBlocker(this);
     }
     removeListeners();
     bus().dispatch(GameEvents::BLOCKER_DESTROYED, this);
 }
 
 void BlockerMobile::addBlocker(BlockerMobile* blocker) {
-    GVars::field()->addBlocker(blocker);
+    context().level().field->addBlocker(blocker);
 }
 
 void BlockerMobile::addBlockerAndDestroyBall(BlockerMobile* blocker) {
-    if (BallMobile* ball = GVars::field()->balls[blocker->position()]) {
+    if (BallMobile* ball = context().level().field->balls[blocker->position()]) {
         // A colourless ball goes in its place, so that the events of the removal break nothing.
         const auto gone = CreateManager::replaceBall(make<BallMobile>(0, true), ball, {}, true);
         gone->remove();
@@ -185,7 +185,7 @@ void BlockerMobile::moveToAndDestroy(BlockerMobile* blocker, BallMobile* ball, d
         blocker->setIsFlying(false);
         endMove();
     });
-    GVars::field()->actionFly(picture, arrive, placeOf(blocker), placeOf(ball), seconds);
+    context().level().field->actionFly(picture, arrive, placeOf(blocker), placeOf(ball), seconds);
 }
 
 void BlockerMobile::swapAndDestroyBall(BlockerMobile* target, BallMobile* ball, double seconds,
@@ -196,7 +196,7 @@ void BlockerMobile::swapAndDestroyBall(BlockerMobile* target, BallMobile* ball, 
 
 void BlockerMobile::doSwapAnimation(DisplayObject* view, Callback<> onComplete, Point end, double seconds,
                                     const Value& transition) {
-    Clock& clock = GVars::field()->animationClock();
+    Clock& clock = context().level().field->animationClock();
     if (transition.size() < 2) {
         const std::string ease = (transition.isList() ? transition[0] : transition).toString();
         clock.tween(view, seconds, ease.empty() ? Transitions::EASE_OUT : ease)

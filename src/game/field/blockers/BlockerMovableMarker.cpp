@@ -8,7 +8,7 @@
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/assets/ImageManagerMobile.h"
 #include "game/shell/sound/SoundManager.h"
@@ -21,7 +21,7 @@ constexpr auto CLASS_ENTRY = "BlockerMovableMarker";
 constexpr auto PICTURE = "blockerMovableMarker";
 
 EventDispatcher& bus() {
-    return GVars::eventDispatcherMobile();
+    return context().bus();
 }
 
 } // namespace
@@ -130,7 +130,7 @@ void BlockerMovableMarker::initSprite() {
     }
     _markerView = view;
     showSprite(view, 0);
-    if (const auto& field = GVars::field()) {
+    if (const auto& field = context().level().field) {
         view->setParticleParent(field->layerBallsDecorations);
     }
     setOriginScale(originScale() * view->animScale());
@@ -160,7 +160,7 @@ void BlockerMovableMarker::onBlockerDestroyed(GameChip* blocker) {
     }
     bus().removeEventListener(GameEvents::BLOCKER_DESTROYED, callback(this, &BlockerMovableMarker::onBlockerDestroyed));
     // The carrier has left the blockers' grid, so the marker takes its place there.
-    GVars::field()->moveMarker(this, blocker->position());
+    context().level().field->moveMarker(this, blocker->position());
     bus().addEventListener(GameEvents::ALL_BALLS_FELLDOWN, callback(this, &BlockerMovableMarker::onFallsEnded));
 }
 
@@ -212,7 +212,7 @@ void BlockerMovableMarker::playStopMoveAnimation() {
 }
 
 void BlockerMovableMarker::destroy() {
-    if (const auto& field = GVars::field(); field && field->markers[position()] == this) {
+    if (const auto& field = context().level().field; field && field->markers[position()] == this) {
         field->removeMarker(this);
     }
     _targetBlocker = nullptr;

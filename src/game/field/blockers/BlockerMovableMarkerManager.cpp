@@ -3,7 +3,7 @@
 #include "game/field/blockers/BlockerMovableMarker.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/records/levels/LevelInfo.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/session/QueueEvent.h"
 
@@ -14,7 +14,7 @@ namespace skyrowan {
 namespace {
 
 EventDispatcher& bus() {
-    return GVars::eventDispatcherMobile();
+    return context().bus();
 }
 
 bool isStanding(const BlockerMobile* carrier) {
@@ -32,7 +32,7 @@ const Ref<BlockerMovableMarkerManager>& BlockerMovableMarkerManager::instance() 
 
 void BlockerMovableMarkerManager::construct() {
     Object::construct();
-    const auto& level = GVars::currentLevel();
+    const auto& level = context().flags().currentLevel;
     _moveInterval = level ? level->blMovableMarkerTurn() : 0;
     _moveIntervalCountDown = _moveInterval;
     bus().addEventListener(GameEvents::NEW_GAME_STARTED, callback(this, &BlockerMovableMarkerManager::onGameStarted));
@@ -52,7 +52,7 @@ void BlockerMovableMarkerManager::stopListening() {
                               callback(this, &BlockerMovableMarkerManager::onGameStarted));
     bus().removeEventListener(QueueEvent::BLOCKER_MOVABLE_MARKER_START,
                               callback(this, &BlockerMovableMarkerManager::onQueueStep));
-    if (const auto& field = GVars::field()) {
+    if (const auto& field = context().level().field) {
         field->animationClock().removeDelayedCalls(callback(this, &BlockerMovableMarkerManager::onJumped));
     }
 }
@@ -75,7 +75,7 @@ void BlockerMovableMarkerManager::onGameStarted() {
         return;
     }
     for (const auto& marker : std::vector(_markers)) {
-        BlockerMobile* carrier = GVars::field()->blockers[marker->position()];
+        BlockerMobile* carrier = context().level().field->blockers[marker->position()];
         if (carrier && std::ranges::count(TARGET_BLOCKERS, carrier->type()) > 0) {
             marker->setTargetBlocker(carrier);
         } else {
@@ -97,7 +97,7 @@ void BlockerMovableMarkerManager::onQueueStep() {
     }
     auto candidates = FieldMobile::getBlockersByType(ridden, {std::begin(TARGET_BLOCKERS), std::end(TARGET_BLOCKERS)});
     std::ranges::stable_sort(candidates, std::greater{}, [](const auto& carrier) { return carrier->charges(); });
-    FieldMobile& field = *GVars::field();
+    FieldMobile& field = *context().level().field;
     for (std::size_t i = 0; i < std::min(candidates.size(), _markers.size()); ++i) {
         const auto& marker = _markers[i];
         if (!isStanding(marker->targetBlocker())) {

@@ -4,7 +4,7 @@
 #include "game/field/effects/GameChipBlowAnimationManager.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/ChipTypes.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/assets/ImageManagerMobile.h"
 #include "game/shell/sound/SoundManager.h"
 
@@ -57,7 +57,7 @@ void BlockerNetMobile::blow() {
 }
 
 void BlockerNetMobile::removeView(Callback<> onComplete) {
-    GVars::field()->animationClock().delayCall(onComplete, SECONDS_TO_BLOW);
+    context().level().field->animationClock().delayCall(onComplete, SECONDS_TO_BLOW);
 }
 
 void BlockerNetMobile::animateRemove() {

@@ -5,7 +5,7 @@
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 
 #include <algorithm>
@@ -19,7 +19,7 @@ constexpr BlockerWrapperMobile::Look MOVABLE_NET = {ChipTypes::NET_MOVABLE, "tnm
 constexpr double FRAME = 1.0 / 60;
 
 EventDispatcher& bus() {
-    return GVars::eventDispatcherMobile();
+    return context().bus();
 }
 
 } // namespace
@@ -42,12 +42,12 @@ void BlockerNetMovable::initAssets(int charges) {
 
 void BlockerNetMovable::onGameStarted() {
     bus().removeEventListener(GameEvents::NEW_GAME_STARTED, callback(this, &BlockerNetMovable::onGameStarted));
-    _targetBall = GVars::field()->balls[position()];
+    _targetBall = context().level().field->balls[position()];
     if (!_targetBall) {
         destroy();
         return;
     }
-    GVars::field()->animationClock().repeatCall(callback(this, &BlockerNetMovable::follow), FRAME);
+    context().level().field->animationClock().repeatCall(callback(this, &BlockerNetMovable::follow), FRAME);
     bus().addEventListener(GameEvents::MOVE_END_2, callback(this, &BlockerNetMovable::clearGuard));
     bus().addEventListener(GameEvents::BALL_BLOWED_COUNT_CHANGE, callback(this, &BlockerNetMovable::clearGuard));
 }
@@ -60,7 +60,7 @@ void BlockerNetMovable::follow() {
     if (cell == position()) {
         return;
     }
-    FieldMobile& field = *GVars::field();
+    FieldMobile& field = *context().level().field;
     if (field.blockers[position()] == this) {
         field.blockers.set(position(), nullptr);
     }
@@ -82,7 +82,7 @@ void BlockerNetMovable::animateRemove() {
     }
     auto request = blowAnimationRequest(std::max(0, _chargesHit));
     request.delay = 0;
-    request.animContainer = GVars::field()->layerBlockers;
+    request.animContainer = context().level().field->layerBlockers;
     request.completeCallback = callback(this, [this](DisplayObject*) { showFrameOfCharges(); });
     GameChipBlowAnimationManager::createBlowAnimation(request);
 }
@@ -92,8 +92,8 @@ void BlockerNetMovable::destroy() {
     bus().removeEventListener(GameEvents::MOVE_END_2, callback(this, &BlockerNetMovable::clearGuard));
     bus().removeEventListener(GameEvents::BALL_BLOWED_COUNT_CHANGE, callback(this, &BlockerNetMovable::clearGuard));
     bus().removeEventListener(GameEvents::NEW_GAME_STARTED, callback(this, &BlockerNetMovable::onGameStarted));
-    if (GVars::field()) {
-        GVars::field()->animationClock().removeDelayedCalls(callback(this, &BlockerNetMovable::follow));
+    if (context().level().field) {
+        context().level().field->animationClock().removeDelayedCalls(callback(this, &BlockerNetMovable::follow));
     }
     BlockerWrapperMobile::destroy();
 }

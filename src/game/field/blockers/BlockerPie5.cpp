@@ -10,7 +10,7 @@
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/records/levelfiles/GameConfig.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/assets/ImageManagerMobile.h"
 #include "game/shell/sound/SoundManager.h"
@@ -42,7 +42,7 @@ constexpr std::string_view COLLECTING_SPECIALS[] = {ChipTypes::COMB_4X_HORIZONTA
                                                     ChipTypes::LINE_DESTROYER_VERTICAL};
 
 EventDispatcher& bus() {
-    return GVars::eventDispatcherMobile();
+    return context().bus();
 }
 
 double orZero(double value) {
@@ -163,7 +163,7 @@ void BlockerPie5::blowPart(int colorId) {
     bus().dispatch(GameEvents::BLOCKER_BLOWING, static_cast<GameChip*>(this));
     if (_notCollectedColorIds.empty() && !_activated) {
         _activated = true;
-        GVars::field()->setFlyChipsCount(GVars::field()->flyChipsCount() + 1);
+        context().level().field->setFlyChipsCount(context().level().field->flyChipsCount() + 1);
         bus().addEventListener(GameEvents::MOVE_END_2, callback(this, &BlockerPie5::onMoveEnd));
     }
 }
@@ -181,7 +181,7 @@ void BlockerPie5::playParticle(int colorId) {
     const double delay = properties->startPlaying ? 0 : properties->startDelay;
     const double duration = properties->duration;
     const double repeats = properties->repeatCount;
-    Clock& clock = GVars::field()->animationClock();
+    Clock& clock = context().level().field->animationClock();
     clock.delayCall(callback([particle] { particle->play(); }), delay);
     // The longest settings stand for an endless effect.
     if (duration > 0 && duration < std::numeric_limits<int>::max()) {
@@ -194,14 +194,14 @@ void BlockerPie5::flySlice(DisplayObject* slice, int colorId) {
     const double seconds = setting("slice", "duration");
     const double scaleX = cfg()["slice"]["scaleX"].valueOr(1).toNumber();
     const double scaleY = cfg()["slice"]["scaleY"].valueOr(1).toNumber();
-    Clock& clock = GVars::field()->animationClock();
+    Clock& clock = context().level().field->animationClock();
     const Point away = {std::cos(orZero(angle)) * SLICE_FLIGHT, std::sin(orZero(angle)) * SLICE_FLIGHT};
     if (_removeSlicesOnBlow) {
         // It keeps its place and size on the screen as it moves to the foreground.
         const Ref<DisplayObject> piece = slice;
-        const Rectangle bounds = piece->getBounds(GVars::field()->layerForeground);
+        const Rectangle bounds = piece->getBounds(context().level().field->layerForeground);
         const double scale = bounds.width / std::max(1.0, piece->getBounds(piece.get()).width);
-        GVars::field()->layerForeground->addChild(piece);
+        context().level().field->layerForeground->addChild(piece);
         piece->alignPivot();
         piece->setScale(scale);
         piece->moveTo(bounds.x + bounds.width / 2, bounds.y + bounds.height / 2);
@@ -234,7 +234,7 @@ void BlockerPie5::flySlice(DisplayObject* slice, int colorId) {
 }
 
 void BlockerPie5::onMoveEnd() {
-    if (GVars::field()->activeBallsCount() != 0) {
+    if (context().level().field->activeBallsCount() != 0) {
         return;
     }
     bus().removeEventListener(GameEvents::MOVE_END_2, callback(this, &BlockerPie5::onMoveEnd));
@@ -242,7 +242,7 @@ void BlockerPie5::onMoveEnd() {
 }
 
 void BlockerPie5::changeActiveCount(int by) {
-    if (const auto& field = GVars::field()) {
+    if (const auto& field = context().level().field) {
         field->setActiveBallsCount(field->activeBallsCount() + by);
     }
 }
@@ -257,7 +257,7 @@ void BlockerPie5::customBlow() {
             }
         }
     }
-    FieldMobile& field = *GVars::field();
+    FieldMobile& field = *context().level().field;
     const double spacing = setting("particleDelay");
     double farthest = 0;
     for (const GridPoint cell : field.blockers.points()) {
@@ -309,13 +309,13 @@ void BlockerPie5::throwDrop(Ref<GameChip> target) {
     drop->setTouchable(false);
     drop->setScale(setting("particleScaleStart"));
     drop->moveTo(from.x, from.y);
-    GVars::field()->layerForeground->addChild(drop);
+    context().level().field->layerForeground->addChild(drop);
     // Straight above or below, the arctangent is a quarter turn towards the target.
     const double a = dx == 0 ? std::copysign(std::numbers::pi / 2, dy) : std::atan(dy / dx);
     const double b = to.x > from.x ? std::numbers::pi : 0;
     drop->setRotation(a - std::numbers::pi / 2 - b);
     const double seconds = setting("delay");
-    Clock& clock = GVars::field()->animationClock();
+    Clock& clock = context().level().field->animationClock();
     Tween* flight = nullptr;
     if (const Value& curve = cfg()["curve"]; curve.isList() || curve.isString()) {
         const auto bezier = make<BezierTween>(drop, seconds, Transitions::LINEAR, curve);
@@ -335,16 +335,16 @@ void BlockerPie5::throwDrop(Ref<GameChip> target) {
 
 void BlockerPie5::hit(Ref<GameChip> target) {
     target->setBlower(ChipTypes::BOMB);
-    GVars::setState(GameStates::BUSY);
+    context().level().setState(GameStates::BUSY);
     const bool played = target->playBlowAnimation();
     target->setPlayBlowAnimation(false);
     target->blow();
-    GVars::field()->animationClock().delayCall(
+    context().level().field->animationClock().delayCall(
         callback(this, [target, played] { target->setPlayBlowAnimation(played); }), SECONDS_TO_RESTORE);
     std::erase(_blowObjects, target);
     changeActiveCount(-1);
     if (--_spallsCount == 0) {
-        GVars::setState(GameStates::IDLE);
+        context().level().setState(GameStates::IDLE);
         bus().dispatch(GameEvents::BALL_REMOVED);
     }
 }
@@ -358,7 +358,7 @@ void BlockerPie5::finalPulse() {
     const double seconds = setting("finalBlow", "duration");
     const double factor = cfg()["finalBlow"]["scaleX"].valueOr(1).toNumber();
     const double scale = view->scaleX();
-    Clock& clock = GVars::field()->animationClock();
+    Clock& clock = context().level().field->animationClock();
     clock.tween(view, seconds).animate("scaleX", scale * factor).animate("scaleY", scale * factor);
     clock.tween(view, seconds)
         .animate("scaleX", scale)
@@ -371,7 +371,7 @@ void BlockerPie5::removeAfterPulse() {
     SoundManager::playSound("sound_pie_destroy");
     changeActiveCount(-1);
     BlockerCreamMobile::blow();
-    if (const auto& field = GVars::field()) {
+    if (const auto& field = context().level().field) {
         field->setFlyChipsCount(field->flyChipsCount() - 1);
     }
 }

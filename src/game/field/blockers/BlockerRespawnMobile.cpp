@@ -8,7 +8,7 @@
 #include "game/field/model/CellMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/ScoresManager.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/assets/ImageManagerMobile.h"
 #include "game/shell/sound/SoundManager.h"
@@ -20,7 +20,7 @@ namespace skyrowan {
 namespace {
 
 EventDispatcher& bus() {
-    return GVars::eventDispatcherMobile();
+    return context().bus();
 }
 
 } // namespace
@@ -45,9 +45,9 @@ void BlockerRespawnMobile::construct(bool fromChild) {
 }
 
 void BlockerRespawnMobile::onMoveEnd() {
-    const auto& field = GVars::field();
-    if (!field || GVars::state() != GameStates::IDLE || field->activeBallsCount() != 0 || !GVars::initialized() ||
-        !_movesDecrased) {
+    const auto& field = context().level().field;
+    if (!field || context().level().state() != GameStates::IDLE || field->activeBallsCount() != 0 ||
+        !context().level().initialized || !_movesDecrased) {
         return;
     }
     if (!_respawnRemoved && !_respawnedOne && !removed()) {
@@ -62,7 +62,7 @@ void BlockerRespawnMobile::onMoveEnd() {
 }
 
 bool BlockerRespawnMobile::canOvergrow(GridPoint cell) {
-    const FieldMobile& field = *GVars::field();
+    const FieldMobile& field = *context().level().field;
     const BallMobile* ball = field.balls[cell];
     const CellMobile* place = field.cells[cell];
     return field.balls.contains(cell) && !field.blockers[cell] && ball &&
@@ -82,10 +82,10 @@ void BlockerRespawnMobile::respawn() {
 void BlockerRespawnMobile::respawnOneBlock() {
     // A pool carried over from a pass that placed nothing may name cells that have changed since.
     std::erase_if(_canRespawnPool, [](GridPoint cell) { return !canOvergrow(cell); });
-    if (!_canRespawnPool.empty() && !GVars::bombBlowing()) {
+    if (!_canRespawnPool.empty() && !context().level().bombBlowing) {
         const auto index = static_cast<std::size_t>(Chance::random() * static_cast<double>(_canRespawnPool.size()));
         const GridPoint cell = _canRespawnPool[std::min(index, _canRespawnPool.size() - 1)];
-        FieldMobile& field = *GVars::field();
+        FieldMobile& field = *context().level().field;
         const auto grown = make<BlockerRespawnMobile>();
         grown->setPosition(cell);
         const Ref<BallMobile> overgrown = field.balls[cell];
@@ -117,8 +117,8 @@ void BlockerRespawnMobile::blow() {
     animateRemove();
     ScoresManager::addScores(ChipTypes::RESPAWN);
     _respawnRemoved = true;
-    if (GVars::field() && GVars::field()->blockers[position()] == this) {
-        GVars::field()->blockers.set(position(), nullptr);
+    if (context().level().field && context().level().field->blockers[position()] == this) {
+        context().level().field->blockers.set(position(), nullptr);
     }
 }
 

@@ -6,7 +6,7 @@
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/ScoresManager.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/assets/ImageManagerMobile.h"
@@ -126,7 +126,7 @@ void BlockerWrapperMobile::reportLostCharge() {
     announce(GameEvents::BLOCKER_BLOWED);
     if (look().countsEveryCharge) {
         announce(GameEvents::BLOCKER_BLOWED_TASK);
-        GVars::eventDispatcherMobile().dispatch(GameEvents::FLYING_BLOCKER_BLOWED, Value::map({{"type", typeId()}}));
+        context().bus().dispatch(GameEvents::FLYING_BLOCKER_BLOWED, Value::map({{"type", typeId()}}));
     }
 }
 
@@ -186,7 +186,7 @@ void BlockerWrapperClone::playSoundDie() {
 
 void BlockerWrapperClone::animateRemove() {
     auto request = blowAnimationRequest(std::max(0, _chargesHit));
-    request.animContainer = GVars::field()->layerBlockers;
+    request.animContainer = context().level().field->layerBlockers;
     request.onAddToStage = callback(this, [this](DisplayObject*) { setVisible(false); });
     request.completeCallback = callback(this, [this](DisplayObject*) { onBlowShown(); });
     if (!playBlowAnimation()) {

@@ -8,7 +8,7 @@
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/ScoresManager.h"
 #include "game/records/levels/LevelInfo.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/assets/ImageManagerMobile.h"
 #include "game/shell/assets/IngameAnimationsConfig.h"
@@ -42,7 +42,7 @@ bool isLicorice(const BallMobile* ball) {
 }
 
 void sendType(EventName name, std::string_view type) {
-    GVars::eventDispatcherMobile().dispatch(name, Value::map({{"type", type}}));
+    context().bus().dispatch(name, Value::map({{"type", type}}));
 }
 
 } // namespace
@@ -56,13 +56,13 @@ void GlassMobile::construct(int layers, Sort sort) {
     setType(isPlain ? look.plainType : ChipTypes::SPECIAL_GLASS);
     setTypeId(isPlain ? DESTROY_MODE_TARGET_GLASS : HELPER_TARGET_SPECIAL_GLASS);
     setAnimationType(isPlain ? IngameAnimationsConfig::BLOCKER_GLASS : IngameAnimationsConfig::BLOCKER_GLASS_SPECIAL);
-    GVars::eventDispatcherMobile().addEventListener(GameEvents::BALL_BLOWED, callback(this, &GlassMobile::onBallBlow));
+    context().bus().addEventListener(GameEvents::BALL_BLOWED, callback(this, &GlassMobile::onBallBlow));
     showSprite(ImageManagerMobile::createImage(isPlain ? look.plainTexture : look.specialTexture));
     setTaskAvailable();
 }
 
 void GlassMobile::setTaskAvailable() {
-    const auto& level = GVars::currentLevel();
+    const auto& level = context().flags().currentLevel;
     const bool isGoal = level && (level->glassTurn() > 0 || level->bossModeConditions().has(DESTROY_MODE_TARGET_GLASS));
     setIsTaskAvailable(isGoal || isLastSpecialLayer());
 }
@@ -84,7 +84,7 @@ void GlassMobile::onBallBlow(BallMobile* ball) {
 }
 
 void GlassMobile::blow() {
-    FieldMobile& field = *GVars::field();
+    FieldMobile& field = *context().level().field;
     if (blowed() || (!field.blockers[position()] && isLicorice(field.balls[position()]))) {
         return;
     }
@@ -105,7 +105,7 @@ void GlassMobile::reportToGoals() {
     }
     sendType(GameEvents::BLOCKER_BLOWED_TASK, type());
     if (type() == ChipTypes::GLASS) {
-        GVars::field()->taskMarkerBlow(this);
+        context().level().field->taskMarkerBlow(this);
         setIsTaskAvailable(false);
     } else {
         sendType(GameEvents::FLYING_BLOCKER_BLOWED, typeId());
@@ -125,12 +125,12 @@ void GlassMobile::animateRemove() {
 void GlassMobile::changeGlass() {
     if (_sort == Sort::Special && _layers > 1) {
         const double delay = ShowChance::between(0, LONGEST_BREAK_DELAY);
-        GVars::field()->animationClock().delayCall(callback(this, &GlassMobile::animateRemove), delay);
+        context().level().field->animationClock().delayCall(callback(this, &GlassMobile::animateRemove), delay);
     }
     destroy();
     if (const auto thinner = lowerGlass()) {
         thinner->setPosition(position());
-        GVars::field()->addGlass(thinner);
+        context().level().field->addGlass(thinner);
     }
 }
 
@@ -139,14 +139,14 @@ Ref<GlassMobile> GlassMobile::lowerGlass() const {
 }
 
 void GlassMobile::destroy() {
-    EventDispatcher& bus = GVars::eventDispatcherMobile();
+    EventDispatcher& bus = context().bus();
     if (isLastSpecialLayer()) {
         bus.dispatch(GameEvents::SPECIAL_GLASS_BLOWED,
                      Value::map({{"type", type()}, {"position", Value::box(position())}}));
     }
     keepTexture();
-    if (GVars::field()) {
-        GVars::field()->removeGlass(this);
+    if (context().level().field) {
+        context().level().field->removeGlass(this);
     }
     bus.removeEventListener(GameEvents::BALL_BLOWED, callback(this, &GlassMobile::onBallBlow));
 }

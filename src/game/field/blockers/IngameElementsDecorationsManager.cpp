@@ -11,7 +11,6 @@
 #include "game/field/model/GameChip.h"
 #include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
-#include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/assets/EnableAssetsUtil.h"
 
@@ -84,10 +83,10 @@ void show(GameChipView* view, const Request& request, int layer) {
     view->setScaleY(view->scaleY() / DisplayManager::viewScale());
     if (request.animContainer) {
         request.animContainer->addChild(view);
-    } else if (GVars::field()) {
-        layers = layers ? layers : make<IngameDecorationLayerController>(GVars::field()->layerForeground);
+    } else if (context().level().field) {
+        layers = layers ? layers : make<IngameDecorationLayerController>(context().level().field->layerForeground);
         if (!layers->addChildAtLayer(view, layer)) {
-            GVars::field()->layerForeground->addChild(view);
+            context().level().field->layerForeground->addChild(view);
         }
     } else {
         view->dispose();

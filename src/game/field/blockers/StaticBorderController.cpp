@@ -2,25 +2,25 @@
 
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/CellMobile.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 
 namespace skyrowan {
 
 bool StaticBorderController::isSwapBlocked(GridPoint first, GridPoint second, bool canMatch) const {
-    const auto& field = GVars::field();
+    const auto& field = context().level().field;
     return field && field->walls.isSwapBlocked(first, second, canMatch);
 }
 
 bool StaticBorderController::checkBottomCell(GridPoint from) const {
-    return GVars::field()->walls.isOpenBelow(from);
+    return context().level().field->walls.isOpenBelow(from);
 }
 
 bool StaticBorderController::canSlide(GridPoint from, GridPoint side) const {
-    return GVars::field()->walls.canSlide(from, side);
+    return context().level().field->walls.canSlide(from, side);
 }
 
 bool StaticBorderController::checkPriorityFromTop(GridPoint cell) const {
-    const auto& cells = GVars::field()->cells;
+    const auto& cells = context().level().field->cells;
     while (cells[cell] && cells[cell]->isFree()) {
         cell = cell.above();
     }

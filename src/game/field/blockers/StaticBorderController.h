@@ -5,7 +5,7 @@
 
 namespace skyrowan {
 
-/// Answers for the walls of whichever field is `GVars::field` when it is asked.
+/// Answers for the walls of whichever field is `context().level().field` when it is asked.
 class StaticBorderController : public Object {
 public:
     /// A wall stands between the cells; with `canMatch`, one that lets matches pass does not count. Only the two

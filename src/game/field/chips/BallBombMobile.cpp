@@ -15,7 +15,7 @@
 #include "game/field/match/FieldMatchChecker.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/ChipTypes.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/assets/ImageManagerMobile.h"
 #include "game/shell/assets/SubTexturesConfig.h"
@@ -33,7 +33,7 @@ constexpr double MARKERS = 10000;
 constexpr auto BONE_ELEMENT = "animation";
 
 FieldMobile& field() {
-    return *GVars::field();
+    return *context().level().field;
 }
 
 Grid<Chip*> balls() {
@@ -104,9 +104,8 @@ void BallBombMobile::construct(int colorId, std::string_view viewName) {
     } else {
         showSprite(ImageManagerMobile::createImage(SubTexturesConfig::BALL_5XCOMB_TEXTURE));
     }
-    _scope.listen(GVars::eventDispatcherMobile(), GameEvents::STATE_CHANGE, callback(this, &BallBombMobile::retryBlow));
-    _scope.listen(GVars::eventDispatcherMobile(), GameEvents::GAME_INITIALIZED,
-                  callback(this, &BallBombMobile::onGameInitialized));
+    _scope.listen(context().bus(), GameEvents::STATE_CHANGE, callback(this, &BallBombMobile::retryBlow));
+    _scope.listen(context().bus(), GameEvents::GAME_INITIALIZED, callback(this, &BallBombMobile::onGameInitialized));
 }
 
 void BallBombMobile::holdBlowingCount() {
@@ -131,7 +130,7 @@ void BallBombMobile::destroy() {
     }
     BallMobile::destroy();
     _scope.cancel();
-    if (GVars::field()) {
+    if (context().level().field) {
         holdField(false);
         blowHiddenBalls();
     }
@@ -216,7 +215,7 @@ BallMobile::Pairing BallBombMobile::checkCombination(BallMobile* partner) {
         return NOT_COMBINATED;
     }
     const Pairing answer = pairWith(partner);
-    GVars::eventDispatcherMobile().dispatch(GameEvents::TUTORIAL_STEP_COMPLETE);
+    context().bus().dispatch(GameEvents::TUTORIAL_STEP_COMPLETE);
     return answer;
 }
 
@@ -240,7 +239,7 @@ BallMobile::Pairing BallBombMobile::pairWith(BallMobile* partner) {
 }
 
 void BallBombMobile::clearColor(GameChip* blower) {
-    GVars::setState(GameStates::BUSY);
+    context().level().setState(GameStates::BUSY);
     SoundManager::playSound("sound_explosion_color");
     startSequence({.blower = blower,
                    .targets = viewsOf(BombTargets::ofColor(balls(), blower->colorId())),
@@ -255,8 +254,8 @@ void BallBombMobile::finishColorClear() {
 }
 
 void BallBombMobile::clearField(BallBombMobile* partner) {
-    GVars::setState(GameStates::BUSY);
-    GVars::setBombBlowing(true);
+    context().level().setState(GameStates::BUSY);
+    context().level().bombBlowing = true;
     SoundManager::playSound("sound_mix_color_color");
     startSequence({.blower = partner,
                    .targets = viewsOf(BombTargets::everythingBut(balls(), chipsOf(field().blockers), &record())),
@@ -273,7 +272,7 @@ void BallBombMobile::finishFieldClear() {
     activate();
     remove();
     FieldMatchChecker::checkThreeInLineMobile(false, false);
-    GVars::setBombBlowing(false);
+    context().level().bombBlowing = false;
 }
 
 void BallBombMobile::convertColor(BallMobile* partner) {
@@ -404,14 +403,14 @@ void BallBombMobile::hitTarget(GameChip* target, bool blows) {
     if (!target->destroyed() && target->parent()) {
         target->setBlower(ChipTypes::BOMB);
         if (blows) {
-            GVars::setState(GameStates::BUSY);
+            context().level().setState(GameStates::BUSY);
             target->blow();
         }
     }
     removeFromActiveBalls();
     if (--_spallsCount == 0) {
-        GVars::setState(GameStates::IDLE);
-        GVars::eventDispatcherMobile().dispatch(GameEvents::BALL_REMOVED);
+        context().level().setState(GameStates::IDLE);
+        context().bus().dispatch(GameEvents::BALL_REMOVED);
         _animationPlaying = false;
     }
 }

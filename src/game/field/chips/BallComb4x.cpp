@@ -7,7 +7,7 @@
 #include "game/field/effects/blasts/BlowData.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/records/levels/LevelInfo.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/assets/IngameAnimationsConfig.h"
 #include "game/shell/sound/SoundManager.h"
 
@@ -62,7 +62,7 @@ void BallComb4x::createIdleAnimation(const Value& parameters) {
 
 void BallComb4x::setTaskAvailable() {
     BallMobile::setTaskAvailable();
-    const auto& level = GVars::currentLevel();
+    const auto& level = context().flags().currentLevel;
     if (level && !typeId().empty() && level->lockerConditions().has(typeId())) {
         setIsTaskAvailable(true);
     }
@@ -95,7 +95,7 @@ BallMobile::Pairing BallComb4x::checkCombination(BallMobile* partner) {
 
 BallMobile::Pairing BallComb4x::blowWithComb4x(BallComb4x* partner) {
     SoundManager::playSound("sound_mix_stripes_stripes");
-    if (GVars::field()->selectedBall1 != this) {
+    if (context().level().field->selectedBall1 != this) {
         return NOT_COMBINATED;
     }
     const Ref<BallMobile> crossing =

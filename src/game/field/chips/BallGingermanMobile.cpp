@@ -19,7 +19,6 @@
 #include "game/field/model/FieldConfig.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/session/QueueEvent.h"
 #include "game/shell/assets/ImageManagerMobile.h"
@@ -58,11 +57,11 @@ Shared& shared() {
 }
 
 EventDispatcher& bus() {
-    return GVars::eventDispatcherMobile();
+    return context().bus();
 }
 
 FieldMobile& field() {
-    return *GVars::field();
+    return *context().level().field;
 }
 
 bool isGap(GridPoint cell) {
@@ -89,7 +88,7 @@ void onStep() {
 
 void BallGingermanMobile::initialize() {
     Shared& state = shared();
-    const auto& level = GVars::currentLevel();
+    const auto& level = context().flags().currentLevel;
     state._settings = level ? level->getSettingsForBlocker(SETTINGS_KEY) : Value();
     state._maxAmount = state._settings["max"].toInt();
     state._startMovesToRaspawn = std::max(state._settings["spawn"].toInt(), 0);
@@ -137,8 +136,8 @@ void BallGingermanMobile::onBallCreated(const Value& data) {
     Shared& state = shared();
     auto* spawnPoint = data["cell"].toObject<CreationCellMobile>();
     GameChip* chip = spawnPoint ? spawnPoint->lastChipCreated().get() : nullptr;
-    const bool isDue =
-        !GVars::endGameInitialized() && state._movesToRespawn <= 0 && std::ssize(state._gingermans) < state._maxAmount;
+    const bool isDue = !context().level().endGameInitialized && state._movesToRespawn <= 0 &&
+                       std::ssize(state._gingermans) < state._maxAmount;
     if (isDue && chip && spawnPoint->cellType() == SPAWN_CODE && chip->type() == ChipTypes::SIMPLE &&
         !chip->destroyed()) {
         chip->setType(ChipTypes::GINGERMAN);
@@ -149,9 +148,9 @@ void BallGingermanMobile::onBallCreated(const Value& data) {
 void BallGingermanMobile::tryTakeStep(bool fromTutorial) {
     Shared& state = shared();
     state.fromTutor = fromTutorial;
-    const bool acts =
-        fromTutorial || (GVars::field() && field().activeBallsCount() == 0 && !GVars::endGameInitialized() &&
-                         GVars::initialized() && state._movesDecrased && !GVars::bombBlowing());
+    const bool acts = fromTutorial || (context().level().field && field().activeBallsCount() == 0 &&
+                                       !context().level().endGameInitialized && context().level().initialized &&
+                                       state._movesDecrased && !context().level().bombBlowing);
     if (!acts) {
         bus().dispatch(QueueEvent::DEFAULT_COMLETE);
         return;
@@ -184,7 +183,7 @@ void BallGingermanMobile::checkComplete() {
     }
     state.ready = false;
     if (state.fromTutor) {
-        GVars::setState(GameStates::IDLE);
+        context().level().setState(GameStates::IDLE);
         bus().dispatch(GameEvents::BALL_REMOVED);
     } else {
         bus().dispatch(QueueEvent::ACTION_COMPLETE);
@@ -240,7 +239,7 @@ void BallGingermanMobile::onViewReady(DisplayObject* view) {
 }
 
 void BallGingermanMobile::setTaskAvailable() {
-    const auto& level = GVars::currentLevel();
+    const auto& level = context().flags().currentLevel;
     if (!isTaskAvailable() && level &&
         (level->lockerConditions().has(GOAL_KEY) || level->bossModeConditions().has(GOAL_KEY))) {
         setIsTaskAvailable(true);
@@ -347,7 +346,7 @@ void BallGingermanMobile::markStepping() {
     _isStepping = true;
     shared().ready = true;
     shared().hasActed = true;
-    GVars::setState(GameStates::BUSY);
+    context().level().setState(GameStates::BUSY);
 }
 
 void BallGingermanMobile::plainSwap(BallMobile* other) {
@@ -398,7 +397,7 @@ void BallGingermanMobile::teleportSwap(BallMobile* other) {
                                  moveTo(theirCorner.x, theirCorner.y + halfHeight);
                                  const auto arrive = [](BallMobile* ball) {
                                      return callback(ball, [ball] {
-                                         if (FieldMobile* place = GVars::field()) {
+                                         if (FieldMobile* place = context().level().field) {
                                              place->setActiveBallsCount(place->activeBallsCount() - 1);
                                          }
                                          const Value data = Value::map({{"ball", ball}});
@@ -485,7 +484,7 @@ void BallGingermanMobile::onArrived(GridPoint target) {
 }
 
 bool BallGingermanMobile::isInLastCell() {
-    const CellMobile* cell = GVars::field() ? field().cells[position()].get() : nullptr;
+    const CellMobile* cell = context().level().field ? field().cells[position()].get() : nullptr;
     if (cell && cell->teleportIn()) {
         setBlocked(false);
         return false;
@@ -524,7 +523,7 @@ void BallGingermanEasy::blowDispatch() {
 // Moving back after a play-on
 
 void BallGingermanMobile::onAddMoves(const Value& data) {
-    if (GVars::field() && isInLastCell()) {
+    if (context().level().field && isInLastCell()) {
         moveBack(data["moves"].toInt());
     }
 }
@@ -560,9 +559,9 @@ void BallGingermanMobile::moveBack(int steps) {
     if (const Ref<BallMobile> there = field().balls[target]) {
         CreateManager::replaceBall(make<BallGingermanMobile>(color), there, {}, true);
     }
-    if (GVars::state() == GameStates::BUSY) {
+    if (context().level().state() == GameStates::BUSY) {
         shared().ready = false;
-        GVars::setState(GameStates::IDLE);
+        context().level().setState(GameStates::IDLE);
     }
     (void)own;
 }
@@ -587,7 +586,7 @@ void BallGingermanMobile::swapBall(bool forward, double seconds, bool isTouch) {
 }
 
 void BallGingermanMobile::onSelect() {
-    if (!GVars::inputBlocked() && _animation) {
+    if (!context().level().inputBlocked() && _animation) {
         _animation->actionSwap(true);
     }
     BallMobile::onSelect();
@@ -610,7 +609,7 @@ void BallGingermanMobile::remove() {
 }
 
 void BallGingermanMobile::animateRemove() {
-    if (!GVars::field()) {
+    if (!context().level().field) {
         return;
     }
     requestBlowAnimation(std::string(CONFIG_NAME), colorId());

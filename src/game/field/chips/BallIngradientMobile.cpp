@@ -6,7 +6,7 @@
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/FieldConfig.h"
 #include "game/field/model/ScoresManager.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/sound/SoundManager.h"
 #include "game/ui/views/DialogView.h"
@@ -23,7 +23,7 @@ constexpr double WOBBLE_SECONDS = 0.5;
 constexpr double WOBBLE_ANGLE = 15 * std::numbers::pi / 180;
 
 EventDispatcher& bus() {
-    return GVars::eventDispatcherMobile();
+    return context().bus();
 }
 
 } // namespace
@@ -69,7 +69,7 @@ Ref<DisplayObject> BallIngradientMobile::compositeView() {
 }
 
 bool BallIngradientMobile::isOnRemoveCell() {
-    const FieldMobile* field = GVars::field();
+    const FieldMobile* field = context().level().field;
     const CellMobile* cell = field ? field->cells[position()].get() : nullptr;
     if (cell && cell->removeCell()) {
         canBeRemoved = true;
@@ -87,7 +87,7 @@ void BallIngradientMobile::remove() {
     if (!canBeRemoved || removed()) {
         return;
     }
-    if (CellMobile* cell = GVars::field()->cells[position()]) {
+    if (CellMobile* cell = context().level().field->cells[position()]) {
         cell->animateDropArrowDecoration();
     }
     SoundManager::playSound(_soundRemove);
@@ -106,7 +106,7 @@ void BallIngradientMobile::animateRemove() {
     if (!sprite()) {
         return;
     }
-    FieldMobile& field = *GVars::field();
+    FieldMobile& field = *context().level().field;
     const auto copy = field.getChipFlyingObject(this);
     if (!copy) {
         return;
@@ -123,18 +123,19 @@ void BallIngradientMobile::animateRemove() {
 }
 
 void BallIngradientMobile::onCopyBounced(DisplayObject* copy) {
-    GVars::field()->animationClock().delayCall(callback(this,
-                                                        [this, copy = Ref(copy)] {
-                                                            onCompleteRemove(copy);
-                                                            if (FieldMobile* field = GVars::field()) {
-                                                                field->setFlyChipsCount(field->flyChipsCount() - 1);
-                                                            }
-                                                        }),
-                                               FLIGHT_DELAY);
+    context().level().field->animationClock().delayCall(callback(this,
+                                                                 [this, copy = Ref(copy)] {
+                                                                     onCompleteRemove(copy);
+                                                                     if (FieldMobile* field = context().level().field) {
+                                                                         field->setFlyChipsCount(
+                                                                             field->flyChipsCount() - 1);
+                                                                     }
+                                                                 }),
+                                                        FLIGHT_DELAY);
 }
 
 void BallIngradientMobile::onCompleteRemove(DisplayObject* copy) {
-    GVars::field()->startFly(copy, std::to_string(id()), FieldMobile::NO_TASK_FLAG, false);
+    context().level().field->startFly(copy, std::to_string(id()), FieldMobile::NO_TASK_FLAG, false);
 }
 
 void BallIngradientMobile::onMoveEnd() {
@@ -142,16 +143,17 @@ void BallIngradientMobile::onMoveEnd() {
         return;
     }
     bus().removeEventListener(GameEvents::MOVE_END, callback(this, &BallIngradientMobile::onMoveEnd));
-    Clock& clock = GVars::field()->animationClock();
+    Clock& clock = context().level().field->animationClock();
     DisplayObject* view = sprite();
     clock.tween(view, WOBBLE_SECONDS)
         .animate("rotation", WOBBLE_ANGLE)
         .setRepeatCount(2)
         .setReverse(true)
         .setOnComplete(callback(this, [this] {
-            if (sprite() && GVars::field()) {
-                GVars::field()
-                    ->animationClock()
+            if (sprite() && context().level().field) {
+                context()
+                    .level()
+                    .field->animationClock()
                     .tween(sprite(), WOBBLE_SECONDS)
                     .animate("rotation", -WOBBLE_ANGLE)
                     .setRepeatCount(2)

@@ -11,7 +11,7 @@
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/ScoresManager.h"
 #include "game/records/levels/LevelInfo.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/assets/ImageManagerMobile.h"
 #include "game/shell/sound/SoundManager.h"
@@ -50,8 +50,7 @@ bool BallLicoriceMobile::hasAnimation() {
 
 void BallLicoriceMobile::construct(int layers, bool) {
     BallMobile::construct(toInt32(FIRST_COLOR + COLOR_RANGE * Chance::random()), true);
-    GVars::eventDispatcherMobile().addEventListener(GameEvents::BALL_BLOWED,
-                                                    callback(this, &BallLicoriceMobile::onBallBlow));
+    context().bus().addEventListener(GameEvents::BALL_BLOWED, callback(this, &BallLicoriceMobile::onBallBlow));
     setAnimationType(ANIMATION_NAME);
     setId(layers);
     setType(ChipTypes::LICORICE);
@@ -72,8 +71,7 @@ void BallLicoriceMobile::destroy() {
         return;
     }
     BallMobile::destroy();
-    GVars::eventDispatcherMobile().removeEventListener(GameEvents::BALL_BLOWED,
-                                                       callback(this, &BallLicoriceMobile::onBallBlow));
+    context().bus().removeEventListener(GameEvents::BALL_BLOWED, callback(this, &BallLicoriceMobile::onBallBlow));
     SpawnManager::removeChipCount(ChipTypes::LICORICE, layers());
 }
 
@@ -85,7 +83,7 @@ void BallLicoriceMobile::dispose() {
 }
 
 void BallLicoriceMobile::setTaskAvailable() {
-    const auto& level = GVars::currentLevel();
+    const auto& level = context().flags().currentLevel;
     if (!isTaskAvailable() && level) {
         const bool isWanted = level->lockerConditions().has(GOAL_KEY) || level->bossModeConditions().has(GOAL_KEY);
         setIsTaskAvailable(isWanted);
@@ -152,7 +150,7 @@ void BallLicoriceMobile::takeLayer() {
         SpawnManager::removeChipCount(ChipTypes::LICORICE, layers());
         setId(layers() - 1);
         SpawnManager::addChipCount(ChipTypes::LICORICE, layers());
-        GVars::eventDispatcherMobile().dispatch(GameEvents::BLOCKER_BLOWED, this);
+        context().bus().dispatch(GameEvents::BLOCKER_BLOWED, this);
     }
 }
 
@@ -173,7 +171,7 @@ void BallLicoriceMobile::takeLastLayer() {
 }
 
 bool BallLicoriceMobile::blowEnabled() {
-    if (!GVars::field()) {
+    if (!context().level().field) {
         return true;
     }
     if (const auto cover = blocker()) {

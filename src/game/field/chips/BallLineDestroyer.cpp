@@ -4,8 +4,8 @@
 #include "game/field/effects/blasts/BlowData.h"
 #include "game/field/match/colors/SpawnManager.h"
 #include "game/records/levels/LevelInfo.h"
+#include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
-#include "game/session/GVars.h"
 #include "game/shell/assets/IngameAnimationsConfig.h"
 #include "game/ui/views/DialogView.h"
 
@@ -64,7 +64,7 @@ Ref<DisplayObject> BallLineDestroyer::compositeView() {
 
 void BallLineDestroyer::setTaskAvailable() {
     BallMobile::setTaskAvailable();
-    const auto& level = GVars::currentLevel();
+    const auto& level = context().flags().currentLevel;
     if (level && level->lockerConditions().has(GOAL_KEY)) {
         setIsTaskAvailable(true);
     }

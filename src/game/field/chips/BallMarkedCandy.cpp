@@ -9,7 +9,7 @@
 #include "game/field/model/FieldConfig.h"
 #include "game/field/model/ScoresManager.h"
 #include "game/records/levels/LevelInfo.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/assets/ImageManagerMobile.h"
@@ -36,16 +36,16 @@ int setting(std::string_view key) {
 } // namespace
 
 void BallMarkedCandy::initialize() {
-    const auto& level = GVars::currentLevel();
+    const auto& level = context().flags().currentLevel;
     shared.settings = level ? level->getSettingsForBlocker(SETTINGS_KEY) : Value();
-    GVars::eventDispatcherMobile().addEventListener(GameEvents::BALL_CREATED, callback(onBallCreated));
-    GVars::eventDispatcherMobile().addEventListener(GameEvents::NEW_TURN_READY, callback(newTurnReady));
+    context().bus().addEventListener(GameEvents::BALL_CREATED, callback(onBallCreated));
+    context().bus().addEventListener(GameEvents::NEW_TURN_READY, callback(newTurnReady));
 }
 
 void BallMarkedCandy::deinitialize() {
     shared = {};
-    GVars::eventDispatcherMobile().removeEventListener(GameEvents::BALL_CREATED, callback(onBallCreated));
-    GVars::eventDispatcherMobile().removeEventListener(GameEvents::NEW_TURN_READY, callback(newTurnReady));
+    context().bus().removeEventListener(GameEvents::BALL_CREATED, callback(onBallCreated));
+    context().bus().removeEventListener(GameEvents::NEW_TURN_READY, callback(newTurnReady));
 }
 
 int BallMarkedCandy::count() {
@@ -66,7 +66,7 @@ int BallMarkedCandy::maxAmount() {
 void BallMarkedCandy::onBallCreated(const Value& data) {
     auto* spawnPoint = data["cell"].toObject<CreationCellMobile>();
     GameChip* chip = spawnPoint ? spawnPoint->lastChipCreated().get() : nullptr;
-    const bool isDue = !GVars::endGameInitialized() && shared.movesToRespawn <= 0 && count() < maxAmount();
+    const bool isDue = !context().level().endGameInitialized && shared.movesToRespawn <= 0 && count() < maxAmount();
     if (!isDue || !chip || spawnPoint->cellType() != SPAWN_CODE || chip->type() != ChipTypes::SIMPLE ||
         chip->destroyed()) {
         return;
@@ -118,7 +118,7 @@ void BallMarkedCandy::initMarker() {
 }
 
 void BallMarkedCandy::setTaskAvailable() {
-    const auto& level = GVars::currentLevel();
+    const auto& level = context().flags().currentLevel;
     if (!isTaskAvailable() && !typeId().empty() && level) {
         setIsTaskAvailable(level->lockerConditions().has(GOAL_KEY) || level->bossModeConditions().has(GOAL_KEY));
     }
@@ -136,7 +136,7 @@ void BallMarkedCandy::blow() {
 
 void BallMarkedCandy::taskBallBlow() {
     const Ref<FlyingObjectConfig> flight = getFlyChipConfig(ANIMATION_TYPE, true);
-    GVars::field()->taskBallBlow(this, true, flight.get());
+    context().level().field->taskBallBlow(this, true, flight.get());
 }
 
 Ref<DisplayObject> BallMarkedCandy::compositeView() {
@@ -157,12 +157,12 @@ void BallMarkedCandy::createIdleAnimation(const Value&) {
 }
 
 void BallMarkedCandy::removeView(Callback<> onComplete) {
-    GVars::field()->animationClock().delayCall(callback(this,
-                                                        [this, onComplete = std::move(onComplete)] {
-                                                            onComplete();
-                                                            animateRemoveMarkerBg();
-                                                        }),
-                                               REMOVAL_SECONDS);
+    context().level().field->animationClock().delayCall(callback(this,
+                                                                 [this, onComplete = std::move(onComplete)] {
+                                                                     onComplete();
+                                                                     animateRemoveMarkerBg();
+                                                                 }),
+                                                        REMOVAL_SECONDS);
 }
 
 void BallMarkedCandy::playSoundDestroy() {
@@ -171,7 +171,7 @@ void BallMarkedCandy::playSoundDestroy() {
 
 void BallMarkedCandy::animateRemoveMarkerBg() {
     playSoundDestroy();
-    if (playBlowAnimation() && ChipTypes::isColorValid(colorId()) && GVars::field()) {
+    if (playBlowAnimation() && ChipTypes::isColorValid(colorId()) && context().level().field) {
         requestBlowAnimation("BallMobile", colorId());
     }
     setPlayBlowAnimation(false);

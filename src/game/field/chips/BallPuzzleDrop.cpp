@@ -8,7 +8,7 @@
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/FieldConfig.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/assets/ImageManagerMobile.h"
 #include "game/ui/views/DialogView.h"
@@ -29,12 +29,12 @@ int BallPuzzleDrop::componentsCount() {
 }
 
 void BallPuzzleDrop::setComponentsCount(int count) {
-    if (!GVars::field() && count != UNKNOWN) {
+    if (!context().level().field && count != UNKNOWN) {
         return;
     }
     components = count;
     if (count > 0) {
-        GVars::eventDispatcherMobile().dispatch(GameEvents::PUZZLE_DROP_COUNT_INIT);
+        context().bus().dispatch(GameEvents::PUZZLE_DROP_COUNT_INIT);
     }
 }
 
@@ -42,8 +42,8 @@ void BallPuzzleDrop::construct(int id, bool fromChild) {
     BallIngradientMobile::construct(id, fromChild);
     _soundRemove = "sound_down_puzzle";
     if (!_piece) {
-        GVars::eventDispatcherMobile().addEventListener(GameEvents::PUZZLE_DROP_COUNT_INIT,
-                                                        callback(this, &BallPuzzleDrop::createPieceImage));
+        context().bus().addEventListener(GameEvents::PUZZLE_DROP_COUNT_INIT,
+                                         callback(this, &BallPuzzleDrop::createPieceImage));
     }
 }
 
@@ -53,12 +53,12 @@ void BallPuzzleDrop::init() {
     setType(ChipTypes::PUZZLE_DROP);
     createGlowAnimation();
     createPieceImage();
-    GVars::eventDispatcherMobile().dispatch(GameEvents::DROP_CHIP_CREATED, this);
+    context().bus().dispatch(GameEvents::DROP_CHIP_CREATED, this);
 }
 
 void BallPuzzleDrop::destroy() {
-    GVars::eventDispatcherMobile().removeEventListener(GameEvents::PUZZLE_DROP_COUNT_INIT,
-                                                       callback(this, &BallPuzzleDrop::createPieceImage));
+    context().bus().removeEventListener(GameEvents::PUZZLE_DROP_COUNT_INIT,
+                                        callback(this, &BallPuzzleDrop::createPieceImage));
     if (_glowAnimation) {
         std::exchange(_glowAnimation, nullptr)->removeFromParent(true);
     }
@@ -94,12 +94,12 @@ void BallPuzzleDrop::createPieceImage() {
     if (components == UNKNOWN || _piece) {
         return;
     }
-    GVars::eventDispatcherMobile().removeEventListener(GameEvents::PUZZLE_DROP_COUNT_INIT,
-                                                       callback(this, &BallPuzzleDrop::createPieceImage));
+    context().bus().removeEventListener(GameEvents::PUZZLE_DROP_COUNT_INIT,
+                                        callback(this, &BallPuzzleDrop::createPieceImage));
     setClipName(fmt::format("{}_{}_{}", CLIP_PREFIX, components, id()));
     _piece = ImageManagerMobile::createImage(clipName());
     showSprite(_piece);
-    if (_decorationLayer || !GVars::field()) {
+    if (_decorationLayer || !context().level().field) {
         return;
     }
     _decorationLayer = make<Sprite>();
@@ -135,8 +135,8 @@ void BallPuzzleDrop::onGlowDecoration(DisplayObject* decoration) {
 }
 
 void BallPuzzleDrop::onCompleteRemove(DisplayObject* copy) {
-    GVars::field()->startFly(copy, std::string(GOAL_KEY), FieldMobile::NO_TASK_FLAG, false, false, nullptr,
-                             Value::map({{"id", id()}}));
+    context().level().field->startFly(copy, std::string(GOAL_KEY), FieldMobile::NO_TASK_FLAG, false, false, nullptr,
+                                      Value::map({{"id", id()}}));
 }
 
 } // namespace skyrowan

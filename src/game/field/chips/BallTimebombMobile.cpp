@@ -15,7 +15,6 @@
 #include "game/player/AppUserModel.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 #include "game/shell/assets/ImageManagerMobile.h"
@@ -54,13 +53,13 @@ const Value& config() {
 }
 
 EventDispatcher& bus() {
-    return GVars::eventDispatcherMobile();
+    return context().bus();
 }
 
 } // namespace
 
 void BallTimebombMobile::initialize() {
-    const auto& level = GVars::currentLevel();
+    const auto& level = context().flags().currentLevel;
     shared.settings = level ? level->getSettingsForBlocker(MAP_KEY) : Value();
     shared.movesToRespawn = shared.settings["spawn"].toInt();
     shared.maxAmount = std::max(shared.settings["max"].toInt(), 0);
@@ -85,7 +84,7 @@ void BallTimebombMobile::setCount(int value) {
 void BallTimebombMobile::onBallCreated(const Value& data) {
     auto* spawnPoint = data["cell"].toObject<CreationCellMobile>();
     GameChip* chip = spawnPoint ? spawnPoint->lastChipCreated().get() : nullptr;
-    const bool isDue = !GVars::endGameInitialized() && !shared.isBossCreated && shared.movesToRespawn <= 0 &&
+    const bool isDue = !context().level().endGameInitialized && !shared.isBossCreated && shared.movesToRespawn <= 0 &&
                        count() < shared.maxAmount;
     if (isDue && chip && chip->type() == ChipTypes::SIMPLE && !chip->destroyed()) {
         chip->setType(ChipTypes::TIMEBOMB);
@@ -110,7 +109,7 @@ void BallTimebombMobile::construct(int colorId, bool) {
     showSprite(_view);
     setCount(count() + 1);
     createCounter();
-    const auto& level = GVars::currentLevel();
+    const auto& level = context().flags().currentLevel;
     setMovesLeft(level ? level->timebombTurns() : 0);
     setTaskAvailable();
     bus().addEventListener(GameEvents::SWAP_BALL_SUCCESS, callback(this, &BallTimebombMobile::onSwapSuccess));
@@ -177,7 +176,7 @@ void BallTimebombMobile::createCounter() {
 }
 
 void BallTimebombMobile::setTaskAvailable() {
-    const auto& level = GVars::currentLevel();
+    const auto& level = context().flags().currentLevel;
     if (!isTaskAvailable() && level && level->lockerConditions().has(GOAL_KEY)) {
         setIsTaskAvailable(true);
     }
@@ -185,7 +184,7 @@ void BallTimebombMobile::setTaskAvailable() {
 }
 
 void BallTimebombMobile::setMovesLeft(int value) {
-    if (value < _movesLeft && !GVars::endGameInitialized()) {
+    if (value < _movesLeft && !context().level().endGameInitialized) {
         SoundManager::playSound("sound_timebomb_tick");
     }
     _movesLeft = std::clamp(value, 0, MOST_MOVES);
@@ -207,7 +206,7 @@ void BallTimebombMobile::placeMovingPart() {
         return;
     }
     // A level without "tB" starts every bomb at 0: the spark then sits at the end of its fuse.
-    const int turns = GVars::currentLevel() ? GVars::currentLevel()->timebombTurns() : 0;
+    const int turns = context().flags().currentLevel ? context().flags().currentLevel->timebombTurns() : 0;
     const int last = static_cast<int>(points.size()) - 1;
     const int index = turns > 0 ? std::clamp(toInt32(last * _movesLeft / static_cast<double>(turns)), 0, last) : 0;
     _movingPart->moveTo(points[index].x * view->unscaledWidth(), points[index].y * view->unscaledHeight());
@@ -218,7 +217,7 @@ void BallTimebombMobile::onAddTime(const Value& moves) {
 }
 
 void BallTimebombMobile::onNewTurnReady() {
-    if (GVars::endGameInitialized() || !GVars::initialized() || !stage()) {
+    if (context().level().endGameInitialized || !context().level().initialized || !stage()) {
         return;
     }
     if (_canCountdown && !BallBombMobile::animationPlaying()) {
@@ -235,8 +234,8 @@ void BallTimebombMobile::onNewTurnReady() {
 }
 
 bool BallTimebombMobile::canExplodeNow() const {
-    return GVars::state() == GameStates::READY_FOR_TURN && GVars::field() && GVars::field()->activeBallsCount() == 0 &&
-           !blowed();
+    return context().level().state() == GameStates::READY_FOR_TURN && context().level().field &&
+           context().level().field->activeBallsCount() == 0 && !blowed();
 }
 
 void BallTimebombMobile::onStateChange() {
@@ -249,7 +248,7 @@ void BallTimebombMobile::onStateChange() {
 }
 
 void BallTimebombMobile::explode() {
-    if (GVars::endGameInitialized() || Main::userModel()->moves() <= 0 ||
+    if (context().level().endGameInitialized || Main::userModel()->moves() <= 0 ||
         context().get<FieldRules>().guaranteedUsed()) {
         return;
     }
@@ -279,17 +278,17 @@ void BallTimebombMobile::blow() {
         ScoresManager::addScores(ChipTypes::TIMEBOMB);
     }
     animateRemove();
-    if (!GVars::endGameInitialized()) {
+    if (!context().level().endGameInitialized) {
         SoundManager::playSound("sound_timebomb_blow");
     }
     BallMobile::blow();
 }
 
 void BallTimebombMobile::animateRemove() {
-    if (!playBlowAnimation() || !GVars::field()) {
+    if (!playBlowAnimation() || !context().level().field) {
         return;
     }
-    const bool isExplosion = _movesLeft <= 0 && !GVars::endGameInitialized() && !blowed();
+    const bool isExplosion = _movesLeft <= 0 && !context().level().endGameInitialized && !blowed();
     requestBlowAnimation(isExplosion ? EXPLOSION_ANIMATION : std::string(CONFIG_NAME), colorId());
 }
 

@@ -8,7 +8,7 @@
 #include "game/field/effects/blasts/BlowData.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/ScoresManager.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/assets/IngameAnimationsConfig.h"
 #include "game/shell/assets/SubTexturesConfig.h"
@@ -72,7 +72,7 @@ void BallWrappedMobile::prepareBlast(BlowData& blast) {
     if (blowsCount() > 1) {
         blast.delay = _firstBlowDelay;
     } else {
-        GVars::eventDispatcherMobile().dispatch(GameEvents::BALL_BLOWED_COUNT_CHANGE, this);
+        context().bus().dispatch(GameEvents::BALL_BLOWED_COUNT_CHANGE, this);
     }
 }
 

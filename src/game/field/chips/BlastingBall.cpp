@@ -6,7 +6,7 @@
 #include "game/field/effects/GameChipTopDecoration.h"
 #include "game/field/effects/GameChipView.h"
 #include "game/field/effects/blasts/BlowData.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/assets/ImageManagerMobile.h"
 
@@ -15,13 +15,12 @@ namespace skyrowan {
 void BlastingBall::construct(int colorId, std::string_view type) {
     BallMobile::construct(colorId, true);
     setType(type);
-    GVars::eventDispatcherMobile().addEventListener(GameEvents::ALL_BALLS_FELLDOWN_1,
-                                                    callback(this, &BlastingBall::onBallsFelldown));
+    context().bus().addEventListener(GameEvents::ALL_BALLS_FELLDOWN_1, callback(this, &BlastingBall::onBallsFelldown));
 }
 
 void BlastingBall::destroy() {
-    GVars::eventDispatcherMobile().removeEventListener(GameEvents::ALL_BALLS_FELLDOWN_1,
-                                                       callback(this, &BlastingBall::onBallsFelldown));
+    context().bus().removeEventListener(GameEvents::ALL_BALLS_FELLDOWN_1,
+                                        callback(this, &BlastingBall::onBallsFelldown));
     BallMobile::destroy();
 }
 

@@ -6,7 +6,7 @@
 #include "engine/time/Clock.h"
 #include "game/animation/particles/ParticleEmitterAnimation.h"
 #include "game/field/match/FieldMobile.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
 
@@ -17,7 +17,7 @@ namespace {
 constexpr double MARGIN = 50;
 
 Clock& animationClock() {
-    return GVars::field() ? GVars::field()->animationClock() : Clock::main();
+    return context().level().field ? context().level().field->animationClock() : Clock::main();
 }
 
 } // namespace
@@ -48,8 +48,7 @@ void ColorQuadMask::show(DisplayObject* target, ColorQuadMaskConfig* config) {
         return remove();
     }
     _scope.cancel();
-    _scope.listen(GVars::eventDispatcherMobile(), GameEvents::ORIENTATION_CHANGED,
-                  callback(this, &ColorQuadMask::coverStage));
+    _scope.listen(context().bus(), GameEvents::ORIENTATION_CHANGED, callback(this, &ColorQuadMask::coverStage));
     placeBeneath(target);
     coverStage();
     _scope.hold(animationClock().tween(_view, _config->showDuration, _config->showTransition))

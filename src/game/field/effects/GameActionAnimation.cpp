@@ -5,7 +5,7 @@
 #include "game/field/effects/reactions/WaveAnimation.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/GameChip.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 
 #include <unordered_map>
 
@@ -71,14 +71,14 @@ bool GameActionAnimation::isPriorityHigherThan(const GameActionAnimation* other)
 }
 
 Tween& GameActionAnimation::addTween(DisplayObject* object, double seconds, Transition transition) {
-    Tween& tween = GVars::field()->animationClock().tween(object, seconds, std::move(transition));
+    Tween& tween = context().level().field->animationClock().tween(object, seconds, std::move(transition));
     saveTweenId(object, tween.id());
     return tween;
 }
 
 void GameActionAnimation::playFor(double seconds) {
     GameActionAnimation::start();
-    GVars::field()->animationClock().delayCall(callback(this, &GameActionAnimation::stop), seconds);
+    context().level().field->animationClock().delayCall(callback(this, &GameActionAnimation::stop), seconds);
 }
 
 } // namespace skyrowan

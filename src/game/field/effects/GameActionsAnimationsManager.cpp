@@ -4,7 +4,7 @@
 #include "game/field/effects/GameActionAnimation.h"
 #include "game/field/effects/reactions/ReactionConfigs.h"
 #include "game/field/match/GameActionEvent.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 
 #include <algorithm>
 
@@ -46,8 +46,7 @@ void GameActionsAnimationsManager::activate() {
         return;
     }
     for (const EventName action : ACTIONS) {
-        _whileActive.listen(GVars::eventDispatcherMobile(), action,
-                            callback(this, &GameActionsAnimationsManager::onAction));
+        _whileActive.listen(context().bus(), action, callback(this, &GameActionsAnimationsManager::onAction));
     }
 }
 

@@ -13,7 +13,7 @@
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/GameChip.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/assets/IngameAnimationsConfig.h"
 
 #include <algorithm>
@@ -165,8 +165,8 @@ private:
         }
         if (_request.animContainer) {
             _request.animContainer->addChild(_animation);
-        } else if (GVars::field()) {
-            GVars::field()->layerForeground->addChild(_animation);
+        } else if (context().level().field) {
+            context().level().field->layerForeground->addChild(_animation);
         } else {
             _animation->dispose();
         }

@@ -16,7 +16,6 @@
 #include "game/field/match/FieldRules.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/assets/IngameAnimationsConfig.h"
 #include "game/shell/sound/SoundManager.h"
@@ -49,7 +48,7 @@ int heldInField = 0;
 
 void shareInField(int change) {
     heldInField += change;
-    if (FieldMobile* field = GVars::field()) {
+    if (FieldMobile* field = context().level().field) {
         field->setActiveBallsCount(field->activeBallsCount() + change);
     }
 }
@@ -64,7 +63,7 @@ std::map<ObjectId, BlowData> unconsumed;
 Ref<Quad> beamClip;
 
 void letFieldSettle() {
-    GVars::eventDispatcherMobile().dispatch(GameEvents::BALL_REMOVED);
+    context().bus().dispatch(GameEvents::BALL_REMOVED);
 }
 
 // The queue's balls
@@ -87,8 +86,8 @@ BallMobile* head() {
 /// Until the level's end, a blast that shows keeps the field busy. The count is shared before the sequence counts it,
 /// so that whoever hears of the busy state reads the count as it was.
 void shareShown(int change) {
-    if (change > 0 && !GVars::endGameInitialized()) {
-        GVars::setState(GameStates::BUSY);
+    if (change > 0 && !context().level().endGameInitialized) {
+        context().level().setState(GameStates::BUSY);
         shareInField(+1);
     } else if (change < 0 && heldInField > 0) {
         // Also once the end sequence has begun: a blast that started before it would otherwise hold the field's
@@ -110,7 +109,7 @@ void blowBall(BallMobile* ball, const BlowData& blast) {
 }
 
 std::vector<Ref<GameChip>> generateBlowedChips(const BlowData& blast) {
-    const FieldMobile& field = *GVars::field();
+    const FieldMobile& field = *context().level().field;
     std::vector<Ref<GameChip>> targets;
     for (const Blasts::Target target :
          Blasts::targets(chipsOf(field.balls), chipsOf(field.blockers), Blasts::cells(blast.area()))) {
@@ -123,7 +122,7 @@ std::vector<Ref<GameChip>> generateBlowedChips(const BlowData& blast) {
 void createBlow(const BlowData& blast) {
     const auto targets = generateBlowedChips(blast);
     if (targets.empty()) {
-        GVars::field()->animationClock().delayCall(callback(letFieldSettle), EMPTY_BLAST_SECONDS);
+        context().level().field->animationClock().delayCall(callback(letFieldSettle), EMPTY_BLAST_SECONDS);
     }
     for (GameChip* target : targets) {
         target->setBlower(blast.type);
@@ -142,7 +141,7 @@ void createBlow(const BlowData& blast) {
 // The animation
 
 DisplayObject* clipOf(const BlowData& blast) {
-    FieldMobile* field = GVars::field();
+    FieldMobile* field = context().level().field;
     if (!field || !Blasts::firesBeams(blast.type)) {
         return nullptr;
     }
@@ -165,7 +164,7 @@ void clearAnimation(ObjectId ball) {
     if (!wasLast) {
         return;
     }
-    if (GVars::endGameInitialized()) {
+    if (context().level().endGameInitialized) {
         FieldMatchChecker::checkThreeInLineMobile(false);
     } else {
         letFieldSettle();
@@ -216,14 +215,14 @@ void removeSourceBlow(BallMobile* ball) {
         return;
     }
     leave(ball);
-    GVars::field()->taskBallBlow(ball, ChipTypes::isBallColoringAndCombinatingByType(ball->type()));
+    context().level().field->taskBallBlow(ball, ChipTypes::isBallColoringAndCombinatingByType(ball->type()));
 }
 
 void startBlow(const BlowData& blast) {
     createAnimation(blast);
     blowSourceBall(blast);
     if (blast.delay > 0) {
-        GVars::field()->animationClock().delayCall(callback([blast] { createBlow(blast); }), blast.delay);
+        context().level().field->animationClock().delayCall(callback([blast] { createBlow(blast); }), blast.delay);
     } else {
         createBlow(blast);
     }
@@ -267,12 +266,12 @@ void onAllBallsFell() {
 } // namespace
 
 void GameChipBlowManager::initialize() {
-    GVars::eventDispatcherMobile().addEventListener(GameEvents::ALL_BALLS_FELLDOWN_3, callback(onAllBallsFell));
+    context().bus().addEventListener(GameEvents::ALL_BALLS_FELLDOWN_3, callback(onAllBallsFell));
     blowAnimDelay = BlastTimes::perCell(Config::getAnimationConfig(BLOW_ANIM_DELAY_CONFIG_NAME));
 }
 
 void GameChipBlowManager::destroy() {
-    GVars::eventDispatcherMobile().removeEventListener(GameEvents::ALL_BALLS_FELLDOWN_3, callback(onAllBallsFell));
+    context().bus().removeEventListener(GameEvents::ALL_BALLS_FELLDOWN_3, callback(onAllBallsFell));
     sequence.clear();
     shown.clear();
     unconsumed.clear();

@@ -6,7 +6,7 @@
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/FieldConfig.h"
 #include "game/field/model/GameChip.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 #include "game/ui/views/DialogView.h"
 
@@ -71,7 +71,7 @@ void GameChipTopDecoration::createMarker(const std::string& viewName, DisplayObj
 }
 
 void GameChipTopDecoration::dispose() {
-    if (_topView && GVars::field()) {
+    if (_topView && context().level().field) {
         std::exchange(_topView, nullptr)->removeFromParent(true);
     }
     if (_chip && _chip->direction() == this) {

@@ -9,7 +9,7 @@
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/CellMobile.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 
 #include <algorithm>
 
@@ -37,7 +37,7 @@ GameChip* freeBallAt(const FieldMobile& field, GridPoint cell, const FieldMobile
 
 std::vector<Ref<GameChip>> getChips(const BallPeriodicAnimationData& entry) {
     std::vector<Ref<GameChip>> chips;
-    const FieldMobile* field = GVars::field();
+    const FieldMobile* field = context().level().field;
     if (!field || entry.count == 0) {
         return chips;
     }
@@ -63,8 +63,8 @@ DisplayObject* viewToAnimate(const GameChip& chip, const std::string& customTarg
 }
 
 void cancelNextCall(BallPeriodicAnimationData& entry) {
-    if (const int id = std::exchange(entry.delayedCall, NO_CALL); id != NO_CALL && GVars::field()) {
-        GVars::field()->animationClock().removeById(id);
+    if (const int id = std::exchange(entry.delayedCall, NO_CALL); id != NO_CALL && context().level().field) {
+        context().level().field->animationClock().removeById(id);
     }
 }
 
@@ -109,9 +109,10 @@ void GameChipsPeriodicAnimationsManager::destroy() {
 
 void GameChipsPeriodicAnimationsManager::delayNextCall(Entry& entry) {
     cancelNextCall(entry);
-    if (GVars::field()) {
+    if (context().level().field) {
         const auto play = callback(this, [this, entry = Ref(&entry)] { playAnimation(*entry); });
-        entry.delayedCall = static_cast<int>(GVars::field()->animationClock().delayCall(play, entry.delay).id());
+        entry.delayedCall =
+            static_cast<int>(context().level().field->animationClock().delayCall(play, entry.delay).id());
     }
 }
 
@@ -138,7 +139,7 @@ void GameChipsPeriodicAnimationsManager::playTweens(Entry& entry, const Chips& c
 }
 
 void GameChipsPeriodicAnimationsManager::playOwnEffects(Entry& entry, const Chips& chips) {
-    Clock& clock = GVars::field()->animationClock();
+    Clock& clock = context().level().field->animationClock();
     for (const auto& chip : chips) {
         const auto play = callback(chip, [chip, params = entry.params] { chip->createIdleAnimation(params); });
         ClockId& pending = _pendingEffects[chip->objectId()];

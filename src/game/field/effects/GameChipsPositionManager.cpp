@@ -5,7 +5,7 @@
 #include "game/field/effects/ChipEffectConfigs.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 
 #include <algorithm>
 
@@ -21,7 +21,7 @@ void GameChipsPositionManager::construct() {
 }
 
 void GameChipsPositionManager::sortPositions() {
-    const FieldMobile* field = GVars::field();
+    const FieldMobile* field = context().level().field;
     if (!field) {
         return;
     }

@@ -4,7 +4,7 @@
 #include "foundation/config/Config.h"
 #include "game/animation/bones/AnimationCreateHelper.h"
 #include "game/field/effects/ChipEffectConfigs.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/layout/LayoutHelper.h"
 
@@ -35,7 +35,7 @@ void SplashAnimation::construct() {
     }
     setTouchable(false);
     setVisible(false);
-    _scope.listen(GVars::eventDispatcherMobile(), GameEvents::GAME_WIN, callback(this, &SplashAnimation::dispose));
+    _scope.listen(context().bus(), GameEvents::GAME_WIN, callback(this, &SplashAnimation::dispose));
 }
 
 void SplashAnimation::dispose() {

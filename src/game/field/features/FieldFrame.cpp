@@ -6,7 +6,7 @@
 #include "game/records/levelfiles/FieldConverter.h"
 #include "game/records/levelfiles/GameConfig.h"
 #include "game/records/levels/LevelInfo.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/assets/SubTexturesConfig.h"
 
@@ -249,11 +249,11 @@ void FieldFrame::setSubstrateVisible(bool visible) {
 }
 
 std::vector<Point> FieldFrameHelper::getCornerPoints() {
-    if (!GVars::currentLevel()) {
+    if (!context().flags().currentLevel) {
         return {};
     }
     std::vector<FieldConverter::Texts> columns;
-    std::ranges::transform(GVars::currentLevel()->map(), std::back_inserter(columns),
+    std::ranges::transform(context().flags().currentLevel->map(), std::back_inserter(columns),
                            FieldConverter::getColumnsFromString);
     const Grid<bool> playable = playableCells(columns);
     std::optional<GridPoint> start;

@@ -4,7 +4,7 @@
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/FieldConfig.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/assets/ImageManagerMobile.h"
 
@@ -32,8 +32,7 @@ void SpecialRootChip::construct(Cells cells) {
     const auto [lowest, highest] = std::ranges::minmax(*_cells, {}, &GridPoint::y);
     _boxWidth = toInt32((rows.x - columns.x + 1) * config.cellSizeX * config.ballsScale);
     _boxHeight = toInt32((highest.y - lowest.y + 1) * config.cellSizeY * config.ballsScale);
-    GVars::eventDispatcherMobile().addEventListener(GameEvents::SPECIAL_GLASS_BLOWED,
-                                                    callback(this, &SpecialRootChip::onGlassBlowed));
+    context().bus().addEventListener(GameEvents::SPECIAL_GLASS_BLOWED, callback(this, &SpecialRootChip::onGlassBlowed));
     addEventListener(REMOVED_FROM_STAGE, callback(this, &SpecialRootChip::onLeftStage));
     showPicture();
 }
@@ -87,8 +86,8 @@ void SpecialRootChip::onGlassBlowed(const Value& data) {
 }
 
 void SpecialRootChip::collect() {
-    GVars::eventDispatcherMobile().dispatch(GameEvents::BLOCKER_BLOWED_TASK, Value::map({{"type", type()}}));
-    if (FieldMobile* field = GVars::field()) {
+    context().bus().dispatch(GameEvents::BLOCKER_BLOWED_TASK, Value::map({{"type", type()}}));
+    if (FieldMobile* field = context().level().field) {
         const Ref<FlyingObjectConfig> flight = getFlyChipConfig(className().name(), true);
         field->taskSpecialRootBlow(this, flight.get());
     }
@@ -104,8 +103,8 @@ void SpecialRootChip::destroy() {
         return;
     }
     setDestroyed(true);
-    GVars::eventDispatcherMobile().removeEventListener(GameEvents::SPECIAL_GLASS_BLOWED,
-                                                       callback(this, &SpecialRootChip::onGlassBlowed));
+    context().bus().removeEventListener(GameEvents::SPECIAL_GLASS_BLOWED,
+                                        callback(this, &SpecialRootChip::onGlassBlowed));
     removeEventListener(REMOVED_FROM_STAGE, callback(this, &SpecialRootChip::onLeftStage));
     GameChip::destroy();
 }

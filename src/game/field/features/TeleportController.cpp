@@ -4,7 +4,7 @@
 #include "game/field/features/TeleportPoint.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/session/QueueEvent.h"
 
@@ -20,10 +20,8 @@ void TeleportController::construct(EventDispatcher& actionTarget) {
     _target = &actionTarget;
     actionTarget.removeEventListeners(QueueEvent::TELEPORT_ACTION);
     _scope.listen(actionTarget, QueueEvent::TELEPORT_ACTION, callback(this, &TeleportController::onStep));
-    _scope.listen(GVars::eventDispatcherMobile(), GameEvents::NEW_GAME_STARTED,
-                  callback(this, &TeleportController::takePoints));
-    _scope.listen(GVars::eventDispatcherMobile(), GameEvents::NEW_GAME_ENDED,
-                  callback(this, &TeleportController::dispose));
+    _scope.listen(context().bus(), GameEvents::NEW_GAME_STARTED, callback(this, &TeleportController::takePoints));
+    _scope.listen(context().bus(), GameEvents::NEW_GAME_ENDED, callback(this, &TeleportController::dispose));
 }
 
 void TeleportController::dispose() {
@@ -32,12 +30,13 @@ void TeleportController::dispose() {
 }
 
 void TeleportController::takePoints() {
-    _points = GVars::field()->teleportPoints;
+    _points = context().level().field->teleportPoints;
 }
 
 void TeleportController::onStep() {
     auto free = _points;
-    std::erase_if(free, [](const auto& point) { return GVars::field()->blockers[point->position()] != nullptr; });
+    std::erase_if(free,
+                  [](const auto& point) { return context().level().field->blockers[point->position()] != nullptr; });
     if (free.size() < 2) {
         _target->dispatch(QueueEvent::DEFAULT_COMLETE);
         return;
@@ -47,11 +46,11 @@ void TeleportController::onStep() {
         point->startPortalActionAnimation();
         cells.push_back(point->position());
     }
-    GVars::field()->animationClock().delayCall(callback(this, [this, cells] { rotate(cells); }), JUMP_DELAY);
+    context().level().field->animationClock().delayCall(callback(this, [this, cells] { rotate(cells); }), JUMP_DELAY);
 }
 
 void TeleportController::rotate(const std::vector<GridPoint>& cells) {
-    auto& balls = GVars::field()->balls;
+    auto& balls = context().level().field->balls;
     Ref<BallMobile> arriving = balls[cells.back()];
     for (const GridPoint cell : cells) {
         const Ref<BallMobile> leaving = balls[cell];
@@ -64,7 +63,7 @@ void TeleportController::rotate(const std::vector<GridPoint>& cells) {
         }
         arriving = leaving;
     }
-    GVars::eventDispatcherMobile().dispatch(GameEvents::BALL_REMOVED);
+    context().bus().dispatch(GameEvents::BALL_REMOVED);
     _target->dispatch(QueueEvent::ACTION_COMPLETE);
 }
 

@@ -3,7 +3,7 @@
 #include "game/animation/IGameObjectAnimation.h"
 #include "game/field/effects/AnimationPicker.h"
 #include "game/field/match/FieldMobile.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 
 namespace skyrowan {
 
@@ -11,7 +11,7 @@ Ref<IGameObjectAnimation> AnimationMobile::getGameObjectAnimation(std::string_vi
     const auto create = AnimationPicker::getAnimationClass(key);
     const Ref<IGameObjectAnimation> animation = create ? create() : nullptr;
     if (needAddToView && animation) {
-        GVars::field()->layerForeground->addChild(animation->view());
+        context().level().field->layerForeground->addChild(animation->view());
     } else if (needAddToView) {
         Log::log("AnimationMobile - getGameObjectAnimation | invalid animation name", key);
     }

@@ -14,7 +14,6 @@
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/assets/ImageManagerMobile.h"
 
@@ -26,7 +25,7 @@ namespace skyrowan {
 namespace {
 
 void send(EventName name, const Value& data) {
-    GVars::eventDispatcherMobile().dispatch(name, data);
+    context().bus().dispatch(name, data);
 }
 
 } // namespace

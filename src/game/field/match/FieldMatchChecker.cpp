@@ -11,7 +11,6 @@
 #include "game/player/AppUserModel.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameLogData.h"
 #include "game/shell/Main.h"
 #include "game/tracking/TrackGame.h"
@@ -102,7 +101,7 @@ std::vector<Run> findRuns(FieldMobile& field) {
 void trackEarlyMatch(bool isSwapMatch) {
     static int trackedLevel = -1;
     static int trackedMatches = 0;
-    const int level = GVars::currentLevel()->id();
+    const int level = context().flags().currentLevel->id();
     if (level != Main::userModel()->level() || level > LAST_TRACKED_LEVEL) {
         return;
     }
@@ -134,7 +133,7 @@ void scoreShieldedRuns(FieldMobile& field, const std::vector<Run>& runs) {
 } // namespace
 
 void FieldMatchChecker::checkThreeInLineMobile(bool fromSwapBalls, bool updateMatrix, bool ignoreActivated) {
-    FieldMobile* field = GVars::field();
+    FieldMobile* field = context().level().field;
     if (!field) {
         return;
     }
@@ -163,7 +162,7 @@ void FieldMatchChecker::checkThreeInLineMobile(bool fromSwapBalls, bool updateMa
         field->removeBalls(false);
     } else if (fromSwapBalls) {
         field->cancelSwapBalls();
-        GVars::setState(GameStates::BUSY);
+        context().level().setState(GameStates::BUSY);
     }
 }
 

@@ -43,7 +43,6 @@
 #include "game/player/AppUserModel.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 #include "game/shell/display/DisposeUtil.h"
@@ -57,7 +56,7 @@ namespace skyrowan {
 namespace {
 
 EventDispatcher& bus() {
-    return GVars::eventDispatcherMobile();
+    return context().bus();
 }
 
 template <class Chip>
@@ -128,26 +127,26 @@ void FieldMobile::createLayers() {
 }
 
 void FieldMobile::generateField() {
-    LevelInfo& level = *GVars::currentLevel();
+    LevelInfo& level = *context().flags().currentLevel;
     if (const auto problem = level.findBuildProblem()) {
         throw Error(*problem);
     }
     resetParams();
     SharedChipState::startLevel();
-    GVars::setInitialized(false);
-    GVars::setRand(make<MathRandom>());
+    context().level().initialized = false;
+    context().level().setRand(make<MathRandom>());
     const Grid<int> colors = FieldGenerator::generateField(0, level.map());
     initTopLists(config()->fieldSize);
     matrix = std::make_shared<Grid<int>>(config()->fieldSize);
     SpawnManager::init(level.blockerSettings());
     Main::userModel()->setMoves(level.moves());
-    GVars::setState(GameStates::IDLE);
+    context().level().setState(GameStates::IDLE);
     CellMobile::initialize();
     CreateManager::initialization(createManagerInfo());
 
     FieldBuilder builder(*this, level, *_transporters, *_specialRoots);
     builder.placeMap(colors);
-    GVars::setState(GameStates::FALLING);
+    context().level().setState(GameStates::FALLING);
     FieldMatchChecker::setMatrix(matrix);
     builder.finishCells();
     builder.linkTeleports();
@@ -162,11 +161,11 @@ void FieldMobile::generateField() {
     initColorGenerator();
     builder.placeHiddenObjects();
 
-    GVars::setState(GameStates::BUSY);
+    context().level().setState(GameStates::BUSY);
     bus().dispatch(GameEvents::NEW_GAME_STARTED);
     correctPosition();
     layerCells->setTouchable(false);
-    GVars::setState(GameStates::FALLING);
+    context().level().setState(GameStates::FALLING);
     runShiftField();
 }
 
@@ -176,7 +175,7 @@ void FieldMobile::resetParams() {
 }
 
 void FieldMobile::initColorGenerator() {
-    ColorsGenerator::setProbabilities(GVars::currentLevel()->colorProbabilities());
+    ColorsGenerator::setProbabilities(context().flags().currentLevel->colorProbabilities());
 }
 
 CreateManagerInfo FieldMobile::createManagerInfo() {
@@ -197,8 +196,8 @@ CreateManagerInfo FieldMobile::createManagerInfo() {
     info.blockers = &blockers;
     info.markers = &markers;
     info.staticBorder = &staticBorders;
-    info.ballsCount = GVars::currentLevel()->ballsCount();
-    info.settings = GVars::currentLevel()->autoMatchSettings();
+    info.ballsCount = context().flags().currentLevel->ballsCount();
+    info.settings = context().flags().currentLevel->autoMatchSettings();
     info.eventDispatcherMobile = &bus();
     return info;
 }
@@ -237,11 +236,11 @@ void FieldMobile::soundSwapTakenBack() {
 }
 
 void FieldMobile::insertBooster() {
-    if (_activeBallsCount != 0 || GVars::state() != GameStates::READY_FOR_TURN) {
+    if (_activeBallsCount != 0 || context().level().state() != GameStates::READY_FOR_TURN) {
         return;
     }
     bus().removeEventListener(GameEvents::STATE_CHANGE, callback(this, &FieldMobile::insertBooster));
-    for (const int id : std::vector(GVars::startBoosters())) {
+    for (const int id : std::vector(context().flags().startBoosters())) {
         context().get<FieldRules>().placeStartBooster(id);
     }
 }
@@ -473,7 +472,7 @@ void FieldMobile::loadInGameAnimation(GameChip* chip) {
 // Gravity
 
 void FieldMobile::tryShiftField() {
-    if (GVars::state() == GameStates::FALLING) {
+    if (context().level().state() == GameStates::FALLING) {
         runShiftField();
     } else if (!_isDestroyed) {
         bus().removeEventListener(GameEvents::STATE_CHANGE, callback(this, &FieldMobile::runShiftField));
@@ -482,7 +481,7 @@ void FieldMobile::tryShiftField() {
 }
 
 void FieldMobile::runShiftField() {
-    if (GVars::state() != GameStates::FALLING || _isDestroyed) {
+    if (context().level().state() != GameStates::FALLING || _isDestroyed) {
         return;
     }
     bus().removeEventListener(GameEvents::STATE_CHANGE, callback(this, &FieldMobile::runShiftField));
@@ -499,7 +498,7 @@ void FieldMobile::runShiftField() {
 // Questions
 
 FieldMobile::Balls FieldMobile::getAllFreeBall() {
-    const FieldMobile& field = *GVars::field();
+    const FieldMobile& field = *context().level().field;
     Balls free;
     for (const GridPoint point : field.balls.points()) {
         const auto& ball = field.balls[point];
@@ -516,13 +515,14 @@ Ref<BallMobile> FieldMobile::getRandomFreeBallWithField(const Balls& exceptions)
 
 Ref<BallMobile> FieldMobile::getRandomFreeBallWithoutTransporter(const Balls& exceptions) {
     Balls free = getAllFreeBall();
-    std::erase_if(free, [](const auto& ball) { return GVars::field()->cells[ball->position()]->isTransporterCell(); });
+    std::erase_if(
+        free, [](const auto& ball) { return context().level().field->cells[ball->position()]->isTransporterCell(); });
     return pickOne(std::move(free), exceptions);
 }
 
 FieldMobile::Blockers FieldMobile::getBlockersByType(const Blockers& exceptions,
                                                      const std::vector<std::string_view>& types) {
-    const auto& grid = GVars::field()->blockers;
+    const auto& grid = context().level().field->blockers;
     Blockers found;
     for (const GridPoint point : grid.points()) {
         if (grid[point] && std::ranges::count(types, grid[point]->type()) > 0 && !isAmong(grid[point], exceptions)) {

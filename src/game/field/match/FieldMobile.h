@@ -38,10 +38,10 @@ struct CreateManagerInfo;
 
 /// The play field of one level: its grids and layers, and the front of the parts that move its turns along.
 ///
-///     GVars::setField(make<FieldMobile>());   // needs GVars::currentLevel
-///     GVars::field()->generateField();
+///     context().level().field = make<FieldMobile>();   // needs context().flags().currentLevel
+///     context().level().field->generateField();
 ///     …
-///     GVars::field()->destroy();              // then remove it with disposal, and clear GVars::field
+///     context().level().field->destroy();              // then remove it with disposal, and clear the level's field
 class FieldMobile : public Sprite, public FieldGrids {
 public:
     using Balls = std::vector<Ref<BallMobile>>;
@@ -55,7 +55,7 @@ public:
     /// To the board's `FieldLog`.
     static void log(const auto&... values) { FieldLog::write(values...); }
 
-    // These ask `GVars::field`. A ball is free when it rests, uncovered, and is no obstacle or drop item.
+    // These ask `context().level().field`. A ball is free when it rests, uncovered, and is no obstacle or drop item.
     static Balls getAllFreeBall();
     static Ref<BallMobile> getRandomFreeBallWithField(const Balls& exceptions = {});
     static Ref<BallMobile> getRandomFreeBallWithoutTransporter(const Balls& exceptions = {});

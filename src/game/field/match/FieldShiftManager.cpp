@@ -9,7 +9,7 @@
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/CellMobile.h"
 #include "game/field/model/ChipTypes.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/sound/SoundManager.h"
 
@@ -66,7 +66,7 @@ void FieldShiftManager::destroy() {
 // A pass
 
 void FieldShiftManager::shiftField() {
-    if (GVars::field() && GVars::state() == GameStates::FALLING && _count == 0) {
+    if (context().level().field && context().level().state() == GameStates::FALLING && _count == 0) {
         runShift();
     }
 }
@@ -124,7 +124,7 @@ void FieldShiftManager::allBallFelldownHandler() {
     _enteredSinceRest.clear();
     for (const EventName name : {GameEvents::ALL_BALLS_FELLDOWN_3, GameEvents::ALL_BALLS_FELLDOWN_2,
                                  GameEvents::ALL_BALLS_FELLDOWN_1, GameEvents::ALL_BALLS_FELLDOWN}) {
-        GVars::eventDispatcherMobile().dispatch(name);
+        context().bus().dispatch(name);
     }
     if (_field->activeBallsCount() == 0) {
         _field->moveEnd();
@@ -244,7 +244,7 @@ void FieldShiftManager::moveCell(BallMobile* ball, CellMobile* landing) {
 }
 
 void FieldShiftManager::startFall(ObjectId ball) {
-    GVars::setState(GameStates::BUSY);
+    context().level().setState(GameStates::BUSY);
     _field->setActiveBallsCount(_field->activeBallsCount() + 1);
     takeStep(ball);
     _falls.at(ball).ball->startMoveHandler();
@@ -300,7 +300,7 @@ void FieldShiftManager::completeMove(ObjectId ball) {
 
 void FieldShiftManager::tryShift() {
     if (_count == 0 && _field->activeBallsCount() == 0) {
-        GVars::setState(GameStates::FALLING);
+        context().level().setState(GameStates::FALLING);
         checkCreate();
         shiftField();
     }

@@ -5,7 +5,7 @@
 #include "foundation/utils/StringUtils.h"
 #include "game/field/effects/actions/FlyingObjectConfig.h"
 #include "game/field/match/FieldMobile.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 
 #include <cmath>
@@ -98,7 +98,7 @@ Tween* FlyAnimationHelper::startFly(DisplayObject* target, std::optional<Point> 
         arrive();
         return nullptr;
     }
-    FieldMobile* field = GVars::field();
+    FieldMobile* field = context().level().field;
     const Ref<Tween> tween = makeFlight(target, *end, config, seconds, space ? space : field);
     tween->moveTo(end->x, end->y).setOnComplete(callback(arrive));
     if (config) {

@@ -5,7 +5,7 @@
 #include "game/animation/actions/TweenPackage.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/assets/ImageManagerMobile.h"
 #include "game/shell/assets/SubTexturesConfig.h"
 
@@ -30,13 +30,13 @@ void SelectionMobile::setSelectedBall(BallMobile* ball) {
     const FieldConfig& config = *FieldMobile::config();
     const Point corner = config.cornerOf(ball->position());
     selection()->moveTo(corner.x + config.cellSizeX / 2, corner.y + config.cellSizeY / 2);
-    GVars::field()->layerForeground->addChild(_marker);
+    context().level().field->layerForeground->addChild(_marker);
     _tween = TweenPackage::tween(_marker, "selectionIngame", callback([] { _tween.reset(); }));
 }
 
 void SelectionMobile::remove() {
-    if (std::exchange(_selectedBall, nullptr) && GVars::field()) {
-        GVars::field()->stopPulseHint(false);
+    if (std::exchange(_selectedBall, nullptr) && context().level().field) {
+        context().level().field->stopPulseHint(false);
     }
     if (const auto marker = std::exchange(_marker, nullptr)) {
         marker->removeFromParent(true);

@@ -18,7 +18,6 @@
 #include "game/field/match/colors/SpawnManager.h"
 #include "game/field/model/ScoresManager.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 
 namespace skyrowan {
 
@@ -61,7 +60,7 @@ void SharedChipState::endLevel() {
 void SharedChipState::reset() {
     BlockerRespawnMobile::resetSharedState();
     BallBombMobile::resetSharedState();
-    GVars::setBombBlowing(false);
+    context().level().bombBlowing = false;
     context().get<FieldRules>().resetBonusChips();
     GameChipBlowManager::destroy();
     GameChipBlowAnimationManager::dispose();

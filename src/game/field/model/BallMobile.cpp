@@ -20,7 +20,6 @@
 #include "game/field/model/ScoresManager.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/assets/ImageManagerMobile.h"
 #include "game/shell/assets/IngameAnimationsConfig.h"
@@ -38,15 +37,15 @@ constexpr double REMOVED_SCALE = 0.2;
 constexpr auto ADD_TIME_TEXTURE = "mc_addTimeChip";
 
 Clock& fieldClock() {
-    return GVars::field()->animationClock();
+    return context().level().field->animationClock();
 }
 
 void send(EventName name, const Value& data) {
-    GVars::eventDispatcherMobile().dispatch(name, data);
+    context().bus().dispatch(name, data);
 }
 
 void countActive(int change) {
-    GVars::field()->setActiveBallsCount(GVars::field()->activeBallsCount() + change);
+    context().level().field->setActiveBallsCount(context().level().field->activeBallsCount() + change);
 }
 
 /// One cell along the longer side of an offset whose y runs upwards; a tie is vertical.
@@ -79,8 +78,7 @@ void BallMobile::construct(int colorId, bool fromChild) {
     }
     // Without a receiver, or the ball's own listener would keep a ball that is never placed alive.
     addEventListener(TouchEvent::TOUCH, callback([this](TouchEvent& event) { onTouch(event); }));
-    GVars::eventDispatcherMobile().addEventListener(GameEvents::ALL_BALLS_FELLDOWN_2,
-                                                    callback(this, &BallMobile::onAllBallsFell));
+    context().bus().addEventListener(GameEvents::ALL_BALLS_FELLDOWN_2, callback(this, &BallMobile::onAllBallsFell));
 }
 
 void BallMobile::destroy() {
@@ -93,23 +91,22 @@ void BallMobile::destroy() {
     }
     setRemoved(true);
     SelectionMobile::remove();
-    GVars::eventDispatcherMobile().removeEventListener(GameEvents::ALL_BALLS_FELLDOWN_2,
-                                                       callback(this, &BallMobile::onAllBallsFell));
+    context().bus().removeEventListener(GameEvents::ALL_BALLS_FELLDOWN_2, callback(this, &BallMobile::onAllBallsFell));
     GameChip::destroy();
 }
 
 bool BallMobile::isInGrid() const {
-    return GVars::field() && GVars::field()->balls[position()] == this;
+    return context().level().field && context().level().field->balls[position()] == this;
 }
 
 void BallMobile::removeBallFromBallsMatrix() {
     if (isInGrid()) {
-        GVars::field()->balls.set(position(), nullptr);
+        context().level().field->balls.set(position(), nullptr);
     }
 }
 
 Ref<BlockerMobile> BallMobile::blocker() const {
-    return GVars::field() && !isHelpersChip() ? GVars::field()->blockers[position()] : nullptr;
+    return context().level().field && !isHelpersChip() ? context().level().field->blockers[position()] : nullptr;
 }
 
 void BallMobile::setIsMoved(bool value) {
@@ -138,7 +135,7 @@ int BallMobile::getColorByType(std::string_view goalKey) {
 }
 
 void BallMobile::setTaskAvailable() {
-    const auto& level = GVars::currentLevel();
+    const auto& level = context().flags().currentLevel;
     if (isTaskAvailable() || !level) {
         return;
     }
@@ -151,7 +148,7 @@ void BallMobile::setTaskAvailable() {
 // Blowing and removal
 
 bool BallMobile::blowEnabled() {
-    if (!GVars::field()) {
+    if (!context().level().field) {
         return true;
     }
     if (const auto cover = blocker()) {
@@ -187,7 +184,7 @@ void BallMobile::blow() {
 }
 
 void BallMobile::taskBallBlow() {
-    GVars::field()->taskBallBlow(this);
+    context().level().field->taskBallBlow(this);
 }
 
 void BallMobile::remove() {
@@ -268,7 +265,7 @@ Ref<BallMobile> BallMobile::replaceBy(BallMobile* other, std::string_view called
 
 void BallMobile::checkIsRemoved() {
     if (!parent() || !isInGrid()) {
-        GVars::field()->balls.set(position(), nullptr);
+        context().level().field->balls.set(position(), nullptr);
         destroy();
     }
 }
@@ -345,7 +342,7 @@ Point BallMobile::restOfView() const {
 
 void BallMobile::onTouch(TouchEvent& event) {
     // An armed booster takes the touch for itself.
-    if (GVars::endGameInitialized() || context().get<FieldRules>().isBoosterActivated()) {
+    if (context().level().endGameInitialized || context().get<FieldRules>().isBoosterActivated()) {
         return;
     }
     if (event.getTouch(this, TouchPhase::Ended)) {
@@ -372,7 +369,7 @@ void BallMobile::processDrag() {
     const FieldConfig& config = *FieldConfig::current();
     const bool isLongEnough =
         std::abs(_ballTouchDeltaX) > config.cellSizeX / 2 || std::abs(_ballTouchDeltaY) > config.cellSizeY / 2;
-    if (!isLongEnough || GVars::inputBlocked()) {
+    if (!isLongEnough || context().level().inputBlocked()) {
         return;
     }
     if (SelectionMobile::selectedBall()) {
@@ -383,7 +380,7 @@ void BallMobile::processDrag() {
 }
 
 void BallMobile::swapByDrag() {
-    FieldMobile& field = *GVars::field();
+    FieldMobile& field = *context().level().field;
     const GridPoint step = stepAlong(_ballTouchDeltaX, -_ballTouchDeltaY);
     const GridPoint target = position() + step;
     const Ref<BallMobile> neighbour = field.balls[target];
@@ -397,7 +394,7 @@ void BallMobile::swapByDrag() {
 }
 
 void BallMobile::onSelect() {
-    if (GVars::inputBlocked()) {
+    if (context().level().inputBlocked()) {
         return;
     }
     BallMobile* selected = SelectionMobile::selectedBall();
@@ -413,7 +410,7 @@ void BallMobile::onSelect() {
 void BallMobile::swapByTap(BallMobile* selected) {
     SelectionMobile::hide();
     const GridPoint offset = selected->position() - position();
-    if (!GVars::field()->swapBalls(selected, this, forbids(stepAlong(offset.x, offset.y)))) {
+    if (!context().level().field->swapBalls(selected, this, forbids(stepAlong(offset.x, offset.y)))) {
         SelectionMobile::remove();
     }
 }
@@ -435,10 +432,10 @@ void BallMobile::swapBall(bool forward, double seconds, bool isTouch) {
 void BallMobile::onSwapEnd(bool forward, bool isTouch) {
     record().isSwapped = false;
     countActive(-1);
-    const bool isLast = GVars::field()->activeBallsCount() == 0;
+    const bool isLast = context().level().field->activeBallsCount() == 0;
     if (!forward) {
         if (isLast) {
-            GVars::setState(GameStates::READY_FOR_TURN);
+            context().level().setState(GameStates::READY_FOR_TURN);
         }
         return;
     }

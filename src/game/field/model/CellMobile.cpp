@@ -10,7 +10,7 @@
 #include "game/field/model/CreationCellMobile.h"
 #include "game/field/model/FieldConfig.h"
 #include "game/field/model/FieldRecords.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/assets/ImageManagerMobile.h"
 #include "game/shell/assets/SubTexturesConfig.h"
 
@@ -27,7 +27,7 @@ constexpr double EXIT_SQUASH_SCALE = 0.7;
 Ref<Image> addToForeground(const char* texture) {
     const auto image = ImageManagerMobile::createImage(texture);
     image->setTouchable(false);
-    GVars::field()->layerForeground->addChild(image);
+    context().level().field->layerForeground->addChild(image);
     return image;
 }
 
@@ -39,7 +39,7 @@ const Chip* recordOf(const Ref<View>& view) {
 } // namespace
 
 void CellMobile::initialize() {
-    _field = GVars::field();
+    _field = context().level().field;
 }
 
 void CellMobile::destroy() {
@@ -164,7 +164,7 @@ void CellMobile::animateDropArrowDecoration() {
     if (!removeCell()) {
         return;
     }
-    Clock& clock = GVars::field()->animationClock();
+    Clock& clock = context().level().field->animationClock();
     clock.tween(_dropDecoration, EXIT_SQUASH_SECONDS)
         .animate("scaleY", EXIT_SQUASH_SCALE * _dropDecorationScale)
         .setRepeatCount(2)
@@ -174,7 +174,7 @@ void CellMobile::animateDropArrowDecoration() {
 
 void CellMobile::onDropExitSquashed() {
     _dropDecoration->setScaleY(_dropDecorationScale);
-    GVars::field()->flyChips();
+    context().level().field->flyChips();
 }
 
 } // namespace skyrowan

@@ -15,7 +15,7 @@ struct FieldGrids;
 /// One square of the field. It holds no chip, but answers for its place from the field's grids.
 class CellMobile : public Sprite {
 public:
-    /// Makes all cells read the grids of `GVars::field`, until `destroy`.
+    /// Makes all cells read the grids of `context().level().field`, until `destroy`.
     static void initialize();
     static void destroy();
     /// The size of the outline's corner; 0 until the first field has been shown.

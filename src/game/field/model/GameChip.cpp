@@ -8,7 +8,7 @@
 #include "game/field/effects/actions/FlyingObjectConfig.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/FieldConfig.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/display/DisposeUtil.h"
 
 #include <algorithm>
@@ -52,8 +52,8 @@ void GameChip::setPosition(GridPoint position) {
 }
 
 void GameChip::followPosition() {
-    if (_decoration && GVars::field()) {
-        GVars::field()->animationClock().removeTweens(_decoration);
+    if (_decoration && context().level().field) {
+        context().level().field->animationClock().removeTweens(_decoration);
         _decoration->setAlpha(1);
     }
     alignDecoration();
@@ -139,7 +139,7 @@ void GameChip::keepTexture() {
 
 void GameChip::setDecoration(Ref<GameChipDecoration> decoration) {
     _decoration = std::move(decoration);
-    const auto& field = GVars::field();
+    const auto& field = context().level().field;
     if (_decoration && parent() && field && field->layerBallsDecorations) {
         alignDecoration();
         field->layerBallsDecorations->addChild(_decoration);

@@ -2,7 +2,7 @@
 
 #include "game/field/model/ChipTypes.h"
 #include "game/records/levels/LevelInfo.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 
 #include <algorithm>
@@ -41,7 +41,7 @@ constexpr Points OTHER_POINTS{{}, 1, 1};
 
 void GameProtocol::setScores(int scores) {
     _scores = scores;
-    GVars::eventDispatcherMobile().dispatch(GameEvents::SCORES_COUNT_CHANGED, Value::map({{"scores", scores}}));
+    context().bus().dispatch(GameEvents::SCORES_COUNT_CHANGED, Value::map({{"scores", scores}}));
 }
 
 void ScoresManager::setCurrent(int score) {
@@ -56,10 +56,10 @@ void ScoresManager::addScores(std::string_view type, bool isCombinated) {
 }
 
 int ScoresManager::getCurrentStarsCount() {
-    if (!GVars::currentLevel()) {
+    if (!context().flags().currentLevel) {
         return 0;
     }
-    return getStarsCount(GVars::currentLevel()->scores(), _current);
+    return getStarsCount(context().flags().currentLevel->scores(), _current);
 }
 
 int ScoresManager::getStarsCount(const std::vector<int>& thresholds, int score) {

@@ -8,7 +8,7 @@
 #include "game/field/chips/view/DialogViewLocked.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/records/levelfiles/GameConfig.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/assets/ImageManagerMobile.h"
 
 #include <algorithm>
@@ -48,7 +48,7 @@ void BallBombViewController::setBlowState(const BombBlast& blast) {
 }
 
 void BallBombViewController::startBlowAnimation(BombBlast blast) {
-    if (!GVars::field() || !chip()) {
+    if (!context().level().field || !chip()) {
         return;
     }
     const BallBombConfig& config = *BallBombMobile::config();
@@ -101,7 +101,7 @@ void BallBombViewController::playSpallAnimation(Image* spall, Point start, Point
 }
 
 void BallBombViewController::addToForeground(Image* spall) const {
-    Sprite& layer = *GVars::field()->layerForeground;
+    Sprite& layer = *context().level().field->layerForeground;
     const int bombIndex = view() ? layer.getChildIndex(view()) : -1;
     layer.addChildAt(spall, bombIndex < 0 ? layer.numChildren() : std::max(0, bombIndex - 1));
 }
@@ -130,7 +130,7 @@ Tween& BallBombViewController::fly(Image* spall, Point end, double seconds, cons
                      ->setBezierVector(std::move(curve))
                      .setUseAbsoluteCoords(isAbsolute);
     }
-    GVars::field()->animationClock().add(tween);
+    context().level().field->animationClock().add(tween);
     return tween->moveTo(end.x, end.y).setOnComplete(callback(spall, [spall] { spall->removeFromParent(true); }));
 }
 

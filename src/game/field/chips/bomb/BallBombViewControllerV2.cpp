@@ -11,7 +11,7 @@
 #include "game/field/chips/view/DialogViewLocked.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/ChipTypes.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
 #include "game/ui/views/SubstrateConfig.h"
@@ -32,7 +32,7 @@ constexpr double DECORATION_EXTRA_STAGGER = 0.5;
 constexpr Point THROW_ORIGIN{-300, -350};
 
 FieldMobile& field() {
-    return *GVars::field();
+    return *context().level().field;
 }
 
 /// From the rules' source: each target is blown when its stagger has passed, and the order of the blasts decides the
@@ -60,7 +60,7 @@ double numberOr(const Value& value, double fallback) {
 void BallBombViewControllerV2::destroy() {
     BallBombViewController::destroy();
     removeFadeMask();
-    if (GVars::field()) {
+    if (context().level().field) {
         field().animationClock().removeById(_muteCall);
     }
     _blower.reset();
@@ -102,7 +102,7 @@ bool BallBombViewControllerV2::addObjectToNewParent(DisplayObject* object, Displ
 
 void BallBombViewControllerV2::jumpToCenter() {
     DialogViewLocked* bomb = view();
-    if (!bomb || !GVars::field()) {
+    if (!bomb || !context().level().field) {
         return;
     }
     field().animationClock().removeTweens(bomb);
@@ -135,7 +135,7 @@ void BallBombViewControllerV2::jumpToCenter() {
 // The blast
 
 void BallBombViewControllerV2::startBlowAnimation(BombBlast blast) {
-    if (!GVars::field()) {
+    if (!context().level().field) {
         return;
     }
     _blower = blast.blower;
@@ -304,7 +304,7 @@ void BallBombViewControllerV2::initFadeMask(const Value& params, const std::vect
         _fadeMask->update(Spotlight::Objects(holes.begin(), holes.end()), _fadeMask);
     }
     _maskScope.hold(field().animationClock().tween(_fadeMask, look->delay)).fadeTo(1);
-    _maskScope.listen(GVars::eventDispatcherMobile(), GameEvents::ORIENTATION_CHANGED,
+    _maskScope.listen(context().bus(), GameEvents::ORIENTATION_CHANGED,
                       callback(this, &BallBombViewControllerV2::onOrientationChanged));
 }
 
@@ -326,7 +326,7 @@ void BallBombViewControllerV2::removeFadeMask(bool restoreForeground) {
     _maskScope.cancel();
     Spotlight* mask = std::exchange(_fadeMask, nullptr);
     const Callback<> drop = mask ? callback(mask, [mask] { mask->removeFromParent(true); }) : Callback<>();
-    if (!GVars::field()) {
+    if (!context().level().field) {
         drop();
         return;
     }

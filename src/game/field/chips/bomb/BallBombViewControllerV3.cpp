@@ -5,7 +5,7 @@
 #include "game/field/chips/view/DialogViewLocked.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/GameChip.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 
 #include <cmath>
 
@@ -23,7 +23,7 @@ void BallBombViewControllerV3::createSpallAnimation(GameChip* target, bool fromB
     // The field shifts all its layers alike, so the middle is the same point in each of them.
     const Point start{std::floor(cellsCenter().x), std::floor(cellsCenter().y)};
     const auto slice = createSpall(picture->texture(), {target->width(), target->height()}, start);
-    GVars::field()->layerFadeMask->addChildAt(slice, 0);
+    context().level().field->layerFadeMask->addChildAt(slice, 0);
     addTrail(slice);
     playSpallTween(slice, centerOf(*target));
 }
@@ -36,7 +36,7 @@ void BallBombViewControllerV3::addTrail(Image* slice) const {
     const auto trail = make<ParticleAnimationScene>();
     trail->init(pattern->pexSceneName());
     trail->moveTo(slice->x(), slice->y());
-    GVars::field()->layerForeground->addChildAt(trail, 0);
+    context().level().field->layerForeground->addChildAt(trail, 0);
     trail->play();
     trail->followTheDisplayObject(slice);
     later(callback([trail] { trail->removeFromParent(true); }), flightSeconds());

@@ -9,7 +9,7 @@
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/GameChip.h"
 #include "game/records/levelfiles/GameConfig.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 
 #include <algorithm>
@@ -57,8 +57,8 @@ void ChipViewController::destroy() {
 }
 
 void ChipViewController::later(Callback<> function, double seconds) {
-    if (function && GVars::field()) {
-        GVars::field()->animationClock().delayCall(std::move(function), std::max(0.0, seconds));
+    if (function && context().level().field) {
+        context().level().field->animationClock().delayCall(std::move(function), std::max(0.0, seconds));
     }
 }
 

@@ -5,7 +5,7 @@
 #include "game/field/chips/view/BallGingermanAnimation.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/CellMobile.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/assets/ImageManagerMobile.h"
 
@@ -19,7 +19,7 @@ constexpr double PLAIN_THREAD_WIDTH = 3;
 
 /// The highest row that is no hole; -1 when there is none.
 int topRowOf(int column) {
-    const FieldMobile* field = GVars::field();
+    const FieldMobile* field = context().level().field;
     for (int row = field ? field->cells.size() - 1 : -1; row >= 0; --row) {
         if (const auto& cell = field->cells[{column, row}]; cell && !cell->isWhole()) {
             return row;
@@ -31,11 +31,11 @@ int topRowOf(int column) {
 /// In the field's foreground.
 std::optional<Point> topPointOf(int column) {
     const int row = topRowOf(column);
-    const auto cell = row < 0 ? std::nullopt : GVars::field()->getCellBounds(column, row);
+    const auto cell = row < 0 ? std::nullopt : context().level().field->getCellBounds(column, row);
     if (!cell) {
         return std::nullopt;
     }
-    return GVars::field()->layerForeground->globalToLocal({cell->x + std::floor(cell->width / 2), cell->y});
+    return context().level().field->layerForeground->globalToLocal({cell->x + std::floor(cell->width / 2), cell->y});
 }
 
 } // namespace
@@ -95,7 +95,7 @@ void SpiderWeb::createView() {
     _view = make<Image>(texture);
     _view->alignPivot(Align::CENTER, Align::TOP);
     _view->setTouchable(false);
-    GVars::field()->layerForeground->addChild(_view);
+    context().level().field->layerForeground->addChild(_view);
     Clock::main().add(this);
 }
 

@@ -9,7 +9,7 @@
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/CellMobile.h"
 #include "game/field/model/GameChip.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 
 #include <algorithm>
@@ -108,7 +108,8 @@ void BoosterAnimation::removeParts() {
 }
 
 void BoosterAnimation::setPositionToObject(const GameChip* chip) {
-    if (const auto cell = chip && GVars::field() ? GVars::field()->cells[chip->position()] : nullptr) {
+    if (const auto cell =
+            chip && context().level().field ? context().level().field->cells[chip->position()] : nullptr) {
         moveTo(cell->x() + toInt32(cell->width()) / 2, cell->y() + toInt32(cell->height()) / 2);
     }
 }
@@ -121,10 +122,10 @@ void BoosterAnimation::play() {
             as<IBoneAnimation>(part->view)->playAnimation(bones->animationName);
         }
     }
-    if (_duration == NO_DURATION || !GVars::field()) {
+    if (_duration == NO_DURATION || !context().level().field) {
         complete();
     } else {
-        GVars::field()->animationClock().delayCall(callback(this, &BoosterAnimation::complete), _duration);
+        context().level().field->animationClock().delayCall(callback(this, &BoosterAnimation::complete), _duration);
     }
 }
 

@@ -4,7 +4,7 @@
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 
 #include <algorithm>
 
@@ -55,7 +55,7 @@ void BlowWaveAnimation::construct(BlowWaveAnimationConfig* config, int priority,
 }
 
 void BlowWaveAnimation::start() {
-    const FieldMobile* field = GVars::field();
+    const FieldMobile* field = context().level().field;
     if (!field || !_config || _config->params.empty() || _targets.empty()) {
         return;
     }

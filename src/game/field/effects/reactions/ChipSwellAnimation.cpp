@@ -4,7 +4,7 @@
 #include "game/field/effects/GameChipTopDecoration.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 
 namespace skyrowan {
 
@@ -25,7 +25,7 @@ void ChipSwellAnimation::swellView(DisplayObject* view, const Swell& swell, cons
     if (!view) {
         return;
     }
-    removeTweensIdsByObject(view, GVars::field()->animationClock());
+    removeTweensIdsByObject(view, context().level().field->animationClock());
     view->setAlpha(1);
     Tween& tween = addTween(view, swell.seconds, swell.transition).setDelay(swell.delay);
     if (swell.offset) {

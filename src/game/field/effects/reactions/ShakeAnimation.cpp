@@ -3,7 +3,7 @@
 #include "engine/time/Chance.h"
 #include "game/animation/actions/TweenPackage.h"
 #include "game/field/match/FieldMobile.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 
 #include <algorithm>
@@ -26,7 +26,7 @@ void ShakeAnimation::construct(ShakeAnimationConfig* config, int priority) {
 }
 
 void ShakeAnimation::start() {
-    FieldMobile* field = GVars::field();
+    FieldMobile* field = context().level().field;
     // A field that is still being built has no place on the screen yet: its layout places it afterwards, and a shake
     // begun now would end by putting it back where it stood before, off the screen and out of reach.
     if (!field || !field->parent() || !_config) {
@@ -83,7 +83,7 @@ void ShakeAnimation::stop() {
     if (const auto package = std::exchange(_package, nullptr)) {
         package->stop(false, true);
     }
-    FieldMobile* field = GVars::field();
+    FieldMobile* field = context().level().field;
     // One that has ended must not take the tweens of the shake after it.
     if (field && isPlaying()) {
         removeTweensIdsByObject(field, field->animationClock());

@@ -3,7 +3,7 @@
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 
 #include <set>
 
@@ -28,7 +28,7 @@ void WaveAnimation::construct(WaveAnimationConfig* config, int priority) {
 }
 
 void WaveAnimation::start() {
-    const FieldMobile* field = GVars::field();
+    const FieldMobile* field = context().level().field;
     if (!field || !_config || field->balls.size() == 0) {
         return;
     }

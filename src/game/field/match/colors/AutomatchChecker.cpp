@@ -6,7 +6,7 @@
 #include "game/field/model/BallMobile.h"
 #include "game/player/AppUserModel.h"
 #include "game/records/levelfiles/GameConfig.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 
 #include <algorithm>
@@ -142,7 +142,7 @@ int AutomatchChecker::avoidBarredColor(int color, GridPoint position, const Grid
 
 bool AutomatchChecker::isNeedAutomatch() {
     const int step = _startUserSteps - Main::userModel()->moves();
-    const bool isEnding = GVars::endGameInitialized();
+    const bool isEnding = context().level().endGameInitialized;
     if (std::exchange(_currentStep, step) != step) {
         _currentCount = 0;
         _currentMassCount = isEnding ? _countAfterEndGame : toInt32(Chance::random() * _massCount) + 1;

@@ -11,7 +11,6 @@
 #include "game/records/levelfiles/GameConfig.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 
 #include <algorithm>
@@ -172,7 +171,7 @@ void onPieSliceCollected(BlockerPie5* pie) {
 }
 
 void followPies() {
-    const auto& blockers = GVars::field()->blockers;
+    const auto& blockers = context().level().field->blockers;
     for (const GridPoint cell : blockers.points()) {
         auto* pie = as<BlockerPie5>(blockers[cell]);
         if (pie && std::ranges::count(rules.pies, pie, &Ref<BlockerPie5>::get) == 0) {
@@ -181,7 +180,7 @@ void followPies() {
     }
     tellMissingPieColors();
     if (!rules.pies.empty()) {
-        GVars::eventDispatcherMobile().addEventListener(GameEvents::BLOCKER_BLOWING, callback(onPieSliceCollected));
+        context().bus().addEventListener(GameEvents::BLOCKER_BLOWING, callback(onPieSliceCollected));
     }
 }
 
@@ -217,7 +216,7 @@ void ColorsGenerator::setProbabilities(const Value& block) {
 void ColorsGenerator::destroy() {
     logStatistic();
     rules = {};
-    GVars::eventDispatcherMobile().removeEventListener(GameEvents::BLOCKER_BLOWING, callback(onPieSliceCollected));
+    context().bus().removeEventListener(GameEvents::BLOCKER_BLOWING, callback(onPieSliceCollected));
 }
 
 int ColorsGenerator::getColorsByProbability(int prevColorId) {

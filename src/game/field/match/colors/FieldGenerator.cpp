@@ -4,7 +4,7 @@
 #include "game/field/model/FieldConfig.h"
 #include "game/records/levelfiles/GameConfig.h"
 #include "game/records/levels/LevelInfo.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 
 #include <algorithm>
 #include <cctype>
@@ -76,7 +76,7 @@ struct Layout {
 } // namespace
 
 Grid<int> FieldGenerator::generateField(int, const std::vector<std::string>& columns) {
-    GameConfig::BALLS_COUNT = GVars::currentLevel()->ballsCount();
+    GameConfig::BALLS_COUNT = context().flags().currentLevel->ballsCount();
     const Stacks stacks = stacksOf(columns);
     const Grid<int> presets = getPresetedBalls(stacks);
     const Grid<bool> matchable = getCombinatedMatrix(stacks);
@@ -93,7 +93,7 @@ int FieldGenerator::getRandomColor(int excludedColor) {
     const int count = std::max(GameConfig::BALLS_COUNT, 1);
     int color = 0;
     do {
-        color = (1 + GVars::rand()->nextInt(count)) % count + 1;
+        color = (1 + context().level().rand()->nextInt(count)) % count + 1;
     } while (color == excludedColor && count > 1);
     return color;
 }

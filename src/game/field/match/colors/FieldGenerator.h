@@ -5,7 +5,8 @@
 
 namespace skyrowan {
 
-/// Chooses the colours that a field starts with, from `GVars::rand`, so that no line stands ready.
+/// Chooses the colours that a field starts with, from the level's random (`LevelSession::rand`), so that no line stands
+/// ready.
 class FieldGenerator {
 public:
     /// The symbols of each cell.

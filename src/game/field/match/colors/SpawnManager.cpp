@@ -4,7 +4,7 @@
 #include "game/field/model/CreationCellMobile.h"
 #include "game/field/model/GameChip.h"
 #include "game/records/levelfiles/GameConfig.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 
 #include <algorithm>
@@ -55,7 +55,7 @@ void count(std::string_view chipType, int colorId, int change) {
 }
 
 void onStateChange() {
-    if (GVars::state() == GameStates::READY_FOR_TURN) {
+    if (context().level().state() == GameStates::READY_FOR_TURN) {
         for (Supply& supply : supplies) {
             --supply.turnsToWait;
         }
@@ -74,7 +74,7 @@ bool isSpawnNeed(Supply& supply) {
 void onBallCreated(const Value& data) {
     const auto* spawnPoint = data["cell"].toObject<CreationCellMobile>();
     GameChip* chip = spawnPoint ? spawnPoint->lastChipCreated().get() : nullptr;
-    if (GVars::endGameInitialized() || !chip || chip->type() != ChipTypes::SIMPLE || chip->destroyed()) {
+    if (context().level().endGameInitialized || !chip || chip->type() != ChipTypes::SIMPLE || chip->destroyed()) {
         return;
     }
     const auto due = std::ranges::find_if(supplies, isSpawnNeed);
@@ -97,15 +97,15 @@ void SpawnManager::init(const Value& blockerSettings) {
             supplies.push_back({kind, settings["max"].toInt(), settings["spawn"].toInt(), settings["spawn"].toInt()});
         }
     }
-    GVars::eventDispatcherMobile().addEventListener(GameEvents::BALL_CREATED, callback(onBallCreated));
-    GVars::eventDispatcherMobile().addEventListener(GameEvents::STATE_CHANGE, callback(onStateChange));
+    context().bus().addEventListener(GameEvents::BALL_CREATED, callback(onBallCreated));
+    context().bus().addEventListener(GameEvents::STATE_CHANGE, callback(onStateChange));
 }
 
 void SpawnManager::destroy() {
     kinds = {};
     supplies.clear();
-    GVars::eventDispatcherMobile().removeEventListener(GameEvents::BALL_CREATED, callback(onBallCreated));
-    GVars::eventDispatcherMobile().removeEventListener(GameEvents::STATE_CHANGE, callback(onStateChange));
+    context().bus().removeEventListener(GameEvents::BALL_CREATED, callback(onBallCreated));
+    context().bus().removeEventListener(GameEvents::STATE_CHANGE, callback(onStateChange));
 }
 
 void SpawnManager::addChipCount(std::string_view chipType, int colorId) {

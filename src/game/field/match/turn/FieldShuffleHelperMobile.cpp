@@ -11,7 +11,7 @@
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/CellMobile.h"
 #include "game/field/model/ChipTypes.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
 
@@ -30,7 +30,7 @@ Point centerOfCells(const FieldMobile& field) {
 }
 
 void announce() {
-    GVars::eventDispatcherMobile().dispatch(GameEvents::FIELD_SHUFFLED);
+    context().bus().dispatch(GameEvents::FIELD_SHUFFLED);
 }
 
 } // namespace
@@ -50,7 +50,7 @@ void FieldShuffleHelperMobile::construct() {
 }
 
 void FieldShuffleHelperMobile::initialization() {
-    _field = GVars::field();
+    _field = context().level().field;
     disposeAnimation();
     if (!_config->atlasName().empty() && !_config->skeletonName.empty()) {
         _animation = AnimationCreateHelper::createAnimation(_config);
@@ -104,14 +104,14 @@ bool FieldShuffleHelperMobile::shuffle(bool force) {
         return false;
     }
     _needed = *needed;
-    GVars::setState(GameStates::BUSY);
+    context().level().setState(GameStates::BUSY);
     Records records(*_field);
     const Shuffle::Board board = records.board();
     if ((force || Shuffle::hasRoomForLine(board) || Shuffle::hasSpecialPair(board)) && tryToShuffle(records)) {
         putBallsUp(Shuffle::movableCells(board));
         return true;
     }
-    GVars::setState(GameStates::IDLE);
+    context().level().setState(GameStates::IDLE);
     announce();
     return false;
 }
@@ -146,7 +146,7 @@ void FieldShuffleHelperMobile::putBallsUp(const std::vector<GridPoint>& movable)
     }
     Clock& clock = _field->animationClock();
     const double dropStart = _config->putBallUpDuration + _config->dropBallDownDelay;
-    clock.delayCall(callback([] { GVars::setState(GameStates::IDLE); }), dropStart);
+    clock.delayCall(callback([] { context().level().setState(GameStates::IDLE); }), dropStart);
     clock.delayCall(callback([] {
                         announce();
                         FieldMatchChecker::checkThreeInLineMobile(false);

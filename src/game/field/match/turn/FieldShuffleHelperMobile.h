@@ -32,7 +32,7 @@ public:
 class FieldShuffleHelperMobile : public Object {
 public:
     void construct();
-    /// Takes `GVars::field`.
+    /// Takes `context().level().field`.
     void initialization();
     void destroy();
 

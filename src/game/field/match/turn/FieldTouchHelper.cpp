@@ -3,13 +3,13 @@
 #include "engine/display/input/TouchEvent.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/CellMobile.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 
 namespace skyrowan {
 
 void FieldTouchHelper::startTrackTouch() {
-    if (const auto& field = GVars::field()) {
+    if (const auto& field = context().level().field) {
         _layer = field->layerCells;
         _scope.listen(*field, TouchEvent::TOUCH, callback(this, &FieldTouchHelper::onTouch));
     }
@@ -32,8 +32,8 @@ void FieldTouchHelper::onTouch(TouchEvent& event) {
         return;
     }
     _lastCell = cell->position();
-    if (GVars::state() == GameStates::READY_FOR_TURN) {
-        GVars::eventDispatcherMobile().dispatch(GameEvents::TOUCHED_CELL_CHANGED, Value::box(*_lastCell));
+    if (context().level().state() == GameStates::READY_FOR_TURN) {
+        context().bus().dispatch(GameEvents::TOUCHED_CELL_CHANGED, Value::box(*_lastCell));
     }
 }
 

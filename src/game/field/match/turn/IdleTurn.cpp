@@ -8,7 +8,6 @@
 #include "game/field/match/turn/FieldShuffleHelperMobile.h"
 #include "game/field/match/turn/FieldTouchHelper.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 
 namespace skyrowan {
 
@@ -52,7 +51,7 @@ void IdleTurn::end() {
 }
 
 void IdleTurn::setShuffleTimeout() {
-    if (_field && GVars::field()) {
+    if (_field && context().level().field) {
         Clock::main().removeById(_shuffleCheck);
         _shuffleCheck =
             Clock::main().delayCall(callback(this, &IdleTurn::checkShuffling), CHECK_POSSIBLE_MOVE_DELAY).id();
@@ -71,7 +70,7 @@ void IdleTurn::restartTimers() {
 
 void IdleTurn::checkShuffling() {
     setShuffleTimeout();
-    if (GVars::state() != GameStates::READY_FOR_TURN || GVars::bombBlowing()) {
+    if (context().level().state() != GameStates::READY_FOR_TURN || context().level().bombBlowing) {
         return;
     }
     if (!_field->checkPossibleMoves()) {

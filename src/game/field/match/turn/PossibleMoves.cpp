@@ -5,7 +5,7 @@
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/CellMobile.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 
 namespace skyrowan {
 
@@ -34,7 +34,7 @@ void PossibleMoves::destroy() {
 }
 
 const FieldMobile& PossibleMoves::field() const {
-    return _field ? *_field : *GVars::field();
+    return _field ? *_field : *context().level().field;
 }
 
 bool PossibleMoves::check(FieldMobile* field) {
@@ -86,7 +86,7 @@ bool PossibleMovesStaticBorder::isSwapBlocked(GridPoint first, GridPoint second,
 }
 
 const Walls* PossibleMovesStaticBorder::walls() const {
-    return _walls && GVars::field() ? &GVars::field()->walls : nullptr;
+    return _walls && context().level().field ? &context().level().field->walls : nullptr;
 }
 
 } // namespace skyrowan

@@ -1,6 +1,6 @@
 #include "game/field/match/turn/QueueMediator.h"
 
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/session/QueueEvent.h"
 
@@ -26,7 +26,7 @@ bool QueueMediator::doNext() {
     if (!_action.canDoNext()) {
         return false;
     }
-    GVars::setState(GameStates::BUSY);
+    context().level().setState(GameStates::BUSY);
     _action.doNext();
     return true;
 }
@@ -38,7 +38,7 @@ void QueueMediator::skipStep() {
 }
 
 void QueueMediator::complete() {
-    GVars::setState(GameStates::IDLE);
+    context().level().setState(GameStates::IDLE);
     _target->dispatch(GameEvents::BALL_REMOVED);
 }
 

@@ -23,7 +23,6 @@
 #include "game/records/levels/LevelInfo.h"
 #include "game/session/Context.h"
 #include "game/session/FieldLog.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/session/TutorialGate.h"
 #include "game/shell/Main.h"
@@ -41,7 +40,7 @@ constexpr int LANDING_SOUNDS = 3;
 constexpr auto BOOSTER_CANCELED = EventName{"boosterCanceled"};
 
 void send(EventName name) {
-    GVars::eventDispatcherMobile().dispatch(name);
+    context().bus().dispatch(name);
 }
 
 void logAndSend(EventName name) {
@@ -62,7 +61,7 @@ void TurnLoop::construct(FieldMobile* field, IdleTurn* idleTurn) {
     _idleTurn = idleTurn;
     _walls = make<StaticBorderController>();
     _queue = make<QueueMediator>();
-    _queue->init(GVars::eventDispatcherMobile());
+    _queue->init(context().bus());
 
     const std::pair<EventName, void (TurnLoop::*)()> handlers[] = {
         {GameEvents::BALL_REMOVED, &TurnLoop::removeBall},
@@ -75,7 +74,7 @@ void TurnLoop::construct(FieldMobile* field, IdleTurn* idleTurn) {
         {BOOSTER_CANCELED, &TurnLoop::setPosibleMovesCheck},
     };
     for (const auto& [name, handler] : handlers) {
-        _scope.listen(GVars::eventDispatcherMobile(), name, callback(this, handler));
+        _scope.listen(context().bus(), name, callback(this, handler));
     }
 }
 
@@ -106,7 +105,7 @@ bool TurnLoop::swapBalls(BallMobile* ball1, BallMobile* ball2, bool cancelSwap) 
     _field->selectedBall2 = ball2;
     exchange(ball1, ball2, true);
     send(Swap::STARTED);
-    GVars::setState(GameStates::BUSY);
+    context().level().setState(GameStates::BUSY);
     context().get<FieldRules>().swapBalls(ball1, ball2);
     return true;
 }
@@ -182,7 +181,7 @@ void TurnLoop::removeBalls(bool fromSwapBalls) {
 }
 
 void TurnLoop::deleteBall(GridPoint position) {
-    GVars::setState(GameStates::BUSY);
+    context().level().setState(GameStates::BUSY);
     _field->matrix = std::make_shared<Grid<int>>(_field->balls.size());
     if (BallMobile* ball = _field->balls[position]) {
         FieldMatchChecker::matrix().set(position, ball->colorId());
@@ -198,7 +197,7 @@ void TurnLoop::removeBall() {
 }
 
 void TurnLoop::playFallBallsAnimation() {
-    GVars::setState(GameStates::FALLING);
+    context().level().setState(GameStates::FALLING);
     logAndSend(GameEvents::START_FALLING);
     _field->tryShiftField();
 }
@@ -207,7 +206,7 @@ void TurnLoop::allBallsFeldown() {
     if (!std::exchange(_hasPlayedLanding, true)) {
         SoundManager::playSound(fmt::format("sound_land{}", 1 + toInt32(LANDING_SOUNDS * ShowChance::random())));
     }
-    GVars::setState(GameStates::IDLE);
+    context().level().setState(GameStates::IDLE);
     FieldMatchChecker::checkThreeInLineMobile(false);
 }
 
@@ -219,8 +218,8 @@ void TurnLoop::moveEnd(double ballsRemovedCount) {
     }
     if (!_field->animationPlaying) {
         CreateManager::fieldCameToRest();
-        if (GVars::state() != GameStates::READY_FOR_TURN) {
-            GVars::setState(GameStates::IDLE);
+        if (context().level().state() != GameStates::READY_FOR_TURN) {
+            context().level().setState(GameStates::IDLE);
         }
         if (!context().get<FieldRules>().hasIngradientsToRemove()) {
             send(GameEvents::MOVE_END_2);
@@ -231,7 +230,8 @@ void TurnLoop::moveEnd(double ballsRemovedCount) {
     if (_field->activeBallsCount() == 0) {
         _hasPlayedLanding = false;
     }
-    showComboText(SplashAnimation::getComboIndex(GVars::currentLevel()->id(), std::exchange(_ballsRemovedCount, 0)));
+    showComboText(
+        SplashAnimation::getComboIndex(context().flags().currentLevel->id(), std::exchange(_ballsRemovedCount, 0)));
     setCorrectBallsLayers();
     setCorrectDirectionsLayers();
     _idleTurn->restartTimers();
@@ -240,7 +240,7 @@ void TurnLoop::moveEnd(double ballsRemovedCount) {
 }
 
 void TurnLoop::showComboText(int index) {
-    if (index < 0 || !_queue || GVars::endGameInitialized() || isTutorialShowing()) {
+    if (index < 0 || !_queue || context().level().endGameInitialized || isTutorialShowing()) {
         return;
     }
     if (const Value voices = Config::getSoundConfig("Game")["voice"]; voices.size() > 0) {
@@ -282,9 +282,9 @@ void TurnLoop::setCorrectDirectionsLayers() {
 // The next turn
 
 void TurnLoop::setPosibleMovesCheck() {
-    const bool isIdle = GVars::state() == GameStates::IDLE;
+    const bool isIdle = context().level().state() == GameStates::IDLE;
     const bool isQuiet = _field->activeBallsCount() == 0;
-    const bool goesOn = !GVars::endGameInitialized();
+    const bool goesOn = !context().level().endGameInitialized;
     if (isIdle && isQuiet && goesOn) {
         if (_readyCheck) {
             _readyCheck->cancel();
@@ -293,7 +293,7 @@ void TurnLoop::setPosibleMovesCheck() {
     } else {
         FieldMobile::log("FieldMobile|checkReadyForTurn fail|reason", isIdle, isQuiet, goesOn);
     }
-    if (GVars::state() == GameStates::READY_FOR_TURN) {
+    if (context().level().state() == GameStates::READY_FOR_TURN) {
         _idleTurn->begin();
     } else {
         _idleTurn->end();
@@ -301,10 +301,10 @@ void TurnLoop::setPosibleMovesCheck() {
 }
 
 void TurnLoop::checkReadyForTurn() {
-    const bool isIdle = GVars::state() == GameStates::IDLE;
+    const bool isIdle = context().level().state() == GameStates::IDLE;
     const bool isQuiet = _field->activeBallsCount() == 0;
     const bool bossRests = !context().get<FieldRules>().bossReady();
-    const bool goesOn = !GVars::endGameInitialized();
+    const bool goesOn = !context().level().endGameInitialized;
     if (!(isIdle && isQuiet && bossRests && goesOn)) {
         Log::info("FieldMobile|NEW_TURN_READY fail|reason", isIdle, isQuiet, bossRests, goesOn);
         return;
@@ -323,7 +323,7 @@ void TurnLoop::readyTurnWithMove() {
     // The goals judge the level at this event.
     send(GameEvents::NEW_TURN_READY);
     if (!context().get<FieldRules>().isGameEnded()) {
-        GVars::setState(GameStates::READY_FOR_TURN);
+        context().level().setState(GameStates::READY_FOR_TURN);
         Log::info("FieldMobile|NEW_TURN_READY pm");
         setCorrectBallsLayers();
     }
@@ -335,7 +335,7 @@ void TurnLoop::readyTurnWithoutMove() {
         context().get<FieldRules>().checkGameStatus();
         return;
     }
-    GVars::setState(GameStates::READY_FOR_TURN);
+    context().level().setState(GameStates::READY_FOR_TURN);
     Log::info("FieldMobile|NEW_TURN_READY");
     _idleTurn->setShuffleTimeout();
 }
