@@ -21,7 +21,6 @@
 #include "game/server/connector/Balances.h"
 #include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/session/GameLogData.h"
 #include "game/shell/Main.h"
@@ -271,7 +270,7 @@ void BillingManager::initGoods() {
         return;
     }
     if (!s.goods->empty()) {
-        GVars::eventDispatcherMobile().dispatch(GameEvents::GOODS_LOADED, Value::map({{"goods", Value(*s.goods)}}));
+        context().bus().dispatch(GameEvents::GOODS_LOADED, Value::map({{"goods", Value(*s.goods)}}));
     }
 }
 
@@ -286,7 +285,7 @@ void BillingManager::onProducts(const std::vector<StoreProduct>& products) {
         context().one<TessaryManager>().userCurrency().init(withCode->currencyCode, 1);
     }
     state().goods = std::move(goods);
-    GVars::eventDispatcherMobile().dispatch(GameEvents::GOODS_LOADED, Value::map({{"goods", Value(*state().goods)}}));
+    context().bus().dispatch(GameEvents::GOODS_LOADED, Value::map({{"goods", Value(*state().goods)}}));
 }
 
 const std::optional<std::vector<Ref<CurrencyItem>>>& BillingManager::marketGoods() {
@@ -398,9 +397,9 @@ void BillingManager::handlePurchase(const StorePurchase& purchase, bool isRestor
     ApplicationDataManager::setLastPaymentDate(static_cast<double>(SystemTime::now()) / 1000);
     removeFreeItem();
     if (isRestored) {
-        GVars::eventDispatcherMobile().dispatch(GameEvents::IAP_ITEM_RESTORED);
+        context().bus().dispatch(GameEvents::IAP_ITEM_RESTORED);
     } else {
-        GVars::eventDispatcherMobile().dispatch(GameEvents::IAP_ITEM_PURCHASED, Value::box(purchase));
+        context().bus().dispatch(GameEvents::IAP_ITEM_PURCHASED, Value::box(purchase));
     }
     completePurchase(purchase, isRestored);
 }
@@ -471,7 +470,7 @@ void BillingManager::chargeBankItem(const Value& record, const std::string& reas
     const auto onReply = [coins, trackReason](const Value& reply) {
         try {
             Main::updateUser(reply);
-            const TrackedLevel level = TrackedLevel::lastAvailable(GVars::realm());
+            const TrackedLevel level = TrackedLevel::lastAvailable(context().flags().realm);
             context().one<TrackGame>().ts1().coinsGet(level.id, level.realm, level.type, coins, trackReason);
         } catch (const std::exception&) {
             log("invalid response data or user");
@@ -482,16 +481,16 @@ void BillingManager::chargeBankItem(const Value& record, const std::string& reas
 
 void BillingManager::trackSucessfullPurchase(const StorePurchase& purchase) {
     const Value tier = tierOf(purchase.productId);
-    const LevelInfo* level = GVars::currentLevel();
+    const LevelInfo* level = context().flags().currentLevel;
     const unsigned levelId = level ? level->id() : 0;
-    context().one<TrackGame>().ts2().sendOrder(purchase.productId, tier, purchase.transactionId, skillGroup(), levelId,
-                                               GVars::realm(), context().one<TrackGame>().ts2().bankCalledFrom(),
-                                               context().one<BranchesLevels>().branch());
+    context().one<TrackGame>().ts2().sendOrder(
+        purchase.productId, tier, purchase.transactionId, skillGroup(), levelId, context().flags().realm,
+        context().one<TrackGame>().ts2().bankCalledFrom(), context().one<BranchesLevels>().branch());
     const Value record = recordForGrant(purchase.productId);
     const double coins = record["packValue"].valueOr(0).toNumber() + record["bonusValue"].valueOr(0).toNumber();
     const auto goods = getCurrencyItem(purchase.productId);
     context().one<TrackGame>().ts1().successCoinsBuy(
-        levelId, GVars::realm(), level ? level->levelType() : "", toUint32(coins), purchase.productId,
+        levelId, context().flags().realm, level ? level->levelType() : "", toUint32(coins), purchase.productId,
         context().one<TrackGame>().ts1().bankCalledFrom(), skillGroup(), goods ? goods->value : 0,
         goods ? goods->currencyCode : "", purchase.transactionId, purchase.transactionReceipt, purchase.signature,
         purchase.originalMessage);

@@ -8,7 +8,6 @@
 #include "game/player/LevelHelper.h"
 #include "game/server/TransportManager.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "game/shop/BillingManager.h"
@@ -46,7 +45,7 @@ void OfferManager::construct() {
 
 void OfferManager::onSetupComplete() {
     Log::info("OfferManager | onSetupComplete | Offer data initialized.");
-    GVars::eventDispatcherMobile().dispatch(EVENT_SETUP_COMPLETE);
+    context().bus().dispatch(EVENT_SETUP_COMPLETE);
 }
 
 const std::optional<std::vector<Ref<CurrencyItem>>>& OfferManager::offerBillingItems() {
@@ -217,7 +216,7 @@ void OfferManager::showAtferStartGame(int lul, bool isImmediately) {
         return;
     }
     logNotReady("showAtferStartGame");
-    auto& bus = GVars::eventDispatcherMobile();
+    auto& bus = context().bus();
     _startWait.listen(bus, EVENT_SETUP_COMPLETE, callback(this, [this, lul] { showAtferStartGame(lul, true); }));
     _startWait.listen(bus, DialogManager::QUEUE_SHOW, callback(this, &OfferManager::endStartWait));
     _startWait.listen(bus, DialogManager::QUEUE_STATE_CHANGE, callback(this, [this](const Value& state) {

@@ -4,7 +4,7 @@
 #include "foundation/Log.h"
 #include "foundation/config/Config.h"
 #include "game/player/ConditionsValidator.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 
 #include <algorithm>
@@ -12,7 +12,7 @@
 namespace skyrowan {
 
 void PaymentGroupsManager::construct() {
-    _scope.listen(GVars::eventDispatcherMobile(), GameEvents::IAP_ITEM_PURCHASED,
+    _scope.listen(context().bus(), GameEvents::IAP_ITEM_PURCHASED,
                   callback(this, &PaymentGroupsManager::updateCurrentGroupId));
     updateCurrentGroupId();
 }

@@ -8,7 +8,6 @@
 #include "game/server/SupportUtil.h"
 #include "game/server/TransportManager.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 #include "game/shell/SettingsConfig.h"
@@ -31,7 +30,7 @@ void click() {
 
 void SettingsManager::quitGame() {
     click();
-    GVars::eventDispatcherMobile().dispatch(GameEvents::EXIT_GAME);
+    context().bus().dispatch(GameEvents::EXIT_GAME);
 }
 
 void SettingsManager::toggleMusic() {
@@ -111,8 +110,9 @@ bool SettingsManager::isSocialNetworkOffered() {
 }
 
 void SettingsManager::trackLoginClick(const std::string& place) {
-    const Ref<LevelInfo> level = GVars::currentLevel() ? GVars::currentLevel() : make<LevelInfo>();
-    context().one<TrackGame>().ts1().FBConnectClick(level->idLevel(), GVars::realm(), level->levelType(), place);
+    const Ref<LevelInfo> level = context().flags().currentLevel ? context().flags().currentLevel : make<LevelInfo>();
+    context().one<TrackGame>().ts1().FBConnectClick(level->idLevel(), context().flags().realm, level->levelType(),
+                                                    place);
 }
 
 } // namespace skyrowan

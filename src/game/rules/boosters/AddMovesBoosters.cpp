@@ -3,7 +3,7 @@
 #include "engine/time/Clock.h"
 #include "game/player/AppUserModel.h"
 #include "game/rules/goals/GameTasksMobile.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 #include "game/shell/sound/SoundManager.h"
@@ -17,7 +17,7 @@ void BoosterAddMovesBaseMobile::activate(const TouchEvent* event) {
     if (event) {
         SoundManager::playSound(boosterConfig().soundActivate);
     }
-    if (GVars::inputBlocked() && !ignoreInputBlocked() && !chooseOnLevelStart()) {
+    if (context().level().inputBlocked() && !ignoreInputBlocked() && !chooseOnLevelStart()) {
         return;
     }
     setIgnoreInputBlocked(false);
@@ -36,8 +36,8 @@ void BoosterAddMovesBaseMobile::cancelPending() {
 
 void BoosterAddMovesBaseMobile::activateRespond() {
     _paidWithLevelStart = isOnGameStart();
-    if (isOnGameStart() && !GVars::initialized()) {
-        _pending.listen(GVars::eventDispatcherMobile(), GameEvents::GAME_INITIALIZED,
+    if (isOnGameStart() && !context().level().initialized) {
+        _pending.listen(context().bus(), GameEvents::GAME_INITIALIZED,
                         callback(this, &BoosterAddMovesBaseMobile::launch));
     } else {
         launch();
@@ -45,14 +45,14 @@ void BoosterAddMovesBaseMobile::activateRespond() {
 }
 
 void BoosterAddMovesBaseMobile::launch() {
-    GVars::eventDispatcherMobile().removeEventListener(GameEvents::GAME_INITIALIZED,
-                                                       callback(this, &BoosterAddMovesBaseMobile::launch));
+    context().bus().removeEventListener(GameEvents::GAME_INITIALIZED,
+                                        callback(this, &BoosterAddMovesBaseMobile::launch));
     const int steps = getMovesToAdd();
     _paidWithLevelStart = false;
     const bool resumesLevel = std::exchange(fromLevelFailed, false);
     addMoves(steps);
     if (resumesLevel) {
-        GameTasksMobile::setGameTask(GVars::currentLevel(), false);
+        GameTasksMobile::setGameTask(context().flags().currentLevel, false);
     }
 }
 
@@ -73,11 +73,11 @@ void BoosterAddMovesBaseMobile::addOneMove() {
 }
 
 void BoosterAddMovesBaseMobile::addOneBombStep() {
-    GVars::eventDispatcherMobile().dispatch(GameEvents::ADD_BOMB_TIME, 1);
+    context().bus().dispatch(GameEvents::ADD_BOMB_TIME, 1);
 }
 
 void BoosterAddMovesBaseMobile::pushCrawlersBack() const {
-    GVars::eventDispatcherMobile().dispatch(GameEvents::GINGERMAN_ADD_MOVES, Value::map({{"moves", _movesToAdd}}));
+    context().bus().dispatch(GameEvents::GINGERMAN_ADD_MOVES, Value::map({{"moves", _movesToAdd}}));
 }
 
 void BoosterAddMovesMobile::reset() {

@@ -1,7 +1,7 @@
 #include "game/rules/boosters/BoosterAddTimeMobile.h"
 
 #include "game/records/levels/LevelInfo.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 
 namespace skyrowan {
@@ -11,8 +11,7 @@ void BoosterAddTimeMobile::activate(const TouchEvent*) {
         return;
     }
     BoosterMobile::activate();
-    _pending.listen(GVars::eventDispatcherMobile(), GameEvents::GAME_INITIALIZED,
-                    callback(this, &BoosterAddTimeMobile::addTime));
+    _pending.listen(context().bus(), GameEvents::GAME_INITIALIZED, callback(this, &BoosterAddTimeMobile::addTime));
     deactivate();
 }
 
@@ -30,7 +29,7 @@ void BoosterAddTimeMobile::cancelPending() {
 void BoosterAddTimeMobile::addTime() {
     _pending.cancel();
     takeBackTime();
-    _extendedLevel = GVars::currentLevel();
+    _extendedLevel = context().flags().currentLevel;
     _extendedLevel->setTime(_extendedLevel->time() + SECONDS_TO_ADD);
     send(BoosterEvent::BOOSTER_APPLIED);
 }

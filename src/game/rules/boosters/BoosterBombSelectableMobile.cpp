@@ -7,7 +7,7 @@
 #include "game/field/model/CellMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/rules/goals/GameTasksMobile.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 
 namespace skyrowan {
@@ -30,18 +30,18 @@ void BoosterBombSelectableMobile::touchHandler() {
     if (!is<BallMobile>(_clickedObject)) {
         return;
     }
-    GVars::setState(GameStates::BUSY);
+    context().level().setState(GameStates::BUSY);
     TargetedBoosterMobile::touchHandler();
 }
 
 void BoosterBombSelectableMobile::apply() {
     const Ref<BallMobile> target = as<BallMobile>(_clickedObject);
-    if (!target || !GVars::field()) {
+    if (!target || !context().level().field) {
         return;
     }
-    GVars::setState(GameStates::BUSY);
+    context().level().setState(GameStates::BUSY);
     if (target->isTaskAvailable()) {
-        field().animationClock().delayCall(callback(this, [target] { GVars::field()->taskBallBlow(target); }),
+        field().animationClock().delayCall(callback(this, [target] { context().level().field->taskBallBlow(target); }),
                                            dataDelay());
     }
     const bool isBossLevel = GameTasksMobile::isGameTask(GameTasksMobile::TASK_FLAG_BOSS_TASK);
@@ -58,7 +58,7 @@ void BoosterBombSelectableMobile::apply() {
 }
 
 void BoosterBombSelectableMobile::updateTargetCellsPositions(GridPoint touchedCell) {
-    if (!GVars::field()) {
+    if (!context().level().field) {
         return;
     }
     const BallMobile* touched = field().balls[touchedCell];

@@ -12,7 +12,7 @@
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/rules/goals/GameActionsController.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 
 namespace skyrowan {
 namespace {
@@ -20,8 +20,8 @@ namespace {
 /// The records of the field's balls, blockers and glass, for the board to read.
 struct Records {
     Records()
-        : balls(chipsOf(GVars::field()->balls)), blockers(chipsOf(GVars::field()->blockers)),
-          glasses(chipsOf(GVars::field()->glasses)) {}
+        : balls(chipsOf(context().level().field->balls)), blockers(chipsOf(context().level().field->blockers)),
+          glasses(chipsOf(context().level().field->glasses)) {}
 
     BoosterStrikes::Board board() const { return {balls, blockers, glasses}; }
 
@@ -37,13 +37,13 @@ bool BoosterCandyBombMobile::takesAim(const GameChip& chip) const {
 }
 
 void BoosterCandyBombMobile::touchHandler() {
-    GVars::setState(GameStates::BUSY);
+    context().level().setState(GameStates::BUSY);
     TargetedBoosterMobile::touchHandler();
 }
 
 void BoosterCandyBombMobile::apply() {
     const Ref<GameChip> target = _clickedObject;
-    if (!target || !GVars::field()) {
+    if (!target || !context().level().field) {
         return;
     }
     blow(*target);
@@ -89,12 +89,12 @@ void BoosterCandyBombMobile::deactivate(const TouchEvent* event) {
     if (!isTouchPhaseValid(event)) {
         return;
     }
-    GVars::setState(GameStates::IDLE);
+    context().level().setState(GameStates::IDLE);
     BoosterBombSelectableMobile::deactivate();
 }
 
 void BoosterCandyBombMobile::updateTargetCellsPositions(GridPoint touchedCell) {
-    if (!GVars::field()) {
+    if (!context().level().field) {
         return;
     }
     const bool isGlassAlone =

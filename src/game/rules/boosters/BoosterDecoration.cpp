@@ -11,7 +11,6 @@
 #include "game/rules/boosters/BoosterSlotView.h"
 #include "game/session/BoosterEvent.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/session/TutorialGate.h"
 #include "game/shell/DisplayManager.h"
@@ -40,7 +39,7 @@ BoosterSlotView* slotOf(int boosterId) {
 }
 
 Clock* fieldClock() {
-    return GVars::field() ? &GVars::field()->animationClock() : nullptr;
+    return context().level().field ? &context().level().field->animationClock() : nullptr;
 }
 
 } // namespace
@@ -104,7 +103,7 @@ void BoosterDecoration::clear() {
 
 void BoosterDecoration::listen() {
     _listeners.cancel();
-    EventDispatcher& bus = GVars::eventDispatcherMobile();
+    EventDispatcher& bus = context().bus();
     _listeners.listen(bus, BoosterEvent::BOOSTER_CANCELED, callback(this, &BoosterDecoration::onCanceled));
     _listeners.listen(bus, GameEvents::ORIENTATION_CHANGED, callback(this, &BoosterDecoration::onOrientationChanged));
     if (MobileRoot::hasInstance()) {
@@ -170,7 +169,7 @@ void BoosterDecoration::returnSlot() {
 }
 
 void BoosterDecoration::createMask() {
-    FieldMobile* field = GVars::field();
+    FieldMobile* field = context().level().field;
     if (!_config->mask || !field || !_view) {
         return;
     }
@@ -217,7 +216,7 @@ Ref<ParticleBasedAnimation> BoosterDecoration::createEmitter(const FieldFramePar
 }
 
 void BoosterDecoration::createFieldEmitters() {
-    FieldMobile* field = GVars::field();
+    FieldMobile* field = context().level().field;
     if (!field || !field->layerFieldFrame || !_view || _config->particlesField.empty()) {
         return;
     }
@@ -243,7 +242,7 @@ void BoosterDecoration::createFieldEmitters() {
 
 /// The number of cells between two corners sets the pace, so the emitter runs the outline evenly.
 void BoosterDecoration::moveAlongOutline(std::size_t index, int corner, int previous) {
-    FieldMobile* field = GVars::field();
+    FieldMobile* field = context().level().field;
     Clock* clock = fieldClock();
     if (!field || !clock || index >= _emitters.size()) {
         return;

@@ -11,7 +11,7 @@
 #include "game/field/model/ChipTypes.h"
 #include "game/records/levelfiles/GameConfig.h"
 #include "game/records/levels/LevelInfo.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 
 namespace skyrowan {
@@ -31,7 +31,7 @@ void BoosterDestroyItemMobile::touchHandler() {
     if (is<BallMobile>(_clickedObject) && isRefused(*_clickedObject)) {
         return;
     }
-    GVars::setState(GameStates::BUSY);
+    context().level().setState(GameStates::BUSY);
     TargetedBoosterMobile::touchHandler();
 }
 
@@ -63,7 +63,7 @@ void BoosterDestroyItemMobile::removeTarget() {
     playSoundOf(boosterConfig().soundApply);
     updateCount();
     const Ref<GameChip> target = std::exchange(_clickedObject, nullptr);
-    if (target && GVars::field() && !target->destroyed()) {
+    if (target && context().level().field && !target->destroyed()) {
         detachFrom(*target);
         if (auto* ball = as<BallMobile>(target)) {
             if (ball->type() == ChipTypes::BOMB) {
@@ -73,8 +73,8 @@ void BoosterDestroyItemMobile::removeTarget() {
         } else {
             target->setBlower(ChipTypes::BOOSTER_BLOWER);
             target->blow();
-            GVars::setState(GameStates::IDLE);
-            GVars::eventDispatcherMobile().dispatch(GameEvents::BALL_REMOVED);
+            context().level().setState(GameStates::IDLE);
+            context().bus().dispatch(GameEvents::BALL_REMOVED);
         }
     }
     TargetedBoosterMobile::apply();
@@ -82,7 +82,7 @@ void BoosterDestroyItemMobile::removeTarget() {
 }
 
 void BoosterDestroyItemMobile::updateTargetCellsPositions(GridPoint touchedCell) {
-    if (!GVars::field() ||
+    if (!context().level().field ||
         (field().blockers[touchedCell] && field().blockers[touchedCell]->type() == ChipTypes::FORM)) {
         return;
     }
@@ -100,7 +100,7 @@ Ref<DisplayObject> BoosterDestroyItemMobile::flyingIcon() const {
     if (ball && ball->type() != ChipTypes::BOMB && ball->colorId() <= GameConfig::MAX_COLORS) {
         lollipop->setColorId(ball->colorId());
     } else {
-        const LevelInfo* level = GVars::currentLevel();
+        const LevelInfo* level = context().flags().currentLevel;
         const int colours = level ? level->ballsCount() : GameConfig::BALLS_COUNT;
         lollipop->setColorId(toInt32(ShowChance::random() * colours) + 1);
     }

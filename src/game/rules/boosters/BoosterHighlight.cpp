@@ -14,7 +14,7 @@
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/rules/boosters/BoosterDecorationView.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 
 #include <algorithm>
@@ -73,7 +73,7 @@ bool contains(const std::vector<GridPoint>& cells, GridPoint cell) {
 }
 
 void addCompositeCells(std::vector<GridPoint>& targets) {
-    const FieldMobile& field = *GVars::field();
+    const FieldMobile& field = *context().level().field;
     for (std::size_t index = 0; index < targets.size(); ++index) {
         const BlockerMobile* blocker = field.blockers[targets[index]];
         const auto* composite = blocker && blocker->type() != ChipTypes::WHOLE ? as<ICompositeChip>(blocker) : nullptr;
@@ -94,7 +94,7 @@ void playRepeatedly(const Ref<BoosterDecorationView>& view, double delay) {
         view->playBoneAnimation();
         playRepeatedly(view, config().pauseDelay);
     });
-    state().pending.hold(GVars::field()->animationClock().delayCall(play, delay));
+    state().pending.hold(context().level().field->animationClock().delayCall(play, delay));
 }
 
 void addDecorationView(const GameChip& chip, Point displacement, double delay) {
@@ -145,7 +145,8 @@ void startTween(DisplayObject* target, const std::string& name) {
     shared.tweens.push_back(tween);
     if (cascade != 0) {
         const double delay = cascade * static_cast<double>(shared.tweens.size());
-        shared.pending.hold(GVars::field()->animationClock().delayCall(callback([tween] { tween->start(); }), delay));
+        shared.pending.hold(
+            context().level().field->animationClock().delayCall(callback([tween] { tween->start(); }), delay));
     }
 }
 
@@ -163,7 +164,7 @@ void clearMarks() {
 /// Each target chip nods in the order of the visit, and its view starts by its distance from the selected cell.
 void redraw(const std::vector<GridPoint>* targets) {
     clearMarks();
-    FieldMobile* field = GVars::field();
+    FieldMobile* field = context().level().field;
     if (!field) {
         return;
     }
@@ -218,8 +219,8 @@ void BoosterHighlight::setBoosterId(int id) {
 
 DisplayObjectContainer* BoosterHighlight::container() {
     State& shared = state();
-    if (!shared.container && GVars::field()) {
-        return GVars::field()->layerBackground;
+    if (!shared.container && context().level().field) {
+        return context().level().field->layerBackground;
     }
     return shared.container;
 }
@@ -234,7 +235,7 @@ void BoosterHighlight::highlightBoosterTargets(std::vector<GridPoint> targets, G
         return;
     }
     shared.selected = selectedCell;
-    if (GVars::field()) {
+    if (context().level().field) {
         addCompositeCells(targets);
     }
     redraw(&targets);

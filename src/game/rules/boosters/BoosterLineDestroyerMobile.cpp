@@ -14,7 +14,7 @@
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/CellMobile.h"
 #include "game/field/model/ChipTypes.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 
 #include <algorithm>
@@ -68,7 +68,7 @@ bool BoosterLineDestroyerMobile::takesAim(const GameChip& chip) const {
 void BoosterLineDestroyerMobile::touchHandler() {
     playSoundOf(boosterConfig().soundTouch);
     deactivate();
-    GVars::setState(GameStates::BUSY);
+    context().level().setState(GameStates::BUSY);
     listElements();
     TargetedBoosterMobile::touchHandler();
 }
@@ -76,7 +76,7 @@ void BoosterLineDestroyerMobile::touchHandler() {
 /// A row runs from the left, a column from the top; reversed, each the other way.
 void BoosterLineDestroyerMobile::listElements() {
     _elementsToBlow.clear();
-    if (!_clickedObject || !GVars::field()) {
+    if (!_clickedObject || !context().level().field) {
         return;
     }
     const int line = _isHorizontal ? _clickedObject->position().y : _clickedObject->position().x;
@@ -102,7 +102,7 @@ std::optional<GridPoint> BoosterLineDestroyerMobile::getClickedCellPosition() co
 void BoosterLineDestroyerMobile::apply() {
     playSoundOf(boosterConfig().soundApply);
     updateCount();
-    if (_elementsToBlow.empty() || !GVars::field()) {
+    if (_elementsToBlow.empty() || !context().level().field) {
         return;
     }
     _sweep = AnimationMobile::getGameObjectAnimation(_animationName);
@@ -155,8 +155,8 @@ void BoosterLineDestroyerMobile::finish() {
         sweep->removeFromParent(true);
     }
     _elementsToBlow.clear();
-    GVars::setState(GameStates::IDLE);
-    GVars::eventDispatcherMobile().dispatch(GameEvents::BALL_REMOVED);
+    context().level().setState(GameStates::IDLE);
+    context().bus().dispatch(GameEvents::BALL_REMOVED);
 }
 
 void BoosterLineDestroyerMobile::cancelPending() {
@@ -173,7 +173,7 @@ double BoosterLineDestroyerMobile::elementsBlowX() const {
 }
 
 double BoosterLineDestroyerMobile::elementsBlowY() const {
-    if (_elementsToBlow.empty() || !GVars::field()) {
+    if (_elementsToBlow.empty() || !context().level().field) {
         return 0;
     }
     const GridPoint last = _elementsToBlow.back()->position();
@@ -182,7 +182,7 @@ double BoosterLineDestroyerMobile::elementsBlowY() const {
 }
 
 void BoosterLineDestroyerMobile::updateTargetCellsPositions(GridPoint touchedCell) {
-    if (!GVars::field()) {
+    if (!context().level().field) {
         return;
     }
     TargetedBoosterMobile::updateTargetCellsPositions(touchedCell);

@@ -17,7 +17,6 @@
 #include "game/rules/goals/GameActionsController.h"
 #include "game/server/ServerAPI.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/texts/Language.h"
@@ -53,7 +52,7 @@ GridPoint touchedOffset(const GameChip& chip, const Touch& touch) {
     }
     const Point location = touch.getLocation(&chip);
     for (const GridPoint position : composite->positions()) {
-        const CellMobile* cell = GVars::field()->cells[position];
+        const CellMobile* cell = context().level().field->cells[position];
         if (cell && cell->getBounds(&chip).contains(location)) {
             return position - chip.position();
         }
@@ -126,7 +125,7 @@ BoosterAnimConfig* BoosterMobile::animConfig() const {
 }
 
 bool BoosterMobile::allowedOnLevel(int) const {
-    const LevelInfo* level = GVars::currentLevel();
+    const LevelInfo* level = context().flags().currentLevel;
     if (level && level->id() == RESTRICTED_LEVEL && _chooseOnLevelStart && _id != BOOSTER_OF_RESTRICTED_LEVEL) {
         return false;
     }
@@ -135,7 +134,7 @@ bool BoosterMobile::allowedOnLevel(int) const {
 
 void BoosterMobile::send(EventName name) {
     BoosterEvent event(name, this);
-    GVars::eventDispatcherMobile().dispatchEvent(event);
+    context().bus().dispatchEvent(event);
 }
 
 void BoosterMobile::updateCount() {
@@ -154,8 +153,8 @@ void BoosterMobile::activate(const TouchEvent* event) {
         offerForSale();
         return;
     }
-    GVars::eventDispatcherMobile().addEventListener(GameEvents::TOUCHED_CELL_CHANGED,
-                                                    callback(this, &BoosterMobile::onTouchedCellChanged));
+    context().bus().addEventListener(GameEvents::TOUCHED_CELL_CHANGED,
+                                     callback(this, &BoosterMobile::onTouchedCellChanged));
     showDecoration();
     activateRespond();
     send(BoosterEvent::BOOSTER_ACTIVATED);
@@ -164,9 +163,9 @@ void BoosterMobile::activate(const TouchEvent* event) {
 void BoosterMobile::offerForSale() {
     const Ref<ShopItem> pack = packOf(_id);
     guarded([&] {
-        if (const LevelInfo* level = GVars::currentLevel()) {
-            context().one<TrackGame>().ts1().clickBoosterBuy(level->id(), GVars::effectiveRealm(), level->levelType(),
-                                                             trackingName(pack ? pack->count : 1),
+        if (const LevelInfo* level = context().flags().currentLevel) {
+            context().one<TrackGame>().ts1().clickBoosterBuy(level->id(), context().flags().effectiveRealm(),
+                                                             level->levelType(), trackingName(pack ? pack->count : 1),
                                                              pack ? pack->cost() : -1);
         }
     });
@@ -182,8 +181,8 @@ void BoosterMobile::deactivate(const TouchEvent* event) {
     }
     _isWaitingForResponce = false;
     _isOnGameStart = false;
-    GVars::eventDispatcherMobile().removeEventListener(GameEvents::TOUCHED_CELL_CHANGED,
-                                                       callback(this, &BoosterMobile::onTouchedCellChanged));
+    context().bus().removeEventListener(GameEvents::TOUCHED_CELL_CHANGED,
+                                        callback(this, &BoosterMobile::onTouchedCellChanged));
     resetTargetCellsPositions();
     BoosterHighlight::unhighlightBoosterTargets();
     if (_activated) {
@@ -197,7 +196,7 @@ void BoosterMobile::showDecoration() {
 
 void BoosterMobile::onClick(TouchEvent& event) {
     const Touch* touch = endedTouchOf(event);
-    if (!touch || GVars::inputBlocked()) {
+    if (!touch || context().level().inputBlocked()) {
         return;
     }
     _clickedPosition = {};
@@ -258,12 +257,12 @@ std::string BoosterMobile::trackingName(int count) const {
 }
 
 void BoosterMobile::trackUse() const {
-    const LevelInfo* level = GVars::currentLevel();
+    const LevelInfo* level = context().flags().currentLevel;
     if (!level) {
         return;
     }
     TrackService_1& tracker = context().one<TrackGame>().ts1();
-    const std::string& realm = GVars::effectiveRealm();
+    const std::string& realm = context().flags().effectiveRealm();
     tracker.useBooster(level->id(), realm, level->levelType(), trackingName(1), "");
     tracker.boosterSpent(level->id(), realm, level->levelType(), 1, TrackMapping::instance().getBoosters(_id), "use");
     const Ref<ShopItem> pack = packOf(_id);
@@ -282,7 +281,8 @@ std::optional<GridPoint> BoosterMobile::getClickedCellPosition() const {
 
 std::optional<Point> BoosterMobile::getApplyPoint() const {
     const std::optional<GridPoint> cell = getClickedCellPosition();
-    const auto area = cell && GVars::field() ? GVars::field()->getCellBounds(cell->x, cell->y) : std::nullopt;
+    const auto area =
+        cell && context().level().field ? context().level().field->getCellBounds(cell->x, cell->y) : std::nullopt;
     return area ? std::optional(area->center()) : std::nullopt;
 }
 

@@ -16,7 +16,6 @@
 #include "game/rules/boosters/GoldCoinsPackMobile.h"
 #include "game/rules/boosters/StartChipBooster.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 
@@ -132,7 +131,7 @@ int BoosterRegistry::maxBoosterLevelNeed() {
 
 Boosters BoosterRegistry::getEnabledBoosters(int levelId, bool chooseOnLevelStart) {
     const AppUserModel& player = *Main::userModel();
-    const std::string& realm = GVars::effectiveRealm();
+    const std::string& realm = context().flags().effectiveRealm();
     if (!player.getHistoryByRealm(realm)) {
         return {};
     }

@@ -10,7 +10,6 @@
 #include "game/field/model/CellMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/TutorialGate.h"
 
 #include <algorithm>
@@ -19,7 +18,7 @@ namespace skyrowan {
 
 std::vector<Ref<BallMobile>> StartChipBooster::candidates() const {
     std::vector<Ref<BallMobile>> found;
-    FieldMobile* field = GVars::field();
+    FieldMobile* field = context().level().field;
     if (!field) {
         return found;
     }
@@ -41,8 +40,8 @@ void StartChipBooster::replace(BallMobile& chosen, BallMobile* special, std::str
         const Ref<BallMobile> counted = &chosen;
         const double delay = boosterConfig().data["delay"].valueOr(0).toNumber();
         Clock::main().delayCall(callback([counted] {
-                                    if (GVars::field()) {
-                                        GVars::field()->taskBallBlow(counted);
+                                    if (context().level().field) {
+                                        context().level().field->taskBallBlow(counted);
                                     }
                                 }),
                                 delay);
@@ -55,8 +54,8 @@ void BoosterBombMobile::activate(const TouchEvent* event) {
         return;
     }
     BoosterMobile::activate();
-    if (GVars::field()) {
-        GVars::field()->deselectBalls();
+    if (context().level().field) {
+        context().level().field->deselectBalls();
     }
 }
 

@@ -4,7 +4,7 @@
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/sound/SoundManager.h"
 
 #include <algorithm>
@@ -12,7 +12,7 @@
 namespace skyrowan {
 
 FieldMobile& TargetedBoosterMobile::field() {
-    return *GVars::field();
+    return *context().level().field;
 }
 
 void TargetedBoosterMobile::playSoundOf(const std::string& name) {
@@ -26,15 +26,15 @@ double TargetedBoosterMobile::dataDelay() const {
 }
 
 void TargetedBoosterMobile::activate(const TouchEvent* event) {
-    if (!isTouchPhaseValid(event) || _isWaitingForResponce || GVars::state() != GameStates::READY_FOR_TURN) {
+    if (!isTouchPhaseValid(event) || _isWaitingForResponce || context().level().state() != GameStates::READY_FOR_TURN) {
         return;
     }
     playSoundOf(boosterConfig().soundActivate);
-    if (GVars::inputBlocked()) {
+    if (context().level().inputBlocked()) {
         return;
     }
     BoosterMobile::activate();
-    if (GVars::field()) {
+    if (context().level().field) {
         field().deselectBalls();
     }
 }
@@ -45,7 +45,7 @@ Listener TargetedBoosterMobile::aimingHandler() {
 
 void TargetedBoosterMobile::activateRespond() {
     setActivated(true);
-    if (!GVars::field()) {
+    if (!context().level().field) {
         return;
     }
     const auto attach = [this](GameChip* chip) {
@@ -68,7 +68,7 @@ void TargetedBoosterMobile::deactivate(const TouchEvent* event) {
     if (!isTouchPhaseValid(event)) {
         return;
     }
-    if (GVars::field()) {
+    if (context().level().field) {
         for (const GridPoint point : field().balls.points()) {
             for (GameChip* chip :
                  {static_cast<GameChip*>(field().balls[point]), static_cast<GameChip*>(field().blockers[point])}) {

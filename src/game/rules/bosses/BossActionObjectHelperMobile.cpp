@@ -9,7 +9,7 @@
 #include "game/field/model/ChipTypes.h"
 #include "game/records/levelfiles/GameConfig.h"
 #include "game/records/levels/LevelInfo.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 
 #include <algorithm>
 #include <string_view>
@@ -67,7 +67,7 @@ Ref<GameChip> build(const Kind& kind, int color = 0, int charges = 0) {
 }
 
 Value settingOf(std::string_view symbol, std::string_view field) {
-    return ObjectUtils::getValueByKey(GVars::currentLevel()->getSettingsForBlocker(symbol), field);
+    return ObjectUtils::getValueByKey(context().flags().currentLevel->getSettingsForBlocker(symbol), field);
 }
 
 } // namespace

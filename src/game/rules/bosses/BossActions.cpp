@@ -14,7 +14,7 @@
 #include "game/rules/bosses/BossActionObjectHelperMobile.h"
 #include "game/rules/bosses/BossActionsConfig.h"
 #include "game/rules/bosses/BossActionsDecoration.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/session/QueueEvent.h"
 #include "game/shell/assets/ImageManagerMobile.h"
@@ -39,7 +39,7 @@ constexpr std::pair<std::string_view, const char*> EMBER_TEXTURES[] = {
 };
 
 EventDispatcher& bus() {
-    return GVars::eventDispatcherMobile();
+    return context().bus();
 }
 
 bool isEmber(const GameChip& object) {
@@ -81,7 +81,7 @@ Ref<Texture> textureOf(const GameChip& object) {
 /// On the field's clock, or at once without a delay.
 void callAfter(double seconds, Callback<> function) {
     if (seconds > 0) {
-        GVars::field()->animationClock().delayCall(std::move(function), seconds);
+        context().level().field->animationClock().delayCall(std::move(function), seconds);
     } else {
         function();
     }
@@ -179,13 +179,13 @@ void BossActions::reply(EventName answer) {
 }
 
 void BossActions::startThrow(Ref<BallMobile> target) {
-    GVars::setState(GameStates::BUSY);
+    context().level().setState(GameStates::BUSY);
     callAfter(_config->callActionEventDelay, callback([] { bus().dispatch(BOSS_ACTION_START); }));
     callAfter(_config->callActionDelay, callback(this, [this, target] { leave(target); }));
 }
 
 void BossActions::leave(Ref<BallMobile> target) {
-    FieldMobile& field = *GVars::field();
+    FieldMobile& field = *context().level().field;
     field.setActiveBallsCount(field.activeBallsCount() + 1);
     SoundManager::playSound(THROW_SOUND);
     const Ref<DisplayObject> picture = pictureOf(*_currentTargetGameChip);
@@ -221,7 +221,7 @@ Ref<DisplayObject> BossActions::pictureOf(const GameChip& object) const {
 }
 
 void BossActions::land(Ref<BallMobile> target, DisplayObject* picture) {
-    if (!GVars::field()) {
+    if (!context().level().field) {
         return;
     }
     if (picture) {
@@ -246,7 +246,7 @@ void BossActions::place(BallMobile* target) {
 
 void BossActions::finish() {
     _ready = false;
-    FieldMobile& field = *GVars::field();
+    FieldMobile& field = *context().level().field;
     field.setActiveBallsCount(field.activeBallsCount() - 1);
     bus().dispatch(QueueEvent::ACTION_COMPLETE);
     bus().dispatch(GameEvents::BALL_REMOVED);

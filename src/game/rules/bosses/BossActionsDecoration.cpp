@@ -6,7 +6,7 @@
 #include "foundation/easing/BezierTween.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/rules/bosses/BossActionsConfig.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/layout/LayoutBlock.h"
@@ -19,7 +19,7 @@ namespace skyrowan {
 namespace {
 
 FieldMobile* field() {
-    return GVars::field();
+    return context().level().field;
 }
 
 /// Where the boss's goal target lies in the field's foreground layer.

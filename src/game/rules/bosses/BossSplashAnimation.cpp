@@ -3,7 +3,7 @@
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
 #include "game/records/levels/LevelInfo.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/session/QueueEvent.h"
 #include "game/shell/DisplayManager.h"
@@ -22,7 +22,7 @@ namespace skyrowan {
 namespace {
 
 EventDispatcher& bus() {
-    return GVars::eventDispatcherMobile();
+    return context().bus();
 }
 
 /// Absent, or not a number: 0.
@@ -87,7 +87,7 @@ void BossSplashAnimation::onStep() {
 }
 
 std::string BossSplashAnimation::bossKey(const Value& personageEntry) {
-    const int bossId = GVars::currentLevel() ? GVars::currentLevel()->bossID() : 0;
+    const int bossId = context().flags().currentLevel ? context().flags().currentLevel->bossID() : 0;
     const Value& prefixes = personageEntry["atlasPrefixes"];
     if (!prefixes.isList()) {
         return std::to_string(bossId);

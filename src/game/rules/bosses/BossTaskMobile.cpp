@@ -5,7 +5,7 @@
 #include "game/rules/bosses/BossActions.h"
 #include "game/rules/goals/DestroyBlockersTaskMobile.h"
 #include "game/rules/goals/tasks/CollectElementsTaskMobile.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 
 #include <algorithm>
@@ -14,13 +14,13 @@ namespace skyrowan {
 namespace {
 
 EventDispatcher& bus() {
-    return GVars::eventDispatcherMobile();
+    return context().bus();
 }
 
 } // namespace
 
 bool BossTaskMobile::isCountless(std::string_view key) {
-    const Value count = GVars::currentLevel()->bossModeConditions()[key];
+    const Value count = context().flags().currentLevel->bossModeConditions()[key];
     return !count.isNull() && count.toNumber() == 0;
 }
 
@@ -30,7 +30,7 @@ void BossTaskMobile::construct() {
 }
 
 void BossTaskMobile::init() {
-    const LevelInfo& level = *GVars::currentLevel();
+    const LevelInfo& level = *context().flags().currentLevel;
     std::uint32_t reduction = 0;
     Value easingMap;
     applyEasing(reduction, easingMap);
@@ -55,8 +55,8 @@ void BossTaskMobile::init() {
 }
 
 void BossTaskMobile::applyEasing(std::uint32_t& reduction, Value& easingMap) const {
-    const int price = GVars::levelEasingBoughtPrice();
-    const Value& easings = GVars::currentLevel()->levelEasingData();
+    const int price = context().flags().levelEasingBoughtPrice;
+    const Value& easings = context().flags().currentLevel->levelEasingData();
     if (price <= 0 || !easings.has(std::to_string(price))) {
         return;
     }

@@ -11,7 +11,6 @@
 #include "game/rules/farm/FarmPanelSettings.h"
 #include "game/server/SoftCurrencyManager.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
@@ -25,8 +24,8 @@ namespace {
 /// The last won level of the realm, or the current level's number while none is won there.
 int progressIn(const std::string& realm) {
     const int won = WinProgress::getLastWinLevelId(realm);
-    if (won == 0 && GVars::currentLevel()) {
-        return GVars::currentLevel()->idLevel();
+    if (won == 0 && context().flags().currentLevel) {
+        return context().flags().currentLevel->idLevel();
     }
     return won;
 }
@@ -36,7 +35,7 @@ bool isRealmClosed(const std::string& realm) {
     if (context().get<RulesRealms>().isCompletedSilently(realm)) {
         return true;
     }
-    const int currentLevel = GVars::currentLevel() ? GVars::currentLevel()->idLevel() : 0;
+    const int currentLevel = context().flags().currentLevel ? context().flags().currentLevel->idLevel() : 0;
     return WinProgress::getLastWinLevelId(realm) == 0 && currentLevel > 1;
 }
 
@@ -66,7 +65,7 @@ void FarmManager::enterFarm(GameHelperData* tutorialHelper, const std::string& t
 }
 
 void FarmManager::leaveFarm() {
-    const std::string realm = GVars::realm();
+    const std::string realm = context().flags().realm;
     std::string target = MobileRoot::instance().prevStateId();
     if (realm != Realms::REGULAR && isRealmClosed(realm)) {
         target.clear();
@@ -79,7 +78,7 @@ void FarmManager::leaveFarm() {
 }
 
 void FarmManager::trackFarm(bool isEnter) {
-    if (!GVars::currentLevel()) {
+    if (!context().flags().currentLevel) {
         return;
     }
     const TrackedLevel level = TrackedLevel::current();
@@ -96,7 +95,7 @@ void FarmManager::trackFarm(bool isEnter) {
 void FarmManager::showStartGamePopupOnReturnFromFarm() {
     FarmManager& manager = context().one<FarmManager>();
     if (!std::exchange(manager._isWaitingForLocker, true)) {
-        manager._waitingForLocker.listen(GVars::eventDispatcherMobile(), GameEvents::LOADING_LOCKER_DISABLE,
+        manager._waitingForLocker.listen(context().bus(), GameEvents::LOADING_LOCKER_DISABLE,
                                          callback(&manager, &FarmManager::onLoadingLockerDisabled));
     }
 }
@@ -108,7 +107,7 @@ void FarmManager::onLoadingLockerDisabled() {
 }
 
 void FarmManager::showReturnPopup() {
-    const std::string realm = GVars::realm();
+    const std::string realm = context().flags().realm;
     if (realm != Realms::REGULAR &&
         context().get<RulesRealms>().isLastLevelOfEpisode(realm, WinProgress::getLastWinLevelId(realm))) {
         context().get<RulesRealms>().leaveForMainMap(realm, context().get<FarmHooks>().firstDialog());
@@ -131,7 +130,7 @@ bool FarmManager::canRedirectToFarm() {
     if (!settings) {
         return false;
     }
-    const std::string& realm = GVars::realm();
+    const std::string& realm = context().flags().realm;
     const int needed = FarmPanelSettings::levelOf(settings->redirectLevels, realm);
     return needed <= 0 || progressIn(realm) >= needed;
 }

@@ -5,7 +5,7 @@
 #include "game/player/helpers/GameHelperData.h"
 #include "game/rules/farm/FarmEvents.h"
 #include "game/rules/farm/FarmManager.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 
 namespace skyrowan {
 
@@ -19,7 +19,7 @@ void FarmTutorial::dispatchEventByHelper(std::string_view name, GameHelperData* 
     }
     const std::string fullName = stepName(name, *helper);
     Log::info(std::string(TAG) + "::dispatchEventByHelper()", fullName);
-    GVars::eventDispatcherMobile().dispatch(EventName::of(fullName), Value(Ref<Object>(helper)));
+    context().bus().dispatch(EventName::of(fullName), Value(Ref<Object>(helper)));
 }
 
 void FarmTutorial::dispatchLater(std::string_view name, GameHelperData* helper, double seconds) {
@@ -36,7 +36,7 @@ void FarmTutorial::startUnlockMode(GameHelperData* helper) {
         FarmManager::enterFarm(helper, std::string(FarmEvents::HELPER_UNLOCK_TUTORIAL_MODE_ON.text()));
         return;
     }
-    GVars::eventDispatcherMobile().dispatch(FarmEvents::HELPER_UNLOCK_TUTORIAL_MODE_ON, Value(Ref<Object>(helper)));
+    context().bus().dispatch(FarmEvents::HELPER_UNLOCK_TUTORIAL_MODE_ON, Value(Ref<Object>(helper)));
     dispatchLater(FarmEvents::UNLOCK_HELPER_LOBBY_TUTORIAL_START, helper, UNLOCK_LOBBY_DELAY);
 }
 
@@ -56,7 +56,7 @@ void FarmTutorial::startUpgradeMode(GameHelperData* helper) {
     if (!helper) {
         return;
     }
-    GVars::eventDispatcherMobile().dispatch(FarmEvents::HELPER_UPGRADE_TUTORIAL_MODE_ON, Value(Ref<Object>(helper)));
+    context().bus().dispatch(FarmEvents::HELPER_UPGRADE_TUTORIAL_MODE_ON, Value(Ref<Object>(helper)));
     dispatchLater(FarmEvents::UPGRADE_HELPER_LOBBY_TUTORIAL_START, helper, UPGRADE_LOBBY_DELAY);
 }
 

@@ -4,7 +4,7 @@
 #include "foundation/records/Record.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/farm/HelperUnlockPopup.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/Realms.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/views/DialogView.h"
@@ -33,10 +33,10 @@ const HelperUnlockPopupData* popupData() {
 } // namespace
 
 int HelperUnlockPreviewController::helperIdForShowUnlockPreview() {
-    if (!Realms::isRegular(GVars::effectiveRealm())) {
+    if (!Realms::isRegular(context().flags().effectiveRealm())) {
         return -1;
     }
-    const auto& level = GVars::currentLevel();
+    const auto& level = context().flags().currentLevel;
     const HelperUnlockPopupData* data = popupData();
     if (!level || !data || !data->showData.isList()) {
         return -1;

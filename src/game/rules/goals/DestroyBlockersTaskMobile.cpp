@@ -3,7 +3,7 @@
 #include "game/field/model/ChipTypes.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/goals/tasks/DestroyBlockerInteractiveTask.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 
 #include <algorithm>
@@ -83,7 +83,7 @@ bool DestroyBlockersTaskMobile::isSpecialRootTarget(std::string_view key) {
 }
 
 void DestroyBlockersTaskMobile::init() {
-    _taskConditions = getConditions(GVars::currentLevel()->lockerConditions());
+    _taskConditions = getConditions(context().flags().currentLevel->lockerConditions());
     listen(GameEvents::BLOCKER_BLOWED_TASK, callback(this, &Self::onBlockerBlow));
     listen(GameEvents::FLYING_BLOCKER_BLOWED, callback(this, &Self::onFlyingBlow));
     listen(GameEvents::TASK_GUARANTED_COMPLETE, callback(this, &Self::completeTask));
@@ -94,8 +94,8 @@ void DestroyBlockersTaskMobile::onBlockerBlow(const Value& blow) {
     countDown(getConditionTypeByBlockerType(blow["type"].toString()));
     completeIfAllMet();
     // A blocker whose blow ends an animation may go after the field was judged; no turn would judge it again.
-    if (!wasComplete && isComplete() && GVars::state() == GameStates::READY_FOR_TURN) {
-        GVars::eventDispatcherMobile().dispatch(GameEvents::TASK_AUTO_COMPLETED);
+    if (!wasComplete && isComplete() && context().level().state() == GameStates::READY_FOR_TURN) {
+        context().bus().dispatch(GameEvents::TASK_AUTO_COMPLETED);
     }
 }
 

@@ -9,7 +9,6 @@
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/flow/BonusChipManager.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/sound/SoundManager.h"
 
 namespace skyrowan {

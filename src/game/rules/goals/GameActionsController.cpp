@@ -4,7 +4,7 @@
 #include "game/field/model/BallMobile.h"
 #include "game/player/AppUserModel.h"
 #include "game/rules/boosters/BoosterMobile.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 
 namespace skyrowan {
@@ -20,7 +20,7 @@ void GameActionsController::send(GameActionEvent event, const std::string& trace
     if (_logEnabled) {
         Log::chinfo(Log::CH_FIELD, "GameActionsController | " + trace);
     }
-    GVars::eventDispatcherMobile().dispatchEvent(event);
+    context().bus().dispatchEvent(event);
 }
 
 void GameActionsController::initialize() {

@@ -12,7 +12,6 @@
 #include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
 #include "game/session/DeveloperData.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/session/GameLogData.h"
 #include "game/shell/Main.h"
@@ -27,7 +26,7 @@ namespace {
 constexpr int RESTART_KEY = 114;
 
 void setListener(EventName name, const Listener& listener, bool listens) {
-    EventDispatcher& bus = GVars::eventDispatcherMobile();
+    EventDispatcher& bus = context().bus();
     listens ? bus.addEventListener(name, listener) : bus.removeEventListener(name, listener);
 }
 
@@ -40,7 +39,7 @@ Ref<Object>& benchmark() {
 /// is tried and taken back), would wait for a move that nobody needs to make: the field is judged again when it is
 /// ready for a turn with the goals met.
 void onStateChange() {
-    if (GVars::state() == GameStates::READY_FOR_TURN && GameTasksMobile::isGameEnded()) {
+    if (context().level().state() == GameStates::READY_FOR_TURN && GameTasksMobile::isGameEnded()) {
         GameTasksMobile::checkGameStatus();
     }
 }
@@ -72,17 +71,17 @@ void startLevel() {
     Main::userModel()->releaseWithheldSoftCurrency();
     Main::userModel()->releaseHeldCoins();
     GameTasksMobile::buildGoals();
-    GVars::setLevelEasingBoughtPrice(0);
-    GVars::setState(GameStates::BUSY);
+    context().flags().levelEasingBoughtPrice = 0;
+    context().level().setState(GameStates::BUSY);
     GameTasksMobile::showTaskAnimation();
 }
 
 bool isGameLost() {
-    if (GVars::bombBlowing()) {
+    if (context().level().bombBlowing) {
         return false;
     }
     if (GameTasksMobile::isGameTask(TaskFlags::TASK_FLAG_TIME_MODE)) {
-        return GVars::currentLevel()->time() <= 0;
+        return context().flags().currentLevel->time() <= 0;
     }
     return Main::userModel()->moves() <= 0;
 }
@@ -99,14 +98,14 @@ void judgeMetBonusLevel() {
         player.setMovesAfterWin(player.moves());
     }
     GameActionsController::allTasksComplete();
-    GameTasksMobile::afterWinDelay([] { GVars::eventDispatcherMobile().dispatch(GameEvents::ALL_TASKS_COMPLETE); });
+    GameTasksMobile::afterWinDelay([] { context().bus().dispatch(GameEvents::ALL_TASKS_COMPLETE); });
 }
 } // namespace
 
 void GameTasksMobile::setGameTask(LevelInfo* level, bool fromStart) {
     _fromStart = fromStart;
     resetLoss(fromStart);
-    GVars::setInitialized(false);
+    context().level().initialized = false;
     forgetPendingRewards();
     initGameTasks(level->type(), fromStart);
     LevelReturn::stopWatchingDialogs();
@@ -118,32 +117,32 @@ void GameTasksMobile::setGameTask(LevelInfo* level, bool fromStart) {
         ++gameLogData()->nP;
         onTaskAnimationEnd();
     }
-    GVars::setEndGameInitialized(false);
+    context().level().endGameInitialized = false;
     listenToTurns(true);
     listenToExit(true);
-    if (!fromStart && GVars::isBonusLevel()) {
-        GVars::setState(GameStates::BUSY);
+    if (!fromStart && context().flags().isBonusLevel) {
+        context().level().setState(GameStates::BUSY);
         checkGameStatus();
-        GVars::setState(GameStates::IDLE);
+        context().level().setState(GameStates::IDLE);
     }
-    if (GVars::field()) {
-        GVars::field()->moveEnd();
+    if (context().level().field) {
+        context().level().field->moveEnd();
     }
     if (fromStart) {
-        GVars::eventDispatcherMobile().dispatch(GameEvents::GAME_TASKS_INITIALIZED);
+        context().bus().dispatch(GameEvents::GAME_TASKS_INITIALIZED);
     }
 }
 
 void GameTasksMobile::checkGameStatus() {
     if (isAllTasksCompleted()) {
-        GVars::isBonusLevel() ? judgeMetBonusLevel() : initializeGameWin();
+        context().flags().isBonusLevel ? judgeMetBonusLevel() : initializeGameWin();
     } else if (isGameLost()) {
         initializeGameLoose();
     }
 }
 
 void GameTasksMobile::onTimeElapsed() {
-    if (GVars::state() == GameStates::IDLE) {
+    if (context().level().state() == GameStates::IDLE) {
         checkGameStatus();
     }
 }

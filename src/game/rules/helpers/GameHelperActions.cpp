@@ -22,7 +22,7 @@
 #include "game/rules/helpers/GameHelperAnimationsConfig.h"
 #include "game/rules/helpers/GameHelperConditionsConverter.h"
 #include "game/rules/helpers/HelperActionScreen.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/session/GameStates.h"
 #include "game/shell/DisplayManager.h"
@@ -63,11 +63,11 @@ HelperActionScreen* levelScreen() {
 }
 
 FieldMobile* field() {
-    return GVars::field().get();
+    return context().level().field.get();
 }
 
 bool isFieldQuiet() {
-    const GameStates state = GVars::state();
+    const GameStates state = context().level().state();
     return (state == GameStates::READY_FOR_TURN || state == GameStates::IDLE) && field() &&
            field()->activeBallsCount() == 0;
 }
@@ -177,7 +177,7 @@ void GameHelperActions::construct(const Value& helperBlock) {
     }
     lookUpSettings(id);
     if (_skill) {
-        EventDispatcher& bus = GVars::eventDispatcherMobile();
+        EventDispatcher& bus = context().bus();
         _scope.listen(bus, GameEvents::HELPER_ACTION, callback(this, &GameHelperActions::onHelperAction));
         _scope.listen(bus, GameEvents::HELPER_ANIMATION_START, callback(this, &GameHelperActions::onAnimationStart));
     }
@@ -227,7 +227,7 @@ void GameHelperActions::onHelperAction(const Value& data) {
     if (const int id = data["id"].toInt(); id != _helperId) {
         lookUpSettings(id);
     }
-    if (!_skill || _ready || GVars::endGameInitialized() || GameTasksMobile::isGameEnded()) {
+    if (!_skill || _ready || context().level().endGameInitialized || GameTasksMobile::isGameEnded()) {
         return;
     }
     _ready = true;
@@ -236,7 +236,7 @@ void GameHelperActions::onHelperAction(const Value& data) {
 
 void GameHelperActions::startWhenQuiet() {
     _waiting.cancel();
-    if (GVars::endGameInitialized()) {
+    if (context().level().endGameInitialized) {
         // The level ends; the request is dropped so that it holds nothing.
         _ready = false;
         return;
@@ -245,8 +245,7 @@ void GameHelperActions::startWhenQuiet() {
         waitForStart();
         return;
     }
-    _waiting.listen(GVars::eventDispatcherMobile(), GameEvents::STATE_CHANGE,
-                    callback(this, &GameHelperActions::startWhenQuiet));
+    _waiting.listen(context().bus(), GameEvents::STATE_CHANGE, callback(this, &GameHelperActions::startWhenQuiet));
 }
 
 void GameHelperActions::later(double seconds, Callback<> step) {
@@ -256,7 +255,7 @@ void GameHelperActions::later(double seconds, Callback<> step) {
 }
 
 void GameHelperActions::waitForStart() {
-    GVars::setState(GameStates::BUSY);
+    context().level().setState(GameStates::BUSY);
     const auto& animations = animationsConfig();
     if (animations && !animations->ignoreDelay && _lastAnimationStartTime && animations->deafultCallActionDelay) {
         const double elapsed = (static_cast<double>(SystemTime::now()) - *_lastAnimationStartTime) / 1000;
@@ -276,10 +275,10 @@ void GameHelperActions::startAction() {
         later(activateActionDelay(), callback(this, [decoration] { decoration->removeFromParent(true); }));
     }
     if (_helperAnimationConfig) {
-        GVars::eventDispatcherMobile().dispatch(GameEvents::HELPER_ACTION_START, Value(_helperAnimationConfig));
+        context().bus().dispatch(GameEvents::HELPER_ACTION_START, Value(_helperAnimationConfig));
     }
-    if (GVars::endGameInitialized() && !GameTasksMobile::isGameEnded()) {
-        GVars::setState(GameStates::IDLE);
+    if (context().level().endGameInitialized && !GameTasksMobile::isGameEnded()) {
+        context().level().setState(GameStates::IDLE);
         return;
     }
     GameTasksMobile::setHelperActionsCounter(GameTasksMobile::helperActionsCounter() + 1);
@@ -444,7 +443,7 @@ bool GameHelperActions::startBooster(BoosterMobile& booster, int count) {
             }
         }
         _moves.cancel();
-        _moves.listen(GVars::eventDispatcherMobile(), GameEvents::MOVES_COUNT_CHANGE,
+        _moves.listen(context().bus(), GameEvents::MOVES_COUNT_CHANGE,
                       callback(this, &GameHelperActions::onMovesChange));
     } else {
         booster.apply();
@@ -467,7 +466,7 @@ void GameHelperActions::finishEffect(bool sendRemoval) {
     _activeActions = 0;
     endAction();
     if (sendRemoval) {
-        GVars::eventDispatcherMobile().dispatch(GameEvents::BALL_REMOVED);
+        context().bus().dispatch(GameEvents::BALL_REMOVED);
     }
 }
 
@@ -475,12 +474,12 @@ void GameHelperActions::endAction() {
     if (!std::exchange(_running, false)) {
         return;
     }
-    GVars::eventDispatcherMobile().dispatch(GameEvents::HELPER_ACTION_FINISH, Value::map({{"id", _helperId}}));
+    context().bus().dispatch(GameEvents::HELPER_ACTION_FINISH, Value::map({{"id", _helperId}}));
     _ready = false;
     if (FieldMobile* onField = field()) {
         onField->setActiveBallsCount(onField->activeBallsCount() - 1);
     }
-    GVars::setState(GameStates::IDLE);
+    context().level().setState(GameStates::IDLE);
     BoosterHighlight::unhighlightBoosterTargets();
     _currentObjects.clear();
 }

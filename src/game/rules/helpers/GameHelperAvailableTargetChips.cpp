@@ -12,7 +12,7 @@
 #include "game/field/model/ChipTypes.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/helpers/HelperMaxTargetsCountChecker.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 
 #include <algorithm>
 #include <map>
@@ -33,7 +33,7 @@ bool isIn(const std::string_view (&kinds)[N], std::string_view kind) {
 }
 
 FieldMobile* field() {
-    return GVars::field().get();
+    return context().level().field.get();
 }
 
 bool isHorizontalLine(std::string_view type) {
@@ -185,7 +185,7 @@ Ref<GameChip> GameHelperAvailableTargetChips::drawFallback(const std::string& ty
         }
         return FieldMobile::getRandomFreeBallWithField(drawnBalls);
     }
-    const LevelInfo* level = GVars::currentLevel().get();
+    const LevelInfo* level = context().flags().currentLevel.get();
     if (!level) {
         return nullptr;
     }

@@ -11,7 +11,6 @@
 #include "game/ads/marketing/MarketingHooks.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/views/MaskingSprite.h"
@@ -31,8 +30,8 @@ constexpr Milliseconds TICK = 1000;
 using PromotionTrack = void (TrackService_1::*)(unsigned, std::string_view, std::string_view, std::string_view);
 
 void trackPromotion(PromotionTrack send, const std::string& location) {
-    if (const LevelInfo* level = GVars::currentLevel()) {
-        (context().one<TrackGame>().ts1().*send)(level->id(), GVars::realm(), level->levelType(), location);
+    if (const LevelInfo* level = context().flags().currentLevel) {
+        (context().one<TrackGame>().ts1().*send)(level->id(), context().flags().realm, level->levelType(), location);
     }
 }
 

@@ -3,7 +3,6 @@
 #include "game/player/UnlimitedLivesController.h"
 #include "game/player/contracts/Answer.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/Realms.h"
 #include "game/shell/texts/Language.h"
 #include "game/shop/ShopItemOffer.h"
@@ -29,7 +28,7 @@ int wholeOrZero(double value) {
 
 std::string targetRealm() {
     const std::optional<std::string> episode = context().get<ShopRealms>().currentExtraEpisodeKey();
-    return Realms::isRegular(GVars::realm()) && episode ? *episode : std::string(Realms::REGULAR);
+    return Realms::isRegular(context().flags().realm) && episode ? *episode : std::string(Realms::REGULAR);
 }
 
 } // namespace
@@ -78,7 +77,7 @@ void UnlimitedLives::accept() {
 }
 
 void UnlimitedLives::onPurchaseReply(const Value& reply) {
-    if (Answer::isSuccess(reply) && isSaleMode() && GVars::currentLevel()) {
+    if (Answer::isSuccess(reply) && isSaleMode() && context().flags().currentLevel) {
         const TrackedLevel level = TrackedLevel::current();
         context().one<TrackGame>().ts1().coinsSpend(
             level.id, level.realm, level.type, context().one<ShopMobile>().getItemPrice(_shopItemId), "buyUnlimLives");

@@ -2,7 +2,6 @@
 
 #include "game/player/LevelHelper.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/Realms.h"
 #include "game/shop/OfferManager.h"
 #include "game/ui/panels/StatePanels.h"
@@ -17,7 +16,7 @@ void OfferPanel::construct(StatePanels* panels) {
     PanelController::construct(NAME);
     _panels = panels;
     if (panels && !context().one<OfferManager>().isReady()) {
-        _setupWait.listen(GVars::eventDispatcherMobile(), OfferManager::EVENT_SETUP_COMPLETE, callback(this, [this] {
+        _setupWait.listen(context().bus(), OfferManager::EVENT_SETUP_COMPLETE, callback(this, [this] {
                               _setupWait.cancel();
                               if (const Ref<StatePanels> shown = _panels.get()) {
                                   shown->update();

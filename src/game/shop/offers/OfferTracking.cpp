@@ -2,7 +2,6 @@
 
 #include "game/records/levels/LevelInfo.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shop/billing/CurrencyItem.h"
 #include "game/tracking/TessaryManager.h"
 #include "game/tracking/TrackGame.h"
@@ -12,7 +11,7 @@ namespace skyrowan {
 
 void OfferTracking::track(Event event, const CurrencyItem& product, const std::string& location) {
     bool& sent = event == Event::Show ? _isShowTracked : event == Event::Click ? _isClickTracked : _isBuyTracked;
-    const LevelInfo* level = GVars::currentLevel();
+    const LevelInfo* level = context().flags().currentLevel;
     if (!level || std::exchange(sent, true)) {
         return;
     }
@@ -20,12 +19,12 @@ void OfferTracking::track(Event event, const CurrencyItem& product, const std::s
     const auto send = event == Event::Show    ? &TrackService_1::popupOfferShow
                       : event == Event::Click ? &TrackService_1::popupOfferClick
                                               : &TrackService_1::popupOfferBuy;
-    (tracks.*send)(level->id(), GVars::realm(), level->levelType(), product.iapKey, location);
+    (tracks.*send)(level->id(), context().flags().realm, level->levelType(), product.iapKey, location);
 }
 
 void OfferTracking::trackBuyClick(const CurrencyItem& product, const std::string& location) {
-    const LevelInfo* level = GVars::currentLevel();
-    context().one<TrackGame>().ts1().clickCoinsBuy(level ? level->id() : 0, GVars::realm(),
+    const LevelInfo* level = context().flags().currentLevel;
+    context().one<TrackGame>().ts1().clickCoinsBuy(level ? level->id() : 0, context().flags().realm,
                                                    level ? level->levelType() : "", toUint32(product.value),
                                                    context().one<TessaryManager>().offer().lastShowFrom());
     track(Event::Click, product, location);

@@ -1,6 +1,6 @@
 #include "game/shop/offers/OfferWindowMobile.h"
 
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shop/BillingManager.h"
 #include "game/shop/billing/CurrencyItem.h"
@@ -35,7 +35,7 @@ void OfferWindowMobile::activate() {
     DialogMobile::activate();
     closeOnTap(elementPath("closeButton", CLOSE_BUTTON));
     onTap(elementPath("mainButton", MAIN_BUTTON), callback(this, &OfferWindowMobile::onMainButton));
-    _whileActive.listen(GVars::eventDispatcherMobile(), GameEvents::IAP_ITEM_PURCHASED,
+    _whileActive.listen(context().bus(), GameEvents::IAP_ITEM_PURCHASED,
                         callback(this, &OfferWindowMobile::onPurchased));
 }
 

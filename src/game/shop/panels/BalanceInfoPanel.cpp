@@ -2,7 +2,6 @@
 
 #include "game/player/AppUserModel.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 #include "game/shop/BankFactory.h"

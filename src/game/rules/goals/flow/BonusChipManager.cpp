@@ -13,7 +13,7 @@
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/CellMobile.h"
 #include "game/field/model/ScoresManager.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 
 #include <algorithm>
 
@@ -32,7 +32,7 @@ int chipsUnderWay = 0;
 std::vector<GridPoint> busyCells;
 
 FieldMobile& field() {
-    return *GVars::field();
+    return *context().level().field;
 }
 
 bool isBusy(GridPoint position) {
@@ -126,7 +126,7 @@ void createSpecialBall(const BonusChip& chip) {
     if (turn(*ball, chip.type) && --chipsUnderWay == 0) {
         std::erase(busyCells, chip.position);
         FieldMatchChecker::checkThreeInLineMobile(false, false);
-        GVars::setState(GameStates::FALLING);
+        context().level().setState(GameStates::FALLING);
     }
 }
 
@@ -169,7 +169,7 @@ void addBonusChip(const BonusChip& chip) {
 } // namespace
 
 void BonusChipManager::createCandy(int colorId, CellMobile* target, std::string_view type, bool endGame) {
-    if (!GVars::field() || !target) {
+    if (!context().level().field || !target) {
         return;
     }
     if (endGame) {
@@ -179,7 +179,7 @@ void BonusChipManager::createCandy(int colorId, CellMobile* target, std::string_
     const BonusChip chip{colorId, aim(target->position()), std::string(type.empty() ? ChipTypes::SIMPLE : type)};
     busyCells.push_back(chip.position);
     addBonusChip(chip);
-    GVars::setEndGameInitialized(true);
+    context().level().endGameInitialized = true;
 }
 
 int BonusChipManager::activeCandies() {

@@ -18,7 +18,6 @@
 #include "game/rules/goals/flow/ResultTracking.h"
 #include "game/server/SoftCurrencyManager.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "game/social/MessagesMobile.h"
@@ -49,7 +48,8 @@ void applyWin(const Value& reply) {
 void onFirstWin() {
     ResultTracking::trackLevelUp();
     SoftCurrencyManager& softCurrency = context().one<SoftCurrencyManager>();
-    if (const double fake = softCurrency.getFakeReward(GVars::currentLevel()->id(), GVars::effectiveRealm());
+    if (const double fake =
+            softCurrency.getFakeReward(context().flags().currentLevel->id(), context().flags().effectiveRealm());
         fake > 0) {
         softCurrency.earnFakeSoftCurrency(fake);
     }
@@ -75,7 +75,7 @@ void EndReply::endGameResponseWin(const Value& reply) {
         applyWin(reply);
     }
     const bool isFirstWin = WinProgress::isNewLevelComplete();
-    if (!GVars::isBonusLevel()) {
+    if (!context().flags().isBonusLevel) {
         ResultTracking::trackWin(isFirstWin);
         if (isFirstWin) {
             onFirstWin();
@@ -84,8 +84,9 @@ void EndReply::endGameResponseWin(const Value& reply) {
     if (isFirstWin) {
         context().get<AfterLevel>().checkQuestPass();
     }
-    const bool isVeryFirstLevel =
-        GVars::currentLevel()->id() == 1 && Realms::isRegular(GVars::effectiveRealm()) && !GVars::isBonusLevel();
+    const bool isVeryFirstLevel = context().flags().currentLevel->id() == 1 &&
+                                  Realms::isRegular(context().flags().effectiveRealm()) &&
+                                  !context().flags().isBonusLevel;
     LevelReturn::afterWin(reply.isNull() || !isFirstWin || !isVeryFirstLevel);
 }
 
@@ -93,7 +94,7 @@ void EndReply::endGameResponseLose(const Value& reply) {
     DialogManager::setState(DialogManager::STATE_LEVEL_FAILED, true);
     const std::string remaining =
         LossFlow::fromExitButton() ? fmt::format("{}, {}", getRemainingTasks(), FROM_EXIT) : getRemainingTasks();
-    if (GVars::isBonusLevel()) {
+    if (context().flags().isBonusLevel) {
         context().get<RulesRealms>().onBonusLevelLost(remaining);
     } else {
         takeSkill(reply);

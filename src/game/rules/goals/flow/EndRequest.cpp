@@ -17,7 +17,6 @@
 #include "game/server/ServerAPI.h"
 #include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
-#include "game/session/GVars.h"
 #include "game/session/GameLogData.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Frame.h"
@@ -40,11 +39,12 @@ std::string signature() {
 }
 
 void setLevelLooseCounts(bool isLost) {
-    const std::string& realm = GVars::effectiveRealm();
-    const auto key = GVars::realmLevelKey();
+    const std::string& realm = context().flags().effectiveRealm();
+    const auto key = context().flags().realmLevelKey();
     const bool isEpisode =
         Realms::isExtraEpisode(realm) || Realms::isStoryEpisode(realm) || Realms::isServerEpisode(realm);
-    if (!key || GVars::isBonusLevel() || (isEpisode && context().one<UnlimitedLivesController>().isUnlimit())) {
+    if (!key || context().flags().isBonusLevel ||
+        (isEpisode && context().one<UnlimitedLivesController>().isUnlimit())) {
         return;
     }
     GameDataManager::changePlayerStats({"loseLevelCounts"}, [&](PlayerStatData& stats) {
@@ -57,7 +57,7 @@ void setLevelLooseCounts(bool isLost) {
 }
 
 bool isPlayingLastAvaliableLevel() {
-    return GVars::currentLevel()->id() > WinProgress::getLastWinLevelId(GVars::realm());
+    return context().flags().currentLevel->id() > WinProgress::getLastWinLevelId(context().flags().realm);
 }
 
 void countFrontierResult(bool isLost) {
@@ -71,7 +71,7 @@ void countFrontierResult(bool isLost) {
 }
 
 void prepareWin() {
-    if (GVars::currentLevel()->id() != 1 || !Realms::isRegular(GVars::effectiveRealm())) {
+    if (context().flags().currentLevel->id() != 1 || !Realms::isRegular(context().flags().effectiveRealm())) {
         LevelReturn::playStopEffects({});
     }
     context().get<AfterLevel>().checkIsNewLevelComplete();
@@ -80,12 +80,12 @@ void prepareWin() {
 
 void send(const AnswerCallback& onReply, int score) {
     const std::string log = PlayCounters::gameLogData()->toString();
-    const std::string realm = GVars::effectiveRealm();
+    const std::string realm = context().flags().effectiveRealm();
     if (DebugSwitches::isEditorCMD() && !ServerAPI::getIsGameStarted()) {
         onReply(Value::map());
-    } else if (GVars::isBonusLevel()) {
+    } else if (context().flags().isBonusLevel) {
         ServerAPI::endBonusGame(onReply, score, signature(), log);
-    } else if (GVars::isOptionalLevel()) {
+    } else if (context().flags().isOptionalLevel) {
         ServerAPI::endOptionalGame(onReply, score, signature(), log);
     } else if (Realms::isRegular(realm) || !LevelReturn::isEpisodeOutdated(realm)) {
         ServerAPI::endGame(onReply, score, signature(), realm, log);
@@ -112,7 +112,7 @@ void EndRequest::dummyEndGame(bool loseGame) {
     context().get<AfterLevel>().setForceMoveAvatar(false);
     GameTasksMobile::removeListeners();
     GoalsBanner::cancelBanner();
-    GVars::setEndGameInitialized(true);
+    context().level().endGameInitialized = true;
     context().one<DialogManager>().hideAllDialogs(true);
 
     const bool isLost = loseGame || ScoresManager::current() <= 1;
@@ -122,7 +122,7 @@ void EndRequest::dummyEndGame(bool loseGame) {
     }
     PlayCounters::updateGameLogData(isLost);
     tagUserPlay(isLost);
-    GVars::setIsFirstPlay(false);
+    context().flags().isFirstPlay = false;
     send(callback(isLost ? &EndReply::endGameResponseLose : &EndReply::endGameResponseWin),
          isLost ? 0 : ScoresManager::current());
 }

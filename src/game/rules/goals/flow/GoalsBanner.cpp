@@ -9,7 +9,6 @@
 #include "game/rules/goals/flow/LevelGoals.h"
 #include "game/rules/goals/tasks/TimeModeTaskMobile.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
@@ -48,24 +47,24 @@ Ref<DialogMobile> getGameTasksDialog(const std::string& viewName) {
         return dialogs.makeBanner(GoalsBanner::Kind::Helper, viewName, isAdditionalName);
     }
     if (LevelGoals::isJigsawLevel()) {
-        return dialogs.makeBanner(GoalsBanner::Kind::Jigsaw, GVars::isOptionalLevel() ? "Optional" : "", true);
+        return dialogs.makeBanner(GoalsBanner::Kind::Jigsaw, context().flags().isOptionalLevel ? "Optional" : "", true);
     }
     return dialogs.makeBanner(GoalsBanner::Kind::Goals, viewName, isAdditionalName);
 }
 
 void initTaskAnimation() {
-    const std::string& realm = GVars::effectiveRealm();
-    if (GVars::isBonusLevel()) {
+    const std::string& realm = context().flags().effectiveRealm();
+    if (context().flags().isBonusLevel) {
         context().get<RulesRealms>().showBonusLevelGoals();
     } else if (Realms::isRegular(realm) || isEpisodeRealm(realm)) {
         if (const Ref<DialogMobile> banner = getGameTasksDialog(Realms::isRegular(realm) ? "" : realm)) {
-            DialogManager::showDialog(banner, GVars::levelEasingBoughtPrice());
+            DialogManager::showDialog(banner, context().flags().levelEasingBoughtPrice);
         }
     }
 }
 
 void hideBanner() {
-    if (const DialogMobile* banner = context().get<GoalsBannerDialogs>().heldBanner(GVars::isBonusLevel())) {
+    if (const DialogMobile* banner = context().get<GoalsBannerDialogs>().heldBanner(context().flags().isBonusLevel)) {
         context().one<DialogManager>().hideByName(banner->name());
     }
 }
@@ -73,7 +72,7 @@ void hideBanner() {
 double autoHideSeconds() {
     const Value config = Config::getDisplayConfig("GameTasksDialog");
     const Value usual = config["autoHideDelaySec"].valueOr(DEFAULT_AUTO_HIDE_SECONDS);
-    return (GVars::isBonusLevel() ? config["autoHideExtendedDelaySec"].valueOr(usual) : usual).toNumber();
+    return (context().flags().isBonusLevel ? config["autoHideExtendedDelaySec"].valueOr(usual) : usual).toNumber();
 }
 
 void onDialogHide(DialogMobile* dialog) {
@@ -84,7 +83,7 @@ void onDialogHide(DialogMobile* dialog) {
 
 void startLevelTimer() {
     auto* timeGoal = LevelGoals::goal<TimeModeTaskMobile>();
-    if (timeGoal && std::ranges::count(GVars::startBoosters(), BoosterAddTimeMobile::ID) == 0) {
+    if (timeGoal && std::ranges::count(context().flags().startBoosters(), BoosterAddTimeMobile::ID) == 0) {
         timeGoal->startTimer();
     }
 }
@@ -95,7 +94,7 @@ void initTaskAnimationAutohide() {
 }
 
 void endUnlessPlaying() {
-    if (!GVars::initialized()) {
+    if (!context().level().initialized) {
         GoalsBanner::onTaskAnimationEnd();
     }
 }
@@ -114,7 +113,7 @@ void GoalsBanner::showTaskAnimation(bool force) {
 }
 
 void GoalsBanner::onTaskAnimationEnd() {
-    if (GVars::state() == GameStates::FALLING) {
+    if (context().level().state() == GameStates::FALLING) {
         // Nothing else would let play begin.
         pendingCalls().hold(Clock::main().delayCall(callback(&endUnlessPlaying), RETRY_SECONDS));
         return;
@@ -125,8 +124,8 @@ void GoalsBanner::onTaskAnimationEnd() {
     if (hasScreen()) {
         DialogManager::setState(MobileRoot::currentStateID());
     }
-    GVars::setInitialized(true);
-    GVars::eventDispatcherMobile().dispatch(GameEvents::GAME_INITIALIZED);
+    context().level().initialized = true;
+    context().bus().dispatch(GameEvents::GAME_INITIALIZED);
 }
 
 void GoalsBanner::cancelBanner() {

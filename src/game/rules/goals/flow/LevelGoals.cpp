@@ -14,7 +14,7 @@
 #include "game/rules/goals/tasks/DestroyBlockerInteractiveTask.h"
 #include "game/rules/goals/tasks/GameHelperTasks.h"
 #include "game/rules/goals/tasks/ReachScoreTaskMobile.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 
 namespace skyrowan {
@@ -53,7 +53,7 @@ void dropFrom(Goals& goals, bool dropsAll) {
 
 /// A boss's key with a count of 0 counts for as long as the boss lives.
 bool isEndlessBossKey(std::string_view key) {
-    const LevelInfo& info = *GVars::currentLevel();
+    const LevelInfo& info = *context().flags().currentLevel;
     const Value count = info.bossModeConditions()[key];
     return info.bossLife().toNumber() > 0 && !count.isNull() && count.toNumber() == 0;
 }
@@ -84,7 +84,7 @@ bool LevelGoals::isLevelLul(int levelId, const std::string& realm) {
 }
 
 bool LevelGoals::isAllTasksCompleted() {
-    const bool scoreDecides = level().hasOnlyScore && !GVars::isBonusLevel();
+    const bool scoreDecides = level().hasOnlyScore && !context().flags().isBonusLevel;
     return level().hasGoals && std::ranges::all_of(level().goals, [scoreDecides](const IGameTaskMobile* goal) {
                return goal->isComplete() || (!goal->taskConditions() && !scoreDecides);
            });
@@ -92,7 +92,7 @@ bool LevelGoals::isAllTasksCompleted() {
 
 bool LevelGoals::isGameEnded() {
     const bool areGoalsMet = isAllTasksCompleted() || (!isJigsawLevel() && GameActionsController::isAllTasksComplete());
-    return areGoalsMet && (!GVars::isBonusLevel() || Main::userModel()->moves() <= 0);
+    return areGoalsMet && (!context().flags().isBonusLevel || Main::userModel()->moves() <= 0);
 }
 
 bool LevelGoals::isSimpleMode() {

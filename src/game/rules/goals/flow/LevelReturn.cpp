@@ -9,7 +9,6 @@
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/flow/AfterLevel.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameLogData.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
@@ -27,8 +26,8 @@ namespace {
 bool wasWon = false;
 
 bool canRestartGame() {
-    return !LossFlow::fromExitButton() && Main::userModel()->lives() > 0 && !GVars::isBonusLevel() &&
-           !LevelReturn::isEpisodeOutdated(GVars::effectiveRealm());
+    return !LossFlow::fromExitButton() && Main::userModel()->lives() > 0 && !context().flags().isBonusLevel &&
+           !LevelReturn::isEpisodeOutdated(context().flags().effectiveRealm());
 }
 
 void leaveLevel(const Callback<>& onStopped, bool afterLoss) {
@@ -41,21 +40,21 @@ void leaveLevel(const Callback<>& onStopped, bool afterLoss) {
 }
 
 void clearLevelKind() {
-    GVars::setIsBonusLevel(false);
-    GVars::setIsOptionalLevel(false);
+    context().flags().isBonusLevel = false;
+    context().flags().isOptionalLevel = false;
 }
 
 void markFirstPlayTracked() {
-    GVars::setIsUnicCondition(false);
+    context().flags().isUnicCondition = false;
     const Ref<AppStatData> stats = ApplicationDataManager::getAppStatsData();
     stats->isFirstPlayTracked = true;
     ApplicationDataManager::saveAppStatsData(stats);
 }
 
 void gameStateStoppedWinCallback() {
-    GVars::chosenBoosters().clear();
-    context().get<AfterLevel>().updateDialogsQueue(GVars::effectiveRealm());
-    if (GVars::isUnicCondition()) {
+    context().flags().chosenBoosters.clear();
+    context().get<AfterLevel>().updateDialogsQueue(context().flags().effectiveRealm());
+    if (context().flags().isUnicCondition) {
         markFirstPlayTracked();
     }
     AdManager::showInterstitial("level_completed");
@@ -70,10 +69,11 @@ Ref<DialogMobile> failureDialogFor(const std::string& realm) {
         return nullptr;
     }
     if (LevelGoals::isJigsawLevel() && !Realms::isBackgroundEpisodeServer(realm)) {
-        return context().get<AfterLevel>().makeLevelFailedJigsaw(GVars::isOptionalLevel());
+        return context().get<AfterLevel>().makeLevelFailedJigsaw(context().flags().isOptionalLevel);
     }
     return context().get<AfterLevel>().makeLevelFailed(
-        realm, LevelGoals::isSoftCurrencyLevel() && LevelGoals::isLevelLul(GVars::currentLevel()->id(), realm));
+        realm,
+        LevelGoals::isSoftCurrencyLevel() && LevelGoals::isLevelLul(context().flags().currentLevel->id(), realm));
 }
 
 void showLevelFailedOffer() {
@@ -81,9 +81,9 @@ void showLevelFailedOffer() {
 }
 
 void gameStateStoppedLooseCallback(bool restart) {
-    if (GVars::isBonusLevel()) {
+    if (context().flags().isBonusLevel) {
         context().get<RulesRealms>().showBonusLevelFailedWithRetry();
-    } else if (const Ref<DialogMobile> dialog = failureDialogFor(GVars::effectiveRealm())) {
+    } else if (const Ref<DialogMobile> dialog = failureDialogFor(context().flags().effectiveRealm())) {
         DialogManager::addDialog(dialog);
     }
     if (!MobileRoot::isInGameState() && !LossFlow::fromExitButton()) {

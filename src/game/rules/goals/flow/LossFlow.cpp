@@ -13,7 +13,6 @@
 #include "game/rules/goals/flow/AfterLevel.h"
 #include "game/rules/goals/flow/PlayOnBooster.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/session/GameLogData.h"
 #include "game/shell/Main.h"
@@ -44,13 +43,13 @@ Loss& loss() {
 }
 
 void resume() {
-    GameTasksMobile::setGameTask(GVars::currentLevel(), false);
+    GameTasksMobile::setGameTask(context().flags().currentLevel, false);
 }
 
 void showOffer() {
     const auto [fromExitButton, fromTimebomb, fromGingerman] = loss().reason;
     const auto handler = callback(&LossFlow::gameLoosePopupCallback);
-    if (GVars::isBonusLevel()) {
+    if (context().flags().isBonusLevel) {
         context().get<RulesRealms>().showBonusLevelFailedIngame(handler, fromExitButton, fromTimebomb, fromGingerman,
                                                                 false);
     } else {
@@ -79,7 +78,7 @@ void LossFlow::initializeGameLoose(bool fromExitButton, bool fromTimebomb, bool 
     }
     const bool leavesBonusPlayOn = state.isProceedingBonusLevel && fromExitButton;
     const bool isBeyondLosing =
-        GVars::endGameInitialized() || (LevelGoals::isAllTasksCompleted() && hasThirdStarScore());
+        context().level().endGameInitialized || (LevelGoals::isAllTasksCompleted() && hasThirdStarScore());
     if (!leavesBonusPlayOn && (state.isBeingHandled || isBeyondLosing)) {
         return;
     }
@@ -102,7 +101,7 @@ void LossFlow::gameLoosePopupCallback(bool proceedGame, bool isInvite, bool isBo
     }
     Loss& state = loss();
     // A video has resumed the level already, or the level has ended beneath the dialog.
-    if ((!state.isBeingHandled && !state.reason.fromExitButton) || GVars::endGameInitialized()) {
+    if ((!state.isBeingHandled && !state.reason.fromExitButton) || context().level().endGameInitialized) {
         return;
     }
     if (!state.booster || (boosterId > 0 && !isInvite && isBoosterBought)) {
@@ -140,14 +139,14 @@ void LossFlow::bonusLevelBuyMovesPopupCallback(bool proceedGame, bool isInvite, 
 void LossFlow::proceedFromAd() {
     Main::userModel()->setMoves(Main::userModel()->moves() + MOVES_FOR_A_VIDEO);
     resume();
-    if (const auto key = GVars::realmLevelKey()) {
+    if (const auto key = context().flags().realmLevelKey()) {
         GameDataManager::changePlayerStats({"proceedFromAdLevels"},
                                            [&](PlayerStatData& stats) { stats.proceedFromAdLevels[*key] = true; });
     }
 }
 
 bool LossFlow::isProceededFromAd() {
-    const auto key = GVars::realmLevelKey();
+    const auto key = context().flags().realmLevelKey();
     return key && GameDataManager::getPlayerStatsData({"proceedFromAdLevels"})->proceedFromAdLevels[*key];
 }
 
@@ -168,7 +167,7 @@ bool LossFlow::beginBonusPlayOn() {
 }
 
 bool LossFlow::hasThirdStarScore() {
-    const std::vector<int>& thresholds = GVars::currentLevel()->scores();
+    const std::vector<int>& thresholds = context().flags().currentLevel->scores();
     return thresholds.size() >= 3 && ScoresManager::current() >= thresholds[2];
 }
 

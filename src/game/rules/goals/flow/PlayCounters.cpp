@@ -8,7 +8,6 @@
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/goals/flow/LevelGoals.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameLogData.h"
 #include "game/shell/Main.h"
 
@@ -18,7 +17,7 @@ namespace {
 Milliseconds startTime = 0;
 
 bool isCountedSpecial(const BallMobile* ball) {
-    return ball && !GVars::endGameInitialized() && ChipTypes::isBallSpecialByType(ball->type());
+    return ball && !context().level().endGameInitialized && ChipTypes::isBallSpecialByType(ball->type());
 }
 
 void logRemainingTasks(UnclosedTasksData& left) {
@@ -53,7 +52,7 @@ void PlayCounters::onReplaceBall(const BallMobile* ball) {
 }
 
 void PlayCounters::logBoostsCount(bool created, const BallMobile* ball1, const BallMobile* ball2) {
-    if (created && ball1 && ball2 && !GVars::endGameInitialized()) {
+    if (created && ball1 && ball2 && !context().level().endGameInitialized) {
         --gameLogData()->aCB;
         ++gameLogData()->cB;
     }
@@ -77,10 +76,10 @@ void PlayCounters::startLog() {
     _helperActionsCounter = 0;
     GameLogData& log = *gameLogData();
     log.reset();
-    log.sB = static_cast<int>(GVars::startBoosters().size());
-    log.lT = GVars::currentLevel()->levelType();
-    log.l = GVars::currentLevel()->id();
-    log.f = GVars::levelEasingBoughtPrice();
+    log.sB = static_cast<int>(context().flags().startBoosters().size());
+    log.lT = context().flags().currentLevel->levelType();
+    log.l = context().flags().currentLevel->id();
+    log.f = context().flags().levelEasingBoughtPrice;
 }
 
 void PlayCounters::updateGameLogData(bool isLost) {

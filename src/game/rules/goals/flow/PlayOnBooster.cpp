@@ -5,7 +5,6 @@
 #include "game/rules/boosters/AddMovesBoosters.h"
 #include "game/rules/goals/flow/LossFlow.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Realms.h"
 #include "game/shell/episodes/ExtraEpisodeData.h"
@@ -49,7 +48,7 @@ void PlayOnBooster::cancel() {
 }
 
 bool PlayOnBooster::hasRealmBooster() {
-    const std::string& realm = GVars::effectiveRealm();
+    const std::string& realm = context().flags().effectiveRealm();
     if (Realms::isRegular(realm) || !sellsInLevel(BoosterAddMovesIngameRealmMobile::ID)) {
         return false;
     }
@@ -62,7 +61,7 @@ Ref<BoosterMobile> PlayOnBooster::chooseMovesBooster() {
     if (preferred <= 0) {
         preferred = context().one<PaymentGroupsManager>().currentGroupConfig().playOnBoosterId;
     }
-    if (GVars::isBonusLevel()) {
+    if (context().flags().isBonusLevel) {
         return context().get<RulesRealms>().bonusLevelProceedBooster();
     }
     if (preferred == BoosterAddMovesMobile::ID || !sellsInLevel(BoosterAddMovesIngameMobile::ID)) {
@@ -73,13 +72,13 @@ Ref<BoosterMobile> PlayOnBooster::chooseMovesBooster() {
 }
 
 void PlayOnBooster::onGuaranteedMovesBoosterDeactivated() {
-    EventDispatcher& bus = GVars::eventDispatcherMobile();
+    EventDispatcher& bus = context().bus();
     bus.removeEventListener(BoosterEvent::BOOSTER_DEACTIVATED, callback(&onGuaranteedMovesBoosterDeactivated));
     bus.dispatch(GameEvents::TASK_GUARANTED_COMPLETE, nullptr);
 }
 
 void PlayOnBooster::onGuaranteedMovesAdded() {
-    state().pending.listen(GVars::eventDispatcherMobile(), BoosterEvent::BOOSTER_DEACTIVATED,
+    state().pending.listen(context().bus(), BoosterEvent::BOOSTER_DEACTIVATED,
                            callback(&onGuaranteedMovesBoosterDeactivated));
     LossFlow::setGuaranteedUsed(true);
 }

@@ -4,7 +4,7 @@
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/bosses/BossTaskMobile.h"
 #include "game/rules/goals/flow/LevelGoals.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 
 #include <algorithm>
 
@@ -28,11 +28,11 @@ struct StoredConditions {
 };
 
 StoredConditions storedConditions() {
-    const LevelInfo& level = *GVars::currentLevel();
-    if (GVars::isBonusLevel()) {
+    const LevelInfo& level = *context().flags().currentLevel;
+    if (context().flags().isBonusLevel) {
         return {};
     }
-    TaskConditions conditions = LevelHelper::getLevelConditions(level.id(), GVars::effectiveRealm());
+    TaskConditions conditions = LevelHelper::getLevelConditions(level.id(), context().flags().effectiveRealm());
     if (conditions.empty() && level.bossModeConditions()) {
         return {BossTaskMobile::getConditions(level.bossModeConditions()), level.bossLife().toInt()};
     }

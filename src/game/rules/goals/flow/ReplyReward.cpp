@@ -14,7 +14,6 @@
 #include "game/server/ServerAPI.h"
 #include "game/server/SoftCurrencyManager.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 
@@ -23,7 +22,7 @@ namespace {
 
 /// The realm of an episode whose level is played; none on the main map.
 const std::string* episodeRealm() {
-    const std::string& realm = GVars::effectiveRealm();
+    const std::string& realm = context().flags().effectiveRealm();
     return Realms::isRegular(realm) ? nullptr : &realm;
 }
 
@@ -35,10 +34,10 @@ Ref<RewardContract> ReplyReward::setRewardAside(const Value& reward) {
     if (items.empty()) {
         return nullptr;
     }
-    const std::string& realm = GVars::effectiveRealm();
+    const std::string& realm = context().flags().effectiveRealm();
     if (Realms::isRegular(realm) && Answer::field(reward, "reason").toString() == RewardContract::REASON_LEVEL) {
         // Only a node's dialog presents it.
-        if (!LevelHelper::getNodeDataByLevelId(GVars::currentLevel()->id(), realm)) {
+        if (!LevelHelper::getNodeDataByLevelId(context().flags().currentLevel->id(), realm)) {
             return nullptr;
         }
         context().get<AfterLevel>().setStartReward(items);
@@ -65,7 +64,7 @@ void ReplyReward::creditCoins(int coins) {
 void ReplyReward::creditSoftCurrency(double soft) {
     // The answer has paid it into the save; the balance shown holds it back for its presentation.
     context().one<SoftCurrencyManager>().reportEarnedSoftCurrency(soft);
-    context().one<SoftCurrencyManager>().trackEarnSoftCurrency(soft, GVars::currentLevel()->id());
+    context().one<SoftCurrencyManager>().trackEarnSoftCurrency(soft, context().flags().currentLevel->id());
     if (const std::string* realm = episodeRealm()) {
         context().get<RulesRealms>().rewardEpisodeSoft(*realm, soft);
     }

@@ -8,7 +8,6 @@
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/tasks/JigsawTaskMobile.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/DeviceHelper.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
@@ -32,7 +31,7 @@ MonitorEventTracker& monitor() {
 
 /// The monitor names a level of the realm in play by its id over all realms.
 unsigned uniqueLevel(int levelId) {
-    return TrackedPlayer::uniqueLevel(levelId, GVars::effectiveRealm(), false, true);
+    return TrackedPlayer::uniqueLevel(levelId, context().flags().effectiveRealm(), false, true);
 }
 
 double benefits() {
@@ -42,8 +41,8 @@ double benefits() {
 } // namespace
 
 void ResultTracking::trackWin(bool isFirstWin) {
-    const int id = GVars::currentLevel()->id();
-    const std::string& type = GVars::currentLevel()->levelType();
+    const int id = context().flags().currentLevel->id();
+    const std::string& type = context().flags().currentLevel->levelType();
     if (LevelGoals::isJigsawLevel()) {
         tracker().winJigsawLevel(id, type);
     } else {
@@ -57,18 +56,18 @@ void ResultTracking::trackWin(bool isFirstWin) {
         tracker().userSkillGroup(UserSkillManager::getUserSkillGroup(Realms::REGULAR));
     }
     if (isFirstWin && tracker().appsflyer()) {
-        tracker().appsflyer()->trackNewLevelComplete(id, GVars::realm());
+        tracker().appsflyer()->trackNewLevelComplete(id, context().flags().realm);
     }
 }
 
 void ResultTracking::trackLevelUp() {
-    monitor().onLevelUp(Main::userModel()->balance(), uniqueLevel(GVars::currentLevel()->id()),
+    monitor().onLevelUp(Main::userModel()->balance(), uniqueLevel(context().flags().currentLevel->id()),
                         DeviceHelper::deviceUniqueID(), ApplicationDataManager::installDate());
 }
 
 void ResultTracking::trackLoose(const std::string& remainingTasks) {
-    const int id = GVars::currentLevel()->id();
-    const std::string& type = GVars::currentLevel()->levelType();
+    const int id = context().flags().currentLevel->id();
+    const std::string& type = context().flags().currentLevel->levelType();
     const int missed = LevelGoals::getMisschipsCount();
     const int actions = PlayCounters::helperActionsCounter();
     const int helpers = LevelGoals::getActiveHelpersCount();
@@ -84,7 +83,7 @@ void ResultTracking::trackLoose(const std::string& remainingTasks) {
 }
 
 void ResultTracking::trackRewardBox(double coins) {
-    const std::string& realm = GVars::effectiveRealm();
+    const std::string& realm = context().flags().effectiveRealm();
     const int id = LevelHelper::getLastAvailableLevelId(realm);
     const Ref<LevelInfo> level = LevelHelper::getLevelById(id, realm);
     tracker().coinsGet(id, realm, level ? level->levelType() : "", coins, "rewardBox");

@@ -20,7 +20,6 @@
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/flow/BonusChipManager.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 
@@ -68,7 +67,7 @@ Win& win() {
 }
 
 EventDispatcher& bus() {
-    return GVars::eventDispatcherMobile();
+    return context().bus();
 }
 
 int moves() {
@@ -88,7 +87,7 @@ double getWinDelay() {
 template <class Test>
 Balls ballsThat(Test passes) {
     Balls found;
-    if (const FieldMobile* field = GVars::field()) {
+    if (const FieldMobile* field = context().level().field) {
         for (const GridPoint cell : field->balls.points()) {
             if (BallMobile* ball = field->balls[cell]; ball && passes(*ball)) {
                 found.emplace_back(ball);
@@ -104,7 +103,7 @@ bool hasVolleyedEnough() {
 }
 
 Balls pendingSpecials() {
-    if (GVars::isBonusLevel() || hasVolleyedEnough()) {
+    if (context().flags().isBonusLevel || hasVolleyedEnough()) {
         return {};
     }
     return ballsThat([](const BallMobile& ball) {
@@ -118,13 +117,13 @@ bool hasNotActivatedBoosters() {
 
 /// No spark in flight, no chip moving, no bomb going off: the score is final.
 bool isFieldSettled() {
-    const FieldMobile* field = GVars::field();
-    return !field || (field->readyForCheckEndGame() && !GVars::bombBlowing());
+    const FieldMobile* field = context().level().field;
+    return !field || (field->readyForCheckEndGame() && !context().level().bombBlowing);
 }
 
 /// The last sparks and blasts are waited for, unless that has taken too long.
 bool canFinishGame() {
-    return GVars::state() == GameStates::IDLE && (isFieldSettled() || win().hasGivenUpSettling);
+    return context().level().state() == GameStates::IDLE && (isFieldSettled() || win().hasGivenUpSettling);
 }
 
 void watchSettling(int checksLeft) {
@@ -141,7 +140,8 @@ void watchSettling(int checksLeft) {
 
 void watchVolley(int checksLeft) {
     const auto check = [checksLeft] {
-        const bool isQuiet = !GVars::field() || (GVars::field()->activeBallsCount() == 0 && !GVars::bombBlowing());
+        const bool isQuiet = !context().level().field ||
+                             (context().level().field->activeBallsCount() == 0 && !context().level().bombBlowing);
         isQuiet || checksLeft == 0 ? WinFlow::onEndGame() : watchVolley(checksLeft - 1);
     };
     win().volleyWatch.hold(Clock::main().delayCall(callback(check), VOLLEY_CHECK_SECONDS));
@@ -163,7 +163,8 @@ void activateBoosters(const Balls& specials) {
 Balls getBallsForCandies(int count) {
     const auto shuffledPlain = [](bool onGlass) {
         Balls balls = ballsThat([onGlass](const BallMobile& ball) {
-            return ball.type() == ChipTypes::SIMPLE && (GVars::field()->glasses[ball.position()] != nullptr) == onGlass;
+            return ball.type() == ChipTypes::SIMPLE &&
+                   (context().level().field->glasses[ball.position()] != nullptr) == onGlass;
         });
         return Balls(ArrayUtils::shuffle(balls));
     };
@@ -182,7 +183,7 @@ void checkEndGame() {
 void sendCandy(const BallMobile& target) {
     const int color = 1 + toInt32(Chance::random() * GameConfig::BALLS_COUNT);
     const std::string_view kind = Chance::random() < 0.5 ? ChipTypes::COMB_4X_HORIZONTAL : ChipTypes::COMB_4X_VERTICAL;
-    BonusChipManager::createCandy(color, GVars::field()->cells[target.position()], kind, true);
+    BonusChipManager::createCandy(color, context().level().field->cells[target.position()], kind, true);
 }
 
 void makeCandies(Balls targets) {
@@ -193,7 +194,7 @@ void makeCandies(Balls targets) {
     bus().removeEventListener(GameEvents::MOVE_END, callback(&WinFlow::onEndGame));
     Main::userModel()->setMoves(moves() - 1);
     // A listener of the move count may have closed the level.
-    if (!GVars::field() || !win().hasBegun) {
+    if (!context().level().field || !win().hasBegun) {
         return;
     }
     if (targets.empty()) {
@@ -212,9 +213,9 @@ void resetMoves() {
 
 /// Met goals are worth a star, in the save as on the screen.
 void ensureFirstStar() {
-    const std::vector<int>& thresholds = GVars::currentLevel()->scores();
+    const std::vector<int>& thresholds = context().flags().currentLevel->scores();
     const int firstStar = std::max(thresholds.empty() ? 0 : thresholds.front(), 1);
-    if (!GVars::isBonusLevel() && ScoresManager::current() <= firstStar) {
+    if (!context().flags().isBonusLevel && ScoresManager::current() <= firstStar) {
         ScoresManager::setCurrent(toInt32(firstStar + 1.0));
     }
 }
@@ -253,7 +254,7 @@ void WinFlow::initializeGameWin() {
     }
     GameActionsController::allTasksComplete();
     if (getWinDelay() > 0) {
-        GVars::setState(GameStates::BUSY);
+        context().level().setState(GameStates::BUSY);
     }
     afterWinDelay(&initGameWin);
 }
@@ -271,8 +272,8 @@ void WinFlow::initializeGameEnd() {
 
 void WinFlow::onEndGame() {
     win().volleyWatch.cancel();
-    GVars::setEndGameInitialized(true);
-    GVars::setState(GameStates::IDLE);
+    context().level().endGameInitialized = true;
+    context().level().setState(GameStates::IDLE);
     if (const Balls specials = pendingSpecials(); !specials.empty()) {
         activateBoosters(specials);
     } else if (hasMovesToReset()) {
@@ -281,7 +282,7 @@ void WinFlow::onEndGame() {
         watchSettling(MOST_SETTLE_CHECKS);
     } else {
         win().isSequenceFinished = true;
-        GVars::setState(GameStates::BUSY);
+        context().level().setState(GameStates::BUSY);
         GameTasksMobile::removeListeners();
         checkExitGame();
     }

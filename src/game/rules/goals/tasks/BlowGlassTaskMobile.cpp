@@ -3,7 +3,7 @@
 #include "game/player/levels/LevelConditions.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/goals/DestroyBlockersTaskMobile.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 
 namespace skyrowan {
@@ -18,7 +18,7 @@ TaskConditions BlowGlassTaskMobile::getConditions(int glassCount) {
 }
 
 void BlowGlassTaskMobile::init() {
-    _taskConditions = getConditions(GVars::currentLevel()->glassTurn());
+    _taskConditions = getConditions(context().flags().currentLevel->glassTurn());
     listen(GameEvents::BLOCKER_BLOWED_TASK, callback(this, &BlowGlassTaskMobile::onBlockerBlow));
     listen(GameEvents::FLYING_BLOCKER_BLOWED, callback(this, &BlowGlassTaskMobile::onFlyingBlow));
     listen(GameEvents::TASK_GUARANTED_COMPLETE, callback(this, &BlowGlassTaskMobile::completeTask));

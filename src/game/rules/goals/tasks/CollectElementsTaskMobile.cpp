@@ -3,7 +3,7 @@
 #include "game/field/model/BallMobile.h"
 #include "game/player/levels/LevelConditions.h"
 #include "game/records/levels/LevelInfo.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 
 namespace skyrowan {
@@ -31,7 +31,7 @@ void CollectElementsTaskMobile::init() {
 }
 
 void CollectElementsTaskMobile::setStartConditions() {
-    _taskConditions = getConditions(GVars::currentLevel()->collectModeConditions());
+    _taskConditions = getConditions(context().flags().currentLevel->collectModeConditions());
 }
 
 void CollectElementsTaskMobile::startCounting() {

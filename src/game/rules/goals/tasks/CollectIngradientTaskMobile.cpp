@@ -8,7 +8,7 @@
 #include "game/player/levels/LevelConditions.h"
 #include "game/records/levelfiles/GameConfig.h"
 #include "game/records/levels/LevelInfo.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 
@@ -41,7 +41,7 @@ void CollectIngradientTaskMobile::disable() {
 }
 
 void CollectIngradientTaskMobile::initConfigProperty() {
-    const LevelInfo& level = *GVars::currentLevel();
+    const LevelInfo& level = *context().flags().currentLevel;
     if (level.blockerSettings().isNull()) {
         return;
     }
@@ -54,7 +54,7 @@ void CollectIngradientTaskMobile::initConfigProperty() {
 
 void CollectIngradientTaskMobile::checkPresetedIngradients() {
     _dropChipsOnField.clear();
-    if (const FieldMobile* field = GVars::field()) {
+    if (const FieldMobile* field = context().level().field) {
         for (const GridPoint cell : field->balls.points()) {
             if (BallMobile* ball = field->balls[cell]) {
                 onDropChipCreated(*ball);
@@ -64,7 +64,7 @@ void CollectIngradientTaskMobile::checkPresetedIngradients() {
 }
 
 void CollectIngradientTaskMobile::initTaskConditional() {
-    _taskConditions = getConditions(GVars::currentLevel()->ingradients());
+    _taskConditions = getConditions(context().flags().currentLevel->ingradients());
 }
 
 void CollectIngradientTaskMobile::addListeners() {
@@ -165,7 +165,7 @@ void CollectIngradientTaskMobile::dispatchCollectDropChip(const std::string& key
 /// Those whose cell now holds another chip have left the field.
 void CollectIngradientTaskMobile::removeLockedIngradients() {
     std::erase_if(_dropChipsOnField, [](const GameChip* item) {
-        const BallMobile* occupant = GVars::field()->balls[item->position()];
+        const BallMobile* occupant = context().level().field->balls[item->position()];
         return occupant && occupant != item;
     });
 }

@@ -1,7 +1,7 @@
 #include "game/rules/goals/tasks/CountingTask.h"
 
 #include "game/player/levels/LevelConditions.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 
 #include <algorithm>
@@ -13,11 +13,11 @@ TaskConditions CountingTask::conditionsOf(int taskFlag, const Value& counts) {
 }
 
 void CountingTask::report(TaskConditionModel* condition) {
-    GVars::eventDispatcherMobile().dispatch(GameEvents::TASK_CONDITION_CHANGED, Value::map({{"condition", condition}}));
+    context().bus().dispatch(GameEvents::TASK_CONDITION_CHANGED, Value::map({{"condition", condition}}));
 }
 
 void CountingTask::listen(EventName name, Listener listener) {
-    _listeners.listen(GVars::eventDispatcherMobile(), name, std::move(listener));
+    _listeners.listen(context().bus(), name, std::move(listener));
 }
 
 TaskConditionModel* CountingTask::getConditionByType(std::string_view key) const {
@@ -52,7 +52,7 @@ void CountingTask::completeTask() {
         condition->fulfil();
         report(condition);
     }
-    GVars::eventDispatcherMobile().dispatch(GameEvents::TASK_AUTO_COMPLETED);
+    context().bus().dispatch(GameEvents::TASK_AUTO_COMPLETED);
 }
 
 } // namespace skyrowan

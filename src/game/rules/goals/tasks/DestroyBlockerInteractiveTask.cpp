@@ -5,7 +5,7 @@
 #include "game/player/levels/LevelConditions.h"
 #include "game/records/levelfiles/GameConfig.h"
 #include "game/records/levels/LevelInfo.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 
 namespace skyrowan {
 
@@ -22,7 +22,7 @@ std::string_view DestroyBlockerInteractiveTask::settingsKey() const {
 }
 
 void DestroyBlockerInteractiveTask::initTaskConditional() {
-    _taskConditions = formatConditions(GVars::currentLevel()->lockerConditionsExt());
+    _taskConditions = formatConditions(context().flags().currentLevel->lockerConditionsExt());
     if (!_taskConditions.empty()) {
         BallPuzzleDrop::setComponentsCount(_taskConditions.front()->count());
     }

@@ -7,7 +7,7 @@
 #include "game/records/levels/TaskFlags.h"
 #include "game/rules/helpers/GameHelperActions.h"
 #include "game/rules/helpers/GameHelperActionsConfig.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 
@@ -54,7 +54,8 @@ TaskConditions GameHelperTasks::getConditions(const Value& block) {
 }
 
 void GameHelperTasks::construct() {
-    _helperAction = make<GameHelperActions>(GVars::currentLevel()->gameHelperConditions().valueOr(Value::map()));
+    _helperAction =
+        make<GameHelperActions>(context().flags().currentLevel->gameHelperConditions().valueOr(Value::map()));
     CollectElementsTaskMobile::construct();
     listen(GameEvents::GAME_HELPER_UNLOKED, callback(this, &GameHelperTasks::onHelperUnlocked));
     listen(GameEvents::HELPER_ACTION_FINISH, callback(this, &GameHelperTasks::onHelperActionFinish));
@@ -78,7 +79,7 @@ void GameHelperTasks::disable() {
 }
 
 void GameHelperTasks::setStartConditions() {
-    const Value& block = GVars::currentLevel()->gameHelperConditions();
+    const Value& block = context().flags().currentLevel->gameHelperConditions();
     _taskConditions = getConditions(block);
     _activeHelpersCount = static_cast<int>(_taskConditions.size());
     _helperLevel = Main::userModel()->getHelperLevel(block["id"].toInt());
@@ -100,14 +101,13 @@ void GameHelperTasks::onHelperReady() {
 }
 
 bool GameHelperTasks::checkTask(const std::string& key) {
-    if (GVars::endGameInitialized()) {
+    if (context().level().endGameInitialized) {
         _isComplete = true;
         return false;
     }
     const TaskConditions counted = countDown(key);
     for (const TaskConditionModel* condition : counted) {
-        GVars::eventDispatcherMobile().dispatch(GameEvents::GAME_HELPER_TARGET_COLLECTED,
-                                                Value::map({{"id", condition->id()}}));
+        context().bus().dispatch(GameEvents::GAME_HELPER_TARGET_COLLECTED, Value::map({{"id", condition->id()}}));
     }
     return !counted.empty();
 }
@@ -133,7 +133,7 @@ void GameHelperTasks::onBallBlowing(BallMobile& ball) {
     if (reminder->second > 1) {
         --reminder->second;
     } else {
-        GVars::eventDispatcherMobile().dispatch(GameEvents::HELPER_READY_ANIMATION, helperId);
+        context().bus().dispatch(GameEvents::HELPER_READY_ANIMATION, helperId);
     }
 }
 

@@ -3,7 +3,7 @@
 #include "game/field/model/ScoresManager.h"
 #include "game/records/jigsaw/JPLevelSettings.h"
 #include "game/records/levels/LevelInfo.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 
 #include <limits>
@@ -21,7 +21,7 @@ void JigsawTaskMobile::disable() {
 }
 
 int JigsawTaskMobile::getTotalPiecesCount() const {
-    const LevelInfo* level = GVars::currentLevel();
+    const LevelInfo* level = context().flags().currentLevel;
     const JPLevelSettings* settings = level ? level->jigsawLevelSettings().get() : nullptr;
     return settings ? settings->columns * settings->rows : 0;
 }
@@ -32,7 +32,7 @@ void JigsawTaskMobile::onPieceBinded(Object& piece) {
 
 void JigsawTaskMobile::onPuzzleCompleted() {
     _isComplete = true;
-    const LevelInfo* level = GVars::currentLevel();
+    const LevelInfo* level = context().flags().currentLevel;
     const bool hasScores = level && !level->scores().empty();
     // Stars count the thresholds below the score, so the score goes one past the last: a finished picture earns all
     // three stars, where the last threshold itself would give two.

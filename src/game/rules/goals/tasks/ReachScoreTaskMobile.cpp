@@ -4,7 +4,7 @@
 #include "game/player/AppUserModel.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/goals/flow/LevelGoals.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 
@@ -12,7 +12,7 @@ namespace skyrowan {
 namespace {
 
 int firstStarScore() {
-    const std::vector<int>& scores = GVars::currentLevel()->scores();
+    const std::vector<int>& scores = context().flags().currentLevel->scores();
     return scores.empty() ? 0 : scores.front();
 }
 
