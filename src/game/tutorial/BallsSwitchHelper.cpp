@@ -2,7 +2,7 @@
 
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/tutorial/TutorialStepParts.h"
 
 #include <algorithm>
@@ -65,7 +65,7 @@ void BallsSwitchHelper::remember(BallMobile& ball) {
 }
 
 void BallsSwitchHelper::setAlowedSwitches(const Cells& cells) {
-    const Ref<FieldMobile> field = GVars::field();
+    const Ref<FieldMobile> field = context().level().field;
     if (!field) {
         return;
     }
@@ -89,7 +89,7 @@ void BallsSwitchHelper::setAlowedSwitches(const Cells& cells) {
 }
 
 void BallsSwitchHelper::setNoneSwitches(const Cells& cells) {
-    const Ref<FieldMobile> field = GVars::field();
+    const Ref<FieldMobile> field = context().level().field;
     if (!field) {
         return;
     }
@@ -104,7 +104,7 @@ void BallsSwitchHelper::setNoneSwitches(const Cells& cells) {
 }
 
 void BallsSwitchHelper::setCorrectBallsSwitches() {
-    const Ref<FieldMobile> field = GVars::field();
+    const Ref<FieldMobile> field = context().level().field;
     if (!field) {
         return;
     }

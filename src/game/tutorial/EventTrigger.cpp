@@ -3,7 +3,7 @@
 #include "engine/core/Event.h"
 #include "game/player/LevelHelper.h"
 #include "game/records/levels/LevelInfo.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/MobileRoot.h"
 #include "game/tutorial/TutorialStepData.h"
 
@@ -31,7 +31,7 @@ void EventTrigger::charge(Handler handler, int levelId, const std::string& realm
     const auto listener = callback(this, &EventTrigger::onEvent);
     for (const std::string& entry : events) {
         for (const std::string& name : namesOf(entry)) {
-            GVars::eventDispatcherMobile().addEventListener(EventName::of(name), listener);
+            context().bus().addEventListener(EventName::of(name), listener);
         }
     }
 }
@@ -57,7 +57,7 @@ void EventTrigger::onEvent(Event& event) {
 }
 
 bool EventTrigger::passesFilters() const {
-    if (!_realm.empty() && _realm != TutorialStepData::REALM_ANY && _realm != GVars::realm()) {
+    if (!_realm.empty() && _realm != TutorialStepData::REALM_ANY && _realm != context().flags().realm) {
         return false;
     }
     if (_levelId == -1) {
@@ -66,13 +66,14 @@ bool EventTrigger::passesFilters() const {
     if (_levelId < 0) {
         return false;
     }
-    int lastAvailable = LevelHelper::getLastAvailableLevelId(GVars::realm());
-    const bool isOnLevel = MobileRoot::isInGameState() && !GVars::isBonusLevel() && !GVars::isOptionalLevel();
+    int lastAvailable = LevelHelper::getLastAvailableLevelId(context().flags().realm);
+    const bool isOnLevel =
+        MobileRoot::isInGameState() && !context().flags().isBonusLevel && !context().flags().isOptionalLevel;
     if (isOnLevel && _place == TutorialStepData::PLACE_GAME && lastAvailable != _levelId) {
         return false;
     }
-    if (lastAvailable == 0 && GVars::currentLevel()) {
-        lastAvailable = GVars::currentLevel()->id();
+    if (lastAvailable == 0 && context().flags().currentLevel) {
+        lastAvailable = context().flags().currentLevel->id();
     }
     return lastAvailable >= _levelId;
 }

@@ -24,7 +24,6 @@
 #include "game/rules/goals/flow/AfterLevel.h"
 #include "game/session/BoosterEvent.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/states/StateView.h"
@@ -53,7 +52,7 @@ constexpr EventName START_EVENTS[] = {GameEvents::GAME_INITIALIZED, GameEvents::
                                       GameEvents::JIGSAW_LEVEL_READY};
 
 EventDispatcher& bus() {
-    return GVars::eventDispatcherMobile();
+    return context().bus();
 }
 
 StateView* currentView() {
@@ -154,7 +153,7 @@ DisplayObject* TutorialAdapter::getBoosterSlot(int boosterId, bool inGame) const
 }
 
 std::optional<Rectangle> TutorialAdapter::getFieldCellBounds(int cellX, int cellY) const {
-    const Ref<FieldMobile> field = GVars::field();
+    const Ref<FieldMobile> field = context().level().field;
     return field ? field->getCellBounds(cellX, cellY) : std::nullopt;
 }
 
@@ -240,13 +239,13 @@ void TutorialAdapter::resetJigsawPiece() {
 }
 
 void TutorialAdapter::makeGingermanTakeStep() const {
-    if (GVars::field()) {
+    if (context().level().field) {
         BallGingermanMobile::tryTakeStep(true);
     }
 }
 
 void TutorialAdapter::emptyBasket(int cellX, int cellY) const {
-    const Ref<FieldMobile> field = GVars::field();
+    const Ref<FieldMobile> field = context().level().field;
     const Ref<BlockerMobile> blocker = field ? field->blockers[{cellX, cellY}] : nullptr;
     if (auto* basket = as<BlockerBasketAlmostFullMobile>(blocker.get())) {
         basket->replaceBallAfterBlow(false);
@@ -254,7 +253,7 @@ void TutorialAdapter::emptyBasket(int cellX, int cellY) const {
 }
 
 void TutorialAdapter::shakeBasket(int cellX, int cellY) const {
-    const Ref<FieldMobile> field = GVars::field();
+    const Ref<FieldMobile> field = context().level().field;
     const Ref<BlockerMobile> blocker = field ? field->blockers[{cellX, cellY}] : nullptr;
     if (auto* basket = as<BlockerBasketAlmostFullMobile>(blocker.get())) {
         basket->shake();

@@ -8,7 +8,6 @@
 #include "game/records/levels/LevelInfo.h"
 #include "game/records/levels/TaskFlags.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
@@ -34,7 +33,7 @@ constexpr auto HELPER_ANIMATIONS = "GameHelperPersonage";
 constexpr auto BOSS_ANIMATIONS = "BossPersonage";
 
 bool isLevelRunning() {
-    return GVars::currentLevel() && MobileRoot::isInGameState();
+    return context().flags().currentLevel && MobileRoot::isInGameState();
 }
 
 void show(const Ref<UIElement>& element, bool visible) {
@@ -47,8 +46,8 @@ void show(const Ref<UIElement>& element, bool visible) {
 
 std::string TutorialHint::textKeyOf(const TutorialStepData& step) {
     std::string key = TEXT_PREFIX;
-    if (step.realm != TutorialStepData::REALM_ANY && GVars::realm() != Realms::REGULAR) {
-        key += GVars::realm() + "_";
+    if (step.realm != TutorialStepData::REALM_ANY && context().flags().realm != Realms::REGULAR) {
+        key += context().flags().realm + "_";
     }
     return key + (step.hint && step.hint->textLocaleId ? *step.hint->textLocaleId : std::to_string(step.id));
 }
@@ -89,7 +88,7 @@ void TutorialHint::choosePersonage(const TutorialStepData& step) {
     show(_personage, false);
     _personage = nullptr;
     const TutorialStepHintData& hint = *step.hint;
-    const auto& level = GVars::currentLevel();
+    const auto& level = context().flags().currentLevel;
     const bool isLevel = isLevelRunning();
     const Ref<UIElement> boss = _view->getElementByName(BOSS_PERSONAGE);
     const Ref<UIElement> helper = _view->getElementByName(HELPER_PERSONAGE);

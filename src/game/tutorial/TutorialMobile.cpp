@@ -6,7 +6,6 @@
 #include "game/player/LevelHelper.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/TutorialGate.h"
 #include "game/shell/Realms.h"
 #include "game/tutorial/BallsSwitchHelper.h"
@@ -58,7 +57,7 @@ TutorialAdapter& adapter() {
 }
 
 int lastAvailableLevel() {
-    const int level = LevelHelper::getLastAvailableLevelId(GVars::realm());
+    const int level = LevelHelper::getLastAvailableLevelId(context().flags().realm);
     return level > 0 ? level : LevelHelper::getLastAvailableLevelId(Realms::REGULAR);
 }
 
@@ -108,7 +107,7 @@ void TutorialMobile::initialize() {
     if (_isInitialized) {
         return;
     }
-    if (!TutorialProgress::hasStepsToDo(Realms::REGULAR) && !TutorialProgress::hasStepsToDo(GVars::realm())) {
+    if (!TutorialProgress::hasStepsToDo(Realms::REGULAR) && !TutorialProgress::hasStepsToDo(context().flags().realm)) {
         return;
     }
     initSteps();
@@ -152,7 +151,7 @@ void TutorialMobile::setTutorialDone(int stepId, bool force) {
 
 std::vector<Ref<BallMobile>> TutorialMobile::getBallsAlowedForBooster(int boosterId,
                                                                       const std::vector<Ref<BallMobile>>& balls) {
-    const auto& level = GVars::currentLevel();
+    const auto& level = context().flags().currentLevel;
     const TutorialStepData* step =
         level ? context().one<TutorialMobile>()._steps.forLevel(level->id(), true, false) : nullptr;
     return TutorialLevelActions::ballsAllowedForBooster(step, boosterId, balls);
@@ -170,7 +169,7 @@ bool TutorialMobile::hasNextStep() const {
 void TutorialMobile::startIngameStepsSequence() {
     _currentStepId = -1;
     _nextStepId = -1;
-    const auto& level = GVars::currentLevel();
+    const auto& level = context().flags().currentLevel;
     if (!level) {
         return;
     }
@@ -282,7 +281,7 @@ void TutorialMobile::skipStep(bool isForce, bool forceSetDone) {
             break;
         }
         visited.push_back(id);
-        if (const auto& level = GVars::currentLevel()) {
+        if (const auto& level = context().flags().currentLevel) {
             TutorialTracking::track(*step, false);
         }
         setTutorialDone(id, forceSetDone);

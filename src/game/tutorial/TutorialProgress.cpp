@@ -3,7 +3,7 @@
 #include "foundation/Log.h"
 #include "game/player/AppUserModel.h"
 #include "game/server/ServerAPI.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/tutorial/TutorialStepData.h"
 #include "game/tutorial/TutorialSteps.h"
@@ -42,7 +42,7 @@ void TutorialProgress::markDone(const TutorialSteps& steps, int stepId, bool for
         return;
     }
     visited.push_back(stepId);
-    std::string realm = GVars::realm();
+    std::string realm = context().flags().realm;
     if (const TutorialStepData* step = steps.byId(stepId)) {
         if (step->is(TutorialStepData::TYPE_PANEL) && !force) {
             return;

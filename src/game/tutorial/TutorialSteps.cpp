@@ -6,7 +6,6 @@
 #include "game/player/levels/WinProgress.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
@@ -29,18 +28,18 @@ bool isOnLevelScreen() {
 
 /// A level screen of the campaign or a realm, not of the bonus or an optional level.
 bool isOnRegularLevel() {
-    return isOnLevelScreen() && !GVars::isBonusLevel() && !GVars::isOptionalLevel();
+    return isOnLevelScreen() && !context().flags().isBonusLevel && !context().flags().isOptionalLevel;
 }
 
 const LevelInfo* currentRegularLevel() {
-    const auto& level = GVars::currentLevel();
-    return level && !GVars::isOptionalLevel() ? level.get() : nullptr;
+    const auto& level = context().flags().currentLevel;
+    return level && !context().flags().isOptionalLevel ? level.get() : nullptr;
 }
 
 } // namespace
 
 void TutorialSteps::load(const EventTrigger::Handler& onTrigger) {
-    const std::string realm = GVars::realm();
+    const std::string realm = context().flags().realm;
     if (const auto loaded = _realmsSteps.find(realm); loaded != _realmsSteps.end() && !loaded->second.empty()) {
         // Steps that stand already are left as they are: taking them again writes each step's count, and steps that
         // a copy of the process shares with its parent would cost it a page each.
@@ -57,7 +56,7 @@ void TutorialSteps::load(const EventTrigger::Handler& onTrigger) {
 }
 
 void TutorialSteps::parse(const Value& config, const EventTrigger::Handler& onTrigger) {
-    const std::string realm = GVars::realm();
+    const std::string realm = context().flags().realm;
     Steps steps;
     for (const auto& [key, stepConfig] : config.members()) {
         if (!std::string_view(key).starts_with(STEP_KEY_PREFIX)) {
@@ -107,7 +106,7 @@ void TutorialSteps::chargeTrigger(TutorialStepData& step, const EventTrigger::Ha
 }
 
 bool TutorialSteps::matchesRealm(const TutorialStepData& step) {
-    return step.realm == GVars::realm() || step.realm == TutorialStepData::REALM_ANY;
+    return step.realm == context().flags().realm || step.realm == TutorialStepData::REALM_ANY;
 }
 
 TutorialStepData* TutorialSteps::byId(int id) const {
@@ -149,7 +148,7 @@ bool TutorialSteps::fitsPlace(const TutorialStepData& step) {
         return !isOnLevelScreen();
     }
     if (step.hasPlace(TutorialStepData::PLACE_BONUS_LEVEL)) {
-        return GVars::isBonusLevel();
+        return context().flags().isBonusLevel;
     }
     if (step.hasPlace(TutorialStepData::PLACE_GAME)) {
         return isOnLevelScreen();
@@ -195,7 +194,7 @@ TutorialStepData* TutorialSteps::customByData(const Value& data) const {
     }
     for (const Ref<TutorialStepData>& step : _steps) {
         const bool isOwnRealm =
-            step->realm.empty() || step->realm == GVars::realm() || step->realm == TutorialStepData::REALM_ANY;
+            step->realm.empty() || step->realm == context().flags().realm || step->realm == TutorialStepData::REALM_ANY;
         const bool hasPlace = step->place && *step->place != TutorialStepData::PLACE_ANY && fitsPlace(*step);
         if (step->is(TutorialStepData::TYPE_CUSTOM) && step->customData.toString() == data.toString() &&
             !step->customData.isNull() && isOwnRealm && hasPlace) {
@@ -209,7 +208,7 @@ int TutorialSteps::referenceLevel(const TutorialStepData& step) {
     int level = Main::userModel()->getLastLevelIdByRealm(Realms::REGULAR);
     const bool isOwnRealm = step.realm != Realms::REGULAR && step.realm != TutorialStepData::REALM_ANY;
     if (step.is(TutorialStepData::TYPE_EVENT) || isOwnRealm) {
-        level = WinProgress::getLastWinLevelId(GVars::realm()) + (isOnRegularLevel() ? 1 : 0);
+        level = WinProgress::getLastWinLevelId(context().flags().realm) + (isOnRegularLevel() ? 1 : 0);
     }
     if (level == 0 && currentRegularLevel()) {
         level = currentRegularLevel()->id();
@@ -227,7 +226,7 @@ bool TutorialSteps::isAvailable(const TutorialStepData* step, bool force) const 
     }
     bool levelRule = !_checkLevelProgressNeeded || matchesLevel || step->levelId == -1 ||
                      (step->levelId == 0 && !step->is(TutorialStepData::TYPE_FIELD));
-    if (step->is(TutorialStepData::TYPE_FIELD) && GVars::isBonusLevel() && _checkLevelProgressNeeded) {
+    if (step->is(TutorialStepData::TYPE_FIELD) && context().flags().isBonusLevel && _checkLevelProgressNeeded) {
         levelRule = false;
     }
     if (step->mapSelectorId && step->optionalLevelId != -1 &&

@@ -4,7 +4,6 @@
 #include "game/records/levels/LevelInfo.h"
 #include "game/server/SocialFBMobile.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
 #include "game/tutorial/TutorialStepData.h"
@@ -12,7 +11,7 @@
 namespace skyrowan {
 
 void TutorialTracking::track(const TutorialStepData& step, bool completed) {
-    const auto& level = GVars::currentLevel();
+    const auto& level = context().flags().currentLevel;
     const int levelId = level ? level->id() : -1;
     const char* what = completed ? "completeTutorial" : "skipTutorial";
     try {
@@ -20,9 +19,9 @@ void TutorialTracking::track(const TutorialStepData& step, bool completed) {
         const std::string stepText = std::to_string(step.id);
         const std::string levelType = level ? level->levelType() : "";
         if (completed) {
-            service.completeTutorial(toUint32(levelId), GVars::realm(), levelType, stepText);
+            service.completeTutorial(toUint32(levelId), context().flags().realm, levelType, stepText);
         } else {
-            service.skipTutorial(toUint32(levelId), GVars::realm(), levelType, stepText);
+            service.skipTutorial(toUint32(levelId), context().flags().realm, levelType, stepText);
         }
     } catch (const std::exception&) {
         Log::error(fmt::format("Can not track '{}' for step {} on level {}", what, step.id, levelId));
@@ -36,7 +35,7 @@ void TutorialTracking::sendRecord(const TutorialStepData& step) {
     if (step.track->type == TutorialStepTrackData::COMPLETE) {
         SocialFBMobile::trackTutorialComplete();
     } else if (step.track->type == TutorialStepTrackData::START_FUNNEL && !step.track->startFunnelStepName.empty()) {
-        const auto& level = GVars::currentLevel();
+        const auto& level = context().flags().currentLevel;
         context().one<TrackGame>().ts1().startFunnel(toUint32(level ? level->id() : -1),
                                                      step.track->startFunnelStepName);
     }

@@ -5,7 +5,6 @@
 #include "game/puzzle/JPManager.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shop/ShopItemOffer.h"
 #include "game/shop/ShopMobile.h"
@@ -22,9 +21,9 @@ constexpr int IN_GAME_ITEM = 1;
 void onSkipBought(const Value& reply) {
     if (Answer::field(reply, "success") == true) {
         const Ref<ItemSkipJigsaw> item = JigsawSkipPurchase::skipItem();
-        if (const LevelInfo* level = GVars::currentLevel(); level && item) {
-            context().one<TrackGame>().ts1().coinsSpend(level->id(), GVars::realm(), level->levelType(), item->cost(),
-                                                        SPEND_REASON);
+        if (const LevelInfo* level = context().flags().currentLevel; level && item) {
+            context().one<TrackGame>().ts1().coinsSpend(level->id(), context().flags().realm, level->levelType(),
+                                                        item->cost(), SPEND_REASON);
         }
         if (const Value next = Answer::field(reply, "next"); item && !next.isNull() && !next.isAbsent()) {
             item->setCost(next.toInt());

@@ -4,7 +4,7 @@
 #include "engine/time/DelayedCall.h"
 #include "game/jigsaw/dialogs/SkipJigsawGame.h"
 #include "game/jigsaw/panels/JigsawSkipPurchase.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shop/ShopItemOffer.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -13,7 +13,7 @@
 namespace skyrowan {
 
 bool SkipJigsawPanelController::isPanelAllowed() const {
-    return !GVars::isOptionalLevel();
+    return !context().flags().isOptionalLevel;
 }
 
 void SkipJigsawPanelController::activate() {
@@ -23,7 +23,7 @@ void SkipJigsawPanelController::activate() {
         onSkipped();
         return;
     }
-    EventDispatcher& bus = GVars::eventDispatcherMobile();
+    EventDispatcher& bus = context().bus();
     _whileActive.listen(bus, GameEvents::JIGSAW_SKIPED, callback(this, &SkipJigsawPanelController::onSkipped));
     _whileActive.listen(bus, GameEvents::JIGSAW_PUZZLE_COMPLETED,
                         callback(this, &SkipJigsawPanelController::onSkipped));

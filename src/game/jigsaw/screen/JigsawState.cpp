@@ -9,7 +9,6 @@
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/session/BoosterEvent.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/BackButtonUtil.h"
 #include "game/shell/Main.h"
@@ -52,14 +51,14 @@ void JigsawState::init() {
         throw Error("Invalid game data");
     }
     LevelHelper::updateCurrentLevel(_arguments[0]);
-    if (const LevelInfo* level = GVars::currentLevel()) {
+    if (const LevelInfo* level = context().flags().currentLevel) {
         Log::info(fmt::format("JigsawState | init | levelId={} realm={} episode={} isOptional={} levelType={}",
-                              level->id(), GVars::realm(), level->episode(), GVars::isOptionalLevel(),
+                              level->id(), context().flags().realm, level->episode(), context().flags().isOptionalLevel,
                               level->levelType()));
     }
-    GVars::eventDispatcherMobile().dispatch(GameEvents::LEVEL_START);
-    GVars::setIsNewLevelComplete(false);
-    if (!GVars::isOptionalLevel()) {
+    context().bus().dispatch(GameEvents::LEVEL_START);
+    context().flags().isNewLevelComplete = false;
+    if (!context().flags().isOptionalLevel) {
         Main::userModel()->setLives(std::max(Main::userModel()->lives() - 1, 0), "playLevel");
     }
 }
@@ -72,14 +71,13 @@ void JigsawState::restart(Callback<> onComplete) {
 void JigsawState::onEnter() {
     BackButtonUtil::addCallback(callback(this, &JigsawState::onBackKey));
     SoundManager::playMusic();
-    _scope.listen(GVars::eventDispatcherMobile(), BoosterEvent::BOOSTER_APPLIED,
-                  callback(this, &JigsawState::onBoosterApplied));
+    _scope.listen(context().bus(), BoosterEvent::BOOSTER_APPLIED, callback(this, &JigsawState::onBoosterApplied));
     listenForWin();
 }
 
 void JigsawState::onExit() {
     BackButtonUtil::removeCallback(callback(this, &JigsawState::onBackKey));
-    GVars::eventDispatcherMobile().removeEventListener(GameEvents::GAME_WIN, callback(this, &JigsawState::onWin));
+    context().bus().removeEventListener(GameEvents::GAME_WIN, callback(this, &JigsawState::onWin));
     _scope.cancel();
 }
 
@@ -91,11 +89,11 @@ void JigsawState::onBackKey() {
 }
 
 void JigsawState::listenForWin() {
-    GVars::eventDispatcherMobile().addEventListener(GameEvents::GAME_WIN, callback(this, &JigsawState::onWin));
+    context().bus().addEventListener(GameEvents::GAME_WIN, callback(this, &JigsawState::onWin));
 }
 
 void JigsawState::onWin(const Value& onPresented) {
-    GVars::eventDispatcherMobile().removeEventListener(GameEvents::GAME_WIN, callback(this, &JigsawState::onWin));
+    context().bus().removeEventListener(GameEvents::GAME_WIN, callback(this, &JigsawState::onWin));
     if (onPresented.isCallback()) {
         _view->showWinAnimation(onPresented.to<Callback<>>());
     }

@@ -13,7 +13,7 @@
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/goals/GameTasksMobile.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/assets/ImageManagerMobile.h"
@@ -41,7 +41,7 @@ void JigsawStateView::setState(State* state) {
 }
 
 void JigsawStateView::init(Callback<> onComplete) {
-    if (LevelInfo* level = GVars::currentLevel()) {
+    if (LevelInfo* level = context().flags().currentLevel) {
         GameTasksMobile::setGameTask(level);
     }
     _initComplete = std::move(onComplete);
@@ -51,9 +51,9 @@ void JigsawStateView::init(Callback<> onComplete) {
     hud.addPanelController(make<SettingsPanel>());
     hud.addPanelController(make<JigsawBoostersPanel>());
     hud.addPanelController(make<SkipJigsawPanelController>());
-    initLayout(_state.get(), GVars::isOptionalLevel() ? OPTIONAL_POSTFIX : "");
+    initLayout(_state.get(), context().flags().isOptionalLevel ? OPTIONAL_POSTFIX : "");
     createBlocks();
-    EventDispatcher& bus = GVars::eventDispatcherMobile();
+    EventDispatcher& bus = context().bus();
     _visit.listen(bus, GameEvents::ORIENTATION_CHANGED, callback(this, &JigsawStateView::onOrientationChanged));
     listenForStart();
     initQueueStepComplete();
@@ -123,7 +123,7 @@ void JigsawStateView::onAddToStage() {
 }
 
 void JigsawStateView::createField() {
-    LevelInfo* level = GVars::currentLevel();
+    LevelInfo* level = context().flags().currentLevel;
     if (!level) {
         return;
     }
@@ -143,20 +143,19 @@ void JigsawStateView::destroyField() {
 
 void JigsawStateView::onStartEffectsComplete() {
     if (_isOnStage) {
-        GVars::eventDispatcherMobile().dispatch(GameEvents::GAME_VIEW_INITIALIZED);
+        context().bus().dispatch(GameEvents::GAME_VIEW_INITIALIZED);
     }
 }
 
 void JigsawStateView::listenForStart() {
     _play.cancel();
-    _play.listen(GVars::eventDispatcherMobile(), GameEvents::GAME_INITIALIZED,
-                 callback(this, &JigsawStateView::onGameInitialized));
+    _play.listen(context().bus(), GameEvents::GAME_INITIALIZED, callback(this, &JigsawStateView::onGameInitialized));
 }
 
 void JigsawStateView::onGameInitialized() {
     _play.cancel();
     const double seconds = shuffle(false);
-    const auto ready = [] { GVars::eventDispatcherMobile().dispatch(GameEvents::JIGSAW_LEVEL_READY); };
+    const auto ready = [] { context().bus().dispatch(GameEvents::JIGSAW_LEVEL_READY); };
     if (seconds > 0) {
         _play.hold(Clock::main().delayCall(callback(this, ready), seconds));
     } else {
@@ -183,7 +182,7 @@ void JigsawStateView::restart(Callback<> onComplete) {
     _play.cancel();
     endWin();
     destroyField();
-    if (LevelInfo* level = GVars::currentLevel()) {
+    if (LevelInfo* level = context().flags().currentLevel) {
         GameTasksMobile::setGameTask(level);
     }
     listenForStart();

@@ -11,7 +11,6 @@
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/session/BoosterEvent.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
 #include "game/shell/sound/SoundManager.h"
@@ -225,7 +224,7 @@ void BoosterContainer::onTouch(TouchEvent& event) {
     _selectionHandler();
     if (_selected) {
         BoosterEvent event(BoosterEvent::BOOSTER_SELECTED, _booster);
-        GVars::eventDispatcherMobile().dispatchEvent(event);
+        context().bus().dispatchEvent(event);
     }
 }
 
@@ -256,11 +255,11 @@ void BoosterContainer::offerBooster() const {
     const bool isInLevel = Main::userModel()->isInGameNow();
     SoundManager::playSound("sound_click_button");
     DialogManager::showDialog(make<BoosterOfferMobile>(), booster, isInLevel ? 1 : 0);
-    if (const Ref<LevelInfo>& level = GVars::currentLevel()) {
+    if (const Ref<LevelInfo>& level = context().flags().currentLevel) {
         const Ref<ShopItem> item = context().one<ShopMobile>().getItemById(booster->id(), isInLevel);
         const std::string pack =
             fmt::format("{}_{}", TrackMapping::instance().getBoosters(booster->id()), item ? item->count : 1);
-        context().one<TrackGame>().ts1().clickBoosterBuy(level->id(), GVars::realm(), level->levelType(), pack,
+        context().one<TrackGame>().ts1().clickBoosterBuy(level->id(), context().flags().realm, level->levelType(), pack,
                                                          item ? item->cost() : -1);
     }
 }

@@ -15,7 +15,6 @@
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/server/TransportManager.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameLogData.h"
 #include "game/shell/Main.h"
 #include "game/shell/texts/Language.h"
@@ -38,11 +37,12 @@ constexpr auto POST_TYPE = "buy_booster";
 
 /// The level for tracking: the one in play, else the last that the player may play.
 TrackedLevel trackedLevel() {
-    return Main::userModel()->isInGameNow() ? TrackedLevel::current() : TrackedLevel::lastAvailable(GVars::realm());
+    return Main::userModel()->isInGameNow() ? TrackedLevel::current()
+                                            : TrackedLevel::lastAvailable(context().flags().realm);
 }
 
 const SpecialBoosterInfo* specialOffer() {
-    const LevelInfo* level = GVars::currentLevel();
+    const LevelInfo* level = context().flags().currentLevel;
     return level ? level->currentSpecialBooster().get() : nullptr;
 }
 

@@ -7,7 +7,6 @@
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/server/TransportManager.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
 #include "game/shell/sound/SoundManager.h"

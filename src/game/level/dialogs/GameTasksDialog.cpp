@@ -8,7 +8,6 @@
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/session/TutorialGate.h"
 #include "game/shell/Realms.h"
@@ -28,15 +27,16 @@ std::string goalLineName(int index) {
 }
 
 bool levelHas(int flags) {
-    return GVars::currentLevel() && (GVars::currentLevel()->type() & flags) != 0;
+    return context().flags().currentLevel && (context().flags().currentLevel->type() & flags) != 0;
 }
 
 bool levelHasTutorial() {
-    return GVars::currentLevel() && context().get<TutorialGate>().hasStepsOnLevel(GVars::currentLevel()->id());
+    return context().flags().currentLevel &&
+           context().get<TutorialGate>().hasStepsOnLevel(context().flags().currentLevel->id());
 }
 
 std::string bossTitleKey() {
-    const int index = GVars::currentLevel() ? std::max(0, GVars::currentLevel()->bossID() - 1) : 0;
+    const int index = context().flags().currentLevel ? std::max(0, context().flags().currentLevel->bossID() - 1) : 0;
     return "boss_game_tasks_title" +
            Config::getAnimationConfig("BossPersonage")["titlePrefixes"][index].valueOr("").toString();
 }
@@ -48,7 +48,7 @@ void GameTasksDialog::construct(const std::string& customViewName, bool isAdditi
 }
 
 std::string GameTasksDialog::viewConfigName() const {
-    const std::string ofRealm = name() + (Realms::isRegular() ? "" : Realms::getRealmAlias(GVars::realm()));
+    const std::string ofRealm = name() + (Realms::isRegular() ? "" : Realms::getRealmAlias(context().flags().realm));
     const std::string asked = customViewName().empty() ? name() : customViewName();
     return ViewElements::firstEntry({asked, ofRealm, name(), "GameTasksDialog"}, _isLandscapeOrientation);
 }
@@ -169,7 +169,7 @@ void GameTasksDialogBoss::updateTasksItems() {
 }
 
 int GameTasksDialogBoss::easingIndex() const {
-    const Value easings = GVars::currentLevel() ? GVars::currentLevel()->levelEasingData() : Value();
+    const Value easings = context().flags().currentLevel ? context().flags().currentLevel->levelEasingData() : Value();
     if (_levelEasingBoughtPrice <= 0 || !easings.has(std::to_string(_levelEasingBoughtPrice))) {
         return 0;
     }
@@ -181,7 +181,7 @@ int GameTasksDialogBoss::easingIndex() const {
 
 void GameTasksDialogBoss::onHideComplete() {
     if (easingIndex() == 0 && !levelHasTutorial()) {
-        GVars::eventDispatcherMobile().dispatch(GameEvents::BOSS_SPLASH_ANIM);
+        context().bus().dispatch(GameEvents::BOSS_SPLASH_ANIM);
     }
     GameTasksDialog::onHideComplete();
 }

@@ -4,13 +4,13 @@
 #include "game/level/dialogs/goals/GameTasksContainerBoss.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/goals/GameTasksMobile.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/ui/views/UIElement.h"
 
 namespace skyrowan {
 
 void LevelCharacters::choose(const DialogView& view) {
-    const int flags = GVars::currentLevel() ? GVars::currentLevel()->type() : 0;
+    const int flags = context().flags().currentLevel ? context().flags().currentLevel->type() : 0;
     std::string_view chosen = GIRL;
     if (GameTasksMobile::isGameTask(TaskFlags::TASK_FLAG_BOSS_TASK, flags)) {
         chosen = BOSS;

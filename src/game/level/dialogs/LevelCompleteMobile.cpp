@@ -24,7 +24,6 @@
 #include "game/rules/goals/flow/AfterLevel.h"
 #include "game/server/SoftCurrencyManager.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
@@ -75,7 +74,7 @@ int bossPictureNumber(const LevelInfo& level) {
 
 /// From the history of the realm in which the level was played: a realm's level 5 is not the main map's.
 double bestScore(int levelId) {
-    const std::string& realm = GVars::realm();
+    const std::string& realm = context().flags().realm;
     const History history = Main::userModel()->getHistoryByRealm(realm);
     const bool isReplay =
         history && std::ranges::any_of(*history, [&](const auto& item) { return item->level > levelId; });
@@ -125,10 +124,10 @@ void writeScore(DialogView& view, std::string_view path, double score) {
 void LevelCompleteMobile::updateBossAnimation(const UIElement* element) {
     IBoneAnimation* animation = element ? element->animation() : nullptr;
     const auto* properties = animation ? as<AnimationUIProperties>(element->properties()) : nullptr;
-    if (!properties || !GVars::currentLevel()) {
+    if (!properties || !context().flags().currentLevel) {
         return;
     }
-    const int bossId = GVars::currentLevel()->bossID();
+    const int bossId = context().flags().currentLevel->bossID();
     const std::string skeletonEntry = bossEntry("skeletonPrefixes", bossId);
     animation->setAtlasName(properties->atlasName() + bossEntry("atlasPrefixes", bossId));
     PersonageUpdater::updatePlaceholder(*element, skeletonEntry);
@@ -141,12 +140,12 @@ void LevelCompleteMobile::updateBossAnimation(const UIElement* element) {
 
 void LevelCompleteMobile::construct(const std::string& customViewName, bool isAdditionalName) {
     // The dialog is queued as the level ends; by the time it shows, the end of an episode may have moved the game on.
-    _wonLevel = GVars::currentLevel();
+    _wonLevel = context().flags().currentLevel;
     DialogWithSwitchedPanel::construct(Realms::getRealmAlias(customViewName), isAdditionalName);
 }
 
 const Ref<LevelInfo>& LevelCompleteMobile::wonLevel() const {
-    return _wonLevel ? _wonLevel : GVars::currentLevel();
+    return _wonLevel ? _wonLevel : context().flags().currentLevel;
 }
 
 void LevelCompleteMobile::prepare(const Value& params) {
@@ -185,7 +184,7 @@ void LevelCompleteMobile::withholdWonSoftCurrency() {
         return;
     }
     const int prize =
-        toInt32(context().one<SoftCurrencyManager>().getRewardCountToDisplay(level->id(), GVars::realm()));
+        toInt32(context().one<SoftCurrencyManager>().getRewardCountToDisplay(level->id(), context().flags().realm));
     player.presentSoftCurrency(std::max(prize, 0));
     withholdPrize(prize);
 }
@@ -222,13 +221,13 @@ void LevelCompleteMobile::setIsLandscapeOrientation(bool landscape) {
 }
 
 void LevelCompleteMobile::updateLevelTexts() {
-    const int levelId = WinProgress::getLastWinLevelId(GVars::realm());
+    const int levelId = WinProgress::getLastWinLevelId(context().flags().realm);
     if (const auto number = _view->getTextFieldByName("background.levelNumber")) {
         number->setText(std::to_string(levelId));
     } else {
         _view->updateElementText("background.title", levelId);
     }
-    const bool isBoss = isBossLevel(LevelHelper::getLevelById(levelId, GVars::realm()));
+    const bool isBoss = isBossLevel(LevelHelper::getLevelById(levelId, context().flags().realm));
     ViewElements::show(*_view, "background.description", !isBoss);
     ViewElements::show(*_view, "background.descriptionBoss", isBoss);
     ViewElements::show(*_view, "interactiveLayer.personage", !isBoss);
@@ -244,8 +243,8 @@ void LevelCompleteMobile::updateStars(const Value& params) {
     _starDelay = settings["delay"].valueOr(_starDelay).toNumber();
     const int score = params.size() > 0 ? params[0].toInt() : ScoresManager::current();
     // An optional level's thresholds are its own file's, whatever realm the map shows.
-    const int earned =
-        LevelHelper::getLevelStarsCount(wonLevel()->id(), score, GVars::realm(), wonLevel()->isOptionalLevel());
+    const int earned = LevelHelper::getLevelStarsCount(wonLevel()->id(), score, context().flags().realm,
+                                                       wonLevel()->isOptionalLevel());
     for (int index = 0; index < MAX_STARS_COUNT; ++index) {
         const auto star = _view->getDisplayByName(fmt::format("interactiveLayer.star{}", index));
         if (!star) {
@@ -265,7 +264,8 @@ void LevelCompleteMobile::updateScores() {
     // A score that will count up comes in at 0, so that the final one does not flash before the count.
     writeScore(*_view, SCORE_FIELD, _stars.empty() ? ScoresManager::current() : 0);
     writeScore(*_view, "background.bestScoreTF", bestScore(levelId));
-    if (const double reward = context().one<SoftCurrencyManager>().getRewardCountToDisplay(levelId, GVars::realm());
+    if (const double reward =
+            context().one<SoftCurrencyManager>().getRewardCountToDisplay(levelId, context().flags().realm);
         reward > 0) {
         _view->updateElementText("interactiveLayer.softCurrency.rewardTF", reward);
     }
@@ -297,7 +297,7 @@ void LevelCompleteMobile::updateButtons() {
 
 void LevelCompleteMobile::activate() {
     if (DialogManager::isLocked()) {
-        _lockerWait.listen(GVars::eventDispatcherMobile(), GameEvents::LOADING_LOCKER_DISABLE,
+        _lockerWait.listen(context().bus(), GameEvents::LOADING_LOCKER_DISABLE,
                            callback(this, &LevelCompleteMobile::onLoadingLockerHide));
         return;
     }
@@ -307,7 +307,7 @@ void LevelCompleteMobile::activate() {
     }
     lightStars();
     if (const Ref<LevelInfo>& level = wonLevel()) {
-        context().one<TrackGame>().ts1().sharePostBanner(level->id(), GVars::realm(), level->levelType(),
+        context().one<TrackGame>().ts1().sharePostBanner(level->id(), context().flags().realm, level->levelType(),
                                                          COMPLETE_POST);
     }
     DialogWithSwitchedPanel::activate();
@@ -408,8 +408,9 @@ void LevelCompleteMobile::onShareBox() {
 }
 
 void LevelCompleteMobile::share() const {
-    Ref<LevelInfo> level = LevelHelper::getLevelById(WinProgress::getLastWinLevelId(GVars::realm()), GVars::realm());
-    level = level ? level : GVars::currentLevel();
+    Ref<LevelInfo> level =
+        LevelHelper::getLevelById(WinProgress::getLastWinLevelId(context().flags().realm), context().flags().realm);
+    level = level ? level : context().flags().currentLevel;
     if (!level) {
         return;
     }
@@ -417,14 +418,15 @@ void LevelCompleteMobile::share() const {
     if (isBoss) {
         SocialController::sendBossBeaten(bossPictureNumber(*level));
     } else {
-        const int stars = LevelHelper::getLevelStarsCount(level->id(), ScoresManager::current(), GVars::realm());
+        const int stars =
+            LevelHelper::getLevelStarsCount(level->id(), ScoresManager::current(), context().flags().realm);
         const char* kind = level->isOptionalLevel()                        ? "optional"
                            : GameTasksMobile::isJigsawLevel(level->type()) ? "jigsaw"
                                                                            : "";
         SocialController::sendLevelComplete(level->id(), stars < 0 ? MAX_STARS_COUNT : stars, ScoresManager::current(),
                                             kind);
     }
-    context().one<TrackGame>().ts1().clickSharePost(level->id(), GVars::realm(), level->levelType(),
+    context().one<TrackGame>().ts1().clickSharePost(level->id(), context().flags().realm, level->levelType(),
                                                     isBoss ? "beat_boss" : COMPLETE_POST);
 }
 
@@ -435,8 +437,8 @@ void LevelCompleteMobile::hide() {
     _stars.clear();
     _starLightings.cancel();
     if (_closeOnHide) {
-        context().get<AfterLevel>().onLevelCompleteHide(Realms::isRegular() && !GVars::isOptionalLevel() &&
-                                                        !GVars::isBonusLevel());
+        context().get<AfterLevel>().onLevelCompleteHide(Realms::isRegular() && !context().flags().isOptionalLevel &&
+                                                        !context().flags().isBonusLevel);
     }
     customHide();
 }
@@ -504,8 +506,8 @@ Ref<GameHelperData> LevelCompleteMobile::helperForUpgradeTutorial() const {
     if (!level || !paysSoftCurrency(customViewName())) {
         return nullptr;
     }
-    const auto played = Main::userModel()->getLevelFromHistory(level->id(), GVars::realm());
-    if (!(played && played->scores > 1) && !FarmManager::isFarmStartOnLevel(level->id(), GVars::realm())) {
+    const auto played = Main::userModel()->getLevelFromHistory(level->id(), context().flags().realm);
+    if (!(played && played->scores > 1) && !FarmManager::isFarmStartOnLevel(level->id(), context().flags().realm)) {
         return nullptr;
     }
     GameHelpersManager& helpers = context().one<GameHelpersManager>();

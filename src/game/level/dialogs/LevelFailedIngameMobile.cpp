@@ -18,7 +18,6 @@
 #include "game/rules/goals/tasks/CollectElementsTaskMobile.h"
 #include "game/rules/goals/tasks/CollectIngradientTaskMobile.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/Realms.h"
 #include "game/shell/sound/SoundManager.h"
 #include "game/shell/texts/Language.h"
@@ -41,12 +40,12 @@ constexpr auto TASK_SLOT_VIEW_NAME = "content.goalContainer.task0";
 constexpr double ENCOURAGEMENT_DELAY = 2;
 
 bool levelHas(int flags) {
-    return GVars::currentLevel() && (GVars::currentLevel()->type() & flags) != 0;
+    return context().flags().currentLevel && (context().flags().currentLevel->type() & flags) != 0;
 }
 
 const char* reasonKey(bool fromExitButton, bool fromTimeBomb, bool fromGingerman) {
     if (levelHas(TaskFlags::TASK_FLAG_JIGSAW)) {
-        return GVars::currentLevel()->isOptionalLevel() ? "optional" : "jigsaw";
+        return context().flags().currentLevel->isOptionalLevel() ? "optional" : "jigsaw";
     }
     if (fromExitButton) {
         return fromTimeBomb && fromGingerman ? "noMatches" : "exit";
@@ -75,7 +74,7 @@ bool isReached(int flags) {
         return areFinished<BossTaskMobile>();
     }
     if (flags & TaskFlags::TASK_FLAG_REACH_SCORE) {
-        const Ref<LevelInfo>& level = GVars::currentLevel();
+        const Ref<LevelInfo>& level = context().flags().currentLevel;
         return ScoresManager::current() >= (level && !level->scores().empty() ? level->scores().front() : 0);
     }
     if (flags & TaskFlags::TASK_FLAG_COLLECT_INGRADIENTS) {
@@ -114,14 +113,14 @@ void LevelFailedIngameMobile::initInfo(CloseHandler closeHandler, bool fromExitB
 
 std::string LevelFailedIngameMobile::getCustomViewName(bool fromExitButton, bool fromTimeBomb, bool fromGingerman) {
     const std::string name = plainViewName(reasonKey(fromExitButton, fromTimeBomb, fromGingerman));
-    if (Realms::isRegular(GVars::effectiveRealm()) || levelHas(TaskFlags::TASK_FLAG_JIGSAW)) {
+    if (Realms::isRegular(context().flags().effectiveRealm()) || levelHas(TaskFlags::TASK_FLAG_JIGSAW)) {
         return name;
     }
-    const std::string& background = GVars::realmBackground();
+    const std::string& background = context().flags().realmBackground;
     if (!background.empty() && !Config::getPopupsConfig(name + background).isNull()) {
         return name + Realms::getRealmAlias(background);
     }
-    const std::string ofRealm = Realms::isRegular() ? name : name + Realms::getRealmAlias(GVars::realm());
+    const std::string ofRealm = Realms::isRegular() ? name : name + Realms::getRealmAlias(context().flags().realm);
     return DialogView::configOf(ofRealm).isNull() ? name : ofRealm;
 }
 
@@ -182,7 +181,8 @@ void LevelFailedIngameMobile::choosePersonage() const {
     if (levelHas(TaskFlags::TASK_FLAG_BOSS_TASK)) {
         GameTasksContainerBoss::updateBossAnimation(boss);
         chosen = boss ? boss : girl;
-    } else if (helper && GVars::currentLevel() && !GVars::currentLevel()->gameHelperConditions().isNull()) {
+    } else if (helper && context().flags().currentLevel &&
+               !context().flags().currentLevel->gameHelperConditions().isNull()) {
         chosen = helper;
     }
     for (const auto& personage : {girl, boss, helper}) {
@@ -242,7 +242,7 @@ std::string LevelFailedIngameMobile::titleKey() const {
     if (_fromTimeBomb && !_fromExitButton) {
         return "level_failed_ingame_title_bomb";
     }
-    const std::string& realm = GVars::effectiveRealm();
+    const std::string& realm = context().flags().effectiveRealm();
     if (Realms::isExtraEpisodeServer(realm) || Realms::isSingleTimerEpisodeServer(realm)) {
         return "level_failed_ingame_exit_" + realm;
     }
@@ -265,8 +265,8 @@ void LevelFailedIngameMobile::updateDescription() const {
         return;
     }
     // A picture beside the road takes no life to play, so leaving it loses none.
-    const char* key = GVars::isOptionalLevel() ? "level_failed_ingame_exit_optional_description"
-                                               : "level_failed_ingame_exit_decription";
+    const char* key = context().flags().isOptionalLevel ? "level_failed_ingame_exit_optional_description"
+                                                        : "level_failed_ingame_exit_decription";
     const bool isBoss = levelHas(TaskFlags::TASK_FLAG_BOSS_TASK);
     ViewElements::setText(*_view, "content.description", isBoss ? "" : Language::getText(key));
 }
@@ -323,8 +323,9 @@ void LevelFailedIngameMobile::activate() {
         ViewElements::bringToFront(_view->getDisplayByName(CLOSE_BUTTON));
     }
     PlayOnDialog::activate();
-    if (const Ref<LevelInfo>& level = GVars::currentLevel()) {
-        context().one<TrackGame>().ts1().showPreLooseWindow(level->id(), GVars::effectiveRealm(), level->levelType());
+    if (const Ref<LevelInfo>& level = context().flags().currentLevel) {
+        context().one<TrackGame>().ts1().showPreLooseWindow(level->id(), context().flags().effectiveRealm(),
+                                                            level->levelType());
     }
 }
 

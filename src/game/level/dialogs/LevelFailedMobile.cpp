@@ -15,7 +15,6 @@
 #include "game/records/save/RealmContract.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
@@ -99,22 +98,22 @@ void leadOn(LevelData* level) {
 
 void LevelFailedMobile::construct(const std::string& customViewName, bool isAdditionalName) {
     DialogWithSwitchedPanel::construct(Realms::getRealmAlias(customViewName), isAdditionalName);
-    _realm = GVars::realm();
-    _realmIngame = GVars::effectiveRealm();
+    _realm = context().flags().realm;
+    _realmIngame = context().flags().effectiveRealm();
 }
 
 std::string LevelFailedMobile::viewConfigName() const {
     if (customViewName().empty()) {
         return ViewElements::firstEntry({name(), "LevelFailedMobile"}, _isLandscapeOrientation);
     }
-    const std::string suffix = Realms::isRegular() ? "" : Realms::getRealmAlias(GVars::realm());
+    const std::string suffix = Realms::isRegular() ? "" : Realms::getRealmAlias(context().flags().realm);
     return ViewElements::firstEntry({customViewName(), name() + suffix, name(), "LevelFailedMobile"},
                                     _isLandscapeOrientation);
 }
 
 void LevelFailedMobile::prepare(const Value& params) {
-    if (_view && GVars::currentLevel()) {
-        const int levelId = GVars::currentLevel()->id();
+    if (_view && context().flags().currentLevel) {
+        const int levelId = context().flags().currentLevel->id();
         if (const auto number = _view->getTextFieldByName("background.levelNumber")) {
             number->setText(std::to_string(levelId));
         } else {
@@ -160,7 +159,7 @@ void LevelFailedMobile::onHideComplete() {
     if (_isRetry || !MobileRoot::isInGameState()) {
         showLobbyDialog();
     } else {
-        _mapWait.listen(GVars::eventDispatcherMobile(), GameEvents::MAP_STATE_ENTER,
+        _mapWait.listen(context().bus(), GameEvents::MAP_STATE_ENTER,
                         callback(this, &LevelFailedMobile::showLobbyDialog));
     }
 }
@@ -173,8 +172,8 @@ Ref<LevelData> LevelFailedMobile::chooseLevel() const {
     if (canRetry() && Realms::isBackgroundEpisodeServer(_realmIngame)) {
         return advanceToNextLevel(_realmIngame, WinProgress::getMaxLevelIdForRealm(_realmIngame));
     }
-    if (GVars::realm() != _realm || WinProgress::isNewLevelComplete()) {
-        return advanceToNextLevel(GVars::realm(), WinProgress::maxLevelId());
+    if (context().flags().realm != _realm || WinProgress::isNewLevelComplete()) {
+        return advanceToNextLevel(context().flags().realm, WinProgress::maxLevelId());
     }
     return context().get<MapHooks>().currentLevelData();
 }
@@ -190,7 +189,7 @@ void LevelFailedMobile::showLobbyDialog() {
 }
 
 void LevelFailedMobile::retry(LevelData* level) const {
-    if (const Ref<LevelInfo>& lost = GVars::currentLevel(); lost && lost->isOptionalLevel()) {
+    if (const Ref<LevelInfo>& lost = context().flags().currentLevel; lost && lost->isOptionalLevel()) {
         context().get<LevelRealms>().playOptionalLevel(lost->id());
     } else if (level && context().get<MapHooks>().isMapCurrent() && !showUnlimitedLivesNotice()) {
         offerLevel(level, _realmIngame);

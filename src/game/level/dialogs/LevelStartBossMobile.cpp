@@ -8,7 +8,6 @@
 #include "game/player/AppUserModel.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shop/BankFactory.h"
 #include "game/shop/ShopMobile.h"
@@ -45,7 +44,7 @@ std::string LevelStartBossMobile::at(const char* pattern, int position) {
 }
 
 int LevelStartBossMobile::bonusPercent(const LevelEasingData* easing) {
-    const LevelInfo* level = GVars::currentLevel().get();
+    const LevelInfo* level = context().flags().currentLevel.get();
     if (!easing || !level) {
         return 0;
     }
@@ -176,14 +175,14 @@ void LevelStartBossMobile::startGame() {
         context().one<DialogManager>().hideAllDialogs(true);
         if (_selectedEasing) {
             const int price = _selectedEasing->cost;
-            const LevelInfo* level = GVars::currentLevel().get();
-            context().one<TrackGame>().ts1().coinsSpend(static_cast<unsigned>(_levelData->id), GVars::realm(),
+            const LevelInfo* level = context().flags().currentLevel.get();
+            context().one<TrackGame>().ts1().coinsSpend(static_cast<unsigned>(_levelData->id), context().flags().realm,
                                                         level ? level->levelType() : std::string(), price,
                                                         EASING_REASON);
-            GVars::setLevelEasingBoughtPrice(price);
+            context().flags().levelEasingBoughtPrice = price;
             _startLevelHandler(_levelData, selectedBoosters(), Value::map({{"feedType", price}}), {});
         } else {
-            GVars::setLevelEasingBoughtPrice(0);
+            context().flags().levelEasingBoughtPrice = 0;
             _startLevelHandler(_levelData, selectedBoosters(), {}, {});
         }
     }

@@ -11,7 +11,6 @@
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/Realms.h"
 #include "game/shell/texts/Language.h"
 #include "game/tracking/TrackGame.h"
@@ -43,7 +42,7 @@ std::vector<Ref<BoosterMobile>> offeredBoosters(const LevelInfo& level) {
 } // namespace
 
 std::vector<int> LevelStartMobile::selectedBoosters() {
-    return GVars::startBoosters();
+    return context().flags().startBoosters();
 }
 
 void LevelStartMobile::construct(const std::string& customViewName, bool isAdditionalName) {
@@ -128,7 +127,7 @@ void LevelStartMobile::placeGoalText(TextField& field) {
 
 void LevelStartMobile::initSlots() {
     removeGoals();
-    if (GVars::currentLevel() && (GVars::currentLevel()->type() & TaskFlags::TASK_FLAG_BOSS_TASK)) {
+    if (context().flags().currentLevel && (context().flags().currentLevel->type() & TaskFlags::TASK_FLAG_BOSS_TASK)) {
         const auto goals = make<GameTasksContainerBoss>();
         goals->setCustomBossView(_view->getElementByName(BOSS_TASK_ELEMENT_NAME),
                                  _view->getDisplayByName(BOSS_TASK_HOLDER_NAME));
@@ -165,16 +164,16 @@ void LevelStartMobile::clearBoosters() {
 
 void LevelStartMobile::recallChoice(int levelId) {
     if (levelId != _lastLevelId) {
-        GVars::chosenBoosters().clear();
+        context().flags().chosenBoosters.clear();
         _lastSelectedBoosters.clear();
     } else if (_lastSelectedBoosters.empty()) {
-        _lastSelectedBoosters = GVars::chosenBoosters();
+        _lastSelectedBoosters = context().flags().chosenBoosters;
     }
 }
 
 void LevelStartMobile::updateBoosters() {
     clearBoosters();
-    const Ref<LevelInfo>& level = GVars::currentLevel();
+    const Ref<LevelInfo>& level = context().flags().currentLevel;
     if (!level || level->type() == 0) {
         return;
     }
@@ -243,15 +242,15 @@ Ref<DisplayObjectContainer> LevelStartMobile::createSlotHolder(int index) const 
 }
 
 void LevelStartMobile::updateSelectedBoosters(bool fromStartGame) {
-    std::vector<int>& choice = fromStartGame ? GVars::chosenBoosters() : _lastSelectedBoosters;
+    std::vector<int>& choice = fromStartGame ? context().flags().chosenBoosters : _lastSelectedBoosters;
     choice.clear();
     for (const auto& slot : _boosters) {
         if (slot->selected()) {
             choice.push_back(slot->boosterId());
         }
     }
-    if (GVars::currentLevel()) {
-        _lastLevelId = GVars::currentLevel()->id();
+    if (context().flags().currentLevel) {
+        _lastLevelId = context().flags().currentLevel->id();
     }
 }
 
@@ -278,8 +277,8 @@ void LevelStartMobile::activate() {
     for (const auto& slot : _boosters) {
         slot->activate();
     }
-    if (const Ref<LevelInfo>& level = GVars::currentLevel()) {
-        context().one<TrackGame>().ts1().showPreGameWindow(level->id(), GVars::realm(), level->levelType());
+    if (const Ref<LevelInfo>& level = context().flags().currentLevel) {
+        context().one<TrackGame>().ts1().showPreGameWindow(level->id(), context().flags().realm, level->levelType());
     }
 }
 
@@ -291,7 +290,8 @@ void LevelStartMobile::deactivate() {
 }
 
 void LevelStartMobile::onPlayButtonTouch() {
-    if (const auto problem = GVars::currentLevel() ? GVars::currentLevel()->findBuildProblem() : std::nullopt) {
+    if (const auto problem =
+            context().flags().currentLevel ? context().flags().currentLevel->findBuildProblem() : std::nullopt) {
         AlertMobile::showMessage(*problem);
         return;
     }

@@ -2,7 +2,7 @@
 
 #include "game/level/dialogs/IPlayGameDialog.h"
 #include "game/level/dialogs/panels/DialogWithSwitchedPanel.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 
 #include <vector>
 
@@ -41,9 +41,9 @@ public:
 
     /// The boosters of the latest choice; none on a bonus level.
     static std::vector<int> selectedBoosters();
-    static void clearSelectedBoosters() { GVars::chosenBoosters().clear(); }
+    static void clearSelectedBoosters() { context().flags().chosenBoosters.clear(); }
     /// What the dialog would choose: the boosters that the next level puts on its field at its start.
-    static void setSelectedBoosters(std::vector<int> ids) { GVars::chosenBoosters() = std::move(ids); }
+    static void setSelectedBoosters(std::vector<int> ids) { context().flags().chosenBoosters = std::move(ids); }
 
     void construct(const std::string& customViewName = {}, bool isAdditionalName = false);
 

@@ -75,7 +75,7 @@ std::string NodeDialogCombined::getAdditionalName() {
     }
     const int levelId = TrackedLevel::current().id;
     if (context().one<LevelStartRewardHelper>().hasReward() ||
-        LevelRewardHelper::isNodeHasReward(GVars::realm(), levelId)) {
+        LevelRewardHelper::isNodeHasReward(context().flags().realm, levelId)) {
         return "Reward";
     }
     const auto node = LevelHelper::getNodeDataByLevelId(levelId);
@@ -93,7 +93,7 @@ void NodeDialogCombined::construct(const std::string& customViewName, bool isAdd
 }
 
 std::string NodeDialogCombined::realm() const {
-    return GVars::realm();
+    return context().flags().realm;
 }
 
 // Preparing
@@ -188,10 +188,11 @@ void NodeDialogCombined::checkBossLevelTitle() {
 }
 
 bool NodeDialogCombined::isCurrentBossLevel(int levelId) const {
-    if (!GVars::currentLevel()) {
+    if (!context().flags().currentLevel) {
         return false;
     }
-    const auto level = LevelHelper::getLevelById(levelId == -1 ? GVars::currentLevel()->id() : levelId, realm());
+    const auto level =
+        LevelHelper::getLevelById(levelId == -1 ? context().flags().currentLevel->id() : levelId, realm());
     return GameTasksMobile::isGameTask(TaskFlags::TASK_FLAG_BOSS_TASK, level ? level->type() : 0);
 }
 
@@ -260,7 +261,7 @@ void NodeDialogCombined::initProgressBar() {
 
 void NodeDialogCombined::activate() {
     if (DialogManager::isLocked()) {
-        _whileActive.listen(GVars::eventDispatcherMobile(), GameEvents::LOADING_LOCKER_DISABLE,
+        _whileActive.listen(context().bus(), GameEvents::LOADING_LOCKER_DISABLE,
                             callback(this, &NodeDialogCombined::onLoadingLockerHide));
         return;
     }
@@ -278,8 +279,8 @@ void NodeDialogCombined::activate() {
 }
 
 void NodeDialogCombined::onLoadingLockerHide() {
-    GVars::eventDispatcherMobile().removeEventListener(GameEvents::LOADING_LOCKER_DISABLE,
-                                                       callback(this, &NodeDialogCombined::onLoadingLockerHide));
+    context().bus().removeEventListener(GameEvents::LOADING_LOCKER_DISABLE,
+                                        callback(this, &NodeDialogCombined::onLoadingLockerHide));
     if (!_isActive) {
         SoundManager::playSound(OPENING_SOUND);
     }
@@ -334,7 +335,7 @@ void NodeDialogCombined::onShareButtonTouch() {
 
 void NodeDialogCombined::share() {
     const auto lastWon = LevelHelper::getLevelInfo(WinProgress::getLastWinLevelId(realm()), realm());
-    const Ref<LevelInfo> level = lastWon ? lastWon : GVars::currentLevel();
+    const Ref<LevelInfo> level = lastWon ? lastWon : context().flags().currentLevel;
     if (!level) {
         return;
     }
@@ -386,10 +387,10 @@ void NodeDialogCombined::removeParts() {
 }
 
 void NodeDialogCombined::startUpgradeTutorialIfDue() {
-    if (!StringUtils::contains(customViewName(), "SoftCurrency") || !GVars::currentLevel()) {
+    if (!StringUtils::contains(customViewName(), "SoftCurrency") || !context().flags().currentLevel) {
         return;
     }
-    const int levelId = GVars::currentLevel()->id();
+    const int levelId = context().flags().currentLevel->id();
     const auto result = HistoryManager::getLevelFromHistory(levelId, realm());
     const bool wasPlayed = result && result->scores > HistoryItemContract::UNLOCKED_SCORE;
     const GameHelpersManager& helpers = context().one<GameHelpersManager>();

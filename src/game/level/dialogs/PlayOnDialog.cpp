@@ -19,7 +19,6 @@
 #include "game/server/ServerAPI.h"
 #include "game/server/TransportManager.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/SocialEvents.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
@@ -71,7 +70,7 @@ void showBoosterOn(DisplayObjectContainer* holder, const BoosterMobile& booster,
 }
 
 void trackPlayOn(const char* reason, int price = 0, const char* kind = "") {
-    if (const Ref<LevelInfo>& level = GVars::currentLevel()) {
+    if (const Ref<LevelInfo>& level = context().flags().currentLevel) {
         context().one<TrackGame>().ts1().playOn(level->id(), context().one<UnlimitedLivesController>().trackType(),
                                                 level->levelType(), reason, price, kind,
                                                 GameTasksMobile::getCurrentLevelHelperLifePercent());
@@ -80,9 +79,9 @@ void trackPlayOn(const char* reason, int price = 0, const char* kind = "") {
 
 void trackPurchase(int price, const char* kind, const char* spentOn) {
     trackPlayOn("buy", price, kind);
-    if (const Ref<LevelInfo>& level = GVars::currentLevel()) {
-        context().one<TrackGame>().ts1().coinsSpend(level->id(), GVars::effectiveRealm(), level->levelType(), price,
-                                                    spentOn);
+    if (const Ref<LevelInfo>& level = context().flags().currentLevel) {
+        context().one<TrackGame>().ts1().coinsSpend(level->id(), context().flags().effectiveRealm(), level->levelType(),
+                                                    price, spentOn);
     }
 }
 
@@ -179,10 +178,11 @@ Ref<ShopItem> PlayOnDialog::mainItem() const {
     if (_fromTimeBomb) {
         return inGameItem(ITEM_ADD_BOMB_TIME);
     }
-    if (GVars::currentLevel() && (GVars::currentLevel()->type() & TaskFlags::TASK_FLAG_TIME_MODE)) {
+    if (context().flags().currentLevel && (context().flags().currentLevel->type() & TaskFlags::TASK_FLAG_TIME_MODE)) {
         return inGameItem(ITEM_EXTRA_TIME);
     }
-    Ref<ShopItem> item = hasOwnMovesItem(GVars::effectiveRealm()) ? inGameItem(ITEM_EXTRA_MOVES_INGAME_REALM) : nullptr;
+    Ref<ShopItem> item =
+        hasOwnMovesItem(context().flags().effectiveRealm()) ? inGameItem(ITEM_EXTRA_MOVES_INGAME_REALM) : nullptr;
     item = item ? item : inGameItem(ITEM_EXTRA_MOVES_INGAME);
     return item && GameTasksMobile::preferredProceedingBoosterId() != ITEM_EXTRA_MOVES ? item
                                                                                        : inGameItem(ITEM_EXTRA_MOVES);

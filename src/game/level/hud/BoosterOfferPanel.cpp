@@ -12,7 +12,6 @@
 #include "game/rules/boosters/BoosterRegistry.h"
 #include "game/session/BoosterEvent.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
 #include "game/shell/layout/LayoutBlock.h"
@@ -27,7 +26,7 @@ namespace skyrowan {
 namespace {
 
 SpecialBoosterInfo* specialOffer() {
-    const auto& level = GVars::currentLevel();
+    const auto& level = context().flags().currentLevel;
     return level ? level->currentSpecialBooster().get() : nullptr;
 }
 
@@ -77,7 +76,7 @@ void BoosterOfferPanel::initBooster() {
             _booster = found == all.end() ? nullptr : *found;
         } else if (isValidOffer(offer) && offer->itemId() != 0) {
             _booster = BoosterRegistry::getBoosterByType(offer->itemId());
-        } else if (const auto& level = GVars::currentLevel()) {
+        } else if (const auto& level = context().flags().currentLevel) {
             const auto enabled = BoosterRegistry::getEnabledBoosters(level->id(), false);
             if (!enabled.empty()) {
                 const auto count = static_cast<double>(enabled.size());
@@ -161,13 +160,13 @@ void BoosterOfferPanel::show() {
     }
     updateDiscountTextField();
     const auto& player = Main::userModel();
-    if (player && player->moves() > 0 && !GVars::endGameInitialized()) {
+    if (player && player->moves() > 0 && !context().level().endGameInitialized) {
         if (_isShown || !_booster) {
             return;
         }
         _isShown = true;
         _touches.listen(this, TouchEvent::TOUCH, callback(this, &BoosterOfferPanel::onTouch));
-        _activations.listen(GVars::eventDispatcherMobile(), BoosterEvent::BOOSTER_ACTIVATED,
+        _activations.listen(context().bus(), BoosterEvent::BOOSTER_ACTIVATED,
                             callback(this, &BoosterOfferPanel::onBoosterActivated));
         startPulse();
         if (auto* block = as<LayoutBlock>(parent())) {
@@ -189,7 +188,7 @@ void BoosterOfferPanel::hide(Callback<> onComplete) {
     }
     _isShown = false;
     _touches.cancel();
-    _applications.listen(GVars::eventDispatcherMobile(), BoosterEvent::BOOSTER_APPLIED,
+    _applications.listen(context().bus(), BoosterEvent::BOOSTER_APPLIED,
                          callback(this, &BoosterOfferPanel::onBoosterApplied));
     stopPulse();
     if (!TweenPackage::tween(this, tweenName("Hide"), callback(this, &BoosterOfferPanel::onHidden))) {
@@ -211,7 +210,7 @@ void BoosterOfferPanel::onBoosterActivated(const Value& data) {
     if (_booster && data.toObject<BoosterMobile>() == _booster.get()) {
         _booster = nullptr;
         _activations.cancel();
-        if (const auto& level = GVars::currentLevel()) {
+        if (const auto& level = context().flags().currentLevel) {
             level->setCurrentSpecialBooster(nullptr);
         }
     }

@@ -10,7 +10,6 @@
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/session/BoosterEvent.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/views/TooltipProperties.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -28,7 +27,7 @@ constexpr double GLOW_BLUR = 2;
 
 void send(EventName name, BoosterMobile* booster) {
     BoosterEvent event(name, booster);
-    GVars::eventDispatcherMobile().dispatchEvent(event);
+    context().bus().dispatchEvent(event);
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/session/BoosterEvent.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/sound/SoundManager.h"
 #include "game/shell/views/records/ImageUIProperties.h"
@@ -41,7 +41,7 @@ BoosterSlot* BoostersPanel::getSlotByBoosterId(int boosterId) const {
 }
 
 void BoostersPanel::activate() {
-    EventDispatcher& bus = GVars::eventDispatcherMobile();
+    EventDispatcher& bus = context().bus();
     _whileActive.cancel();
     _whileActive.listen(bus, BoosterEvent::BOOSTER_ACTIVATED, callback(this, &BoostersPanel::onBoosterActivated));
     _whileActive.listen(bus, BoosterEvent::BOOSTER_DEACTIVATED, callback(this, &BoostersPanel::onBoosterDeactivated));
@@ -128,8 +128,8 @@ std::vector<Ref<DisplayObject>> BoostersPanel::createSlotViews() const {
 
 /// A level without goals keeps the boosters of the last one.
 void BoostersPanel::chooseBoosters() {
-    const LevelInfo* level = GVars::currentLevel();
-    if (GVars::isBonusLevel()) {
+    const LevelInfo* level = context().flags().currentLevel;
+    if (context().flags().isBonusLevel) {
         _enabledBoosters = BoosterMobile::getBoostersForBonusLevel(0, false);
     } else if (level && level->type() != 0) {
         _enabledBoosters = BoosterMobile::getEnabledBoosters(level->id(), false);

@@ -14,7 +14,6 @@
 #include "game/rules/helpers/GameHelperActions.h"
 #include "game/rules/helpers/GameHelperConditionsConverter.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shop/ShopMobile.h"
 #include "game/ui/views/DialogView.h"
@@ -29,13 +28,13 @@ bool previewIsDue() {
 }
 
 Value levelHelperBlock() {
-    const auto& level = GVars::currentLevel();
+    const auto& level = context().flags().currentLevel;
     return level ? level->gameHelperConditions() : Value();
 }
 
 /// A helper bought for a level that charges no helper would never act there, so such a level sells none.
 bool isHelperBuyingEnable() {
-    const auto& level = GVars::currentLevel();
+    const auto& level = context().flags().currentLevel;
     return GameHelperActions::isHelperBuyingEnable() && level &&
            (level->type() & TaskFlags::TASK_FLAG_GAME_HELPER_TASK) != 0;
 }
@@ -173,7 +172,7 @@ void GameHelpersPanel::setHelperStartStates(const std::optional<TaskConditions>&
 
 void GameHelpersPanel::activate() {
     PanelController::activate();
-    EventDispatcher& bus = GVars::eventDispatcherMobile();
+    EventDispatcher& bus = context().bus();
     _whileActive.listen(bus, GameEvents::TASK_CONDITION_CHANGED, callback(this, &GameHelpersPanel::onConditionChanged));
     _whileActive.listen(bus, GameEvents::TASK_CONDITION_SET_START_VALUE,
                         callback(this, &GameHelpersPanel::onConditionChanged));

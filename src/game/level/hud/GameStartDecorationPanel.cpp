@@ -9,7 +9,7 @@
 #include "game/player/levels/WinProgress.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/farm/HelperUnlockPreviewController.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/sound/SoundManager.h"
 #include "game/ui/views/DialogView.h"
@@ -58,7 +58,7 @@ int GameStartDecorationPanel::getBossId() {
             return entry->bossId;
         }
     }
-    const auto& level = GVars::currentLevel();
+    const auto& level = context().flags().currentLevel;
     return level ? level->bossID() : 0;
 }
 

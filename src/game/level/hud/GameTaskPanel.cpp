@@ -4,7 +4,7 @@
 #include "game/level/hud/goals/GameTaskSlot.h"
 #include "game/records/levels/TaskConditionModel.h"
 #include "game/rules/goals/GameTasksMobile.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/sound/SoundManager.h"
 #include "game/ui/views/DialogView.h"
@@ -36,11 +36,10 @@ void GameTaskPanel::initViewElements() {
 }
 
 void GameTaskPanel::initSlots() {
-    GVars::eventDispatcherMobile().addEventListener(GameEvents::GAME_TASKS_INITIALIZED,
-                                                    callback(this, &GameTaskPanel::initSlots));
+    context().bus().addEventListener(GameEvents::GAME_TASKS_INITIALIZED, callback(this, &GameTaskPanel::initSlots));
     _retry.cancel();
     const Conditions conditions = GameTasksMobile::getTasksConditions();
-    if (conditions.empty() || !_view || (GVars::endGameInitialized() && !GameTasksMobile::isGameEnded())) {
+    if (conditions.empty() || !_view || (context().level().endGameInitialized && !GameTasksMobile::isGameEnded())) {
         return;
     }
     if (_view->width() == 0 || _view->height() == 0) {
@@ -157,14 +156,14 @@ void GameTaskPanel::update() {
 
 void GameTaskPanel::activate() {
     PanelController::activate();
-    GVars::eventDispatcherMobile().addEventListener(GameEvents::TASK_CONDITION_CHANGED,
-                                                    callback(this, &GameTaskPanel::onConditionChanged));
+    context().bus().addEventListener(GameEvents::TASK_CONDITION_CHANGED,
+                                     callback(this, &GameTaskPanel::onConditionChanged));
 }
 
 void GameTaskPanel::deactivate() {
     PanelController::deactivate();
     _retry.cancel();
-    EventDispatcher& bus = GVars::eventDispatcherMobile();
+    EventDispatcher& bus = context().bus();
     bus.removeEventListener(GameEvents::TASK_CONDITION_CHANGED, callback(this, &GameTaskPanel::onConditionChanged));
     bus.removeEventListener(GameEvents::GAME_TASKS_INITIALIZED, callback(this, &GameTaskPanel::initSlots));
 }

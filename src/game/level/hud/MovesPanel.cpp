@@ -5,7 +5,7 @@
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/boosters/AddMovesBoosters.h"
 #include "game/session/BoosterEvent.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 #include "game/shell/texts/Language.h"
@@ -35,11 +35,11 @@ void MovesPanel::initViewElements() {
     if (_isDecorationActive) {
         activateTweens();
     }
-    if (GVars::isBonusLevel()) {
+    if (context().flags().isBonusLevel) {
         // A wager's level has no place on the map: its number would name another level there.
         _view->setElementText(LEVEL_TITLE, Language::getText("hud_bonus_level"));
-    } else if (GVars::currentLevel()) {
-        _view->updateElementText(LEVEL_TITLE, GVars::currentLevel()->idLevel());
+    } else if (context().flags().currentLevel) {
+        _view->updateElementText(LEVEL_TITLE, context().flags().currentLevel->idLevel());
     }
     if (_movesCountTF) {
         _movesCountTF->setText(std::to_string(Main::userModel()->moves()));
@@ -69,7 +69,7 @@ void MovesPanel::onMovesCountChange(int moves) {
     if (moves >= 0) {
         setMovesCount(moves);
     }
-    if (moves <= ALERT_MOVES && !GVars::endGameInitialized()) {
+    if (moves <= ALERT_MOVES && !context().level().endGameInitialized) {
         activateDecoration();
         activateTweens();
         return;
@@ -122,7 +122,7 @@ void MovesPanel::update() {
 
 void MovesPanel::activate() {
     PanelController::activate();
-    EventDispatcher& bus = GVars::eventDispatcherMobile();
+    EventDispatcher& bus = context().bus();
     _whileActive.listen(bus, GameEvents::MOVES_COUNT_CHANGE, callback(this, &MovesPanel::onMovesCountChange));
     _whileActive.listen(bus, BoosterEvent::BOOSTER_APPLIED, callback(this, &MovesPanel::onBoosterApplied));
 }

@@ -7,7 +7,7 @@
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/goals/GameTasksMobile.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/Realms.h"
 #include "game/ui/views/DialogView.h"
 
@@ -75,7 +75,7 @@ void MainPersonagePanel::initPersonage() {
 }
 
 bool SecondaryPersonagePanel::isPanelAllowed() const {
-    const Ref<LevelInfo>& level = GVars::currentLevel();
+    const Ref<LevelInfo>& level = context().flags().currentLevel;
     return level && !isBossLevel(*level) && !BoosterMobile::getEnabledBoosters(level->idLevel(), false).empty();
 }
 
@@ -84,13 +84,14 @@ void SecondaryPersonagePanel::initPersonage() {
 }
 
 bool BossPersonagePanel::isPanelAllowed() const {
-    return GVars::currentLevel() && isBossLevel(*GVars::currentLevel()) && !GVars::isBonusLevel();
+    return context().flags().currentLevel && isBossLevel(*context().flags().currentLevel) &&
+           !context().flags().isBonusLevel;
 }
 
 void BossPersonagePanel::initPersonage() {
-    const auto boss =
-        Realms::isRegular(GVars::realm()) ? make<BossPersonage>() : make<BossPersonage>(GVars::realm(), true);
-    boss->setEpisodeId(GVars::currentLevel()->bossID());
+    const auto boss = Realms::isRegular(context().flags().realm) ? make<BossPersonage>()
+                                                                 : make<BossPersonage>(context().flags().realm, true);
+    boss->setEpisodeId(context().flags().currentLevel->bossID());
     _personage = boss;
 }
 

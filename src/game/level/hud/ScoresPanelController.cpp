@@ -9,7 +9,7 @@
 #include "game/level/hud/ProgressBarConfig.h"
 #include "game/level/hud/score/ScoresPanelStar.h"
 #include "game/records/levels/LevelInfo.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/sound/SoundManager.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/views/builder/DialogUIBuilder.h"
@@ -241,7 +241,8 @@ void ScoresPanelController::fillUp(bool isNew) {
 }
 
 std::vector<int> ScoresPanelController::thresholds() const {
-    return _starsScores.value_or(GVars::currentLevel() ? GVars::currentLevel()->scores() : std::vector<int>());
+    return _starsScores.value_or(context().flags().currentLevel ? context().flags().currentLevel->scores()
+                                                                : std::vector<int>());
 }
 
 int ScoresPanelController::getStarsCountByScore(double score) const {

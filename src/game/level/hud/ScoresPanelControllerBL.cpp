@@ -6,7 +6,7 @@
 #include "foundation/utils/StringUtils.h"
 #include "game/level/hud/score/ScoresPanelStar.h"
 #include "game/records/levels/LevelInfo.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/views/builder/DialogUIBuilder.h"
 #include "game/ui/widgets/TwinTextController.h"
@@ -133,8 +133,8 @@ void ScoresPanelControllerBL::updateStarScores() const {
     if (!_view) {
         return;
     }
-    const std::vector<int> scores =
-        starsScores().value_or(GVars::currentLevel() ? GVars::currentLevel()->scores() : std::vector<int>());
+    const std::vector<int> scores = starsScores().value_or(
+        context().flags().currentLevel ? context().flags().currentLevel->scores() : std::vector<int>());
     for (int index = 0; index < MAX_STARS_COUNT; ++index) {
         const auto text = _view->getTextFieldByName(starElement(STAR_SCORE_TF_NAME, index));
         if (!text) {

@@ -10,7 +10,6 @@
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/session/BoosterEvent.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/TutorialGate.h"
 #include "game/shell/layout/LayoutBlock.h"
 
@@ -72,7 +71,7 @@ void BoosterPersonage::takeBooster(BoosterMobile* booster) {
 }
 
 void BoosterPersonage::activate() {
-    auto& bus = GVars::eventDispatcherMobile();
+    auto& bus = context().bus();
     _events.listen(bus, BoosterEvent::BOOSTER_SELECTED, callback(this, &BoosterPersonage::onBoosterSelected));
     _events.listen(bus, BoosterEvent::BOOSTER_APPLIED, callback(this, &BoosterPersonage::onBoosterApplied));
     _events.listen(bus, BoosterEvent::BOOSTER_CANCELED, callback(this, &BoosterPersonage::onBoosterCanceled));
@@ -160,7 +159,7 @@ void BoosterPersonage::play(const std::string& name, Callback<> onComplete, bool
 void BoosterPersonage::onBoosterSelected(BoosterMobile& booster) {
     _booster = &booster;
     _useListener.cancel();
-    _useListener.listen(GVars::eventDispatcherMobile(), BoosterEvent::BOOSTER_USED_MANUAL,
+    _useListener.listen(context().bus(), BoosterEvent::BOOSTER_USED_MANUAL,
                         callback(this, &BoosterPersonage::onBoosterUsed));
     installAsApplyStep();
     _skin = INITIAL_SKIN;
@@ -251,7 +250,7 @@ void BoosterPersonage::onBoosterApplied(BoosterMobile& booster) {
         return;
     }
     play(SecondaryPersonageHelper::getMoveOutBoosterAnimaName(_skin), callback(this, [this] {
-             GVars::eventDispatcherMobile().dispatch(PersonageEvent::MOVE_OUT_COMPLETE);
+             context().bus().dispatch(PersonageEvent::MOVE_OUT_COMPLETE);
              _waits.hold(Clock::main().delayCall(callback(this, &BoosterPersonage::onMovedOut), PUT_BACK_DELAY));
          }));
 }

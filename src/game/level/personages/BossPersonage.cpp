@@ -6,7 +6,7 @@
 #include "game/animation/bones/IBoneAnimation.h"
 #include "game/level/personages/ActivePersonageConfigs.h"
 #include "game/rules/bosses/BossActions.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/sound/SoundManager.h"
 
@@ -44,7 +44,7 @@ void BossPersonage::init(Callback<IBoneAnimation*> onComplete) {
 
 void BossPersonage::activate() {
     GamePersonageWithHealthBar::activate();
-    EventDispatcher& bus = GVars::eventDispatcherMobile();
+    EventDispatcher& bus = context().bus();
     _events.listen(bus, GameEvents::BOSS_LIFE_CHANGE, callback(this, &BossPersonage::onLifeChange));
     _events.listen(bus, BossActions::BOSS_ACTION_START, callback(this, &BossPersonage::onAttack));
     activateSmileTimer();

@@ -3,7 +3,7 @@
 #include "engine/display/input/TouchEvent.h"
 #include "game/animation/bones/IBoneAnimation.h"
 #include "game/session/BoosterEvent.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/sound/SoundManager.h"
 #include "game/ui/dialogs/DialogMobile.h"
 
@@ -137,7 +137,7 @@ void GamePersonageMobile::reset() {
 }
 
 void SecondaryGamePersonage::activate() {
-    EventDispatcher& bus = GVars::eventDispatcherMobile();
+    EventDispatcher& bus = context().bus();
     _boosterEvents.cancel();
     _boosterEvents.listen(bus, BoosterEvent::BOOSTER_SELECTED,
                           callback(this, &SecondaryGamePersonage::onBoosterSelected));

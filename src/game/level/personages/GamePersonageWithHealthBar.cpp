@@ -9,7 +9,7 @@
 #include "game/animation/bones/SkeletalAnimation.h"
 #include "game/level/hud/PersonageHealthBar.h"
 #include "game/level/personages/ActivePersonageConfigs.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/layout/LayoutBlock.h"
@@ -119,7 +119,7 @@ Ref<IBoneAnimation> GamePersonageWithHealthBar::initAnimation(int personageIndex
 
 void GamePersonageWithHealthBar::activate() {
     BaseGamePersonage::activate();
-    _orientation.listen(GVars::eventDispatcherMobile(), GameEvents::ORIENTATION_CHANGED,
+    _orientation.listen(context().bus(), GameEvents::ORIENTATION_CHANGED,
                         callback(this, &GamePersonageWithHealthBar::onOrientationChanged));
 }
 

@@ -2,7 +2,7 @@
 
 #include "game/animation/bones/IBoneAnimation.h"
 #include "game/records/levels/LevelInfo.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 
 #include <algorithm>
 #include <iterator>
@@ -19,7 +19,7 @@ void LevelTargetAnimationMobile::construct() {
 }
 
 std::string LevelTargetAnimationMobile::episodeSkin() {
-    const int episode = GVars::currentLevel() ? GVars::currentLevel()->episode() : 0;
+    const int episode = context().flags().currentLevel ? context().flags().currentLevel->episode() : 0;
     const int count = static_cast<int>(std::size(SKINS));
     return SKINS[((episode % count) + count) % count];
 }

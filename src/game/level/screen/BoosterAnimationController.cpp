@@ -13,7 +13,7 @@
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/BoosterEvent.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/layout/LayoutBlock.h"
@@ -48,7 +48,7 @@ void BoosterAnimationController::init() {
 
 void BoosterAnimationController::activate() {
     _listener.cancel();
-    _listener.listen(GVars::eventDispatcherMobile(), BoosterEvent::BOOSTER_USED_MANUAL,
+    _listener.listen(context().bus(), BoosterEvent::BOOSTER_USED_MANUAL,
                      callback(this, &BoosterAnimationController::onBoosterUsed));
 }
 

@@ -5,7 +5,7 @@
 #include "foundation/Log.h"
 #include "foundation/config/Config.h"
 #include "game/field/match/FieldMobile.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 
 #include <cmath>
 
@@ -90,7 +90,7 @@ std::vector<Point> ExplosionTween::parabola(Point start, Point end) const {
         }
         return points;
     }
-    const double fieldHeight = GVars::field() ? GVars::field()->height() : 0;
+    const double fieldHeight = context().level().field ? context().level().field->height() : 0;
     const double xm = std::min(x0, x1) + std::trunc(std::trunc(std::abs(x1 - x0)) / 2);
     const double ym = std::min(y0, y1) - _config["height"].toNumber() * fieldHeight;
     const double s = (y1 - y0) / (x1 - x0);

@@ -11,7 +11,6 @@
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/BoosterEvent.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/session/GameLogData.h"
 #include "game/session/TutorialGate.h"
@@ -33,9 +32,9 @@ namespace {
 constexpr int MAX_STARS = 3;
 
 void recallBestScore(LevelInfo& level) {
-    Log::info(fmt::format("GameState | init | levelId={} realm={} episode={} levelType={}", level.id(), GVars::realm(),
-                          level.episode(), level.levelType()));
-    if (const auto result = Main::userModel()->getLevelFromHistory(level.id(), GVars::realm())) {
+    Log::info(fmt::format("GameState | init | levelId={} realm={} episode={} levelType={}", level.id(),
+                          context().flags().realm, level.episode(), level.levelType()));
+    if (const auto result = Main::userModel()->getLevelFromHistory(level.id(), context().flags().realm)) {
         level.bestScore = toUint32(result->scores);
     }
 }
@@ -78,15 +77,15 @@ void GameState::init() {
         throw Error("Invalid game data");
     }
     LevelHelper::updateCurrentLevel(_arguments[0]);
-    if (const auto level = GVars::currentLevel()) {
+    if (const auto level = context().flags().currentLevel) {
         if (const auto problem = level->findBuildProblem()) {
             return AlertMobile::showMessage(*problem, callback([] { MobileRoot::instance().endGame(); }));
         }
         recallBestScore(*level);
     }
-    GVars::eventDispatcherMobile().dispatch(GameEvents::LEVEL_START);
-    GVars::setIsNewLevelComplete(false);
-    if (!GVars::isBonusLevel()) {
+    context().bus().dispatch(GameEvents::LEVEL_START);
+    context().flags().isNewLevelComplete = false;
+    if (!context().flags().isBonusLevel) {
         Main::userModel()->setLives(std::max(Main::userModel()->lives() - 1, 0), "playLevel");
     }
 }
@@ -101,7 +100,7 @@ void GameState::onEnter() {
     BackButtonUtil::addCallback(callback(this, &GameState::onBackKey));
     SettingsConfig::Music() ? SoundManager::playMusic() : SoundManager::stopMusic();
 
-    EventDispatcher& bus = GVars::eventDispatcherMobile();
+    EventDispatcher& bus = context().bus();
     _scope.listen(bus, GameEvents::SCORES_COUNT_CHANGED, callback(this, &GameState::updateScores));
     _scope.listen(bus, GameEvents::MOVES_COUNT_CHANGE, callback(_view, &GameStateView::movesCountChange));
     _scope.listen(bus, BoosterEvent::BOOSTER_APPLIED, callback(_view, &GameStateView::boosterApplied));
@@ -112,12 +111,12 @@ void GameState::onEnter() {
 
 void GameState::onExit() {
     BackButtonUtil::removeCallback(callback(this, &GameState::onBackKey));
-    GVars::eventDispatcherMobile().removeEventListener(GameEvents::GAME_WIN, callback(this, &GameState::onWin));
+    context().bus().removeEventListener(GameEvents::GAME_WIN, callback(this, &GameState::onWin));
     _scope.cancel();
 }
 
 void GameState::listenForWin() {
-    GVars::eventDispatcherMobile().addEventListener(GameEvents::GAME_WIN, callback(this, &GameState::onWin));
+    context().bus().addEventListener(GameEvents::GAME_WIN, callback(this, &GameState::onWin));
 }
 
 void GameState::onBackKey() {
@@ -127,7 +126,7 @@ void GameState::onBackKey() {
 }
 
 void GameState::updateScores() {
-    const auto level = GVars::currentLevel();
+    const auto level = context().flags().currentLevel;
     if (!level || level->scores().empty()) {
         return Log::warning("GameState - updateScores failed");
     }
@@ -141,7 +140,7 @@ void GameState::updateScores() {
 }
 
 void GameState::onWin(const Value& onPresented) {
-    GVars::eventDispatcherMobile().removeEventListener(GameEvents::GAME_WIN, callback(this, &GameState::onWin));
+    context().bus().removeEventListener(GameEvents::GAME_WIN, callback(this, &GameState::onWin));
     if (onPresented.isCallback()) {
         _view->showWinAnimation(onPresented.to<Callback<>>());
     }

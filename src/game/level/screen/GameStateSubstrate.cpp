@@ -8,7 +8,6 @@
 #include "game/level/dialogs/AllTasksComplete.h"
 #include "game/rules/boosters/BoosterDecorationConfig.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/layout/stageSize.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -21,9 +20,8 @@ void GameStateSubstrate::construct() {
     const Value entry = Config::getDisplayConfig("GameStateSubstrate");
     _config = make<BoosterDecorationConfig>(entry);
     if (!entry.isNull() && _config->enabled) {
-        _scope.listen(GVars::eventDispatcherMobile(), GameEvents::ALL_TASKS_COMPLETE,
-                      callback(this, &GameStateSubstrate::show));
-        _scope.listen(GVars::eventDispatcherMobile(), GameEvents::GAME_WIN, callback(this, &GameStateSubstrate::hide));
+        _scope.listen(context().bus(), GameEvents::ALL_TASKS_COMPLETE, callback(this, &GameStateSubstrate::show));
+        _scope.listen(context().bus(), GameEvents::GAME_WIN, callback(this, &GameStateSubstrate::hide));
     }
 }
 
@@ -52,9 +50,9 @@ void GameStateSubstrate::createMask() {
     }
     _tint = make<Quad>(stageSize().x, stageSize().y, look->color);
     _tint->setTouchable(look->touchable);
-    _tint->setAlpha(GVars::field() ? 0 : look->alpha);
-    if (GVars::field()) {
-        GVars::field()->animationClock().tween(_tint, look->delay).fadeTo(look->alpha);
+    _tint->setAlpha(context().level().field ? 0 : look->alpha);
+    if (context().level().field) {
+        context().level().field->animationClock().tween(_tint, look->delay).fadeTo(look->alpha);
     }
     addChild(_tint);
 }

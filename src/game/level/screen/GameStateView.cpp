@@ -37,7 +37,6 @@
 #include "game/rules/farm/HelperUnlockPreviewController.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/assets/ImageManagerMobile.h"
@@ -85,7 +84,7 @@ bool isBossLevel() {
 }
 
 std::string layoutPostfix() {
-    if (GVars::isBonusLevel()) {
+    if (context().flags().isBonusLevel) {
         return "BL";
     }
     return isBossLevel() ? "Boss" : "";
@@ -101,7 +100,7 @@ void discard(Ref<Part>& part) {
 } // namespace
 
 bool GameStateView::levelHasTask(int taskFlag) {
-    return GVars::currentLevel() && (GVars::currentLevel()->type() & taskFlag) != 0;
+    return context().flags().currentLevel && (context().flags().currentLevel->type() & taskFlag) != 0;
 }
 
 template <class Panel>
@@ -130,7 +129,7 @@ void GameStateView::init(Callback<> onComplete) {
     addChild(_animationLayer);
     renewSubstrate();
     FlyingObject::initTextures();
-    _visit.listen(GVars::eventDispatcherMobile(), GameEvents::ORIENTATION_CHANGED,
+    _visit.listen(context().bus(), GameEvents::ORIENTATION_CHANGED,
                   callback(this, &GameStateView::onOrientationChanged));
     _initComplete = std::move(onComplete);
     initQueueStepComplete();
@@ -138,7 +137,7 @@ void GameStateView::init(Callback<> onComplete) {
 
 void GameStateView::registerPanels() {
     StatePanels& hud = *panels();
-    if (GVars::isBonusLevel()) {
+    if (context().flags().isBonusLevel) {
         hud.addPanelController(make<ScoresPanelControllerBL>());
     } else {
         hud.addPanelController(make<ScoresPanelController>());
@@ -187,7 +186,7 @@ void GameStateView::renewBackground() {
 
 void GameStateView::renewSubstrate() {
     discard(_substrate);
-    if (GVars::isBonusLevel()) {
+    if (context().flags().isBonusLevel) {
         _substrate = make<GameStateSubstrate>();
         addChildAt(_substrate, 1);
     }
@@ -198,7 +197,7 @@ void GameStateView::initPersonages() {
         splash->deactivate();
     }
     if (BossPersonage* boss = getBossPersonage()) {
-        boss->setEpisodeId(GVars::currentLevel()->bossID());
+        boss->setEpisodeId(context().flags().currentLevel->bossID());
         boss->init();
         const auto splash = make<BossSplashAnimation>();
         splash->init();
@@ -219,7 +218,7 @@ void GameStateView::onAddToStage() {
     if (std::exchange(_isOnStage, true)) {
         return;
     }
-    GVars::setGlobalLayerMobile(this);
+    context().level().globalLayerMobile = this;
     _splashLayer = make<Sprite>();
     addChild(_splashLayer);
     createField();
@@ -231,11 +230,11 @@ void GameStateView::onAddToStage() {
 
 void GameStateView::createField() {
     // The state has told the player of a level that cannot be built.
-    if (!GVars::currentLevel() || GVars::currentLevel()->findBuildProblem()) {
+    if (!context().flags().currentLevel || context().flags().currentLevel->findBuildProblem()) {
         return;
     }
     _gameField = make<FieldMobile>();
-    GVars::setField(_gameField);
+    context().level().field = _gameField;
     _gameField->generateField();
     if (LayoutBlock* block = namedBlock(LayoutHelper::FIELD_BLOCK)) {
         block->setElement(_gameField);
@@ -282,12 +281,12 @@ void GameStateView::destroyField() {
         block->removeElement();
     }
     discard(_gameField);
-    GVars::setField(nullptr);
+    context().level().field = nullptr;
 }
 
 void GameStateView::onStartEffectsComplete() {
     if (_isOnStage) {
-        GVars::eventDispatcherMobile().dispatch(GameEvents::GAME_VIEW_INITIALIZED);
+        context().bus().dispatch(GameEvents::GAME_VIEW_INITIALIZED);
         scheduleHelperPopup();
     }
 }
@@ -390,7 +389,7 @@ void GameStateView::dispose() {
     _visit.cancel();
     endWin();
     destroyField();
-    GVars::setGlobalLayerMobile(nullptr);
+    context().level().globalLayerMobile = nullptr;
     if (const auto controller = std::exchange(_boosterAnimationController, nullptr)) {
         controller->deactivate();
         controller->dispose();
@@ -484,7 +483,7 @@ GamePersonageMobile* GameStateView::getReplacedBoosterPersonage() {
 // The running level
 
 void GameStateView::starCollected(int starsCount) {
-    GVars::eventDispatcherMobile().dispatch(GameEvents::COLLECT_STAR);
+    context().bus().dispatch(GameEvents::COLLECT_STAR);
     FlyingObject::getSkin();
     if (GamePersonageMobile* heroine = getMainPersonage()) {
         heroine->setCurrentSkin(FlyingObject::currentSkin());
@@ -557,7 +556,7 @@ void GameStateView::releaseBoosterOffer() {
 }
 
 void GameStateView::updateBoosterOffer(int moves) {
-    if (moves >= BOOSTER_OFFER_MOVES || GVars::endGameInitialized()) {
+    if (moves >= BOOSTER_OFFER_MOVES || context().level().endGameInitialized) {
         if (_boosterOffer) {
             _boosterOffer->hide();
         }

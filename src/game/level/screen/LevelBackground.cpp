@@ -2,7 +2,7 @@
 
 #include "engine/display/filters/BlurFilter.h"
 #include "game/records/levels/LevelInfo.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/Realms.h"
 #include "game/shell/device/DeviceServicesUtil.h"
 #include "game/shell/layout/stageSize.h"
@@ -25,14 +25,14 @@ struct AssetNames {
 };
 
 AssetNames currentNames() {
-    if (!DisplayManager::isHW() && GVars::isFirstPlay()) {
+    if (!DisplayManager::isHW() && context().flags().isFirstPlay) {
         return {"episodeBackgroundLow_1", "jpg-episodeBackgroundLow"};
     }
-    if (GVars::isBonusLevel() || Realms::isRegular()) {
-        const int episode = std::max(1, GVars::currentLevel() ? GVars::currentLevel()->episode() : 1);
+    if (context().flags().isBonusLevel || Realms::isRegular()) {
+        const int episode = std::max(1, context().flags().currentLevel ? context().flags().currentLevel->episode() : 1);
         return {fmt::format("episodeBackgroundLow_{}", episode), fmt::format("jpg-episodeBackgroundLow{}", episode)};
     }
-    const std::string alias = Realms::getRealmAlias(GVars::realm());
+    const std::string alias = Realms::getRealmAlias(context().flags().realm);
     return {fmt::format("episodeBackground{}Low_1", alias), fmt::format("jpg-episodeBackground{}Low", alias)};
 }
 

@@ -8,7 +8,7 @@
 #include "game/records/levels/LevelInfo.h"
 #include "game/records/levels/TaskConditionModel.h"
 #include "game/rules/goals/GameTasksMobile.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/ui/views/PersonageUpdater.h"
 #include "game/ui/views/UIElement.h"
 #include "game/ui/views/builder/DialogUIBuilder.h"
@@ -58,9 +58,10 @@ void GameTasksContainer::alignAsConfigured(std::string_view dialogName) {
 
 const GameTasksContainer::Conditions& GameTasksContainer::levelConditions() {
     if (!_levelConditions) {
-        const Ref<LevelInfo>& level = GVars::currentLevel();
+        const Ref<LevelInfo>& level = context().flags().currentLevel;
         _levelConditions =
-            level ? LevelHelper::getLevelConditions(level->id(), GVars::effectiveRealm(), _isBonusLevel) : Conditions();
+            level ? LevelHelper::getLevelConditions(level->id(), context().flags().effectiveRealm(), _isBonusLevel)
+                  : Conditions();
     }
     return *_levelConditions;
 }
@@ -205,7 +206,7 @@ void GameTasksContainer::remove() {
 }
 
 int GameTaskContainerHelper::helperID() {
-    return GVars::currentLevel() ? GVars::currentLevel()->gameHelperConditions()["id"].toInt() : 0;
+    return context().flags().currentLevel ? context().flags().currentLevel->gameHelperConditions()["id"].toInt() : 0;
 }
 
 void GameTaskContainerHelper::updateHelperAnimation(UIElement* element) {

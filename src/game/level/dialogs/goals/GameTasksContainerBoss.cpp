@@ -7,7 +7,7 @@
 #include "game/level/screen/GameStateView.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/records/levels/TaskFlags.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
 #include "game/ui/views/DialogView.h"
@@ -25,7 +25,7 @@ constexpr double ICON_HEIGHT = 1.5;
 /// The share of the boss's life that the bought easing takes.
 double discountRatio(const LevelInfo& level) {
     const double taken =
-        level.levelEasingData()[std::to_string(GVars::levelEasingBoughtPrice())]["B"].valueOr(0).toNumber();
+        level.levelEasingData()[std::to_string(context().flags().levelEasingBoughtPrice)]["B"].valueOr(0).toNumber();
     const double life = level.bossLife().valueOr(0).toNumber();
     return std::round((life != 0 && !std::isnan(life) ? taken / life : taken) * 100) / 100;
 }
@@ -48,7 +48,7 @@ Ref<DialogView> createHealthBarView(bool isDiscount) {
         const auto bar = make<PersonageHealthBarDiscount>(GameTasksContainerBoss::HEALTH_BAR_NAME);
         bar->setExternalView(view);
         view->activateTweens();
-        bar->setRatio(discountRatio(*GVars::currentLevel()));
+        bar->setRatio(discountRatio(*context().flags().currentLevel));
     } else {
         const auto bar = make<PersonageHealthBar>(GameTasksContainerBoss::HEALTH_BAR_NAME);
         bar->setExternalView(view);
@@ -75,7 +75,7 @@ void GameTasksContainerBoss::initView(DisplayObjectContainer* holder, DisplayObj
     if (!holder) {
         return;
     }
-    if (!GVars::currentLevel() || !(GVars::currentLevel()->type() & TaskFlags::TASK_FLAG_BOSS_TASK)) {
+    if (!context().flags().currentLevel || !(context().flags().currentLevel->type() & TaskFlags::TASK_FLAG_BOSS_TASK)) {
         showCustomBoss(false);
         return;
     }

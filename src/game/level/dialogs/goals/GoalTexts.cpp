@@ -2,7 +2,7 @@
 
 #include "game/records/levels/LevelInfo.h"
 #include "game/records/levels/TaskFlags.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/texts/Language.h"
 
 namespace skyrowan {
@@ -42,7 +42,7 @@ std::string bossSweets(const LevelInfo& level) {
 } // namespace
 
 std::vector<GoalTexts::Goal> GoalTexts::ofLevel() {
-    const Ref<LevelInfo>& level = GVars::currentLevel();
+    const Ref<LevelInfo>& level = context().flags().currentLevel;
     std::vector<Goal> goals;
     for (const Goal& goal : GOALS) {
         if (level && (level->type() & goal.flags) != 0) {
@@ -64,7 +64,7 @@ std::vector<std::string> GoalTexts::keys() {
 }
 
 std::string GoalTexts::text(const std::string& key) {
-    const Ref<LevelInfo>& level = GVars::currentLevel();
+    const Ref<LevelInfo>& level = context().flags().currentLevel;
     if (key == BOSS_SWEETS_KEY) {
         return level ? Language::getText(key, bossSweets(*level)) : std::string();
     }

@@ -11,7 +11,7 @@
 #include "game/player/helpers/GameHelperData.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/helpers/GameHelperConditionsConverter.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/layout/LayoutBlock.h"
 #include "game/shell/texts/Language.h"
@@ -119,7 +119,7 @@ void HelperScrollItemView::update(IScrollItem* item) {
 
 void HelperScrollItemView::drawChoice() {
     // The dragon that the shown level charges has the marked card, so that the dialog tells who helps there.
-    const Ref<LevelInfo>& level = GVars::currentLevel();
+    const Ref<LevelInfo>& level = context().flags().currentLevel;
     const bool isChosen =
         _valid && _item->isUnlocked() && level && !level->gameHelperConditions().isNull() &&
         GameHelperConditionsConverter::getHelperID(level->gameHelperConditions()) == _item->helperData()->id;

@@ -13,7 +13,6 @@
 #include "game/rules/helpers/GameHelperActions.h"
 #include "game/rules/helpers/GameHelperAnimationsConfig.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
@@ -50,7 +49,7 @@ void sortHelpersReversed(std::vector<Ref<IScrollItem>>& items) {
 } // namespace
 
 bool HelpersSidePanel::needToShow() {
-    const std::string& realm = GVars::realm();
+    const std::string& realm = context().flags().realm;
     const bool isMapRealm = Realms::isRegular(realm) || Realms::isStoryEpisode(realm);
     const std::string entry = DialogView::getCorrectConfigName(CLASS_NAME, DisplayManager::isLandscapeOrientation());
     return !MobileRoot::isInGameState() && isMapRealm && !Config::getPopupsConfig(entry).isNull();

@@ -14,7 +14,6 @@
 #include "game/records/save/HistoryItemContract.h"
 #include "game/server/ServerAPI.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/SocialEvents.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Frame.h"
@@ -46,7 +45,7 @@ constexpr auto CLICK_SOUND = "sound_click_button";
 constexpr auto CONNECT_PLACE = "levelStart";
 
 int currentLevelId() {
-    return GVars::currentLevel() ? GVars::currentLevel()->id() : 0;
+    return context().flags().currentLevel ? context().flags().currentLevel->id() : 0;
 }
 
 bool hasProfile(const FriendModel* one) {
@@ -91,7 +90,7 @@ bool Leaderboard::hasPassedCurrentLevel(std::string_view realm) {
 }
 
 bool Leaderboard::needToShow() {
-    if (MobileRoot::isInGameState() || !Realms::isRegular(GVars::realm())) {
+    if (MobileRoot::isInGameState() || !Realms::isRegular(context().flags().realm)) {
         return false;
     }
     if (!isLoggedIn()) {
@@ -106,7 +105,7 @@ bool Leaderboard::hasFriendsOnLevel() {
     }
     const int levelId = currentLevelId();
     for (const Ref<FriendModel>& one :
-         FriendsModelData::getSortedFriends(levelId - 1, hasPassedCurrentLevel(GVars::realm()))) {
+         FriendsModelData::getSortedFriends(levelId - 1, hasPassedCurrentLevel(context().flags().realm))) {
         if (hasProfile(one.get()) && one->getLastLevelId() >= levelId) {
             return true;
         }
@@ -277,8 +276,8 @@ void Leaderboard::onConnectTouch(TouchEvent& event) {
     if (_connectHandler) {
         _connectHandler(event);
     }
-    const LevelInfo* level = GVars::currentLevel().get();
-    context().one<TrackGame>().ts1().FBConnectClick(toUint32(currentLevelId()), GVars::realm(),
+    const LevelInfo* level = context().flags().currentLevel.get();
+    context().one<TrackGame>().ts1().FBConnectClick(toUint32(currentLevelId()), context().flags().realm,
                                                     level ? level->levelType() : "", CONNECT_PLACE);
 }
 

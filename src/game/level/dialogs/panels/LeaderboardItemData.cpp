@@ -2,7 +2,7 @@
 
 #include "engine/display/DisplayObject.h"
 #include "game/records/levels/LevelInfo.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/Frame.h"
 #include "game/shell/social/Social.h"
 #include "game/shell/views/MaskingSprite.h"
@@ -67,7 +67,7 @@ void LeaderboardItemData::decideOffer() {
 /// The last result on the current level counts, when there are several.
 void LeaderboardItemData::decideScore() {
     _userScores = 0;
-    const int levelId = GVars::currentLevel() ? GVars::currentLevel()->id() : 0;
+    const int levelId = context().flags().currentLevel ? context().flags().currentLevel->id() : 0;
     for (const Ref<FriendHistoryItem>& entry : _friend->history.value_or(FriendModel::History{})) {
         if (entry && entry->level == levelId) {
             _userScores = static_cast<int>(entry->scores);

@@ -5,7 +5,7 @@
 #include "game/animation/actions/TweenPackage.h"
 #include "game/player/AppUserModel.h"
 #include "game/records/save/RealmContract.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "game/ui/views/DialogView.h"
@@ -16,10 +16,10 @@ namespace {
 
 const RealmServerContract* currentRealmData() {
     AppUserModel& player = *Main::userModel();
-    if (Realms::isAdditionalEpisodeServer(GVars::realm())) {
+    if (Realms::isAdditionalEpisodeServer(context().flags().realm)) {
         return player.realmAdditionalServerUserData().get();
     }
-    if (Realms::isBackgroundEpisodeServer(GVars::realm())) {
+    if (Realms::isBackgroundEpisodeServer(context().flags().realm)) {
         return player.realmBackgroundServerUserData().get();
     }
     return player.realmServerUserData().get();

@@ -11,7 +11,7 @@
 #include "game/records/levels/TaskConditionModel.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/TaskImageHelper.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/display/DisposeUtil.h"
 #include "game/ui/views/DialogView.h"
@@ -92,8 +92,8 @@ void GameTaskSlot::release(bool disposeView) {
 
 void GameTaskSlot::setTaskCondition(TaskConditionModel* condition) {
     _taskCondition = condition;
-    _isCountless = condition && isBossCondition(*condition) && GVars::currentLevel() &&
-                   GVars::currentLevel()->bossModeConditions()[condition->conditionKey()] == 0;
+    _isCountless = condition && isBossCondition(*condition) && context().flags().currentLevel &&
+                   context().flags().currentLevel->bossModeConditions()[condition->conditionKey()] == 0;
     refresh();
 }
 

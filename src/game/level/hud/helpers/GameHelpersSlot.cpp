@@ -19,7 +19,6 @@
 #include "game/rules/helpers/GameHelperActions.h"
 #include "game/rules/helpers/GameHelperUpgradeManager.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/session/GameStates.h"
 #include "game/shell/sound/SoundManager.h"
@@ -41,7 +40,7 @@ constexpr auto RESTING_HINT = "helper_resting_hint";
 constexpr auto RESTING_HINT_VIEW = "TooltipWide";
 
 void send(EventName name, const Value& data) {
-    GVars::eventDispatcherMobile().dispatch(name, data);
+    context().bus().dispatch(name, data);
 }
 
 } // namespace
@@ -221,15 +220,14 @@ void GameHelpersSlot::armBuyTouch() {
 }
 
 void GameHelpersSlot::onFireTouch(TouchEvent& event) {
-    if (GVars::inputBlocked() || !TouchUtils::isTouchEndPhaseValid(event)) {
+    if (context().level().inputBlocked() || !TouchUtils::isTouchEndPhaseValid(event)) {
         return;
     }
     _helperSlot->playJumpAnimation();
     SoundManager::playSound(ACTION_SOUND + std::to_string(_id + 1));
     setUsedState();
     _afterFire.cancel();
-    _afterFire.listen(GVars::eventDispatcherMobile(), GameEvents::STATE_CHANGE,
-                      callback(this, &GameHelpersSlot::onStateAfterFire));
+    _afterFire.listen(context().bus(), GameEvents::STATE_CHANGE, callback(this, &GameHelpersSlot::onStateAfterFire));
     _propertySlot->setProgress(0);
     _fireTouch.cancel();
     send(GameEvents::HELPER_ACTION, Value::map({{"id", _id}}));
@@ -239,7 +237,7 @@ void GameHelpersSlot::onFireTouch(TouchEvent& event) {
 void GameHelpersSlot::onStateAfterFire() {
     // A fired helper whose action still waits for a quiet field, or runs, is not spent yet: the turn it sees ready
     // may come before its action.
-    if (GVars::state() != GameStates::READY_FOR_TURN || GameHelperActions::ready()) {
+    if (context().level().state() != GameStates::READY_FOR_TURN || GameHelperActions::ready()) {
         return;
     }
     _afterFire.cancel();
@@ -249,7 +247,7 @@ void GameHelpersSlot::onStateAfterFire() {
 }
 
 void GameHelpersSlot::onBuyTouch(TouchEvent& event) {
-    if (_buyingLock || GVars::endGameInitialized() || !TouchUtils::isTouchEndPhaseValid(event)) {
+    if (_buyingLock || context().level().endGameInitialized || !TouchUtils::isTouchEndPhaseValid(event)) {
         return;
     }
     _buyTouch.cancel();
@@ -301,9 +299,9 @@ void GameHelpersSlot::playShowReadyAnimation() {
 }
 
 void GameHelpersSlot::tryShowReadyAnimation() {
-    if (GVars::inputBlocked()) {
+    if (context().level().inputBlocked()) {
         _readyWait.cancel();
-        _readyWait.listen(GVars::eventDispatcherMobile(), GameEvents::STATE_CHANGE,
+        _readyWait.listen(context().bus(), GameEvents::STATE_CHANGE,
                           callback(this, &GameHelpersSlot::tryShowReadyAnimation));
         return;
     }
@@ -314,7 +312,7 @@ void GameHelpersSlot::tryShowReadyAnimation() {
 }
 
 void GameHelpersSlot::onShowReadyComplete() {
-    if (FieldMobile* field = GVars::field().get()) {
+    if (FieldMobile* field = context().level().field.get()) {
         _readyAnimation.hold(
             field->animationClock().delayCall(callback(this, &GameHelpersSlot::playHideReadyAnimation), READY_PAUSE));
     }

@@ -10,7 +10,7 @@
 #include "game/field/match/FieldMobile.h"
 #include "game/level/screen/GameStateView.h"
 #include "game/rules/boosters/BoosterMobile.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/sound/SoundManager.h"
 
@@ -41,10 +41,10 @@ bool BoosterBoneAnimation::hasSetting(std::string_view key) const {
 }
 
 Point BoosterBoneAnimation::fieldScale() {
-    if (!GVars::field()) {
+    if (!context().level().field) {
         return {1, 1};
     }
-    const Matrix matrix = GVars::field()->getTransformationMatrix(nullptr);
+    const Matrix matrix = context().level().field->getTransformationMatrix(nullptr);
     return {matrix.a, matrix.d};
 }
 
@@ -60,7 +60,7 @@ void BoosterBoneAnimation::prepare(BoosterMobile* booster, Point position) {
         _screen->addChild(_animation);
         _animation->init(callback(this, &BoosterBoneAnimation::onReady));
     }
-    _orientation.listen(GVars::eventDispatcherMobile(), GameEvents::ORIENTATION_CHANGED,
+    _orientation.listen(context().bus(), GameEvents::ORIENTATION_CHANGED,
                         callback(this, &BoosterBoneAnimation::onOrientationChanged));
 }
 

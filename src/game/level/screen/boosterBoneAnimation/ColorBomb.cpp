@@ -1,7 +1,7 @@
 #include "game/level/screen/boosterBoneAnimation/ColorBomb.h"
 
 #include "game/animation/bones/IBoneAnimation.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
 
@@ -28,7 +28,7 @@ void ColorBomb::apply() {
     }
     playFromSetupPose();
     listenForApply(callback(this, &ColorBomb::onApply));
-    _turn.listen(GVars::eventDispatcherMobile(), GameEvents::STATE_CHANGE, callback(this, &ColorBomb::destroy));
+    _turn.listen(context().bus(), GameEvents::STATE_CHANGE, callback(this, &ColorBomb::destroy));
 }
 
 void ColorBomb::destroy() {

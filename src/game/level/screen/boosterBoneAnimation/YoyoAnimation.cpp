@@ -6,7 +6,7 @@
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/FieldConfig.h"
 #include "game/rules/boosters/BoosterLineDestroyerMobile.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 
 namespace skyrowan {
 namespace {
@@ -40,7 +40,7 @@ void YoyoAnimation::apply() {
 void YoyoAnimation::descend() {
     auto* line = as<BoosterLineDestroyerMobile>(_booster.get());
     const double targetY = line ? line->elementsBlowY() : 0;
-    const double fieldTop = GVars::field() ? GVars::field()->localToGlobal({0, 0}).y : 0;
+    const double fieldTop = context().level().field ? context().level().field->localToGlobal({0, 0}).y : 0;
     const double cellHeight = FieldMobile::config() ? FieldMobile::config()->cellSizeY : 0;
     const int cells = cellHeight > 0 ? static_cast<int>((targetY - fieldTop) / cellHeight) : 0;
     const double perCell = line ? line->delay() : 0;

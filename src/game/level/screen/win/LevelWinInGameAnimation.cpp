@@ -9,7 +9,7 @@
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/ScoresManager.h"
 #include "game/records/levelfiles/GameConfig.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/layout/LayoutBlock.h"
 #include "game/shell/layout/LayoutHelper.h"
@@ -146,10 +146,10 @@ void LevelWinInGameAnimation::dispose() {
 }
 
 void LevelWinInGameAnimation::startBlows() {
-    if (GVars::field()) {
+    if (context().level().field) {
         const double delay = (std::floor(ShowChance::between(0, 4)) + 1) / 10;
-        _blows.hold(GVars::field()->animationClock().delayCall(callback(this, &LevelWinInGameAnimation::createBlowAnim),
-                                                               delay));
+        _blows.hold(context().level().field->animationClock().delayCall(
+            callback(this, &LevelWinInGameAnimation::createBlowAnim), delay));
     }
 }
 

@@ -14,7 +14,6 @@
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/layout/LayoutBlock.h"
 
@@ -34,7 +33,7 @@ const bool winAnimationsEntered = [] {
 constexpr double STAR_DELAY = 1;
 
 Ref<ILevelWinInGameAnimation> chooseMessage() {
-    if (GVars::isBonusLevel()) {
+    if (context().flags().isBonusLevel) {
         return as<ILevelWinInGameAnimation>(AnimationMobile::getGameObjectAnimation("bonusLevelWinAnimation", false));
     }
     if (GameStateView::levelHasTask(GameTasksMobile::TASK_FLAG_BOSS_TASK)) {
@@ -66,7 +65,7 @@ void WinPresentation::start(Callback<> onComplete) {
     if (!_message) {
         return onComplete();
     }
-    if (GVars::isBonusLevel()) {
+    if (context().flags().isBonusLevel) {
         tellPrize(*_message);
     } else {
         Main::userModel()->setMovesAfterWin(Main::userModel()->moves());
@@ -100,7 +99,7 @@ void WinPresentation::showMessage() {
     if (_screen->gameField()) {
         _substrate->showStars();
     }
-    if (GVars::isBonusLevel()) {
+    if (context().flags().isBonusLevel) {
         tellPrize(*_message);
     }
     _message->setOnComplete(std::exchange(_onComplete, nullptr));
