@@ -15,7 +15,6 @@
 #include "game/rules/boosters/BoosterRegistry.h"
 #include "game/server/TransportManager.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/session/SocialEvents.h"
 #include "game/shell/Frame.h"
@@ -91,8 +90,7 @@ void BankMain::initCash(bool isSilent) {
         return;
     }
     _goodsListener.cancel();
-    _goodsListener.listen(GVars::eventDispatcherMobile(), GameEvents::GOODS_LOADED,
-                          callback(this, &BankMain::onGoodsLoaded));
+    _goodsListener.listen(context().bus(), GameEvents::GOODS_LOADED, callback(this, &BankMain::onGoodsLoaded));
     if (TransportManager::isOnline() && !_isSilent) {
         DialogManager::showLoadingLocker();
         if (_timeout) {
@@ -321,7 +319,7 @@ void BankMain::activate() {
         _balancePanel = BalanceInfoLayerSwitcher::of<BalanceInfoPanel>();
     }
     _balancePanel->prepareBalancePanel();
-    _whileActive.listen(GVars::eventDispatcherMobile(), GameEvents::BALANCE_CHANGED, callback(this, [this] {
+    _whileActive.listen(context().bus(), GameEvents::BALANCE_CHANGED, callback(this, [this] {
                             updateBalance();
                             refreshRows();
                         }));
@@ -398,8 +396,7 @@ void BankMain::buyItem(CurrencyItem* product) {
 
 void BankMain::registerPurchaseListeners() {
     _purchaseListeners.cancel();
-    _purchaseListeners.listen(GVars::eventDispatcherMobile(), GameEvents::IAP_ITEM_PURCHASED,
-                              callback(this, &BankMain::onPurchased));
+    _purchaseListeners.listen(context().bus(), GameEvents::IAP_ITEM_PURCHASED, callback(this, &BankMain::onPurchased));
     if (const auto& social = Frame::social()) {
         _purchaseListeners.listen(social, SocialEvents::PAYMENT_FAIL,
                                   callback(this, &BankMain::onBrowserPaymentFailed));

@@ -10,7 +10,6 @@
 #include "game/player/exchange/CurrencyExchangeManager.h"
 #include "game/server/SoftCurrencyManager.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 #include "game/shell/sound/SoundManager.h"
@@ -167,7 +166,7 @@ void BankSoftCurrency::activate() {
         position->activate();
     }
     liftBalancePanels();
-    _whileActive.listen(GVars::eventDispatcherMobile(), GameEvents::SOFT_CURRENCEY_BALANCE_CHANGED,
+    _whileActive.listen(context().bus(), GameEvents::SOFT_CURRENCEY_BALANCE_CHANGED,
                         callback(this, &BankSoftCurrency::updateBalance));
     DialogMobile::activate();
 }

@@ -9,7 +9,6 @@
 #include "game/player/UserSkillManager.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/session/GameLogData.h"
 #include "game/session/SocialEvents.h"
@@ -78,17 +77,18 @@ void PaymentHandler::buySuccess(const Value& payment) {
         context().one<GameLogData>().cBo += coins;
     }
     const TrackedLevel level =
-        GVars::currentLevel() ? TrackedLevel::current() : TrackedLevel::lastAvailable(GVars::realm());
-    tracks.coinsGet(level.id, GVars::realm(), level.type, coins, "payment");
+        context().flags().currentLevel ? TrackedLevel::current() : TrackedLevel::lastAvailable(context().flags().realm);
+    tracks.coinsGet(level.id, context().flags().realm, level.type, coins, "payment");
     if (payment.has("soft")) {
         const double soft = payment["soft"].toInt();
         if (soft > player->softCurrency()) {
-            tracks.softCurrencyGet(level.id, GVars::realm(), level.type, soft - player->softCurrency(), level.id);
+            tracks.softCurrencyGet(level.id, context().flags().realm, level.type, soft - player->softCurrency(),
+                                   level.id);
         }
         Ledger::settle(Ledger::SOFT, soft, "payment");
     }
     const TrackedLevel current = TrackedLevel::current();
-    tracks.successCoinsBuy(current.id, GVars::realm(), current.type, toUint32(coins), type.toString(),
+    tracks.successCoinsBuy(current.id, context().flags().realm, current.type, toUint32(coins), type.toString(),
                            tracks.bankCalledFrom(), UserSkillManager::precalculatedSkill());
     tracks.trackUserGroup(player->userGroup());
     context().one<TessaryManager>().offer().purchaseSuccessful();
@@ -97,7 +97,7 @@ void PaymentHandler::buySuccess(const Value& payment) {
     } else if (DialogMobile* shown = coinBank(true)) {
         shown->forceHide();
     }
-    GVars::eventDispatcherMobile().dispatch(GameEvents::IAP_ITEM_PURCHASED, payment);
+    context().bus().dispatch(GameEvents::IAP_ITEM_PURCHASED, payment);
     showResult(payment["status"].toString(), type);
 }
 

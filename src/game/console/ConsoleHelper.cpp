@@ -19,7 +19,6 @@
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/boosters/BoosterRegistry.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Realms.h"
 #include "game/shell/UserModel.h"
@@ -139,7 +138,7 @@ Ref<DialogMobile> lookUp(std::string_view className) {
 }
 
 void inRealmView(DialogMobile& dialog) {
-    dialog.setCustomViewName(std::string(dialog.className().qualifiedName) + GVars::realm());
+    dialog.setCustomViewName(std::string(dialog.className().qualifiedName) + context().flags().realm);
 }
 
 constexpr int BOMB_SELECTABLE = 122;
@@ -162,7 +161,7 @@ Value rewardsOf(const std::string& realm) {
 }
 
 std::string currentEpisodeKey() {
-    const Ref<ExtraEpisodeData>& current = Realms::isStoryEpisode(GVars::realm())
+    const Ref<ExtraEpisodeData>& current = Realms::isStoryEpisode(context().flags().realm)
                                                ? context().one<SEManager>().currentExtraEpisode()
                                                : context().one<EEManager>().currentExtraEpisode();
     return current ? current->key : "";
@@ -189,13 +188,13 @@ Value flexibleRewards(const std::string& data) {
 }
 
 Ref<LevelData> currentLevelData() {
-    const Ref<LevelInfo>& level = GVars::currentLevel();
-    return level ? LevelHelper::getLevelData(level->id(), GVars::realm()) : nullptr;
+    const Ref<LevelInfo>& level = context().flags().currentLevel;
+    return level ? LevelHelper::getLevelData(level->id(), context().flags().realm) : nullptr;
 }
 
 void openNodeDialog(DialogMobile& dialog, const std::optional<std::string>& data) {
     const Ref<LevelData> level = currentLevelData();
-    const Ref<NodeData> node = level ? LevelHelper::getNodeDataByLevelId(level->id, GVars::realm()) : nullptr;
+    const Ref<NodeData> node = level ? LevelHelper::getNodeDataByLevelId(level->id, context().flags().realm) : nullptr;
     if (wholeData(data) > 0) {
         if (level && level->scores.size() >= 2) {
             ScoresManager::setCurrent(level->scores[1] + 10);
@@ -264,15 +263,17 @@ void open(DialogMobile& dialog, std::string_view name, const std::optional<std::
     } else if (name == "ExtraEpisodeEnterFinalLevel") {
         DialogManager::showDialog(&dialog, Value(), currentEpisodeKey());
     } else if (name == "ExtraEpisodeInvite") {
-        DialogManager::showDialog(&dialog, Value(), GVars::realm());
+        DialogManager::showDialog(&dialog, Value(), context().flags().realm);
     } else if (name == "ExtraEpisodeReward") {
         const Ref<ExtraEpisodeData>& current = context().one<EEManager>().currentExtraEpisode();
-        const std::string realm = Realms::isRegular(GVars::realm()) ? (current ? current->key : "") : GVars::realm();
+        const std::string realm =
+            Realms::isRegular(context().flags().realm) ? (current ? current->key : "") : context().flags().realm;
         DialogManager::showDialog(&dialog, Value(), rewardsOf(realm));
     } else if (name == "ExtraEpisodeRewardFlexible" || name == "LevelRewardFlexible") {
-        const Value rewards = data                                ? flexibleRewards(*data)
-                              : Realms::isRegular(GVars::realm()) ? Value()
-                                                                  : rewardsOf(GVars::realm()).deepCopy();
+        const Value rewards = data ? flexibleRewards(*data)
+                              : Realms::isRegular(context().flags().realm)
+                                  ? Value()
+                                  : rewardsOf(context().flags().realm).deepCopy();
         DialogManager::showDialog(&dialog, Value(), rewards);
     } else if (name == "FriendBeatenMobile") {
         DialogManager::showDialog(&dialog, Value(Frame::getFriendAllBySID("fakeFBFriend_1")), BEATEN_FRIEND_SCORE);
@@ -294,7 +295,7 @@ void open(DialogMobile& dialog, std::string_view name, const std::optional<std::
     } else if (name == "EpisodeFinishedMobile") {
         DialogManager::showDialog(&dialog, wholeData(data) == 0 ? 1 : wholeData(data));
     } else if (name == "LevelCompleteMobile") {
-        DialogManager::showDialog(&dialog, GVars::realm(), true);
+        DialogManager::showDialog(&dialog, context().flags().realm, true);
     } else if (data) {
         DialogManager::showDialog(&dialog, *data);
     } else {
@@ -358,7 +359,8 @@ void ConsoleHelper::showPopup(std::string className, const std::optional<std::ve
         //
         return;
     }
-    if (!Realms::isRegular(GVars::realm()) && std::ranges::find(REALM_VIEWED, className) != REALM_VIEWED.end()) {
+    if (!Realms::isRegular(context().flags().realm) &&
+        std::ranges::find(REALM_VIEWED, className) != REALM_VIEWED.end()) {
         inRealmView(*dialog);
     }
     open(*dialog, className, data);

@@ -24,7 +24,6 @@
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/server/HttpQuery.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Frame.h"
@@ -86,14 +85,14 @@ void DebugHelper::setInstantLevelComplete(bool on) {
 
 void DebugHelper::watchForLevels() {
     if (_isInstantLevelComplete) {
-        GVars::eventDispatcherMobile().addEventListener(GameEvents::GAME_INITIALIZED, callback(&onLevelInitialized));
+        context().bus().addEventListener(GameEvents::GAME_INITIALIZED, callback(&onLevelInitialized));
     } else {
-        GVars::eventDispatcherMobile().removeEventListener(GameEvents::GAME_INITIALIZED, callback(&onLevelInitialized));
+        context().bus().removeEventListener(GameEvents::GAME_INITIALIZED, callback(&onLevelInitialized));
     }
 }
 
 void DebugHelper::onLevelInitialized() {
-    GVars::eventDispatcherMobile().removeEventListener(GameEvents::GAME_INITIALIZED, callback(&onLevelInitialized));
+    context().bus().removeEventListener(GameEvents::GAME_INITIALIZED, callback(&onLevelInitialized));
     Timer::after(INSTANT_WIN_DELAY, callback([] { GameTasksMobile::debugEndGame(); }));
     Timer::after(INSTANT_WIN_DELAY, callback(&watchForLevels));
 }

@@ -9,7 +9,6 @@
 #include "game/friends/FriendLevel.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/Frame.h"
 #include "game/shell/UserModel.h"
 #include "game/shell/sound/SoundManager.h"
@@ -26,7 +25,7 @@ namespace skyrowan {
 void FriendBeatenMobile::prepare(const Value& params) {
     _friend = params.size() > 0 ? as<UserModel>(params[0].toObject()) : nullptr;
     _friendScore = params.size() > 1 && params[1].isNumber() ? params[1].toNumber() : 0;
-    const LevelInfo* current = GVars::currentLevel();
+    const LevelInfo* current = context().flags().currentLevel;
     _levelId = params.size() > 2 && params[2].isNumber() ? params[2].toInt() : current ? current->id() : 0;
     _levelType = friendLevelType(_levelId);
     _avatars.clear();
@@ -68,7 +67,7 @@ void FriendBeatenMobile::activate() {
     closeOnTap("interactiveLayer.buttonClose");
     onTap("interactiveLayer.buttonMain", callback(this, &FriendBeatenMobile::share));
     DialogMobile::activate();
-    context().one<TrackGame>().ts1().sharePostBanner(_levelId, GVars::realm(), _levelType, POST_NAME);
+    context().one<TrackGame>().ts1().sharePostBanner(_levelId, context().flags().realm, _levelType, POST_NAME);
     if (!_hasRows || !_view) {
         return;
     }
@@ -83,7 +82,7 @@ void FriendBeatenMobile::share() {
     if (_friend) {
         SocialController::sendFriendBeaten(fmt::format("{} {}", _friend->FirstName, _friend->LastName), _levelId,
                                            ScoresManager::current(), _friend->PhotoBig());
-        context().one<TrackGame>().ts1().clickSharePost(_levelId, GVars::realm(), _levelType, POST_NAME);
+        context().one<TrackGame>().ts1().clickSharePost(_levelId, context().flags().realm, _levelType, POST_NAME);
     } else {
         Log::error("FriendBeatenMobile | onShareButtonTouch | _friend == null");
     }

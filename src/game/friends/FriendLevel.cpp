@@ -2,12 +2,12 @@
 
 #include "game/player/LevelHelper.h"
 #include "game/records/levels/LevelInfo.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 
 namespace skyrowan {
 
 std::string friendLevelType(int levelId) {
-    const LevelInfo* current = GVars::currentLevel();
+    const LevelInfo* current = context().flags().currentLevel;
     const std::string currentType = current ? current->levelType() : std::string();
     if (current && current->id() == levelId) {
         return currentType;

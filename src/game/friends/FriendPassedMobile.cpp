@@ -9,7 +9,6 @@
 #include "game/map/MapStateView.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Frame.h"
 #include "game/shell/MobileRoot.h"
@@ -27,7 +26,7 @@ namespace skyrowan {
 
 void FriendPassedMobile::prepare(const Value& params) {
     _friend = params.size() > 0 ? as<UserModel>(params[0].toObject()) : nullptr;
-    const LevelInfo* current = GVars::currentLevel();
+    const LevelInfo* current = context().flags().currentLevel;
     _levelId = params.size() > 1 && params[1].isNumber() ? params[1].toInt() : current ? current->id() : 0;
     _levelType = friendLevelType(_levelId);
     _avatars.clear();
@@ -87,12 +86,12 @@ void FriendPassedMobile::activate() {
     closeOnTap("interactiveLayer.buttonClose");
     onTap("interactiveLayer.buttonShare", callback(this, &FriendPassedMobile::share));
     DialogMobile::activate();
-    context().one<TrackGame>().ts1().sharePostBanner(_levelId, GVars::realm(), _levelType, POST_NAME);
+    context().one<TrackGame>().ts1().sharePostBanner(_levelId, context().flags().realm, _levelType, POST_NAME);
 }
 
 void FriendPassedMobile::share() {
     if (_friend) {
-        context().one<TrackGame>().ts1().clickSharePost(_levelId, GVars::realm(), _levelType, POST_NAME);
+        context().one<TrackGame>().ts1().clickSharePost(_levelId, context().flags().realm, _levelType, POST_NAME);
         SocialController::sendFriendPassed(fmt::format("{} {}", _friend->FirstName, _friend->LastName), _levelId,
                                            _friend->PhotoBig());
     }

@@ -8,7 +8,6 @@
 #include "game/level/hud/score/ScoresPanelStar.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/AppLifecycleUtil.h"
 #include "game/shell/storage/ApplicationDataManager.h"
 #include "game/shell/views/records/TweenUIProperties.h"
@@ -22,7 +21,7 @@ namespace skyrowan {
 namespace {
 
 int currentLevelId() {
-    const LevelInfo* level = GVars::currentLevel();
+    const LevelInfo* level = context().flags().currentLevel;
     return level ? level->id() : -1;
 }
 

@@ -19,7 +19,6 @@
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/boosters/BoosterRegistry.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
@@ -125,7 +124,7 @@ void UnlockLevelsMobile::fill() {
     showVideoSlots();
     showButtons();
     showBonus();
-    context().one<TrackGame>().ts1().showContentLockerWindow(_lockerLevelId, GVars::realm(), current.type);
+    context().one<TrackGame>().ts1().showContentLockerWindow(_lockerLevelId, context().flags().realm, current.type);
 }
 
 void UnlockLevelsMobile::showPrice() {
@@ -297,8 +296,7 @@ void UnlockLevelsMobile::showVideoSlots() {
 // Touches
 
 void UnlockLevelsMobile::activate() {
-    _whileActive.listen(GVars::eventDispatcherMobile(), GameEvents::NEW_LEVELS_UNLOCKED,
-                        callback(this, [this] { closeDialog(); }));
+    _whileActive.listen(context().bus(), GameEvents::NEW_LEVELS_UNLOCKED, callback(this, [this] { closeDialog(); }));
     if (_view) {
         closeOnTap(CLOSE_BUTTON);
         onTap(MAIN_BUTTON, callback(this, &UnlockLevelsMobile::unlock));
@@ -314,7 +312,7 @@ void UnlockLevelsMobile::activate() {
             onTap(slotName(HELPER_SLOT, index), callback(this, &UnlockLevelsMobile::askFriends));
         }
         if (_timer) {
-            _whileActive.listen(GVars::eventDispatcherMobile(), GameEvents::UNLOCK_LEVELS_TIMER_UPDATE,
+            _whileActive.listen(context().bus(), GameEvents::UNLOCK_LEVELS_TIMER_UPDATE,
                                 callback(this, &UnlockLevelsMobile::showTimer));
         }
     }
@@ -379,7 +377,7 @@ void UnlockLevelsMobile::onVideoEnd(bool isRewarded) {
 
 void UnlockLevelsMobile::afterVideo() {
     if (videosWatched() < FREE_UNLOCK_COUNT) {
-        GVars::eventDispatcherMobile().dispatch(GameEvents::UNLOCK_LEVELS_UPDATE);
+        context().bus().dispatch(GameEvents::UNLOCK_LEVELS_UPDATE);
         return;
     }
     if (_view && _view->getTextFieldByName(PRICE)) {

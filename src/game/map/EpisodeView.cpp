@@ -18,8 +18,8 @@
 #include "game/player/levels/WinProgress.h"
 #include "game/records/map/EpisodeData.h"
 #include "game/records/map/LevelData.h"
+#include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Realms.h"
@@ -46,7 +46,7 @@ void EpisodeView::activate() {
     initListeners();
     showLastSelector();
     if (std::exchange(_forceMoveAvatar, false)) {
-        _walksWhenOnStage = !Realms::isRegular() || WinProgress::getLastWinLevelId(GVars::realm()) > 1;
+        _walksWhenOnStage = !Realms::isRegular() || WinProgress::getLastWinLevelId(context().flags().realm) > 1;
     }
 }
 
@@ -266,7 +266,7 @@ Ref<MapDecorationProperties> EpisodeView::getMapDecorationPropertiesByKey(const 
 
 void EpisodeView::initListeners() {
     ScrollView::initListeners();
-    auto& bus = GVars::eventDispatcherMobile();
+    auto& bus = context().bus();
     _whileBuilt.listen(bus, GameEvents::FRIENDS_INFO_LOADED, callback(this, &EpisodeView::onFriendsData));
     _whileBuilt.listen(bus, GameEvents::GAME_FRIENDS_RECEIVED, callback(this, &EpisodeView::onFriendsData));
     _whileBuilt.listen(bus, GameEvents::UNLOCK_LEVELS_UPDATE, callback(this, &EpisodeView::onUnlockLevelsUpdate));
@@ -435,8 +435,9 @@ std::optional<Point> EpisodeView::getLevelViewPosition(int levelId) const {
 }
 
 int EpisodeView::getLastLevelId(bool /*showCurrent*/) const {
-    return std::min({WinProgress::getLastWinLevelId(GVars::realm()) + 1, UnlockLevelsController::nextLockedLevelId(),
-                     WinProgress::getMaxLevelIdForRealm(GVars::realm())});
+    return std::min({WinProgress::getLastWinLevelId(context().flags().realm) + 1,
+                     UnlockLevelsController::nextLockedLevelId(),
+                     WinProgress::getMaxLevelIdForRealm(context().flags().realm)});
 }
 
 IMapSelector* EpisodeView::getLastSelector(bool showCurrent) const {
@@ -448,7 +449,7 @@ void EpisodeView::initAvatarsView() {
 }
 
 int EpisodeView::getAvatarLevelId() const {
-    const int lastWon = WinProgress::getLastWinLevelId(GVars::realm());
+    const int lastWon = WinProgress::getLastWinLevelId(context().flags().realm);
     return UnlockLevelsController::nextLockedLevelId() > lastWon ? lastWon + 1 : lastWon;
 }
 

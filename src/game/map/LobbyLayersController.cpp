@@ -1,7 +1,7 @@
 #include "game/map/LobbyLayersController.h"
 
 #include "foundation/config/Config.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/Realms.h"
 
 #include <algorithm>
@@ -10,7 +10,7 @@ namespace skyrowan {
 
 void LobbyLayersController::construct(CullingSprite* container) {
     _container = container;
-    const std::string alias = Realms::isRegular() ? "" : Realms::getRealmAlias(GVars::realm());
+    const std::string alias = Realms::isRegular() ? "" : Realms::getRealmAlias(context().flags().realm);
     _layers = Config::getPositionConfig("LobbyLayers" + alias).to<std::vector<std::string>>();
 }
 

@@ -23,7 +23,6 @@
 #include "game/records/map/NodeData.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/BackButtonUtil.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
@@ -41,7 +40,7 @@ namespace skyrowan {
 namespace {
 
 std::string realmOrCurrent(const std::string& realm) {
-    return realm.empty() ? GVars::realm() : realm;
+    return realm.empty() ? context().flags().realm : realm;
 }
 
 bool hasTask(const LevelData& level, int flag) {
@@ -116,7 +115,7 @@ void MapState::start(Callback<> onComplete, const Value& arguments) {
 void MapState::onEnter() {
     SoundManager::playMusic();
     context().one<TutorialMobile>().reinitSteps();
-    GVars::eventDispatcherMobile().dispatch(ON_MAP_STATE_ENTER);
+    context().bus().dispatch(ON_MAP_STATE_ENTER);
 }
 
 void MapState::onExit() {
@@ -174,7 +173,7 @@ void MapState::selectLevel(LevelData* level, bool isLocalLevel, Realm realm) {
     }
     const std::string key = realmOrCurrent(realm);
     LevelHelper::changeCurrentLevel(level->id, stateID());
-    const auto& info = GVars::currentLevel();
+    const auto& info = context().flags().currentLevel;
     context().one<TrackGame>().ts1().clickLevelOnMap(level->id, key, info ? info->levelType() : "");
     if (!checkLives()) {
         return;
@@ -188,7 +187,7 @@ void MapState::selectLevel(LevelData* level, bool isLocalLevel, Realm realm) {
 
 void MapState::selectNode(NodeData* node, bool /*isLocalLevel*/, Realm realm) {
     if (Realms::isRegular() && context().one<TutorialMobile>().isShowLevelStartBlocked(
-                                   WinProgress::getLastWinLevelId(GVars::realm()) + 1, false)) {
+                                   WinProgress::getLastWinLevelId(context().flags().realm) + 1, false)) {
         return;
     }
     if (!node) {

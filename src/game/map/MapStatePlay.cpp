@@ -18,7 +18,6 @@
 #include "game/server/ServerAPI.h"
 #include "game/server/TransportManager.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DeviceHelper.h"
 #include "game/shell/Main.h"
@@ -77,7 +76,7 @@ bool MapState::checkLives() {
 }
 
 void MapState::startGameFirstTime(LevelData* level, const std::vector<int>& boosters, const Value& additionalParams) {
-    GVars::setIsFirstPlay(true);
+    context().flags().isFirstPlay = true;
     startGame(level, boosters, additionalParams);
 }
 
@@ -103,7 +102,7 @@ void MapState::startGame(LevelData* level, const std::vector<int>& boosters, con
     }
     // A jigsaw that cannot be cut would fail only after the request has spent the boosters.
     const auto record =
-        LevelSets::getLevelById(level->id, Realms::isValid(realm) ? std::string_view(realm) : GVars::realm());
+        LevelSets::getLevelById(level->id, Realms::isValid(realm) ? std::string_view(realm) : context().flags().realm);
     if (const auto& jigsaw = record ? record->jigsawLevelSettings() : nullptr;
         jigsaw && !jigsaw->isPlayable(context().one<JPPicturesManager>())) {
         Log::error("MapState | startGame | The jigsaw of level", level->id, "cannot be cut: picture",
@@ -111,9 +110,9 @@ void MapState::startGame(LevelData* level, const std::vector<int>& boosters, con
         tellCannotStart(CANNOT_START_FILES);
         return;
     }
-    GVars::eventDispatcherMobile().dispatch(GameEvents::GO_TO_GAME, level->id);
+    context().bus().dispatch(GameEvents::GO_TO_GAME, level->id);
     Log::info("MapState | startGame | Send to server: " + Json::write(level->toValue()));
-    _ingameRealm = Realms::isValid(realm) ? realm : GVars::realm();
+    _ingameRealm = Realms::isValid(realm) ? realm : context().flags().realm;
     ServerAPI::playGame(callback(&MapState::onPlayAnswer), level->id, boosters, _ingameRealm, additionalParams);
     context().one<TrackGame>().ts1().loadingFunnel(Variables::LoadingSteps::LEVEL_LOADING_START);
 }
@@ -137,12 +136,12 @@ void MapState::onPlayAnswer(const Value& answer) {
     trackLevelStart();
     Main::userModel()->setIsInGameNow(true);
     GameTasksMobile::setGuaranteedUsed(false);
-    GVars::setIsBonusLevel(false);
-    GVars::setIsOptionalLevel(false);
+    context().flags().isBonusLevel = false;
+    context().flags().isOptionalLevel = false;
 }
 
 void MapState::trackLevelStart() {
-    const LevelInfo& level = *GVars::currentLevel();
+    const LevelInfo& level = *context().flags().currentLevel;
     auto& tracking = context().one<TrackGame>().ts1();
     tracking.playLevel(level.id(), context().one<UnlimitedLivesController>().trackType(), level.levelType());
     context().one<MonitorWrapper>().eventTracker().onLevelStart(
@@ -155,25 +154,25 @@ void MapState::runLocalLevel(const Value& level) {
     LevelHelper::updateCurrentLevel(level);
     ExtraStateAssets assets;
     assets.atlases = getActualIngameAtlases();
-    assets.parameters = {std::to_string(GVars::currentLevel()->episode())};
+    assets.parameters = {std::to_string(context().flags().currentLevel->episode())};
     MobileRoot::instance().startState(LevelHelper::getCurrentLevelGameType(), Value::list({level}), assets);
 }
 
 std::vector<std::string> MapState::getActualIngameAtlases() {
     std::vector<std::string> atlases;
     if (LevelHelper::getCurrentLevelGameType() == MobileRoot::JIGSAW_STATE) {
-        const auto& jigsaw = GVars::currentLevel()->jigsawLevelSettings();
+        const auto& jigsaw = context().flags().currentLevel->jigsawLevelSettings();
         if (const auto picture = jigsaw ? jigsaw->getPictureSettings(context().one<JPPicturesManager>()) : nullptr;
             picture && !picture->atlasName.empty()) {
             atlases.push_back(picture->atlasName);
         }
     } else if (!Realms::isRegular()) {
-        atlases.push_back("jpg-episodeBackground" + Realms::getRealmAlias(GVars::realm()) + "Low");
+        atlases.push_back("jpg-episodeBackground" + Realms::getRealmAlias(context().flags().realm) + "Low");
         // The realm's emblems, which its win and time-up dialogs show over the level.
         atlases.emplace_back("realms");
     }
     if (const std::string elements = MapAssetsHelper::episodeElementsAtlas(1);
-        GVars::isFirstPlay() && Realms::isRegular() && !elements.empty()) {
+        context().flags().isFirstPlay && Realms::isRegular() && !elements.empty()) {
         atlases.push_back(elements);
     }
     return atlases;

@@ -15,7 +15,6 @@
 #include "game/map/hud/TimeBonusPanel.h"
 #include "game/records/map/EpisodeData.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
@@ -64,7 +63,7 @@ void MapStateView::init(Callback<> onComplete) {
     setIsInitialized(true);
     initEpisodes();
     addPanels();
-    auto& bus = GVars::eventDispatcherMobile();
+    auto& bus = context().bus();
     _whileShown.listen(bus, GameEvents::UPDATE_MAP, callback(this, &MapStateView::update));
     _whileShown.listen(bus, GameEvents::ORIENTATION_CHANGED, callback(this, [this] { onOrientationChanged(false); }));
     showEpisode();

@@ -10,7 +10,6 @@
 #include "game/player/save/SavedEconomy.h"
 #include "game/player/timeBonus/TimeBonusManager.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 
@@ -112,7 +111,7 @@ void MapExtrasVariant::refreshGame() {
     player->setGiftData(gift);
     SavedEconomy::updateTimeBonus(gift.get());
     TimeBonusManager::awake();
-    GVars::eventDispatcherMobile().dispatch(GameEvents::UPDATE_MAP);
+    context().bus().dispatch(GameEvents::UPDATE_MAP);
 }
 
 } // namespace skyrowan

@@ -1,7 +1,7 @@
 #include "game/rewards/OfferWithBoosters.h"
 
 #include "game/player/contracts/ItemContract.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shop/BillingManager.h"
 #include "game/shop/billing/CurrencyItem.h"
@@ -58,7 +58,7 @@ void OfferWithBoosters::activate() {
     DialogMobile::activate();
     onTap(configText("buttonCloseName", CLOSE_BUTTON), callback(this, &OfferWithBoosters::completeAtOnce));
     onTap(configText("buttonMainName", MAIN_BUTTON), callback(this, &OfferWithBoosters::onMainButton));
-    _whileActive.listen(GVars::eventDispatcherMobile(), GameEvents::IAP_ITEM_PURCHASED,
+    _whileActive.listen(context().bus(), GameEvents::IAP_ITEM_PURCHASED,
                         callback(this, &OfferWithBoosters::onPurchased));
 }
 

@@ -12,7 +12,6 @@
 #include "game/records/levels/LevelInfo.h"
 #include "game/server/ServerNotices.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/SocialEvents.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
@@ -196,14 +195,14 @@ void SocialFB::buyItem(Text type, const Value& item, Text product, int quantity,
     if (const std::string& group = Main::userModel()->userGroup(); !group.empty()) {
         request.set("set", Value(group).toInt());
     }
-    const Ref<LevelInfo>& level = GVars::currentLevel();
+    const Ref<LevelInfo>& level = context().flags().currentLevel;
     const Value order = Value::map({
         {"action", "purchaseitem"},
         {"quantity", quantity},
         {"product", product},
         {"request_id", Json::write(request)},
         {"level", CurrentLevel::getUniqueLevelId(level ? level->idLevel() : 0)},
-        {"realm", GVars::realm()},
+        {"realm", context().flags().realm},
         {"reason", purchaseReason(product)},
     });
     if (!pricepointId.empty()) {

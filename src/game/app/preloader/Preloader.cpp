@@ -13,7 +13,6 @@
 #include "game/app/preloader/Splash.h"
 #include "game/app/startup/PlayerNotices.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/AndroidExpansionFilesUtil.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
@@ -195,7 +194,7 @@ void Preloader::onAssetsLoaded() {
     startMusic();
     _splash->build();
     DisplayManager::setProgressListener(callback(_splash, &Splash::setProgress));
-    _scope.listen(GVars::eventDispatcherMobile(), AndroidExpansionFilesUtil::OBB_LOAD_MESSAGE_EVENT,
+    _scope.listen(context().bus(), AndroidExpansionFilesUtil::OBB_LOAD_MESSAGE_EVENT,
                   callback(_splash, &Splash::showMessage));
     Timer::after(STARTUP_IMAGE_DELAY, callback(this, &Preloader::removeStartupImage));
 }

@@ -27,7 +27,6 @@
 #include "game/realms/map/MapStateExtraEpisode.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/DeviceHelper.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
@@ -81,9 +80,9 @@ std::vector<std::string> realmStateIds() {
 }
 
 void standAtEndOfHistory(const std::string& realm) {
-    GVars::setCurrentLevel(LevelInfo::getLevelInfoByObject());
+    context().flags().currentLevel = LevelInfo::getLevelInfoByObject();
     if (const History history = Main::userModel()->getHistoryByRealm(realm)) {
-        GVars::currentLevel()->setIdLevel(static_cast<int>(history->size()));
+        context().flags().currentLevel->setIdLevel(static_cast<int>(history->size()));
     }
 }
 
@@ -93,9 +92,9 @@ std::string chooseInitialState() {
     if (invitation.empty()) {
         return {};
     }
-    context().one<TrackGame>().ts1().extraEpisodeEnter(invitation, Variables::Place::EXTRA_EPISODE_START_GAME,
-                                                       WinProgress::getLastWinLevelId(Realms::REGULAR), GVars::realm(),
-                                                       GVars::currentLevel()->levelType());
+    context().one<TrackGame>().ts1().extraEpisodeEnter(
+        invitation, Variables::Place::EXTRA_EPISODE_START_GAME, WinProgress::getLastWinLevelId(Realms::REGULAR),
+        context().flags().realm, context().flags().currentLevel->levelType());
     standAtEndOfHistory(invitation);
     return invitation;
 }

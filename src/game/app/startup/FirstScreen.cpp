@@ -19,7 +19,6 @@
 #include "game/server/ServerAPI.h"
 #include "game/server/TransportManager.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/AppLifecycleUtil.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
@@ -47,7 +46,7 @@ void goToGameFirstTime() {
     DialogManager::showLoadingLockerWithMoblieRoot(false);
     MapState::startGameFirstTime(LevelHelper::getLevelData(FIRST_LEVEL));
     if (!ApplicationDataManager::getAppStatsData()->isFirstPlayTracked) {
-        GVars::setIsUnicCondition(true);
+        context().flags().isUnicCondition = true;
     }
 }
 

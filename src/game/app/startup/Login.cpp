@@ -16,7 +16,6 @@
 #include "game/server/SocialFBMobile.h"
 #include "game/server/TransportManager.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/session/SocialEvents.h"
 #include "game/shell/DeviceHelper.h"
@@ -48,7 +47,7 @@ void setNetwork(const std::string& network) {
 void socialFriendsInfoLoaded() {
     Frame::social()->removeEventListener(SocialEvents::EXTERNAL_FRIENDS_SIDS_LOADED,
                                          callback(&socialFriendsInfoLoaded));
-    GVars::eventDispatcherMobile().dispatch(GameEvents::FRIENDS_INFO_LOADED);
+    context().bus().dispatch(GameEvents::FRIENDS_INFO_LOADED);
 }
 
 void takeProfileId() {
@@ -95,12 +94,12 @@ void onLoginFailed() {
 void onLoginSuccess() {
     Preloader::hideLogin();
     try {
-        const Ref<LevelInfo>& current = GVars::currentLevel();
+        const Ref<LevelInfo>& current = context().flags().currentLevel;
         const int levelId =
             current && current->id() != 0
                 ? current->id()
                 : LevelHelper::getLevelById(LevelHelper::getLastAvailableLevelId(Realms::REGULAR))->id();
-        tracking().serviceOne().FBConnectSuccess(levelId, GVars::realm(), current->levelType(),
+        tracking().serviceOne().FBConnectSuccess(levelId, context().flags().realm, current->levelType(),
                                                  toInt32(Main::userModel()->balance()));
     } catch (const std::exception&) {
         Log::warning("Cant't track FBConnectSuccess");
@@ -217,7 +216,7 @@ void Login::logOut(Callback<> onDone) {
     if (Frame::social()) {
         SocialFBMobile::logout(std::move(onDone));
     }
-    GVars::eventDispatcherMobile().dispatch(GameEvents::FB_LOGOUT);
+    context().bus().dispatch(GameEvents::FB_LOGOUT);
 }
 
 } // namespace skyrowan

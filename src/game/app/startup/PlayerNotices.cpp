@@ -5,7 +5,6 @@
 #include "engine/time/Clock.h"
 #include "game/app/preloader/Preloader.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/texts/Language.h"
@@ -43,8 +42,7 @@ std::string PlayerNotices::textOf(const PlayerNotice& notice) {
 
 void PlayerNotices::construct() {
     _scope.listen(Host::instance(), Host::NOTICE, callback(this, &PlayerNotices::onNotice));
-    _scope.listen(GVars::eventDispatcherMobile(), GameEvents::LEVEL_START,
-                  callback(this, &PlayerNotices::onLevelStart));
+    _scope.listen(context().bus(), GameEvents::LEVEL_START, callback(this, &PlayerNotices::onLevelStart));
     _scope.hold(Clock::main().repeatCall(callback(this, &PlayerNotices::onNotice), LOOK_AGAIN));
 }
 

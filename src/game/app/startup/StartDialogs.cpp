@@ -21,7 +21,6 @@
 #include "game/rewards/PrizeHelper.h"
 #include "game/rewards/wheel/DailyBonusHelper.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/episodes/ExtraEpisodeData.h"
 #include "game/shop/BillingManager.h"
@@ -68,7 +67,7 @@ void showExtraEpisodeInvite() {
 void playMandatoryLevel() {
     OptionalLevelsManager& optionalLevels = context().one<OptionalLevelsManager>();
     if (optionalLevels.isMandatoryMode() && !context().one<TutorialMobile>().isShowLevelStartBlocked(
-                                                LevelWinHelper::getLastWinLevelId(GVars::realm()) + 1)) {
+                                                LevelWinHelper::getLastWinLevelId(context().flags().realm) + 1)) {
         optionalLevels.playMandatoryLevel();
     }
 }

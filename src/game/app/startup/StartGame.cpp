@@ -28,7 +28,6 @@
 #include "game/rewards/quests/RewardsQuestManager.h"
 #include "game/server/ServerAPI.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/AppLifecycleUtil.h"
 #include "game/shell/DeviceHelper.h"
@@ -99,7 +98,7 @@ void onGetFriends(const Value& reply) {
     Log::log("onGetFriends", reply);
     FriendsModelData::update(reply);
     MessagesMobile::getNotified();
-    GVars::eventDispatcherMobile().dispatch(GameEvents::ORIENTATION_CHANGED);
+    context().bus().dispatch(GameEvents::ORIENTATION_CHANGED);
 }
 
 void getFriends() {
@@ -112,8 +111,8 @@ void getFriends() {
     }
     StartGame::setCurrentLevel();
     LevelWinHelper::reset();
-    GVars::reset();
-    GVars::eventDispatcherMobile().dispatch(GameEvents::UPDATE_MAP);
+    context().flags().isNewLevelComplete = false;
+    context().bus().dispatch(GameEvents::UPDATE_MAP);
     DialogManager::hideLoadingLocker();
     ServerAPI::getFriends(callback(&onGetFriends), Value(Frame::social()->friendsAppSids).toString(), 1, "all");
 }
@@ -236,8 +235,8 @@ void redirectTo(AbstractEpisodeManager& manager) {
 
 /// The start dialog that is up, or waits, is for a level that the server knows to be won.
 void replaceLevelStartDialog() {
-    const bool isBlocked =
-        context().one<TutorialMobile>().isShowLevelStartBlocked(LevelWinHelper::getLastWinLevelId(GVars::realm()) + 1);
+    const bool isBlocked = context().one<TutorialMobile>().isShowLevelStartBlocked(
+        LevelWinHelper::getLastWinLevelId(context().flags().realm) + 1);
     DialogManager& dialogs = context().one<DialogManager>();
     const DialogMobile* dialog = dialogs.getDialogByName("LevelStartMobile", false);
     if (!dialog) {
@@ -275,7 +274,7 @@ void StartGame::updateStartGameData(const Value& reply) {
     Main::updateUser(reply);
     const bool hasProgressed = lastWonOnMainMap() != lastWonBefore;
     if (hasProgressed) {
-        GVars::eventDispatcherMobile().dispatch(GameEvents::UPDATE_MAP);
+        context().bus().dispatch(GameEvents::UPDATE_MAP);
     }
     if (AbstractEpisodeManager* manager = runningEpisodeElsewhere()) {
         redirectTo(*manager);
@@ -286,14 +285,14 @@ void StartGame::updateStartGameData(const Value& reply) {
 
 void StartGame::setCurrentLevel() {
     const int levelId = std::min({player().level(), UnlockLevelsController::nextLockedLevelId(),
-                                  LevelWinHelper::getLastWinLevelId(GVars::realm()) + 1});
-    if (!GVars::currentLevel()) {
-        GVars::setCurrentLevel(LevelInfo::getLevelInfoByObject());
-        GVars::currentLevel()->setIdLevel(levelId);
+                                  LevelWinHelper::getLastWinLevelId(context().flags().realm) + 1});
+    if (!context().flags().currentLevel) {
+        context().flags().currentLevel = LevelInfo::getLevelInfoByObject();
+        context().flags().currentLevel->setIdLevel(levelId);
         return;
     }
     LevelHelper::changeCurrentLevel(levelId);
-    if (!GVars::currentLevel()) {
+    if (!context().flags().currentLevel) {
         throw Error("Level data for level {} is undefined.", levelId);
     }
 }

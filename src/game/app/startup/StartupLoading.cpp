@@ -28,7 +28,6 @@
 #include "game/realms/managers/STEESManager.h"
 #include "game/rewards/MapExtrasVariant.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/AndroidExpansionFilesUtil.h"
 #include "game/shell/DeviceHelper.h"
@@ -404,8 +403,8 @@ void StartupLoading::integrationUpdate() {
         return;
     }
     DialogManager::updateCurrentDialogViewConfig();
-    GVars::eventDispatcherMobile().dispatch(GameEvents::UPDATE_MAP);
-    GVars::eventDispatcherMobile().dispatch(GameEvents::ORIENTATION_CHANGED, Value::map({{"key", reloadKey}}));
+    context().bus().dispatch(GameEvents::UPDATE_MAP);
+    context().bus().dispatch(GameEvents::ORIENTATION_CHANGED, Value::map({{"key", reloadKey}}));
 }
 
 } // namespace skyrowan

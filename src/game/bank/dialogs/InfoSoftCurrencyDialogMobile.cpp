@@ -4,7 +4,6 @@
 #include "game/realms/managers/EEManager.h"
 #include "game/rules/farm/FarmManager.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
@@ -17,7 +16,7 @@ namespace skyrowan {
 namespace {
 
 void redirect() {
-    const std::string& realm = GVars::realm();
+    const std::string& realm = context().flags().realm;
     const bool canEnterEpisode =
         Realms::isRegular(realm) || Realms::isExtraEpisodeServer(realm) || Realms::isSingleTimerEpisodeServer(realm);
     const auto episode = context().one<EEManager>().currentExtraEpisode();

@@ -4,7 +4,6 @@
 #include "game/player/LevelHelper.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shop/BankFactory.h"
 #include "game/shop/BillingManager.h"
@@ -37,8 +36,7 @@ void NoAdsDialog::prepare(const Value& params) {
 void NoAdsDialog::activate() {
     onTap(BUTTON_CLOSE, callback(this, &NoAdsDialog::closeDialog));
     onTap(BUTTON_MAIN, callback(this, &NoAdsDialog::onMainTap));
-    _whileActive.listen(GVars::eventDispatcherMobile(), GameEvents::IAP_ITEM_PURCHASED,
-                        callback(this, &NoAdsDialog::onPurchased));
+    _whileActive.listen(context().bus(), GameEvents::IAP_ITEM_PURCHASED, callback(this, &NoAdsDialog::onPurchased));
     track(MOMENT_SHOW);
     DialogMobile::activate();
 }
@@ -68,7 +66,7 @@ void NoAdsDialog::closeDialog() {
 }
 
 void NoAdsDialog::track(const std::string& moment) const {
-    const std::string realm = GVars::realm();
+    const std::string realm = context().flags().realm;
     const Ref<LevelInfo> level = LevelHelper::getLevelById(LevelHelper::getLastAvailableLevelId(realm), realm);
     if (!level) {
         Log::error(moment == MOMENT_SHOW    ? "NoAdsDialog trackDialogShow failed - invalid level info"

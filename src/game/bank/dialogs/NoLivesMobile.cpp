@@ -10,7 +10,6 @@
 #include "game/player/contracts/Answer.h"
 #include "game/server/TransportManager.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 #include "game/shell/sound/SoundManager.h"
@@ -85,9 +84,8 @@ void NoLivesMobile::activate() {
     }
     onTap(FREE_BUTTON, callback(this, &NoLivesMobile::freeLife));
     onTap(BUY_BUTTON, callback(this, &NoLivesMobile::buy));
-    _whileActive.listen(GVars::eventDispatcherMobile(), GameEvents::LIVES_TIMER_UPDATE,
-                        callback(this, &NoLivesMobile::onLivesTimer));
-    _whileActive.listen(GVars::eventDispatcherMobile(), GameEvents::LIVES_COUNT_CHANGED,
+    _whileActive.listen(context().bus(), GameEvents::LIVES_TIMER_UPDATE, callback(this, &NoLivesMobile::onLivesTimer));
+    _whileActive.listen(context().bus(), GameEvents::LIVES_COUNT_CHANGED,
                         callback(this, &NoLivesMobile::onLivesChanged));
     const TrackedLevel level = TrackedLevel::current();
     if (hasLives()) {
@@ -129,7 +127,7 @@ void NoLivesMobile::onPurchaseReply(const Value& reply) {
         }
         return;
     }
-    const TrackedLevel level = TrackedLevel::lastAvailable(GVars::realm());
+    const TrackedLevel level = TrackedLevel::lastAvailable(context().flags().realm);
     context().one<TrackGame>().ts1().coinsSpend(
         level.id, level.realm, level.type, context().one<ShopMobile>().getItemPrice(ShopMobile::ITEM_LIFE), "buyLives");
     hide();

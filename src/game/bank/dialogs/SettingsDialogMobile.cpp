@@ -4,7 +4,6 @@
 #include "game/map/hud/SocialInfoPanels.h"
 #include "game/realms/managers/OptionalLevelsManager.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/SettingsConfig.h"
 #include "game/shell/storage/ApplicationDataManager.h"
@@ -80,7 +79,8 @@ void SettingsDialogMobile::showControls() {
     _view->setElementVisible("interactiveLayer.titleInvite", offersSocial && _view->getElementByName(INVITE));
     _view->setElementVisible(MAP_SUPPORT, !_ingame && SettingsManager::isSupportAllowed());
     _view->setElementVisible(LEVEL_SUPPORT, _ingame && SettingsManager::isSupportAllowed());
-    const bool mustBePlayed = GVars::isOptionalLevel() && context().one<OptionalLevelsManager>().isMandatoryMode();
+    const bool mustBePlayed =
+        context().flags().isOptionalLevel && context().one<OptionalLevelsManager>().isMandatoryMode();
     _view->setElementVisible(EXIT, _ingame && !mustBePlayed);
 }
 
@@ -130,7 +130,7 @@ void SettingsDialogMobile::listenToSocialButtons() {
     onTap(INVITE, callback(this, &SettingsDialogMobile::invite));
     onTap(LOGIN, callback(this, &SettingsDialogMobile::toggleLogin));
     onTap(LOGOUT, callback(this, &SettingsDialogMobile::toggleLogin));
-    _whileActive.listen(GVars::eventDispatcherMobile(), MessagesMobile::MESSAGES_COUNT_CHANGED,
+    _whileActive.listen(context().bus(), MessagesMobile::MESSAGES_COUNT_CHANGED,
                         callback(this, &SettingsDialogMobile::showMessagesCount));
 }
 

@@ -3,7 +3,7 @@
 #include "engine/host/Host.h"
 #include "engine/time/Timer.h"
 #include "game/console/DebugHelper.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 
 namespace skyrowan {
@@ -68,7 +68,7 @@ void BenchmarkManager::onComplete() {
         onFinished();
     }
     remove();
-    GVars::eventDispatcherMobile().dispatch(BENCHMARK_FINISHED);
+    context().bus().dispatch(BENCHMARK_FINISHED);
 }
 
 } // namespace skyrowan

@@ -18,7 +18,6 @@
 #include "game/rules/boosters/BoosterRegistry.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/Main.h"
 
 #include <cmath>
@@ -61,12 +60,12 @@ constexpr double BLOW_STEP = 0.05;
 enum class Layer { Ball, Blocker, Glass };
 
 bool hasField() {
-    return GVars::field() != nullptr;
+    return context().level().field != nullptr;
 }
 
 /// A level is played while its field stands, or while a jigsaw level runs.
 bool isLevelPlayed() {
-    return hasField() || (GVars::currentLevel() && LevelGoals::isJigsawLevel() && !LevelGoals::isGameEnded());
+    return hasField() || (context().flags().currentLevel && LevelGoals::isJigsawLevel() && !LevelGoals::isGameEnded());
 }
 
 std::string shortClassName(const BoosterMobile& booster) {
@@ -112,7 +111,7 @@ void printChipHelp(std::span<const std::string_view> types) {
 
 /// Puts a chip of the list on a cell: a ball replaces the ball there, a blocker the blocker, a glass the glass.
 void addChip(const Parameter& parameter, std::span<const std::string_view> types, Layer layer) {
-    const Ref<FieldMobile>& field = GVars::field();
+    const Ref<FieldMobile>& field = context().level().field;
     if (!field) {
         return;
     }
@@ -183,7 +182,7 @@ double positiveOr(double value, double fallback) {
 
 /// Column by column from the left, each from the bottom up; a solid cell keeps its ball.
 void blowEverything(double step) {
-    const Ref<FieldMobile>& field = GVars::field();
+    const Ref<FieldMobile>& field = context().level().field;
     if (!field) {
         return;
     }
@@ -209,7 +208,7 @@ void blowEverything(double step) {
 }
 
 void blowAllChips(const Parameter& parameter) {
-    const Ref<FieldMobile>& field = GVars::field();
+    const Ref<FieldMobile>& field = context().level().field;
     if (!field) {
         return;
     }
@@ -220,8 +219,8 @@ void blowAllChips(const Parameter& parameter) {
 }
 
 void shuffleField(const Parameter&) {
-    const Ref<FieldMobile>& field = GVars::field();
-    if (field && GVars::state() == GameStates::READY_FOR_TURN && !GVars::bombBlowing()) {
+    const Ref<FieldMobile>& field = context().level().field;
+    if (field && context().level().state() == GameStates::READY_FOR_TURN && !context().level().bombBlowing) {
         field->shuffleHelper()->shuffle(true);
     }
 }

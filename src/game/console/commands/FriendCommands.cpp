@@ -3,8 +3,8 @@
 #include "game/console/commands/ConsoleCommands.h"
 #include "game/console/commands/ConsoleWords.h"
 #include "game/player/MergeManager.h"
+#include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Frame.h"
 #include "game/shell/social/Social.h"
@@ -24,8 +24,8 @@ constexpr const char* TEST_PLAYER_ID = "testPlayer";
 
 /// The map shows the friends anew, and its social buttons for a player who is logged in now, or no longer.
 void showFriendsAgain() {
-    GVars::eventDispatcherMobile().dispatch(GameEvents::GAME_FRIENDS_RECEIVED);
-    GVars::eventDispatcherMobile().dispatch(GameEvents::UPDATE_MAP);
+    context().bus().dispatch(GameEvents::GAME_FRIENDS_RECEIVED);
+    context().bus().dispatch(GameEvents::UPDATE_MAP);
 }
 
 bool hasConnector() {

@@ -21,7 +21,6 @@
 #include "game/server/ServerAPI.h"
 #include "game/server/SoftCurrencyManager.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
@@ -155,7 +154,7 @@ void bonus(const Parameter&) {
     record->first_visit = static_cast<int>(ApplicationDataManager::installDate());
     LocalStorage::saveObject("DailyBonus", record);
     ApplicationDataManager::setAdDailyBonusUsedDate(0);
-    GVars::setIsFreeBonusUsed(false);
+    context().flags().isFreeBonusUsed = false;
 }
 
 void resetStartBalance(const Parameter&) {
@@ -216,21 +215,21 @@ void unlockHelper(const Parameter& parameter) {
 
 void chargeHelper(const Parameter& parameter) {
     if (parameter) {
-        GVars::eventDispatcherMobile().dispatch(GameEvents::GAME_HELPER_UNLOKED, Value::map({{"id", *parameter}}));
+        context().bus().dispatch(GameEvents::GAME_HELPER_UNLOKED, Value::map({{"id", *parameter}}));
     }
 }
 
 void chargeAllHelpers(const Parameter&) {
     if (const std::vector<int>* ids = GameHelperActions::enableHelperIds()) {
         for (const int id : *ids) {
-            GVars::eventDispatcherMobile().dispatch(GameEvents::GAME_HELPER_UNLOKED,
-                                                    Value::map({{"id", std::to_string(id)}}));
+            context().bus().dispatch(GameEvents::GAME_HELPER_UNLOKED, Value::map({{"id", std::to_string(id)}}));
         }
     }
 }
 
 void tutorialReset(const Parameter& parameter) {
-    const std::string realm = GVars::realmBackground().empty() ? GVars::realm() : GVars::realmBackground();
+    const std::string realm =
+        context().flags().realmBackground.empty() ? context().flags().realm : context().flags().realmBackground;
     AppUserModel& user = *Main::userModel();
     const std::string progress(user.getTutorialByRealm(realm).size(),
                                ConsoleWords(parameter).text(0) == "1" ? '1' : '0');

@@ -26,7 +26,6 @@
 #include "game/records/save/RealmContract.h"
 #include "game/server/ServerAPI.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
@@ -123,7 +122,7 @@ void setLevel(const Parameter& parameter) {
     if (!words.present()) {
         return;
     }
-    const std::string realm = Realms::isValid(words.text(1)) ? words.text(1) : GVars::realm();
+    const std::string realm = Realms::isValid(words.text(1)) ? words.text(1) : context().flags().realm;
     const int level = words.wholeNumber(0);
     if (Realms::isRegular(realm) || LevelHelper::getLocalLevels(realm).size() > 0) {
         setLevelIn(realm, level);
@@ -178,7 +177,7 @@ void answerRealmsAgain() {
 
 /// The configuration is read anew before the records can be answered.
 void answerRealmsOnceRead(Event&) {
-    GVars::eventDispatcherMobile().removeEventListener(GameEvents::UPDATE_MAP, callback(&answerRealmsOnceRead));
+    context().bus().removeEventListener(GameEvents::UPDATE_MAP, callback(&answerRealmsOnceRead));
     answerRealmsAgain();
 }
 
@@ -194,7 +193,7 @@ void eeMode(const Parameter& parameter) {
     }
     Realms::forgetTables();
     RealmSchedule::openAllAt(DebugHelper::isEEMode() ? std::optional(SystemTime::now()) : std::nullopt);
-    GVars::eventDispatcherMobile().addEventListener(GameEvents::UPDATE_MAP, callback(&answerRealmsOnceRead));
+    context().bus().addEventListener(GameEvents::UPDATE_MAP, callback(&answerRealmsOnceRead));
     Main::updateConfigs(Main::RELOAD_ASSETS_KEY);
 }
 

@@ -14,7 +14,6 @@
 #include "game/map/graphics/EpisodeComix.h"
 #include "game/realms/managers/BonusLevelManager.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/sound/SoundManager.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -88,7 +87,7 @@ void showBonusLevelWin(const Parameter& parameter) {
 }
 
 void showSplashAnimation(const Parameter& parameter) {
-    if (const Ref<FieldMobile>& field = GVars::field()) {
+    if (const Ref<FieldMobile>& field = context().level().field) {
         field->moveEnd(ConsoleWords(parameter).wholeNumber(0));
     }
 }

@@ -18,7 +18,6 @@
 #include "game/player/PlayerStatData.h"
 #include "game/player/contracts/PaymentRecord.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/storage/ApplicationDataManager.h"
 #include "game/shop/BillingManager.h"
@@ -100,7 +99,7 @@ void debugPurchase(const Parameter& parameter) {
         ApplicationDataManager::setLastPaymentDate(paidAt);
         ConsoleWrapper::print("Last payment date was set to " + isoDate(paidAt));
         ConsoleWrapper::print(fmt::format("Total payment: ${}", BillingManager::getOverallPayment()));
-        GVars::eventDispatcherMobile().dispatch(GameEvents::IAP_ITEM_PURCHASED, Value::map({{"productId", product}}));
+        context().bus().dispatch(GameEvents::IAP_ITEM_PURCHASED, Value::map({{"productId", product}}));
     } else if (product == "clear") {
         ApplicationDataManager::setLastPaymentDate(0);
         if (const Ref<PlayerStatData> stats = GameDataManager::getPlayerStatsData()) {
@@ -110,7 +109,7 @@ void debugPurchase(const Parameter& parameter) {
         }
         ConsoleWrapper::print("Last payment date was set to 0.");
         ConsoleWrapper::print("Payment history removed.");
-        GVars::eventDispatcherMobile().dispatch(GameEvents::IAP_ITEM_PURCHASED, Value::map());
+        context().bus().dispatch(GameEvents::IAP_ITEM_PURCHASED, Value::map());
     } else {
         ConsoleWrapper::print("Invalid productId");
     }
@@ -280,7 +279,7 @@ void like(const Parameter&) {
 }
 
 void fbe(const Parameter& parameter) {
-    const int level = LevelHelper::getUniqueLevelId(TEST_EVENT_LEVEL, GVars::realm());
+    const int level = LevelHelper::getUniqueLevelId(TEST_EVENT_LEVEL, context().flags().realm);
     switch (ConsoleWords(parameter).wholeNumber(0)) {
     case 0:
         FBAppEventTrackAdapter::trackLevelAchieved(level);

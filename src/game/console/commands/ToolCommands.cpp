@@ -26,7 +26,6 @@
 #include "game/puzzle/JPManager.h"
 #include "game/session/Context.h"
 #include "game/session/FieldLog.h"
-#include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -230,7 +229,7 @@ void setLang(const Parameter& parameter) {
 }
 
 void debugEvent(const Parameter& parameter) {
-    GVars::eventDispatcherMobile().dispatch(EventName::of(parameter.value_or(DEFAULT_EVENT)));
+    context().bus().dispatch(EventName::of(parameter.value_or(DEFAULT_EVENT)));
 }
 
 /// Following an empty reference throws from a timer callback, and nothing in the command catches it.

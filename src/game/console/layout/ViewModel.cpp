@@ -12,7 +12,7 @@
 #include "game/map/QuadtreeSprite3D.h"
 #include "game/map/markers/LevelView.h"
 #include "game/records/map/LevelData.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/ui/views/DialogView.h"
 
@@ -255,10 +255,10 @@ Value ViewModel::entryOf(DisplayObject* object) const {
         return {};
     }
     if (const auto* chip = dynamic_cast<const LevelView*>(object); chip && chip->levelData()) {
-        return _configObject["Levels" + GVars::realm()][fmt::format("id{}", chip->levelData()->id)];
+        return _configObject["Levels" + context().flags().realm][fmt::format("id{}", chip->levelData()->id)];
     }
     if (const auto* bones = dynamic_cast<const IBoneAnimation*>(object)) {
-        for (const auto& [group, animations] : _configObject["MapAnimations" + GVars::realm()].members()) {
+        for (const auto& [group, animations] : _configObject["MapAnimations" + context().flags().realm].members()) {
             if (const Value entry = animations[bones->atlasName()]; !entry.isNull()) {
                 return entry;
             }
@@ -297,7 +297,7 @@ void ViewModel::store(DisplayObject* object) {
 
 void ViewModel::save() {
     const bool isChip = isLevelChip(_currentTarget.get());
-    const Value object = isChip ? _configObject["Levels" + GVars::realm()] : _configObject;
+    const Value object = isChip ? _configObject["Levels" + context().flags().realm] : _configObject;
     if (object.isNull()) {
         Log::error("ViewModel | save | nothing to save");
         return;

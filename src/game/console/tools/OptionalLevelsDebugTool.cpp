@@ -7,7 +7,6 @@
 #include "game/realms/managers/OptionalLevelsManager.h"
 #include "game/records/save/OptionalLevelsUserData.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 
 #include <algorithm>
@@ -18,7 +17,7 @@ namespace {
 void storeAndAnnounce(StartGameContract& save) {
     GameDataManager::updateStartGameContract(&save);
     context().one<OptionalLevelsManager>().update(Value(save.optionalLevels));
-    GVars::eventDispatcherMobile().dispatch(GameEvents::UPDATE_MAP);
+    context().bus().dispatch(GameEvents::UPDATE_MAP);
 }
 
 int wordAsWholeNumber(const std::vector<std::string>& words, std::size_t index) {

@@ -13,7 +13,6 @@
 #include "game/player/helpers/GameHelperUpgradesConfig.h"
 #include "game/player/helpers/GameHelpersManager.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/layout/LayoutBlock.h"
 #include "game/shell/sound/SoundManager.h"
 #include "game/shell/texts/Language.h"
@@ -56,7 +55,7 @@ void FarmHelperController::runSpendStep(const SpendCurrencyAnimationConfig& conf
         return;
     }
     if (!config.eventName.empty()) {
-        GVars::eventDispatcherMobile().dispatch(EventName::of(config.eventName));
+        context().bus().dispatch(EventName::of(config.eventName));
     }
     if (!config.tweensGroupName.empty()) {
         view->startTweensGroup(config.tweensGroupName);

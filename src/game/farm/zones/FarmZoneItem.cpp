@@ -19,7 +19,6 @@
 #include "game/rules/helpers/GameHelperUpgradeManager.h"
 #include "game/server/SoftCurrencyManager.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/layout/LayoutBlock.h"
 #include "game/shell/sound/SoundManager.h"
 #include "game/tutorial/TutorialMobile.h"
@@ -315,7 +314,7 @@ void FarmZoneView::runUnlockAction(int price) {
     farmTutorial().unlockTutorialZoneUnlockHandler(_gameHelperData);
     if (_isUnlockMode) {
         _whileAlive.listen(this, TouchEvent::TOUCH, callback(this, &FarmZoneView::onFirstTouchAfterUnlock));
-        GVars::eventDispatcherMobile().dispatch(FarmEvents::FARM_OUT_PANEL_SHOW);
+        context().bus().dispatch(FarmEvents::FARM_OUT_PANEL_SHOW);
         _isUnlockMode = false;
     }
     playUpgradeParticles();

@@ -16,7 +16,6 @@
 #include "game/rules/farm/FarmPanelSettings.h"
 #include "game/rules/helpers/GameHelperUpgradeManager.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/texts/Language.h"
@@ -233,7 +232,7 @@ void FarmZoneView::releaseBoss() {
 void FarmZoneView::checkTutorialStart() {
     _tutorialStartWait.cancel();
     if (DialogManager::isLocked()) {
-        _tutorialStartWait.listen(GVars::eventDispatcherMobile(), GameEvents::LOADING_LOCKER_DISABLE,
+        _tutorialStartWait.listen(context().bus(), GameEvents::LOADING_LOCKER_DISABLE,
                                   callback(this, &FarmZoneView::checkTutorialStart));
         return;
     }
@@ -248,7 +247,7 @@ void FarmZoneView::runTutorialStart() {
     FarmTutorial& tutorial = context().one<FarmManager>().tutorial();
     if (_isUnlockMode) {
         tutorial.unlockTitorialInZoneStart(_gameHelperData);
-        GVars::eventDispatcherMobile().dispatch(FarmEvents::FARM_OUT_PANEL_HIDE);
+        context().bus().dispatch(FarmEvents::FARM_OUT_PANEL_HIDE);
     } else if (_isUpgradeMode) {
         tutorial.upgradeTutorialInZoneStart(_gameHelperData);
     }

@@ -5,7 +5,7 @@
 #include "game/animation/actions/TweenPackage.h"
 #include "game/map/decorations/ILockerDecoration.h"
 #include "game/map/decorations/MapDecorationsHelper.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 
 #include <algorithm>
 
@@ -84,10 +84,11 @@ void EpisodeContentLocker::reinit() {
 void EpisodeContentLocker::build(const std::string& type, int episodeId) {
     std::optional<MapDecorationsHelper::LockerParts> parts;
     if (episodeId > 0) {
-        parts = MapDecorationsHelper::getContentLockerAnimation(type + std::to_string(episodeId), GVars::realm());
+        parts =
+            MapDecorationsHelper::getContentLockerAnimation(type + std::to_string(episodeId), context().flags().realm);
     }
     if (!parts) {
-        parts = MapDecorationsHelper::getContentLockerAnimation(type, GVars::realm());
+        parts = MapDecorationsHelper::getContentLockerAnimation(type, context().flags().realm);
     }
     _parts = parts.value_or(MapDecorationsHelper::LockerParts{});
     std::ranges::stable_sort(_parts, {}, [](const auto& part) { return part->layer; });

@@ -7,7 +7,7 @@
 #include "game/map/LobbyLayersController.h"
 #include "game/map/decorations/MapDecorationsHelper.h"
 #include "game/map/decorations/MapParticleBase.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/ui/views/DialogView.h"
 
 #include <algorithm>
@@ -216,7 +216,7 @@ void MapDecorationTable::remove(MapObjectData& entry) {
         return;
     }
     if (is<IBoneAnimation>(entry.view)) {
-        GVars::eventDispatcherMobile().dispatch(MapDecorationsHelper::DISABLE_ANIMATION, entry.view);
+        context().bus().dispatch(MapDecorationsHelper::DISABLE_ANIMATION, entry.view);
     }
     _layers->removeChild(entry.placed);
     entry.placed->dispose();

@@ -15,7 +15,6 @@
 #include "game/records/save/HistoryItemContract.h"
 #include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
-#include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
@@ -97,9 +96,9 @@ bool isRetired(const Properties& record) {
     if (level == Properties::NOT_GIVEN) {
         return false;
     }
-    const auto result = Main::userModel()->getLevelFromHistory(level, GVars::realm());
-    const LevelInfo* current = GVars::currentLevel();
-    const bool isJustWon = GVars::isNewLevelComplete() && (!current || current->idLevel() == level);
+    const auto result = Main::userModel()->getLevelFromHistory(level, context().flags().realm);
+    const LevelInfo* current = context().flags().currentLevel;
+    const bool isJustWon = context().flags().isNewLevelComplete && (!current || current->idLevel() == level);
     return result && result->scores > 1 && !isJustWon;
 }
 

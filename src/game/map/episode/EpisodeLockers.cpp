@@ -13,7 +13,6 @@
 #include "game/rules/goals/flow/AfterLevel.h"
 #include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
-#include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Realms.h"
 #include "game/shell/layout/LayoutBlock.h"
@@ -59,7 +58,7 @@ void EpisodeLockers::buildContentLockers() {
 }
 
 int EpisodeLockers::episodeBeingOpened() const {
-    std::string realm = GVars::realmBackground();
+    std::string realm = context().flags().realmBackground;
     if (realm.empty()) {
         realm = context().get<AfterLevel>().ingameRealm();
     }
@@ -144,8 +143,8 @@ void EpisodeLockers::addHelpersBlock(const UnlockHelpersBlockData& gate, int epi
     if (!description) {
         return;
     }
-    const auto block = make<EpisodeHelpersBlock>(episodeId, gate.levelId,
-                                                 WinProgress::getLastWinLevelId(GVars::realm()), gate.isActive);
+    const auto block = make<EpisodeHelpersBlock>(
+        episodeId, gate.levelId, WinProgress::getLastWinLevelId(context().flags().realm), gate.isActive);
     const LevelView* marker = _map.getLevelView(gate.levelId);
     const auto frame = LayoutHelper::createScreenRelativeBlock(description);
     frame->addElement(block, true);

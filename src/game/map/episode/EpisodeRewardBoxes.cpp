@@ -12,7 +12,6 @@
 #include "game/records/map/EpisodeData.h"
 #include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Realms.h"
 #include "game/ui/views/DialogView.h"
@@ -32,7 +31,7 @@ int lastWonOnMainMap() {
 } // namespace
 
 void EpisodeRewardBoxes::build() {
-    if (!Realms::isRegular(GVars::realm())) {
+    if (!Realms::isRegular(context().flags().realm)) {
         return;
     }
     // The template background fitted into the map's, keeping its shape.
@@ -59,7 +58,7 @@ void EpisodeRewardBoxes::build() {
         _views.push_back(create(box));
     }
     if (RewardBoxHelper::reward() > 0) {
-        _listener.listen(GVars::eventDispatcherMobile(), GameEvents::GET_LEVEL_REWARD_BOX,
+        _listener.listen(context().bus(), GameEvents::GET_LEVEL_REWARD_BOX,
                          callback(&_map, &EpisodeView::showRewardAnimation));
     }
 }

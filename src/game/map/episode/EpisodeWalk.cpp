@@ -19,7 +19,6 @@
 #include "game/records/save/RealmContract.h"
 #include "game/rules/goals/flow/AfterLevel.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
@@ -37,9 +36,10 @@ constexpr double AUTOMATIC_WALK_DELAY = 1;
 constexpr double CAMERA_LEAD_SECONDS = 1;
 
 bool hasJustWonNewLevel() {
-    const std::string played =
-        GVars::realmBackground().empty() ? context().get<AfterLevel>().ingameRealm() : GVars::realmBackground();
-    return GVars::isNewLevelComplete() && GVars::realm() == played && !(GVars::currentLevel() && GVars::isBonusLevel());
+    const std::string played = context().flags().realmBackground.empty() ? context().get<AfterLevel>().ingameRealm()
+                                                                         : context().flags().realmBackground;
+    return context().flags().isNewLevelComplete && context().flags().realm == played &&
+           !(context().flags().currentLevel && context().flags().isBonusLevel);
 }
 
 bool isBackFromFinishedStory() {
@@ -49,18 +49,18 @@ bool isBackFromFinishedStory() {
 }
 
 bool hasFinishedMainMap() {
-    return Realms::isRegular() &&
-           WinProgress::getLastWinLevelId(GVars::realm()) == WinProgress::getMaxLevelIdForRealm(GVars::realm());
+    return Realms::isRegular() && WinProgress::getLastWinLevelId(context().flags().realm) ==
+                                      WinProgress::getMaxLevelIdForRealm(context().flags().realm);
 }
 
 } // namespace
 
 std::string EpisodeWalk::rememberedSelectorId() {
-    return _selectorsMap[GVars::realm()];
+    return _selectorsMap[context().flags().realm];
 }
 
 void EpisodeWalk::rememberSelectorId(const std::string& id) {
-    _selectorsMap[GVars::realm()] = id;
+    _selectorsMap[context().flags().realm] = id;
 }
 
 void EpisodeWalk::build() {
@@ -88,7 +88,7 @@ void EpisodeWalk::build() {
         movesOn = false;
     }
 
-    const int lastWon = WinProgress::getLastWinLevelId(GVars::realm());
+    const int lastWon = WinProgress::getLastWinLevelId(context().flags().realm);
     if (const NodeView* node = _map._markers.nodeViewByLevel(lastWon); node && !walksAutomatically) {
         movesOn = movesOn && node->data()->levels.back() == lastWon;
     }
@@ -106,7 +106,7 @@ void EpisodeWalk::build() {
 void EpisodeWalk::placePersonages(const std::string& pointId) {
     if (_personages) {
         _personages->setCurrentPointId(pointId);
-        _personages->initPersonages(GVars::realm(), {0, 1, 2, 3, 4, 5, 6, 7});
+        _personages->initPersonages(context().flags().realm, {0, 1, 2, 3, 4, 5, 6, 7});
         _map._avatars.awaitPersonage();
     }
 }
@@ -201,9 +201,10 @@ void EpisodeWalk::finishWalk() {
     if (_personages) {
         placePersonages(_personages->currentPointId());
     }
-    const bool hasNoHistory = !Main::userModel()->history() && GVars::currentLevel();
-    LevelView* levelView = _map.getLevelView(hasNoHistory ? GVars::currentLevel()->id()
-                                                          : LevelHelper::getLastAvailableLevelId(GVars::realm()));
+    const bool hasNoHistory = !Main::userModel()->history() && context().flags().currentLevel;
+    LevelView* levelView =
+        _map.getLevelView(hasNoHistory ? context().flags().currentLevel->id()
+                                       : LevelHelper::getLastAvailableLevelId(context().flags().realm));
     const Callback<> complete = callback(&_map, [this] { _onWalkComplete.callOnce(); });
     if (levelView) {
         _map.setCurrentLevelView(levelView);

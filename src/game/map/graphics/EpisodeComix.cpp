@@ -8,7 +8,7 @@
 #include "foundation/utils/Mathf.h"
 #include "game/animation/bones/AnimationCreateHelper.h"
 #include "game/animation/bones/IBoneAnimation.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
@@ -86,7 +86,7 @@ void EpisodeComix::init(int comicId, Callback<> onComplete, const std::string& b
         return;
     }
     buildMask();
-    _whilePlaying.listen(GVars::eventDispatcherMobile(), GameEvents::ORIENTATION_CHANGED,
+    _whilePlaying.listen(context().bus(), GameEvents::ORIENTATION_CHANGED,
                          callback(this, &EpisodeComix::onOrientationChanged));
     if (const Value settings = _displayEntry["video"]) {
         _video = make<VideoContainer>();

@@ -9,7 +9,7 @@
 #include "game/records/map/EpisodeData.h"
 #include "game/records/map/LevelData.h"
 #include "game/records/map/NodeData.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 #include "game/ui/widgets/ImageTemplate.h"
 
@@ -139,7 +139,7 @@ void MapGraphicManager::initMapAnimationData(int, const std::string& stateID) {
         _decorations->clear();
     }
     _decorations = make<MapDecorationTable>(_layers);
-    const std::string realm = stateID.empty() ? GVars::realm() : stateID;
+    const std::string realm = stateID.empty() ? context().flags().realm : stateID;
     for (int id = static_cast<int>(_episodesData.size()); id >= 1; --id) {
         if (const EpisodeData* episode = _episodesData[id - 1]; episode && episode->isOpen && isInWindow(id)) {
             _decorations->addEpisode(MapDecorationsHelper::getMapObjectsConfigForEpisode(id, realm), topOf(id),

@@ -10,7 +10,6 @@
 #include "game/rules/farm/FarmEvents.h"
 #include "game/rules/farm/FarmManager.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/MobileRoot.h"
 #include "game/ui/views/DialogView.h"
 
@@ -21,9 +20,9 @@ constexpr double ANIMATION_DELAY = 1.5;
 
 /// Whether the player has come as far as one of the farm's tables of levels asks under the key.
 bool hasReached(std::string_view table, std::string_view key) {
-    int progress = WinProgress::getLastWinLevelId(GVars::realm());
-    if (progress == 0 && GVars::currentLevel()) {
-        progress = GVars::currentLevel()->idLevel();
+    int progress = WinProgress::getLastWinLevelId(context().flags().realm);
+    if (progress == 0 && context().flags().currentLevel) {
+        progress = context().flags().currentLevel->idLevel();
     }
     return progress >= Config::getFarmConfig("FarmPanelSettings")[table][key].toInt();
 }
@@ -31,7 +30,7 @@ bool hasReached(std::string_view table, std::string_view key) {
 } // namespace
 
 bool FarmPanel::isPanelAllowed() const {
-    return hasReached("showLevels", GVars::realm());
+    return hasReached("showLevels", context().flags().realm);
 }
 
 void FarmPanel::initViewElements() {
@@ -50,7 +49,7 @@ void FarmPanel::activate() {
     PanelController::activate();
     for (const EventName mode :
          {FarmEvents::HELPER_UNLOCK_TUTORIAL_MODE_ON, FarmEvents::HELPER_UPGRADE_TUTORIAL_MODE_ON}) {
-        _whileActive.listen(GVars::eventDispatcherMobile(), mode, callback(this, &FarmPanel::onTutorialMode));
+        _whileActive.listen(context().bus(), mode, callback(this, &FarmPanel::onTutorialMode));
     }
     restartHelperAnimation();
 }
@@ -94,7 +93,7 @@ void FarmPanel::viewTouchHandler() {
 void FarmOutPanel::activate() {
     _startsLevelOnReturn = false;
     _whileActive.cancel();
-    EventDispatcher& bus = GVars::eventDispatcherMobile();
+    EventDispatcher& bus = context().bus();
     _whileActive.listen(bus, FarmEvents::FARM_OUT_PANEL_SHOW, callback(this, [this] { _view->setVisible(true); }));
     _whileActive.listen(bus, FarmEvents::FARM_OUT_PANEL_HIDE, callback(this, [this] { _view->setVisible(false); }));
     _whileActive.listen(bus, FarmEvents::FIRST_ZONE_UPGRADED, callback(this, [this] { _startsLevelOnReturn = true; }));

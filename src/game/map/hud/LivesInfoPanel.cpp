@@ -3,7 +3,6 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/UnlimitedLivesController.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 #include "game/ui/dialogs/DialogManager.h"

@@ -11,7 +11,6 @@
 #include "game/records/map/NodeData.h"
 #include "game/records/save/RealmContract.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
@@ -30,7 +29,8 @@ Ref<RealmContract> runningStory() {
 }
 
 Ref<LevelInfo> nextLevel() {
-    return LevelHelper::getLevelById(LevelHelper::getLastAvailableLevelId(GVars::realm()), GVars::realm());
+    return LevelHelper::getLevelById(LevelHelper::getLastAvailableLevelId(context().flags().realm),
+                                     context().flags().realm);
 }
 
 /// Empty for a node that has no icon; none for a level without a node.
@@ -38,7 +38,7 @@ std::optional<std::string> skinOf(const LevelInfo& level) {
     if (runningStory()) {
         return DEFAULT_SKIN;
     }
-    const auto node = LevelHelper::getNodeDataByLevelId(level.idLevel(), GVars::realm());
+    const auto node = LevelHelper::getNodeDataByLevelId(level.idLevel(), context().flags().realm);
     if (!node) {
         return std::nullopt;
     }
@@ -53,7 +53,7 @@ void track(int levelId) {
 } // namespace
 
 bool NodeInfoLabelPanel::isPanelAllowed() const {
-    return !LevelHelper::isLastLevelCompleted(GVars::realm());
+    return !LevelHelper::isLastLevelCompleted(context().flags().realm);
 }
 
 void NodeInfoLabelPanel::initView() {
@@ -96,7 +96,7 @@ void NodeInfoLabelPanel::viewTouchHandler() {
     const Ref<RealmContract> story = runningStory();
     if (!story) {
         MapState::showLastLevelStart();
-        track(LevelHelper::getLastAvailableLevelId(GVars::realm()));
+        track(LevelHelper::getLastAvailableLevelId(context().flags().realm));
         return;
     }
     if (const std::optional<int> trackLevelBase = context().get<MapRealms>().enterRunningStory(story->key)) {

@@ -2,7 +2,6 @@
 
 #include "game/player/levels/WinProgress.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shop/SettingsManager.h"
 #include "game/social/AskForHelpDialog.h"
 #include "game/social/AskForHelpMobile.h"
@@ -18,7 +17,7 @@ constexpr std::string_view BUTTON_COUNT = "buttonMain.countBg.countTF";
 constexpr std::string_view BUTTON_BADGE = "buttonMain.countBg";
 
 void showMessages() {
-    const int nextLevel = WinProgress::getLastWinLevelId(GVars::realm()) + 1;
+    const int nextLevel = WinProgress::getLastWinLevelId(context().flags().realm) + 1;
     if (!context().one<TutorialMobile>().isShowLevelStartBlocked(nextLevel)) {
         DialogManager::addDialog(make<MessagesMobile>());
     }

@@ -15,7 +15,6 @@
 #include "game/records/map/LevelData.h"
 #include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
-#include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Frame.h"
 #include "game/shell/sound/SoundManager.h"
@@ -110,7 +109,7 @@ void LevelView::update() {
     setScale(LevelViewConfig::current().scale / DisplayManager::textScale());
     _listeners.cancel();
     if (_view) {
-        auto& bus = GVars::eventDispatcherMobile();
+        auto& bus = context().bus();
         _listeners.listen(this, TouchEvent::TOUCH, callback(this, &LevelView::onTouch));
         _listeners.listen(bus, IDLE_ACTION_EVENT, callback(this, &LevelView::onIdleAction));
         _listeners.listen(bus, IDLE_STOP_EVENT, callback(this, [this] { _idleWave.cancel(); }));
@@ -172,7 +171,7 @@ void LevelView::onTouch(const TouchEvent& event) {
 
 void LevelView::setIsSelectedLevel(bool isSelected) {
     _isSelected = isSelected;
-    GVars::eventDispatcherMobile().dispatch(IDLE_STOP_EVENT);
+    context().bus().dispatch(IDLE_STOP_EVENT);
 }
 
 void LevelView::onIdleAction(int levelId) {

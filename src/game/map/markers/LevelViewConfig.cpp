@@ -3,8 +3,8 @@
 #include "foundation/config/Config.h"
 #include "game/records/map/LevelData.h"
 #include "game/rules/goals/GameTasksMobile.h"
+#include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
-#include "game/session/GVars.h"
 #include "game/shell/Realms.h"
 
 namespace skyrowan {
@@ -28,9 +28,9 @@ void LevelViewConfig::describe(Members<LevelViewConfig>& members) {
 const LevelViewConfig& LevelViewConfig::current() {
     static Ref<LevelViewConfig> config;
     static std::string realm;
-    if (!config || realm != GVars::realm() || DebugSwitches::isIntegrationMode()) {
+    if (!config || realm != context().flags().realm || DebugSwitches::isIntegrationMode()) {
         const std::string name = "LevelView";
-        realm = GVars::realm();
+        realm = context().flags().realm;
         const Value own = Config::getDisplayConfig(name + Realms::getRealmAlias(realm));
         config = make<LevelViewConfig>(own ? own : Config::getDisplayConfig(name));
     }

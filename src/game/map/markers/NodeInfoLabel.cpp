@@ -16,7 +16,6 @@
 #include "game/records/map/NodeData.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/texts/Language.h"
 #include "game/ui/dialogs/DialogMobile.h"
@@ -53,7 +52,7 @@ NodeProgress progressOf(const NodeData& node) {
         return {context().get<MapRealms>().completedOptionalLevels(node.levels), static_cast<int>(node.levels.size()),
                 node.levels.empty() ? "" : "optional"};
     }
-    const auto found = LevelHelper::getNodeLevelsData(node.levels, nullptr, GVars::realm());
+    const auto found = LevelHelper::getNodeLevelsData(node.levels, nullptr, context().flags().realm);
     if (!found) {
         return {};
     }

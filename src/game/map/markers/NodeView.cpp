@@ -14,8 +14,8 @@
 #include "game/map/personages/MapPersonagesController.h"
 #include "game/player/LevelHelper.h"
 #include "game/records/map/NodeData.h"
+#include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
-#include "game/session/GVars.h"
 #include "game/shell/MobileRoot.h"
 #include "game/ui/dialogs/DialogMobile.h"
 #include "game/ui/views/DialogView.h"
@@ -30,7 +30,7 @@ constexpr auto PASS_GROUP = "nodePass";
 constexpr const char* NUMBER_FIELDS[] = {"passed.number", "previous.number"};
 
 bool isBackFromNewWin() {
-    return GVars::isNewLevelComplete() && MobileRoot::isReady() &&
+    return context().flags().isNewLevelComplete && MobileRoot::isReady() &&
            MobileRoot::isGameStateId(MobileRoot::instance().prevStateId());
 }
 
@@ -81,7 +81,7 @@ bool NodeView::isBoss() const {
 }
 
 double NodeView::progress() const {
-    return LevelHelper::getNodeProgress(_data, GVars::realm());
+    return LevelHelper::getNodeProgress(_data, context().flags().realm);
 }
 
 Point NodeView::selectorPosition() const {

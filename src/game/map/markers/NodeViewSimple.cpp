@@ -10,7 +10,6 @@
 #include "game/player/LevelHelper.h"
 #include "game/records/map/NodeData.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
@@ -24,10 +23,11 @@ Ref<MapDecorationProperties> decorationOf(const NodeData& node) {
     if (const MapStateView* map = MapStateView::shown(); map && map->currentEpisodeView()) {
         return map->currentEpisodeView()->getMapDecorationPropertiesByKey(node.viewName);
     }
-    const int episodeId = node.levels.empty() ? Main::userModel()->episode()
-                                              : LevelHelper::getEpisodeIdByLevelId(node.levels.back(), GVars::realm());
-    for (const auto& record :
-         MapDecorationsHelper::getMapObjectsConfigForEpisode(episodeId, Realms::getRealmAlias(GVars::realm()))) {
+    const int episodeId = node.levels.empty()
+                              ? Main::userModel()->episode()
+                              : LevelHelper::getEpisodeIdByLevelId(node.levels.back(), context().flags().realm);
+    for (const auto& record : MapDecorationsHelper::getMapObjectsConfigForEpisode(
+             episodeId, Realms::getRealmAlias(context().flags().realm))) {
         if (record->name == node.viewName) {
             return record;
         }
@@ -63,7 +63,7 @@ void NodeViewSimple::answerPictures(Context& context) {
 void NodeViewSimple::construct(NodeData* data) {
     const auto record = decorationOf(*data);
     const Ref<DisplayObject> picture = record ? MapDecorationsHelper::getMapDecoration(record->name, record) : nullptr;
-    const bool isWon = LevelHelper::getNodeProgress(data, GVars::realm()) >= 1;
+    const bool isWon = LevelHelper::getNodeProgress(data, context().flags().realm) >= 1;
     NodeView::construct(data, picture, isWon ? NodeState::Previous : NodeState::Current);
     if (!picture) {
         return;

@@ -7,7 +7,7 @@
 #include "foundation/easing/BezierTween.h"
 #include "foundation/easing/InterpolationUtil.h"
 #include "game/map/LobbyLayersController.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 
 #include <algorithm>
@@ -62,7 +62,7 @@ void MapPersonageSteps::construct(LobbyLayersController* layers, MapPersonagesCo
         throw Error("Parameter 'layersController' can not be null.");
     }
     _layers = layers;
-    _config = config ? Ref(config) : MapPathsHelper::getPersonagesConfig(GVars::realm());
+    _config = config ? Ref(config) : MapPathsHelper::getPersonagesConfig(context().flags().realm);
     _allowedEpisodes = std::move(allowedEpisodes);
 }
 

@@ -10,7 +10,6 @@
 #include "game/records/map/NodeData.h"
 #include "game/records/rewards/getRewardsVector.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/Realms.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
@@ -32,7 +31,7 @@ bool isRealmKey(const Value& value) {
 
 void BEESNodeDialogCombined::construct(const std::string& customViewName, bool isAdditionalName) {
     _realmKey = isAdditionalName && Realms::isValid(customViewName) ? customViewName : std::string();
-    if (GVars::isNewLevelComplete()) {
+    if (context().flags().isNewLevelComplete) {
         const auto episodes = LevelHelper::getEpisodes(realm());
         if (!episodes.empty() && episodes.front()) {
             // A copy of the list: the realm's end replaces its levels, but not the entries this dialog shows.
@@ -50,7 +49,7 @@ void BEESNodeDialogCombined::construct(const std::string& customViewName, bool i
 }
 
 std::string BEESNodeDialogCombined::realm() const {
-    return _realmKey.empty() ? GVars::realm() : _realmKey;
+    return _realmKey.empty() ? context().flags().realm : _realmKey;
 }
 
 // Preparing

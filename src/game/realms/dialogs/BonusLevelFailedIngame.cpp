@@ -13,7 +13,6 @@
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/sound/SoundManager.h"
 #include "game/shell/texts/Language.h"
@@ -39,14 +38,14 @@ std::string part(const char* button, const char* element) {
 }
 
 void trackPlayOn(int price) {
-    const Ref<LevelInfo>& level = GVars::currentLevel();
+    const Ref<LevelInfo>& level = context().flags().currentLevel;
     if (!level) {
         return;
     }
     auto& tracking = context().one<TrackGame>().ts1();
     tracking.playOn(level->id(), context().one<UnlimitedLivesController>().trackType(), level->levelType(), "buy",
                     price);
-    tracking.coinsSpend(level->id(), GVars::realm(), level->levelType(), price, "buyMoves");
+    tracking.coinsSpend(level->id(), context().flags().realm, level->levelType(), price, "buyMoves");
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include "game/level/dialogs/ViewElements.h"
 #include "game/realms/managers/BonusLevelManager.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/texts/Language.h"
 #include "game/tracking/TrackGame.h"
 #include "game/ui/views/DialogView.h"
@@ -183,7 +182,7 @@ void BonusLevelStart::activate() {
         onTap(PLUS_BUTTON, callback(this, &BonusLevelStart::nextRate));
         onTap(MINUS_BUTTON, callback(this, &BonusLevelStart::previousRate));
     }
-    EventDispatcher& bus = GVars::eventDispatcherMobile();
+    EventDispatcher& bus = context().bus();
     _whileActive.listen(bus, BonusLevelManager::BONUS_LEVEL_FREE_TIMER_UPDATE_EVENT,
                         callback(this, &BonusLevelStart::onTimerUpdate));
     _whileActive.listen(bus, BonusLevelManager::BONUS_LEVEL_FREE_TIMER_COMPLETE_EVENT,

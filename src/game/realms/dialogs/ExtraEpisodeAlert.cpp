@@ -1,6 +1,6 @@
 #include "game/realms/dialogs/ExtraEpisodeAlert.h"
 
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/Realms.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/views/DialogView.h"
@@ -59,9 +59,9 @@ std::string ExtraEpisodeAlert::viewConfigName() const {
         self->setCustomViewName("AlertMobile");
         self->AlertMobile::initElementNames();
     } else if (customViewName().find(className) != std::string::npos) {
-        self->setCustomViewName(className + Realms::getRealmAlias(GVars::realm()));
+        self->setCustomViewName(className + Realms::getRealmAlias(context().flags().realm));
     } else {
-        self->setCustomViewName(Realms::getRealmAlias(GVars::realm()));
+        self->setCustomViewName(Realms::getRealmAlias(context().flags().realm));
     }
     return AlertMobile::viewConfigName();
 }

@@ -3,7 +3,7 @@
 #include "game/realms/dialogs/RealmCountdown.h"
 #include "game/realms/managers/AbstractEpisodeManager.h"
 #include "game/realms/managers/EpisodeManagersFactory.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/Realms.h"
 #include "game/ui/views/DialogView.h"
 
@@ -15,7 +15,8 @@ void ExtraEpisodeEnterFinalLevel::construct(const std::string& realm, bool isAdd
 
 void ExtraEpisodeEnterFinalLevel::prepare(const Value& params) {
     _mainButtonAction = params[0].isCallback() ? params[0].to<Callback<>>() : nullptr;
-    _targetRealm = params[1].isString() && !params[1].toString().empty() ? params[1].toString() : GVars::realm();
+    _targetRealm =
+        params[1].isString() && !params[1].toString().empty() ? params[1].toString() : context().flags().realm;
     _manager = EpisodeManagersFactory::getManagerByEpisodeKey(_targetRealm);
     _countdown->start(_view ? _view->getTextFieldByName(TIMER) : nullptr, _manager.get(), _targetRealm,
                       callback(this, [this](bool) { hide(); }));

@@ -9,7 +9,7 @@
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/boosters/BoosterRegistry.h"
 #include "game/rules/goals/flow/EndReply.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "game/shell/sound/SoundManager.h"
@@ -35,7 +35,7 @@ std::string ExtraEpisodeRewardFlexible::viewConfigName() const {
     _hasCheckedName = true;
     // A realm without an entry of its own takes the one of the realm being shown; the main map the plain one.
     auto* self = const_cast<ExtraEpisodeRewardFlexible*>(this);
-    const std::string shownAlias = Realms::isRegular() ? std::string() : Realms::getRealmAlias(GVars::realm());
+    const std::string shownAlias = Realms::isRegular() ? std::string() : Realms::getRealmAlias(context().flags().realm);
     const std::string className = name();
     self->setCustomViewName(customViewName().find(className) != std::string::npos ? className + shownAlias
                                                                                   : shownAlias);

@@ -15,7 +15,6 @@
 #include "game/server/RealmRequests.h"
 #include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
-#include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
@@ -34,7 +33,7 @@ namespace skyrowan {
 namespace {
 
 std::string currentLevelType() {
-    return GVars::currentLevel() ? GVars::currentLevel()->levelType() : std::string();
+    return context().flags().currentLevel ? context().flags().currentLevel->levelType() : std::string();
 }
 
 AbstractEpisodeManager::Episodes sortedByPriority(AbstractEpisodeManager::Episodes episodes) {
@@ -162,7 +161,7 @@ double AbstractEpisodeManager::getTimeRemainForEpisode(Key targetEpisode) const 
 }
 
 std::string AbstractEpisodeManager::currentRealm() const {
-    return GVars::realm();
+    return context().flags().realm;
 }
 
 // Invite and entry.
@@ -213,7 +212,7 @@ bool AbstractEpisodeManager::isStartRealmSendNeeded(RealmContract* realmUserData
 
 void AbstractEpisodeManager::goToEpisodeRealm(Key realmKey, bool isForce, Key from, Callback<> startRealmHandler) {
     const std::string place = from.empty() ? std::string(Variables::Place::EXTRA_EPISODE_BUTTON) : from;
-    if (realmKey.empty() || realmKey == GVars::realm()) {
+    if (realmKey.empty() || realmKey == context().flags().realm) {
         return;
     }
     const std::string target = realmKey;
@@ -251,10 +250,10 @@ void AbstractEpisodeManager::goToEpisodeRealm(Key realmKey, bool isForce, Key fr
             }
             return;
         }
-        context().one<TrackGame>().ts1().extraEpisodeEnter(target, place, lastWonLobbyLevel(), GVars::realm(),
+        context().one<TrackGame>().ts1().extraEpisodeEnter(target, place, lastWonLobbyLevel(), context().flags().realm,
                                                            currentLevelType());
     } else if (!Realms::isRegular() && !isForce) {
-        const std::string realm = GVars::realm();
+        const std::string realm = context().flags().realm;
         context().one<TrackGame>().ts1().extraEpisodeClosed(realm, Main::userModel()->getLastLevelIdByRealm(realm),
                                                             realm, currentLevelType());
     }
@@ -267,13 +266,14 @@ void AbstractEpisodeManager::goToRegularEpisodeRealm(bool isForce) {
 }
 
 void AbstractEpisodeManager::startRealmState(Key realmKey, Callback<> startRealmHandler) {
-    GVars::setIsNewLevelComplete(false);
-    GVars::setCurrentLevel(LevelInfo::getLevelInfoByObject());
+    context().flags().isNewLevelComplete = false;
+    context().flags().currentLevel = LevelInfo::getLevelInfoByObject();
     const History history = Main::userModel()->getHistoryByRealm(realmKey);
     if (!history && !DebugSwitches::isEEMode()) {
         return;
     }
-    GVars::currentLevel()->setIdLevel(DebugSwitches::isEEMode() || !history ? 1 : static_cast<int>(history->size()));
+    context().flags().currentLevel->setIdLevel(
+        DebugSwitches::isEEMode() || !history ? 1 : static_cast<int>(history->size()));
     if (realmKey != LOBBY) {
         _startRealmHandler = std::move(startRealmHandler);
     }

@@ -15,7 +15,6 @@
 #include "game/records/map/NodeData.h"
 #include "game/server/RealmRequests.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
@@ -48,7 +47,7 @@ void BEESManager::setUserRealmData(Ref<RealmContract> data) {
 }
 
 std::string BEESManager::currentMapRealm() {
-    return GVars::realm();
+    return context().flags().realm;
 }
 
 std::string BEESManager::backgroundRealm() const {
@@ -57,7 +56,7 @@ std::string BEESManager::backgroundRealm() const {
 
 std::string BEESManager::currentRealm() const {
     const std::string realm = backgroundRealm();
-    return realm.empty() ? GVars::realm() : realm;
+    return realm.empty() ? context().flags().realm : realm;
 }
 
 bool BEESManager::isOwnRealm(Key realm) const {
@@ -218,7 +217,7 @@ void BEESManager::onTimerCompleteHandler(Event& event) {
                                       callback(this, &BEESManager::onTimerCompleteHandler));
     const Ref<BEESManager> self = this;
     if (MobileRoot::isInGameState()) {
-        _timeUp.listen(GVars::eventDispatcherMobile(), MapState::ON_MAP_STATE_ENTER,
+        _timeUp.listen(context().bus(), MapState::ON_MAP_STATE_ENTER,
                        callback(this, &BEESManager::runTimeUpAfterLevel));
         return;
     }

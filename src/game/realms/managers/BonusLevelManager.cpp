@@ -17,7 +17,6 @@
 #include "game/records/save/BonusLevelUserContract.h"
 #include "game/server/RealmRequests.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
@@ -101,7 +100,7 @@ Value currentPrizeList() {
 }
 
 std::vector<int> goals() {
-    return GVars::currentLevel() ? GVars::currentLevel()->scores() : std::vector<int>();
+    return context().flags().currentLevel ? context().flags().currentLevel->scores() : std::vector<int>();
 }
 
 BonusLevelViewController& view() {
@@ -133,42 +132,42 @@ Ref<LevelInfo> lulOf(std::string_view realm) {
 
 void trackLobbyClick() {
     const Ref<LevelInfo> lobby = lulOf(Realms::REGULAR);
-    const Ref<LevelInfo> current = lulOf(GVars::realm());
+    const Ref<LevelInfo> current = lulOf(context().flags().realm);
     context().one<TrackGame>().ts1().bonusLevelLobbyClick(lobby->id(), Realms::REGULAR, lobby->levelType(),
-                                                          current->id(), GVars::realm(), current->levelType());
+                                                          current->id(), context().flags().realm, current->levelType());
 }
 
 void trackStartDialog() {
-    const Ref<LevelInfo> current = lulOf(GVars::realm());
-    context().one<TrackGame>().ts1().bonusLevelPpShow(bonus().lastEntryPoint, current->id(), GVars::realm(),
+    const Ref<LevelInfo> current = lulOf(context().flags().realm);
+    context().one<TrackGame>().ts1().bonusLevelPpShow(bonus().lastEntryPoint, current->id(), context().flags().realm,
                                                       current->levelType());
 }
 
 void trackPlay(const LevelInfo& level) {
     auto& tracking = context().one<TrackGame>().ts1();
-    const Ref<LevelInfo> current = lulOf(GVars::realm());
+    const Ref<LevelInfo> current = lulOf(context().flags().realm);
     const int currentId = current->id();
     const std::string currentType = current->levelType();
     const unsigned lobbyId = lulOf(Realms::REGULAR)->id();
-    tracking.playBonusLevel(level.id(), GVars::realm(), level.levelType(), bonus().preselected.value_or(""),
-                            bonus().currentRateKey, bonus().lastEntryPoint, currentId, GVars::realm(), currentType,
-                            lobbyId);
+    tracking.playBonusLevel(level.id(), context().flags().realm, level.levelType(), bonus().preselected.value_or(""),
+                            bonus().currentRateKey, bonus().lastEntryPoint, currentId, context().flags().realm,
+                            currentType, lobbyId);
     // The wager starts the level's money anew, before its price is counted.
     tracking.storageData().playLevel();
     if (const double price = priceOf(bonus().currentRateKey); price > 0) {
-        tracking.coinsSpend(currentId, GVars::realm(), currentType, price, "blRate");
+        tracking.coinsSpend(currentId, context().flags().realm, currentType, price, "blRate");
     }
 }
 
 void trackWin(const PendingPrize& prize) {
-    const Ref<LevelInfo>& level = GVars::currentLevel();
+    const Ref<LevelInfo>& level = context().flags().currentLevel;
     if (!level) {
         return;
     }
     auto& tracking = context().one<TrackGame>().ts1();
-    tracking.winBonusLevel(level->id(), GVars::realm(), level->levelType(), ScoresManager::current(),
+    tracking.winBonusLevel(level->id(), context().flags().realm, level->levelType(), ScoresManager::current(),
                            toUint32(Main::userModel()->movesAfterWin()), bonus().currentRateKey, prize.coins);
-    tracking.coinsGet(level->id(), GVars::realm(), level->levelType(), prize.coins, level->levelType(), true);
+    tracking.coinsGet(level->id(), context().flags().realm, level->levelType(), prize.coins, level->levelType(), true);
 }
 
 // The free rate's timer
@@ -184,13 +183,13 @@ void onFreeRateUserData(const Value& answer) {
                                          callback(&BonusLevelManager::onPlayBonusLevel), lowest, *lowest);
         }
     }
-    GVars::eventDispatcherMobile().dispatch(BonusLevelManager::BONUS_LEVEL_FREE_TIMER_COMPLETE_EVENT, nullptr);
+    context().bus().dispatch(BonusLevelManager::BONUS_LEVEL_FREE_TIMER_COMPLETE_EVENT, nullptr);
 }
 
 void onFreeTimerTick() {
     const Timer* timer = bonus().freeTimer;
     const int left = bonus().timerLength - (timer ? timer->currentCount() : 0);
-    GVars::eventDispatcherMobile().dispatch(BonusLevelManager::BONUS_LEVEL_FREE_TIMER_UPDATE_EVENT, left);
+    context().bus().dispatch(BonusLevelManager::BONUS_LEVEL_FREE_TIMER_UPDATE_EVENT, left);
 }
 
 void onFreeTimerComplete() {
@@ -217,7 +216,7 @@ void restartTimer() {
 
 void requestStartDialog(const std::string& entryPoint) {
     trackStartDialog();
-    GVars::eventDispatcherMobile().dispatch(EventName::of(BonusLevelManager::EVENT_PREFIX + entryPoint), nullptr);
+    context().bus().dispatch(EventName::of(BonusLevelManager::EVENT_PREFIX + entryPoint), nullptr);
     view().showBonusLevelStart(BonusLevelManager::getRates(), BonusLevelManager::getAvailableRateKeys(),
                                callback(&BonusLevelManager::onPlayBonusLevel), bonus().preselected);
 }
@@ -242,7 +241,7 @@ void onPlayReply(const Value& answer) {
         return;
     }
     BonusLevelShopHelper::onStartBonusLevel();
-    GVars::setIsBonusLevel(true);
+    context().flags().isBonusLevel = true;
     Main::userModel()->setIsInGameNow(true);
     level->setIsBonusLevel(true);
     trackPlay(*level);
@@ -387,11 +386,11 @@ void BonusLevelManager::earnPrizeCoins(int coins, int stars) {
 }
 
 void BonusLevelManager::onBonusLevelLoose(const std::string& remainingTasks) {
-    const Ref<LevelInfo>& level = GVars::currentLevel();
+    const Ref<LevelInfo>& level = context().flags().currentLevel;
     if (!level) {
         return;
     }
-    context().one<TrackGame>().ts1().looseBonusLevel(level->id(), GVars::realm(), level->levelType(),
+    context().one<TrackGame>().ts1().looseBonusLevel(level->id(), context().flags().realm, level->levelType(),
                                                      ScoresManager::current(), bonus().currentRateKey, remainingTasks);
 }
 

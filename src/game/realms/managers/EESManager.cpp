@@ -8,7 +8,6 @@
 #include "game/records/save/RealmContract.h"
 #include "game/server/RealmRequests.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
@@ -130,7 +129,7 @@ bool EESManager::isOwnRealm(Key realm) const {
 }
 
 std::vector<std::string> EESManager::getAvaliableEpisodesKeysToShow() const {
-    const std::string& realm = GVars::realm();
+    const std::string& realm = context().flags().realm;
     if (realm != LOBBY && isOwnRealm(realm)) {
         return {LOBBY};
     }

@@ -19,7 +19,6 @@
 #include "game/records/save/OptionalLevelsUserData.h"
 #include "game/server/RealmRequests.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
@@ -204,11 +203,11 @@ void OptionalLevelsManager::onPlayReply(const Value& reply) {
 }
 
 void OptionalLevelsManager::startLevel(const Value& data) {
-    GVars::setIsBonusLevel(false);
-    GVars::setIsOptionalLevel(true);
+    context().flags().isBonusLevel = false;
+    context().flags().isOptionalLevel = true;
     Main::userModel()->setIsInGameNow(true);
     LevelHelper::updateCurrentLevel(data);
-    LevelInfo& level = *GVars::currentLevel();
+    LevelInfo& level = *context().flags().currentLevel;
     level.setIsOptionalLevel(true);
     DialogManager& dialogs = context().one<DialogManager>();
     dialogs.hideByName("LevelStartMobile", true);

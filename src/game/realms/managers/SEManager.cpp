@@ -6,7 +6,6 @@
 #include "game/player/contracts/StartGameContract.h"
 #include "game/realms/dialogs/ExtraEpisodeInvite.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/Main.h"
 
 namespace skyrowan {
@@ -101,7 +100,7 @@ Ref<DialogMobile> SEManager::getInviteDialogClass(Key realm) const {
 }
 
 void SEManager::showLastLevelStart(Key realm) {
-    const std::string& target = realm.empty() ? GVars::realm() : realm;
+    const std::string& target = realm.empty() ? context().flags().realm : realm;
     if (target != LOBBY) {
         AbstractEpisodeManager::showLastLevelStart(target);
     }

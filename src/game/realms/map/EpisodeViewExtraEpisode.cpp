@@ -14,7 +14,6 @@
 #include "game/records/save/RealmContract.h"
 #include "game/rules/goals/flow/EndReply.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
@@ -79,7 +78,7 @@ int EpisodeViewExtraEpisodeServer::oldHistorySize() const {
 
 bool EpisodeViewExtraEpisodeServer::showsOldProgress() const {
     const int h = oldHistorySize();
-    return h >= 0 && h >= WinProgress::getLastWinLevelId(GVars::realm());
+    return h >= 0 && h >= WinProgress::getLastWinLevelId(context().flags().realm);
 }
 
 int EpisodeViewExtraEpisodeServer::getLastLevelId(bool showCurrent) const {
@@ -116,7 +115,7 @@ bool EpisodeViewExtraEpisodeServer::moveAvatarTo(int levelId, Callback<> onArriv
 
 bool EpisodeViewExtraEpisodeServer::hasRegressToShow() const {
     const int h = oldHistorySize();
-    return h >= 0 && h > WinProgress::getLastWinLevelId(GVars::realm());
+    return h >= 0 && h > WinProgress::getLastWinLevelId(context().flags().realm);
 }
 
 void EpisodeViewExtraEpisodeServer::initListeners() {
@@ -126,22 +125,22 @@ void EpisodeViewExtraEpisodeServer::initListeners() {
         return;
     }
     const Ref<AppUserModel>& player = Main::userModel();
-    const std::string& realm = GVars::realm();
+    const std::string& realm = context().flags().realm;
     const auto hasCheckPoints = [&realm](const RealmServerContract* record) {
         return record && record->key == realm && !record->checkPoints.empty();
     };
     if (player &&
         (hasCheckPoints(player->realmServerUserData()) || hasCheckPoints(player->realmAdditionalServerUserData()))) {
-        GVars::eventDispatcherMobile().addEventListener(DialogManager::DIALOG_HIDE,
-                                                        callback(this, &EpisodeViewExtraEpisodeServer::onDialogHide));
+        context().bus().addEventListener(DialogManager::DIALOG_HIDE,
+                                         callback(this, &EpisodeViewExtraEpisodeServer::onDialogHide));
         _isListening = true;
     }
 }
 
 void EpisodeViewExtraEpisodeServer::removeListeners() {
     if (std::exchange(_isListening, false)) {
-        GVars::eventDispatcherMobile().removeEventListener(
-            DialogManager::DIALOG_HIDE, callback(this, &EpisodeViewExtraEpisodeServer::onDialogHide));
+        context().bus().removeEventListener(DialogManager::DIALOG_HIDE,
+                                            callback(this, &EpisodeViewExtraEpisodeServer::onDialogHide));
     }
     EpisodeViewExtraEpisode::removeListeners();
 }
@@ -170,8 +169,8 @@ void EpisodeViewExtraEpisodeServer::startRegress() {
     if (oldHistorySize() <= EpisodeViewExtraEpisode::getLastLevelId(true) || _isLocked) {
         return;
     }
-    GVars::eventDispatcherMobile().removeEventListener(DialogManager::DIALOG_HIDE,
-                                                       callback(this, &EpisodeViewExtraEpisodeServer::onDialogHide));
+    context().bus().removeEventListener(DialogManager::DIALOG_HIDE,
+                                        callback(this, &EpisodeViewExtraEpisodeServer::onDialogHide));
     _isListening = false;
     _isLocked = true;
     if (_lockTouchHandler) {

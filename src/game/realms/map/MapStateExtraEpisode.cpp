@@ -19,7 +19,6 @@
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/server/RealmRequests.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -80,7 +79,7 @@ void MapStateExtraEpisode::preload(Callback<> onReady) {
 
 void MapStateExtraEpisode::onEnter() {
     AbstractEpisodeManager* manager = _episodeManager.get();
-    if (manager && manager->isEpisodeOutdated(GVars::realm())) {
+    if (manager && manager->isEpisodeOutdated(context().flags().realm)) {
         manager->showEpisodeOutdatedAlert(true);
     }
     if (manager) {
@@ -100,7 +99,7 @@ void MapStateExtraEpisode::onExit() {
 }
 
 void MapStateExtraEpisode::onTimerComplete(Event& event) {
-    if (static_cast<ExtraEpisodeTimerEvent&>(event).episodeKey() != GVars::realm()) {
+    if (static_cast<ExtraEpisodeTimerEvent&>(event).episodeKey() != context().flags().realm) {
         return;
     }
     AbstractEpisodeManager* manager = _episodeManager.get();
@@ -120,7 +119,7 @@ void MapStateExtraEpisode::onTimerComplete(Event& event) {
 }
 
 void MapStateExtraEpisode::showLevelStart(LevelData* level, const StartHandler& onStart, Realm realmKey) {
-    const std::string realm = realmKey.empty() ? GVars::realm() : realmKey;
+    const std::string realm = realmKey.empty() ? context().flags().realm : realmKey;
     const std::string alias = Realms::getRealmAlias(realm);
     const bool isBackground = Realms::isBackgroundEpisodeServer(realm);
     Ref<NodeData> node;

@@ -3,7 +3,7 @@
 #include "game/realms/map/EpisodeViewExtraEpisode.h"
 #include "game/realms/map/MapStateExtraEpisode.h"
 #include "game/realms/panels/ExtraEpisodeTimerPanel.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/Realms.h"
 #include "game/ui/panels/StatePanels.h"
 
@@ -17,8 +17,8 @@ void MapStateViewExtraEpisode::init(Callback<> onComplete) {
 }
 
 void MapStateViewExtraEpisode::initEpisodes() {
-    const std::string id = _state ? _state->stateID() : GVars::realm();
-    const std::string& realm = GVars::realm();
+    const std::string id = _state ? _state->stateID() : context().flags().realm;
+    const std::string& realm = context().flags().realm;
     if (Realms::isExtraEpisodeServer(realm) || Realms::isAdditionalEpisodeServer(realm) ||
         Realms::isSingleTimerEpisodeServer(realm)) {
         adoptEpisodeView(make<EpisodeViewExtraEpisodeServer>(id));

@@ -4,7 +4,7 @@
 #include "foundation/time/TimeUtil.h"
 #include "game/realms/ExtraEpisodeTimerEvent.h"
 #include "game/realms/managers/AbstractEpisodeManager.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/ui/views/DialogView.h"
 
 namespace skyrowan {
@@ -35,7 +35,7 @@ void ExtraEpisodeTimerPanel::activate() {
     }
     _timer = _view->getTextFieldByName(TIMER);
     if (_timer) {
-        _timer->setText(TimeUtil::secondsToTimecode(manager->getTimeRemainForEpisode(GVars::realm())));
+        _timer->setText(TimeUtil::secondsToTimecode(manager->getTimeRemainForEpisode(context().flags().realm)));
     }
     if (isTimerDisabled()) {
         _view->setVisible(false);
@@ -47,7 +47,7 @@ void ExtraEpisodeTimerPanel::update() {
     if (!_view || !manager) {
         return;
     }
-    const double left = manager->getTimeRemainForEpisode(GVars::realm());
+    const double left = manager->getTimeRemainForEpisode(context().flags().realm);
     if (left > 0) {
         if (_timer) {
             _timer->setText(TimeUtil::secondsToTimecode(left));
@@ -82,13 +82,13 @@ void ExtraEpisodeTimerPanel::destroy() {
 
 void ExtraEpisodeTimerPanel::onTick(Event& event) {
     const auto& tick = static_cast<ExtraEpisodeTimerEvent&>(event);
-    if (tick.episodeKey() == GVars::realm() && _timer) {
+    if (tick.episodeKey() == context().flags().realm && _timer) {
         _timer->setText(TimeUtil::secondsToTimecode(tick.timeRemainSec()));
     }
 }
 
 void ExtraEpisodeTimerPanel::onComplete(Event& event) {
-    if (static_cast<ExtraEpisodeTimerEvent&>(event).episodeKey() == GVars::realm() && _view) {
+    if (static_cast<ExtraEpisodeTimerEvent&>(event).episodeKey() == context().flags().realm && _view) {
         _view->setVisible(false);
     }
 }

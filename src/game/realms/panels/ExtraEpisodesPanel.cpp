@@ -13,7 +13,6 @@
 #include "game/realms/managers/EpisodeManagersFactory.h"
 #include "game/realms/managers/STEESManager.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "game/ui/views/DialogView.h"
@@ -162,7 +161,7 @@ bool ExtraServerEpisodePanel::isAllowedFor(const std::string& target) const {
     if (!baseAllows(target)) {
         return false;
     }
-    const std::string& realm = GVars::realm();
+    const std::string& realm = context().flags().realm;
     if (Realms::isExtraEpisodeServer(realm) || Realms::isAdditionalEpisodeServer(realm) ||
         Realms::isSingleTimerEpisodeServer(realm)) {
         return false;

@@ -48,7 +48,7 @@ int lastWon() {
 }
 
 bool isLastWonListedIn(std::string_view setting) {
-    return GVars::currentLevel() && Realms::isRegular() &&
+    return context().flags().currentLevel && Realms::isRegular() &&
            WinProgress::isListed(Config::getGameSettingsConfig(setting), lastWon());
 }
 
@@ -60,7 +60,8 @@ bool hasImprovedToAllStars() {
     }
     const auto best = player.getLevelFromHistory(level->id, Realms::REGULAR);
     return best && best->stars != ALL_STARS &&
-           LevelHelper::getLevelStarsCount(level->id, ScoresManager::current(), GVars::effectiveRealm()) == ALL_STARS;
+           LevelHelper::getLevelStarsCount(level->id, ScoresManager::current(), context().flags().effectiveRealm()) ==
+               ALL_STARS;
 }
 
 void unlockBooster(BoosterMobile* booster) {
@@ -72,7 +73,7 @@ void unlockBooster(BoosterMobile* booster) {
     if (pack) {
         Main::userModel()->chargeBooster(booster->id(), pack->count, "tutorialBooster");
     }
-    const auto level = TrackedLevel::lastAvailable(GVars::effectiveRealm());
+    const auto level = TrackedLevel::lastAvailable(context().flags().effectiveRealm());
     context().one<TrackGame>().ts1().boosterGet(level.id, level.realm, level.type, pack ? pack->count : 0,
                                                 TrackMapping::instance().getBoosters(booster->id()), "tutorialBooster");
     Log::log(fmt::format("Booster {} unlocked.", booster->id()));
@@ -88,8 +89,8 @@ void AfterWinChecks::askAboutCommunityLike() {
 }
 
 void AfterWinChecks::checkNewRecord() {
-    if (static_cast<int>(GVars::currentLevel()->bestScore) < GameProtocol::scores()) {
-        SocialController::sendNewRecord(GVars::currentLevel()->id());
+    if (static_cast<int>(context().flags().currentLevel->bestScore) < GameProtocol::scores()) {
+        SocialController::sendNewRecord(context().flags().currentLevel->id());
     }
 }
 
@@ -122,7 +123,7 @@ void AfterWinChecks::checkLikeUsExternal() {
 
 void AfterWinChecks::checkAchievements() {
     for (const auto& [flag, achievement] : TASK_ACHIEVEMENTS) {
-        if (WinProgress::isNewLevelComplete() && (GVars::currentLevel()->type() & flag)) {
+        if (WinProgress::isNewLevelComplete() && (context().flags().currentLevel->type() & flag)) {
             AchievementsHelper::hitAchievementProgress(achievement);
         }
     }
@@ -132,8 +133,8 @@ void AfterWinChecks::checkAchievements() {
 }
 
 void AfterWinChecks::checkBoosterUnlocked() {
-    if (!GVars::currentLevel()) {
-        Log::error("LevelWinHelper | checkBoosterUnlocked | GVars.currentLevel == null");
+    if (!context().flags().currentLevel) {
+        Log::error("LevelWinHelper | checkBoosterUnlocked | no current level");
         return;
     }
     const int last = lastWon();

@@ -31,7 +31,6 @@
 #include "game/rewards/wheel/DailyBonusHelper.h"
 #include "game/rules/farm/FarmManager.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
@@ -66,11 +65,11 @@ bool isNextLevelForced = false;
 Scope waiting;
 
 std::string flowRealm() {
-    return flow && !flow->realm.empty() ? flow->realm : GVars::realm();
+    return flow && !flow->realm.empty() ? flow->realm : context().flags().realm;
 }
 
 std::string playedRealm() {
-    return GVars::realmBackground().empty() ? flowRealm() : GVars::realmBackground();
+    return context().flags().realmBackground.empty() ? flowRealm() : context().flags().realmBackground;
 }
 
 int lastWonOnMainMap() {
@@ -99,7 +98,7 @@ void queueRegularDialogs() {
 
 void queueEpisodeDialogs() {
     const std::string realm = playedRealm();
-    const int levelId = GVars::currentLevel()->id();
+    const int levelId = context().flags().currentLevel->id();
     context().one<DailyBonusHelper>().showDailyBonusAfterWin();
     LevelDialogChoice::queueCompleteDialog(realm);
     AbstractEpisodeManager* manager = EpisodeManagersFactory::getManagerByEpisodeKey(realm);
@@ -111,7 +110,7 @@ void queueEpisodeDialogs() {
 }
 
 void tellRealmsOfNewLevel() {
-    if (AbstractEpisodeManager* manager = EpisodeManagersFactory::getManagerByEpisodeKey(GVars::realm())) {
+    if (AbstractEpisodeManager* manager = EpisodeManagersFactory::getManagerByEpisodeKey(context().flags().realm)) {
         manager->regularLevelComplete(Helper::getLastWinLevelId());
     }
     context().one<BonusLevelManager>().onRegularLevelComplete(Helper::getLastWinLevelId());
@@ -159,7 +158,7 @@ void advanceMapLevel(LevelData& level, const std::string& realm) {
     const auto played = player.getLevelFromHistory(level.id + 1, realm);
     LevelHelper::changeCurrentLevel(std::min(level.id + 1, reached), realm);
 
-    const LevelInfo& next = *GVars::currentLevel();
+    const LevelInfo& next = *context().flags().currentLevel;
     const int locked = UnlockLevelsController::nextLockedLevelId();
     level.id = next.id();
     level.scores = next.scores();
@@ -169,7 +168,7 @@ void advanceMapLevel(LevelData& level, const std::string& realm) {
 }
 
 void offerNextLevel(const std::string& realm) {
-    const int previous = GVars::currentLevel()->id() - 1;
+    const int previous = context().flags().currentLevel->id() - 1;
     const bool endedEpisode = Realms::isRegular(realm) && Helper::isEpisodeLevel(previous, true) &&
                               !UnlockLevelsController::isLockerLevel(previous);
     auto* celebration =
@@ -177,12 +176,12 @@ void offerNextLevel(const std::string& realm) {
     if (celebration && !celebration->isHiding()) {
         celebration->setOnHideCompleteCallback(
             callback([] { Helper::showLevelComix(lastWonOnMainMap(), Realms::REGULAR); }));
-    } else if (isRewardBoxDue && !MobileRoot::isInGameState() && GVars::realm() == realm) {
+    } else if (isRewardBoxDue && !MobileRoot::isInGameState() && context().flags().realm == realm) {
         // The box's event follows, and its dialog goes on with what follows the win: the episode's celebration, if
         // the box's level ends one, and the next start dialog.
-    } else if (endedEpisode || (GVars::realm() == realm && (!isRewardBoxDue || MobileRoot::isInGameState()))) {
+    } else if (endedEpisode || (context().flags().realm == realm && (!isRewardBoxDue || MobileRoot::isInGameState()))) {
         Helper::showLevelComix(Helper::getLastWinLevelId(realm), realm, callback(showNextDialog));
-    } else if (GVars::realm() != realm) {
+    } else if (context().flags().realm != realm) {
         isRewardBoxDue = false;
     }
 }
@@ -203,7 +202,7 @@ void handleLevelCompleteHide(bool showNext) {
         }
     }
     if (isRewardBoxDue) {
-        GVars::eventDispatcherMobile().dispatch(GameEvents::GET_LEVEL_REWARD_BOX);
+        context().bus().dispatch(GameEvents::GET_LEVEL_REWARD_BOX);
     }
 }
 
@@ -263,14 +262,14 @@ void waitForDialogs(bool showNext) {
     if (!Realms::isRegular(flowRealm())) {
         context().one<MapBehaviourDispatcher>().dispatchBehaviourEvent(
             BehaviourEvent::NEW_LEVEL_COMPLETE,
-            Value::map({{BehaviourEvent::FIELD_LEVEL_ID, GVars::currentLevel()->id()}}));
+            Value::map({{BehaviourEvent::FIELD_LEVEL_ID, context().flags().currentLevel->id()}}));
     }
     waiting.cancel();
     if (isQueueDone()) {
         goOnAfterHide(showNext);
         return;
     }
-    waiting.listen(GVars::eventDispatcherMobile(), DialogManager::DIALOG_HIDE, callback([showNext] {
+    waiting.listen(context().bus(), DialogManager::DIALOG_HIDE, callback([showNext] {
                        if (isQueueDone()) {
                            waiting.cancel();
                            goOnAfterHide(showNext);
@@ -282,8 +281,8 @@ void waitForDialogs(bool showNext) {
 } // namespace
 
 void AfterWinFlow::checkIsNewLevelComplete() {
-    const std::string& realm = GVars::effectiveRealm();
-    const LevelInfo& level = *GVars::currentLevel();
+    const std::string& realm = context().flags().effectiveRealm();
+    const LevelInfo& level = *context().flags().currentLevel;
     WinProgress::setIsNewLevelComplete(WinProgress::getLastWinLevelId(realm) < level.id() && !level.isOptionalLevel());
     if (WinProgress::isNewLevelComplete()) {
         OneSignalManager::tagLevelComplete(level.id(),
@@ -293,11 +292,12 @@ void AfterWinFlow::checkIsNewLevelComplete() {
 }
 
 void AfterWinFlow::updateDialogsQueue(const std::string& realm) {
-    const std::string key = realm.empty() ? GVars::realm() : realm;
-    flow = Flow{Realms::isValid(key) ? key : "", 0, GVars::currentLevel() ? GVars::currentLevel()->id() : 0};
+    const std::string key = realm.empty() ? context().flags().realm : realm;
+    flow = Flow{Realms::isValid(key) ? key : "", 0,
+                context().flags().currentLevel ? context().flags().currentLevel->id() : 0};
     Helper::forgetLastComix();
     isRewardBoxDue = false;
-    if (GVars::isBonusLevel() || GVars::isOptionalLevel()) {
+    if (context().flags().isBonusLevel || context().flags().isOptionalLevel) {
         LevelDialogChoice::queueCompleteDialog(playedRealm());
     } else if (Realms::isRegular(key)) {
         queueRegularDialogs();

@@ -86,8 +86,8 @@ void storeUnlock(int last) {
 }
 
 void repeatMapUpdate() {
-    GVars::eventDispatcherMobile().removeEventListener(MapState::ON_MAP_STATE_ENTER, callback(repeatMapUpdate));
-    GVars::eventDispatcherMobile().dispatch(GameEvents::UPDATE_MAP, std::exchange(pendingMapUpdate, {}));
+    context().bus().removeEventListener(MapState::ON_MAP_STATE_ENTER, callback(repeatMapUpdate));
+    context().bus().dispatch(GameEvents::UPDATE_MAP, std::exchange(pendingMapUpdate, {}));
 }
 
 void showOpenedEpisode() {
@@ -99,10 +99,10 @@ void showOpenedEpisode() {
         Log::info(fmt::format("LevelWinHelper | updateMap | Opened episode id: {}", episodeId));
     }
     LevelHelper::changeCurrentLevel(last + 1);
-    GVars::eventDispatcherMobile().dispatch(GameEvents::UPDATE_MAP, data);
+    context().bus().dispatch(GameEvents::UPDATE_MAP, data);
     if (const StateView* view = MobileRoot::instance().getCurrentStateView(); !view || !view->isInitialized()) {
         pendingMapUpdate = data;
-        GVars::eventDispatcherMobile().addEventListener(MapState::ON_MAP_STATE_ENTER, callback(repeatMapUpdate));
+        context().bus().addEventListener(MapState::ON_MAP_STATE_ENTER, callback(repeatMapUpdate));
     }
     NextLevel::movePlayerAvatar();
 }
@@ -141,7 +141,9 @@ void EpisodeUnlock::checkEpisodeFinished() {
 }
 
 void EpisodeUnlock::finishEpisodeIfDue(int episodeId, int wonLevelId) {
-    const int levelId = wonLevelId != 0 ? wonLevelId : GVars::currentLevel() ? GVars::currentLevel()->id() : 0;
+    const int levelId = wonLevelId != 0                  ? wonLevelId
+                        : context().flags().currentLevel ? context().flags().currentLevel->id()
+                                                         : 0;
     const bool isNew = WinProgress::isNewLevelComplete();
     const bool isFinished = WinProgress::getEpisodeIdByLevelId(levelId) >= Main::userModel()->episode() ||
                             (isNew && Realms::isRegular() && lastWon() == levelId);
@@ -187,8 +189,8 @@ void EpisodeUnlock::buyUnlockLevels() {
     if (UnlockLevelsItem* item = unlockItem()) {
         item->setLevelId(locked);
     }
-    context().one<TrackGame>().ts1().clickUnlockBuy(WinProgress::getLastWinLevelId(), GVars::effectiveRealm(),
-                                                    TrackedLevel::current().type);
+    context().one<TrackGame>().ts1().clickUnlockBuy(WinProgress::getLastWinLevelId(),
+                                                    context().flags().effectiveRealm(), TrackedLevel::current().type);
     context().one<ShopMobile>().buyItem(ShopMobile::ITEM_OPEN_EPISODE, 1, callback(&EpisodeUnlock::onUnlockReply),
                                         "UnlockLevels");
 }
@@ -198,7 +200,7 @@ void EpisodeUnlock::onUnlockReply(const Value& reply) {
         return;
     }
     if (const int price = lockerPriceAt(lastWon()).value_or(0); price > 0) {
-        const auto level = TrackedLevel::lastAvailable(GVars::effectiveRealm());
+        const auto level = TrackedLevel::lastAvailable(context().flags().effectiveRealm());
         context().one<TrackGame>().ts1().coinsSpend(level.id, level.realm, level.type, price, "buyUnlock");
     }
     completeUnlock();
@@ -209,8 +211,8 @@ void EpisodeUnlock::unlockEpisodeForFree() {
 }
 
 void EpisodeUnlock::completeUnlock() {
-    if (GVars::currentLevel()) {
-        context().one<TrackGame>().ts1().successUnlock(GVars::currentLevel()->id());
+    if (context().flags().currentLevel) {
+        context().one<TrackGame>().ts1().successUnlock(context().flags().currentLevel->id());
     }
     context().one<DialogManager>().hideByName("UnlockLevelsMobile");
     context().one<DialogManager>().hideByClass<AlertMobile>(true);
@@ -223,7 +225,7 @@ void EpisodeUnlock::completeUnlock() {
     updateLastUnlockedLevelId();
     storeUnlock(last);
 
-    if (Realms::isRegular(GVars::effectiveRealm()) && !WinProgress::isEpisodeLevel(last)) {
+    if (Realms::isRegular(context().flags().effectiveRealm()) && !WinProgress::isEpisodeLevel(last)) {
         LevelHelper::changeCurrentLevel(last + 1);
         NextLevel::movePlayerAvatar();
     } else {

@@ -20,7 +20,6 @@
 #include "game/rules/farm/FarmManager.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
@@ -123,18 +122,18 @@ void queue(DialogMobile* dialog, const auto&... params) {
 }
 
 bool wonJigsaw() {
-    return GVars::currentLevel()->type() & TaskFlags::TASK_FLAG_JIGSAW;
+    return context().flags().currentLevel->type() & TaskFlags::TASK_FLAG_JIGSAW;
 }
 
 bool wonSoftCurrency() {
-    return (GVars::currentLevel()->type() & TaskFlags::TASK_FLAG_GAME_SOFT_CURRENCY) &&
+    return (context().flags().currentLevel->type() & TaskFlags::TASK_FLAG_GAME_SOFT_CURRENCY) &&
            WinProgress::isNewLevelComplete();
 }
 
 void queueJigsawComplete() {
     const auto dialog =
-        GVars::isOptionalLevel() ? make<LevelCompleteJigsaw>("Optional", ADDED) : make<LevelCompleteJigsaw>();
-    queue(dialog, GVars::currentLevel()->softCurrency());
+        context().flags().isOptionalLevel ? make<LevelCompleteJigsaw>("Optional", ADDED) : make<LevelCompleteJigsaw>();
+    queue(dialog, context().flags().currentLevel->softCurrency());
 }
 
 void queueRegularComplete(NodeData* node) {
@@ -179,7 +178,7 @@ void queueEpisodeComplete(NodeData* node, const std::string& realm) {
         return;
     }
     // The manager celebrates an episode's last level itself.
-    const int levelId = GVars::currentLevel()->id();
+    const int levelId = context().flags().currentLevel->id();
     if (!manager->isLastLevelInEpisode(realm, levelId) || Realms::isBackgroundEpisodeServer(realm) ||
         FarmManager::isFarmStartOnLevel(levelId, realm)) {
         queueEpisodeResult(node, realm);
@@ -206,15 +205,16 @@ void LevelDialogChoice::queueStartDialog(LevelData* level, const std::string& re
 }
 
 void LevelDialogChoice::queueCompleteDialog(const std::string& realm) {
-    const int levelId = GVars::currentLevel()->id();
-    if (GVars::isOptionalLevel()) {
-        GVars::eventDispatcherMobile().dispatch(GameEvents::OPTIONAL_LEVEL_COMPLETED, levelId);
+    const int levelId = context().flags().currentLevel->id();
+    if (context().flags().isOptionalLevel) {
+        context().bus().dispatch(GameEvents::OPTIONAL_LEVEL_COMPLETED, levelId);
     }
-    if (GVars::isBonusLevel()) {
+    if (context().flags().isBonusLevel) {
         context().one<BonusLevelManager>().showBonusLevelComplete();
         return;
     }
-    const Ref<NodeData> node = GVars::isOptionalLevel() ? nullptr : LevelHelper::getNodeDataByLevelId(levelId, realm);
+    const Ref<NodeData> node =
+        context().flags().isOptionalLevel ? nullptr : LevelHelper::getNodeDataByLevelId(levelId, realm);
     if (Realms::isRegular(realm)) {
         queueRegularComplete(node);
     } else {

@@ -19,7 +19,6 @@
 #include "game/rewards/LevelWinHelper.h"
 #include "game/rewards/afterWin/LevelDialogChoice.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
@@ -55,13 +54,13 @@ bool liesInFinishedLastNode(const LevelData& level, const std::string& realm) {
 
 bool isStoryRunningElsewhere() {
     const auto& story = Main::userModel()->realmStoryUserData();
-    return story && story->duration() > 0 && GVars::realm() != story->key;
+    return story && story->duration() > 0 && context().flags().realm != story->key;
 }
 
 } // namespace
 
 bool NextLevel::showLevelStartDialog(bool forceCurrentLevel, bool checkHelperUnlock, int customPriority) {
-    const std::string realm = GVars::effectiveRealm();
+    const std::string realm = context().flags().effectiveRealm();
     const bool waitsForHelper = checkHelperUnlock && Realms::isStoryEpisode(realm) &&
                                 (getHelperToUnlockAfterLevelWin() || context().one<TutorialMobile>().isActive());
     if (waitsForHelper || MobileRoot::currentStateID() == MobileRoot::FARM_STATE) {
@@ -89,7 +88,7 @@ void NextLevel::play(LevelData* level, const Value& boosters) {
 }
 
 void NextLevel::showFirstDialog() {
-    if (!GVars::currentLevel()) {
+    if (!context().flags().currentLevel) {
         return;
     }
     const int lastWon = WinProgress::getLastWinLevelId();
@@ -97,8 +96,8 @@ void NextLevel::showFirstDialog() {
         EpisodeUnlock::queueGateDialog(lastWon);
         return;
     }
-    const auto available =
-        LevelHelper::getLevelData(LevelHelper::getLastAvailableLevelId(GVars::realm()), GVars::realm());
+    const auto available = LevelHelper::getLevelData(LevelHelper::getLastAvailableLevelId(context().flags().realm),
+                                                     context().flags().realm);
     if (!available || available->id >= std::min(lastWon + 1, WinProgress::maxLevelId())) {
         if (isStoryRunningElsewhere()) {
             return;

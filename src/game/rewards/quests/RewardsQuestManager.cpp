@@ -7,7 +7,7 @@
 #include "game/rewards/LevelWinHelper.h"
 #include "game/rewards/quests/RewardsQuestConfig.h"
 #include "game/rewards/quests/RewardsQuestPopup.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
@@ -101,7 +101,7 @@ void RewardsQuestManager::setToCheckPass() {
             // The save has the prize from the answer on; the balance shown waits for its collection.
             takeBackReward(passed->rewards->softCurrency);
         } else {
-            _balanceListener.listen(GVars::eventDispatcherMobile(), GameEvents::SOFT_CURRENCEY_BALANCE_CHANGED,
+            _balanceListener.listen(context().bus(), GameEvents::SOFT_CURRENCEY_BALANCE_CHANGED,
                                     callback(this, &RewardsQuestManager::onSoftCurrencyChanged));
         }
         _isCurrentQuestPassed = true;

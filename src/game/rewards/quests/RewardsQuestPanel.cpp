@@ -2,7 +2,6 @@
 
 #include "game/rewards/quests/RewardsQuestManager.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/ui/views/DialogView.h"
 
@@ -13,7 +12,7 @@ bool RewardsQuestPanel::isPanelAllowed() const {
 }
 
 void RewardsQuestPanel::activate() {
-    _whileActive.listen(GVars::eventDispatcherMobile(), GameEvents::REWARDS_QUEST_CHANGE,
+    _whileActive.listen(context().bus(), GameEvents::REWARDS_QUEST_CHANGE,
                         callback(this, &RewardsQuestPanel::updateCount));
     PanelController::activate();
 }

@@ -12,7 +12,6 @@
 #include "game/rewards/quests/RewardsQuestManager.h"
 #include "game/server/SoftCurrencyManager.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
@@ -32,7 +31,7 @@ constexpr auto GET_AMOUNT = "interactiveLayer.getBtn.numberGetCoins";
 constexpr auto PRIZE_NUMBER = "background.prizeNumber";
 
 int currentLevelId() {
-    return GVars::currentLevel() ? GVars::currentLevel()->id() : -1;
+    return context().flags().currentLevel ? context().flags().currentLevel->id() : -1;
 }
 
 /// A present value that is not a number counts as 0.
@@ -179,7 +178,7 @@ void RewardsQuestPopup::getRewards() {
     if (onGetReward && context().one<RewardsQuestManager>().takePrizeHeldInAnswer()) {
         context().one<SoftCurrencyManager>().reportEarnedSoftCurrency(prize);
     } else {
-        context().one<SoftCurrencyManager>().earnSoftCurrency(prize, GVars::realm(), "quest");
+        context().one<SoftCurrencyManager>().earnSoftCurrency(prize, context().flags().realm, "quest");
     }
     trackGetReward();
 }
@@ -197,7 +196,7 @@ void RewardsQuestPopup::setNewQuest() {
         hide();
         showStartLevelDialog();
     }
-    GVars::eventDispatcherMobile().dispatch(GameEvents::REWARDS_QUEST_CHANGE);
+    context().bus().dispatch(GameEvents::REWARDS_QUEST_CHANGE);
 }
 
 // Leading on
@@ -221,7 +220,7 @@ void RewardsQuestPopup::showStartLevelDialog() {
 
 void RewardsQuestPopup::showNextDialog() {
     const RealmContract* story = Main::userModel()->realmStoryUserData();
-    if (story && story->duration() > 0 && story->key != GVars::realm()) {
+    if (story && story->duration() > 0 && story->key != context().flags().realm) {
         AbstractEpisodeManager* manager = EpisodeManagersFactory::getManagerByEpisodeKey(story->key);
         if (manager && manager->isPlayEpisodeAvailable(story->key)) {
             manager->showEnterDialog(story->key);
@@ -286,9 +285,9 @@ void RewardsQuestPopup::trackGetReward() const {
     trackCompleted();
     const double prize = _questData->rewards->softCurrency;
     if (prize > 0) {
-        const LevelInfo* level = GVars::currentLevel();
+        const LevelInfo* level = context().flags().currentLevel;
         const int levelId = currentLevelId();
-        context().one<TrackGame>().ts1().softCurrencyGet(toUint32(levelId), GVars::realm(),
+        context().one<TrackGame>().ts1().softCurrencyGet(toUint32(levelId), context().flags().realm,
                                                          level ? level->levelType() : "", prize, levelId);
     }
 }

@@ -17,7 +17,6 @@
 #include "game/rules/boosters/BoosterRegistry.h"
 #include "game/server/ServerAPI.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "game/shell/display/ParticleFactory.h"
@@ -264,7 +263,7 @@ std::string TimeBonusMobile::getPrizeIcon() const {
 void TimeBonusMobile::track(double price) {
     const TimeBonusRespondContract& reply = *_rewardData;
     const char* reason = _isFree ? REASON_FREE : REASON_PAID;
-    const TrackedLevel level = TrackedLevel::lastAvailable(GVars::realm());
+    const TrackedLevel level = TrackedLevel::lastAvailable(context().flags().realm);
     std::string prize;
     if (reply.type == TimeBonusRespondContract::GIFT_TYPE_COINS) {
         tracker().coinsGet(level.id, level.realm, level.type, reply.count, reason);

@@ -17,7 +17,6 @@
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/boosters/GoldCoinsPackMobile.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "game/shell/texts/Language.h"
@@ -34,7 +33,7 @@ constexpr auto SETTINGS_NAME = "showDailyBonusSettings";
 constexpr double MAX_DRAW = 100;
 
 unsigned currentLevelId() {
-    return GVars::currentLevel() ? GVars::currentLevel()->idLevel() : 0;
+    return context().flags().currentLevel ? context().flags().currentLevel->idLevel() : 0;
 }
 
 TrackService_1& tracker() {
@@ -153,7 +152,7 @@ void DailyBonusHelper::showDailyBonusEnterGame() {
 void DailyBonusHelper::showDailyBonusAfterWin(Callback<>) {
     _isAutomatic = true;
     _isEnterGame = false;
-    if (!Realms::isRegular(GVars::effectiveRealm())) {
+    if (!Realms::isRegular(context().flags().effectiveRealm())) {
         return;
     }
     const int lastWon = lastWonLevel();
@@ -169,7 +168,7 @@ void DailyBonusHelper::showDailyBonusAfterWin(Callback<>) {
     if (isStartBalanceLevel && (!_isShowInRun || !hasFreeSpin)) {
         return;
     }
-    const int played = GVars::currentLevel() ? GVars::currentLevel()->idLevel() : -1;
+    const int played = context().flags().currentLevel ? context().flags().currentLevel->idLevel() : -1;
     for (const Value& level : rules().showDailyAfterWin.items()) {
         if (toInt32(level.toNumber()) == played) {
             queueWheel(lastWon);
@@ -215,7 +214,7 @@ int DailyBonusHelper::getSoftPrice() const {
 }
 
 void DailyBonusHelper::checkBuyDailyCoins() {
-    if (!GVars::isFreeBonusUsed()) {
+    if (!context().flags().isFreeBonusUsed) {
         _buyDailyCoins = 1;
     }
 }
@@ -299,7 +298,7 @@ void DailyBonusHelper::trackSpin(double price) const {
     if (!(price > 0)) {
         return;
     }
-    const auto level = TrackedLevel::lastAvailable(GVars::realm());
+    const auto level = TrackedLevel::lastAvailable(context().flags().realm);
     tracker().coinsSpend(level.id, level.realm, level.type, price, "buyDB");
 }
 
@@ -316,7 +315,7 @@ void DailyBonusHelper::trackPrize(const BoosterMobile* booster, double count, co
     } else if (kind == DailyBonusMobile::TYPE_AD) {
         reason = "adReward";
     }
-    const auto level = TrackedLevel::lastAvailable(GVars::realm());
+    const auto level = TrackedLevel::lastAvailable(context().flags().realm);
     if (const auto* pack = as<GoldCoinsPackMobile>(booster)) {
         tracker().coinsGet(level.id, level.realm, level.type, parseNumber(pack->value()), reason);
     } else {

@@ -18,7 +18,6 @@
 #include "game/server/ServerAPI.h"
 #include "game/server/TransportManager.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 #include "game/shell/sound/SoundManager.h"
@@ -67,7 +66,7 @@ AppUserModel& player() {
 }
 
 unsigned levelIdOrNone() {
-    return toUint32(GVars::currentLevel() ? GVars::currentLevel()->id() : NO_LEVEL);
+    return toUint32(context().flags().currentLevel ? context().flags().currentLevel->id() : NO_LEVEL);
 }
 
 struct PlayedLevel {
@@ -77,8 +76,9 @@ struct PlayedLevel {
 };
 
 PlayedLevel playedLevel() {
-    const LevelInfo* level = GVars::currentLevel();
-    return {level ? static_cast<unsigned>(level->idLevel()) : 0, GVars::realm(), level ? level->levelType() : ""};
+    const LevelInfo* level = context().flags().currentLevel;
+    return {level ? static_cast<unsigned>(level->idLevel()) : 0, context().flags().realm,
+            level ? level->levelType() : ""};
 }
 
 } // namespace
@@ -185,7 +185,7 @@ void DailyBonusMobile::forceHide() {
 void DailyBonusMobile::leaveWheel() {
     _wheel->hideFadeMask();
     if (_state != STATE_READY) {
-        GVars::setIsFreeBonusUsed(true);
+        context().flags().isFreeBonusUsed = true;
     }
     if (closeOnHide()) {
         _isTurnRunning = false;
@@ -517,7 +517,7 @@ void DailyBonusMobile::onReply(const Value& answer) {
         rules().trackEventSpin(TYPE_DAILY);
     }
     rules().spinComplete();
-    GVars::eventDispatcherMobile().dispatch(GameEvents::USED_DAILY);
+    context().bus().dispatch(GameEvents::USED_DAILY);
 }
 
 void DailyBonusMobile::refuseUnknownPrize(const Ref<DailyBonusResponseContract>& reply) {
@@ -527,7 +527,7 @@ void DailyBonusMobile::refuseUnknownPrize(const Ref<DailyBonusResponseContract>&
     _reply = reply;
     applyKeptReply();
     releaseHeldPrize();
-    GVars::eventDispatcherMobile().dispatch(GameEvents::USED_DAILY);
+    context().bus().dispatch(GameEvents::USED_DAILY);
     AlertMobile::showText("daily_bonus_error");
 }
 
@@ -559,7 +559,7 @@ void DailyBonusMobile::trackPrize(const DailyBonusRewardContract* prize) {
 void DailyBonusMobile::claim() {
     _isPrizeShown = false;
     _isTurnRunning = false;
-    GVars::setIsFreeBonusUsed(true);
+    context().flags().isFreeBonusUsed = true;
     releaseHeldPrize();
     SoundManager::playSound(_soundClickButton);
     if (_reply && _reply->dailyBonus) {

@@ -14,7 +14,7 @@
 #include "game/player/save/SavedIdentity.h"
 #include "game/rewards/wheel/DailyBonusMobile.h"
 #include "game/server/TransportManager.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/session/SocialEvents.h"
 #include "game/shell/Frame.h"
@@ -86,7 +86,7 @@ bool isSameDay(double first, double second) {
 void DailyBonusPaidSpins::listenForOwedSpins() {
     static bool isListening = false;
     if (!std::exchange(isListening, true)) {
-        GVars::eventDispatcherMobile().addEventListener(GameEvents::IAP_ITEM_PURCHASED, callback(&owePurchase));
+        context().bus().addEventListener(GameEvents::IAP_ITEM_PURCHASED, callback(&owePurchase));
     }
 }
 
@@ -150,8 +150,7 @@ void DailyBonusPaidSpins::lookUpSpinProduct() {
         return;
     }
     _goods.cancel();
-    _goods.listen(GVars::eventDispatcherMobile(), GameEvents::GOODS_LOADED,
-                  callback(this, &DailyBonusPaidSpins::onGoodsLoaded));
+    _goods.listen(context().bus(), GameEvents::GOODS_LOADED, callback(this, &DailyBonusPaidSpins::onGoodsLoaded));
     if (TransportManager::isOnline()) {
         DialogManager::showLoadingLocker();
         _goods.hold(Timer::after(GOODS_TIMEOUT, callback([] { DialogManager::hideLoadingLocker(); })));
@@ -199,7 +198,7 @@ void DailyBonusPaidSpins::buyFromStore() {
     DialogManager::showLoadingLocker();
     _purchase.cancel();
     _purchase.hold(Timer::after(PURCHASE_TIMEOUT, callback([] { DialogManager::hideLoadingLocker(); })));
-    _purchase.listen(GVars::eventDispatcherMobile(), GameEvents::IAP_ITEM_PURCHASED,
+    _purchase.listen(context().bus(), GameEvents::IAP_ITEM_PURCHASED,
                      callback(this, &DailyBonusPaidSpins::onPurchaseCompleted));
     _isWaitingForPurchase = true;
     waiting = this;

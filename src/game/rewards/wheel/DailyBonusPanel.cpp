@@ -4,7 +4,6 @@
 #include "game/rewards/wheel/DailyBonusHelper.h"
 #include "game/server/TransportManager.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Realms.h"
 
@@ -18,7 +17,7 @@ bool DailyBonusPanel::isPanelAllowed() const {
 }
 
 void DailyBonusPanel::activate() {
-    EventDispatcher& bus = GVars::eventDispatcherMobile();
+    EventDispatcher& bus = context().bus();
     _whileActive.listen(bus, GameEvents::DISABLE_DAILY, callback(this, &DailyBonusPanel::destroy));
     _whileActive.listen(bus, GameEvents::USED_DAILY, callback(this, &DailyBonusPanel::onUsed));
     PanelController::activate();
