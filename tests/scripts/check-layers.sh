@@ -44,10 +44,10 @@ case_() {
 }
 
 case_ downward pass "" "" \
-    level/screen/A.cpp:field/model/B.h field/model/B.h:session/GVars.h rules/C.cpp:field/model/B.h
+    level/screen/A.cpp:field/model/B.h field/model/B.h:session/Context.h rules/C.cpp:field/model/B.h
 case_ upward fail "field stands below level, so it may not include level/screen/A.h" "" \
     field/match/B.cpp:level/screen/A.h
-case_ upward-from-the-bottom fail "session stands below shell" "" session/GVars.cpp:shell/Main.h
+case_ upward-from-the-bottom fail "session stands below shell" "" session/Context.cpp:shell/Main.h
 allowed=1 case_ listed pass "" "# field -> level: a reason;field/match/B.cpp level/screen/A.h" field/match/B.cpp:level/screen/A.h
 allowed=1 case_ listed-for-another-file fail "field stands below level" "field/match/C.cpp level/screen/A.h" \
     field/match/B.cpp:level/screen/A.h field/match/C.cpp:level/screen/A.h
@@ -59,16 +59,16 @@ case_ below-a-subfolder fail "map stands below realms, so it may not include rea
     map/markers/A.cpp:realms/managers/B.h
 # A body is judged where its header stands, however high its folder's layer: the class depends on what it includes.
 case_ a-body-with-its-header fail "ui stands below map, so it may not include map/M.h" "" \
-    ui/panels/HUDPanelController.h:session/GVars.h ui/panels/HUDPanelController.cpp:map/M.h
+    ui/panels/HUDPanelController.h:session/Context.h ui/panels/HUDPanelController.cpp:map/M.h
 case_ a-body-without-a-header pass "" "" bank/B.cpp:map/M.h
 # So is a front's: what shell's fronts need from above, start-up puts into them.
 case_ a-front-with-its-header fail "shell stands below map, so it may not include map/M.h" "" \
-    shell/Main.h:session/GVars.h shell/Main.cpp:map/M.h
+    shell/Main.h:session/Context.h shell/Main.cpp:map/M.h
 case_ start-up-puts-the-fronts-together pass "" "" app/startup/Assembly.cpp:map/M.h app/startup/Assembly.cpp:shell/Main.h
 case_ a-body-apart-from-its-header fail "a body lies beside its header, src/game/realms/managers/R.h" "" \
-    realms/managers/R.h:session/GVars.h realms/R.cpp:session/GVars.h
+    realms/managers/R.h:session/Context.h realms/R.cpp:session/Context.h
 # The board's model stands below everything that shows it, and includes nothing that draws, sounds or tweens.
-case_ the-board-on-plain-data pass "" "" board/Board.cpp:session/GVars.h board/Board.h:engine/core/Object.h \
+case_ the-board-on-plain-data pass "" "" board/Board.cpp:session/Context.h board/Board.h:engine/core/Object.h \
     board/Board.h:engine/time/Clock.h field/match/FieldMobile.h:board/Board.h
 case_ the-board-shows-nothing fail "the board's model shows nothing" "" board/Board.h:engine/display/Sprite.h
 case_ the-board-tweens-nothing fail "the board's model shows nothing" "" board/Fall.cpp:engine/time/Tween.h
@@ -76,8 +76,8 @@ case_ the-board-sounds-nothing fail "the board's model shows nothing" "" board/T
 case_ the-board-below-its-views fail "board stands below field, so it may not include field/effects/E.h" "" \
     board/Board.cpp:field/effects/E.h
 case_ the-board-below-the-shell fail "board stands below shell" "" board/Turn.cpp:shell/sound/SoundManager.h
-case_ unknown-folder fail "the folder is not in the order of check-layers" "" nowhere/A.cpp:session/GVars.h
-case_ engine-includes-game fail "the engine knows nothing of the game" "" ../engine/A.cpp:session/GVars.h
+case_ unknown-folder fail "the folder is not in the order of check-layers" "" nowhere/A.cpp:session/Context.h
+case_ engine-includes-game fail "the engine knows nothing of the game" "" ../engine/A.cpp:session/Context.h
 # One listed include more than the script allows, each of them there.
 limit=$(sed -n 's/^max_exceptions=//p' "$script")
 many="# field -> level: a reason" includes=()

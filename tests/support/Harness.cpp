@@ -1,6 +1,6 @@
 #include "support/Harness.h"
 
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameStates.h"
 #include "playtest/driver/ChildProcess.h"
 
@@ -28,7 +28,7 @@ int Harness::drawnAt(const Sprite& screen, const DisplayObject* object) {
 }
 
 bool Harness::awaitTurn() {
-    return await("the next turn", [] { return GVars::state() == GameStates::READY_FOR_TURN; });
+    return await("the next turn", [] { return context().level().state() == GameStates::READY_FOR_TURN; });
 }
 
 Harness::~Harness() {
@@ -36,7 +36,7 @@ Harness::~Harness() {
     guarded([this] { host().shutDown(); });
     // The game's dispatcher outlives the game in a process that runs tests one after another, and what listened on it,
     // the test's own counters among them, went with the test.
-    GVars::eventDispatcherMobile().removeEventListeners();
+    context().bus().removeEventListeners();
     for (const std::string& fault : faults().take()) {
         ADD_FAILURE() << fault;
     }

@@ -5,7 +5,6 @@
 #include "game/level/dialogs/LevelFailedMobile.h"
 #include "game/player/AppUserModel.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -22,10 +21,11 @@ inline void loseLevelFromTheMap(Harness& game, int levelId) {
         game.tap(dialog->view()->getDisplayByName("interactiveLayer.buttonClose"));
     };
     game.enterLevel(levelId);
-    game.await("a turn", [] { return GVars::initialized() && GVars::state() == GameStates::READY_FOR_TURN; });
+    game.await("a turn",
+               [] { return context().level().initialized && context().level().state() == GameStates::READY_FOR_TURN; });
     Main::userModel()->setMoves(0);
-    GVars::setState(GameStates::IDLE);
-    GVars::field()->moveEnd();
+    context().level().setState(GameStates::IDLE);
+    context().level().field->moveEnd();
     game.await("the offer to go on",
                [&] { return isReady(context().one<DialogManager>().getDialogByClass<LevelFailedIngameMobile>()); });
     tapClose(context().one<DialogManager>().getDialogByClass<LevelFailedIngameMobile>());

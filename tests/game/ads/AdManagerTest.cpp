@@ -96,10 +96,11 @@ protected:
             return dialog->view()->getDisplayByName("interactiveLayer.buttonClose");
         };
         enterLevel(LEVEL);
-        await("a turn", [] { return GVars::initialized() && GVars::state() == GameStates::READY_FOR_TURN; });
+        await("a turn",
+              [] { return context().level().initialized && context().level().state() == GameStates::READY_FOR_TURN; });
         Main::userModel()->setMoves(0);
-        GVars::setState(GameStates::IDLE);
-        GVars::field()->moveEnd();
+        context().level().setState(GameStates::IDLE);
+        context().level().field->moveEnd();
         ASSERT_TRUE(await("the offer to go on", [] {
             const auto* offer = context().one<DialogManager>().getDialogByClass<LevelFailedIngameMobile>();
             return offer && offer->isReady();

@@ -42,7 +42,6 @@
 #include "game/rewards/RewardBoxMobile.h"
 #include "game/rewards/wheel/DailyBonusMobile.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
@@ -152,7 +151,7 @@ TEST(ConsoleHelperTest, QualifiedNamesFollowTheFamilies) {
 
 TEST_F(ConsoleCommandsTest, FieldCheatsPutChipsOnCellsAndRefuseCellsOutside) {
     launchIntoLevel(3);
-    const Ref<FieldMobile> field = GVars::field();
+    const Ref<FieldMobile> field = context().level().field;
     ASSERT_TRUE(field);
     EXPECT_EQ(first("/addBooster 1 2 3"), "Create ball BallMobile::BOMB");
     const GridPoint cell{2, 3};
@@ -408,9 +407,10 @@ TEST(LocalLevelTest, ACtrlTapOnAPlayedLevelPlaysTheLevelFileOfTheDevice) {
     game.tap(chip.get());
     game.display().key(false, Keyboard::CONTROL);
     EXPECT_TRUE(game.await("the level of the file", [] {
-        return MobileRoot::isInGameState() && GVars::currentLevel() && GVars::currentLevel()->id() == 5;
+        return MobileRoot::isInGameState() && context().flags().currentLevel &&
+               context().flags().currentLevel->id() == 5;
     }));
-    EXPECT_TRUE(game.await("its field", [] { return GVars::field() != nullptr; }));
+    EXPECT_TRUE(game.await("its field", [] { return context().level().field != nullptr; }));
 }
 
 } // namespace
@@ -536,7 +536,7 @@ TEST_F(ConsoleCommandsTest, TheRealmsComeOnFromTheConsoleAndTheLevelOfEachKindCa
         return invite && invite->isReady();
     }));
     tap("interactiveLayer.buttonMain");
-    EXPECT_TRUE(waitUntil([] { return GVars::realm() == "EE1" && MobileRoot::currentStateID() == "EE1"; }));
+    EXPECT_TRUE(waitUntil([] { return context().flags().realm == "EE1" && MobileRoot::currentStateID() == "EE1"; }));
     run("/levelMode 0");
     run("/EEMode 0");
 }
@@ -583,8 +583,11 @@ TEST_P(ServerRealmKindTest, IsOfferedAndEnteredFromTheConsole) {
     ASSERT_TRUE(waitUntil(kind.isOffered, 10));
     tap("interactiveLayer.buttonMain");
     EXPECT_TRUE(waitUntil(
-        [&kind] { return GVars::effectiveRealm() == kind.realm && MobileRoot::currentStateID() == kind.screen; }, 20))
-        << GVars::effectiveRealm() << " " << MobileRoot::currentStateID();
+        [&kind] {
+            return context().flags().effectiveRealm() == kind.realm && MobileRoot::currentStateID() == kind.screen;
+        },
+        20))
+        << context().flags().effectiveRealm() << " " << MobileRoot::currentStateID();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -612,15 +615,15 @@ TEST_F(ConsoleCommandsTest, TheStoryRealmComesOnFromTheConsoleAndItsInviteAfterI
     context().one<DialogManager>().hideAllDialogs(true);
     wait(1);
     MapState::startGame(LevelHelper::getLevelData(112));
-    ASSERT_TRUE(waitUntil([] { return MobileRoot::isInGameState() && !GVars::inputBlocked(); }, 20));
+    ASSERT_TRUE(waitUntil([] { return MobileRoot::isInGameState() && !context().level().inputBlocked(); }, 20));
     awaitTurn();
     run("/lvlWinF");
     ASSERT_TRUE(waitUntil([] { return isReady<LevelCompleteMobile>(); }, 30));
     tap("interactiveLayer.buttonMain");
     ASSERT_TRUE(waitUntil([] { return isReady<StoryEpisodeInvite>(); }, 10)) << "no invite of the story";
     tap("interactiveLayer.buttonMain");
-    EXPECT_TRUE(waitUntil([] { return GVars::realm() == "SE1" && MobileRoot::currentStateID() == "SE1"; }, 20))
-        << GVars::realm() << " " << MobileRoot::currentStateID();
+    EXPECT_TRUE(waitUntil([] { return context().flags().realm == "SE1" && MobileRoot::currentStateID() == "SE1"; }, 20))
+        << context().flags().realm << " " << MobileRoot::currentStateID();
     run("/EEMode 0");
 }
 
@@ -800,7 +803,7 @@ TEST_F(ConsoleScreensTest, TheRewardBoxesComeOnFromTheConsoleAndTheBoxOfALevelWo
     context().one<DialogManager>().hideAllDialogs(true);
     wait(1);
     MapState::startGame(LevelHelper::getLevelData(4));
-    ASSERT_TRUE(waitUntil([] { return MobileRoot::isInGameState() && !GVars::inputBlocked(); }, 20));
+    ASSERT_TRUE(waitUntil([] { return MobileRoot::isInGameState() && !context().level().inputBlocked(); }, 20));
     awaitTurn();
     run("/lvlWinF");
     ASSERT_TRUE(waitUntil([] { return isReady<LevelCompleteMobile>(); }, 30));

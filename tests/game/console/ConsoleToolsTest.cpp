@@ -18,7 +18,6 @@
 #include "game/records/map/LevelData.h"
 #include "game/records/save/OptionalLevelsUserData.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Frame.h"
 #include "game/social/FriendModel.h"
@@ -88,7 +87,7 @@ TEST(ConsoleToolTest, TheOptionalLevelsToolChecksItsParametersAndListsItsHelp) {
     }
     const History& history = GameDataManager::startGameContract()->optionalLevels->history;
     int updates = 0;
-    GVars::eventDispatcherMobile().addEventListener(GameEvents::UPDATE_MAP, callback([&updates] { ++updates; }));
+    context().bus().addEventListener(GameEvents::UPDATE_MAP, callback([&updates] { ++updates; }));
     EXPECT_EQ(ConsoleTool::callTool(&tool, "setLevelScores 7 5000 99"), "Optional level: id=7 scores=5000");
     const auto entry = HistoryItemContract::find(history, 7);
     ASSERT_TRUE(entry);
@@ -164,8 +163,7 @@ TEST(BenchmarkTest, RunsThreeMinutesThenReportsCallsBackAndAnnounces) {
     int finished = 0;
     int announced = 0;
     benchmark->setOnBenchmarkFinished(callback([&finished] { ++finished; }));
-    GVars::eventDispatcherMobile().addEventListener(BenchmarkManager::BENCHMARK_FINISHED,
-                                                    callback([&announced] { ++announced; }));
+    context().bus().addEventListener(BenchmarkManager::BENCHMARK_FINISHED, callback([&announced] { ++announced; }));
     std::vector<std::string> texts;
     BenchmarkReporter::setOutput([&texts](const std::string& text) { texts.push_back(text); });
     benchmark->start();

@@ -2,8 +2,8 @@
 
 #include "engine/core/Json.h"
 #include "game/server/HttpQuery.h"
+#include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "support/Harness.h"
 
@@ -43,7 +43,7 @@ TEST_F(DebugHelperTest, TheSectionSetsTheSwitchesAndSomeStayOn) {
 }
 
 TEST_F(DebugHelperTest, InstantCompletionIgnoresLevelsWhileOneIsWaitingToBeWon) {
-    EventDispatcher& bus = GVars::eventDispatcherMobile();
+    EventDispatcher& bus = context().bus();
     const auto isWatching = [&] { return bus.hasEventListener(GameEvents::GAME_INITIALIZED); };
     DebugHelper::setInstantLevelComplete(true);
     DebugHelper::setInstantLevelComplete(true);

@@ -20,9 +20,7 @@ protected:
                   contentsOf(host().files().resolve("configs/android/gameConfigs/groupAnimationsConfig.json")));
     }
 
-    static void act(EventName name, Value data = Value::map()) {
-        GVars::eventDispatcherMobile().dispatch(name, std::move(data));
-    }
+    static void act(EventName name, Value data = Value::map()) { context().bus().dispatch(name, std::move(data)); }
     static void replaceEntry(std::string_view name, std::string_view json) {
         Config::instance().getConfigById(Config::ANIMATION_CONFIG).set(name, Json::parse(json));
     }
@@ -112,7 +110,7 @@ TEST_F(FieldReactionsTest, IdleChipsStirOnlyWhileTheFieldWaits) {
     EXPECT_TRUE(waitUntil([&] { return stirring() == 3; }, 1));
     EXPECT_TRUE(waitUntil([&] { return stirring() == 0; }, 1));
     EXPECT_TRUE(waitUntil([&] { return stirring() == 3; }, 1));
-    GVars::setState(GameStates::IDLE);
+    context().level().setState(GameStates::IDLE);
     EXPECT_FALSE(waitUntil([&] { return stirring() > 0; }, 1));
 }
 
@@ -198,7 +196,7 @@ TEST_F(FieldReactionsTest, ThePraiseShowsOnceForEachRequest) {
         EXPECT_TRUE(waitUntil([&] { return splash->visible(); }, 1));
         EXPECT_TRUE(waitUntil([&] { return !splash->visible(); }, 2));
     }
-    GVars::eventDispatcherMobile().dispatch(GameEvents::GAME_WIN);
+    context().bus().dispatch(GameEvents::GAME_WIN);
     splash->playCombo(0);
     EXPECT_FALSE(waitUntil([&] { return splash->visible(); }, 1));
 }

@@ -56,7 +56,7 @@ TEST_F(FarmRealmLeaveTest, LeavingARealmWhoseEpisodeWasCompletedSilentlyGoesToTh
     MapState::showLastLevelStart();
     ASSERT_TRUE(waitUntil([] { return shown<LevelStartMobile>() && shown<LevelStartMobile>()->isReady(); }));
     tap("interactiveLayer.buttonMain");
-    ASSERT_TRUE(waitUntil([] { return GVars::field() != nullptr; }));
+    ASSERT_TRUE(waitUntil([] { return context().level().field != nullptr; }));
     ASSERT_TRUE(playUntil([] { return context().one<EEManager>().silentCompletedRealmContract() != nullptr; }));
     ASSERT_TRUE(awaitRealm("EE1"));
     enterFarm();

@@ -13,7 +13,6 @@
 #include "game/rules/farm/FarmManager.h"
 #include "game/rules/farm/FarmPanelSettings.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
 #include "game/ui/views/DialogView.h"
@@ -45,12 +44,11 @@ protected:
             }
         }
         for (const std::string& name : names) {
-            GVars::eventDispatcherMobile().addEventListener(
-                EventName::of(name), callback([this](Event& event) {
-                    const auto* record = event.data().toObject<GameHelperData>();
-                    heard.push_back(std::string(event.name().text()) + "#" +
-                                    (record ? std::to_string(record->id) : "-"));
-                }));
+            context().bus().addEventListener(EventName::of(name), callback([this](Event& event) {
+                                                 const auto* record = event.data().toObject<GameHelperData>();
+                                                 heard.push_back(std::string(event.name().text()) + "#" +
+                                                                 (record ? std::to_string(record->id) : "-"));
+                                             }));
         }
     }
 
@@ -216,7 +214,7 @@ TEST_F(FarmRulesTest, TheSpendAnimationCountsItsFlightsByTheAmount) {
         << "the greatest count wins over the least";
 
     int flights = 0;
-    GVars::eventDispatcherMobile().addEventListener(EventName::of("iceCream"), callback([&flights] { ++flights; }));
+    context().bus().addEventListener(EventName::of("iceCream"), callback([&flights] { ++flights; }));
     spendWith(R"({"spendSoftCurrencyAnimation": {"eventName": "iceCream", "currencyDevider": 50}})", 160);
     wait(0.05);
     EXPECT_EQ(flights, 1);
@@ -239,12 +237,12 @@ TEST_F(FarmRulesTest, TheStartDialogOnTheWayBackComesOnceAfterTheLockerHides) {
     FarmManager::showStartGamePopupOnReturnFromFarm();
     wait(1);
     EXPECT_EQ(levelStartsShown(), 0) << "it waits for the locker";
-    GVars::eventDispatcherMobile().dispatch(GameEvents::LOADING_LOCKER_DISABLE);
+    context().bus().dispatch(GameEvents::LOADING_LOCKER_DISABLE);
     wait(0.4);
     EXPECT_EQ(levelStartsShown(), 0);
     wait(0.2);
     EXPECT_EQ(levelStartsShown(), 1);
-    GVars::eventDispatcherMobile().dispatch(GameEvents::LOADING_LOCKER_DISABLE);
+    context().bus().dispatch(GameEvents::LOADING_LOCKER_DISABLE);
     wait(1);
     EXPECT_EQ(levelStartsShown(), 1) << "a later locker brings nothing";
     context().provide<FarmHooks>(std::make_unique<FarmHooks>());

@@ -19,7 +19,6 @@
 #include "game/server/ServerAPI.h"
 #include "game/server/SoftCurrencyManager.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
@@ -150,9 +149,9 @@ TEST_F(FarmScreenTest, TheBackKeyDuringTheSpendAnimationClosesTheDialogOnce) {
     openFarm();
     countItemUpgrades();
     int hides = 0;
-    GVars::eventDispatcherMobile().addEventListener(
-        DialogManager::DIALOG_HIDE,
-        callback([&hides](DialogMobile* dialog) { hides += as<HelperUpgradeDialogMobile>(dialog) ? 1 : 0; }));
+    context().bus().addEventListener(DialogManager::DIALOG_HIDE, callback([&hides](DialogMobile* dialog) {
+                                         hides += as<HelperUpgradeDialogMobile>(dialog) ? 1 : 0;
+                                     }));
     FarmVisit::openUpgrade(*this, OPENED_HELPER);
     const Ref<HelperUpgradeDialogMobile> dialog = upgradeDialog();
     tap(dialog->view()->getButtonByName(HelperUpgradeDialogMobile::MAIN_BUTTON));
@@ -249,8 +248,7 @@ TEST_F(FarmScreenTest, TheUnlockTutorialWakesTheHelperAndTheWayBackOpensTheNextL
     for (const std::string name :
          {"FARM::ZoneUnlockTutorialStart_2", "FARM::ZoneUnlockButtonUnlockTriggered_2",
           "FARM::ZoneUnlockTouchedButHelper_2", "FARM::FarmOutPanelHide", "FARM::FarmOutPanelShow"}) {
-        GVars::eventDispatcherMobile().addEventListener(EventName::of(name),
-                                                        callback([&heard, name] { heard.push_back(name); }));
+        context().bus().addEventListener(EventName::of(name), callback([&heard, name] { heard.push_back(name); }));
     }
     FarmManager::enterFarm(context().one<GameHelpersManager>().getHelperById(OPENED_HELPER),
                            std::string(FarmEvents::HELPER_UNLOCK_TUTORIAL_MODE_ON.text()));
@@ -282,7 +280,7 @@ TEST_F(FarmScreenTest, AnUpdateOfTheMapBuildsTheFarmAnewInPlace) {
     const Ref<FarmZoneView> before = openFarm();
     const Ref<FarmScrollView> view = scroll();
     for (int update = 0; update < 2; ++update) {
-        GVars::eventDispatcherMobile().dispatch(GameEvents::UPDATE_MAP);
+        context().bus().dispatch(GameEvents::UPDATE_MAP);
         wait(1);
     }
     EXPECT_EQ(scroll(), view.get()) << "the same scroll view serves again";
@@ -341,7 +339,7 @@ TEST_F(FarmScreenTest, AnOrientationChangeAimsTheFarmAgainAtItsHelperWithTheZone
     // The last drag's glide comes to rest first.
     wait(3);
     ASSERT_NE(view->specificContainer()->y(), aimedY);
-    GVars::eventDispatcherMobile().dispatch(GameEvents::ORIENTATION_CHANGED);
+    context().bus().dispatch(GameEvents::ORIENTATION_CHANGED);
     wait(1);
     EXPECT_NEAR(view->specificContainer()->y(), aimedY, 8);
     const auto& containers = view->zoneViewContainers();

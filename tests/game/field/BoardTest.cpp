@@ -41,7 +41,7 @@ TEST_F(Board, ABlockerThatJumpsTakesTheBallWithoutBreakingItsGlass) {
     start({"e 2,d 3 H 5 6 5", "1 1 4 H 6 5 6"});
     const auto blocker = addBlocker({0, 1});
     BlockerMobile::swapAndDestroyBall(blocker, ball(1, 1), 0.3, Value::list({"linear", "easeIn"}));
-    EXPECT_EQ(GVars::state(), GameStates::BUSY);
+    EXPECT_EQ(context().level().state(), GameStates::BUSY);
     wait(0.35);
     EXPECT_EQ((field->blockers[{1, 1}]), blocker);
     EXPECT_FALSE((field->blockers[{0, 1}]) || ball(1, 1));
@@ -129,10 +129,10 @@ TEST_F(Board, TheFrameHasOneLoopOfLightsForEachOutline) {
 }
 
 TEST_F(Board, TheOutlineRunsClockwiseFromTheBottomLeft) {
-    GVars::setCurrentLevel(make<LevelInfo>(levelOf({"H e H", "H e e"})));
+    context().flags().currentLevel = make<LevelInfo>(levelOf({"H e H", "H e e"}));
     EXPECT_THAT(FieldFrameHelper::getCornerPoints(), ElementsAre(Point{80, 720}, Point{80, 560}, Point{160, 560},
                                                                  Point{160, 640}, Point{240, 640}, Point{240, 720}));
-    GVars::setCurrentLevel(make<LevelInfo>(levelOf({"H"})));
+    context().flags().currentLevel = make<LevelInfo>(levelOf({"H"}));
     EXPECT_TRUE(FieldFrameHelper::getCornerPoints().empty());
 }
 

@@ -9,7 +9,7 @@
 #include "game/field/model/CellMobile.h"
 #include "game/player/AppUserModel.h"
 #include "game/records/levels/LevelInfo.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
@@ -45,7 +45,7 @@ protected:
         if (field) {
             field->destroy();
             std::exchange(field, nullptr)->removeFromParent(true);
-            GVars::setField(nullptr);
+            context().level().field = nullptr;
         }
         for (const std::string& fault : faults().take()) {
             for (const Fault::Kind kind : {Fault::Kind::UncaughtError, Fault::Kind::Stall}) {
@@ -62,7 +62,7 @@ protected:
     /// From now on these events are noted in `heard`, without their prefix.
     void listenTo(std::initializer_list<EventName> names) {
         for (const EventName name : names) {
-            _scope.listen(GVars::eventDispatcherMobile(), name, callback([this, name] {
+            _scope.listen(context().bus(), name, callback([this, name] {
                               heard.emplace_back(name.text().substr(name.text().rfind(':') + 1));
                           }));
         }

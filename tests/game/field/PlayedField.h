@@ -37,9 +37,9 @@ public:
 
 protected:
     void build(const Value& level) {
-        GVars::setCurrentLevel(make<LevelInfo>(level));
+        context().flags().currentLevel = make<LevelInfo>(level);
         field = make<FieldMobile>();
-        GVars::setField(field);
+        context().level().field = field;
         field->generateField();
         root().addChild(field);
         field->moveTo(0, 0);
@@ -54,7 +54,7 @@ protected:
         LightAnimation::ofLevel().hide();
         field->destroy();
         std::exchange(field, nullptr)->removeFromParent(true);
-        GVars::setField(nullptr);
+        context().level().field = nullptr;
     }
 
     /// Returns while the two balls are still on their way.

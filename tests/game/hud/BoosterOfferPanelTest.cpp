@@ -2,7 +2,7 @@
 #include "game/player/AppUserModel.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/boosters/BoosterMobile.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "support/Harness.h"
 
@@ -16,13 +16,13 @@ protected:
 
     void start(int itemId, double price, int discount) {
         launchIntoLevel(12);
-        await("the first turn", [] { return GVars::initialized() && !GVars::inputBlocked(); });
+        await("the first turn", [] { return context().level().initialized && !context().level().inputBlocked(); });
         stockBoosters(1);
         const auto offer = make<SpecialBoosterInfo>();
         offer->setItemId(itemId);
         offer->setPriceCoin(price);
         offer->setDiscount(discount);
-        GVars::currentLevel()->setCurrentSpecialBooster(offer);
+        context().flags().currentLevel->setCurrentSpecialBooster(offer);
     }
 
     Ref<BoosterOfferPanel> panel() { return find<BoosterOfferPanel>(); }
@@ -39,7 +39,7 @@ TEST_F(BoosterOfferPanelTest, TheLastMovesShowTheOfferedBoosterAndArmingItHidesT
     booster->activate();
     wait(1);
     EXPECT_FALSE(offer->isShown());
-    EXPECT_FALSE(GVars::currentLevel()->currentSpecialBooster()) << "the special offer is used up";
+    EXPECT_FALSE(context().flags().currentLevel->currentSpecialBooster()) << "the special offer is used up";
     EXPECT_FALSE(BoosterOfferPanel::OPEN_FROM_SPECIAL_OFFER);
     Main::userModel()->setMoves(4);
     wait(1);
@@ -57,7 +57,7 @@ TEST_F(BoosterOfferPanelTest, ATapArmsTheOfferedBoosterAndHidesThePanel) {
     tap(offer.get());
     EXPECT_TRUE(booster->activated());
     EXPECT_FALSE(offer->isShown());
-    EXPECT_FALSE(GVars::currentLevel()->currentSpecialBooster());
+    EXPECT_FALSE(context().flags().currentLevel->currentSpecialBooster());
     EXPECT_FALSE(BoosterOfferPanel::OPEN_FROM_SPECIAL_OFFER);
 }
 

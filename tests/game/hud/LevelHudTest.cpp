@@ -9,7 +9,7 @@
 #include "game/player/AppUserModel.h"
 #include "game/records/levels/TaskConditionModel.h"
 #include "game/rules/goals/GameTasksMobile.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 #include "game/shell/states/StateView.h"
@@ -41,8 +41,7 @@ TEST_F(LevelHudTest, AGoalCountsDownToItsCheckWhereItsChipsLand) {
     const std::string slot = fmt::format("interactiveLayer.taskCounter{}.task0.", conditions.size() - 1);
     const auto announce = [&](int flag, int count) {
         const auto changed = make<TaskConditionModel>(flag, condition->conditionKey(), count);
-        GVars::eventDispatcherMobile().dispatch(GameEvents::TASK_CONDITION_CHANGED,
-                                                Value::map({{"condition", changed}}));
+        context().bus().dispatch(GameEvents::TASK_CONDITION_CHANGED, Value::map({{"condition", changed}}));
     };
     const auto count = goals->view()->getTextFieldByName(slot + "countTF");
     EXPECT_EQ(count->text(), std::to_string(condition->count()));

@@ -4,7 +4,7 @@
 #include "game/level/hud/PersonagePanel.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/session/BoosterEvent.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/states/StateView.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
@@ -35,7 +35,7 @@ protected:
 
     static void send(EventName name) {
         BoosterEvent event(name, BoosterMobile::getBoosterByType(1).get());
-        GVars::eventDispatcherMobile().dispatchEvent(event);
+        context().bus().dispatchEvent(event);
     }
 };
 

@@ -6,7 +6,6 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/Ledger.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 #include "game/shell/SettingsConfig.h"
@@ -50,8 +49,8 @@ TEST_F(HudTest, ASwitchFlipsOnceAtATapOrASwipeTowardsItsOtherSide) {
 
 TEST_F(HudTest, InALevelTheSettingsOfferTheWayOut) {
     int exits = 0;
-    GVars::eventDispatcherMobile().removeEventListeners(GameEvents::EXIT_GAME);
-    GVars::eventDispatcherMobile().addEventListener(GameEvents::EXIT_GAME, callback([&] { ++exits; }));
+    context().bus().removeEventListeners(GameEvents::EXIT_GAME);
+    context().bus().addEventListener(GameEvents::EXIT_GAME, callback([&] { ++exits; }));
     tap("settingBtn");
     wait(1);
     EXPECT_FALSE(find("notifButtonContainer"));
@@ -83,7 +82,7 @@ TEST_F(HudTest, TheLivesShowTheirCountdownUntilTheyAreFull) {
         }
         return texts + (lives->view()->getDisplayByName("buttonMain")->visible() ? "+" : "");
     };
-    EventDispatcher& bus = GVars::eventDispatcherMobile();
+    EventDispatcher& bus = context().bus();
     bus.dispatch(GameEvents::LIVES_COUNT_CHANGED, 4);
     bus.dispatch(GameEvents::LIVES_TIMER_UPDATE, "12:34");
     EXPECT_EQ(shown(), "4 12:34 +");

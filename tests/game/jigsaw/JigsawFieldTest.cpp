@@ -10,7 +10,6 @@
 #include "game/records/jigsaw/JPLevelSettings.h"
 #include "game/records/jigsaw/JPPicturesManager.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
 #include "support/Harness.h"
@@ -34,8 +33,7 @@ protected:
         context().one<JPPicturesManager>().forget();
         setDisplayConfig(Json::parse(R"({"JigsawPicturesMap": {
             "island": {"atlasName": "jigsawPictures", "textureName": "fieldPicture"}}})"));
-        _scope.listen(GVars::eventDispatcherMobile(), GameEvents::JIGSAW_PUZZLE_COMPLETED,
-                      callback([this] { ++_completions; }));
+        _scope.listen(context().bus(), GameEvents::JIGSAW_PUZZLE_COMPLETED, callback([this] { ++_completions; }));
     }
 
     ~JigsawFieldTest() override {
@@ -115,7 +113,7 @@ TEST_F(JigsawFieldTest, APuzzleJoinedIntoOneGroupBindsAtOnceAndCompletesOnce) {
     EXPECT_EQ(_completions, 1);
 
     // A late skip or release sends nothing more.
-    GVars::eventDispatcherMobile().dispatch(GameEvents::JIGSAW_SKIPED);
+    context().bus().dispatch(GameEvents::JIGSAW_SKIPED);
     _field->onPieceTouchEnded(&piece(0, 0));
     wait(1.5);
     EXPECT_EQ(_completions, 1);
@@ -181,11 +179,11 @@ TEST_F(JigsawFieldTest, TheSkipBindsEverythingTakesNoMoreTouchesAndCompletesOnce
     drop(piece(0, 0), 20, 900);
     drop(piece(1, 1), 400, 900);
     const Point bound = _field->board()->getTargetPosition(&piece(0, 1));
-    GVars::eventDispatcherMobile().dispatch(GameEvents::JIGSAW_SKIPED);
+    context().bus().dispatch(GameEvents::JIGSAW_SKIPED);
     EXPECT_TRUE(_field->isFinished());
     _field->onPieceMoved(&piece(0, 0), {300, 300});
     _field->onPieceTouchEnded(&piece(0, 0));
-    GVars::eventDispatcherMobile().dispatch(GameEvents::JIGSAW_SKIPED);
+    context().bus().dispatch(GameEvents::JIGSAW_SKIPED);
     wait(0.95);
     EXPECT_EQ(_completions, 0);
     for (const auto& group : _field->groups()) {
@@ -200,8 +198,8 @@ TEST_F(JigsawFieldTest, TheSkipBindsEverythingTakesNoMoreTouchesAndCompletesOnce
 
 TEST_F(JigsawFieldTest, TheEdgeBoosterHidesInnerGroupsAndSwitchesOffWithNoBorderPieceLeft) {
     build(3, 3);
-    GVars::eventDispatcherMobile().dispatch(GameEvents::JIGSAW_EDGE_BOOSTER_ACTIVATE);
-    GVars::eventDispatcherMobile().dispatch(GameEvents::JIGSAW_EDGE_BOOSTER_ACTIVATE);
+    context().bus().dispatch(GameEvents::JIGSAW_EDGE_BOOSTER_ACTIVATE);
+    context().bus().dispatch(GameEvents::JIGSAW_EDGE_BOOSTER_ACTIVATE);
     EXPECT_TRUE(_field->isEdgePiecesMode());
     EXPECT_FALSE(piece(1, 1).view()->visible());
     EXPECT_TRUE(piece(0, 1).view()->visible());
@@ -218,7 +216,7 @@ TEST_F(JigsawFieldTest, TheEdgeBoosterHidesInnerGroupsAndSwitchesOffWithNoBorder
     EXPECT_FALSE(_field->isEdgePiecesMode());
     EXPECT_TRUE(piece(1, 1).view()->visible());
 
-    GVars::eventDispatcherMobile().dispatch(GameEvents::JIGSAW_PREVIEW_BOOSTER_ACTIVATE);
+    context().bus().dispatch(GameEvents::JIGSAW_PREVIEW_BOOSTER_ACTIVATE);
     EXPECT_TRUE(_field->isPreviewMode());
     EXPECT_EQ(_field->board()->targetImage()->alpha(), 0.5);
 }
@@ -234,7 +232,7 @@ TEST_F(JigsawFieldTest, DisposingTheFieldCancelsItsPendingCompletion) {
     EXPECT_EQ(_completions, 0);
 
     build(2, 2);
-    GVars::eventDispatcherMobile().dispatch(GameEvents::JIGSAW_SKIPED);
+    context().bus().dispatch(GameEvents::JIGSAW_SKIPED);
     wait(0.2);
     _field->dispose();
     wait(1.5);

@@ -9,7 +9,6 @@
 #include "game/puzzle/JPPiecesGroup.h"
 #include "game/puzzle/JPTargetBoard.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/assets/GameAssets.h"
@@ -26,8 +25,7 @@ protected:
     JigsawPiecesTest() : HarnessTest({.boot = Boot::Nothing, .host = {.width = 720, .height = 1280}}) {
         DisplayManager::init({});
         step();
-        _scope.listen(GVars::eventDispatcherMobile(), GameEvents::JIGSAW_PIECE_BINDED,
-                      callback([this] { ++_reported; }));
+        _scope.listen(context().bus(), GameEvents::JIGSAW_PIECE_BINDED, callback([this] { ++_reported; }));
     }
 
     void cutPicture(int rows, int columns) {

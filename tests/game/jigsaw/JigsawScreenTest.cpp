@@ -26,7 +26,6 @@
 #include "game/rules/goals/flow/WinFlow.h"
 #include "game/server/ServerAPI.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
@@ -56,8 +55,8 @@ protected:
         wait(2);
         context().one<DialogManager>().hideAllDialogs(true);
         wait(1);
-        _scope.listen(GVars::eventDispatcherMobile(), GameEvents::LEVEL_START, callback([this] { ++_levelStarts; }));
-        _scope.listen(GVars::eventDispatcherMobile(), GameEvents::JIGSAW_LEVEL_READY, callback([this] { ++_readies; }));
+        _scope.listen(context().bus(), GameEvents::LEVEL_START, callback([this] { ++_levelStarts; }));
+        _scope.listen(context().bus(), GameEvents::JIGSAW_LEVEL_READY, callback([this] { ++_readies; }));
     }
 
     void enterMainJigsaw() {
@@ -119,7 +118,7 @@ TEST_F(JigsawScreenTest, ARetryOnTheRunningScreenRenewsTheLevelOnce) {
     enterMainJigsaw();
     const Ref<JPField> first = screen().field();
     const Value level = Json::parse(MAIN_JIGSAW);
-    ServerAPI::playGame({}, MAIN_LEVEL, {}, GVars::realm());
+    ServerAPI::playGame({}, MAIN_LEVEL, {}, context().flags().realm);
     MobileRoot::instance().startState(MobileRoot::JIGSAW_STATE, Value::list({level}));
     awaitDeal(2);
     EXPECT_EQ(_levelStarts, 2);
@@ -181,8 +180,7 @@ TEST_F(JigsawScreenTest, TheSkipComesUpAfterAWhileAndItsPurchaseFinishesThePictu
     tapPanel(SkipJigsawPanelController::PANEL_NAME);
     await("the skip's question", [] { return is<SkipJigsawGame>(Bot::readyDialog()); });
     int completions = 0;
-    _scope.listen(GVars::eventDispatcherMobile(), GameEvents::JIGSAW_PUZZLE_COMPLETED,
-                  callback([&completions] { ++completions; }));
+    _scope.listen(context().bus(), GameEvents::JIGSAW_PUZZLE_COMPLETED, callback([&completions] { ++completions; }));
     tap("interactiveLayer.buttonSkip");
     await("the level's result", [] { return Bot::shownOutcome() == Bot::Outcome::Won; });
     EXPECT_EQ(completions, 1);
@@ -215,8 +213,8 @@ TEST_F(JigsawScreenTest, TheHudsJigsawButtonPlaysTheFirstOptionalLevelAndTheLive
               Language::getText("jigsaw_optional_text"));
     tap("interactiveLayer.buttonMain");
     awaitDeal(1);
-    EXPECT_TRUE(GVars::isOptionalLevel());
-    EXPECT_EQ(GVars::currentLevel()->id(), 501);
+    EXPECT_TRUE(context().flags().isOptionalLevel);
+    EXPECT_EQ(context().flags().currentLevel->id(), 501);
     // The device's answer to the play takes a life from the save, and the lives shown follow it.
     EXPECT_EQ(Main::userModel()->lives(), lives - 1);
     EXPECT_EQ(Main::userModel()->lives(), GameDataManager::startGameContract()->game->lives);
@@ -233,9 +231,9 @@ TEST_F(JigsawScreenTest, TheDevelopersRandomJigsawCutsAShippedPictureAtTheAskedS
     const int lives = Main::userModel()->lives();
     context().one<OptionalLevelsManager>().playRandomLevel(3, 4, "");
     awaitDeal(1);
-    EXPECT_TRUE(GVars::isOptionalLevel());
-    EXPECT_EQ(GVars::currentLevel()->id(), 1);
-    EXPECT_EQ(GVars::currentLevel()->jigsawLevelSettings()->pictureKey, "random");
+    EXPECT_TRUE(context().flags().isOptionalLevel);
+    EXPECT_EQ(context().flags().currentLevel->id(), 1);
+    EXPECT_EQ(context().flags().currentLevel->jigsawLevelSettings()->pictureKey, "random");
     JPField& field = *screen().field();
     EXPECT_EQ(field.rows(), 3);
     EXPECT_EQ(field.columns(), 4);
@@ -270,7 +268,7 @@ TEST_F(JigsawScreenTest, StartUpOpensTheMandatoryOptionalLevelWithoutAClose) {
     EXPECT_TRUE(is<LevelStartJigsaw>(Bot::readyDialog())) << "the back key does not close it";
     tap("interactiveLayer.buttonMain");
     await("the jigsaw", [] { return JigsawHands::isReady(); });
-    EXPECT_EQ(GVars::currentLevel()->id(), 1);
+    EXPECT_EQ(context().flags().currentLevel->id(), 1);
 }
 
 TEST_F(JigsawScreenTest, LeavingTheScreenWhileThePiecesAreDealtSendsNothingAfterwards) {
@@ -278,8 +276,7 @@ TEST_F(JigsawScreenTest, LeavingTheScreenWhileThePiecesAreDealtSendsNothingAfter
     enterLevel(MAIN_LEVEL, Json::parse(MAIN_JIGSAW));
     await("the deal", [] { return JigsawHands::screen() && JigsawHands::screen()->field(); });
     int completions = 0;
-    _scope.listen(GVars::eventDispatcherMobile(), GameEvents::JIGSAW_PUZZLE_COMPLETED,
-                  callback([&completions] { ++completions; }));
+    _scope.listen(context().bus(), GameEvents::JIGSAW_PUZZLE_COMPLETED, callback([&completions] { ++completions; }));
     MobileRoot::instance().endGame();
     await("the map", [] { return MobileRoot::currentStateID() == "Lobby"; });
     wait(5);

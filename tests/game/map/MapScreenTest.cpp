@@ -32,7 +32,6 @@
 #include "game/records/map/LevelData.h"
 #include "game/records/map/NodeData.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
@@ -75,7 +74,7 @@ TEST_F(MapScreenTest, OpenMarkersTakeTapsThroughTheTiltAndLockedOnesDoNot) {
     tap(placeOf(4));
     wait(1);
     EXPECT_TRUE(shows<LevelStartMobile>());
-    EXPECT_EQ(GVars::currentLevel()->id(), 4);
+    EXPECT_EQ(context().flags().currentLevel->id(), 4);
 }
 
 TEST_F(MapScreenTest, ARefusedLevelShowsAnAlertAndLeavesTheNextOnePlayable) {
@@ -96,8 +95,8 @@ TEST_F(MapScreenTest, ARefusedLevelShowsAnAlertAndLeavesTheNextOnePlayable) {
 
     AlertMobile::dismiss();
     MapState::startGame(LevelHelper::getLevelData(4));
-    EXPECT_TRUE(waitUntil([] { return GVars::field() != nullptr; }, 10));
-    EXPECT_EQ(GVars::currentLevel()->id(), 4);
+    EXPECT_TRUE(waitUntil([] { return context().level().field != nullptr; }, 10));
+    EXPECT_EQ(context().flags().currentLevel->id(), 4);
 }
 
 TEST_F(MapScreenTest, AJigsawThatCannotBeCutIsNotAskedForAndTheMapStays) {
@@ -121,7 +120,7 @@ TEST_F(MapScreenTest, AJigsawThatCannotBeCutIsNotAskedForAndTheMapStays) {
     }
     record->setJigsawLevelSettings(nullptr);
     MapState::startGame(LevelHelper::getLevelData(4));
-    EXPECT_TRUE(waitUntil([] { return GVars::field() != nullptr; }, 10));
+    EXPECT_TRUE(waitUntil([] { return context().level().field != nullptr; }, 10));
 }
 
 TEST_F(MapScreenTest, AStartedLevelIsLoggedAsItsRecord) {
@@ -135,7 +134,7 @@ TEST_F(MapScreenTest, AStartedLevelIsLoggedAsItsRecord) {
     const Value parsed = Json::parse(record.substr(record.find('{')));
     EXPECT_EQ(parsed["id"], Value(4));
     EXPECT_EQ(Json::write(parsed["scores"]), Json::write(LevelHelper::getLevelData(4)->scores));
-    EXPECT_TRUE(waitUntil([] { return GVars::field() != nullptr; }, 10));
+    EXPECT_TRUE(waitUntil([] { return context().level().field != nullptr; }, 10));
 }
 
 TEST_F(MapScreenTest, AMapWithoutBackgroundPartsStillHasAScaleAndItsMarkers) {
@@ -244,7 +243,7 @@ TEST_F(MapScreenTest, TheWalkReportsItsArrivalOnceEvenAcrossAMapUpdate) {
     MapStateView::shown()->moveAvatar(callback([&] { ++arrivals; }));
     step(5);
     ASSERT_TRUE(MapPersonagesController::isMoving());
-    GVars::eventDispatcherMobile().dispatch(GameEvents::UPDATE_MAP);
+    context().bus().dispatch(GameEvents::UPDATE_MAP);
     wait(10);
     EXPECT_EQ(arrivals, 1);
     EXPECT_EQ(map()->personagesController()->currentPointId(), "5");
@@ -490,7 +489,7 @@ protected:
         for (int time = 0; time < times; ++time) {
             Main::userModel()->setLives(5, "test");
             MapState::startGame(LevelHelper::getLevelData(6));
-            ASSERT_TRUE(waitUntil([] { return GVars::field() && !DialogManager::isLocked(); }, 20));
+            ASSERT_TRUE(waitUntil([] { return context().level().field && !DialogManager::isLocked(); }, 20));
             tap("settingBtn");
             wait(1);
             tap("btnLobbyExitGame");

@@ -412,14 +412,15 @@ protected:
     }
 
     void awaitTurn() {
-        await("a turn", [] { return GVars::initialized() && GVars::state() == GameStates::READY_FOR_TURN; });
+        await("a turn",
+              [] { return context().level().initialized && context().level().state() == GameStates::READY_FOR_TURN; });
     }
 
     /// Ends the level without a move left and gives up, as a player who refuses to go on.
     void lose() {
         Main::userModel()->setMoves(0);
-        GVars::setState(GameStates::IDLE);
-        GVars::field()->moveEnd();
+        context().level().setState(GameStates::IDLE);
+        context().level().field->moveEnd();
         tapClose(awaitDialog<LevelFailedIngameMobile>());
         tapClose(awaitDialog<LevelFailedMobile>());
     }

@@ -13,7 +13,6 @@
 #include "game/records/map/LevelData.h"
 #include "game/records/save/HistoryItemContract.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
 
@@ -34,7 +33,7 @@ TEST_F(LevelHelperTest, AWinOpensTheNextLevelUpToTheLast) {
     winUpTo(3);
     EXPECT_EQ(LevelHelper::getLastAvailableLevelId(Realms::REGULAR), 4);
     LevelHelper::changeCurrentLevel(6);
-    EXPECT_EQ(GVars::currentLevel()->id(), 4);
+    EXPECT_EQ(context().flags().currentLevel->id(), 4);
     EXPECT_EQ(LevelHelper::getLulCurrentRealm()->episodeId, 2);
     winUpTo(6);
     EXPECT_EQ(LevelHelper::getLastAvailableLevelId(Realms::REGULAR), 6);
@@ -68,7 +67,7 @@ TEST_F(LevelHelperTest, APurchaseCanSwitchToAGroupsOwnFiles) {
     EXPECT_TRUE(LevelsComplexityGroupsManager::isDefaultGroup());
 
     Ledger::settle(Ledger::SOFT, 500, "test");
-    GVars::eventDispatcherMobile().dispatch(GameEvents::IAP_ITEM_PURCHASED);
+    context().bus().dispatch(GameEvents::IAP_ITEM_PURCHASED);
     EXPECT_EQ(LevelHelper::getLevelById(1)->scores()[0], 7);
     EXPECT_EQ(LevelHelper::getLevelsDataList(Realms::REGULAR, LevelHelper::LEVEL_EASY_NAME).size(), 1u);
     EXPECT_TRUE(LevelHelper::getBonusLevel(2));

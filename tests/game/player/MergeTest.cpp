@@ -1,7 +1,7 @@
 #include "ProgressFixture.h"
 #include "foundation/time/TimeUtil.h"
 #include "game/player/MergeManager.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 
 namespace skyrowan {
 namespace {
@@ -35,7 +35,7 @@ TEST_F(MergeTest, ProgressGrowsTheDeviceKeepsItsOwnAndTheServerDecidesTheRest) {
 
 TEST_F(MergeTest, CountsStarsByTheHistorysOwnLevelsWhicheverRealmIsCurrent) {
     LevelHelper::setLevelsDataForKey(levels(2, {1, 2, 3}), "Tale");
-    GVars::setRealm("Tale");
+    context().flags().realm = "Tale";
     given(R"({"history": [{"l": 1, "sc": 1600, "st": 1}, {"l": 2}],
               "storyRealm": {"key": "Tale", "start": 50, "history": [{"l": 1, "sc": 9, "st": 1}]}})");
     merge(R"({"history": [{"l": 3, "sc": 1100, "st": 1}, {"l": 1, "sc": 1200, "st": 1}],

@@ -5,7 +5,7 @@
 #include "game/player/PlayerStatData.h"
 #include "game/player/SaveFixture.h"
 #include "game/player/UnlimitedLivesBackend.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 
@@ -93,7 +93,7 @@ TEST_F(AppUserModelTest, TheModelShowsWhatTheLedgerHoldsLessWhatIsHeldAndAnnounc
     const Value heard = Value::list();
     for (const auto name : {GameEvents::LIVES_COUNT_CHANGED, GameEvents::MOVES_COUNT_CHANGE,
                             GameEvents::BALANCE_CHANGED, GameEvents::SOFT_CURRENCEY_BALANCE_CHANGED}) {
-        GVars::eventDispatcherMobile().addEventListener(name, callback([heard](Value data) { heard.push(data); }));
+        context().bus().addEventListener(name, callback([heard](Value data) { heard.push(data); }));
     }
     model->setLives(7, "test");
     model->setLives(3, "test");

@@ -20,7 +20,6 @@
 #include "game/rules/boosters/AddMovesBoosters.h"
 #include "game/rules/goals/flow/WinFlow.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/states/StateView.h"
 #include "game/shop/ShopItem.h"
@@ -40,7 +39,8 @@ protected:
         BonusLevelManager::onPlayBonusLevel(rate);
         await("the goals", [] { return is<BonusGameTasksDialog>(Bot::readyDialog()); });
         shown<BonusGameTasksDialog>()->closeDialog();
-        await("the first turn", [] { return GVars::initialized() && !GVars::inputBlocked() && !Bot::readyDialog(); });
+        await("the first turn",
+              [] { return context().level().initialized && !context().level().inputBlocked() && !Bot::readyDialog(); });
     }
 
     /// Spends the last move with the score at `score`.
@@ -51,7 +51,7 @@ protected:
         await("a move", [&bot] { return bot.tryMove(); });
     }
 
-    static int threshold(int index) { return GVars::currentLevel()->scores().at(index); }
+    static int threshold(int index) { return context().flags().currentLevel->scores().at(index); }
 };
 
 TEST_F(BonusLevelFlowTest, RateTenCostsTenAndPaysFiveTwentyFiveAndEightyByStars) {
@@ -125,9 +125,8 @@ TEST_F(BonusLevelFlowTest, TheFreeRateWaitsItsPeriodAndItsTimerRunsTenSecondsLon
     ASSERT_TRUE(Answer::isSuccess(playRate(0)));
     EXPECT_EQ(savedCoins(), before);
     std::vector<int> ticks;
-    GVars::eventDispatcherMobile().addEventListener(
-        BonusLevelManager::BONUS_LEVEL_FREE_TIMER_UPDATE_EVENT,
-        callback([&ticks](const Value& left) { ticks.push_back(left.toInt()); }));
+    context().bus().addEventListener(BonusLevelManager::BONUS_LEVEL_FREE_TIMER_UPDATE_EVENT,
+                                     callback([&ticks](const Value& left) { ticks.push_back(left.toInt()); }));
     Main::updateUser(endWith(0));
     EXPECT_EQ(BonusLevelManager::getAvailableRateKeys(), (std::vector<std::string>{"10", "20", "30", "100"}));
     EXPECT_EQ(BonusLevelManager::timeToFreeBonusLevel(), 259200);
@@ -157,7 +156,7 @@ TEST_F(BonusLevelFlowTest, APlayWithoutALevelChargesNothingAndLeavesEveryKindOfL
         EXPECT_EQ(shownCoins(), before) << rate;
         EXPECT_FALSE(DialogManager::isLocked()) << rate;
         EXPECT_FALSE(ServerAPI::getIsGameStarted()) << rate;
-        EXPECT_FALSE(GVars::isBonusLevel());
+        EXPECT_FALSE(context().flags().isBonusLevel);
     }
     EXPECT_EQ(BonusLevelBackend::getTimeToFreeBonusLevel(GameDataManager::startGameContract()->bonusLevel), 0)
         << "the free rate is still there";
@@ -189,7 +188,7 @@ TEST_F(BonusLevelFlowTest, ThePreviewCountsAnEqualScoreAndStopsAtThreeStars) {
     ASSERT_EQ(BonusLevelManager::currentRateKey(), "0");
     const auto level = make<LevelInfo>();
     level->setScores({100, 200, 300, 400});
-    GVars::setCurrentLevel(level);
+    context().flags().currentLevel = level;
     for (const auto& [score, prize] : {std::pair{99, 0}, {100, 3}, {250, 6}, {300, 20}, {450, 20}}) {
         EXPECT_EQ(BonusLevelManager::getCurrentPrize(score), prize) << score;
     }
@@ -252,7 +251,7 @@ TEST_F(BonusLevelFlowTest, ALostBonusLevelOffersTheBetAgain) {
     tap(BonusLevelFailedIngame::CLOSE_BUTTON);
     await("the failed dialog", [] { return is<BonusLevelFailed>(Bot::readyDialog()); });
     EXPECT_EQ(savedCoins(), before - 20);
-    EXPECT_FALSE(GVars::isBonusLevel());
+    EXPECT_FALSE(context().flags().isBonusLevel);
     tap(BonusLevelFailed::RETRY_BUTTON);
     await("the start dialog again", [] { return is<BonusLevelStart>(Bot::readyDialog()); });
     EXPECT_EQ(BonusLevelManager::lastEntryPoint(), BonusLevelEnum::ENTRY_POINT_RETRY);

@@ -75,7 +75,7 @@ TEST_F(LocalExtraEpisodeTest, ACollectedRewardIsCreditedOnceEvenWhenTheDialogIsT
 
 TEST_F(LocalExtraEpisodeTest, TheLobbyButtonInvitesAndTheInviteOpensTheRealmOnItsNextLevel) {
     enterOrchard();
-    EXPECT_EQ(GVars::currentLevel()->idLevel(), 1);
+    EXPECT_EQ(context().flags().currentLevel->idLevel(), 1);
     const auto timer = Search(panelView("ExtraEpisodeTimerPanel")).topmost<TextField>();
     ASSERT_NE(timer, nullptr);
     EXPECT_THAT(timer->text(), testing::MatchesRegex("[0-9][0-9]:[0-5][0-9]:[0-5][0-9]"));
@@ -139,7 +139,7 @@ TEST_F(RunningOrchardTest, WinningTheLastLevelPaysTheRewardOnlyWhenItIsCollected
     ASSERT_TRUE(waitUntil([] { return shown<LevelStartMobile>() && shown<LevelStartMobile>()->isReady(); }));
     const double before = Main::userModel()->balance();
     tap("interactiveLayer.buttonMain");
-    ASSERT_TRUE(waitUntil([] { return GVars::field() != nullptr; }));
+    ASSERT_TRUE(waitUntil([] { return context().level().field != nullptr; }));
     ASSERT_TRUE(playUntil([] { return shown<ExtraEpisodeWinMobile>() && shown<ExtraEpisodeWinMobile>()->isReady(); }));
     EXPECT_EQ(GameDataManager::startGameContract()->game->currency, before + 10) << "the save holds the reward";
     tap("interactiveLayer.buttonMain");
@@ -159,7 +159,7 @@ TEST_F(RunningOrchardTest, AWonLevelsBestScoreComesFromTheRealmNotFromTheMainMap
     replaceLevels("EE1", 10);
     ASSERT_TRUE(waitUntil([] { return shown<LevelStartMobile>() && shown<LevelStartMobile>()->isReady(); }));
     tap("interactiveLayer.buttonMain");
-    ASSERT_TRUE(waitUntil([] { return GVars::field() != nullptr; }));
+    ASSERT_TRUE(waitUntil([] { return context().level().field != nullptr; }));
     ASSERT_TRUE(playUntil([] { return shown<LevelCompleteMobile>() && shown<LevelCompleteMobile>()->isReady(); }));
     const auto* best = as<TextField>(shown<LevelCompleteMobile>()->view()->getDisplayByName("background.bestScoreTF"));
     ASSERT_NE(best, nullptr);

@@ -7,7 +7,6 @@
 #include "game/realms/managers/AbstractEpisodeManager.h"
 #include "game/records/save/HistoryItemContract.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
@@ -107,7 +106,7 @@ protected:
     }
 
     bool awaitRealm(const std::string& realm) {
-        return waitUntil([&] { return GVars::realm() == realm && MobileRoot::currentStateID() == realm; });
+        return waitUntil([&] { return context().flags().realm == realm && MobileRoot::currentStateID() == realm; });
     }
 };
 

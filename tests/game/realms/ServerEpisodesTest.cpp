@@ -86,7 +86,7 @@ TEST_F(ServerEpisodesTest, AnInviteSaysWhetherItCountsTheTimeToJoinOrTheRealmsTi
 
 TEST_F(ServerEpisodesTest, TheInviteOfABegunRealmCountsTheRealmsTimeLeft) {
     launchInGlacier(9);
-    ASSERT_TRUE(waitUntil([] { return GVars::realm() == "EES1"; }));
+    ASSERT_TRUE(waitUntil([] { return context().flags().realm == "EES1"; }));
     EXPECT_THAT(invitedCountdown(), testing::MatchesRegex("Ends in 7[01]:[0-5][0-9]:[0-5][0-9]"));
 }
 
@@ -103,7 +103,7 @@ TEST_F(ServerEpisodesTest, LosingALevelWalksBackToTheLevelAfterTheLastCheckPoint
     })) << shownStartLevel();
     EXPECT_TRUE(shown<LevelStartEES>()) << "a realm with check points starts its levels with their progress";
     tap("interactiveLayer.buttonMain");
-    ASSERT_TRUE(waitUntil([] { return GVars::field() != nullptr; }));
+    ASSERT_TRUE(waitUntil([] { return context().level().field != nullptr; }));
     ASSERT_TRUE(loseThrough([] { return shownStartLevel() == 7; }));
     EXPECT_FALSE(EndReply::oldHistory()) << "the walk back has used up the history from before the loss";
     EXPECT_EQ(Main::userModel()->realmServerUserData()->history()->size(), 7u);
@@ -120,7 +120,7 @@ TEST_F(ServerEpisodesTest, EnteringARealmWithoutItsHistoryLeavesThePlayerWhereHe
     context().one<EESManager>().goToEpisodeRealm("EES1");
     EXPECT_TRUE(waitUntil([] { return shown<ExtraEpisodeAlert>() && shown<ExtraEpisodeAlert>()->isReady(); }));
     wait(2);
-    EXPECT_EQ(GVars::realm(), Realms::REGULAR);
+    EXPECT_EQ(context().flags().realm, Realms::REGULAR);
     EXPECT_EQ(MobileRoot::currentStateID(), Realms::REGULAR);
 }
 
@@ -135,7 +135,7 @@ TEST_F(ServerEpisodesTest, EnteringARealmThatMustBeBegunWithoutItsCurrentEpisode
     context().one<EESManager>().goToEpisodeRealm("EES1");
     EXPECT_TRUE(waitUntil([] { return shown<ExtraEpisodeAlert>() && shown<ExtraEpisodeAlert>()->isReady(); }));
     wait(2);
-    EXPECT_EQ(GVars::realm(), Realms::REGULAR);
+    EXPECT_EQ(context().flags().realm, Realms::REGULAR);
     EXPECT_EQ(MobileRoot::currentStateID(), Realms::REGULAR);
     EXPECT_EQ(Main::userModel()->realmServerUserData()->start(), 0) << "no begin was asked of the server";
 }

@@ -32,7 +32,6 @@
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/Realms.h"
 #include "game/shop/OfferManager.h"
 #include "game/tutorial/TutorialMobile.h"
@@ -78,7 +77,7 @@ TEST_F(AfterWinTest, AFirstWinPaysItsRewardAndLeadsToTheNextStartDialog) {
     // Level 3 also brings the daily wheel.
     press(awaitDialog<DailyBonusMobile>(), "upPanel.buttonClose");
     awaitDialog<LevelStartMobile>();
-    EXPECT_EQ(GVars::currentLevel()->id(), 4);
+    EXPECT_EQ(context().flags().currentLevel->id(), 4);
     EXPECT_EQ(saved().currency, 104);
     EXPECT_EQ(player().balance(), 104);
     EXPECT_EQ(owned(120), 2);
@@ -159,7 +158,7 @@ TEST_F(AfterWinTest, AnEpisodesLastLevelLightsTheStarsOfItsOwnThresholds) {
     launchAfter(5);
     LevelHelper::changeCurrentLevel(6);
     MapState::startGame(LevelHelper::getLevelData(6));
-    await("the level", [] { return MobileRoot::isInGameState() && !GVars::inputBlocked(); });
+    await("the level", [] { return MobileRoot::isInGameState() && !context().level().inputBlocked(); });
     player().setMoves(0);
     ScoresManager::setCurrent(30000);
     GameTasksMobile::initializeGameWin();
@@ -330,7 +329,7 @@ TEST_F(AfterWinTest, TheComicOfALevelPlaysAfterItsWinAndTheRoadGoesOn) {
     await("the comic", [] { return EpisodeComix::isOnScene(); });
     await("the comic's end", [] { return !EpisodeComix::isOnScene(); });
     // The heroine walks on to level 14's marker, which then becomes the current level.
-    await("the next level", [] { return GVars::currentLevel()->id() == 14; });
+    await("the next level", [] { return context().flags().currentLevel->id() == 14; });
 }
 
 TEST_F(AfterWinTest, OnlyALossLeavesTheLevelScreenWithTheAfterLossOffers) {
@@ -356,7 +355,7 @@ TEST_F(AfterWinTest, OnlyALossLeavesTheLevelScreenWithTheAfterLossOffers) {
         if (waitUntil([] { return context().one<TutorialMobile>().isActive(); }, 10)) {
             context().one<TutorialMobile>().skipStep(true);
         }
-        await("the level", [] { return MobileRoot::isInGameState() && !GVars::inputBlocked(); });
+        await("the level", [] { return MobileRoot::isInGameState() && !context().level().inputBlocked(); });
     };
     // A first win of level 1 keeps the level screen under its result dialog.
     playLevelOne();

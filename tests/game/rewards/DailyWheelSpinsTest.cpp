@@ -47,7 +47,7 @@ protected:
             shown->skip();
         }
         GameDataManager::updateDailyBonus(SystemTime::now());
-        GVars::setIsFreeBonusUsed(true);
+        context().flags().isFreeBonusUsed = true;
     }
 
     static DailyBonusMobile* wheel() { return context().one<DialogManager>().getDialogByClass<DailyBonusMobile>(); }
@@ -66,7 +66,7 @@ protected:
     void launchWithoutAds() {
         launchAfter(5);
         GameDataManager::updateDailyBonus(SystemTime::now());
-        GVars::setIsFreeBonusUsed(true);
+        context().flags().isFreeBonusUsed = true;
     }
 
     /// The wheel sells its spins as the store's product of type "spin".

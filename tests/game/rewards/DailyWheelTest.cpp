@@ -18,7 +18,6 @@
 #include "game/rewards/wheel/DailyBonusMobile.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/views/DialogView.h"
 
@@ -143,7 +142,7 @@ TEST_F(DailyWheelTest, TheClaimedPrizeFliesOverTheTitleWithoutItsCountAndReturns
 TEST_F(DailyWheelTest, CoinSpinsCostThePriceAndOneStepMoreEachAndTheBankOpensWhenTheyCannotBePaid) {
     launchAfter(5);
     GameDataManager::updateDailyBonus(SystemTime::now());
-    GVars::setIsFreeBonusUsed(true);
+    context().flags().isFreeBonusUsed = true;
     openWheel();
     EXPECT_TRUE(button(BUY_BUTTON)->visible());
     for (const int price : {10, 15, 20}) {
@@ -177,7 +176,7 @@ TEST_F(DailyWheelTest, ACoinSpinThatTheBankCannotHelpWithLeavesTheWheelUsable) {
     static_cast<LocalStoreBilling&>(Services::get<StoreBilling>()).setListsProducts(false);
     launchAfter(5);
     GameDataManager::updateDailyBonus(SystemTime::now());
-    GVars::setIsFreeBonusUsed(true);
+    context().flags().isFreeBonusUsed = true;
     openWheel();
     Ledger::settle(Ledger::COINS, 9, "test");
     press(BUY_BUTTON);
@@ -222,7 +221,7 @@ TEST_F(DailyWheelTest, AClaimThatDrawsNothingTurnsNothingAndTakesNothing) {
 TEST_F(DailyWheelTest, ACoinSpinThatTheClaimRefusesTurnsNothingAndTakesNothing) {
     launchAfter(5);
     GameDataManager::updateDailyBonus(SystemTime::now());
-    GVars::setIsFreeBonusUsed(true);
+    context().flags().isFreeBonusUsed = true;
     openWheel();
     // The balance on screen still shows coins that the save no longer has: a change that reached the save past the
     // ledger is told to nobody.

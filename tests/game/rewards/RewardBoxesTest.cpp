@@ -62,8 +62,7 @@ TEST_F(ShippedRewardBoxesTest, TheCampaignHasNoBoxAndAWinSendsNoBoxEvent) {
     EXPECT_TRUE(context().one<RewardBoxHelper>().rewardBoxesData().empty());
     EXPECT_TRUE(boxLevels().empty());
     int events = 0;
-    GVars::eventDispatcherMobile().addEventListener(GameEvents::GET_LEVEL_REWARD_BOX,
-                                                    callback([&events] { ++events; }));
+    context().bus().addEventListener(GameEvents::GET_LEVEL_REWARD_BOX, callback([&events] { ++events; }));
     win(4);
     press(awaitDialog<LevelCompleteMobile>(), "buttonMain");
     awaitDialog<LevelStartMobile>();

@@ -17,7 +17,6 @@
 #include "game/rewards/quests/RewardsQuestPopup.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/ui/views/DialogView.h"
 #include "playtest/driver/Search.h"
 

@@ -10,7 +10,6 @@
 #include "game/player/contracts/StartGameContract.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -52,7 +51,7 @@ protected:
     void win(int levelId) {
         LevelHelper::changeCurrentLevel(levelId);
         MapState::startGame(LevelHelper::getLevelData(levelId));
-        await("the level", [] { return MobileRoot::isInGameState() && !GVars::inputBlocked(); });
+        await("the level", [] { return MobileRoot::isInGameState() && !context().level().inputBlocked(); });
         ScoresManager::setCurrent(1000000);
         GameTasksMobile::debugEndGame();
     }

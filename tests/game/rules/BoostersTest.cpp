@@ -17,7 +17,6 @@
 #include "game/rules/boosters/BoosterHighlight.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
@@ -75,8 +74,8 @@ protected:
 
     bool awaitTurn() {
         return await("a turn", [] {
-            return GVars::initialized() && GVars::state() == GameStates::READY_FOR_TURN &&
-                   GVars::field()->activeBallsCount() == 0;
+            return context().level().initialized && context().level().state() == GameStates::READY_FOR_TURN &&
+                   context().level().field->activeBallsCount() == 0;
         });
     }
 
@@ -89,8 +88,8 @@ protected:
     /// save has left of it.
     static void expectStartBoostersOnTheField(int levelMoves, int itemsLeft) {
         const auto count = [](std::string_view type) {
-            return std::ranges::count_if(GVars::field()->balls.points(), [type](GridPoint p) {
-                return GVars::field()->balls[p] && GVars::field()->balls[p]->type() == type;
+            return std::ranges::count_if(context().level().field->balls.points(), [type](GridPoint p) {
+                return context().level().field->balls[p] && context().level().field->balls[p]->type() == type;
             });
         };
         EXPECT_EQ(count(ChipTypes::BOMB), 1);
@@ -102,12 +101,12 @@ protected:
         }
     }
 
-    static Ref<GameChip> chipAt(GridPoint point) { return GVars::field()->balls[point]; }
+    static Ref<GameChip> chipAt(GridPoint point) { return context().level().field->balls[point]; }
 
     /// The chips that stand on the cells before the booster takes them.
     static std::vector<Ref<GameChip>> chipsWhere(const std::function<bool(GridPoint)>& isHit) {
         std::vector<Ref<GameChip>> chips;
-        for (const GridPoint point : GVars::field()->balls.points()) {
+        for (const GridPoint point : context().level().field->balls.points()) {
             if (isHit(point)) {
                 chips.push_back(chipAt(point));
             }
@@ -172,7 +171,7 @@ TEST_F(BoostersTest, AnAimedBoosterTakesItsCellsForOneItemAndNoMove) {
         // What falls in afterwards may match, so the cells are looked at as the first chips fall.
         std::optional<std::pair<bool, long>> atFall;
         Scope scope;
-        scope.listen(GVars::eventDispatcherMobile(), GameEvents::START_FALLING, callback([&] {
+        scope.listen(context().bus(), GameEvents::START_FALLING, callback([&] {
                          const auto isGone = [](const auto& chip) { return chip->destroyed(); };
                          atFall = atFall.value_or(
                              std::pair(std::ranges::all_of(hit, isGone), std::ranges::count_if(spared, isGone)));
@@ -240,8 +239,8 @@ TEST_F(BoostersTest, StartBoostersThatATableUnlocksAreChosenInTheStartDialogAndS
         tap(dialog()->getHolderByBoosterId(id));
     }
     tap(dialog()->getPlayButton());
-    ASSERT_TRUE(await("the level", [] { return MobileRoot::isInGameState() && GVars::initialized(); }));
-    const int moves = GVars::currentLevel()->moves();
+    ASSERT_TRUE(await("the level", [] { return MobileRoot::isInGameState() && context().level().initialized; }));
+    const int moves = context().flags().currentLevel->moves();
     ASSERT_TRUE(awaitTurn());
     wait(2);
     expectStartBoostersOnTheField(moves, 0);
@@ -264,7 +263,7 @@ TEST_F(BoostersTest, ExtraTimeAndAPlayOnForBothLastOneAttempt) {
     LevelStartMobile::setSelectedBoosters({BoosterAddTimeMobile::ID});
     play(R"({"t": 60})");
     wait(1);
-    const Ref<LevelInfo> level = GVars::currentLevel();
+    const Ref<LevelInfo> level = context().flags().currentLevel;
     EXPECT_EQ(level->time(), 60 + BoosterAddTimeMobile::SECONDS_TO_ADD);
 
     auto& playOn = static_cast<Booster3ExtraMovesMobile&>(*BoosterMobile::getBoosterByType(101));

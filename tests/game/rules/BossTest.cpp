@@ -18,7 +18,7 @@ protected:
     void startBoss(std::string_view settings) { start({"1 2 3 4", "2 3 4 1", "3 4 1 2", "4 1 2 3"}, settings); }
 
     static BossTaskMobile& boss() { return *GameTasksMobile::goal<BossTaskMobile>(); }
-    static void send(EventName name, const Value& data = {}) { GVars::eventDispatcherMobile().dispatch(name, data); }
+    static void send(EventName name, const Value& data = {}) { context().bus().dispatch(name, data); }
     static void blowBall(int color) { send(GameEvents::BALL_BLOWED_TASK, make<BallMobile>(color)); }
     static void blowBlocker(std::string_view type) {
         send(GameEvents::BLOCKER_BLOWED_TASK, Value::map({{"type", type}}));
@@ -36,7 +36,7 @@ protected:
         std::string answer;
         Scope listening;
         for (const EventName name : {QueueEvent::ACTION_COMPLETE, QueueEvent::DEFAULT_COMLETE}) {
-            listening.listen(GVars::eventDispatcherMobile(), name, callback([&answer, name] { answer = name.text(); }));
+            listening.listen(context().bus(), name, callback([&answer, name] { answer = name.text(); }));
         }
         BossActions::setMovesDecrased(true);
         send(QueueEvent::BOSS_ACTION);
@@ -58,7 +58,7 @@ TEST_F(BossTest, EachCountedChipTakesOnePointOfLifeAndTheLastOneBeatsTheBoss) {
     startBoss(R"({"T": 16, "B": 55, "bM": {"b3": 0}})");
     std::vector<double> ratios;
     Scope listening;
-    listening.listen(GVars::eventDispatcherMobile(), GameEvents::UPDATE_COMPLETE_RATIO,
+    listening.listen(context().bus(), GameEvents::UPDATE_COMPLETE_RATIO,
                      callback([&ratios](const Value& data) { ratios.push_back(data["completeRatio"].toNumber()); }));
     EXPECT_EQ(boss().totalLife(), 55U);
     for (int hit = 1; hit <= 54; ++hit) {
@@ -93,13 +93,13 @@ TEST_F(BossTest, LifeIsTheExtraLifeAndTheCountsLessTheEasingButNeverBelowNothing
         {R"({"B": 5, "bM": {"b1": 3}, "bD": {"9": {"B": 50, "bM": {"b1": 1}}}})", 9, 8, 0, "b1:2 ", 1},
     };
     for (const auto& one : cases) {
-        GVars::setLevelEasingBoughtPrice(one.easingPrice);
+        context().flags().levelEasingBoughtPrice = one.easingPrice;
         startBoss(std::string(one.level).insert(1, R"("T": 16, )"));
         EXPECT_EQ(boss().totalLife(), one.total) << one.level;
         EXPECT_EQ(boss().currentLife(), one.left) << one.level;
         EXPECT_EQ(counts(), one.counts) << one.level;
         EXPECT_DOUBLE_EQ(BossTaskMobile::completeRatio(), one.ratio) << one.level;
-        EXPECT_EQ(GVars::levelEasingBoughtPrice(), 0);
+        EXPECT_EQ(context().flags().levelEasingBoughtPrice, 0);
         leave();
     }
 }
@@ -123,7 +123,7 @@ TEST_F(BossTest, LandingsMoveTheBarWithTheirColourAndForcedCompletionReportsEach
     startBoss(R"({"T": 16, "B": 10, "bM": {"b1": 3, "tc": 2}})");
     std::vector<int> colors;
     Scope listening;
-    listening.listen(GVars::eventDispatcherMobile(), GameEvents::BOSS_LIFE_CHANGE,
+    listening.listen(context().bus(), GameEvents::BOSS_LIFE_CHANGE,
                      callback([&colors](const Value& life) { colors.push_back(life["color"].toInt()); }));
     listenTo({GameEvents::TASK_AUTO_COMPLETED});
     send(GameEvents::FLYING_BLOWED, 1);
@@ -191,7 +191,7 @@ TEST_F(BossTest, TheIntervalIsTheLongestOfTheModesAndAnUnknownModeIsRefused) {
     };
     startBoss(R"({"T": 16, "B": 1})");
     for (const auto& one : cases) {
-        GVars::currentLevel()->setBlockerSettings(Json::parse(one.settings));
+        context().flags().currentLevel->setBlockerSettings(Json::parse(one.settings));
         EXPECT_EQ(BossActionObjectHelperMobile::getMaxSpawn(one.modes), one.interval) << one.settings;
     }
     EXPECT_THROW(BossActionObjectHelperMobile::getObject(5), Error);

@@ -18,7 +18,7 @@ protected:
     /// Swapping (2, 0) upwards makes a row of three of colour 1.
     void startWith(std::string_view settings) { start({"3 4 5 6", "2 3 1 2", "1 1 2 3"}, settings); }
 
-    static void send(EventName name, const Value& data = {}) { GVars::eventDispatcherMobile().dispatch(name, data); }
+    static void send(EventName name, const Value& data = {}) { context().bus().dispatch(name, data); }
     static void blowBlocker(std::string_view type) {
         send(GameEvents::BLOCKER_BLOWED_TASK, Value::map({{"type", type}}));
     }
@@ -80,7 +80,7 @@ TEST_F(GoalsTest, APlayOnDropsFinishedGoalsAndKeepsTheRestAsTheyStand) {
     }
     EXPECT_EQ(conditions(), "tc:0 tn2:0 tgl:2 ");
 
-    GameTasksMobile::setGameTask(GVars::currentLevel(), false);
+    GameTasksMobile::setGameTask(context().flags().currentLevel, false);
     EXPECT_EQ(conditions(), "tgl:2 ");
     EXPECT_EQ(GameTasksMobile::gameLogData()->nP, 1);
     EXPECT_FALSE(GameTasksMobile::isAllTasksCompleted());

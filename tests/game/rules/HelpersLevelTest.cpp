@@ -21,7 +21,6 @@
 #include "game/rules/helpers/GameHelperActionsConfig.h"
 #include "game/rules/helpers/GameHelperUpgradeManager.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/session/GameStates.h"
 #include "game/shell/Main.h"
@@ -165,20 +164,19 @@ TEST_F(HelpersLevelTest, AChargedDragonBreaksTwoGlassTilesOnATap) {
     enterLevelThree();
     const auto countGlass = [] {
         int count = 0;
-        for (const GridPoint cell : GVars::field()->glasses.points()) {
-            count += GVars::field()->glasses[cell] ? 1 : 0;
+        for (const GridPoint cell : context().level().field->glasses.points()) {
+            count += context().level().field->glasses[cell] ? 1 : 0;
         }
         return count;
     };
     const int glassBefore = countGlass();
     int finished = 0;
     Scope scope;
-    scope.listen(GVars::eventDispatcherMobile(), GameEvents::HELPER_ACTION_FINISH,
+    scope.listen(context().bus(), GameEvents::HELPER_ACTION_FINISH,
                  callback([&finished](const Value& helper) { finished += helper["id"].toInt() == 0; }));
     const auto orange = slotOf(0);
     orange->taskCondition()->fulfil();
-    GVars::eventDispatcherMobile().dispatch(GameEvents::TASK_CONDITION_CHANGED,
-                                            Value::map({{"condition", orange->taskCondition()}}));
+    context().bus().dispatch(GameEvents::TASK_CONDITION_CHANGED, Value::map({{"condition", orange->taskCondition()}}));
     EXPECT_GT(orange->shownCharge(), 0.99);
     tap("helpers.helperSlot_0.touchableContainer");
     EXPECT_TRUE(GameHelperActions::ready());
@@ -188,7 +186,7 @@ TEST_F(HelpersLevelTest, AChargedDragonBreaksTwoGlassTilesOnATap) {
     wait(0.6);
     shoot("beams");
     wait(1);
-    EXPECT_TRUE(waitUntil([] { return GVars::state() == GameStates::READY_FOR_TURN; }));
+    EXPECT_TRUE(waitUntil([] { return context().level().state() == GameStates::READY_FOR_TURN; }));
     shoot("after");
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(GameHelperActions::ready());
@@ -205,16 +203,17 @@ TEST_F(HelpersLevelTest, EachRechargeIsMeasuredFromTheGoalItStartsFrom) {
     EXPECT_EQ(violet->totalCount(), 6);
     const auto report = [&violet](int count) {
         violet->taskCondition()->setCount(count);
-        GVars::eventDispatcherMobile().dispatch(GameEvents::TASK_CONDITION_CHANGED,
-                                                Value::map({{"condition", violet->taskCondition()}}));
+        context().bus().dispatch(GameEvents::TASK_CONDITION_CHANGED,
+                                 Value::map({{"condition", violet->taskCondition()}}));
     };
     report(3);
     EXPECT_NEAR(violet->shownCharge(), 0.5, 0.01);
     report(0);
     tap("helpers.helperSlot_2.touchableContainer");
     ASSERT_TRUE(violet->activated());
-    ASSERT_TRUE(waitUntil(
-        [&violet] { return violet->taskCondition()->count() == 14 && GVars::state() == GameStates::READY_FOR_TURN; }));
+    ASSERT_TRUE(waitUntil([&violet] {
+        return violet->taskCondition()->count() == 14 && context().level().state() == GameStates::READY_FOR_TURN;
+    }));
     EXPECT_EQ(violet->totalCount(), 14);
     EXPECT_EQ(violet->shownCharge(), 0);
     report(7);
@@ -234,7 +233,7 @@ TEST_F(HelpersLevelTest, ADragonBoughtForTheLevelIsPaidOnceAndChargedAtOnce) {
     ASSERT_TRUE(helpers()->view()->getDisplayByName("helpers.helperSlot_0.priceContainer")->visible());
     int unlocked = 0;
     Scope scope;
-    scope.listen(GVars::eventDispatcherMobile(), GameEvents::GAME_HELPER_UNLOKED,
+    scope.listen(context().bus(), GameEvents::GAME_HELPER_UNLOKED,
                  callback([&unlocked](const Value& helper) { unlocked += helper["id"].toInt() == 0; }));
     shoot("offered");
     tap("helpers.helperSlot_0.touchableContainer");
@@ -255,14 +254,13 @@ TEST_F(HelpersLevelTest, ARequestOnAMovingFieldStartsWhenTheFieldIsNextQuiet) {
     wait(2);
     int finished = 0;
     Scope scope;
-    scope.listen(GVars::eventDispatcherMobile(), GameEvents::HELPER_ACTION_FINISH,
-                 callback([&finished] { ++finished; }));
-    GVars::setState(GameStates::FALLING);
-    GVars::eventDispatcherMobile().dispatch(GameEvents::HELPER_ACTION, Value::map({{"id", 0}}));
+    scope.listen(context().bus(), GameEvents::HELPER_ACTION_FINISH, callback([&finished] { ++finished; }));
+    context().level().setState(GameStates::FALLING);
+    context().bus().dispatch(GameEvents::HELPER_ACTION, Value::map({{"id", 0}}));
     EXPECT_TRUE(GameHelperActions::ready());
     wait(3);
     EXPECT_EQ(finished, 0);
-    GVars::setState(GameStates::READY_FOR_TURN);
+    context().level().setState(GameStates::READY_FOR_TURN);
     wait(4);
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(GameHelperActions::ready());
@@ -272,30 +270,29 @@ TEST_F(HelpersLevelTest, AFiredDragonThatWaitsForAQuietFieldIsSadOnlyOnceItHasAc
     enterLevelThree();
     int finished = 0;
     Scope scope;
-    scope.listen(GVars::eventDispatcherMobile(), GameEvents::HELPER_ACTION_FINISH,
-                 callback([&finished] { ++finished; }));
+    scope.listen(context().bus(), GameEvents::HELPER_ACTION_FINISH, callback([&finished] { ++finished; }));
     const auto orange = slotOf(0);
     orange->taskCondition()->fulfil();
-    GVars::eventDispatcherMobile().dispatch(GameEvents::TASK_CONDITION_CHANGED,
-                                            Value::map({{"condition", orange->taskCondition()}}));
+    context().bus().dispatch(GameEvents::TASK_CONDITION_CHANGED, Value::map({{"condition", orange->taskCondition()}}));
     const auto& dragon =
         *as<SkeletalAnimation>(helpers()->view()->getElementByName("helpers.helperSlot_0.animContainer")->animation());
     const auto turnOver = [] {
-        GVars::setState(GameStates::FALLING);
-        GVars::setState(GameStates::READY_FOR_TURN);
+        context().level().setState(GameStates::FALLING);
+        context().level().setState(GameStates::READY_FOR_TURN);
     };
 
     // A chip still on its way: the turn is ready, the field is not quiet.
-    GVars::field()->setActiveBallsCount(1);
+    context().level().field->setActiveBallsCount(1);
     tap("helpers.helperSlot_0.touchableContainer");
     turnOver();
     wait(3);
     EXPECT_EQ(finished, 0);
     EXPECT_EQ(dragon.playingAnimationName(), "idle") << "its action still to come, the dragon is at work";
 
-    GVars::field()->setActiveBallsCount(0);
+    context().level().field->setActiveBallsCount(0);
     turnOver();
-    EXPECT_TRUE(waitUntil([&finished] { return finished == 1 && GVars::state() == GameStates::READY_FOR_TURN; }));
+    EXPECT_TRUE(
+        waitUntil([&finished] { return finished == 1 && context().level().state() == GameStates::READY_FOR_TURN; }));
     wait(2);
     EXPECT_EQ(dragon.playingAnimationName(), "sad") << "spent, it waits for its next charge";
 }
@@ -378,7 +375,7 @@ TEST(HelpersRelaunch, WinningLevelThreeOwnsTheOrangeDragonAlsoAfterARelaunch) {
         game.wait(4);
         int actions = 0;
         Scope scope;
-        scope.listen(GVars::eventDispatcherMobile(), GameEvents::HELPER_ACTION, callback([&actions] { ++actions; }));
+        scope.listen(context().bus(), GameEvents::HELPER_ACTION, callback([&actions] { ++actions; }));
         const bool ownedBefore = context().one<GameHelpersManager>().getHelperById(0) != nullptr;
         Bot bot(game, Bot::Style::Goal, 3);
         const Bot::Outcome outcome = bot.playLevel();

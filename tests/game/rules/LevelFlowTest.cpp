@@ -21,7 +21,6 @@
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/server/ServerAPI.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/session/GameLogData.h"
 #include "game/shell/Main.h"
@@ -58,12 +57,14 @@ protected:
             Json::parse(R"({"id": 2, "e": 1, "m": 3, "s": [9e5, 2e6, 3e6], "bC": 5, "c": "111111111"})");
         level.set("M", map);
         launchIntoLevel(LEVEL, SerializableObject::mergeObjects(level, Json::parse(settings)));
-        GVars::eventDispatcherMobile().addEventListener(GameEvents::GAME_WIN, callback([this] { ++wins; }));
+        context().bus().addEventListener(GameEvents::GAME_WIN, callback([this] { ++wins; }));
         awaitTurn();
     }
 
     bool awaitTurn() {
-        return await("a turn", [] { return GVars::initialized() && GVars::state() == GameStates::READY_FOR_TURN; });
+        return await("a turn", [] {
+            return context().level().initialized && context().level().state() == GameStates::READY_FOR_TURN;
+        });
     }
 
     bool awaitResult() {
@@ -73,8 +74,8 @@ protected:
     /// Ends a turn with that many moves left.
     void settleWith(int movesLeft) {
         player().setMoves(movesLeft);
-        GVars::setState(GameStates::IDLE);
-        GVars::field()->moveEnd();
+        context().level().setState(GameStates::IDLE);
+        context().level().field->moveEnd();
         wait(0.5);
     }
 
@@ -94,7 +95,7 @@ protected:
         return shown<Dialog>() && shown<Dialog>()->isReady();
     }
     static Ref<HistoryItemContract> saved() { return player().getLevelFromHistory(LEVEL, "Lobby"); }
-    static void guaranteeWin() { GVars::eventDispatcherMobile().dispatch(GameEvents::TASK_GUARANTED_COMPLETE); }
+    static void guaranteeWin() { context().bus().dispatch(GameEvents::TASK_GUARANTED_COMPLETE); }
 
     int wins = 0;
 };
@@ -139,8 +140,8 @@ TEST_F(LevelFlowTest, ATimedLevelWonWithMovesLeftEnds) {
 TEST_F(LevelFlowTest, ALimitedSpecialIsFiredAtTheWinLikeAnyOther) {
     play(R"({"T": 64, "cM": {"b1": 99}})");
     const Ref<GameChip> special = ChipTypes::getChipByType(ChipTypes::COMB_4X_LIMITED_HORIZONTAL, 6);
-    GVars::field()->balls[{0, 0}]->destroy();
-    GVars::field()->addBall({0, 0}, special);
+    context().level().field->balls[{0, 0}]->destroy();
+    context().level().field->addBall({0, 0}, special);
     guaranteeWin();
     EXPECT_TRUE(awaitResult());
     EXPECT_TRUE(special->destroyed());
@@ -258,7 +259,7 @@ TEST_F(LevelFlowTest, BoostersAreOfferedAfterTheirLevelAndCountedFromTheItems) {
     std::vector<int> changed;
     BoosterMobile::updateUser();
     Scope scope;
-    scope.listen(GVars::eventDispatcherMobile(), BoosterEvent::BOOSTER_UPDATE_COUNT,
+    scope.listen(context().bus(), BoosterEvent::BOOSTER_UPDATE_COUNT,
                  callback([&](BoosterMobile& booster) { changed.push_back(booster.id()); }));
     player().items()->push_back(ItemContract::of(123, 4));
     BoosterMobile::updateUser();

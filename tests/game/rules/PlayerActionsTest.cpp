@@ -17,7 +17,7 @@ protected:
               GameActionEvent::ALL_TASKS_COMPLETE, GameActionEvent::BOOSTER, GameActionEvent::CREATE_COMBO,
               GameActionEvent::BLOW, GameActionEvent::BLOW_COMBINATION, GameActionEvent::SWAP, GameActionEvent::MATCH,
               GameActionEvent::AUTOMATCH}) {
-            _scope.listen(GVars::eventDispatcherMobile(), name, callback([this, name](const Value& data) {
+            _scope.listen(context().bus(), name, callback([this, name](const Value& data) {
                               std::string text(name.text().substr(GameActionEvent::EVENT_NAME_PREFIX.size()));
                               if (data.has("combinationsCount")) {
                                   text += fmt::format(" {}", data["combinationsCount"].toInt());
@@ -25,7 +25,7 @@ protected:
                               actions.push_back(text);
                           }));
         }
-        _scope.listen(GVars::eventDispatcherMobile(), GameActionEvent::MOVE_END, callback([this](const Value& data) {
+        _scope.listen(context().bus(), GameActionEvent::MOVE_END, callback([this](const Value& data) {
                           actions.push_back(fmt::format("MOVE_END {} {}", data["matchesCount"].toInt(),
                                                         data["automatchesCount"].toInt()));
                       }));

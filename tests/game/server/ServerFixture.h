@@ -4,7 +4,7 @@
 #include "game/player/SaveFixture.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/server/ServerAPI.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/device/ConnectionMonitor.h"
 
 namespace skyrowan {
@@ -41,7 +41,7 @@ struct Answers {
 
 inline void playLevel(int id, int score, AnswerCallback onEnded = {}) {
     ServerAPI::playGame({}, id, {}, "Lobby");
-    GVars::setCurrentLevel(LevelHelper::getLevelById(id));
+    context().flags().currentLevel = LevelHelper::getLevelById(id);
     ServerAPI::endGame(std::move(onEnded), score, "", "Lobby");
 }
 

@@ -1,6 +1,5 @@
 #include "game/session/Context.h"
 #include "game/server/RealmRequests.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/session/Tracking.h"
 
@@ -28,10 +27,10 @@ int loadsTrackedIn(Context& session) {
 /// What one game in a context does to the state of its level, its flags, its bus and a service.
 void playSome(std::shared_ptr<Context> session, const std::string& realm, GameStates state, int booster) {
     Context::Use use(std::move(session));
-    GVars::setRealm(realm);
-    GVars::setState(state);
-    GVars::setEndGameInitialized(true);
-    GVars::chosenBoosters().push_back(booster);
+    context().flags().realm = realm;
+    context().level().setState(state);
+    context().level().endGameInitialized = true;
+    context().flags().chosenBoosters.push_back(booster);
     context().get<Tracking>().trackCompleteLoad(1);
 }
 
@@ -50,19 +49,19 @@ TEST(ContextTest, TwoSessionsSideBySideSeeNothingOfEachOther) {
     {
         // The second sees none of what the first did.
         Context::Use use(second);
-        EXPECT_EQ(GVars::realm(), "Lobby");
-        EXPECT_EQ(GVars::state(), GameStates::IDLE);
-        EXPECT_FALSE(GVars::endGameInitialized());
-        EXPECT_TRUE(GVars::chosenBoosters().empty());
+        EXPECT_EQ(context().flags().realm, "Lobby");
+        EXPECT_EQ(context().level().state(), GameStates::IDLE);
+        EXPECT_FALSE(context().level().endGameInitialized);
+        EXPECT_TRUE(context().flags().chosenBoosters.empty());
     }
     playSome(second, "SE2", GameStates::FALLING, 102);
     playSome(second, "SE2", GameStates::FALLING, 103);
 
     // Nor the first of what the second did.
     Context::Use use(first);
-    EXPECT_EQ(GVars::realm(), "EES1");
-    EXPECT_EQ(GVars::state(), GameStates::BUSY);
-    EXPECT_EQ(GVars::chosenBoosters(), std::vector<int>{101});
+    EXPECT_EQ(context().flags().realm, "EES1");
+    EXPECT_EQ(context().level().state(), GameStates::BUSY);
+    EXPECT_EQ(context().flags().chosenBoosters, std::vector<int>{101});
     EXPECT_EQ(changesInFirst, 1);
     EXPECT_EQ(changesInSecond, 1);
     EXPECT_EQ(loadsTrackedIn(*first), 1);

@@ -13,7 +13,7 @@
 #include "foundation/Log.h"
 #include "foundation/config/Config.h"
 #include "foundation/config/MainConfig.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/assets/AssetsDescriptor.h"
 #include "game/shell/assets/EnableAssetsUtil.h"
@@ -129,8 +129,8 @@ TEST_F(DisplayManagerTest, APhoneIsKnownByItsDiagonalWhichNeedsTheDensity) {
 
 TEST_F(DisplayManagerTest, ADisplayStateChangeIsToldAndMeasuredWhileTheWindowKeepsItsState) {
     std::vector<Value> toggles;
-    GVars::eventDispatcherMobile().addEventListener(
-        GameEvents::FULLSCREEN_TOGGLED, callback([&](const Value& isFullscreen) { toggles.push_back(isFullscreen); }));
+    context().bus().addEventListener(GameEvents::FULLSCREEN_TOGGLED,
+                                     callback([&](const Value& isFullscreen) { toggles.push_back(isFullscreen); }));
     for (const char* state : {"fullScreen", "fullScreenInteractive", "normal"}) {
         DisplayManager::onDisplayStateChange(state);
     }

@@ -4,8 +4,8 @@
 #include "engine/core/Json.h"
 #include "foundation/config/Config.h"
 #include "game/console/DebugHelper.h"
+#include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
-#include "game/session/GVars.h"
 
 #include <gmock/gmock.h>
 
@@ -64,12 +64,12 @@ TEST_F(RealmsTest, OnlyValidKeysBecomeCurrent) {
     EXPECT_TRUE(Realms::isExtraEpisode());
 
     Realms::updateBackgroundRealm("Hunt");
-    EXPECT_EQ(GVars::effectiveRealm(), "Hunt");
+    EXPECT_EQ(context().flags().effectiveRealm(), "Hunt");
     Realms::updateBackgroundRealm("Lobby");
-    EXPECT_EQ(GVars::effectiveRealm(), "EE1");
+    EXPECT_EQ(context().flags().effectiveRealm(), "EE1");
     Realms::updateBackgroundRealm("Hunt");
     EXPECT_THROW(Realms::updateBackgroundRealm(""), Error);
-    EXPECT_EQ(GVars::realmBackground(), "");
+    EXPECT_EQ(context().flags().realmBackground, "");
     EXPECT_NO_THROW(Realms::updateBackgroundRealm(std::nullopt));
 }
 

@@ -2,7 +2,7 @@
 #include "engine/core/Xml.h"
 #include "engine/particles/ParticleSystem.h"
 #include "foundation/config/Config.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
@@ -73,7 +73,7 @@ TEST_F(ScreenParticlesTest, AStatesEffectStandsOnTopOfItsViewWhereItsSharesOfThe
 
     // A turn of the phone places it again from the record as it is then; its spread stays where none is given.
     give("Lobby", R"({"pexName": "markerSparkles", "textureName": "fxSpark", "x": 0.25, "y": 0.5})");
-    GVars::eventDispatcherMobile().dispatch(GameEvents::ORIENTATION_CHANGED);
+    context().bus().dispatch(GameEvents::ORIENTATION_CHANGED);
     EXPECT_EQ(shownEffect(), effect);
     EXPECT_DOUBLE_EQ(effect->x(), 160);
     EXPECT_DOUBLE_EQ(effect->y(), 568);
@@ -94,7 +94,7 @@ TEST_F(ScreenParticlesTest, ARecordWithoutAnEmitterOrATextureThatIsThereShowsNot
         EXPECT_EQ(shownEffect(), nullptr) << record;
     }
     // Nor does a turn of the phone bring one.
-    GVars::eventDispatcherMobile().dispatch(GameEvents::ORIENTATION_CHANGED);
+    context().bus().dispatch(GameEvents::ORIENTATION_CHANGED);
     EXPECT_EQ(shownEffect(), nullptr);
 
     // A scene places several emitters, but a screen's effect is one emitter: it shows nothing, and the map plays on

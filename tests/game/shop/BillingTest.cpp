@@ -12,7 +12,6 @@
 #include "game/player/contracts/PaymentRecord.h"
 #include "game/rewards/RunningGame.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/storage/ApplicationDataManager.h"
 #include "game/shop/BillingManager.h"
@@ -54,8 +53,7 @@ protected:
     int purchaseEvents() const { return _purchases; }
 
     void SetUp() override {
-        GVars::eventDispatcherMobile().addEventListener(GameEvents::IAP_ITEM_PURCHASED,
-                                                        callback([this] { ++_purchases; }));
+        context().bus().addEventListener(GameEvents::IAP_ITEM_PURCHASED, callback([this] { ++_purchases; }));
     }
 
 private:
@@ -142,8 +140,7 @@ TEST_F(BillingTest, AProductStillOwnedIsDeliveredAgainAndEachTransactionIsGrante
 
 TEST_F(BillingTest, ARestoredPurchasePaysItsPackAgainWithoutBeingCountedOrConsumed) {
     int restored = 0;
-    GVars::eventDispatcherMobile().addEventListener(GameEvents::IAP_ITEM_RESTORED,
-                                                    callback([&restored] { ++restored; }));
+    context().bus().addEventListener(GameEvents::IAP_ITEM_RESTORED, callback([&restored] { ++restored; }));
     const StorePurchase purchase{.productId = COIN1, .transactionId = "RESTORED.1"};
     Host::instance()
         .store(LocalStoreBilling::STORE_NAME)

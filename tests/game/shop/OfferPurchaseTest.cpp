@@ -13,7 +13,6 @@
 #include "game/player/save/SaveSteps.h"
 #include "game/rewards/OfferWithBoosters.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shop/BankFactory.h"

@@ -12,7 +12,6 @@
 #include "game/rewards/OfferWithBoosters.h"
 #include "game/server/settings/SettingsService.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
@@ -205,8 +204,7 @@ TEST_F(OffersTest, EachQueryValueIsEscapedOnceAndTheRequestNamesThePlayerTheLeve
 
 TEST_F(OffersTest, AFirstReplyThatIsNoJsonStillCompletesTheSetUpAndShowsNothing) {
     int completions = 0;
-    GVars::eventDispatcherMobile().addEventListener(OfferManager::EVENT_SETUP_COMPLETE,
-                                                    callback([&completions] { ++completions; }));
+    context().bus().addEventListener(OfferManager::EVENT_SETUP_COMPLETE, callback([&completions] { ++completions; }));
     start("<html>not settings</html>");
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(offers().isReady());

@@ -6,7 +6,6 @@
 #include "game/player/AppUserModel.h"
 #include "game/server/WebPaymentsStandIn.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 #include "game/shell/UserModel.h"
@@ -71,7 +70,7 @@ protected:
         ASSERT_TRUE(await("the list", [box] { return box->isListShown(); }));
         for (const auto& item : box->items()) {
             if (item->caption() == caption) {
-                GVars::eventDispatcherMobile().dispatch(Combobox::COMBOBOX_ITEM_SELECTED_EVENT, Value(item));
+                context().bus().dispatch(Combobox::COMBOBOX_ITEM_SELECTED_EVENT, Value(item));
             }
         }
         wait(1);

@@ -5,7 +5,7 @@
 #include "game/player/SaveFixture.h"
 #include "game/player/helpers/UnlockHelper.h"
 #include "game/records/save/HistoryItemContract.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
@@ -32,11 +32,9 @@ protected:
         FriendsModelData::setup();
         // The friends' list and the dispatcher are the game's, which in a whole test program outlives the test.
         FriendsModelData::list().clear();
-        GVars::eventDispatcherMobile().addEventListener(GameEvents::GAME_FRIENDS_RECEIVED, _announced);
+        context().bus().addEventListener(GameEvents::GAME_FRIENDS_RECEIVED, _announced);
     }
-    ~FriendsModelTest() override {
-        GVars::eventDispatcherMobile().removeEventListener(GameEvents::GAME_FRIENDS_RECEIVED, _announced);
-    }
+    ~FriendsModelTest() override { context().bus().removeEventListener(GameEvents::GAME_FRIENDS_RECEIVED, _announced); }
 
     static void reply(std::string_view friends) {
         FriendsModelData::update(Json::parse(fmt::format(R"({{"success": true, "friends": {}}})", friends)));

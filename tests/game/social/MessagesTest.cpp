@@ -8,8 +8,8 @@
 #include "game/player/contracts/Answer.h"
 #include "game/server/ServerAPI.h"
 #include "game/server/ServerFixture.h"
+#include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
-#include "game/session/GVars.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 #include "game/shell/UserModel.h"
@@ -39,8 +39,7 @@ protected:
         Frame::social()->friendsAll.push_back(ann);
         MergeManager::setUserSocialId("me");
         FriendsModelData::update(Json::parse(R"({"success": true, "friends": {"ann": {}}})"));
-        GVars::eventDispatcherMobile().addEventListener(MessagesMobile::MESSAGES_COUNT_CHANGED,
-                                                        callback([this] { ++countChanges; }));
+        context().bus().addEventListener(MessagesMobile::MESSAGES_COUNT_CHANGED, callback([this] { ++countChanges; }));
     }
 
     static void receive(std::string_view messages) {

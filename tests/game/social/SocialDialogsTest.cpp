@@ -113,10 +113,10 @@ TEST_F(SocialDialogsTest, TheGateShowsItsPriceAndTimeGivesAGuestTheLoginAndClose
     EXPECT_TRUE(view->getDisplayByName(UnlockLevelsMobile::LOGIN_BUTTON)->visible());
     EXPECT_EQ(view->getTextFieldByName(UnlockLevelsMobile::TIMER)->text(), "") << "no countdown runs";
 
-    GVars::eventDispatcherMobile().dispatch(GameEvents::UNLOCK_LEVELS_TIMER_UPDATE, "01:02:03");
+    context().bus().dispatch(GameEvents::UNLOCK_LEVELS_TIMER_UPDATE, "01:02:03");
     EXPECT_EQ(view->getTextFieldByName(UnlockLevelsMobile::TIMER)->text(),
               Language::getText("popup_unlock_levels_timer", "01:02:03"));
-    GVars::eventDispatcherMobile().dispatch(GameEvents::NEW_LEVELS_UNLOCKED);
+    context().bus().dispatch(GameEvents::NEW_LEVELS_UNLOCKED);
     await("the gate to close", [] { return !isQueued<UnlockLevelsMobile>(); });
 }
 
@@ -131,7 +131,7 @@ TEST_F(SocialDialogsTest, AWatchedVideoCountsOnTheGateOnlyASecondAfterThePlayerI
     launchAfter(4);
     int updates = 0;
     const auto listener = callback([&updates] { ++updates; });
-    GVars::eventDispatcherMobile().addEventListener(GameEvents::UNLOCK_LEVELS_UPDATE, listener);
+    context().bus().addEventListener(GameEvents::UNLOCK_LEVELS_UPDATE, listener);
     const auto gate = make<GateAfterVideo>();
     DialogManager::showDialog(gate, 1, 15);
     awaitDialog<GateAfterVideo>();
@@ -149,7 +149,7 @@ TEST_F(SocialDialogsTest, AWatchedVideoCountsOnTheGateOnlyASecondAfterThePlayerI
     gate->onVideoEnd(false);
     wait(2);
     EXPECT_EQ(updates, 1) << "a video without its reward counts nothing";
-    GVars::eventDispatcherMobile().removeEventListener(GameEvents::UNLOCK_LEVELS_UPDATE, listener);
+    context().bus().removeEventListener(GameEvents::UNLOCK_LEVELS_UPDATE, listener);
 }
 
 TEST_F(SocialDialogsTest, TheGatesVideoSlotSaysThereIsNoConnectionWithoutAnAdNetwork) {

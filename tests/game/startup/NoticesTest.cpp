@@ -9,7 +9,7 @@
 #include "game/player/levels/LevelDigests.h"
 #include "game/player/levels/LevelSets.h"
 #include "game/records/levels/LevelInfo.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
@@ -83,7 +83,7 @@ TEST(NoticesTest, EachLevelsStartRemindsOfProgressThatTheDiskStillRefuses) {
         for (int level = 0; level < 2; ++level) {
             Ledger::grant(Ledger::COINS, level + 1, "test");
             game.step();
-            GVars::eventDispatcherMobile().dispatch(GameEvents::LEVEL_START);
+            context().bus().dispatch(GameEvents::LEVEL_START);
         }
         // The exit says once more that the latest progress is lost, and fails.
         game.host().shutDown();

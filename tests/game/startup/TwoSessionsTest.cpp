@@ -1,7 +1,6 @@
 #include "game/app/startup/Assembly.h"
 #include "game/player/AppUserModel.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/session/GameLogData.h"
 #include "game/shell/Main.h"
@@ -25,8 +24,8 @@ std::shared_ptr<Context> assembledSession() {
 void playSome(const std::shared_ptr<Context>& session, int moves, GameStates state) {
     Context::Use use(session);
     Main::userModel()->setMoves(moves);
-    GVars::setState(state);
-    GVars::chosenBoosters().push_back(moves);
+    context().level().setState(state);
+    context().flags().chosenBoosters.push_back(moves);
     context().one<GameLogData>().mM += moves;
 }
 
@@ -44,8 +43,8 @@ Seen seenIn(const std::shared_ptr<Context>& session) {
     Context::Use use(session);
     return {.player = Main::userModel().get(),
             .moves = Main::userModel()->moves(),
-            .state = GVars::state(),
-            .boosters = GVars::chosenBoosters(),
+            .state = context().level().state(),
+            .boosters = context().flags().chosenBoosters,
             .matches = context().one<GameLogData>().mM,
             .dialogs = &context().one<DialogManager>(),
             .tracking = &context().one<TrackGame>()};

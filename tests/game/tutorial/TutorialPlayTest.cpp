@@ -13,7 +13,6 @@
 #include "game/rules/boosters/BoosterRegistry.h"
 #include "game/rules/farm/HelperUnlockPopup.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/states/StateView.h"
 #include "game/tutorial/TutorialHint.h"
@@ -44,7 +43,7 @@ protected:
     }
 
     static TutorialMobile& tutorial() { return context().one<TutorialMobile>(); }
-    static Point cell(int x, int y) { return GVars::field()->getCellBounds(x, y)->center(); }
+    static Point cell(int x, int y) { return context().level().field->getCellBounds(x, y)->center(); }
     static int moves() { return Main::userModel()->moves(); }
 
     void swap(GridPoint from, GridPoint to) {
@@ -60,10 +59,10 @@ TEST_F(FirstLevelTest, DarkensAllButTheCellsToSwapAndTakesOnlyTheSwapThatTheHand
     EXPECT_FALSE(tutorial().mask()->contains(stage().hitTest(cell(4, 4))));
 
     const int before = moves();
-    const Ref<BallMobile> ball = GVars::field()->balls[{4, 4}];
+    const Ref<BallMobile> ball = context().level().field->balls[{4, 4}];
     swap({4, 4}, {3, 4});
     EXPECT_EQ(moves(), before);
-    EXPECT_EQ(GVars::field()->balls[(GridPoint{4, 4})], ball);
+    EXPECT_EQ(context().level().field->balls[(GridPoint{4, 4})], ball);
     EXPECT_EQ(tutorial().currentStepId(), 0);
 
     swap({4, 5}, {4, 4});

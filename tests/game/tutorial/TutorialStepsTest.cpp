@@ -6,7 +6,6 @@
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/Realms.h"
 #include "game/tutorial/BallsSwitchHelper.h"
 #include "game/tutorial/TutorialArrows.h"
@@ -68,7 +67,7 @@ TEST(TutorialStepDataTest, ATriggerCompletesInOrderAndFiresAgainAtEachLaterMatch
     const auto trigger = make<EventTrigger>(Json::parse(R"({"events": ["A", "B,C"], "stepId": 2})"));
     int calls = 0;
     trigger->charge(callback([&](EventTrigger*, int stepId) { calls += stepId == 2; }));
-    EventDispatcher& bus = GVars::eventDispatcherMobile();
+    EventDispatcher& bus = context().bus();
     for (const char* name : {"B", "A", "C", "B", "A"}) {
         bus.dispatch(EventName::of(name), name);
     }
@@ -95,14 +94,14 @@ protected:
         awaitTurn();
     }
 
-    static Strings switchesAt(int x, int y) { return GVars::field()->balls[{x, y}]->allowedSwitches(); }
+    static Strings switchesAt(int x, int y) { return context().level().field->balls[{x, y}]->allowedSwitches(); }
 };
 
 TEST_F(FieldStepTest, AllowsOnlyTheHandsSwapAndGivesTheOldListsBack) {
     const auto step = stepOf(R"({"id": 20, "type": "field", "arrow": {"x": 3, "y": 6, "x2": 3, "y2": 5},
         "arrow2": {"x": 3, "y": 5, "x2": 4, "y2": 5},
         "mask": [{"x": 3, "y": 5}, {"x": 3, "y": 6}, {"x": 4, "y": 5}, {"x": 4, "y": 6}, {"x": 0.5, "y": 0.5, "radius": 0.1}]})");
-    GVars::field()->balls[{4, 6}]->setAllowedSwitches({"left"});
+    context().level().field->balls[{4, 6}]->setAllowedSwitches({"left"});
     BallsSwitchHelper::setAlowedSwitches(BallsSwitchHelper::getAlowedStepCells(step->arrow, step->arrow2));
     BallsSwitchHelper::setNoneSwitches(BallsSwitchHelper::getNotAlowedStepCells(*step->mask));
     EXPECT_EQ(switchesAt(3, 6), (Strings{"none", "bottom"}));
@@ -135,12 +134,12 @@ TEST_F(FieldStepTest, JoinsNeighbouringCellHolesIntoOneWithCurvedOuterCorners) {
         {"x": 4, "y": 6}, {"x": 5, "y": 5}, {"x": 5, "y": 6, "scale": 1.3}, {"x": 12, "y": 0}]})");
     const Ref<Spotlight> overlay = context().one<TutorialMobile>().getStepMask(step);
     stage().addChild(overlay);
-    const Rectangle low = *GVars::field()->getCellBounds(3, 5);
-    const Rectangle high = *GVars::field()->getCellBounds(5, 6);
+    const Rectangle low = *context().level().field->getCellBounds(3, 5);
+    const Rectangle high = *context().level().field->getCellBounds(5, 6);
     const auto isHole = [&](Point point) { return !overlay->contains(stage().hitTest(point)); };
     EXPECT_TRUE(isHole({low.right(), low.bottom() + low.height * 0.05})) << "the corners at a seam are square";
     EXPECT_FALSE(isHole({low.x - low.width * 0.05, low.bottom() + low.height * 0.05})) << "an outer corner is round";
-    EXPECT_FALSE(isHole(GVars::field()->getCellBounds(1, 1)->center()));
+    EXPECT_FALSE(isHole(context().level().field->getCellBounds(1, 1)->center()));
     EXPECT_EQ(step->mask->at(0)->scale(), 1.12) << "a plain cell takes the configured scale";
     EXPECT_EQ(step->mask->at(5)->scale(), 1.3);
     EXPECT_TRUE(isHole({high.right() + high.width * 0.1, high.y + high.height * 0.05}));
@@ -148,12 +147,12 @@ TEST_F(FieldStepTest, JoinsNeighbouringCellHolesIntoOneWithCurvedOuterCorners) {
 }
 
 TEST_F(FieldStepTest, NamesTheHintsTextByTheRealmAndTheHandsQuarterByItsPlace) {
-    GVars::setRealm("ee1");
+    context().flags().realm = "ee1";
     EXPECT_EQ(TutorialHint::textKeyOf(*stepOf(R"({"id": 12, "type": "field", "realm": "any"})")), "popup_tutorial_12");
     EXPECT_EQ(TutorialHint::textKeyOf(
                   *stepOf(R"({"id": 12, "type": "field", "realm": "ee1", "hint": {"textLocaleId": "x"}})")),
               "popup_tutorial_ee1_x");
-    GVars::setRealm(Realms::REGULAR);
+    context().flags().realm = Realms::REGULAR;
     EXPECT_EQ(TutorialHint::textKeyOf(*stepOf(R"({"id": 3, "type": "map"})")), "popup_tutorial_3");
 
     EXPECT_EQ(stepOf(R"({"type": "field", "hint": {"y": 0.2, "y_p": -0.4}})")->hint->y(), -0.4)

@@ -4,7 +4,6 @@
 #include "engine/display/Quad.h"
 #include "foundation/config/Config.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -64,7 +63,7 @@ protected:
         manager().hideAllDialogs(true);
         wait(SETTLING);
         for (const auto& [name, listener] : _records) {
-            GVars::eventDispatcherMobile().removeEventListener(name, listener);
+            context().bus().removeEventListener(name, listener);
         }
     }
 
@@ -85,7 +84,7 @@ protected:
 private:
     void record(EventName name, const char* sign) {
         const Listener listener = callback([=, this](DialogMobile* dialog) { log += sign + dialog->name(); });
-        GVars::eventDispatcherMobile().addEventListener(name, listener);
+        context().bus().addEventListener(name, listener);
         _records.emplace_back(name, listener);
     }
 

@@ -22,7 +22,6 @@
 #include "game/server/transport/HTTPTalk.h"
 #include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/session/SocialEvents.h"
 #include "game/shell/Frame.h"
@@ -361,8 +360,8 @@ TEST_F(FriendsTest, TheThirdFriendsHelpAtAGateOpensItAndAcceptedHelpersStayInThe
         logIn(ann, ANN, {BOB, CID, DAN});
         fetchMessages(ann);
         bool isUnlocked = false;
-        GVars::eventDispatcherMobile().addEventListener(GameEvents::NEW_LEVELS_UNLOCKED,
-                                                        callback([&isUnlocked] { isUnlocked = true; }));
+        context().bus().addEventListener(GameEvents::NEW_LEVELS_UNLOCKED,
+                                         callback([&isUnlocked] { isUnlocked = true; }));
         MessagesMobile* dialog = openMessages(ann);
         ann.tap(dialog->view()->getDisplayByName(MessagesMobile::MAIN_BUTTON).get());
         settle(ann);

@@ -1,6 +1,6 @@
 #include "engine/core/Error.h"
 #include "game/field/match/FieldMobile.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "playtest/bench/Scenes.h"
 #include "playtest/driver/PlainLevel.h"
 
@@ -12,11 +12,11 @@ constexpr GridPoint SECOND_BOMB{5, 4};
 constexpr PlacedChip BOMBS[] = {{FIRST_BOMB, "m5"}, {SECOND_BOMB, "m5"}};
 
 bool isReadyForTurn() {
-    return GVars::initialized() && GVars::state() == GameStates::READY_FOR_TURN;
+    return context().level().initialized && context().level().state() == GameStates::READY_FOR_TURN;
 }
 
 Point centerOf(GridPoint cell) {
-    return GVars::field()->getCellBounds(cell.x, cell.y)->center();
+    return context().level().field->getCellBounds(cell.x, cell.y)->center();
 }
 
 } // namespace

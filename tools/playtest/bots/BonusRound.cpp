@@ -19,7 +19,6 @@
 #include "game/records/realms/BonusLevelConfigWrapper.h"
 #include "game/server/ServerAPI.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/states/StateView.h"
@@ -47,7 +46,7 @@ Dialog* ready() {
 
 /// The level has ended on the map with nothing to show: a win below the first star.
 bool isBackEmptyHanded() {
-    return !GVars::isBonusLevel() && MobileRoot::currentStateID() != MobileRoot::GAME_STATE &&
+    return !context().flags().isBonusLevel && MobileRoot::currentStateID() != MobileRoot::GAME_STATE &&
            !context().one<DialogManager>().currentDialog() && !DialogManager::isLocked();
 }
 
@@ -102,12 +101,13 @@ Value BonusRound::play(const std::string& rate) {
     const double coinsBefore = savedCoins();
     openStartDialog(_game);
     placeBet(_game, rate);
-    const bool started = _game.waitUntil([] { return GVars::isBonusLevel() && GVars::currentLevel(); }, 20);
+    const bool started =
+        _game.waitUntil([] { return context().flags().isBonusLevel && context().flags().currentLevel; }, 20);
     if (!started) {
         return Value::map({{"outcome", "refused"}, {"coinsBefore", coinsBefore}, {"coinsAfter", savedCoins()}});
     }
-    const int levelId = GVars::currentLevel()->id();
-    const std::vector<int> thresholds = GVars::currentLevel()->scores();
+    const int levelId = context().flags().currentLevel->id();
+    const std::vector<int> thresholds = context().flags().currentLevel->scores();
     Bot bot(_game, Bot::Style::Goal, _seed, true);
     std::string outcome;
     double prize = 0;
@@ -116,7 +116,7 @@ Value BonusRound::play(const std::string& rate) {
     double score = 0;
     const bool ended = _game.waitUntil(
         [&] {
-            if (GVars::isBonusLevel()) {
+            if (context().flags().isBonusLevel) {
                 score = ScoresManager::current();
             }
             if (DialogMobile* dialog = Bot::readyDialog()) {

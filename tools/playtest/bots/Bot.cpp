@@ -21,7 +21,6 @@
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/helpers/GameHelperActions.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
@@ -215,7 +214,7 @@ Bot::Style Bot::styleNamed(std::string_view name) {
 Bot::Bot(Driver& game, Style style, std::uint32_t seed, bool skipsTutorial)
     : _game(game), _style(style), _random(seed), _guide(game, skipsTutorial),
       _jigsaw(game, seed, style == Style::Random) {
-    EventDispatcher& bus = GVars::eventDispatcherMobile();
+    EventDispatcher& bus = context().bus();
     _listening.listen(bus, GameEvents::GAME_HELPER_CHARGED,
                       callback([this](const Value& helper) { onHelperCharged(helper); }));
     _listening.listen(bus, GameEvents::HELPER_ACTION, callback([this](const Value& helper) { onHelperFired(helper); }));
@@ -225,7 +224,7 @@ Bot::Bot(Driver& game, Style style, std::uint32_t seed, bool skipsTutorial)
 
 void Bot::onFieldMoved() {
     _lastFall = _game.gameSeconds();
-    if (GVars::endGameInitialized()) {
+    if (context().level().endGameInitialized) {
         _lastFallAtTheEnd = _lastFall;
     }
 }
@@ -272,7 +271,7 @@ Bot::Outcome Bot::playLevel() {
     const auto lastSignOfLife = [&](double lastMove) {
         const double now = _game.gameSeconds();
         const double cascading = now - lastMove < MOST_SECONDS_OF_A_CASCADE ? std::max(lastMove, _lastFall) : lastMove;
-        const bool isEnding = GVars::endGameInitialized() && now - start < MOST_SECONDS_OF_A_LEVEL;
+        const bool isEnding = context().level().endGameInitialized && now - start < MOST_SECONDS_OF_A_LEVEL;
         return isEnding ? std::max(cascading, _lastFallAtTheEnd) : cascading;
     };
     double lastMove = start;
@@ -294,11 +293,11 @@ void Bot::reportNoMoveSince(double lastMove) {
     if (now - _lastFall < SECONDS_BETWEEN_FALLS_OF_A_CASCADE) {
         Faults::report(Fault::Kind::EndlessCascade,
                        fmt::format("the field went on matching by itself for {:.0f} s after move {}, in {}",
-                                   now - lastMove, _moves, toString(GVars::state())));
+                                   now - lastMove, _moves, toString(context().level().state())));
         return;
     }
     Faults::report(Fault::Kind::Stall, fmt::format("no move taken for {:.0f} s after move {}, in {}", now - lastMove,
-                                                   _moves, toString(GVars::state())));
+                                                   _moves, toString(context().level().state())));
 }
 
 std::optional<Bot::Outcome> Bot::shownOutcome() {
@@ -325,9 +324,9 @@ std::optional<Bot::Outcome> Bot::shownOutcome() {
 
 bool Bot::isFieldReady() {
     // A tutorial step on the screen is the guide's to answer.
-    return GVars::field() && GVars::state() == GameStates::READY_FOR_TURN && !GameTasksMobile::isGameEnded() &&
-           !context().one<DialogManager>().currentDialog() && !DialogManager::isLocked() &&
-           !TutorialGuide::isStepShown();
+    return context().level().field && context().level().state() == GameStates::READY_FOR_TURN &&
+           !GameTasksMobile::isGameEnded() && !context().one<DialogManager>().currentDialog() &&
+           !DialogManager::isLocked() && !TutorialGuide::isStepShown();
 }
 
 bool Bot::trySkipAd() {
@@ -358,7 +357,7 @@ bool Bot::tryDismiss() {
 }
 
 bool Bot::tryHelper() {
-    if (!isGoalDriven() || _chargedHelpers.empty() || !isFieldReady() || GVars::inputBlocked()) {
+    if (!isGoalDriven() || _chargedHelpers.empty() || !isFieldReady() || context().level().inputBlocked()) {
         return false;
     }
     const int helperId = *_chargedHelpers.begin();
@@ -368,12 +367,13 @@ bool Bot::tryHelper() {
         return false;
     }
     _game.tap(slot.get());
-    _game.waitUntil([] { return GVars::state() == GameStates::READY_FOR_TURN && !GameHelperActions::ready(); });
+    _game.waitUntil(
+        [] { return context().level().state() == GameStates::READY_FOR_TURN && !GameHelperActions::ready(); });
     return true;
 }
 
 bool Bot::tryBooster() {
-    if (!_usesBoosters || !isFieldReady() || GVars::inputBlocked() || _random() % BOOSTER_CHANCE != 0) {
+    if (!_usesBoosters || !isFieldReady() || context().level().inputBlocked() || _random() % BOOSTER_CHANCE != 0) {
         return false;
     }
     StateView* screen = MobileRoot::instance().getCurrentStateView();
@@ -401,7 +401,7 @@ bool Bot::tryBooster() {
 }
 
 bool Bot::tryBoosterOffer() {
-    if (!_takesOffers || _offersTaken > 0 || !isFieldReady() || GVars::inputBlocked()) {
+    if (!_takesOffers || _offersTaken > 0 || !isFieldReady() || context().level().inputBlocked()) {
         return false;
     }
     const Ref<BoosterOfferPanel> panel = _game.find<BoosterOfferPanel>();
@@ -423,23 +423,24 @@ bool Bot::aimArmed(const Ref<BoosterMobile>& booster, GridPoint cell) {
     if (!_game.waitUntil([&] { return booster->activated(); }, ARMING_SECONDS)) {
         return false;
     }
-    if (const auto bounds = GVars::field() ? GVars::field()->getCellBounds(cell.x, cell.y) : std::nullopt) {
+    if (const auto bounds =
+            context().level().field ? context().level().field->getCellBounds(cell.x, cell.y) : std::nullopt) {
         remember();
         _game.tap(bounds->center());
     }
     _game.waitUntil(
-        [] { return GVars::state() == GameStates::READY_FOR_TURN && !BoosterMobile::isBoosterActivated(); });
+        [] { return context().level().state() == GameStates::READY_FOR_TURN && !BoosterMobile::isBoosterActivated(); });
     return true;
 }
 
 std::optional<GridPoint> Bot::anyCell() {
-    const auto points = GVars::field()->balls.points();
+    const auto points = context().level().field->balls.points();
     std::vector<GridPoint> cells(points.begin(), points.end());
     return cells.empty() ? std::nullopt : std::optional(cells[_random() % cells.size()]);
 }
 
 std::optional<GridPoint> Bot::mostWantedCell() {
-    const FieldGrids& field = *GVars::field();
+    const FieldGrids& field = *context().level().field;
     std::optional<GridPoint> best;
     int bestGoals = -1;
     WantedColors wanted;
@@ -470,10 +471,10 @@ bool Bot::tryMove() {
     }
     WantedColors wanted;
     const std::optional<Lookahead> lookahead =
-        _style == Style::Plan ? std::optional(lookaheadOn(*GVars::field(), wanted)) : std::nullopt;
-    const StillPieces pieces(*GVars::field());
+        _style == Style::Plan ? std::optional(lookaheadOn(*context().level().field, wanted)) : std::nullopt;
+    const StillPieces pieces(*context().level().field);
     std::vector<std::pair<double, Move>> choices;
-    for (const Move& move : MoveFinder(*GVars::field()).moves()) {
+    for (const Move& move : MoveFinder(*context().level().field).moves()) {
         choices.emplace_back(worthOf(move, lookahead ? &*lookahead : nullptr, wanted, pieces), move);
     }
     std::ranges::stable_sort(choices, std::greater(), &std::pair<double, Move>::first);
@@ -499,7 +500,7 @@ bool Bot::tryMove() {
 }
 
 void Bot::forgetTakenBackOnChange() {
-    std::string arrangement = arrangementOf(*GVars::field());
+    std::string arrangement = arrangementOf(*context().level().field);
     if (arrangement != _arrangement) {
         _arrangement = std::move(arrangement);
         _takenBack.clear();
@@ -525,7 +526,7 @@ double Bot::worthOf(const Move& move, const Lookahead* lookahead, WantedColors& 
     if (_style == Style::Random) {
         return whim;
     }
-    const FieldGrids& field = *GVars::field();
+    const FieldGrids& field = *context().level().field;
     double worth = move.matched.empty() ? PAIRING_WORTH : SPECIAL_WORTH * (move.matched.size() - 3.0);
     for (const GridPoint place : move.matched) {
         const GridPoint origin = swappedPlace(move, place);
@@ -541,7 +542,7 @@ double Bot::worthOf(const Move& move, const Lookahead* lookahead, WantedColors& 
 }
 
 bool Bot::swap(const Move& move) {
-    const Ref<FieldMobile> field = GVars::field();
+    const Ref<FieldMobile> field = context().level().field;
     const int movesBefore = Main::userModel()->moves();
     remember();
     // A cell has no bounds once its field has left the screen, which a tap or a late reply may bring about.
@@ -563,15 +564,16 @@ bool Bot::swap(const Move& move) {
     _game.press(*from);
     _game.moveFinger(*to);
     _game.release();
-    _game.waitUntil(
-        [&] { return GVars::state() == GameStates::READY_FOR_TURN || Main::userModel()->moves() != movesBefore; });
+    _game.waitUntil([&] {
+        return context().level().state() == GameStates::READY_FOR_TURN || Main::userModel()->moves() != movesBefore;
+    });
     const bool hasCounted = Main::userModel()->moves() != movesBefore;
     _moves += hasCounted;
     return hasCounted;
 }
 
 void Bot::remember() {
-    _history = Digest::md5(_history + arrangementOf(*GVars::field()));
+    _history = Digest::md5(_history + arrangementOf(*context().level().field));
 }
 
 std::string Bot::hash() const {

@@ -7,7 +7,6 @@
 #include "game/puzzle/JPPiecesGroup.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
 #include "game/ui/dialogs/DialogManager.h"

@@ -9,7 +9,6 @@
 #include "game/rewards/timeBonus/TimeBonusMobile.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/states/StateView.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -39,7 +38,7 @@ void MapExtras::launch(Driver& game, int nextLevel, int episode) {
 void MapExtras::winFirstBoxLevel(Driver& game) {
     LevelHelper::changeCurrentLevel(FIRST_BOX_LEVEL);
     MapState::startGame(LevelHelper::getLevelData(FIRST_BOX_LEVEL));
-    game.await("the level", [] { return MobileRoot::isInGameState() && !GVars::inputBlocked(); });
+    game.await("the level", [] { return MobileRoot::isInGameState() && !context().level().inputBlocked(); });
     ScoresManager::setCurrent(WINNING_SCORE);
     GameTasksMobile::debugEndGame();
     game.await("the result", [] {

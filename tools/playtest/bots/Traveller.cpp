@@ -20,7 +20,6 @@
 #include "game/rules/boosters/BoosterRegistry.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameStates.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
@@ -169,8 +168,8 @@ bool Traveller::hasArrivedAt(int levelId) const {
     // A node of several levels goes from the win of one straight into the next of the node, past the destination.
     // A win that opens the start of the next node's level over the level screen is no arrival: it leads to the map.
     if (MobileRoot::isInGameState()) {
-        const auto& level = GVars::currentLevel();
-        if (!level || !Realms::isRegular(GVars::effectiveRealm()) || level->idLevel() <= levelId) {
+        const auto& level = context().flags().currentLevel;
+        if (!level || !Realms::isRegular(context().flags().effectiveRealm()) || level->idLevel() <= levelId) {
             return false;
         }
         const auto node = MapRecords::getNodeDataByLevelId(levelId);
@@ -210,17 +209,17 @@ bool Traveller::act() {
 
 bool Traveller::playLevel() {
     // A jigsaw has no field of chips: its screen is where it is played.
-    if (_isLevelOver || (!GVars::field() && !JigsawHands::screen()) || GameTasksMobile::isGameEnded()) {
+    if (_isLevelOver || (!context().level().field && !JigsawHands::screen()) || GameTasksMobile::isGameEnded()) {
         return false;
     }
     if (_options.spends && offerABooster()) {
         return true;
     }
-    const int levelId = GVars::currentLevel()->idLevel();
+    const int levelId = context().flags().currentLevel->idLevel();
     // The last level's win takes the player out of the realm before its result is told; a background realm plays on
     // the main map.
-    _levelRealm = GVars::effectiveRealm();
-    _playedOptional = GVars::isOptionalLevel();
+    _levelRealm = context().flags().effectiveRealm();
+    _playedOptional = context().flags().isOptionalLevel;
     Bot bot(_game, Bot::Style::Goal, _options.seed + _attempts++, _options.skipsTutorial);
     // A spender uses up its boosters, which its offer then sells.
     bot.setUsesBoosters(_options.spends);
@@ -314,7 +313,7 @@ bool Traveller::buyPlayOn() {
     }
     _game.await("the play-on", [&offer] {
         return offer->isReady() || (!context().one<DialogManager>().currentDialog() && !DialogManager::isLocked() &&
-                                    GVars::state() == GameStates::READY_FOR_TURN);
+                                    context().level().state() == GameStates::READY_FOR_TURN);
     });
     if (offer->isReady()) {
         Faults::report(Fault::Kind::Stall,
@@ -396,10 +395,10 @@ bool Traveller::spinTheWheel(DialogMobile& dialog) {
 bool Traveller::offerABooster() {
     // The level's tutorial comes first, and a slot takes touches once the field is ready for a turn; a jigsaw has
     // neither field nor slots.
-    const int levelId = GVars::currentLevel()->id();
-    if (!GVars::field() || std::exchange(_offeringAttempt, _attempts) == _attempts ||
+    const int levelId = context().flags().currentLevel->id();
+    if (!context().level().field || std::exchange(_offeringAttempt, _attempts) == _attempts ||
         context().one<TutorialMobile>().hasStepsOnLevel(levelId) ||
-        !_game.await("the first turn", [] { return GVars::state() == GameStates::READY_FOR_TURN; })) {
+        !_game.await("the first turn", [] { return context().level().state() == GameStates::READY_FOR_TURN; })) {
         return false;
     }
     for (const Ref<BoosterMobile>& booster : BoosterRegistry::getEnabledBoosters(levelId, false)) {

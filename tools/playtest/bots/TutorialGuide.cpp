@@ -3,7 +3,6 @@
 #include "engine/display/DisplayObject.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameStates.h"
 #include "game/tutorial/TutorialHint.h"
 #include "game/tutorial/TutorialMobile.h"
@@ -57,10 +56,10 @@ bool TutorialGuide::act() {
 
 bool TutorialGuide::swapAsShown() {
     const TutorialStepData& step = *tutorial().currentStep();
-    const Ref<FieldMobile> field = GVars::field();
+    const Ref<FieldMobile> field = context().level().field;
     const auto& arrow = step.arrow;
     if (!step.is(TutorialStepData::TYPE_FIELD) || !field || !arrow || !arrow->x || !arrow->x2 ||
-        GVars::state() != GameStates::READY_FOR_TURN) {
+        context().level().state() != GameStates::READY_FOR_TURN) {
         return false;
     }
     const auto from = field->getCellBounds(toInt32(*arrow->x), toInt32(*arrow->y));

@@ -11,7 +11,6 @@
 #include "game/rules/helpers/GameHelperUpgradeManager.h"
 #include "game/server/ServerAPI.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
@@ -116,12 +115,12 @@ void Driver::enterLevel(int levelId, const Value& level) {
     }
     if (!level.isNull()) {
         // A level from another file is played as one of the realm's own, so that its play and end are answered.
-        LevelHelper::addInfoLevel(level, GVars::realm());
+        LevelHelper::addInfoLevel(level, context().flags().realm);
     }
     // The end of a level is answered only after its play.
-    ServerAPI::playGame({}, levelId, {}, GVars::realm());
+    ServerAPI::playGame({}, levelId, {}, context().flags().realm);
     LevelHelper::updateCurrentLevel(data);
-    const std::string episode = std::to_string(GVars::currentLevel()->episode());
+    const std::string episode = std::to_string(context().flags().currentLevel->episode());
     if (LevelHelper::getCurrentLevelGameType() == MobileRoot::JIGSAW_STATE) {
         MobileRoot::instance().startState(MobileRoot::JIGSAW_STATE, Value::list({data}),
                                           {.atlases = MapState::getActualIngameAtlases(), .parameters = {episode}});
@@ -129,7 +128,7 @@ void Driver::enterLevel(int levelId, const Value& level) {
         return;
     }
     MobileRoot::instance().startState(MobileRoot::GAME_STATE, Value::list({data}), {.parameters = {episode}});
-    await("the field", [] { return GVars::field() != nullptr; });
+    await("the field", [] { return context().level().field != nullptr; });
 }
 
 void Driver::stockBoosters(int count) {

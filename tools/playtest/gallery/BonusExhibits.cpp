@@ -11,7 +11,7 @@
 #include "game/records/save/BonusLevelUserContract.h"
 #include "game/rules/goals/flow/WinFlow.h"
 #include "game/server/ServerAPI.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/ui/views/DialogView.h"
 #include "playtest/bots/BonusRound.h"
@@ -36,7 +36,7 @@ void enterLevel(Driver& game) {
     awaitDialog(game, "BonusGameTasksDialog");
     game.wait(1);
     game.tap(Bot::readyDialog()->view()->getBounds(nullptr).center());
-    game.await("the first turn", [] { return GVars::initialized() && !GVars::inputBlocked(); });
+    game.await("the first turn", [] { return context().level().initialized && !context().level().inputBlocked(); });
     game.wait(1);
 }
 
@@ -49,7 +49,7 @@ void spendLastMove(Driver& game, int score) {
 }
 
 int threshold(int index) {
-    return GVars::currentLevel()->scores().at(index);
+    return context().flags().currentLevel->scores().at(index);
 }
 
 } // namespace
@@ -122,7 +122,7 @@ void BonusExhibits::showWin(Driver& game) {
     enterLevel(game);
     WinFlow::debugEndGame(true);
     // The gallery waits a little more: the picture shows the counter halfway.
-    game.await("the win message", [] { return GVars::endGameInitialized(); });
+    game.await("the win message", [] { return context().level().endGameInitialized; });
     game.wait(1);
 }
 

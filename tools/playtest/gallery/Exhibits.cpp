@@ -59,7 +59,6 @@
 #include "game/rules/bosses/BossActions.h"
 #include "game/rules/farm/HelperUnlockPopup.h"
 #include "game/rules/goals/GameTasksMobile.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
@@ -115,7 +114,7 @@ void goTo(Exhibit::Place place, Driver& game) {
     }
     game.launchIntoLevel(LEVEL_ID);
     if (place == Level) {
-        game.await("the first turn", [] { return GVars::initialized() && !GVars::inputBlocked(); });
+        game.await("the first turn", [] { return context().level().initialized && !context().level().inputBlocked(); });
         game.wait(SETTLING_SECONDS);
         // The level's tutorial step has an exhibit of its own, and would darken the others.
         TutorialGuide guide(game, true);
@@ -455,7 +454,7 @@ void launchBossLevel(Driver& game) {
     const auto text = game.host().files().read(BOSS_LEVELS);
     const Value level = text ? Json::parse(*text)[0] : Value();
     game.launchIntoLevel(level["id"].toInt(), level);
-    game.await("the first turn", [] { return GVars::initialized() && !GVars::inputBlocked(); });
+    game.await("the first turn", [] { return context().level().initialized && !context().level().inputBlocked(); });
 }
 
 constexpr const char* OBSTACLE_FILES[] = {"levels/android/levelsFeatures.json", "levels/android/levelsBlockers.json"};
@@ -474,7 +473,7 @@ void showObstacleLevel(Driver& game) {
         }
     }
     game.launchIntoLevel(ID, level);
-    game.await("the first turn", [] { return GVars::initialized() && !GVars::inputBlocked(); });
+    game.await("the first turn", [] { return context().level().initialized && !context().level().inputBlocked(); });
     // Such a level may share its number with a campaign level that has a tutorial step.
     TutorialGuide guide(game, true);
     game.waitUntil([&guide] { return !guide.act() && !context().one<TutorialMobile>().isActive(); });
@@ -523,7 +522,8 @@ void showEpisodeBoard(Driver& game) {
             return false;
         }
         const bool guided = guide.act();
-        return !guided && !context().one<TutorialMobile>().isActive() && GVars::initialized() && !GVars::inputBlocked();
+        return !guided && !context().one<TutorialMobile>().isActive() && context().level().initialized &&
+               !context().level().inputBlocked();
     });
     // A dragon's first words come a while after the board.
     for (int pass = 0; pass < 2; ++pass) {
@@ -566,7 +566,7 @@ void launchHelperLevel(Driver& game) {
     game.await("the dragon's tutorial step", [] { return context().one<TutorialMobile>().isActive(); });
     TutorialGuide guide(game, true);
     game.waitUntil([&guide] { return !guide.act() && !context().one<TutorialMobile>().isActive(); });
-    game.await("the first turn", [] { return GVars::initialized() && !GVars::inputBlocked(); });
+    game.await("the first turn", [] { return context().level().initialized && !context().level().inputBlocked(); });
 }
 
 /// A result dialog of the level that the launch brings up, shown over it as the after-win or after-loss flow shows it.
@@ -597,7 +597,8 @@ void launchSweetLevel(Driver& game) {
             level.set("T", level["T"].toInt() | TaskFlags::TASK_FLAG_GAME_SOFT_CURRENCY);
             level.set("sc", SWEETS);
             game.launchIntoLevel(SWEET_LEVEL_ID, level);
-            game.await("the first turn", [] { return GVars::initialized() && !GVars::inputBlocked(); });
+            game.await("the first turn",
+                       [] { return context().level().initialized && !context().level().inputBlocked(); });
             return;
         }
     }
@@ -634,7 +635,7 @@ void showGoalsOf(Driver& game) {
 template <int LEVEL>
 void showLevelOf(Driver& game) {
     game.launchIntoLevel(LEVEL);
-    game.await("the first turn", [] { return GVars::initialized() && !GVars::inputBlocked(); });
+    game.await("the first turn", [] { return context().level().initialized && !context().level().inputBlocked(); });
     game.wait(SETTLING_SECONDS);
 }
 
@@ -642,20 +643,20 @@ void showLevelOf(Driver& game) {
 template <int LEVEL, int MILLISECONDS>
 void fireDragonAt(Driver& game) {
     showLevelOf<LEVEL>(game);
-    GVars::eventDispatcherMobile().dispatch(GameEvents::GAME_HELPER_UNLOKED, Value::map({{"id", "0"}}));
+    context().bus().dispatch(GameEvents::GAME_HELPER_UNLOKED, Value::map({{"id", "0"}}));
     game.wait(SETTLING_SECONDS);
     DialogView* panel = game.find<StateView>()->panels()->getPanelView("GameHelpersPanel");
     game.tap(panel ? panel->getDisplayByName("helpers.helperSlot_0.touchableContainer").get() : nullptr);
     game.wait(MILLISECONDS / 1000.0);
     Clock::main().setTimeScale(0);
-    GVars::field()->animationClock().setTimeScale(0);
+    context().level().field->animationClock().setTimeScale(0);
 }
 
 /// The offers to play on of a level of the campaign, for a reason given by its flags.
 template <int LEVEL, bool FROM_TIME_BOMB = false>
 void askToGoOnAt(Driver& game) {
     game.launchIntoLevel(LEVEL);
-    game.await("the first turn", [] { return GVars::initialized() && !GVars::inputBlocked(); });
+    game.await("the first turn", [] { return context().level().initialized && !context().level().inputBlocked(); });
     context().one<DialogManager>().hideAllDialogs(true);
     askToGoOn(false, FROM_TIME_BOMB, false);
 }
@@ -664,16 +665,16 @@ void showBossThrow(Driver& game) {
     launchBossLevel(game);
     bool hasArrived = false;
     Scope listening;
-    listening.listen(GVars::eventDispatcherMobile(), BossActions::BOSS_ACTION_COMPLETE,
+    listening.listen(context().bus(), BossActions::BOSS_ACTION_COMPLETE,
                      callback([&hasArrived] { hasArrived = true; }));
     Bot bot(game, Bot::Style::Goal, 1);
     game.await("the boss's throw", [&] { return hasArrived || (bot.tryMove() && false); });
-    GVars::field()->animationClock().setTimeScale(0);
+    context().level().field->animationClock().setTimeScale(0);
 }
 
 void showBossSplash(Driver& game) {
     launchBossLevel(game);
-    const auto splash = [] { GVars::eventDispatcherMobile().dispatch(GameEvents::BOSS_SPLASH_ANIM); };
+    const auto splash = [] { context().bus().dispatch(GameEvents::BOSS_SPLASH_ANIM); };
     Clock::main().delayCall(callback(splash), SETTLING_SECONDS - 0.8);
 }
 
@@ -826,9 +827,9 @@ template <int SCENE, int MILLISECONDS>
 void showBlast(Driver& game) {
     const BlastScene& scene = BLAST_SCENES[SCENE];
     game.launchIntoLevel(PLAIN_LEVEL_ID, plainLevelWith(scene.chips));
-    game.await("the first turn", [] { return GVars::initialized() && !GVars::inputBlocked(); });
+    game.await("the first turn", [] { return context().level().initialized && !context().level().inputBlocked(); });
     game.wait(SETTLING_SECONDS);
-    const auto centre = [](GridPoint cell) { return GVars::field()->getCellBounds(cell.x, cell.y)->center(); };
+    const auto centre = [](GridPoint cell) { return context().level().field->getCellBounds(cell.x, cell.y)->center(); };
     game.drag(centre(scene.from), centre(scene.to));
     game.wait(MILLISECONDS / 1000.0);
     Clock::main().setTimeScale(0);
@@ -917,7 +918,7 @@ void showLoginChoice(Driver& game) {
 template <int MILLISECONDS>
 void showWinWave(Driver& game) {
     game.launchIntoLevel(PLAIN_LEVEL_ID, plainLevelWith({}));
-    game.await("the first turn", [] { return GVars::initialized() && !GVars::inputBlocked(); });
+    game.await("the first turn", [] { return context().level().initialized && !context().level().inputBlocked(); });
     game.wait(SETTLING_SECONDS);
     GameTasksMobile::debugEndGame();
     game.wait(MILLISECONDS / 1000.0);
@@ -929,10 +930,10 @@ constexpr PlacedChip STRIPED_CHIPS[] = {{{2, 4}, "h3"}, {{6, 6}, "v2"}, {{4, 1},
 /// Striped chips at rest, as a glint runs along one of them.
 void showStripeGlint(Driver& game) {
     game.launchIntoLevel(PLAIN_LEVEL_ID, plainLevelWith(STRIPED_CHIPS));
-    game.await("the first turn", [] { return GVars::initialized() && !GVars::inputBlocked(); });
+    game.await("the first turn", [] { return context().level().initialized && !context().level().inputBlocked(); });
     game.await("a glint", [] {
-        return std::ranges::any_of(GVars::field()->balls.points(), [](GridPoint cell) {
-            const BallMobile* ball = GVars::field()->balls[cell];
+        return std::ranges::any_of(context().level().field->balls.points(), [](GridPoint cell) {
+            const BallMobile* ball = context().level().field->balls[cell];
             return ball && std::ranges::any_of(ball->children(),
                                                [](const auto& child) { return is<SimpleParticleAnimation>(child); });
         });
@@ -947,7 +948,7 @@ constexpr PlacedChip TELEPORTS[] = {{{1, 6}, "b0,G"},   {{7, 2}, "b0,g"}, {{3, 3
 /// A pair of teleports and three teleport points at rest, beside striped chips of both directions.
 void showTeleports(Driver& game) {
     game.launchIntoLevel(PLAIN_LEVEL_ID, plainLevelWith(TELEPORTS));
-    game.await("the first turn", [] { return GVars::initialized() && !GVars::inputBlocked(); });
+    game.await("the first turn", [] { return context().level().initialized && !context().level().inputBlocked(); });
     game.wait(SETTLING_SECONDS);
 }
 
@@ -959,7 +960,7 @@ void showArmedBooster(Driver& game) {
     const Value level = plainLevelWith({});
     level.set("id", BOOSTERS_LEVEL_ID);
     game.launchIntoLevel(BOOSTERS_LEVEL_ID, level);
-    game.await("the first turn", [] { return GVars::initialized() && !GVars::inputBlocked(); });
+    game.await("the first turn", [] { return context().level().initialized && !context().level().inputBlocked(); });
     game.wait(SETTLING_SECONDS);
     game.stockBoosters(1);
     const auto* panel = as<BoostersPanel>(game.find<StateView>()->panels()->getPanelController("BoostersPanel"));
@@ -972,10 +973,10 @@ template <int COLUMN, int MILLISECONDS, int BOOSTER = BoosterDestroyItemMobile::
 void showBoosterUse(Driver& game) {
     showArmedBooster<BOOSTER>(game);
     game.wait(1);
-    game.tap(GVars::field()->getCellBounds(COLUMN, 4)->center());
+    game.tap(context().level().field->getCellBounds(COLUMN, 4)->center());
     game.wait(MILLISECONDS / 1000.0);
     Clock::main().setTimeScale(0);
-    GVars::field()->animationClock().setTimeScale(0);
+    context().level().field->animationClock().setTimeScale(0);
 }
 
 constexpr Exhibit EXHIBITS[] = {

@@ -16,7 +16,6 @@
 #include "game/rules/goals/flow/WinFlow.h"
 #include "game/server/ServerAPI.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
@@ -203,7 +202,7 @@ void JigsawExhibits::showMainLeave(Driver& game) {
 void JigsawExhibits::showWin(Driver& game) {
     enterDealt(game);
     WinFlow::debugEndGame(true);
-    game.await("the win message", [] { return GVars::endGameInitialized(); });
+    game.await("the win message", [] { return context().level().endGameInitialized; });
     game.wait(1.5);
 }
 

@@ -12,7 +12,6 @@
 #include "game/rewards/OfferWithBoosters.h"
 #include "game/server/WebPaymentsStandIn.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 #include "game/shell/UserModel.h"
@@ -155,7 +154,7 @@ void showCarrierBank(Driver& game) {
     const auto items = context().one<PayWithMobile>().combobox()->items();
     // The country with most price points.
     if (items.size() > 1) {
-        GVars::eventDispatcherMobile().dispatch(Combobox::COMBOBOX_ITEM_SELECTED_EVENT, Value(items[1]));
+        context().bus().dispatch(Combobox::COMBOBOX_ITEM_SELECTED_EVENT, Value(items[1]));
     }
     game.wait(1);
 }
@@ -172,7 +171,7 @@ void showPaymentPending(Driver&) {
 void showBoosterOfferPanel(Driver& game) {
     BoosterOfferPanel::isSwitchedOn = true;
     game.launchIntoLevel(12);
-    game.await("the first turn", [] { return GVars::initialized() && !GVars::inputBlocked(); });
+    game.await("the first turn", [] { return context().level().initialized && !context().level().inputBlocked(); });
     Main::userModel()->setMoves(5);
     game.await("the booster offer", [&game] {
         const Ref<BoosterOfferPanel> panel = game.find<BoosterOfferPanel>();

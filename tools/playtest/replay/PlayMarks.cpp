@@ -12,7 +12,6 @@
 #include "game/puzzle/JPPiece.h"
 #include "game/puzzle/JPPiecesGroup.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/Main.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "playtest/bots/JigsawHands.h"
@@ -56,7 +55,7 @@ void describeJigsaw(std::string& state, const JPField& field) {
 
 std::string PlayMarks::stateNow() {
     std::string state;
-    if (const FieldMobile* field = GVars::field().get()) {
+    if (const FieldMobile* field = context().level().field.get()) {
         describeGrid(state, field->balls, true);
         describeGrid(state, field->blockers, false);
         describeGrid(state, field->markers, false);
@@ -67,7 +66,7 @@ std::string PlayMarks::stateNow() {
     }
     const DialogMobile* dialog = context().one<DialogManager>().currentDialog();
     state += fmt::format("score {} moves {} state {} dialog {}", ScoresManager::current(),
-                         Main::userModel() ? Main::userModel()->moves() : -1, toString(GVars::state()),
+                         Main::userModel() ? Main::userModel()->moves() : -1, toString(context().level().state()),
                          dialog ? dialog->className().name() : "none");
     return state;
 }

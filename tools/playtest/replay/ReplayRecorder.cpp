@@ -8,7 +8,7 @@
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/ScoresManager.h"
 #include "game/rules/boosters/BoosterMobile.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 
 #include <algorithm>
@@ -49,7 +49,7 @@ ReplayRecorder::ReplayRecorder(Driver& game, Replay::Start start, const Value& l
     for (const auto& booster : BoosterMobile::boostersList()) {
         _boostersAtStart[booster->id()] = booster->count();
     }
-    _listening.listen(GVars::eventDispatcherMobile(), GameEvents::HELPER_ACTION,
+    _listening.listen(context().bus(), GameEvents::HELPER_ACTION,
                       callback([this](const Value& helper) { _touched.insert("helper " + helper["id"].toString()); }));
     _game.watchInputs([this](const DriverInput& input) { onInput(input); });
 }
@@ -178,7 +178,7 @@ void ReplayRecorder::refuse(std::string_view why) const {
 }
 
 void ReplayRecorder::noteField() {
-    const FieldMobile* field = GVars::field().get();
+    const FieldMobile* field = context().level().field.get();
     if (!field) {
         return;
     }
@@ -199,7 +199,7 @@ void ReplayRecorder::noteField() {
 }
 
 void ReplayRecorder::notePairing(GridPoint from, GridPoint to) {
-    const FieldMobile* field = GVars::field().get();
+    const FieldMobile* field = context().level().field.get();
     const BallMobile* one = field ? field->balls[from].get() : nullptr;
     const BallMobile* other = field ? field->balls[to].get() : nullptr;
     if (!one || !other) {

@@ -12,7 +12,7 @@
 #include "game/puzzle/JPPiecesGroup.h"
 #include "game/puzzle/JPTargetBoard.h"
 #include "game/rules/boosters/BoosterMobile.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/states/StateView.h"
 #include "game/ui/panels/StatePanels.h"
@@ -154,7 +154,7 @@ std::optional<TouchTarget> TouchTargets::at(Point point) const {
             }
         }
     }
-    if (const FieldMobile* field = GVars::field().get(); field && liesWithin(hit, field)) {
+    if (const FieldMobile* field = context().level().field.get(); field && liesWithin(hit, field)) {
         if (const auto cell = cellAt(*field, point)) {
             return TouchTarget{.kind = TouchTarget::Kind::Cell, .cell = *cell};
         }
@@ -201,7 +201,7 @@ std::optional<std::string> TouchTargets::pathOf(DisplayObject& hit) const {
 std::optional<Point> TouchTargets::pointOf(const TouchTarget& target) const {
     switch (target.kind) {
     case TouchTarget::Kind::Cell: {
-        const FieldMobile* field = GVars::field().get();
+        const FieldMobile* field = context().level().field.get();
         const auto bounds =
             field && field->cells[target.cell] ? field->getCellBounds(target.cell.x, target.cell.y) : std::nullopt;
         return bounds ? std::optional(bounds->center()) : std::nullopt;

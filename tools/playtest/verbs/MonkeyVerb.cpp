@@ -6,7 +6,6 @@
 #include "game/realms/managers/BonusLevelManager.h"
 #include "game/rules/farm/FarmManager.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -191,11 +190,11 @@ void MonkeyVerb::run(const DriverOptions& options, Report& report) {
         const bool isInTheFarm = MobileRoot::currentStateID() == MobileRoot::FARM_STATE;
         farmVisits += isInTheFarm && !wasInTheFarm ? 1 : 0;
         wasInTheFarm = isInTheFarm;
-        const bool isWagering = GVars::isBonusLevel();
+        const bool isWagering = context().flags().isBonusLevel;
         wagers += isWagering && !wasWagering ? 1 : 0;
         wasWagering = isWagering;
         // A background realm has no screen of its own: its levels are played from the main map.
-        const bool isInTheRealm = !_realm.empty() && GVars::effectiveRealm() == _realm;
+        const bool isInTheRealm = !_realm.empty() && context().flags().effectiveRealm() == _realm;
         realmVisits += isInTheRealm && !wasInTheRealm ? 1 : 0;
         wasInTheRealm = isInTheRealm;
         const bool isWhereItPlays = _farm ? isInTheFarm : !_realm.empty() ? isInTheRealm : MobileRoot::isInGameState();

@@ -1,7 +1,7 @@
 #include "playtest/verbs/RealmsVerb.h"
 
 #include "game/player/AppUserModel.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "playtest/Arguments.h"
 #include "playtest/Report.h"
@@ -78,7 +78,7 @@ Value RealmsVerb::travel(const DriverOptions& options, const std::string& realm,
         [&](int level, Bot::Outcome outcome) { tell(line(level, Bot::nameOf(outcome), told->levelRealm())); });
     told = &traveller;
     const bool arrived = traveller.travelThrough(realm);
-    Value result = line(levelId - 1, arrived ? "arrived" : "stuck", GVars::realm());
+    Value result = line(levelId - 1, arrived ? "arrived" : "stuck", context().flags().realm);
     result.set("coinsBefore", coinsBefore);
     result.set("rewards", settings["rewards"]);
     return result;

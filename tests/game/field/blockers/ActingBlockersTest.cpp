@@ -17,12 +17,12 @@ class ActingBlockers : public BlockerField {
 protected:
     /// What a swap that took a move sets, and the ends of the move that follow at rest.
     void spendMove() {
-        GVars::setInitialized(true);
-        GVars::setState(GameStates::IDLE);
+        context().level().initialized = true;
+        context().level().setState(GameStates::IDLE);
         BlockerRespawnMobile::setMovesDecrased(true);
         BlockerEmberMobile::setMovesDecrased(true);
         BlockerBasketFullMobile::setMovesDecrased(true);
-        EventDispatcher& bus = GVars::eventDispatcherMobile();
+        EventDispatcher& bus = context().bus();
         bus.dispatch(GameEvents::MOVE_END_2);
         bus.dispatch(GameEvents::MOVE_END_1);
         bus.dispatch(GameEvents::MOVE_END);
@@ -61,9 +61,9 @@ TEST_F(ActingBlockers, TheSpreaderTestsACellKeptFromAnEarlierPassAgain) {
     field->addBlocker(spreader);
     spendMove();
     // While a colour bomb blows nothing grows, and the cell that was found is kept for the next pass.
-    GVars::setBombBlowing(true);
+    context().level().bombBlowing = true;
     spendMove();
-    GVars::setBombBlowing(false);
+    context().level().bombBlowing = false;
     ASSERT_FALSE(blockerAt(3, 1));
     // Now a blocker stands on it.
     const auto cover = make<BlockerMobile>();
@@ -82,7 +82,7 @@ TEST_F(ActingBlockers, ADestroyedSpreaderCountsTowardsItsGoal) {
     field->addBlocker(spreader);
     std::vector<std::string> keys;
     Scope scope;
-    scope.listen(GVars::eventDispatcherMobile(), GameEvents::BLOCKER_BLOWED_TASK, callback([&](const Value& blow) {
+    scope.listen(context().bus(), GameEvents::BLOCKER_BLOWED_TASK, callback([&](const Value& blow) {
                      keys.push_back(DestroyBlockersTaskMobile::getConditionTypeByBlockerType(blow["type"].toString()));
                  }));
     spreader->blow();
@@ -191,7 +191,7 @@ TEST_F(ActingBlockers, ABallThatMovesBeforeItsColourArrivesGetsItsOldColourBack)
     start({"5 6 3 H H", "st6 3 1 H H", "1 1 4 H H"});
     std::map<ObjectId, int> colors;
     Scope scope;
-    scope.listen(GVars::eventDispatcherMobile(), BlockerGeneratorStaticEvent::ADD_ANIMATED_COUNT, callback([&] {
+    scope.listen(context().bus(), BlockerGeneratorStaticEvent::ADD_ANIMATED_COUNT, callback([&] {
                      for (const GridPoint cell : field->balls.points()) {
                          if (const auto each = ball(cell.x, cell.y)) {
                              colors[each->objectId()] = each->colorId();

@@ -68,7 +68,7 @@ TEST_F(CompositeBlockers, OnlyADishBesideARemovedSpecialChipTakesASlice) {
     const auto removeSpecial = [&](int x, int y) {
         const auto chip = ball(x, y);
         chip->setBlower(ChipTypes::COMB_4X_HORIZONTAL);
-        GVars::eventDispatcherMobile().dispatch(GameEvents::BALL_BLOWED, chip.get());
+        context().bus().dispatch(GameEvents::BALL_BLOWED, chip.get());
     };
     removeSpecial(4, 0);
     EXPECT_EQ(dish->sliceLeft(), 8) << "far from the dish";
@@ -98,7 +98,7 @@ TEST_F(CompositeBlockers, APieCollectsItsColoursAndThenBlastsTheField) {
             onTheField.push_back(ball);
         }
     }
-    GVars::eventDispatcherMobile().dispatch(GameEvents::MOVE_END_2);
+    context().bus().dispatch(GameEvents::MOVE_END_2);
     wait(1);
     awaitTurn();
     EXPECT_FALSE(blockerAt(0, 1));
@@ -116,7 +116,7 @@ TEST_F(CompositeBlockers, APiesDropsLeaveHeadingForTheirTargets) {
     for (const int color : {1, 2, 3, 4, 5}) {
         pie->blowPart(color);
     }
-    GVars::eventDispatcherMobile().dispatch(GameEvents::MOVE_END_2);
+    context().bus().dispatch(GameEvents::MOVE_END_2);
     wait(0.05);
     // Only the three neighbours are aimed at so far: the ones above and below point opposite ways.
     std::vector<double> cosines;
@@ -149,7 +149,7 @@ TEST_F(CompositeBlockers, MarkersRideTheirWrappersUntilTheWrapperGoes) {
     marker->blow();
     EXPECT_EQ(blockerAt(4, 1), marker) << "until the falls end it cannot be hit";
     field->setActiveBallsCount(0);
-    GVars::eventDispatcherMobile().dispatch(GameEvents::ALL_BALLS_FELLDOWN);
+    context().bus().dispatch(GameEvents::ALL_BALLS_FELLDOWN);
     marker->blow();
     EXPECT_FALSE(blockerAt(4, 1));
     EXPECT_TRUE(manager->markers().empty());

@@ -147,10 +147,10 @@ TEST_F(LayeredBlockers, AMouldHoldsTheTurnWhileItsBallSlidesIn) {
     start({"5 6 5 H H", "2 3 1 H H", "F3 1 4 H H"});
     // As a reshuffle leaves it: a ball of the mould's colour above it, and the field idle.
     ball(0, 1)->setColorId(3);
-    GVars::setState(GameStates::IDLE);
-    GVars::eventDispatcherMobile().dispatch(GameEvents::FIELD_SHUFFLED);
+    context().level().setState(GameStates::IDLE);
+    context().bus().dispatch(GameEvents::FIELD_SHUFFLED);
     wait(1.5);
-    EXPECT_NE(GVars::state(), GameStates::READY_FOR_TURN) << "no move may start over the ball that goes";
+    EXPECT_NE(context().level().state(), GameStates::READY_FOR_TURN) << "no move may start over the ball that goes";
     EXPECT_TRUE(awaitTurn());
     EXPECT_FALSE(blockerAt(0, 0));
     EXPECT_TRUE(ChipTypes::isBallBlowLine(ball(0, 0)->type()));

@@ -93,11 +93,11 @@ TEST_F(BlastTest, ABlastThatOutlastsTheStartOfTheEndSequenceGivesBackItsActiveCh
     startWith({{{4, 4}, "h6"}});
     ball(4, 4)->blow();
     ASSERT_EQ(GameChipBlowManager::activeCount(), 1);
-    GVars::setEndGameInitialized(true);
+    context().level().endGameInitialized = true;
     ASSERT_TRUE(waitUntil([] { return GameChipBlowManager::activeCount() == 0; }, 5));
     wait(1);
     EXPECT_EQ(field->activeBallsCount(), 0);
-    GVars::setEndGameInitialized(false);
+    context().level().endGameInitialized = false;
 }
 
 TEST_F(BlastTest, BeamsAreClippedToTheFieldAndRingsAreNot) {

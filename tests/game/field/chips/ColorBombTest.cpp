@@ -23,7 +23,7 @@ protected:
                   }),
                   0);
         EXPECT_TRUE(field->layerForeground->visible());
-        EXPECT_FALSE(BallBombMobile::animationPlaying() || GVars::bombBlowing());
+        EXPECT_FALSE(BallBombMobile::animationPlaying() || context().level().bombBlowing);
     }
 };
 
@@ -101,18 +101,19 @@ TEST_P(ColorBombTest, ABombThatABlastHitsWithNoColourLeftStillGoes) {
     const Ref<BallMobile> bomb = ball(3, 0);
     ball(0, 0)->blow();
     EXPECT_TRUE(waitUntil([&] { return bomb->destroyed() || !bomb->parent(); }));
-    EXPECT_TRUE(waitUntil([&] { return GVars::state() != GameStates::BUSY && field->activeBallsCount() == 0; }));
+    EXPECT_TRUE(
+        waitUntil([&] { return context().level().state() != GameStates::BUSY && field->activeBallsCount() == 0; }));
 }
 
 TEST_P(ColorBombTest, ALevelLeftInMidBlastLeavesNothingBehind) {
     startWith({{{4, 4}, "m5"}, {{5, 4}, "m5"}});
     swap({4, 4}, {5, 4});
     // Left at the first frame of the blast, with nearly all of its targets still to be hit.
-    ASSERT_TRUE(waitUntil([] { return BallBombMobile::animationPlaying() && GVars::bombBlowing(); }));
+    ASSERT_TRUE(waitUntil([] { return BallBombMobile::animationPlaying() && context().level().bombBlowing; }));
     ASSERT_LT(cellsHitBy(ChipTypes::BOMB).size(), 10U);
     leave();
     EXPECT_FALSE(BallBombMobile::animationPlaying());
-    EXPECT_FALSE(GVars::bombBlowing());
+    EXPECT_FALSE(context().level().bombBlowing);
     // It fires at once only if no bomb of the old field still counts as blowing.
     startWith({{{4, 4}, "m5"}});
     ball(4, 4)->activate();

@@ -39,11 +39,11 @@ protected:
         launchIntoLevel(3, level);
         awaitTurn();
         // As when the goals' banner closes.
-        GVars::setInitialized(true);
-        _scope.listen(GVars::eventDispatcherMobile(), GameEvents::BALL_BLOWING, callback([this](BallMobile* blown) {
+        context().level().initialized = true;
+        _scope.listen(context().bus(), GameEvents::BALL_BLOWING, callback([this](BallMobile* blown) {
                           hits.push_back({blown->position(), blown->blower()});
                       }));
-        _scope.listen(GVars::eventDispatcherMobile(), GameEvents::BLOCKER_BLOWED_TASK,
+        _scope.listen(context().bus(), GameEvents::BLOCKER_BLOWED_TASK,
                       callback([this](const Value& data) { counted.push_back(data["type"].toString()); }));
     }
 
@@ -63,10 +63,10 @@ protected:
         std::vector<std::string> answers;
         Scope scope;
         for (const EventName answer : {QueueEvent::ACTION_COMPLETE, QueueEvent::DEFAULT_COMLETE}) {
-            scope.listen(GVars::eventDispatcherMobile(), answer,
+            scope.listen(context().bus(), answer,
                          callback([&answers, answer] { answers.emplace_back(answer.text()); }));
         }
-        GVars::eventDispatcherMobile().dispatch(step);
+        context().bus().dispatch(step);
         wait(seconds);
         return answers;
     }
@@ -79,7 +79,7 @@ protected:
         return left;
     }
 
-    static Ref<BallMobile> ball(int x, int y) { return GVars::field()->balls[{x, y}]; }
+    static Ref<BallMobile> ball(int x, int y) { return context().level().field->balls[{x, y}]; }
 
     struct Hit {
         GridPoint cell;
@@ -110,7 +110,8 @@ const PlayedField::Rows PLAIN_ROWS = {
 };
 
 bool playTheSpareMove() {
-    return GVars::field()->swapBalls(GVars::field()->balls[{1, 8}], GVars::field()->balls[{1, 7}]);
+    return context().level().field->swapBalls(context().level().field->balls[{1, 8}],
+                                              context().level().field->balls[{1, 7}]);
 }
 
 PlayedField::Rows with(PlayedField::Rows rows, GridPoint cell, const std::string& symbol) {
@@ -254,7 +255,7 @@ TEST_F(Obstacles, AHiddenObjectPlacedAtRandomFindsTheOnePlaceThatFits) {
     // The lowest special glass of the column has no neighbour under special glass.
     start(with(with(with(PLAIN_ROWS, {0, 0}, "4,sp1"), {0, 2}, "3,sp1"), {0, 3}, "1,sp1"),
           R"({"T": 32, "sg": 2, "lC": {"tsr": 1}})");
-    const auto& layer = GVars::field()->layerSpecialRoot;
+    const auto& layer = context().level().field->layerSpecialRoot;
     ASSERT_EQ(layer->numChildren(), 1);
     const auto* object = as<SpecialRootChip>(layer->getChildAt(0));
     ASSERT_TRUE(object);
@@ -282,25 +283,23 @@ TEST_F(Obstacles, DropsThatAHelperCollectsCountOnceForTheirGoalAndLeave) {
     // The helper's copies start from cell (0, 0), whose net they must leave alone.
     start(with(PLAIN_ROWS, {0, 0}, "4,9"),
           R"({"T": 5, "i": ["0", "5"], "h": {"id": "6", "t": {"b1": 14}, "hTP": {"ig": "100"}}})");
-    const auto net = GVars::field()->blockers[GridPoint{0, 0}];
+    const auto net = context().level().field->blockers[GridPoint{0, 0}];
     ASSERT_TRUE(net);
     const int before = ScoresManager::current();
     int collected = 0;
     int finished = 0;
     Scope scope;
-    scope.listen(GVars::eventDispatcherMobile(), GameEvents::DROP_CHIP_COLLECTED,
-                 callback([&collected] { ++collected; }));
-    scope.listen(GVars::eventDispatcherMobile(), GameEvents::HELPER_ACTION_FINISH,
-                 callback([&finished] { ++finished; }));
-    GVars::eventDispatcherMobile().dispatch(GameEvents::HELPER_ACTION, Value::map({{"id", 6}}));
+    scope.listen(context().bus(), GameEvents::DROP_CHIP_COLLECTED, callback([&collected] { ++collected; }));
+    scope.listen(context().bus(), GameEvents::HELPER_ACTION_FINISH, callback([&finished] { ++finished; }));
+    context().bus().dispatch(GameEvents::HELPER_ACTION, Value::map({{"id", 6}}));
     EXPECT_TRUE(waitUntil([&finished] { return finished == 1; }, 5));
     EXPECT_TRUE(settle());
     wait(3);
     EXPECT_EQ(collected, 2);
     EXPECT_THAT(goalsLeft(), Contains("1=3"));
     EXPECT_EQ(ScoresManager::current() - before, 20000);
-    EXPECT_EQ(GVars::field()->blockers[(GridPoint{0, 0})], net) << "the net was hit";
-    EXPECT_EQ(GVars::field()->flyChipsCount(), 0);
+    EXPECT_EQ(context().level().field->blockers[(GridPoint{0, 0})], net) << "the net was hit";
+    EXPECT_EQ(context().level().field->flyChipsCount(), 0);
 }
 
 TEST_F(Obstacles, ASliceThatNoGoalCountsLeavesItsDishWithABurst) {
@@ -309,11 +308,11 @@ TEST_F(Obstacles, ASliceThatNoGoalCountsLeavesItsDishWithABurst) {
         rows = with(rows, part, "D");
     }
     start(rows, R"({"T": 32, "lC": {"tcb": 1}})");
-    const Ref<BlockerDish> dish = as<BlockerDish>(GVars::field()->blockers[(GridPoint{3, 5})].get());
+    const Ref<BlockerDish> dish = as<BlockerDish>(context().level().field->blockers[(GridPoint{3, 5})].get());
     ASSERT_TRUE(dish);
     const auto bursts = [] {
         int count = 0;
-        const auto& layer = *GVars::field()->layerForeground;
+        const auto& layer = *context().level().field->layerForeground;
         for (int index = 0; index < layer.numChildren(); ++index) {
             count += is<GameChipView>(layer.getChildAt(index)) ? 1 : 0;
         }
@@ -345,14 +344,14 @@ TEST_F(Obstacles, ATimeBombCountsSpentMovesDownAndLosesTheLevelAtZero) {
     ASSERT_TRUE(playTheSpareMove());
     EXPECT_TRUE(awaitTurn());
     EXPECT_EQ(bomb->movesLeft(), 1);
-    GVars::eventDispatcherMobile().dispatch(GameEvents::NEW_TURN_READY);
+    context().bus().dispatch(GameEvents::NEW_TURN_READY);
     EXPECT_EQ(bomb->movesLeft(), 1) << "a turn without a spent move";
     bomb->setMovesLeft(98);
-    GVars::eventDispatcherMobile().dispatch(GameEvents::ADD_BOMB_TIME, 10);
+    context().bus().dispatch(GameEvents::ADD_BOMB_TIME, 10);
     EXPECT_EQ(bomb->movesLeft(), 100);
     bomb->setMovesLeft(1);
-    GVars::eventDispatcherMobile().dispatch(GameEvents::SWAP_BALL_SUCCESS);
-    GVars::eventDispatcherMobile().dispatch(GameEvents::NEW_TURN_READY);
+    context().bus().dispatch(GameEvents::SWAP_BALL_SUCCESS);
+    context().bus().dispatch(GameEvents::NEW_TURN_READY);
     EXPECT_EQ(bomb->movesLeft(), 0);
     EXPECT_TRUE(waitUntil([] { return GameTasksMobile::gameLogData()->r == GameLogData::LOOSE_REASON_TIMEBOMB; }, 5));
 }
@@ -370,7 +369,7 @@ class Crawlers : public Obstacles {
 protected:
     void startStep() {
         BallGingermanMobile::setMovesDecrased(true);
-        GVars::setInitialized(true);
+        context().level().initialized = true;
     }
 };
 
@@ -410,13 +409,13 @@ TEST_F(Crawlers, ACrawlerAboveAPortalsExitTakesNotTheBallThatTheCrawlerOnItsEntr
     EXPECT_EQ(entering->position(), (GridPoint{6, 5}));
     EXPECT_EQ(exit->position(), (GridPoint{2, 3}));
     EXPECT_EQ(above->position(), (GridPoint{6, 6})) << "the ball below it was on its way through the portal";
-    for (const GridPoint point : GVars::field()->balls.points()) {
-        if (const auto standing = GVars::field()->balls[point]) {
+    for (const GridPoint point : context().level().field->balls.points()) {
+        if (const auto standing = context().level().field->balls[point]) {
             EXPECT_EQ(standing->position(), point);
         }
     }
     for (const auto& crawler : {entering, exit, above}) {
-        EXPECT_EQ(GVars::field()->balls[crawler->position()], crawler);
+        EXPECT_EQ(context().level().field->balls[crawler->position()], crawler);
     }
 }
 
@@ -449,7 +448,7 @@ TEST_F(Crawlers, AnEasyCrawlerAtTheBottomLeavesWithoutCounting) {
     const auto crawler = ball(4, 0);
     bool isBlowed = false;
     Scope scope;
-    scope.listen(GVars::eventDispatcherMobile(), GameEvents::BALL_BLOWED,
+    scope.listen(context().bus(), GameEvents::BALL_BLOWED,
                  callback([&](BallMobile* blown) { isBlowed = isBlowed || blown == crawler; }));
     startStep();
     answersTo(QueueEvent::GINGERMAN_START);

@@ -41,7 +41,7 @@ protected:
         DisplayManager::loadStateAssets(assets, nullptr);
         step(2);
         _scope.listen(
-            GVars::eventDispatcherMobile(), GameEvents::BALL_BLOWING, callback([this](BallMobile* blown) {
+            context().bus(), GameEvents::BALL_BLOWING, callback([this](BallMobile* blown) {
                 hits.push_back({blown->position(), blown->colorId(), blown->blower(), blown->blowAnimDelay()});
             }));
     }

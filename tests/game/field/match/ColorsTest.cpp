@@ -21,8 +21,8 @@ using Progress = DynamicColorHelper::Progress;
 class Colors : public PlayedField {
 protected:
     static Grid<int> generate(const Rows& rows, std::string_view settings) {
-        GVars::setCurrentLevel(make<LevelInfo>(levelOf(rows, settings)));
-        return FieldGenerator::generateField(0, GVars::currentLevel()->map());
+        context().flags().currentLevel = make<LevelInfo>(levelOf(rows, settings));
+        return FieldGenerator::generateField(0, context().flags().currentLevel->map());
     }
 
     static std::map<int, int> draw(std::string_view weights, int previous = 0) {
@@ -280,13 +280,13 @@ TEST_F(Colors, KindsSpawnAfterTheirTurnsAndUpToTheirLimit) {
     const auto spawnPoint = make<CreationCellMobile>(0);
     const auto spawnsLicoriceAfter = [&](int turns) {
         while (turns-- > 0) {
-            GVars::setState(GameStates::BUSY);
-            GVars::setState(GameStates::READY_FOR_TURN);
+            context().level().setState(GameStates::BUSY);
+            context().level().setState(GameStates::READY_FOR_TURN);
         }
         const auto chip = make<GameChip>();
         chip->setType(ChipTypes::SIMPLE);
         spawnPoint->setLastChipCreated(chip);
-        GVars::eventDispatcherMobile().dispatch(GameEvents::BALL_CREATED, Value::map({{"cell", spawnPoint}}));
+        context().bus().dispatch(GameEvents::BALL_CREATED, Value::map({{"cell", spawnPoint}}));
         return chip->type() == ChipTypes::LICORICE && chip->colorId() == 2;
     };
     EXPECT_FALSE(spawnsLicoriceAfter(1));

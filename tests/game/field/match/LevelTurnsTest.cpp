@@ -21,20 +21,20 @@ protected:
         awaitTurn();
     }
 
-    static Ref<BallMobile> ball(int x, int y) { return GVars::field()->balls[{x, y}]; }
+    static Ref<BallMobile> ball(int x, int y) { return context().level().field->balls[{x, y}]; }
 };
 
 TEST_F(LevelTurns, GoalsMetWithNoSwapLeftWinTheLevel) {
     start({"2 3 1", "1,d 1 4"}, R"({"T": 2, "g": 1, "s": [10, 20, 30]})");
-    ASSERT_TRUE(GVars::field()->swapBalls(ball(2, 1), ball(2, 0)));
-    EXPECT_TRUE(waitUntil([] { return GVars::endGameInitialized(); }, 30));
-    EXPECT_FALSE(GVars::field()->checkPossibleMoves());
+    ASSERT_TRUE(context().level().field->swapBalls(ball(2, 1), ball(2, 0)));
+    EXPECT_TRUE(waitUntil([] { return context().level().endGameInitialized; }, 30));
+    EXPECT_FALSE(context().level().field->checkPossibleMoves());
 }
 
 TEST_F(LevelTurns, ABlastCountsEachBallAndEachGlassOnItsWayOnce) {
     start({"2 3 1 H 5 6 5 H", "1 1 4 2,d 6,d 5,d 2,d 3"}, R"({"T": 66, "g": 9, "cM": {"b2": 9}})");
     ball(1, 0)->replaceBy(as<BallMobile>(ChipTypes::getChipByType(ChipTypes::COMB_4X_HORIZONTAL, 1)));
-    ASSERT_TRUE(GVars::field()->swapBalls(ball(2, 1), ball(2, 0)));
+    ASSERT_TRUE(context().level().field->swapBalls(ball(2, 1), ball(2, 0)));
     awaitTurn();
     std::vector<int> left;
     for (const auto& condition : LevelGoals::getTasksConditions()) {
@@ -59,7 +59,7 @@ TEST_F(LevelTurns, AnIdlePlayerIsShownAMoveUntilTheNextSwap) {
     EXPECT_FALSE(waitUntil(pulses, 5.5));
     EXPECT_TRUE(waitUntil(pulses, 2));
 
-    ASSERT_TRUE(GVars::field()->swapBalls(ball(4, 1), ball(5, 1)));
+    ASSERT_TRUE(context().level().field->swapBalls(ball(4, 1), ball(5, 1)));
     wait(1);
     EXPECT_FALSE(waitUntil(pulses, 5));
     EXPECT_TRUE(waitUntil(pulses, 4)) << "a swap that came back leaves the player idle again";

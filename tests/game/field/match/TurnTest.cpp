@@ -121,12 +121,12 @@ TEST_F(Turn, ACascadeCostsNoFurtherMove) {
 
 TEST_F(Turn, AStepThatActsHoldsTheQueueUntilTheFieldHasSettled) {
     start(ONE_MATCH);
-    auto& bus = GVars::eventDispatcherMobile();
+    auto& bus = context().bus();
     bus.removeEventListeners(QueueEvent::BOSS_ACTION);
     listenTo({QueueEvent::BOSS_ACTION, QueueEvent::BOSS_SPLASH_ANIM, GameEvents::MOVE_END});
     swap({2, 1}, {2, 0});
     wait(5);
-    EXPECT_EQ(GVars::state(), GameStates::BUSY);
+    EXPECT_EQ(context().level().state(), GameStates::BUSY);
     EXPECT_THAT(std::exchange(heard, {}), ElementsAre("MOVE_END", "queueEventbossStart"));
 
     bus.dispatch(QueueEvent::ACTION_COMPLETE);
@@ -197,7 +197,7 @@ TEST_F(Turn, BallsThatATeleportWouldTakeRoundForEverComeToRest) {
         return std::vector<BallMobile*>{ball(0, 2).get(), ball(0, 1).get(), ball(1, 0).get()};
     };
     start({"e,z H H 5 6 5", "3 H H 2 3 1", "H 4,Z H 1 1 4"});
-    ASSERT_EQ(GVars::state(), GameStates::READY_FOR_TURN);
+    ASSERT_EQ(context().level().state(), GameStates::READY_FOR_TURN);
     EXPECT_EQ(std::ranges::count(ringBalls(), nullptr), 1);
     expectBallsOnTheirCells();
 
@@ -229,7 +229,7 @@ TEST_F(Turn, AFieldWithoutAMoveIsReshuffledAndRecoloredIfNeedBe) {
         listenTo({GameEvents::FIELD_SHUFFLED});
         heard.clear();
         wait(1.2);
-        EXPECT_EQ(GVars::state(), GameStates::BUSY);
+        EXPECT_EQ(context().level().state(), GameStates::BUSY);
         await("the reshuffle's end", [&] { return !heard.empty(); });
         std::map<int, int> counts;
         for (const auto& free : FieldMobile::getAllFreeBall()) {
@@ -290,9 +290,9 @@ TEST_F(Turn, LeavingInMidCascadeLeavesNothingBehind) {
         EXPECT_EQ(moves(), 30);
         swap({2, 1}, {2, 0});
         wait(seconds);
-        GVars::setBombBlowing(true);
+        context().level().bombBlowing = true;
         leave();
-        EXPECT_FALSE(GVars::bombBlowing());
+        EXPECT_FALSE(context().level().bombBlowing);
         listenTo({GameEvents::STATE_CHANGE});
         heard.clear();
         wait(8);
@@ -326,7 +326,7 @@ TEST_F(Turn, ALevelThatCannotBeBuiltIsRefused) {
 TEST_F(Turn, AFullFieldStaysWholeOverManyMoves) {
     start(FULL, R"({"c": "111111111", "bC": 5})");
     for (int turn = 0; turn < 12; ++turn) {
-        await("a move", [&] { return !GVars::inputBlocked() && field->checkPossibleMoves(); });
+        await("a move", [&] { return !context().level().inputBlocked() && field->checkPossibleMoves(); });
         playHint();
         EXPECT_EQ(field->layerBalls->numChildren(), 81);
         expectBallsOnTheirCells();

@@ -17,7 +17,7 @@ using testing::IsEmpty;
 
 class Balls : public BareField {
 protected:
-    Balls() { GVars::setState(GameStates::READY_FOR_TURN); }
+    Balls() { context().level().setState(GameStates::READY_FOR_TURN); }
 
     Point centerOf(const BallMobile* ball) const { return field->localToGlobal(ball->centerPosition()); }
 };
@@ -108,10 +108,10 @@ TEST_F(Balls, ARemovalRunsOnceAndHoldsTheFieldUntilItsEnd) {
     const auto ball = addBall({2, 2});
     ball->addTime();
     listenTo({GameEvents::BALL_BLOWING, GameEvents::BALL_ADD_TIME, GameEvents::BALL_BLOWED, GameEvents::BALL_REMOVED});
-    GVars::eventDispatcherMobile().addEventListener(GameEvents::BALL_BLOWED, callback([this](BallMobile* blown) {
-                                                        EXPECT_TRUE(blown->destroyed() && !cell(2, 2).ball());
-                                                        EXPECT_EQ(field->activeBallsCount(), 0);
-                                                    }));
+    context().bus().addEventListener(GameEvents::BALL_BLOWED, callback([this](BallMobile* blown) {
+                                         EXPECT_TRUE(blown->destroyed() && !cell(2, 2).ball());
+                                         EXPECT_EQ(field->activeBallsCount(), 0);
+                                     }));
 
     ball->setIsMoved(true);
     ball->blow();
@@ -185,10 +185,10 @@ TEST(BallTweenDataTest, EachLandingPhaseTakesItsOwnEntriesAndTheStopOnlyItsTime)
 }
 
 TEST_F(Balls, CountForTheBossesColoursBeforeTheCollectedOnes) {
-    GVars::currentLevel()->setCollectModeConditions(Value::map({{"b2", 5}, {"tl", 1}}));
+    context().flags().currentLevel->setCollectModeConditions(Value::map({{"b2", 5}, {"tl", 1}}));
     EXPECT_TRUE(make<BallMobile>(2)->isTaskAvailable());
     EXPECT_FALSE(make<BallMobile>(3)->isTaskAvailable());
-    GVars::currentLevel()->setBossModeConditions(Value::map({{"b3", 0}}));
+    context().flags().currentLevel->setBossModeConditions(Value::map({{"b3", 0}}));
     EXPECT_FALSE(make<BallMobile>(2)->isTaskAvailable());
     EXPECT_TRUE(make<BallMobile>(3)->isTaskAvailable());
 }
@@ -265,25 +265,25 @@ TEST_F(Balls, ASwapInAForbiddenDirectionIsToBeTakenBack) {
 }
 
 TEST_F(Balls, TheLastOneToSwapBackMakesTheFieldReady) {
-    GVars::setState(GameStates::BUSY);
+    context().level().setState(GameStates::BUSY);
     addBall({2, 2})->swapBall();
     addBall({3, 2})->swapBall(false, 0.5);
     wait(0.3);
-    EXPECT_TRUE(GVars::inputBlocked());
+    EXPECT_TRUE(context().level().inputBlocked());
     wait(0.3);
-    EXPECT_FALSE(GVars::inputBlocked());
+    EXPECT_FALSE(context().level().inputBlocked());
 }
 
 TEST_F(Balls, InputNeedsMovesOrTimeAndALevelThatGoesOn) {
     listenTo({GameEvents::STATE_CHANGE});
-    GVars::setState(GameStates::READY_FOR_TURN);
+    context().level().setState(GameStates::READY_FOR_TURN);
     EXPECT_THAT(heard, IsEmpty());
     Main::userModel()->setMoves(0);
-    EXPECT_TRUE(GVars::inputBlocked());
-    GVars::currentLevel()->setTime(30);
-    EXPECT_FALSE(GVars::inputBlocked());
-    GVars::setEndGameInitialized(true);
-    EXPECT_TRUE(GVars::inputBlocked());
+    EXPECT_TRUE(context().level().inputBlocked());
+    context().flags().currentLevel->setTime(30);
+    EXPECT_FALSE(context().level().inputBlocked());
+    context().level().endGameInitialized = true;
+    EXPECT_TRUE(context().level().inputBlocked());
 }
 
 TEST_F(Balls, AreMadeByTypeAndByGoalKey) {

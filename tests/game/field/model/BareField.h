@@ -10,11 +10,11 @@ namespace skyrowan {
 class BareField : public FieldStage {
 protected:
     BareField() {
-        GVars::setCurrentLevel(make<LevelInfo>());
+        context().flags().currentLevel = make<LevelInfo>();
         Main::userModel()->setMoves(10);
         field = make<FieldMobile>();
-        GVars::eventDispatcherMobile().removeEventListeners();
-        GVars::setField(field);
+        context().bus().removeEventListeners();
+        context().level().field = field;
         root().addChild(field);
         field->initTopLists(9);
         FieldMatchChecker::setMatrix(std::make_shared<Grid<int>>(9));

@@ -10,32 +10,32 @@ using testing::IsEmpty;
 class GameState : public FieldStage {};
 
 TEST_F(GameState, AChangeIsHeardBeforeTheMoveThatItCompletesAndANestedOneWins) {
-    GVars::setState(GameStates::BUSY);
+    context().level().setState(GameStates::BUSY);
     listenTo({GameEvents::STATE_CHANGE, GameActionEvent::MOVE_END});
-    GVars::setState(GameStates::BUSY);
+    context().level().setState(GameStates::BUSY);
     EXPECT_THAT(heard, IsEmpty());
 
-    GVars::setState(GameStates::READY_FOR_TURN);
+    context().level().setState(GameStates::READY_FOR_TURN);
     EXPECT_THAT(std::exchange(heard, {}), ElementsAre("STATE_CHANGE", "MOVE_END"));
 
-    GVars::setState(GameStates::IDLE);
+    context().level().setState(GameStates::IDLE);
     Scope scope;
-    scope.listen(GVars::eventDispatcherMobile(), GameEvents::STATE_CHANGE, callback([] {
-                     if (GVars::state() == GameStates::READY_FOR_TURN) {
-                         GVars::setState(GameStates::BUSY);
+    scope.listen(context().bus(), GameEvents::STATE_CHANGE, callback([] {
+                     if (context().level().state() == GameStates::READY_FOR_TURN) {
+                         context().level().setState(GameStates::BUSY);
                      }
                  }));
     heard.clear();
-    GVars::setState(GameStates::READY_FOR_TURN);
+    context().level().setState(GameStates::READY_FOR_TURN);
     EXPECT_THAT(heard, ElementsAre("STATE_CHANGE", "STATE_CHANGE"));
-    EXPECT_EQ(GVars::state(), GameStates::BUSY);
+    EXPECT_EQ(context().level().state(), GameStates::BUSY);
 }
 
 class FieldEvents : public PlayedField {};
 
 TEST_F(FieldEvents, ALevelsListenersOfItsOwnEventsEndWithItsField) {
     start({"2 3 1 H 5 6 5", "1 1 4 H 6 5 6"});
-    auto& bus = GVars::eventDispatcherMobile();
+    auto& bus = context().bus();
     int heardAfterwards = 0;
     bool movesEndedAtTheEnd = true;
     Scope scope;
@@ -57,8 +57,8 @@ TEST(GameStateApart, TheSeedAloneDecidesTheStartingField) {
                                                      R"({"id": 3, "bC": 5, "c": "111111111"})");
             game.launchIntoLevel(3, level);
             Value colors = Value::list({});
-            for (const GridPoint point : GVars::field()->balls.points()) {
-                colors.push(GVars::field()->balls[point]->colorId());
+            for (const GridPoint point : context().level().field->balls.points()) {
+                colors.push(context().level().field->balls[point]->colorId());
             }
             return colors;
         });

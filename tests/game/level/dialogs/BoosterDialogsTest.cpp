@@ -10,7 +10,6 @@
 #include "game/player/Ledger.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 #include "game/shop/ShopItem.h"
@@ -31,8 +30,9 @@ protected:
 
     void play() {
         launchIntoLevel(LEVEL, plainLevel(LEVEL));
-        ASSERT_TRUE(
-            await("a turn", [] { return GVars::initialized() && GVars::state() == GameStates::READY_FOR_TURN; }));
+        ASSERT_TRUE(await("a turn", [] {
+            return context().level().initialized && context().level().state() == GameStates::READY_FOR_TURN;
+        }));
         wait(1);
     }
 

@@ -229,7 +229,7 @@ TEST_F(LeaderboardTest, AGuestsConnectClosesTheDialogAndAsksForALoginWhichSaysTh
 }
 
 TEST_F(LeaderboardTest, OnlyTheMainMapOffTheLevelScreenHasThePanel) {
-    GVars::setRealm("Realm1");
+    context().flags().realm = "Realm1";
     EXPECT_FALSE(Leaderboard::needToShow());
 }
 

@@ -9,7 +9,6 @@
 #include "game/rules/farm/HelperUnlockPopup.h"
 #include "game/rules/farm/HelperUnlockPreviewController.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameStates.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
@@ -27,7 +26,8 @@ protected:
 
     void awaitTurn() {
         await("the first turn", [] {
-            return GVars::state() == GameStates::READY_FOR_TURN && !context().one<DialogManager>().currentDialog();
+            return context().level().state() == GameStates::READY_FOR_TURN &&
+                   !context().one<DialogManager>().currentDialog();
         });
     }
 };
@@ -76,9 +76,9 @@ TEST_F(LevelDialogVariantsTest, TheUnlockPopupCallsBackOnceAndOnlyOnTheMainMap) 
     pressBack();
     wait(1);
     EXPECT_EQ(closed, 1);
-    GVars::setRealm("NoSuchRealm");
+    context().flags().realm = "NoSuchRealm";
     EXPECT_EQ(HelperUnlockPreviewController::helperIdForShowUnlockPreview(), -1);
-    GVars::setRealm(Realms::REGULAR);
+    context().flags().realm = Realms::REGULAR;
 }
 
 TEST_F(LevelDialogVariantsTest, AResultDialogShowsTheDragonOfAHelperLevelAndElseTheHeroine) {
@@ -88,7 +88,7 @@ TEST_F(LevelDialogVariantsTest, AResultDialogShowsTheDragonOfAHelperLevelAndElse
         const char* kept;
     } cases[] = {{6, LevelCharacters::GIRL}, {3, LevelCharacters::HELPER}};
     for (const auto& [level, kept] : cases) {
-        GVars::setCurrentLevel(LevelHelper::getLevelById(level));
+        context().flags().currentLevel = LevelHelper::getLevelById(level);
         for (const char* name : {"LevelCompleteMobile", "LevelCompleteSoftCurrency", "LevelFailedMobile"}) {
             const auto view = make<DialogView>(DialogView::configOf(name));
             LevelCharacters::choose(*view);
@@ -108,7 +108,7 @@ TEST_F(LevelDialogVariantsTest, AResultDialogShowsTheDragonOfAHelperLevelAndElse
 
 TEST_F(LevelDialogVariantsTest, AnEasingCountsItsShareOfTheBossesLife) {
     launchIntoLevel(2);
-    LevelInfo& level = *GVars::currentLevel();
+    LevelInfo& level = *context().flags().currentLevel;
     level.setBossLife(55);
     const LevelEasingData lifeOnly{.cost = 100, .bossLife = 10};
     EXPECT_EQ(LevelStartBossMobile::bonusPercent(&lifeOnly), 18);

@@ -21,7 +21,6 @@
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
@@ -75,7 +74,8 @@ protected:
     }
 
     void awaitTurn() {
-        await("the first turn", [] { return GVars::state() == GameStates::READY_FOR_TURN && !shown<DialogMobile>(); });
+        await("the first turn",
+              [] { return context().level().state() == GameStates::READY_FOR_TURN && !shown<DialogMobile>(); });
     }
     void open(DialogMobile* dialog, const auto&... params) {
         awaitTurn();
@@ -131,11 +131,11 @@ TEST_F(LevelDialogsTest, EveryDialogNamesTheGoalsThatTheLevelAsksFor) {
          {"Defeat the boss", "Clear stars and hearts", scoreGoal},
          true},
     };
-    const int shipped = GVars::currentLevel()->type();
-    GVars::currentLevel()->setBossModeConditions(Value::map({{"b3", 0}, {"b4", 0}}));
+    const int shipped = context().flags().currentLevel->type();
+    context().flags().currentLevel->setBossModeConditions(Value::map({{"b3", 0}, {"b4", 0}}));
     for (const Case& one : cases) {
         SCOPED_TRACE(one.addedFlags);
-        GVars::currentLevel()->setType(one.isAlone ? one.addedFlags : shipped | one.addedFlags);
+        context().flags().currentLevel->setType(one.isAlone ? one.addedFlags : shipped | one.addedFlags);
         std::vector<std::string> banner;
         const auto dialog = make<GameTasksDialog>();
         open(dialog);
@@ -182,7 +182,7 @@ TEST_F(LevelDialogsTest, PlayStartsTheLevelOnceAfterTheDialogHasGone) {
 
 TEST_F(LevelDialogsTest, ALevelThatCannotBeBuiltIsNotStarted) {
     openStart();
-    GVars::currentLevel()->setMap({});
+    context().flags().currentLevel->setMap({});
     tapOn(LevelStartMobile::PLAY_BUTTON_NAME);
     EXPECT_TRUE(shown<AlertMobile>());
     EXPECT_TRUE(started.empty());
@@ -233,9 +233,9 @@ TEST_F(LevelDialogsTest, AStartBoosterThatThePlayerCannotHaveYetTakesNoSlot) {
 
 TEST_F(LevelDialogsTest, TheStarsThatWereEarnedLightOneAfterAnotherAsTheScoreCountsUp) {
     awaitTurn();
-    GVars::setCurrentLevel(LevelHelper::getLevelById(1));
+    context().flags().currentLevel = LevelHelper::getLevelById(1);
     // The score of the third star itself, which does not exceed it.
-    const double score = GVars::currentLevel()->scores().back();
+    const double score = context().flags().currentLevel->scores().back();
     const std::string finalScore = Language::formatNumber(score);
     ScoresManager::setCurrent(score);
     DialogManager::showDialog(make<LevelCompleteMobile>());
@@ -330,7 +330,7 @@ TEST_F(LevelDialogsTest, QuittingALevelLeadsToTheFailedDialog) {
     MobileRoot::shown<MapState>()->selectLevel(LevelHelper::getLevelData(LEVEL));
     wait(SETTLING);
     tapOn(LevelStartMobile::PLAY_BUTTON_NAME);
-    await("the level", [] { return GVars::field() != nullptr; });
+    await("the level", [] { return context().level().field != nullptr; });
     ASSERT_TRUE(quit());
     const Ref<LevelFailedMobile> dialog = shown<LevelFailedMobile>();
     tapOn("interactiveLayer.buttonMain");
@@ -355,7 +355,8 @@ TEST_F(LevelDialogsTest, TheAllGoalsBannerClosesByItselfUnlessItsTimeIsNegative)
 TEST(LevelDialogsOnAShortScreen, TheOutOfMovesOfferFitsOnTheScreen) {
     Harness game({.boot = Boot::Nothing, .host = {.width = 768, .height = 1024}});
     game.launchIntoLevel(6);
-    game.await("the first turn", [] { return GVars::state() == GameStates::READY_FOR_TURN && !shownDialog(); });
+    game.await("the first turn",
+               [] { return context().level().state() == GameStates::READY_FOR_TURN && !shownDialog(); });
     LevelFailedIngameMobile::initInfo(callback([](bool) {}));
     ASSERT_TRUE(game.await("the offer", [] { return shownDialog() && shownDialog()->isReady(); }));
     const Ref<DisplayObject> offer = shownDialog()->view()->getDisplayByName("interactiveLayer.offerContainer");

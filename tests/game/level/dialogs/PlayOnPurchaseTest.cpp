@@ -13,7 +13,6 @@
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/server/ServerAPI.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/session/GameLogData.h"
 #include "game/shell/Main.h"
@@ -51,7 +50,7 @@ protected:
         launchIntoLevel(levelId);
         // The goals' banner and the boss's greeting go by themselves.
         ASSERT_TRUE(await("the first turn", [] {
-            return GVars::initialized() && GVars::state() == GameStates::READY_FOR_TURN &&
+            return context().level().initialized && context().level().state() == GameStates::READY_FOR_TURN &&
                    !context().one<DialogManager>().currentDialog();
         }));
         Ledger::settle(Ledger::COINS, coins, "test");
@@ -60,24 +59,24 @@ protected:
     /// The last move spent: the field settles with none left.
     static void runOutOfMoves() {
         Main::userModel()->setMoves(0);
-        GVars::setState(GameStates::IDLE);
-        GVars::field()->moveEnd();
+        context().level().setState(GameStates::IDLE);
+        context().level().field->moveEnd();
     }
 
     /// A kettle with one move to go, which the next spent move boils over.
     static Ref<BallTimebombMobile> boilOver() {
         const GridPoint cell{4, 4};
-        GVars::field()->balls[cell]->destroy();
+        context().level().field->balls[cell]->destroy();
         const Ref<BallTimebombMobile> kettle = as<BallTimebombMobile>(ChipTypes::getChipByType(ChipTypes::TIMEBOMB, 1));
-        GVars::field()->addBall(cell, kettle);
+        context().level().field->addBall(cell, kettle);
         return boilOverAgain(kettle);
     }
 
     /// The same kettle down to its last move once more, which the next spent move boils over.
     static Ref<BallTimebombMobile> boilOverAgain(const Ref<BallTimebombMobile>& kettle) {
         kettle->setMovesLeft(1);
-        GVars::eventDispatcherMobile().dispatch(GameEvents::SWAP_BALL_SUCCESS);
-        GVars::eventDispatcherMobile().dispatch(GameEvents::NEW_TURN_READY);
+        context().bus().dispatch(GameEvents::SWAP_BALL_SUCCESS);
+        context().bus().dispatch(GameEvents::NEW_TURN_READY);
         return kettle;
     }
 
@@ -127,7 +126,7 @@ TEST_P(PlayOnPurchaseTest, BoughtByTouchesItGivesWhatItCharges) {
             continue;
         }
         ASSERT_TRUE(await("the level resumed", [] {
-            return GVars::state() == GameStates::READY_FOR_TURN && isOfferGone() &&
+            return context().level().state() == GameStates::READY_FOR_TURN && isOfferGone() &&
                    !context().one<DialogManager>().currentDialog();
         }));
         EXPECT_TRUE(ServerAPI::getIsGameStarted());
@@ -181,7 +180,7 @@ TEST_F(PlayOnPurchaseTest, ShortOfCoinsThePlayerTopsUpInTheBankAndThenPlaysOn) {
     ASSERT_TRUE(offer) << "the offer comes back once the bank has closed";
     tap(offer->view()->getDisplayByName(PlayOnDialog::MAIN_BUTTON_NAME).get());
     ASSERT_TRUE(await("the level resumed", [] {
-        return GVars::state() == GameStates::READY_FOR_TURN && isOfferGone() &&
+        return context().level().state() == GameStates::READY_FOR_TURN && isOfferGone() &&
                !context().one<DialogManager>().currentDialog();
     }));
     wait(ADDING);

@@ -7,7 +7,7 @@
 #include "game/rules/boosters/BoosterDecoration.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/session/BoosterEvent.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
@@ -31,8 +31,9 @@ protected:
 
     void play() {
         launchIntoLevel(LEVEL, plainLevel(LEVEL));
-        ASSERT_TRUE(
-            await("a turn", [] { return GVars::initialized() && GVars::state() == GameStates::READY_FOR_TURN; }));
+        ASSERT_TRUE(await("a turn", [] {
+            return context().level().initialized && context().level().state() == GameStates::READY_FOR_TURN;
+        }));
         wait(1);
     }
 
@@ -63,7 +64,7 @@ protected:
 
     void record() {
         for (const EventName name : {BoosterEvent::BOOSTER_CANCELED, BoosterEvent::BOOSTER_SELECTED}) {
-            scope.listen(GVars::eventDispatcherMobile(), name, callback([this, name](BoosterMobile& booster) {
+            scope.listen(context().bus(), name, callback([this, name](BoosterMobile& booster) {
                              events.push_back(fmt::format("{} {}", name.text(), booster.id()));
                          }));
         }

@@ -5,7 +5,7 @@
 #include "game/level/hud/BoosterSlot.h"
 #include "game/level/hud/BoostersPanel.h"
 #include "game/level/hud/GameHelpersPanel.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/states/StateView.h"
@@ -79,7 +79,7 @@ protected:
 TEST_F(HelperSlotsTest, NoHelperCoversACellOfTheBoard) {
     const auto& panels = *MobileRoot::instance().getCurrentStateView()->panels();
     const DialogView& helpers = *panels.getPanelController(GameHelpersPanel::PANEL_NAME)->view();
-    const FieldMobile& field = *GVars::field();
+    const FieldMobile& field = *context().level().field;
     int slots = 0;
     for (const auto& slot : helpers.getSpriteByName("helpers")->children()) {
         if (!slot->visible()) {

@@ -4,7 +4,6 @@
 #include "game/level/hud/GameStartDecorationPanel.h"
 #include "game/level/screen/GameStateView.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
@@ -24,7 +23,7 @@ TEST(StartDecorationPanelTest, AtLevel14TheDecorationPlaysOverTheFieldAndLeaves)
 
     game.wait(1);
     EXPECT_TRUE(dragon->visible() && panel->view()->stage());
-    EXPECT_GT(Harness::drawnAt(*screen, panel->view()), Harness::drawnAt(*screen, GVars::field()))
+    EXPECT_GT(Harness::drawnAt(*screen, panel->view()), Harness::drawnAt(*screen, context().level().field))
         << "the decoration is hidden under the field";
     const auto* banner = as<GameTasksDialog>(context().one<DialogManager>().currentDialog());
     ASSERT_TRUE(banner && banner->view()->stage());

@@ -12,7 +12,7 @@
 #include "game/rules/boosters/BoosterDecoration.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/session/BoosterEvent.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
@@ -35,12 +35,12 @@ protected:
 
     void play() {
         launchIntoLevel(LEVEL, plainLevel(LEVEL));
-        ASSERT_TRUE(
-            await("a turn", [] { return GVars::initialized() && GVars::state() == GameStates::READY_FOR_TURN; }));
+        ASSERT_TRUE(await("a turn", [] {
+            return context().level().initialized && context().level().state() == GameStates::READY_FOR_TURN;
+        }));
         wait(1);
         for (const EventName name : {BoosterEvent::BOOSTER_APPLIED, PersonageEvent::MOVE_OUT_COMPLETE}) {
-            scope.listen(GVars::eventDispatcherMobile(), name,
-                         callback([this, name] { events.emplace_back(name.text()); }));
+            scope.listen(context().bus(), name, callback([this, name] { events.emplace_back(name.text()); }));
         }
     }
 
@@ -73,13 +73,12 @@ protected:
             tap(slot->view());
         } else {
             BoosterMobile::getBoosterByType(id)->activate();
-            GVars::eventDispatcherMobile().dispatch(BoosterEvent::BOOSTER_SELECTED,
-                                                    Value(BoosterMobile::getBoosterByType(id)));
+            context().bus().dispatch(BoosterEvent::BOOSTER_SELECTED, Value(BoosterMobile::getBoosterByType(id)));
         }
         wait(1);
     }
 
-    static Point centreOf(GridPoint cell) { return GVars::field()->getCellBounds(cell.x, cell.y)->center(); }
+    static Point centreOf(GridPoint cell) { return context().level().field->getCellBounds(cell.x, cell.y)->center(); }
 
     Ref<IBoneAnimation> shown(std::string_view skeleton) const {
         const auto found = search().all<IBoneAnimation>(
@@ -150,7 +149,7 @@ TEST_F(BoosterBonesTest, ACancelPutsTheDragonBackAndAnotherBoostersUseChangesNot
     stock(120, 1);
     arm(1);
     ASSERT_TRUE(personage->isActive());
-    GVars::eventDispatcherMobile().dispatch(BoosterEvent::BOOSTER_APPLIED, Value(BoosterMobile::getBoosterByType(120)));
+    context().bus().dispatch(BoosterEvent::BOOSTER_APPLIED, Value(BoosterMobile::getBoosterByType(120)));
     EXPECT_TRUE(personage->isActive());
     EXPECT_TRUE(personage->view()->parent());
 

@@ -12,7 +12,6 @@
 #include "game/rules/bosses/BossActions.h"
 #include "game/rules/bosses/BossSplashAnimation.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/session/GameEvents.h"
 #include "game/session/QueueEvent.h"
 #include "game/shell/DisplayManager.h"
@@ -42,7 +41,7 @@ protected:
 
     static GameStateView& screen() { return *as<GameStateView>(MobileRoot::instance().getCurrentStateView()); }
     static BossPersonage& boss() { return *screen().getBossPersonage(); }
-    static void send(EventName name, const Value& data = {}) { GVars::eventDispatcherMobile().dispatch(name, data); }
+    static void send(EventName name, const Value& data = {}) { context().bus().dispatch(name, data); }
     /// The skeleton that the view's boss element was dressed in; empty without the element.
     static std::string bossSkeletonIn(const DialogView* view, std::string_view path) {
         const auto element = view ? view->getElementByName(path) : nullptr;
@@ -107,8 +106,7 @@ TEST_F(BossScreenTest, TheSplashComesAfterAStepInWhichAMarkWasPassed) {
     std::vector<std::string> answers;
     Scope listening;
     for (const EventName name : {QueueEvent::ACTION_COMPLETE, QueueEvent::DEFAULT_COMLETE}) {
-        listening.listen(GVars::eventDispatcherMobile(), name,
-                         callback([&answers, name] { answers.emplace_back(name.text()); }));
+        listening.listen(context().bus(), name, callback([&answers, name] { answers.emplace_back(name.text()); }));
     }
     const auto step = [&] {
         send(QueueEvent::BOSS_SPLASH_ANIM);
@@ -127,7 +125,7 @@ TEST_F(BossScreenTest, TheSplashComesAfterAStepInWhichAMarkWasPassed) {
     const int before = block->numChildren();
     send(GameEvents::BOSS_SPLASH_ANIM);
     EXPECT_GT(block->numChildren(), before);
-    EXPECT_GT(drawnAt(screen(), block), drawnAt(screen(), GVars::field().get()))
+    EXPECT_GT(drawnAt(screen(), block), drawnAt(screen(), context().level().field.get()))
         << "the splash is hidden under the field";
     const auto* shown = as<DialogView>(block->getChildAt(block->numChildren() - 1));
     EXPECT_EQ(bossSkeletonIn(shown, BossSplashAnimation::BOSS_NAME), "bossFrost");

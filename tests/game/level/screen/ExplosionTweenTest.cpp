@@ -4,7 +4,7 @@
 #include "foundation/config/Config.h"
 #include "game/level/personages/LevelTargetAnimationMobile.h"
 #include "game/records/levels/LevelInfo.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "support/Harness.h"
 
 namespace skyrowan {
@@ -59,7 +59,7 @@ TEST_F(ExplosionTweenTest, AFlightOfLessThanASecondPassesItsPointsOnSuccessiveFr
 TEST_F(ExplosionTweenTest, TheLevelTargetWearsTheSkinOfItsEpisode) {
     const std::pair<int, const char*> episodes[] = {{1, "blue"}, {2, "wood"}, {3, "red"}, {4, "green"}, {8, "green"}};
     for (const auto& [episode, skin] : episodes) {
-        GVars::setCurrentLevel(make<LevelInfo>(Json::parse(fmt::format(R"({{"id": 1, "e": {}}})", episode))));
+        context().flags().currentLevel = make<LevelInfo>(Json::parse(fmt::format(R"({{"id": 1, "e": {}}})", episode)));
         EXPECT_EQ(LevelTargetAnimationMobile::episodeSkin(), skin) << episode;
     }
     const auto target = make<LevelTargetAnimationMobile>();

@@ -15,7 +15,7 @@
 #include "game/player/LevelHelper.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/goals/flow/BonusChipManager.h"
-#include "game/session/GVars.h"
+#include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
@@ -47,50 +47,50 @@ protected:
 };
 
 TEST_F(LevelScreenTest, EachStartTakesALifeAndBuildsOneFieldOnTheScreen) {
-    const Ref<FieldMobile> first = GVars::field();
+    const Ref<FieldMobile> first = context().level().field;
     EXPECT_EQ(Main::userModel()->lives(), 4);
     EXPECT_TRUE(Rectangle(0, 0, 540, 960).contains(first->getCellBounds(0, 4)->united(*first->getCellBounds(8, 4))));
 
     startInPlace(3);
     EXPECT_EQ(Main::userModel()->lives(), 3);
-    EXPECT_EQ(GVars::currentLevel()->id(), 3);
+    EXPECT_EQ(context().flags().currentLevel->id(), 3);
     EXPECT_FALSE(first->stage());
-    EXPECT_TRUE(GVars::field()->stage());
+    EXPECT_TRUE(context().level().field->stage());
 
     MobileRoot::instance().endGame();
     await("the map", [] { return MobileRoot::instance().getCurrentStateView()->stage() != nullptr; });
-    EXPECT_FALSE(GVars::field());
+    EXPECT_FALSE(context().level().field);
     startInPlace(2);
-    await("the field", [] { return GVars::field() != nullptr; });
-    EXPECT_TRUE(GVars::field()->stage());
+    await("the field", [] { return context().level().field != nullptr; });
+    EXPECT_TRUE(context().level().field->stage());
 }
 
 TEST_F(LevelScreenTest, AStarLightsOnlyAboveItsThresholdAndOnceForAJump) {
     int stars = 0;
-    GVars::eventDispatcherMobile().addEventListener(GameEvents::COLLECT_STAR, callback([&stars] { ++stars; }));
-    const std::vector<int> thresholds = GVars::currentLevel()->scores();
+    context().bus().addEventListener(GameEvents::COLLECT_STAR, callback([&stars] { ++stars; }));
+    const std::vector<int> thresholds = context().flags().currentLevel->scores();
     for (const auto& [score, expected] :
          {std::pair{thresholds[0], 0}, {thresholds[0] + 1, 1}, {thresholds[0] + 2, 1}, {thresholds[2] + 1, 2}}) {
         ScoresManager::setCurrent(score);
         EXPECT_EQ(stars, expected) << score;
     }
-    GVars::eventDispatcherMobile().removeEventListeners(GameEvents::COLLECT_STAR);
+    context().bus().removeEventListeners(GameEvents::COLLECT_STAR);
 }
 
 // The game's random source decides the field's chips, so the item that the heroine throws for each star must come
 // from elsewhere: otherwise a level's thresholds, which only count its stars, would change the chips it meets.
 TEST_F(LevelScreenTest, AStarDrawsItsItemWithoutANumberOfTheGamesRandomSource) {
     int stars = 0;
-    GVars::eventDispatcherMobile().addEventListener(GameEvents::COLLECT_STAR, callback([&stars] { ++stars; }));
+    context().bus().addEventListener(GameEvents::COLLECT_STAR, callback([&stars] { ++stars; }));
     FlyingObject::initTextures();
     const std::uint64_t before = Chance::draws();
-    for (const int threshold : GVars::currentLevel()->scores()) {
+    for (const int threshold : context().flags().currentLevel->scores()) {
         ScoresManager::setCurrent(threshold + 1);
     }
     EXPECT_EQ(Chance::draws(), before);
     EXPECT_EQ(stars, 3);
     EXPECT_FALSE(FlyingObject::currentSkin().empty());
-    GVars::eventDispatcherMobile().removeEventListeners(GameEvents::COLLECT_STAR);
+    context().bus().removeEventListeners(GameEvents::COLLECT_STAR);
 }
 
 TEST_F(LevelScreenTest, TheMessageWaitsForTheMovesToBeSpent) {
@@ -121,7 +121,7 @@ TEST_F(LevelScreenTest, TheMessageCompletesWithTheCallbackHeldWhenItPlayed) {
 }
 
 TEST_F(LevelScreenTest, AWinEndsOnATimedLevelWithMovesLeftAndWithoutADuration) {
-    GVars::currentLevel()->setType(8);
+    context().flags().currentLevel->setType(8);
     presentWin("{}");
     step(2);
     EXPECT_EQ(presented, 1);
@@ -129,13 +129,13 @@ TEST_F(LevelScreenTest, AWinEndsOnATimedLevelWithMovesLeftAndWithoutADuration) {
 
 TEST_F(LevelScreenTest, ASparkFiresTheBallThatItLandsOnAndALostOneGoesWithItsField) {
     const auto sendTo = [](GridPoint cell) {
-        BonusChipManager::createCandy(1, GVars::field()->cells[cell], ChipTypes::COMB_4X_HORIZONTAL, true);
+        BonusChipManager::createCandy(1, context().level().field->cells[cell], ChipTypes::COMB_4X_HORIZONTAL, true);
     };
-    const Ref<BallMobile> target = GVars::field()->balls[{4, 4}];
+    const Ref<BallMobile> target = context().level().field->balls[{4, 4}];
     sendTo({4, 4});
     EXPECT_EQ(ScoresManager::current(), 500);
     EXPECT_TRUE(waitUntil([] { return BonusChipManager::activeCandies() == 0; }, 1));
-    EXPECT_NE(GVars::field()->balls[(GridPoint{4, 4})], target);
+    EXPECT_NE(context().level().field->balls[(GridPoint{4, 4})], target);
 
     sendTo({2, 2});
     startInPlace(2);
@@ -159,7 +159,7 @@ TEST_F(LevelScreenTest, TheHeroineDropsHerCandyBeforeSheEndsAndOnlyForTheLatestS
 TEST_F(LevelScreenTest, AChipViewReplacesThePictureAndPlaysItsStatesBlow) {
     Config::instance().getConfigById(Config::ANIMATION_CONFIG).set("DollAnimation", Json::parse(R"({
         "skeletonName": "heroine", "atlasName": "heroine", "states": [{"animIdle": "idle"}, {"animIdle": "talk", "animBlow": "wave"}]})"));
-    const Ref<BallMobile> chip = GVars::field()->balls[{4, 4}];
+    const Ref<BallMobile> chip = context().level().field->balls[{4, 4}];
     const auto doll = make<ChipAnimation>("Doll");
     doll->initialize(chip, 1);
     await("its skeleton", [&] { return doll->isViewReady(); });

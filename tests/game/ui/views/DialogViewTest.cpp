@@ -1,7 +1,6 @@
 #include "engine/display/FrameClip.h"
 #include "game/animation/particles/ParticleAnimationScene.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/display/TextFieldConfig.h"
 #include "game/shell/views/LightsDecorationsManager.h"
 #include "game/shell/views/records/TextUIProperties.h"
@@ -272,7 +271,7 @@ TEST_F(DialogViewTest, TweensPlayWithTheViewOnEventsAndByGroup) {
     view->activateTweens();
     wait(0.6);
     EXPECT_EQ(faded(), "now ");
-    GVars::eventDispatcherMobile().dispatch(EventName{"ping"});
+    context().bus().dispatch(EventName{"ping"});
     wait(0.6);
     EXPECT_EQ(faded(), "event now ");
 
@@ -286,7 +285,7 @@ TEST_F(DialogViewTest, TweensPlayWithTheViewOnEventsAndByGroup) {
     EXPECT_THAT(ended, ElementsAre("out"));
 
     view->removeTweens();
-    EXPECT_FALSE(GVars::eventDispatcherMobile().hasEventListener(EventName{"ping"}));
+    EXPECT_FALSE(context().bus().hasEventListener(EventName{"ping"}));
     view->startTweensGroup("atOnce", note);
     EXPECT_THAT(ended, ElementsAre("out", "atOnce"));
 }
