@@ -16,7 +16,6 @@
 #include "game/rewards/RunningGame.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/session/Context.h"
-#include "game/session/GVars.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/states/StateView.h"
 #include "game/shop/BankFactory.h"
@@ -124,8 +123,9 @@ protected:
 
     void play() {
         launchIntoLevel(LEVEL, plainLevel(LEVEL));
-        ASSERT_TRUE(
-            await("a turn", [] { return GVars::initialized() && GVars::state() == GameStates::READY_FOR_TURN; }));
+        ASSERT_TRUE(await("a turn", [] {
+            return context().level().initialized && context().level().state() == GameStates::READY_FOR_TURN;
+        }));
         wait(1);
     }
 
@@ -169,9 +169,10 @@ TEST_F(ShownBoosterCountsTest, TheLevelsBoostersFollowEveryChangeOfTheItemsAlsoU
     const Ref<BoosterMobile> booster = BoosterMobile::getBoosterByType(BOOSTER);
     booster->activate();
     ASSERT_TRUE(booster->activated());
-    tap(GVars::field()->balls[GridPoint{4, 4}].get());
-    ASSERT_TRUE(
-        await("the next turn", [] { return GVars::initialized() && GVars::state() == GameStates::READY_FOR_TURN; }));
+    tap(context().level().field->balls[GridPoint{4, 4}].get());
+    ASSERT_TRUE(await("the next turn", [] {
+        return context().level().initialized && context().level().state() == GameStates::READY_FOR_TURN;
+    }));
     EXPECT_EQ(Ledger::itemCount(BOOSTER), 3);
     EXPECT_EQ(inTheLevel(BOOSTER), "3");
     EXPECT_EQ(booster->count(), 3);

@@ -172,7 +172,7 @@ TEST_F(RunningOrchardTest, APlayOnInTheRealmSellsItsOwnMovesAndGivesThemTwice) {
     replaceLevels("EE1", 10, true);
     ASSERT_TRUE(waitUntil([] { return shown<LevelStartMobile>() && shown<LevelStartMobile>()->isReady(); }));
     tap("interactiveLayer.buttonMain");
-    ASSERT_TRUE(waitUntil([] { return GVars::field() != nullptr; }));
+    ASSERT_TRUE(waitUntil([] { return context().level().field != nullptr; }));
     Ledger::settle(Ledger::COINS, 100, "test");
     for (int round = 0; round < 2; ++round) {
         const auto offer = [] { return shown<LevelFailedIngameMobile>(); };

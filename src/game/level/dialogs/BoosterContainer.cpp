@@ -41,7 +41,7 @@ void BoosterContainer::activate() {
     _isActive = true;
     addViewListeners();
     _counts.cancel();
-    _counts.listen(GVars::eventDispatcherMobile(), BoosterEvent::BOOSTER_UPDATE_COUNT,
+    _counts.listen(context().bus(), BoosterEvent::BOOSTER_UPDATE_COUNT,
                    callback(this, &BoosterContainer::onCountChanged));
     // What changed while the slot was away shows when it comes back.
     onCountChanged(nullptr);
