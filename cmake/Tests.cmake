@@ -65,9 +65,9 @@ if(TARGET skyrowan)
     set_tests_properties(WindowInstalledGameTest PROPERTIES LABELS window TIMEOUT 180)
 endif()
 
-# The golden replays, each played again on the headless host without a renderer, with offscreen GLES drawing, and on a
-# larger screen in German: each must end as the record did, with its hash. `skyrowan-playtest replay --rerecord`
-# records them anew.
+# The golden replays, each played again on the headless host without a renderer, with offscreen GLES drawing, on a
+# larger screen in German, and as the bots play, with nobody looking: each must end as the record did, with its hash.
+# `skyrowan-playtest replay --rerecord` records them anew.
 if(TARGET skyrowan-playtest)
     # Only the test of what the replays cover reads their folder.
     set_source_files_properties(tests/tools/playtest/GoldenReplaysTest.cpp TARGET_DIRECTORY test_tools_playtest
@@ -79,8 +79,9 @@ if(TARGET skyrowan-playtest)
         add_test(NAME GoldenReplay.${name}.drawn COMMAND skyrowan-playtest replay --render --draw-every 10 ${replay})
         add_test(NAME GoldenReplay.${name}.elsewhere
                  COMMAND skyrowan-playtest replay --size 720x1280 --language de ${replay})
+        add_test(NAME GoldenReplay.${name}.unseen COMMAND skyrowan-playtest replay --unseen ${replay})
         set_tests_properties(GoldenReplay.${name} GoldenReplay.${name}.drawn GoldenReplay.${name}.elsewhere
-                             PROPERTIES LABELS replays TIMEOUT 600)
+                             GoldenReplay.${name}.unseen PROPERTIES LABELS replays TIMEOUT 600)
         if(SKYROWAN_SANITIZE)
             # At a drawn replay's exit the leak checker's tracer, which stops every thread, now and then crashes reading
             # the thread-local records of the drawing's threads, and the replay ends as a fault though it reached its

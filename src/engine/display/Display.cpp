@@ -103,6 +103,10 @@ bool isOutOfSight(const Object& object) {
     return !shown->stage();
 }
 
+bool isEverOutOfSight(const Object&) {
+    return true;
+}
+
 } // namespace
 
 Display* Display::current() {
@@ -197,6 +201,8 @@ void Display::advance(double seconds) {
         DisplayObject::broadcastEnterFrame(*_stage, seconds);
         if (_pacesLoops) {
             Clock::main().advancePaced(seconds, pacing(1));
+        } else if (_isUnseen) {
+            Clock::main().advancePaced(seconds, {.isOutOfSight = &isEverOutOfSight});
         } else {
             Clock::main().advanceTime(seconds);
         }

@@ -55,6 +55,9 @@ public:
     /// all while nobody can see the object. Off, as in a game that draws nothing, every turn steps everything.
     void setPacesLoops(bool paces) { _pacesLoops = paces; }
     bool pacesLoops() const { return _pacesLoops; }
+    /// A display that nobody will ever see, as in a bot's play: a loop that only changes a look is never stepped.
+    void setUnseen(bool unseen) { _isUnseen = unseen; }
+    bool isUnseen() const { return _isUnseen; }
     bool skipUnchangedFrames() const { return _skipUnchangedFrames; }
     void setSkipUnchangedFrames(bool skip) { _skipUnchangedFrames = skip; }
 
@@ -167,6 +170,7 @@ private:
     bool _isRestoring = false;
     bool _skipUnchangedFrames = true;
     bool _pacesLoops = false;
+    bool _isUnseen = false;
     /// Turns taken or passed, which the paced loops keep their steps on.
     std::int64_t _turn = 0;
     double _turnSeconds = 1.0 / 60;

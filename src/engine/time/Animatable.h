@@ -6,6 +6,7 @@
 
 namespace skyrowan {
 
+class Clock;
 class ClockTask;
 class Object;
 
@@ -34,6 +35,10 @@ public:
     /// null for anything else.
     virtual ClockTask* asClockTask() { return nullptr; }
     const ClockTask* asClockTask() const { return const_cast<Animatable*>(this)->asClockTask(); }
+    /// The same object as a clock, which a clock that paces its loops steps with the same pacing; null for anything
+    /// else. Told without a cast, since it is asked of every entry at every paced step.
+    virtual Clock* asClock() { return nullptr; }
+    const Clock* asClock() const { return const_cast<Animatable*>(this)->asClock(); }
     /// A reference that keeps the object alive, which a clock holds it by. Each class makes it from itself, which
     /// spares the cast across to the counted side that a `Ref` made from a bare `Animatable*` takes.
     virtual Ref<Animatable> reference() = 0;

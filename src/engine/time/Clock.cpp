@@ -244,7 +244,7 @@ double Clock::stillFor(const Pacing& pacing) const {
                 due = std::min(due, at - 1 + turnsToDue(pacing.firstTurn + at - 1, std::max(1, pacing.switchTurns)));
             }
             still = std::min(still, due <= 1 ? 0.0 : static_cast<double>(due) * pacing.turnSeconds * _timeScale);
-        } else if (const auto* clock = dynamic_cast<const Clock*>(object)) {
+        } else if (const Clock* clock = object->asClock()) {
             still = std::min(still, clock->stillFor(pacing));
         } else {
             still = std::min(still, object->stillFor());
@@ -306,7 +306,7 @@ void Clock::advance(double seconds, const Pacing* pacing) {
         }
         // What no longer only loops goes on from now: what was owed to its loop is left behind with it.
         _entries[i].owed = 0;
-        if (auto* clock = dynamic_cast<Clock*>(object)) {
+        if (Clock* clock = object->asClock()) {
             guarded([&] { clock->advance(step, pacing); });
         } else {
             guarded([&] { object->advanceTime(step); });

@@ -63,6 +63,7 @@ public:
     /// An error in one entry is reported, and the others still advance.
     void advanceTime(double seconds) override;
     Ref<Animatable> reference() final { return this; }
+    Clock* asClock() final { return this; }
     /// When all that it holds is at rest, a step of any length changes only `elapsedTime`.
     bool isAtRest() const override;
     /// Until the first that it holds changes, in the time of the clock that holds this one.

@@ -136,6 +136,43 @@ TEST_F(TreeTest, StageEventsReachDescendantsAndAListenerMayRemoveItsObjectAgain)
     EXPECT_THROW(view->getChildAt(1), Error);
 }
 
+// A display that nobody will see never steps a loop that only changes a look, seen or hidden, while all else steps at
+// every turn as before: a loop with a callback, a tween that ends, a delayed call and a loop on a clock of its own.
+TEST_F(TreeTest, ADisplayThatNobodySeesLeavesLoopsOfLooksWhereTheyStand) {
+    display().setUnseen(true);
+    const auto looped = putQuad({0, 0, 10, 10});
+    const auto hidden = putQuad({0, 0, 10, 10});
+    hidden->setVisible(false);
+    const auto called = putQuad({0, 0, 10, 10});
+    const auto ending = putQuad({0, 0, 10, 10});
+    const auto nested = putQuad({0, 0, 10, 10});
+    Clock::main().tween(looped, 1).animate("x", 100).setRepeatCount(0);
+    Clock::main().tween(hidden, 1).animate("x", 100).setRepeatCount(0);
+    int updates = 0;
+    Clock::main().tween(called, 1).animate("x", 100).setRepeatCount(0).setOnUpdate(callback([&] { ++updates; }));
+    bool hasEnded = false;
+    Clock::main().tween(ending, 0.5).animate("x", 100).setOnComplete(callback([&] { hasEnded = true; }));
+    bool isCalled = false;
+    Clock::main().delayCall(callback([&] { isCalled = true; }), 0.5);
+    const auto own = make<Clock>();
+    Clock::main().add(own);
+    own->tween(nested, 1).animate("x", 100).setRepeatCount(0);
+    step(45);
+
+    EXPECT_EQ(looped->x(), 0);
+    EXPECT_EQ(hidden->x(), 0);
+    EXPECT_EQ(nested->x(), 0);
+    EXPECT_EQ(updates, 45);
+    EXPECT_NEAR(called->x(), 75, 1e-6);
+    EXPECT_TRUE(hasEnded);
+    EXPECT_EQ(ending->x(), 100);
+    EXPECT_TRUE(isCalled);
+    display().setUnseen(false);
+    step(15);
+    EXPECT_NEAR(looped->x(), 25, 1e-6) << "seen again, it goes on from where it stood";
+    Clock::main().purge();
+}
+
 TEST_F(TreeTest, AViewDisposedTwiceStaysReadableAndLeavesNothingBehind) {
     step();
     const std::size_t before = Counted::liveCount();

@@ -33,6 +33,7 @@ Driver::Driver(DriverOptions options) {
     HeadlessOptions headless{.seed = options.seed, .render = options.render};
     headless.date += options.dateOffset;
     _host = make<HeadlessHost>(std::move(options.host), headless);
+    display().setUnseen(options.unseen && !options.render);
     if (options.boot == Boot::Stage) {
         startStage();
     } else if (options.boot == Boot::Game) {

@@ -28,6 +28,9 @@ struct DriverOptions {
     std::uint32_t seed = 1;
     /// Needed for pictures only.
     bool render = false;
+    /// Nobody looks at the screen, as in a bot's plays, which read the board and press by cells: the loops that only
+    /// change a look are never stepped (`Display::setUnseen`). Without a renderer only.
+    bool unseen = false;
     /// How much later than usual the calendar starts, as for a relaunch.
     Milliseconds dateOffset = 0;
     /// Without a save folder, a temporary one is used.

@@ -126,8 +126,9 @@ void parsePackageAhead(HostOptions host) {
 /// Room for what is prepared for the copies: the package parsed ahead and the levels' checks take about 50 MiB.
 constexpr std::size_t PREPARED_ROOM = std::size_t{256} << 20;
 
-/// The most levels whose games share the start of one launch, so that a report of progress comes now and then.
-constexpr int MOST_LEVELS_OF_A_LAUNCH = 16;
+/// The most levels whose games share the start of one launch, so that a report of progress comes now and then: on one
+/// job, some ten seconds of plays apart, while the launches that a group spares are a few per cent of a campaign.
+constexpr int MOST_LEVELS_OF_A_LAUNCH = 64;
 constexpr int GROUPS_OF_A_JOB = 4;
 
 /// The popups entries whose views' records the copies of a group's launch have bound so far. The group's process
@@ -386,14 +387,17 @@ Value LevelsVerb::playEntered(Driver& game, const Value& level, std::uint32_t se
 void LevelsVerb::playLevels(const ValueList& levels, int perLevel, int jobs, const DriverOptions& options,
                             const std::function<Play(int index)>& playOf,
                             const std::function<void(int index, const ChildProcess::Outcome&)>& onOutcome) {
+    // The bot reads the board and nobody looks at the screen, unless its pictures are drawn.
+    DriverOptions unseen = options;
+    unseen.unseen = !options.render;
     // A renderer's context, a server's connections and a save folder that is not ours do not survive copying.
     if (!options.render && options.host.serverUrl.empty() && options.host.saveFolder.empty()) {
-        playShared(levels, perLevel, jobs, options, playOf, onOutcome);
+        playShared(levels, perLevel, jobs, unseen, playOf, onOutcome);
         return;
     }
     const auto work = [&](int index) {
         const Play mine = playOf(index);
-        DriverOptions own = options;
+        DriverOptions own = unseen;
         own.boot = Boot::Nothing;
         own.seed = mine.seed;
         return play(levels[index / perLevel], own, mine.how);

@@ -28,6 +28,9 @@ void ReplayVerb::describe(Arguments& arguments) {
     arguments.add("--jobs", _jobs, "Replays at once");
     arguments.addFlag("--render", _render, "Draw every frame");
     arguments.add("--draw-every", _drawEvery, "With --render, draw one frame in this many");
+    arguments.addFlag("--unseen", _unseen,
+                      "Without --render, play as the bots' plays go, which nobody looks at: the loops that only change "
+                      "a look are never stepped");
     arguments.addFlag("--convert", _convert,
                       "Play each replay and write it over its file in moves, with the same hash: for a replay that "
                       "keeps touches at points of the screen");
@@ -40,6 +43,7 @@ void ReplayVerb::run(const DriverOptions& options, Report& report) {
     const auto work = [&](int index) {
         DriverOptions own = options;
         own.render = _render;
+        own.unseen = _unseen;
         const Replay replay = Replay::read(_files[index]);
         if (_rerecord) {
             return rerecord(_files[index], replay, own);

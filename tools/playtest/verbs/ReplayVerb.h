@@ -19,6 +19,7 @@ private:
     int _jobs = 1;
     int _drawEvery = 1;
     bool _render = false;
+    bool _unseen = false;
     bool _rerecord = false;
     bool _convert = false;
 };
