@@ -16,10 +16,11 @@ class LevelInfo;
 class LightAnimation;
 class MathRandom;
 
-/// The state of one level, from its preparation to its end. The level's screen begins a fresh one in the context as it
-/// prepares the level (`Context::beginLevel`) and drops it as it leaves (`Context::endLevel`), so that nothing of one
-/// level reaches the next; between levels the context answers an empty one. A plain record: it makes no object of its
-/// own until it is asked for its random.
+/// The state of the level in play, which the context holds (`context().level()`). `Context::beginLevel` and
+/// `Context::endLevel` make it afresh, so that nothing of one level reaches the next. A plain record: it makes no
+/// object of its own until it is asked for its random.
+// TODO(level): the level's screen begins a session as its view is built and ends it as it leaves; until it does, a
+// level's state stays in the context until the next level's start writes over it.
 class LevelSession {
 public:
     /// Empty outside a level.
