@@ -19,21 +19,21 @@ bool Gravity::blocks(const Chip* blocker, const Chip* ball, bool marker) {
 }
 
 bool Gravity::isFree(const Board& board, GridPoint cell) {
-    return !board.balls[cell] && !isBlocked(board, cell);
+    return !board.ball(cell) && !isBlocked(board, cell);
 }
 
 bool Gravity::isClaimed(const Board& board, GridPoint cell) {
-    const Cell* record = board.cells[cell];
-    return record && record->claimed && board.balls[cell];
+    const Cell* record = board.cell(cell);
+    return record && record->claimed && board.ball(cell);
 }
 
 bool Gravity::accessible(const Board& board, GridPoint cell) {
     static std::uint64_t walks = 0;
-    return board.cells[cell] && isReachedOnWalk(board, cell, ++walks);
+    return board.cell(cell) && isReachedOnWalk(board, cell, ++walks);
 }
 
 bool Gravity::isReachedOnWalk(const Board& board, GridPoint cell, std::uint64_t walk) {
-    const Cell& record = *board.cells[cell];
+    const Cell& record = *board.cell(cell);
     if (std::exchange(record.lastWalk, walk) == walk) {
         return false;
     }
@@ -45,15 +45,15 @@ bool Gravity::isReachedOnWalk(const Board& board, GridPoint cell, std::uint64_t 
     if (record.isCreationCell || record.isCustomCreation) {
         return true;
     }
-    if (record.teleportOut && board.cells[record.teleportOut->other] &&
+    if (record.teleportOut && board.cell(record.teleportOut->other) &&
         isReachedOnWalk(board, record.teleportOut->other, walk)) {
         return true;
     }
-    if ((!blocked && board.balls[cell]) || isClaimed(board, cell) || record.tempChip != 0) {
+    if ((!blocked && board.ball(cell)) || isClaimed(board, cell) || record.tempChip != 0) {
         return true;
     }
     const GridPoint above = cell.above();
-    return board.cells[above] && isReachedOnWalk(board, above, walk);
+    return board.cell(above) && isReachedOnWalk(board, above, walk);
 }
 
 // A fall's cells
@@ -94,11 +94,11 @@ std::optional<GridPoint> Gravity::checkPossibleCell(const Board& board, GridPoin
 }
 
 bool Gravity::isOpen(const Board& board, GridPoint cell) {
-    return board.cells[cell] && isFree(board, cell) && !isClaimed(board, cell);
+    return board.cell(cell) && isFree(board, cell) && !isClaimed(board, cell);
 }
 
 bool Gravity::isFedByTeleport(const Board& board, GridPoint cell) {
-    const auto& exit = board.cells[cell]->teleportOut;
+    const auto& exit = board.cell(cell)->teleportOut;
     return exit && accessible(board, exit->other);
 }
 
@@ -109,7 +109,7 @@ bool Gravity::takesOrdinaryFall(const Board& board, GridPoint cell) {
 std::optional<GridPoint> Gravity::checkTeleportCell(const Board& board, GridPoint from, bool mayEnter) {
     // A chip that came round to an entrance that it went through since the board last rested stays there: the portal
     // leads up to where it would fall back onto the entrance, and round again for as long as lines form.
-    const auto& entrance = board.cells[from]->teleportIn;
+    const auto& entrance = board.cell(from)->teleportIn;
     if (!mayEnter || !entrance) {
         return std::nullopt;
     }
@@ -127,14 +127,14 @@ std::optional<GridPoint> Gravity::checkBottomCell(const Board& board, GridPoint 
 
 std::optional<GridPoint> Gravity::checkDiagonalCell(const Board& board, GridPoint side) {
     const GridPoint target = side.below();
-    if (takesOrdinaryFall(board, target) && board.cells[target]->tempChip == 0 && !checkPriorityFromTop(board, side)) {
+    if (takesOrdinaryFall(board, target) && board.cell(target)->tempChip == 0 && !checkPriorityFromTop(board, side)) {
         return target;
     }
     return std::nullopt;
 }
 
 bool Gravity::checkPriorityFromTop(const Board& board, GridPoint side) {
-    if (!board.cells[side] || !accessible(board, side)) {
+    if (!board.cell(side) || !accessible(board, side)) {
         return false;
     }
     if (!board.walls) {
@@ -142,7 +142,7 @@ bool Gravity::checkPriorityFromTop(const Board& board, GridPoint side) {
     }
     // With walls, only when the nearest chip or blocker at or above the side cell can drop into it.
     GridPoint cell = side;
-    while (board.cells[cell] && isFree(board, cell)) {
+    while (board.cell(cell) && isFree(board, cell)) {
         cell = cell.above();
     }
     return !board.walls->isSwapBlocked(cell, cell.below());

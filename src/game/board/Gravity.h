@@ -16,18 +16,42 @@ struct Chip;
 /// down to a cell, and the cells of a chip's fall, one after the other.
 class Gravity {
 public:
-    /// What gravity reads of the board.
-    struct Board {
-        /// The cells' records; none where the board has no cell.
-        const Grid<const Cell*>& cells;
-        /// The records of the balls on their cells.
-        const Grid<const Chip*>& balls;
-        /// The records of the blockers on their cells.
-        const Grid<const Chip*>& blockers;
+    /// What gravity reads of the board, as it stands when it is asked.
+    class Board {
+    public:
+        explicit Board(const Walls* walls = nullptr) : walls(walls) {}
+        virtual ~Board() = default;
+
+        /// The cell's record; none where the board has no cell.
+        virtual const Cell* cell(GridPoint point) const = 0;
+        /// The record of the ball on the cell.
+        virtual const Chip* ball(GridPoint point) const = 0;
+        /// The record of the blocker on the cell.
+        virtual const Chip* blocker(GridPoint point) const = 0;
         /// A movable marker stands on the cell.
-        const Grid<bool>& markers;
+        virtual bool marker(GridPoint point) const = 0;
+
         /// The walls, on a board that has them; none on one without, where no side is ever closed.
         const Walls* walls = nullptr;
+    };
+
+    /// A board of records held in grids.
+    class Grids : public Board {
+    public:
+        Grids(const Grid<const Cell*>& cells, const Grid<const Chip*>& balls, const Grid<const Chip*>& blockers,
+              const Grid<bool>& markers, const Walls* walls = nullptr)
+            : Board(walls), _cells(cells), _balls(balls), _blockers(blockers), _markers(markers) {}
+
+        const Cell* cell(GridPoint point) const override { return _cells[point]; }
+        const Chip* ball(GridPoint point) const override { return _balls[point]; }
+        const Chip* blocker(GridPoint point) const override { return _blockers[point]; }
+        bool marker(GridPoint point) const override { return _markers[point]; }
+
+    private:
+        const Grid<const Cell*>& _cells;
+        const Grid<const Chip*>& _balls;
+        const Grid<const Chip*>& _blockers;
+        const Grid<bool>& _markers;
     };
 
     Gravity() = delete;
@@ -39,9 +63,9 @@ public:
     static bool blocks(const Chip* blocker, const Chip* ball, bool marker);
 
     /// A hole of any sort.
-    static bool isWhole(const Board& board, GridPoint cell) { return isHole(board.blockers[cell]); }
+    static bool isWhole(const Board& board, GridPoint cell) { return isHole(board.blocker(cell)); }
     static bool isBlocked(const Board& board, GridPoint cell) {
-        return blocks(board.blockers[cell], board.balls[cell], board.markers[cell]);
+        return blocks(board.blocker(cell), board.ball(cell), board.marker(cell));
     }
     static bool isFree(const Board& board, GridPoint cell);
     /// The ball that took the cell as it set off to fall into it still stands on it.

@@ -59,7 +59,7 @@ public:
         cell(entrance).teleportIn = Cell::PortalEnd{exit, drawn};
         cell(exit).teleportOut = Cell::PortalEnd{entrance, drawn};
     }
-    Gravity::Board board(bool withWalls = false) const {
+    Gravity::Grids board(bool withWalls = false) const {
         return {cells, balls, blockers, markers, withWalls ? &walls : nullptr};
     }
     Cells fall(GridPoint from, bool withWalls = false, const Cells& entered = {}) const {

@@ -9,6 +9,7 @@
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/CellMobile.h"
 #include "game/field/model/ChipTypes.h"
+#include "game/field/model/FieldRecords.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/sound/SoundManager.h"
@@ -160,8 +161,7 @@ bool FieldShiftManager::checkPossibleMove(GameChip* chip, Path path) {
     return true;
 }
 
-void FieldShiftManager::checkPossiblePath(GridPoint origin, Path& path) {
-    _records.read(*_field);
+void FieldShiftManager::checkPossiblePath(GridPoint origin, Path& path) const {
     std::vector<GridPoint> cells;
     cells.reserve(path.size());
     for (const auto& cell : path) {
@@ -174,7 +174,7 @@ void FieldShiftManager::checkPossiblePath(GridPoint origin, Path& path) {
         }
     }
     const std::size_t held = cells.size();
-    Gravity::checkPossiblePath(_records.gravity(walls()), origin, cells, entered);
+    Gravity::checkPossiblePath(FieldRecords(*_field, walls()), origin, cells, entered);
     for (std::size_t i = held; i < cells.size(); ++i) {
         path.emplace_back(_field->cells[cells[i]]);
     }

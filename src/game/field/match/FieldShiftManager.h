@@ -3,7 +3,6 @@
 #include "engine/core/Object.h"
 #include "engine/time/ClockTask.h"
 #include "game/board/FallTiming.h"
-#include "game/field/model/FieldRecords.h"
 #include "game/records/levelfiles/Grid.h"
 
 #include <map>
@@ -55,7 +54,7 @@ private:
     std::vector<ObjectId> standings() const;
     void clearRemovedBall();
     bool checkPossibleMove(GameChip* chip, Path path);
-    void checkPossiblePath(GridPoint origin, Path& path);
+    void checkPossiblePath(GridPoint origin, Path& path) const;
     BallMobile* checkNewBallByAutoMatch(GameChip* spawned, GridPoint landing, double delay);
     void runMove(BallMobile* ball, Path path, double delay);
     /// Reserves the landing cell for the ball that is to take it; false when another ball holds it.
@@ -94,8 +93,6 @@ private:
     std::set<std::tuple<ObjectId, int, int>> _enteredSinceRest;
     /// The chip whose path is being planned.
     ObjectId _planned = 0;
-    /// What the planning reads, read again for each chip.
-    FieldRecords _records;
 };
 
 /// Gravity on a field with walls.

@@ -140,8 +140,7 @@ bool CellMobile::isFree() const {
 }
 
 bool CellMobile::accessible() const {
-    const FieldRecords records(grids());
-    return Gravity::accessible(records.gravity(), _cell.position);
+    return Gravity::accessible(FieldRecords(grids()), _cell.position);
 }
 
 void CellMobile::setRemoveCell(bool isDropExit) {

@@ -16,20 +16,20 @@ const auto* recordOf(const Ref<View>& view) {
 
 } // namespace
 
-void FieldRecords::read(const FieldGrids& grids) {
-    const int size = grids.cells.size();
-    if (cells.size() != size) {
-        cells = Grid<const Cell*>(size);
-        balls = Grid<const Chip*>(size);
-        blockers = Grid<const Chip*>(size);
-        markers = Grid<bool>(size);
-    }
-    for (const GridPoint point : grids.cells.points()) {
-        cells.set(point, recordOf(grids.cells[point]));
-        balls.set(point, recordOf(grids.balls[point]));
-        blockers.set(point, recordOf(grids.blockers[point]));
-        markers.set(point, grids.markers[point] != nullptr);
-    }
+const Cell* FieldRecords::cell(GridPoint point) const {
+    return recordOf(_grids.cells[point]);
+}
+
+const Chip* FieldRecords::ball(GridPoint point) const {
+    return recordOf(_grids.balls[point]);
+}
+
+const Chip* FieldRecords::blocker(GridPoint point) const {
+    return recordOf(_grids.blockers[point]);
+}
+
+bool FieldRecords::marker(GridPoint point) const {
+    return _grids.markers[point] != nullptr;
 }
 
 } // namespace skyrowan

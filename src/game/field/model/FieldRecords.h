@@ -1,28 +1,24 @@
 #pragma once
 
 #include "game/board/Gravity.h"
-#include "game/records/levelfiles/Grid.h"
 
 namespace skyrowan {
 
-class Walls;
-struct Cell;
-struct Chip;
 struct FieldGrids;
 
-/// The records of a field's cells and of what stands on each, as the board's rules read them. Read again before each
-/// question, since the chips move; the grids are written over rather than made anew.
-struct FieldRecords {
-    FieldRecords() = default;
-    explicit FieldRecords(const FieldGrids& grids) { read(grids); }
+/// A field's cells and what stands on each, as the board's rules read them: the records of the views in the field's
+/// grids, as they stand when asked.
+class FieldRecords : public Gravity::Board {
+public:
+    explicit FieldRecords(const FieldGrids& grids, const Walls* walls = nullptr) : Board(walls), _grids(grids) {}
 
-    void read(const FieldGrids& grids);
-    Gravity::Board gravity(const Walls* walls = nullptr) const { return {cells, balls, blockers, markers, walls}; }
+    const Cell* cell(GridPoint point) const override;
+    const Chip* ball(GridPoint point) const override;
+    const Chip* blocker(GridPoint point) const override;
+    bool marker(GridPoint point) const override;
 
-    Grid<const Cell*> cells;
-    Grid<const Chip*> balls;
-    Grid<const Chip*> blockers;
-    Grid<bool> markers;
+private:
+    const FieldGrids& _grids;
 };
 
 } // namespace skyrowan
