@@ -18,9 +18,8 @@ class MathRandom;
 
 /// The state of the level in play, which the context holds (`context().level()`). `Context::beginLevel` and
 /// `Context::endLevel` make it afresh, so that nothing of one level reaches the next. A plain record: it makes no
-/// object of its own until it is asked for its random.
-// TODO(level): the level's screen begins a session as its view is built and ends it as it leaves; until it does, a
-// level's state stays in the context until the next level's start writes over it.
+/// object of its own until it is asked for its random. The level's screen begins one as its view is built and ends it
+/// as it leaves.
 class LevelSession {
 public:
     /// Empty outside a level.

@@ -25,6 +25,7 @@
 #include "game/session/GameLogData.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
+#include "game/shell/states/StateMachine.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/views/DialogView.h"
 #include "support/Harness.h"
@@ -109,6 +110,36 @@ TEST_F(LevelFlowTest, MetGoalsWinOnceUseUpTheMovesAndSaveAStarWhateverTheScore) 
     EXPECT_EQ(saved()->scores, 900001);
     EXPECT_GE(saved()->stars, 1);
     EXPECT_TRUE(await("the map", [] { return MobileRoot::currentStateID() == MobileRoot::LOBBY_STATE; }));
+}
+
+TEST_F(LevelFlowTest, AFinishedLevelTakesItsSessionWithItAndTheNextStartsClean) {
+    play(R"({"T": 98, "g": 5, "cM": {"b1": 99}, "lC": {"tc": 9}})");
+    bool isMapStarted = false;
+    MobileRoot::instance().addEventListener(StateMachine::STATE_STARTED, callback([&isMapStarted] {
+                                                isMapStarted = MobileRoot::currentStateID() == MobileRoot::LOBBY_STATE;
+                                            }));
+    guaranteeWin();
+    ASSERT_TRUE(awaitResult());
+    // The level's screen has gone once the map's has started.
+    ASSERT_TRUE(await("the map", [&isMapStarted] { return isMapStarted; }));
+    // Nothing of the level won is left: its field, its screen's view, its state and the flags of its end.
+    const LevelSession& left = context().level();
+    EXPECT_FALSE(left.field);
+    EXPECT_FALSE(left.globalLayerMobile);
+    EXPECT_EQ(left.state(), GameStates::IDLE);
+    EXPECT_FALSE(left.endGameInitialized);
+    EXPECT_FALSE(left.initialized);
+    // What outlives a level stays.
+    ASSERT_TRUE(context().flags().currentLevel);
+    EXPECT_EQ(context().flags().realmLevelKey(), "Lobby" + std::to_string(context().flags().currentLevel->id()));
+
+    // A colour bomb's blast left standing would keep the next level from ever being lost.
+    context().level().bombBlowing = true;
+    MobileRoot::instance().startState("game", Value::list({LevelHelper::getLevelById(LEVEL)}));
+    ASSERT_TRUE(awaitTurn());
+    EXPECT_FALSE(context().level().bombBlowing);
+    EXPECT_FALSE(context().level().endGameInitialized);
+    EXPECT_TRUE(context().level().field);
 }
 
 TEST_F(LevelFlowTest, TheResultCountsEveryBonusChipThatTheLevelScored) {

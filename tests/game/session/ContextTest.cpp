@@ -1,4 +1,5 @@
 #include "game/session/Context.h"
+#include "foundation/MathRandom.h"
 #include "game/server/RealmRequests.h"
 #include "game/session/GameEvents.h"
 #include "game/session/Tracking.h"
@@ -32,6 +33,29 @@ void playSome(std::shared_ptr<Context> session, const std::string& realm, GameSt
     context().level().endGameInitialized = true;
     context().flags().chosenBoosters.push_back(booster);
     context().get<Tracking>().trackCompleteLoad(1);
+}
+
+TEST(ContextTest, ALevelBegunOrEndedLeavesNothingOfTheOneBeforeAndTheFlagsStay) {
+    const auto game = std::make_shared<Context>();
+    Context::Use use(game);
+    for (const auto step : {&Context::beginLevel, &Context::endLevel}) {
+        context().level().setState(GameStates::BUSY);
+        context().level().endGameInitialized = true;
+        context().level().initialized = true;
+        context().level().bombBlowing = true;
+        const Ref<MathRandom> drawn = context().level().rand();
+        context().flags().realm = "SE2";
+        context().flags().levelEasingBoughtPrice = 5;
+
+        (context().*step)();
+        EXPECT_EQ(context().level().state(), GameStates::IDLE);
+        EXPECT_FALSE(context().level().endGameInitialized);
+        EXPECT_FALSE(context().level().initialized);
+        EXPECT_FALSE(context().level().bombBlowing);
+        EXPECT_NE(context().level().rand(), drawn);
+        EXPECT_EQ(context().flags().realm, "SE2");
+        EXPECT_EQ(context().flags().levelEasingBoughtPrice, 5);
+    }
 }
 
 TEST(ContextTest, TwoSessionsSideBySideSeeNothingOfEachOther) {

@@ -79,6 +79,8 @@ void JigsawState::onExit() {
     BackButtonUtil::removeCallback(callback(this, &JigsawState::onBackKey));
     context().bus().removeEventListener(GameEvents::GAME_WIN, callback(this, &JigsawState::onWin));
     _scope.cancel();
+    // The level has ended: whatever its goals left in the level's session goes with it.
+    context().endLevel();
 }
 
 // The back key leaves the level as the level screen's does, with its question first, never the whole game.

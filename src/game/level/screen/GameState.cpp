@@ -113,6 +113,8 @@ void GameState::onExit() {
     BackButtonUtil::removeCallback(callback(this, &GameState::onBackKey));
     context().bus().removeEventListener(GameEvents::GAME_WIN, callback(this, &GameState::onWin));
     _scope.cancel();
+    // The level has ended: its session goes with it.
+    context().endLevel();
 }
 
 void GameState::listenForWin() {

@@ -118,6 +118,8 @@ void GameStateView::init(Callback<> onComplete) {
     _boosterAnimationFactory = make<BoosterAnimationFactory>(this);
     setIsInitialized(true);
     _isOnStage = false;
+    // The level about to be built has a session of its own, which its lights and its field are the first to join.
+    context().beginLevel();
     LightAnimation::renew();
     renewBackground();
     registerPanels();
@@ -324,6 +326,9 @@ void GameStateView::restart(Callback<> onComplete) {
     destroyField();
     endWin();
     LightAnimation::ofLevel().hide();
+    // The level started in the place of the one that has just been taken down has a session of its own.
+    context().beginLevel();
+    context().level().globalLayerMobile = this;
     LightAnimation::renew();
     panels()->update();
     createField();
