@@ -6,6 +6,10 @@ namespace skyrowan {
 
 /// What the board tells of a swap of two neighbouring chips, for the views and effects to show and sound.
 struct Swap {
+    /// How long a swap takes: both chips have changed places on their records at its start, and the turn goes on once
+    /// this time is up on the board's clock. Their views slide for as long.
+    static constexpr double SECONDS = 0.25;
+
     /// The two chips have changed places on the board, and their views begin to slide.
     static constexpr auto STARTED = EventName{"Swap::STARTED"};
     /// A swap that made no line is taken back: the two chips are back on their cells.

@@ -13,6 +13,7 @@
 #include "game/field/match/FieldMobile.h"
 #include "game/field/match/SelectionMobile.h"
 #include "game/field/match/turn/PossibleMoves.h"
+#include "game/field/match/turn/TurnLoop.h"
 #include "game/field/model/CellMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/CreationCellMobile.h"
@@ -80,6 +81,16 @@ std::optional<GridPoint> drawnExit(GridPoint cell) {
 
 void onStep() {
     BallGingermanMobile::tryTakeStep();
+}
+
+/// A chip that a crawler's step through a teleport has taken has come out on its new cell.
+void arrive(BallMobile* ball) {
+    if (FieldMobile* place = context().level().field) {
+        place->setActiveBallsCount(place->activeBallsCount() - 1);
+    }
+    const Value data = Value::map({{"ball", ball}});
+    bus().dispatch(GameEvents::BALL_SWAPPED_1, data);
+    bus().dispatch(GameEvents::BALL_SWAPPED, data);
 }
 
 } // namespace
@@ -359,9 +370,7 @@ void BallGingermanMobile::plainSwap(BallMobile* other) {
     setPosition(theirs);
     other->setPosition(own);
     bus().addEventListener(GameEvents::BALL_SWAPPED, callback(this, &BallGingermanMobile::onBallSwap));
-    const double seconds = swapDuration();
-    other->swapBall(true, seconds, false);
-    BallMobile::swapBall(true, seconds, false);
+    TurnLoop::slide(other, this, true, swapDuration(), false);
 }
 
 void BallGingermanMobile::teleportSwap(BallMobile* other) {
@@ -382,39 +391,31 @@ void BallGingermanMobile::teleportSwap(BallMobile* other) {
     const double ownAlpha = alpha();
     clock.tween(other, leg, Transitions::EASE_IN).animate("y", other->y() + halfHeight).fadeTo(0);
     clock.tween(this, leg, Transitions::EASE_IN).animate("y", y() - halfHeight).fadeTo(0);
-    clock.delayCall(callback(this,
-                             [this, keep, own, theirs, leg, halfHeight, ownCorner, theirCorner, otherAlpha, ownAlpha] {
-                                 keep->setIsMoved(false);
-                                 markStepping();
-                                 field().balls.set(theirs, this);
-                                 field().balls.set(own, keep);
-                                 setPosition(theirs);
-                                 keep->setPosition(own);
-                                 bus().addEventListener(GameEvents::BALL_SWAPPED,
-                                                        callback(this, &BallGingermanMobile::onBallSwap));
-                                 Clock& clock = field().animationClock();
-                                 keep->moveTo(ownCorner.x, ownCorner.y - halfHeight);
-                                 moveTo(theirCorner.x, theirCorner.y + halfHeight);
-                                 const auto arrive = [](BallMobile* ball) {
-                                     return callback(ball, [ball] {
-                                         if (FieldMobile* place = context().level().field) {
-                                             place->setActiveBallsCount(place->activeBallsCount() - 1);
-                                         }
-                                         const Value data = Value::map({{"ball", ball}});
-                                         bus().dispatch(GameEvents::BALL_SWAPPED_1, data);
-                                         bus().dispatch(GameEvents::BALL_SWAPPED, data);
-                                     });
-                                 };
-                                 clock.tween(keep, leg, Transitions::EASE_OUT)
-                                     .moveTo(ownCorner.x, ownCorner.y)
-                                     .fadeTo(otherAlpha)
-                                     .setOnComplete(arrive(keep));
-                                 clock.tween(this, leg, Transitions::EASE_OUT)
-                                     .moveTo(theirCorner.x, theirCorner.y)
-                                     .fadeTo(ownAlpha)
-                                     .setOnComplete(arrive(this));
-                             }),
-                    leg);
+    clock.delayCall(
+        callback(
+            this,
+            [this, keep, own, theirs, leg, halfHeight, ownCorner, theirCorner, otherAlpha, ownAlpha] {
+                keep->setIsMoved(false);
+                markStepping();
+                field().balls.set(theirs, this);
+                field().balls.set(own, keep);
+                setPosition(theirs);
+                keep->setPosition(own);
+                bus().addEventListener(GameEvents::BALL_SWAPPED, callback(this, &BallGingermanMobile::onBallSwap));
+                Clock& clock = field().animationClock();
+                keep->moveTo(ownCorner.x, ownCorner.y - halfHeight);
+                moveTo(theirCorner.x, theirCorner.y + halfHeight);
+                clock.tween(keep, leg, Transitions::EASE_OUT).moveTo(ownCorner.x, ownCorner.y).fadeTo(otherAlpha);
+                clock.tween(this, leg, Transitions::EASE_OUT).moveTo(theirCorner.x, theirCorner.y).fadeTo(ownAlpha);
+                // Both arrive when the leg's time is up, whatever their views do.
+                clock.delayCall(callback(this,
+                                         [this, keep] {
+                                             arrive(keep);
+                                             arrive(this);
+                                         }),
+                                leg);
+            }),
+        leg);
 }
 
 void BallGingermanMobile::onBallSwap(const Value& data) {
@@ -568,7 +569,7 @@ void BallGingermanMobile::moveBack(int steps) {
 
 // Removal
 
-void BallGingermanMobile::swapBall(bool forward, double seconds, bool isTouch) {
+void BallGingermanMobile::swapBall(bool forward, double seconds) {
     if (_animation && !_isStepping) {
         if (forward) {
             _animation->actionSwap(true);
@@ -582,7 +583,7 @@ void BallGingermanMobile::swapBall(bool forward, double seconds, bool isTouch) {
                                                 seconds));
         }
     }
-    BallMobile::swapBall(forward, seconds, isTouch);
+    BallMobile::swapBall(forward, seconds);
 }
 
 void BallGingermanMobile::onSelect() {

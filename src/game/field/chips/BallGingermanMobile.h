@@ -36,7 +36,7 @@ public:
     void destroy() override;
 
     Pairing checkCombination(BallMobile*) override { return NOT_COMBINATED; }
-    void swapBall(bool forward = false, double seconds = SWAP_SECONDS, bool isTouch = true) override;
+    void swapBall(bool forward = false, double seconds = Swap::SECONDS) override;
     void onSelect() override;
     void blow() override;
     void remove() override;

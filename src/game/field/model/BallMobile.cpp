@@ -419,32 +419,9 @@ bool BallMobile::forbids(GridPoint step) const {
     return !record().allowedSwitches.empty() && std::ranges::count(record().allowedSwitches, directionOf(step)) == 0;
 }
 
-void BallMobile::swapBall(bool forward, double seconds, bool isTouch) {
-    countActive(+1);
-    record().isSwapped = true;
+void BallMobile::swapBall(bool /*forward*/, double seconds) {
     const Point corner = FieldConfig::current()->cornerOf(position());
-    // The view slides for the swap's time, and the swap goes on when that time is up, whatever the view does; the
-    // view's tween comes first on the clock, so that the ball stands on its cell by then.
     fieldClock().tween(this, seconds, Transitions::EASE_OUT).moveTo(corner.x, corner.y);
-    fieldClock().delayCall(callback(this, [this, forward, isTouch] { onSwapEnd(forward, isTouch); }), seconds);
-}
-
-void BallMobile::onSwapEnd(bool forward, bool isTouch) {
-    record().isSwapped = false;
-    countActive(-1);
-    const bool isLast = context().level().field->activeBallsCount() == 0;
-    if (!forward) {
-        if (isLast) {
-            context().level().setState(GameStates::READY_FOR_TURN);
-        }
-        return;
-    }
-    const Value data = Value::map({{"ball", this}});
-    if (isTouch && isLast) {
-        send(GameEvents::BALL_SWAPPED_2, data);
-    }
-    send(GameEvents::BALL_SWAPPED_1, data);
-    send(GameEvents::BALL_SWAPPED, data);
 }
 
 } // namespace skyrowan

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/time/ClockTask.h"
+#include "game/board/Swap.h"
 #include "game/field/model/GameChip.h"
 
 #include <optional>
@@ -34,7 +35,6 @@ public:
     static constexpr std::string_view DIRECTION_TOP = "top";
     static constexpr std::string_view DIRECTION_NONE = "none";
 
-    static constexpr double SWAP_SECONDS = 0.25;
     static constexpr double REMOVAL_SECONDS = 0.2;
 
     /// Provided, so that `make` does not clear the ball first: every member has its initialiser.
@@ -48,8 +48,9 @@ public:
     void destroy() override;
 
     virtual Pairing checkCombination(BallMobile* /*partner*/) { return NOT_COMBINATED; }
-    /// Slides to its `position`, which the field has already exchanged.
-    virtual void swapBall(bool forward = false, double seconds = SWAP_SECONDS, bool isTouch = true);
+    /// Slides its view to its `position`, which the field has already exchanged, over `seconds`; the swap's end is the
+    /// turn's (`TurnLoop::slide`), which comes when that time is up whatever the view does.
+    virtual void swapBall(bool forward = false, double seconds = Swap::SECONDS);
     /// A tap on the ball.
     virtual void onSelect();
 
@@ -148,7 +149,6 @@ private:
     void swapByDrag();
     void swapByTap(BallMobile* selected);
     bool forbids(GridPoint step) const;
-    void onSwapEnd(bool forward, bool isTouch);
 
     Ref<Image> _addTimeChip;
     /// The drag on the ball since it was last reset, in its own coordinates.

@@ -102,6 +102,33 @@ TEST_F(Turn, ASwapGoesOnInItsTimeWhateverTheBallsViewsDo) {
     EXPECT_EQ(colorsOfColumn(0, 2) + colorsOfColumn(2, 2), "2.4.");
 }
 
+// Both chips' ends come once the swap's time is up: the first's, then the second's, which hands the move on before it
+// tells its own end.
+TEST_F(Turn, ASwapEndsForBothChipsInItsTimeAndTheSecondHandsTheMoveOn) {
+    start(ONE_MATCH);
+    const Ref<BallMobile> first = ball(2, 1);
+    const Ref<BallMobile> second = ball(2, 0);
+    std::vector<std::string> ends;
+    Scope scope;
+    for (const EventName name : {GameEvents::BALL_SWAPPED_2, GameEvents::BALL_SWAPPED_1, GameEvents::BALL_SWAPPED}) {
+        scope.listen(context().bus(), name, callback([&, name](const Value& data) {
+                         const auto* chip = data["ball"].toObject<BallMobile>();
+                         ends.push_back(fmt::format("{} {}", name.text(), chip == first ? "first" : "second"));
+                     }));
+    }
+    swap({2, 1}, {2, 0});
+    EXPECT_TRUE(first->isSwapped() && second->isSwapped());
+    wait(Swap::SECONDS - 0.02);
+    EXPECT_THAT(ends, IsEmpty());
+    wait(0.04);
+    EXPECT_THAT(ends, ElementsAre("GameEvents::BALL_SWAPPED_1 first", "GameEvents::BALL_SWAPPED first",
+                                  "GameEvents::BALL_SWAPPED_2 second", "GameEvents::BALL_SWAPPED_1 second",
+                                  "GameEvents::BALL_SWAPPED second"));
+    EXPECT_FALSE(first->isSwapped() || second->isSwapped());
+    ASSERT_TRUE(awaitTurn());
+    EXPECT_EQ(moves(), 29);
+}
+
 TEST_F(Turn, AForbiddenSwapIsTakenBackEvenIfItWouldMatch) {
     start(ONE_MATCH);
     ball(2, 1)->setAllowedSwitches({"none"});

@@ -3,6 +3,7 @@
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/effects/GameChipDecoration.h"
 #include "game/field/match/SelectionMobile.h"
+#include "game/field/match/turn/TurnLoop.h"
 #include "game/field/model/BallTweenData.h"
 #include "game/field/model/BareField.h"
 #include "game/field/model/ChipTypes.h"
@@ -264,10 +265,10 @@ TEST_F(Balls, ASwapInAForbiddenDirectionIsToBeTakenBack) {
     EXPECT_TRUE(ball->isSwapped() && field->returnAfterSwapBalls);
 }
 
-TEST_F(Balls, TheLastOneToSwapBackMakesTheFieldReady) {
+TEST_F(Balls, TheLastSwapBackToEndMakesTheFieldReady) {
     context().level().setState(GameStates::BUSY);
-    addBall({2, 2})->swapBall();
-    addBall({3, 2})->swapBall(false, 0.5);
+    TurnLoop::slide(addBall({2, 2}), addBall({3, 2}), false, Swap::SECONDS, true);
+    TurnLoop::slide(addBall({2, 4}), addBall({3, 4}), false, 0.5, true);
     wait(0.3);
     EXPECT_TRUE(context().level().inputBlocked());
     wait(0.3);

@@ -1,6 +1,7 @@
 #include "game/field/match/turn/TurnLoop.h"
 #include "game/field/match/FieldRules.h"
 
+#include "engine/core/ObjectIds.h"
 #include "engine/time/Chance.h"
 #include "engine/time/Timer.h"
 #include "foundation/config/Config.h"
@@ -52,6 +53,35 @@ void logAndSend(EventName name) {
 
 bool isTutorialShowing() {
     return context().get<TutorialGate>().isStepShowing();
+}
+
+void countMoving(int change) {
+    FieldMobile& field = *context().level().field;
+    field.setActiveBallsCount(field.activeBallsCount() + change);
+}
+
+void startSwapOf(BallMobile* ball, bool forward, double seconds) {
+    countMoving(+1);
+    ball->setIsSwapped(true);
+    ball->swapBall(forward, seconds);
+}
+
+void endSwapOf(BallMobile* ball, bool forward, bool isTouch) {
+    ball->setIsSwapped(false);
+    countMoving(-1);
+    const bool isLast = context().level().field->activeBallsCount() == 0;
+    if (!forward) {
+        if (isLast) {
+            context().level().setState(GameStates::READY_FOR_TURN);
+        }
+        return;
+    }
+    const Value data = Value::map({{"ball", ball}});
+    if (isTouch && isLast) {
+        context().bus().dispatch(GameEvents::BALL_SWAPPED_2, data);
+    }
+    context().bus().dispatch(GameEvents::BALL_SWAPPED_1, data);
+    context().bus().dispatch(GameEvents::BALL_SWAPPED, data);
 }
 
 } // namespace
@@ -116,8 +146,22 @@ void TurnLoop::exchange(BallMobile* ball1, BallMobile* ball2, bool forward) {
     ball2->setPosition(from);
     _field->balls.set(ball1->position(), ball1);
     _field->balls.set(ball2->position(), ball2);
-    ball1->swapBall(forward);
-    ball2->swapBall(forward);
+    slide(ball1, ball2, forward, Swap::SECONDS, true);
+}
+
+void TurnLoop::slide(BallMobile* first, BallMobile* second, bool forward, double seconds, bool isTouch) {
+    startSwapOf(first, forward, seconds);
+    // One call ends the swap for both chips. It passes over the id that a call for each would take, so that what is
+    // made after a swap keeps its id (a particle system seeds its randomness by its id).
+    ObjectIds::pass(1);
+    startSwapOf(second, forward, seconds);
+    const Ref<BallMobile> last = second;
+    context().level().field->animationClock().delayCall(callback(first,
+                                                                 [first, last, forward, isTouch] {
+                                                                     endSwapOf(first, forward, isTouch);
+                                                                     endSwapOf(last, forward, isTouch);
+                                                                 }),
+                                                        seconds);
 }
 
 void TurnLoop::swapBall() {

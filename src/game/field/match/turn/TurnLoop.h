@@ -27,6 +27,12 @@ public:
     void cancelSwapBalls();
     /// Spends the move.
     void finishSwapBalls();
+    /// Slides two chips whose records and cells have changed places, which count as moving until the swap's time is
+    /// up on the field's clock, whatever their views do. The swap then ends for `first` and then for `second`: a swap
+    /// forward tells each chip's end (`BALL_SWAPPED_1`, `BALL_SWAPPED`), and the chip of a touch's swap that is the
+    /// last to stop moving first hands the move on (`BALL_SWAPPED_2`); a swap taken back leaves the field ready for a
+    /// turn once no chip moves.
+    static void slide(BallMobile* first, BallMobile* second, bool forward, double seconds, bool isTouch);
     void deselectBalls();
     /// One wave of removals, which fires the activated chips that were matched.
     void removeBalls(bool fromSwapBalls);
