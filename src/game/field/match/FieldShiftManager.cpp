@@ -1,7 +1,6 @@
 #include "game/field/match/FieldShiftManager.h"
 
 #include "foundation/config/Config.h"
-#include "game/board/Gravity.h"
 #include "game/field/blockers/StaticBorderController.h"
 #include "game/field/match/CreateManager.h"
 #include "game/field/match/FieldMatchChecker.h"
@@ -12,15 +11,12 @@
 #include "game/field/model/FieldRecords.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
-#include "game/shell/sound/SoundManager.h"
 
 #include <algorithm>
 
 namespace skyrowan {
 
 namespace {
-
-constexpr double RECHECK_DELAY = 0.02;
 
 bool keepsSpawnColor(std::string_view type) {
     return type.starts_with(ChipTypes::LICORICE) || ChipTypes::isBallNotBlowedByType(type);
@@ -34,10 +30,13 @@ void placeAbove(GameChip* chip, const CellMobile* cell) {
 
 void FieldShiftManager::construct(FieldMobile* field) {
     _field = field;
+    _records = std::make_unique<FieldRecords>(*field, walls());
+    Falls::Timeline& timeline = *this;
+    Falls::Listener& listener = *this;
+    _falls = std::make_unique<Falls>(*_records, timeline, listener);
     const Value entry = Config::getAnimationConfig("BallMobile");
-    _timing = FallTiming::read(entry);
+    _falls->setTiming(FallTiming::read(entry), field->cells.size());
     _isTimed = !entry.isNull();
-    _lastOrders.resize(field->cells.size());
     synsBallsAndFutureBalls();
 }
 
@@ -55,12 +54,10 @@ void FieldShiftManager::synsBallsAndFutureBalls() {
 void FieldShiftManager::destroy() {
     _count = 0;
     _passesSinceRest.clear();
-    _enteredSinceRest.clear();
-    _timing = {};
     _isTimed = false;
-    for (const auto& [id, fall] : std::exchange(_falls, {})) {
-        _field->animationClock().removeTweens(fall.ball);
-        _field->animationClock().removeById(fall.nextStep);
+    _falls->stop();
+    for (const auto& [id, ball] : std::exchange(_fallingBalls, {})) {
+        _field->animationClock().removeTweens(ball);
     }
 }
 
@@ -74,7 +71,7 @@ void FieldShiftManager::shiftField() {
 
 void FieldShiftManager::runShift() {
     clearRemovedBall();
-    std::ranges::fill(_lastOrders, 0);
+    _falls->newPass();
     // Between two rests no ball comes or goes unless something spawns or blows, and then the balls' ids differ; so
     // the same balls on the same cells as at an earlier pass mean that gravity alone only takes them round, as
     // through a teleport whose exit drains back into its entrance, and the field rests here rather than for ever.
@@ -82,8 +79,8 @@ void FieldShiftManager::runShift() {
     for (int y = 0; y < _field->balls.size() && !isRound; ++y) {
         for (int x = 0; x < _field->balls.size(); ++x) {
             BallMobile* ball = _field->balls[{x, y}];
-            if (ball && !ball->isMoved() && !_field->cells[{x, y}]->isBlocked() && checkPossibleMove(ball, {})) {
-                ++_lastOrders[x];
+            if (ball && !ball->isMoved() && !_field->cells[{x, y}]->isBlocked() && checkPossibleMove(ball)) {
+                _falls->setOffFrom(x);
             }
         }
     }
@@ -122,7 +119,7 @@ void FieldShiftManager::checkCreate() {
 
 void FieldShiftManager::allBallFelldownHandler() {
     _passesSinceRest.clear();
-    _enteredSinceRest.clear();
+    _falls->rest();
     for (const EventName name : {GameEvents::ALL_BALLS_FELLDOWN_3, GameEvents::ALL_BALLS_FELLDOWN_2,
                                  GameEvents::ALL_BALLS_FELLDOWN_1, GameEvents::ALL_BALLS_FELLDOWN}) {
         context().bus().dispatch(name);
@@ -138,46 +135,23 @@ void FieldShiftManager::addBall(GameChip* chip, GridPoint position) {
     if (!chip || !_isTimed) {
         return;
     }
-    const Ref<CellMobile> target = _field->cells[position];
     chip->setPosition(position);
-    placeAbove(chip, &*target);
-    checkPossibleMove(chip, {target});
-    _lastOrders[position.x] = 0;
+    placeAbove(chip, _field->cells[position].get());
+    checkPossibleMove(chip, position);
+    _falls->restartColumn(position.x);
 }
 
-bool FieldShiftManager::checkPossibleMove(GameChip* chip, Path path) {
-    if (chip->type() != ChipTypes::GINGERMAN || !chip->blocked()) {
-        _planned = chip->objectId();
-        checkPossiblePath(chip->position(), path);
-        _planned = 0;
-    }
-    if (path.empty()) {
+bool FieldShiftManager::checkPossibleMove(GameChip* chip, std::optional<GridPoint> spawnedInto) {
+    std::optional<Fall> fall = _falls->plan(chip->record(), chip->objectId(), spawnedInto);
+    if (!fall) {
         return false;
     }
-    const GridPoint landing = path.back()->position();
-    const double delay = _timing.startDelay(_lastOrders[landing.x]);
-    BallMobile* ball = chip->justCreated() ? checkNewBallByAutoMatch(chip, landing, delay) : as<BallMobile>(chip);
-    runMove(ball, std::move(path), delay);
+    BallMobile* ball =
+        chip->justCreated() ? checkNewBallByAutoMatch(chip, fall->landing(), fall->delay) : as<BallMobile>(chip);
+    // A spawned chip's real ball falls in its place.
+    fall->chip = ball->objectId();
+    runMove(ball, std::move(*fall));
     return true;
-}
-
-void FieldShiftManager::checkPossiblePath(GridPoint origin, Path& path) const {
-    std::vector<GridPoint> cells;
-    cells.reserve(path.size());
-    for (const auto& cell : path) {
-        cells.push_back(cell->position());
-    }
-    std::vector<GridPoint> entered;
-    for (const auto& [ball, x, y] : _enteredSinceRest) {
-        if (_planned && ball == _planned) {
-            entered.push_back({x, y});
-        }
-    }
-    const std::size_t held = cells.size();
-    Gravity::checkPossiblePath(FieldRecords(*_field, walls()), origin, cells, entered);
-    for (std::size_t i = held; i < cells.size(); ++i) {
-        path.emplace_back(_field->cells[cells[i]]);
-    }
 }
 
 BallMobile* FieldShiftManager::checkNewBallByAutoMatch(GameChip* spawned, GridPoint landing, double delay) {
@@ -199,27 +173,14 @@ BallMobile* FieldShiftManager::checkNewBallByAutoMatch(GameChip* spawned, GridPo
 
 // Falling
 
-void FieldShiftManager::runMove(BallMobile* ball, Path path, double delay) {
-    if (!prepareMove(path.back())) {
+void FieldShiftManager::runMove(BallMobile* ball, Fall fall) {
+    CellMobile* landing = _field->cells[fall.landing()];
+    if (!prepareMove(landing)) {
         return;
     }
-    GridPoint from = ball->position();
-    for (const auto& cell : path) {
-        if (const auto& entrance = _field->cells[from]->teleportIn(); entrance && entrance->other == cell->position()) {
-            _enteredSinceRest.insert({ball->objectId(), from.x, from.y});
-        }
-        from = cell->position();
-    }
-    moveCell(ball, path.back());
-
-    const ObjectId id = ball->objectId();
-    const double stepSeconds = _timing.stepSeconds(path.size());
-    _falls[id] = {ball, std::move(path), stepSeconds};
-    if (delay > 0) {
-        _field->animationClock().delayCall(callback(this, [this, id] { startFall(id); }), delay);
-    } else {
-        startFall(id);
-    }
+    moveCell(ball, landing);
+    _fallingBalls[ball->objectId()] = ball;
+    _falls->start(std::move(fall));
 }
 
 bool FieldShiftManager::prepareMove(CellMobile* landing) {
@@ -243,58 +204,44 @@ void FieldShiftManager::moveCell(BallMobile* ball, CellMobile* landing) {
     ball->setIsMoved(true);
 }
 
-void FieldShiftManager::startFall(ObjectId ball) {
+// The falls' timeline and what they tell
+
+double FieldShiftManager::now() const {
+    return _field->animationClock().elapsedTime();
+}
+
+Falls::Timeline::CallId FieldShiftManager::after(double seconds, std::function<void()> call, double passed) {
+    DelayedCall& delayed =
+        _field->animationClock().delayCall(callback(this, [call = std::move(call)] { call(); }), seconds);
+    if (passed > ClockTask::TOLERANCE) {
+        delayed.advanceTime(passed);
+    }
+    return delayed.id();
+}
+
+void FieldShiftManager::cancel(CallId call) {
+    _field->animationClock().removeById(call);
+}
+
+void FieldShiftManager::fallBegins(const Fall& /*fall*/) {
     context().level().setState(GameStates::BUSY);
     _field->setActiveBallsCount(_field->activeBallsCount() + 1);
-    takeStep(ball);
-    _falls.at(ball).ball->startMoveHandler();
 }
 
-void FieldShiftManager::takeStep(ObjectId ball) {
-    Fall& fall = _falls.at(ball);
-    if (fall.stepsTaken == fall.path.size()) {
-        completeMove(ball);
-        return;
-    }
-    (fall.stepsTaken == 0 ? fall.path.back() : fall.path[fall.stepsTaken - 1])->setTempChip(0);
-    CellMobile* cell = fall.path[fall.stepsTaken++];
-    cell->setTempChip(ball);
-    if (const auto& exit = cell->teleportOut()) {
-        if (exit->drawn) {
-            SoundManager::playSound("sound_teleportation");
-        }
-        placeAbove(fall.ball, cell);
-        fall.ball->playAnimationCreated();
-    }
-    Clock& clock = _field->animationClock();
-    // A step begins at the clock's next step, which ends a step's time after the clock's time now; the step before
-    // ended that much earlier within this one, and the new step has had that time already.
-    const double now = clock.elapsedTime();
-    const double ranOver = fall.stepsTaken > 1 ? std::max(0.0, now - fall.stepEndsAt) : 0;
-    fall.stepEndsAt = (fall.stepsTaken > 1 ? fall.stepEndsAt : now) + fall.stepSeconds;
-    // The ball's view is told where to go and for how long, and the fall goes on when the step's time is up, whatever
-    // the view does: the view's tween comes first on the clock, so that the ball stands on the cell as the next step
-    // begins.
-    Tween& view = clock.tween(fall.ball, fall.stepSeconds).moveTo(cell->x(), cell->y());
-    DelayedCall& next = clock.delayCall(callback(this, [this, ball] { takeStep(ball); }), fall.stepSeconds);
-    fall.nextStep = next.id();
-    clock.delayCall(callback(this, &FieldShiftManager::checkCreate), std::max(0.0, RECHECK_DELAY - ranOver));
-    if (ranOver > ClockTask::TOLERANCE) {
-        view.advanceTime(ranOver);
-        next.advanceTime(ranOver);
-    }
+void FieldShiftManager::stepBegins(const Fall& fall, std::size_t step, double late) {
+    _fallingBalls.at(fall.chip)->showFallStep(fall, step, late);
 }
 
-void FieldShiftManager::completeMove(ObjectId ball) {
-    const Fall fall = std::move(_falls.extract(ball).mapped());
-    CellMobile* landing = fall.path.back();
-    landing->setWaitingBall(false);
-    landing->setClaimed(false);
-    landing->setTempChip(0);
+void FieldShiftManager::fallUnderWay(const Fall& fall) {
+    _fallingBalls.at(fall.chip)->startMoveHandler();
+}
+
+void FieldShiftManager::landed(const Fall& fall) {
+    const Ref<BallMobile> ball = std::move(_fallingBalls.extract(fall.chip).mapped());
     _field->setActiveBallsCount(_field->activeBallsCount() - 1);
     --_count;
-    fall.ball->setIsMoved(false);
-    fall.ball->playEndFalling();
+    ball->setIsMoved(false);
+    ball->playEndFalling();
     tryShift();
 }
 

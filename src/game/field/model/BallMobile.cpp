@@ -4,6 +4,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/input/TouchEvent.h"
 #include "engine/time/Clock.h"
+#include "game/board/Fall.h"
 #include "game/field/blockers/BlockerGeneratorStatic.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/effects/GameActionAnimation.h"
@@ -24,6 +25,7 @@
 #include "game/shell/assets/ImageManagerMobile.h"
 #include "game/shell/assets/IngameAnimationsConfig.h"
 #include "game/shell/assets/SubTexturesConfig.h"
+#include "game/shell/sound/SoundManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -276,6 +278,21 @@ void BallMobile::playAnimationCreated(double delay) {
     if (const auto view = sprite()) {
         view->setAlpha(0);
         fieldClock().tween(view, FADE_IN_SECONDS).fadeTo(1).setDelay(delay);
+    }
+}
+
+void BallMobile::showFallStep(const Fall& fall, std::size_t step, double late) {
+    const CellMobile& cell = *context().level().field->cells[fall.steps[step].cell];
+    if (fall.steps[step].entry == Fall::Entry::Portal) {
+        if (cell.teleportOut()->drawn) {
+            SoundManager::playSound("sound_teleportation");
+        }
+        moveTo(cell.x(), cell.y() - FieldMobile::config()->cellSizeY);
+        playAnimationCreated();
+    }
+    Tween& view = fieldClock().tween(this, fall.stepSeconds).moveTo(cell.x(), cell.y());
+    if (late > ClockTask::TOLERANCE) {
+        view.advanceTime(late);
     }
 }
 

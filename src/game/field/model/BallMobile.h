@@ -15,6 +15,7 @@ class BlockerMobile;
 class Image;
 class TouchEvent;
 class Tween;
+struct Fall;
 struct Squash;
 
 /// The plain coloured ball, and the base of everything that lives in the field's grid of balls.
@@ -68,7 +69,10 @@ public:
     /// The blocker on its cell; none for a helper's chip.
     Ref<BlockerMobile> blocker() const;
 
-    /// Gravity calls the first at every step of a fall, and the second at its end.
+    /// Shows that step of the ball's fall as the board tells it: the ball goes into the step's cell in the step's time,
+    /// of which `late` has passed already, and out of a portal's exit it shows one cell above and fades in.
+    void showFallStep(const Fall& fall, std::size_t step, double late);
+    /// Gravity calls the first as a fall sets off, and the second as it lands.
     virtual void startMoveHandler();
     virtual void playEndFalling();
     void playAnimationCreated(double delay = 0.05);

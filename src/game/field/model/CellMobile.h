@@ -32,6 +32,7 @@ public:
 
     /// What the cell is, which this view answers from.
     const Cell& record() const { return _cell; }
+    Cell& record() { return _cell; }
 
     GridPoint position() const { return _cell.position; }
     /// In the layer of the cells.

@@ -28,6 +28,10 @@ const Chip* FieldRecords::blocker(GridPoint point) const {
     return recordOf(_grids.blockers[point]);
 }
 
+Cell& FieldRecords::cellRecord(GridPoint point) {
+    return _grids.cells[point]->record();
+}
+
 bool FieldRecords::marker(GridPoint point) const {
     return _grids.markers[point] != nullptr;
 }

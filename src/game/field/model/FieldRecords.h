@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/board/Gravity.h"
+#include "game/board/Falls.h"
 
 namespace skyrowan {
 
@@ -8,7 +8,7 @@ struct FieldGrids;
 
 /// A field's cells and what stands on each, as the board's rules read them: the records of the views in the field's
 /// grids, as they stand when asked.
-class FieldRecords : public Gravity::Board {
+class FieldRecords : public Falls::Board {
 public:
     explicit FieldRecords(const FieldGrids& grids, const Walls* walls = nullptr) : Board(walls), _grids(grids) {}
 
@@ -16,6 +16,7 @@ public:
     const Chip* ball(GridPoint point) const override;
     const Chip* blocker(GridPoint point) const override;
     bool marker(GridPoint point) const override;
+    Cell& cellRecord(GridPoint point) override;
 
 private:
     const FieldGrids& _grids;
