@@ -55,10 +55,10 @@ void FieldShiftManager::destroy() {
     _count = 0;
     _passesSinceRest.clear();
     _isTimed = false;
-    _falls->stop();
-    for (const auto& [id, ball] : std::exchange(_fallingBalls, {})) {
-        _field->animationClock().removeTweens(ball);
+    for (const ObjectId ball : _falls->stop()) {
+        _field->animationClock().removeTweens(_fallingBalls.at(ball));
     }
+    _fallingBalls.clear();
 }
 
 // A pass
