@@ -1,10 +1,16 @@
 #include "support/Harness.h"
 
+#include "engine/time/Clock.h"
+#include "game/app/startup/Assembly.h"
 #include "game/session/Context.h"
 #include "game/session/GameStates.h"
 #include "playtest/driver/ChildProcess.h"
 
 namespace skyrowan {
+
+OwnContext::OwnContext() : _context(std::make_shared<Context>()), _use(_context) {
+    installAssembly();
+}
 
 Value Harness::runApart(const DriverOptions& options, const std::function<Value(Harness&)>& play) {
     const auto launch = [&] {
@@ -34,9 +40,9 @@ bool Harness::awaitTurn() {
 Harness::~Harness() {
     // Exiting runs game code too, so it comes before the verdict.
     guarded([this] { host().shutDown(); });
-    // The game's dispatcher outlives the game in a process that runs tests one after another, and what listened on it,
-    // the test's own counters among them, went with the test.
-    context().bus().removeEventListeners();
+    // The main clock outlives the game in a process that runs tests one after another: what the game left on it (a
+    // field that was never left, its falls and blasts) would otherwise run on into the next test's game.
+    Clock::main().purge();
     for (const std::string& fault : faults().take()) {
         ADD_FAILURE() << fault;
     }

@@ -1,17 +1,32 @@
 #pragma once
 
+#include "game/session/Context.h"
 #include "playtest/driver/Driver.h"
 
 #include <gmock/gmock.h>
 
+#include <memory>
+
 namespace skyrowan {
+
+/// A context assembled as start-up assembles the process's, in use for as long as it lasts: each harness's game has
+/// its own, so that nothing that one game made (its preloader, its screens' root, its parts) is met by the next game
+/// in the same process.
+class OwnContext {
+protected:
+    OwnContext();
+
+private:
+    std::shared_ptr<Context> _context;
+    Context::Use _use;
+};
 
 /// The `Driver` of a test: every fault that the test has not taken from `faults()` fails it.
 ///
 ///     Harness game({.boot = Boot::Game});
 ///     game.tap("AlertDialog.buttonOk");
 ///     EXPECT_TRUE(game.waitUntil([&] { return !game.find("AlertDialog"); }));
-class Harness : public Driver {
+class Harness : private OwnContext, public Driver {
 public:
     /// One launch in a process of its own, for tests that launch twice on one save folder. Call it before the test
     /// has a harness itself. What fails in there fails the test; the result travels as JSON.

@@ -34,8 +34,6 @@
 #include "game/ui/views/DialogView.h"
 #include "game/ui/views/DialogViewSharingController.h"
 
-#include <stdexcept>
-
 namespace skyrowan {
 namespace {
 
@@ -77,10 +75,6 @@ BaseGamePersonage* levelPersonage() {
 } // namespace
 
 void TutorialAdapter::construct() {
-    static bool isMade = false;
-    if (std::exchange(isMade, true)) {
-        throw std::logic_error("TutorialAdapter has been already instantiated.");
-    }
     Object::construct();
     bus().addEventListener(GameEvents::ORIENTATION_CHANGED, callback(this, &TutorialAdapter::onOrientationChanged));
 }

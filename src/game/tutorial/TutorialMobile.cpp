@@ -19,7 +19,6 @@
 #include "game/ui/dialogs/DialogManager.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace skyrowan {
 namespace {
@@ -76,10 +75,6 @@ const TutorialProperties& TutorialMobile::properties() {
 }
 
 void TutorialMobile::construct() {
-    static bool isMade = false;
-    if (std::exchange(isMade, true)) {
-        throw std::logic_error("TutorialMobile has been already instantiated.");
-    }
     Sprite::construct();
     setName("TutorialMobile");
 }

@@ -8,6 +8,8 @@
 #include "engine/time/Transitions.h"
 #include "foundation/Log.h"
 #include "game/app/preloader/Preloader.h"
+#include "game/field/match/FieldMobile.h"
+#include "game/session/Context.h"
 #include "game/shell/AndroidExpansionFilesUtil.h"
 #include "game/shell/MobileRoot.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -109,6 +111,37 @@ TEST(LaunchTest, TheMusicIsSilentWhileMinimisedAndThenBeginsAgain) {
     EXPECT_TRUE(music.isPlaying());
     EXPECT_EQ(music.path(), track);
     EXPECT_LT(music.position(), 1.5);
+}
+
+/// Swaps the first two neighbours in a row that may be swapped; answers whether the swap is under way.
+bool swapSome(FieldMobile& field) {
+    for (const GridPoint cell : field.balls.points()) {
+        const GridPoint beside{cell.x + 1, cell.y};
+        if (beside.x < field.balls.size() && field.balls[cell] && field.balls[beside] &&
+            field.swapBalls(field.balls[cell], field.balls[beside])) {
+            return field.activeBallsCount() > 0;
+        }
+    }
+    return false;
+}
+
+TEST(LaunchTest, AGameAfterAnotherInTheSameProcessStartsAfreshAndPlaysItsLevel) {
+    Ref<FieldMobile> left;
+    {
+        Harness first({.boot = Boot::Nothing});
+        first.launchIntoLevel(3);
+        ASSERT_TRUE(first.awaitTurn());
+        // Left in the middle of its level, with a swap under way on its clock.
+        left = context().level().field;
+        ASSERT_TRUE(swapSome(*left));
+    }
+    Harness second({.boot = Boot::Nothing});
+    second.launchIntoLevel(3);
+    ASSERT_TRUE(second.awaitTurn());
+    const Ref<FieldMobile> field = context().level().field;
+    EXPECT_NE(field, left);
+    ASSERT_TRUE(swapSome(*field));
+    EXPECT_TRUE(second.awaitTurn()) << "the swap, and whatever it made, played out";
 }
 
 TEST(LaunchTest, ALevelLooksTheSameAfterALostContext) {

@@ -50,6 +50,8 @@
 #include "game/tracking/TrackGame.h"
 #include "game/ui/dialogs/DialogManager.h"
 
+#include <array>
+
 namespace skyrowan {
 namespace {
 
@@ -96,9 +98,11 @@ struct EpisodeFamily {
     ExtraEpisodesPathHelper& packages;
 };
 
-/// In the order of their set-up.
-std::span<const EpisodeFamily> episodeFamilies() {
-    static const EpisodeFamily FAMILIES[] = {
+using EpisodeFamilies = std::array<EpisodeFamily, 6>;
+
+/// In the order of their set-up: the parts of the context in use, which a game's next context makes anew.
+EpisodeFamilies episodeFamilies() {
+    return {{
         {Realms::REALMS_CONFIG_SE, context().one<SEManager>(), context().one<StoryEpisodesPathHelper>()},
         {Realms::REALMS_CONFIG_EES, context().one<EESManager>(), context().one<ExtraServerEpisodesPathHelper>()},
         {Realms::REALMS_CONFIG_AES, context().one<AESManager>(), context().one<AdditionalServerEpisodesPathHelper>()},
@@ -106,8 +110,7 @@ std::span<const EpisodeFamily> episodeFamilies() {
         {Realms::REALMS_CONFIG_STEES, context().one<STEESManager>(),
          context().one<SingleTimerServerEpisodesPathHelper>()},
         {Realms::REALMS_CONFIG_EE, context().one<EEManager>(), context().one<ExtraEpisodesPathHelper>()},
-    };
-    return FAMILIES;
+    }};
 }
 
 /// Places in `episodeFamilies`.
@@ -202,13 +205,15 @@ void onConfigsReady() {
     SocialController::initSocialValidator();
 }
 
-void setUpEpisodeFamilies(std::span<const EpisodeFamily> families) {
-    if (families.empty()) {
+/// From the family at `first` of `episodeFamilies` on.
+void setUpEpisodeFamilies(std::size_t first = 0) {
+    const EpisodeFamilies families = episodeFamilies();
+    if (first >= families.size()) {
         onConfigsReady();
         return;
     }
-    const Callback<> next = callback([families] { setUpEpisodeFamilies(families.subspan(1)); });
-    const EpisodeFamily& family = families.front();
+    const Callback<> next = callback([first] { setUpEpisodeFamilies(first + 1); });
+    const EpisodeFamily& family = families[first];
     const Value section = Config::getExtraEpisodesConfig(family.section);
     if (!section && !(family.section == Realms::REALMS_CONFIG_EE && DebugHelper::isIntegrationMode())) {
         next();
@@ -226,7 +231,7 @@ void onMainConfigsLoadComplete() {
     }
     context().one<DialogManager>().updateConfig();
     DialogManager::setState(DialogManager::STATE_START_GAME, true);
-    setUpEpisodeFamilies(episodeFamilies());
+    setUpEpisodeFamilies();
 }
 
 /// Loads further files of a family, which the developer switches keep apart.

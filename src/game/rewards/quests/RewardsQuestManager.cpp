@@ -1,6 +1,5 @@
 #include "game/rewards/quests/RewardsQuestManager.h"
 
-#include "engine/core/Error.h"
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
 #include "game/player/AppUserModel.h"
@@ -21,10 +20,6 @@ Ref<RewardsQuestConfig> loadedConfig;
 } // namespace
 
 void RewardsQuestManager::construct() {
-    static bool isMade = false;
-    if (std::exchange(isMade, true)) {
-        throw Error("DailyQuestManager multiple creating");
-    }
     _lastRegularLul = currentLul();
 }
 
