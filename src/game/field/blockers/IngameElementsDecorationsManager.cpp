@@ -2,6 +2,7 @@
 #include "game/field/match/FieldRules.h"
 
 #include "engine/core/Scope.h"
+#include "foundation/config/BaseConfig.h"
 #include "foundation/config/Config.h"
 #include "game/field/effects/GameChipBlowAnimationManager.h"
 #include "game/field/effects/GameChipView.h"
@@ -23,6 +24,8 @@ using Request = GameChipBlowAnimationProperties;
 constexpr auto DEFAULT_SET = "defaultYear";
 
 Ref<IngameElementsDecorationsManagerConfig> config;
+/// The configurations' revision that `config` was read at.
+std::uint64_t configRevision = 0;
 bool needsCount = false;
 int activeCount = 0;
 Ref<IngameDecorationLayerController> layers;
@@ -46,7 +49,8 @@ Value setForDevice() {
 }
 
 void readConfig() {
-    if (!config || DebugSwitches::isIntegrationMode()) {
+    if (!config || configRevision != BaseConfig::revision() || DebugSwitches::isIntegrationMode()) {
+        configRevision = BaseConfig::revision();
         config = make<IngameElementsDecorationsManagerConfig>(Config::getAnimationConfig("IngameElementsDecorations"));
         needsCount = setForDevice()["needUseMaxCountOfAnimation"].valueOr(needsCount).toBool();
     }
