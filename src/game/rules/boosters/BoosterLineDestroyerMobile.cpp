@@ -140,8 +140,10 @@ void BoosterLineDestroyerMobile::blowNext(std::size_t index) {
                                toInt32(std::abs(to.y - from.y) / config.cellSizeY));
     const double seconds = cells * delay();
     const auto next = callback(this, [this, index] { blowNext(index + 1); });
+    // The sweep only shows the strikes: the next goes on when its time is up, whatever becomes of the sweep's view.
     if (_sweep) {
-        _sweeping.hold(field().animationClock().tween(_sweep, seconds).moveTo(to.x, to.y).setOnComplete(next));
+        _sweeping.hold(field().animationClock().tween(_sweep, seconds).moveTo(to.x, to.y));
+        _sweeping.hold(field().animationClock().delayCall(next, seconds));
     } else {
         _sweeping.hold(Clock::main().delayCall(next, seconds));
     }
