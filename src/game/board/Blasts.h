@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "game/records/levelfiles/Grid.h"
 
 #include <optional>
@@ -40,6 +41,9 @@ public:
 
         bool operator==(const Target&) const = default;
     };
+
+    /// A special chip has fired: its blast shows, waits its turn or merges into one on its line. The data is the chip.
+    static constexpr auto FIRED = EventName{"Blasts::FIRED"};
 
     Blasts() = delete;
 

@@ -13,7 +13,6 @@
 #include "game/field/effects/blasts/BlowData.h"
 #include "game/field/match/FieldMatchChecker.h"
 #include "game/field/match/FieldMobile.h"
-#include "game/field/match/FieldRules.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
@@ -288,7 +287,7 @@ void GameChipBlowManager::blowChip(const BlowData& blast, bool force) {
         blowSourceBall(blast);
     }
     removeSourceBlow(blast.ball);
-    context().get<FieldRules>().blowChip(blast.ball);
+    context().bus().dispatch(Blasts::FIRED, blast.ball.get());
 }
 
 void GameChipBlowManager::forceBlow(BallMobile* ball) {

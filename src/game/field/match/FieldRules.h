@@ -55,7 +55,6 @@ public:
     virtual void matchCombination(int /*combinationsCount*/, bool /*fromSwap*/) {}
     virtual void createCombo(GameChip* /*chip*/, bool /*fromSwap*/) {}
     virtual void blowCombinations(const GameActionEvent::Lines& /*chips*/) {}
-    virtual void blowChip(GameChip* /*chip*/) {}
 
     // Boosters, the boss and the bonus chips.
     /// A booster is chosen and waits for its target, which holds the swaps.

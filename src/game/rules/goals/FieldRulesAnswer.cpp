@@ -1,6 +1,8 @@
 #include "game/rules/goals/FieldRulesAnswer.h"
 
+#include "game/board/Blasts.h"
 #include "game/field/match/FieldRules.h"
+#include "game/field/model/GameChip.h"
 #include "game/player/achievements/AchievementsHelper.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/bosses/BossActions.h"
@@ -17,7 +19,10 @@ namespace {
 class Answer final : public FieldRules {
 public:
     void setGameTask(LevelInfo* level) override { GameTasksMobile::setGameTask(level); }
-    void destroyGoals() override { GameTasksMobile::destroy(); }
+    void destroyGoals() override {
+        context().bus().removeEventListener(Blasts::FIRED, callback(&GameActionsController::blowChip));
+        GameTasksMobile::destroy();
+    }
     bool isGameEnded() override { return GameTasksMobile::isGameEnded(); }
     void checkGameStatus() override { GameTasksMobile::checkGameStatus(); }
     bool isAllTasksCompleted() override { return GameTasksMobile::isAllTasksCompleted(); }
@@ -43,7 +48,10 @@ public:
     void onBallDestroy(const BallMobile* ball) override { GameTasksMobile::onBallDestroy(ball); }
     void onRemoveBallManually(const BallMobile* ball) override { GameTasksMobile::onRemoveBallManually(ball); }
 
-    void initializeActions() override { GameActionsController::initialize(); }
+    void initializeActions() override {
+        GameActionsController::initialize();
+        context().bus().addEventListener(Blasts::FIRED, callback(&GameActionsController::blowChip));
+    }
     void swapBalls(BallMobile* ball1, BallMobile* ball2) override { GameActionsController::swapBalls(ball1, ball2); }
     void matchCombination(int combinationsCount, bool fromSwap) override {
         GameActionsController::matchCombination(combinationsCount, fromSwap);
@@ -52,7 +60,6 @@ public:
     void blowCombinations(const GameActionEvent::Lines& chips) override {
         GameActionsController::blowCombinations(chips);
     }
-    void blowChip(GameChip* chip) override { GameActionsController::blowChip(chip); }
 
     bool isBoosterActivated() override { return BoosterMobile::isBoosterActivated(); }
     void placeStartBooster(int id) override {
