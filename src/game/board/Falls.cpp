@@ -9,9 +9,10 @@
 
 namespace skyrowan {
 
-void Falls::setTiming(FallTiming timing, int columns) {
+void Falls::setTiming(FallTiming timing, int size) {
     _timing = timing;
-    _lastOrders.resize(static_cast<std::size_t>(columns));
+    _size = size;
+    _lastOrders.resize(static_cast<std::size_t>(size));
 }
 
 // Planning
@@ -59,12 +60,38 @@ std::optional<Fall> Falls::plan(const Chip& chip, std::uint64_t id, std::optiona
     return fall;
 }
 
-void Falls::newPass() {
+void Falls::pass(const std::function<void(Fall)>& setOff) {
     std::ranges::fill(_lastOrders, 0);
+    // Between two rests no chip comes or goes unless something spawns or blows, and then the chips' ids differ.
+    if (!_passesSinceRest.insert(standings()).second) {
+        return;
+    }
+    for (int y = 0; y < _size; ++y) {
+        for (int x = 0; x < _size; ++x) {
+            const Chip* chip = _board.ball({x, y});
+            if (!chip || chip->isMoved || Gravity::isBlocked(_board, {x, y})) {
+                continue;
+            }
+            if (std::optional<Fall> fall = plan(*chip, _board.ballId({x, y}))) {
+                setOff(std::move(*fall));
+                ++_lastOrders[static_cast<std::size_t>(x)];
+            }
+        }
+    }
 }
 
-void Falls::setOffFrom(int column) {
-    ++_lastOrders[static_cast<std::size_t>(column)];
+std::vector<std::uint64_t> Falls::standings() const {
+    std::vector<std::uint64_t> ids;
+    ids.reserve(static_cast<std::size_t>(_size * _size));
+    for (const GridPoint point : gridPointsOfSide(_size)) {
+        ids.push_back(_board.ballId(point));
+    }
+    return ids;
+}
+
+void Falls::rest() {
+    _entered.clear();
+    _passesSinceRest.clear();
 }
 
 void Falls::restartColumn(int column) {
@@ -132,7 +159,7 @@ std::vector<std::uint64_t> Falls::stop() {
         chips.push_back(chip);
         _timeline.cancel(flight.nextStep);
     }
-    _entered.clear();
+    rest();
     _timing = {};
     return chips;
 }

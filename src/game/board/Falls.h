@@ -23,6 +23,8 @@ public:
         using Gravity::Board::Board;
 
         virtual Cell& cellRecord(GridPoint point) = 0;
+        /// The id of the chip on the cell; 0 for none.
+        virtual std::uint64_t ballId(GridPoint point) const = 0;
     };
 
     /// The clock that the board's time runs on.
@@ -61,7 +63,8 @@ public:
     Falls(Board& board, Timeline& timeline, Listener& listener)
         : _board(board), _timeline(timeline), _listener(listener) {}
 
-    void setTiming(FallTiming timing, int columns);
+    /// The board has that many columns and rows.
+    void setTiming(FallTiming timing, int size);
     const FallTiming& timing() const { return _timing; }
 
     /// The fall of that chip from its cell; none where it cannot move. A chip just spawned comes into `spawnedInto`
@@ -70,15 +73,17 @@ public:
     std::optional<Fall> plan(const Chip& chip, std::uint64_t id, std::optional<GridPoint> spawnedInto = {}) const;
     /// Sets the planned fall off after its wait, and lands it when its steps' time is up.
     void start(Fall fall);
+    /// A pass over the board: plans the fall of every chip that can move, from the bottom row up and from left to
+    /// right within a row, and hands each to `setOff`, which moves the chip to its landing cell in the grid, so that
+    /// the chips above see the cells below them free. A whole column sets off in one pass, each fall a little after
+    /// the one before it. A pass that finds the same chips on the same cells as an earlier one since the last rest
+    /// would only take them round the same way again, through portals that drain into each other, and moves nothing.
+    void pass(const std::function<void(Fall)>& setOff);
 
-    /// No column has set off a fall in this pass yet.
-    void newPass();
-    /// The pass has set off one more fall from that column.
-    void setOffFrom(int column);
     /// A spawned chip set off in that column: the next waits for nobody.
     void restartColumn(int column);
-    /// The board has come to rest: a chip may go through every portal again.
-    void rest() { _entered.clear(); }
+    /// The board has come to rest: a chip may go through every portal again, and take any way round.
+    void rest();
     /// Stops every fall in flight, which never lands, and gives their chips' ids.
     std::vector<std::uint64_t> stop();
 
@@ -91,6 +96,8 @@ private:
         Timeline::CallId nextStep = 0;
     };
 
+    /// Which chip stands on each cell, by id.
+    std::vector<std::uint64_t> standings() const;
     void setOff(std::uint64_t chip);
     /// The next step starts where the one before ended, within the frame that it ended in, so that a fall of n cells
     /// takes n steps and not a frame more for each.
@@ -103,8 +110,11 @@ private:
     FallTiming _timing;
     /// By the chip's id.
     std::map<std::uint64_t, Flight> _flights;
+    int _size = 0;
     /// How many falls each column has set off in this pass.
     std::vector<int> _lastOrders;
+    /// What each pass since the last rest found standing.
+    std::set<std::vector<std::uint64_t>> _passesSinceRest;
     /// The chip and the column and row of each portal's entrance that it has gone through since the last rest.
     std::set<std::tuple<std::uint64_t, int, int>> _entered;
 };

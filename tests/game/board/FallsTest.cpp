@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 
 namespace skyrowan {
@@ -20,9 +21,15 @@ public:
     const Chip* blocker(GridPoint point) const override { return _board.blockers[point]; }
     bool marker(GridPoint point) const override { return _board.markers[point]; }
     Cell& cellRecord(GridPoint point) override { return _board.cell(point); }
+    /// Each chip is numbered as it is first asked about.
+    std::uint64_t ballId(GridPoint point) const override {
+        const Chip* chip = _board.balls[point];
+        return chip ? _ids.try_emplace(chip, _ids.size() + 1).first->second : 0;
+    }
 
 private:
     GravityBoard& _board;
+    mutable std::map<const Chip*, std::uint64_t> _ids;
 };
 
 /// A timeline that goes on in turns of 1/60 s as the game's clocks do: a call made during a turn counts down from the
@@ -105,11 +112,11 @@ struct Fixture {
     explicit Fixture(std::vector<std::string> rows, FallTiming timing = {})
         : board(std::move(rows)), records(board), told(turns), falls(records, turns, told) {
         falls.setTiming(timing, board.cells.size());
-        falls.newPass();
     }
 
     /// Sets the fall off as the field does: the chip takes its landing cell in the grid and reserves it.
-    void start(Fall fall, GridPoint origin) {
+    void start(Fall fall) {
+        const GridPoint origin = fall.from;
         const Chip* chip = board.balls[origin];
         board.balls.set(origin, nullptr);
         board.balls.set(fall.landing(), chip);
@@ -161,7 +168,7 @@ TEST(FallsTest, AFallIsToldAsOneRecordAndLandsInTheTurnItsStepsEndIn) {
     EXPECT_DOUBLE_EQ(fall->stepSeconds, 0.1 / 1.4);
     EXPECT_EQ(fall->delay, 0);
 
-    at.start(*fall, {0, 4});
+    at.start(*fall);
     EXPECT_EQ(at.told.log, (std::vector<std::string>{"7 begins at 0", "7 step 0 at 0"})) << "it sets off at once";
     EXPECT_EQ(at.board.cell({0, 3}).tempChip, 7u);
     for (int turn = 0; turn < 6; ++turn) {
@@ -229,39 +236,50 @@ TEST(FallsTest, EachStepSaysHowTheChipComesIntoItsCell) {
     EXPECT_FALSE(spawn.falls.plan(spawned, 4)) << "a blocked crawler on the board";
 }
 
-// With a wait between the falls of a column, each fall that the pass has set off there before one that lands in it
-// holds that one back by the wait, which a spawned chip sets back to nothing; a fall that waits sets off when its
-// wait is up and takes its steps from then.
-TEST(FallsTest, AFallWaitsBehindThoseThatItsLandingColumnHasSetOffInThePass) {
+// A pass sets a whole column off from the bottom up, each fall waiting behind those that its landing column has set off
+// before it, and takes its steps from when its wait is up; a spawned chip waits behind them too, and sets the count of
+// its column back to nothing.
+TEST(FallsTest, APassSetsAColumnOffFromTheBottomUpEachFallAWaitBehindTheOneBefore) {
     FallTiming timing;
     timing.delayMove = 0.05;
     Fixture at(
         {
-            "1..",
-            "#..",
-            "...",
+            "1...",
+            "2...",
+            "....",
+            "....",
         },
         timing);
-    EXPECT_EQ(at.falls.plan(at.board.ball({0, 2}), 1)->delay, 0);
-    at.falls.setOffFrom(1);
-    at.falls.setOffFrom(1);
-    const std::optional<Fall> slide = at.falls.plan(at.board.ball({0, 2}), 1);
-    EXPECT_DOUBLE_EQ(slide->delay, 0.1) << "it lands in the second column, behind two";
-    at.falls.setOffFrom(0);
-    EXPECT_DOUBLE_EQ(at.falls.plan(at.board.ball({0, 2}), 1)->delay, 0.1) << "its own column's count does not matter";
-    at.falls.restartColumn(1);
-    EXPECT_EQ(at.falls.plan(at.board.ball({0, 2}), 1)->delay, 0);
-    at.falls.setOffFrom(1);
-    at.falls.newPass();
-    EXPECT_EQ(at.falls.plan(at.board.ball({0, 2}), 1)->delay, 0);
+    // Spawn points above keep the chips from sliding aside into the columns beside.
+    at.board.feed({1, 2, 3});
+    std::vector<Fall> planned;
+    at.falls.pass([&](Fall fall) {
+        planned.push_back(fall);
+        at.start(std::move(fall));
+    });
+    ASSERT_EQ(planned.size(), 2u);
+    EXPECT_EQ(planned[0].from, (GridPoint{0, 2}));
+    EXPECT_EQ(planned[0].landing(), (GridPoint{0, 0}));
+    EXPECT_EQ(planned[0].delay, 0);
+    EXPECT_EQ(planned[1].landing(), (GridPoint{0, 1})) << "the chip above sees the cell below free";
+    EXPECT_DOUBLE_EQ(planned[1].delay, 0.05);
 
-    at.start(*slide, {0, 2});
-    EXPECT_TRUE(at.told.log.empty());
+    Chip spawned;
+    spawned.position = {0, 3};
+    EXPECT_DOUBLE_EQ(at.falls.plan(spawned, 9, GridPoint{0, 3})->delay, 0.1);
+    at.falls.restartColumn(0);
+    EXPECT_EQ(at.falls.plan(spawned, 9, GridPoint{0, 3})->delay, 0);
+
     at.runOut();
-    // 0.1 s is the 6th turn; two steps of 0.1 / 1.2 s from then end in the 16th.
-    EXPECT_EQ(at.told.log,
-              (std::vector<std::string>{"1 begins at 6", "1 step 0 at 6", "1 step 1 at 11", "1 landed at 16"}));
-    EXPECT_DOUBLE_EQ(at.told.falls[0].startsAt, 6 * Turns::TURN);
+    // 0.05 s is the 3rd turn; two steps of 0.1 / 1.2 s take ten turns.
+    const std::uint64_t first = planned[0].chip;
+    const std::uint64_t second = planned[1].chip;
+    const auto said = [](std::uint64_t chip, const char* what) { return std::to_string(chip) + " " + what; };
+    EXPECT_EQ(at.told.log, (std::vector<std::string>{said(first, "begins at 0"), said(first, "step 0 at 0"),
+                                                     said(second, "begins at 3"), said(second, "step 0 at 3"),
+                                                     said(first, "step 1 at 5"), said(second, "step 1 at 8"),
+                                                     said(first, "landed at 10"), said(second, "landed at 13")}));
+    EXPECT_DOUBLE_EQ(at.told.falls[1].startsAt, 3 * Turns::TURN);
 }
 
 // A chip goes through a portal once between two rests, and falls that are stopped never land.
@@ -272,7 +290,7 @@ TEST(FallsTest, AChipGoesThroughAPortalOnceBetweenRestsAndAStoppedFallNeverLands
         "2..",
     });
     at.board.link({0, 0}, {2, 2});
-    at.start(*at.falls.plan(at.board.ball({0, 0}), 2), {0, 0});
+    at.start(*at.falls.plan(at.board.ball({0, 0}), 2));
     at.runOut();
     ASSERT_EQ(at.told.falls.size(), 1u);
     // Back on the entrance, as a crawler might walk it there.
@@ -286,11 +304,30 @@ TEST(FallsTest, AChipGoesThroughAPortalOnceBetweenRestsAndAStoppedFallNeverLands
     const std::optional<Fall> again = at.falls.plan(chip, 2);
     ASSERT_TRUE(again);
 
-    at.start(*again, {0, 0});
+    at.start(*again);
     at.turns.turn();
     EXPECT_EQ(at.falls.stop(), (std::vector<std::uint64_t>{2}));
     at.runOut();
     EXPECT_EQ(at.told.falls.size(), 1u) << "only the first";
+}
+
+// A pass that finds the same chips on the same cells as an earlier one since the last rest would only take them the
+// same way round again, and plans nothing; here the field refused the first pass's fall.
+TEST(FallsTest, APassThatFindsTheChipsWhereAnEarlierOneDidSinceTheRestPlansNothing) {
+    Fixture at({
+        "1..",
+        "...",
+        "...",
+    });
+    int offered = 0;
+    const auto refuse = [&](const Fall&) { ++offered; };
+    at.falls.pass(refuse);
+    EXPECT_EQ(offered, 1);
+    at.falls.pass(refuse);
+    EXPECT_EQ(offered, 1);
+    at.falls.rest();
+    at.falls.pass(refuse);
+    EXPECT_EQ(offered, 2);
 }
 
 } // namespace

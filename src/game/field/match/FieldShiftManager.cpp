@@ -53,7 +53,6 @@ void FieldShiftManager::synsBallsAndFutureBalls() {
 
 void FieldShiftManager::destroy() {
     _count = 0;
-    _passesSinceRest.clear();
     _isTimed = false;
     for (const ObjectId ball : _falls->stop()) {
         _field->animationClock().removeTweens(_fallingBalls.at(ball));
@@ -71,33 +70,11 @@ void FieldShiftManager::shiftField() {
 
 void FieldShiftManager::runShift() {
     clearRemovedBall();
-    _falls->newPass();
-    // Between two rests no ball comes or goes unless something spawns or blows, and then the balls' ids differ; so
-    // the same balls on the same cells as at an earlier pass mean that gravity alone only takes them round, as
-    // through a teleport whose exit drains back into its entrance, and the field rests here rather than for ever.
-    const bool isRound = !_passesSinceRest.insert(standings()).second;
-    for (int y = 0; y < _field->balls.size() && !isRound; ++y) {
-        for (int x = 0; x < _field->balls.size(); ++x) {
-            BallMobile* ball = _field->balls[{x, y}];
-            if (ball && !ball->isMoved() && !_field->cells[{x, y}]->isBlocked() && checkPossibleMove(ball)) {
-                _falls->setOffFrom(x);
-            }
-        }
-    }
+    _falls->pass([this](Fall fall) { setOff(_field->balls[fall.from], std::move(fall)); });
     checkCreate();
     if (_count == 0) {
         allBallFelldownHandler();
     }
-}
-
-std::vector<ObjectId> FieldShiftManager::standings() const {
-    std::vector<ObjectId> ids;
-    ids.reserve(static_cast<std::size_t>(_field->balls.size() * _field->balls.size()));
-    for (const GridPoint point : _field->balls.points()) {
-        const BallMobile* ball = _field->balls[point];
-        ids.push_back(ball ? ball->objectId() : 0);
-    }
-    return ids;
 }
 
 void FieldShiftManager::clearRemovedBall() {
@@ -118,7 +95,6 @@ void FieldShiftManager::checkCreate() {
 }
 
 void FieldShiftManager::allBallFelldownHandler() {
-    _passesSinceRest.clear();
     _falls->rest();
     for (const EventName name : {GameEvents::ALL_BALLS_FELLDOWN_3, GameEvents::ALL_BALLS_FELLDOWN_2,
                                  GameEvents::ALL_BALLS_FELLDOWN_1, GameEvents::ALL_BALLS_FELLDOWN}) {
@@ -137,21 +113,18 @@ void FieldShiftManager::addBall(GameChip* chip, GridPoint position) {
     }
     chip->setPosition(position);
     placeAbove(chip, _field->cells[position].get());
-    checkPossibleMove(chip, position);
+    if (std::optional<Fall> fall = _falls->plan(chip->record(), chip->objectId(), position)) {
+        setOff(chip, std::move(*fall));
+    }
     _falls->restartColumn(position.x);
 }
 
-bool FieldShiftManager::checkPossibleMove(GameChip* chip, std::optional<GridPoint> spawnedInto) {
-    std::optional<Fall> fall = _falls->plan(chip->record(), chip->objectId(), spawnedInto);
-    if (!fall) {
-        return false;
-    }
+void FieldShiftManager::setOff(GameChip* chip, Fall fall) {
     BallMobile* ball =
-        chip->justCreated() ? checkNewBallByAutoMatch(chip, fall->landing(), fall->delay) : as<BallMobile>(chip);
+        chip->justCreated() ? checkNewBallByAutoMatch(chip, fall.landing(), fall.delay) : as<BallMobile>(chip);
     // A spawned chip's real ball falls in its place.
-    fall->chip = ball->objectId();
-    runMove(ball, std::move(*fall));
-    return true;
+    fall.chip = ball->objectId();
+    runMove(ball, std::move(fall));
 }
 
 BallMobile* FieldShiftManager::checkNewBallByAutoMatch(GameChip* spawned, GridPoint landing, double delay) {

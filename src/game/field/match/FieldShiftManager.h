@@ -7,8 +7,6 @@
 
 #include <map>
 #include <memory>
-#include <optional>
-#include <set>
 #include <vector>
 
 namespace skyrowan {
@@ -39,10 +37,9 @@ protected:
 
 private:
     void runShift();
-    /// Which ball stands on each cell, by id, before a pass.
-    std::vector<ObjectId> standings() const;
     void clearRemovedBall();
-    bool checkPossibleMove(GameChip* chip, std::optional<GridPoint> spawnedInto = {});
+    /// Sets off the fall that the board planned for the chip; a spawned chip's real ball takes its place first.
+    void setOff(GameChip* chip, Fall fall);
     BallMobile* checkNewBallByAutoMatch(GameChip* spawned, GridPoint landing, double delay);
     void runMove(BallMobile* ball, Fall fall);
     /// Reserves the landing cell for the ball that is to take it; false when another ball holds it.
@@ -78,9 +75,6 @@ private:
     std::map<ObjectId, Ref<BallMobile>> _fallingBalls;
     /// The falls in flight, and one more during a match pass, so that no gravity pass starts from inside it.
     int _count = 0;
-    /// What each pass since the field last came to rest found standing. A pass that finds the same balls where an
-    /// earlier one did would take them round the same way for ever.
-    std::set<std::vector<ObjectId>> _passesSinceRest;
 };
 
 /// Gravity on a field with walls.

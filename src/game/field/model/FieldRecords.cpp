@@ -32,6 +32,11 @@ Cell& FieldRecords::cellRecord(GridPoint point) {
     return _grids.cells[point]->record();
 }
 
+std::uint64_t FieldRecords::ballId(GridPoint point) const {
+    const auto& ball = _grids.balls[point];
+    return ball ? ball->objectId() : 0;
+}
+
 bool FieldRecords::marker(GridPoint point) const {
     return _grids.markers[point] != nullptr;
 }

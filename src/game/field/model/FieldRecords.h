@@ -17,6 +17,7 @@ public:
     const Chip* blocker(GridPoint point) const override;
     bool marker(GridPoint point) const override;
     Cell& cellRecord(GridPoint point) override;
+    std::uint64_t ballId(GridPoint point) const override;
 
 private:
     const FieldGrids& _grids;
