@@ -340,14 +340,15 @@ void Display::paintScreen(const std::shared_ptr<TexturePage>& page, const PixelR
 
 void Display::paintStage(Stage& stage, const std::shared_ptr<TexturePage>& page, const Rectangle& area,
                          const PixelRect* within, std::uint64_t painting, std::vector<OpaqueCover>* covers,
-                         bool isWalkedAgain) {
+                         bool isWalkedAgain, std::optional<PackedColor> clearsTo) {
     const Matrix toPixels{area.width / stage.stageWidth(), 0, 0, area.height / stage.stageHeight(), area.x, area.y};
     const Camera camera{area.center(), Camera::facing(stage.stageWidth(), stage.stageHeight()).focalLength};
     const PixelRect clip = within ? intersection(Painter::pixelsOf(area), *within) : Painter::pixelsOf(area);
     // Once the first walk of a painting has noted the covers, the next leave out what those hide.
     const std::vector<OpaqueCover>* hiding = !covers && painting && _coversPainting == painting ? &_covers : nullptr;
     _painter->begin({page, clip, toPixels, camera, toPixels.a, painting, within != nullptr, covers,
-                     Painter::pixelsOf(area), hiding, isWalkedAgain});
+                     Painter::pixelsOf(area), hiding, isWalkedAgain,
+                     clearsTo && within ? std::optional(Painter::Clear{*clearsTo, *within}) : std::nullopt});
     _painter->paintContents(stage);
     _painter->finish();
 }
@@ -494,18 +495,17 @@ void Display::paintCanvas(const PixelRect& clip, const PixelRect& area, std::uin
                           std::vector<OpaqueCover>* covers, bool intoCanvas, bool isWalkedAgain) {
     const std::shared_ptr<TexturePage> page = intoCanvas ? _canvas : nullptr;
     // Where the opaque pictures of the painting fill the whole part, nothing of the black would show. Cleared rather
-    // than drawn, the black costs the software driver no shader of its own, which the first picture would wait for.
+    // than drawn, the black costs the software driver no shader of its own, which the first picture would wait for;
+    // it still costs it every pixel, so a part whose first picture replaces all of it, as the map's landscape does,
+    // is not cleared (`Painter::Target::clears`). A window that keeps its picture is painted itself.
     const bool isFilled = !covers && _coversPainting == painting && Painter::isHiddenBy(_covers, 0, clip);
-    if (!isEmpty(clip) && !isFilled) {
-        // A window that keeps its picture is painted itself.
-        Renderer::current().clearArea(page ? &page->surface() : nullptr, BLACK, clip);
-    }
+    const std::optional<PackedColor> black = !isEmpty(clip) && !isFilled ? std::optional(BLACK) : std::nullopt;
     // A frame that paints several times counts the scene's draws of its last painting.
     const std::int64_t callsBefore = Renderer::current().drawCalls();
     const Rectangle screen = Painter::rectangleOf(area);
     const Matrix toTarget{screen.width / _overlay->stageWidth(),   0,        0,
                           screen.height / _overlay->stageHeight(), screen.x, screen.y};
-    paintStage(*_stage, page, toTarget.transformBounds(_viewport), &clip, painting, covers, isWalkedAgain);
+    paintStage(*_stage, page, toTarget.transformBounds(_viewport), &clip, painting, covers, isWalkedAgain, black);
     paintStage(*_overlay, page, screen, &clip, painting, covers, isWalkedAgain);
     _drawCalls = static_cast<int>(Renderer::current().drawCalls() - callsBefore);
 }

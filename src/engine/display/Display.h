@@ -125,7 +125,8 @@ private:
     /// `within` paints the window's kept canvas again there, noting each object's pixels under `painting`.
     void paintStage(Stage& stage, const std::shared_ptr<TexturePage>& page, const Rectangle& area,
                     const PixelRect* within = nullptr, std::uint64_t painting = 0,
-                    std::vector<OpaqueCover>* covers = nullptr, bool isWalkedAgain = false);
+                    std::vector<OpaqueCover>* covers = nullptr, bool isWalkedAgain = false,
+                    std::optional<PackedColor> clearsTo = std::nullopt);
     void paintChanges(int windowWidth, int windowHeight, const PixelRect& area, bool windowKeepsPicture);
     /// Paints the kept canvas, or the window itself when not `intoCanvas` (or when the window keeps its picture);
     /// `isWalkedAgain` when other parts of the painting follow.

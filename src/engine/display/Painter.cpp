@@ -5,6 +5,7 @@
 #include "engine/display/PixelRegion.h"
 #include "engine/display/Quad.h"
 #include "engine/display/filters/Filter.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TexturePage.h"
 
@@ -53,6 +54,8 @@ bool reachesClip(const DividedBox& box, const PixelRect& clip, QuadBatch::Area& 
 
 void Painter::begin(Target target) {
     _isOnScreen = !target.page || target.isShownAsScreen;
+    _pendingClear = target.clears;
+    _target = target.page;
     _batch.begin(std::move(target.page));
     _state = {target.transform};
     _camera = target.camera;
@@ -84,8 +87,10 @@ void Painter::begin(Target target) {
 }
 
 void Painter::finish() {
+    clearIfPending();
     _batch.flush();
     _batch.begin(nullptr);
+    _target = nullptr;
 }
 
 void Painter::paint(DisplayObject& object) {
@@ -338,7 +343,7 @@ void Painter::replay(KeptPainting& kept) {
         const KeptPainting::Placed& quad = kept.placed[index];
         if (state && (quad.isBehindEye || (quad.right > clipLeft && quad.left < clipRight && quad.bottom > clipTop &&
                                            quad.top < clipBottom))) {
-            _batch.add(*state, kept.runs[run].page, quad.vertices, quad.area);
+            add(*state, kept.runs[run].page, quad.vertices, quad.area);
         }
     }
 }
@@ -503,9 +508,78 @@ void Painter::draw(std::span<const Patch> patches, const std::shared_ptr<Texture
         QuadBatch::Area area;
         KeptPainting::Quad* keptQuad = kept ? &kept->quads.emplace_back(KeptPainting::Quad{run, {}}) : nullptr;
         if (place(patch, adds, quad.data(), keptQuad, area) && !(mayBeHidden && isHidden(area))) {
-            _batch.add(state, page, quad, area);
+            add(state, page, quad, area);
         }
     }
+}
+
+void Painter::add(const DrawState& state, const std::shared_ptr<TexturePage>& page, std::span<const Vertex, 4> quad,
+                  const QuadBatch::Area& area) {
+    if (_pendingClear && replaces(state, quad, _pendingClear->pixels)) {
+        _pendingClear.reset();
+    }
+    clearIfPending();
+    _batch.add(state, page, quad, area);
+}
+
+void Painter::clearIfPending() {
+    if (const std::optional<Clear> clear = std::exchange(_pendingClear, std::nullopt)) {
+        Renderer::current().clearArea(_target ? &_target->surface() : nullptr, clear->color, clear->pixels);
+    }
+}
+
+/// Without blending every pixel whose centre the quad covers takes what the quad draws there; the corners of the
+/// pixels lie half a pixel beyond their centres, more than a rasteriser's rounding of the quad's corners moves them.
+bool Painter::replaces(const DrawState& state, std::span<const Vertex, 4> quad, const PixelRect& pixels) const {
+    if (state.blendMode != BlendMode::None || state.shading || state.alphaThreshold >= 0 ||
+        state.maskStep != MaskStep::None || state.maskDepth != 0 || _maskClips != 0 ||
+        !skyrowan::contains(state.clip, pixels)) {
+        return false;
+    }
+    std::array<Point, 4> round;
+    // The corners go round: top left, top right, bottom right, bottom left.
+    constexpr std::array<std::size_t, 4> ORDER = {0, 1, 3, 2};
+    for (std::size_t index = 0; index < ORDER.size(); ++index) {
+        const Vertex& vertex = quad[ORDER[index]];
+        if (!(vertex.w > 0)) {
+            return false;
+        }
+        round[index] = {static_cast<double>(vertex.x) / vertex.w, static_cast<double>(vertex.y) / vertex.w};
+    }
+    const auto cross = [](const Point& from, const Point& to, const Point& at) {
+        return (to.x - from.x) * (at.y - from.y) - (to.y - from.y) * (at.x - from.x);
+    };
+    double turning = 0;
+    for (std::size_t index = 0; index < round.size(); ++index) {
+        turning += cross(round[0], round[index], round[(index + 1) % round.size()]);
+    }
+    if (turning == 0 || !std::isfinite(turning)) {
+        return false;
+    }
+    // Convex, so that its two triangles fill it whichever way it is cut.
+    for (std::size_t index = 0; index < round.size(); ++index) {
+        const std::size_t next = (index + 1) % round.size();
+        if (cross(round[index], round[next], round[(next + 1) % round.size()]) * turning <= 0) {
+            return false;
+        }
+    }
+    const double left = pixels.x;
+    const double top = pixels.y;
+    const double right = left + pixels.width;
+    const double bottom = top + pixels.height;
+    const std::array<Point, 4> clipCorners = {Point{left, top}, Point{right, top}, Point{right, bottom},
+                                              Point{left, bottom}};
+    for (std::size_t index = 0; index < round.size(); ++index) {
+        const Point& from = round[index];
+        const Point& to = round[(index + 1) % round.size()];
+        for (const Point& corner : clipCorners) {
+            // On the inner side of every edge, or on it.
+            if (cross(from, to, corner) * turning < 0) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 void Painter::drawTexture(const Texture& texture, const Matrix& placement, std::uint32_t color, double alpha,

@@ -33,6 +33,10 @@ struct Brush {
 /// Walks display objects and turns them into batches of quads on the screen or a page.
 class Painter {
 public:
+    struct Clear {
+        PackedColor color;
+        PixelRect pixels;
+    };
     struct Target {
         /// None is the screen.
         std::shared_ptr<TexturePage> page;
@@ -57,6 +61,9 @@ public:
         /// While `covers` are noted: other walks of the painting follow, which pass over what this one finds beside
         /// their clips, so what each object covers is kept for them.
         bool isWalkedAgain = false;
+        /// Pixels first set to a colour, unless the first picture drawn replaces every one of them, as an opaque
+        /// backdrop does, on a tilted plane too: what it replaces would not show.
+        std::optional<Clear> clears = std::nullopt;
     };
 
     /// Covers smaller than this many pixels are not worth noting.
@@ -165,6 +172,13 @@ private:
     /// the object being painted.
     bool isHidden(const QuadBatch::Area& area) const;
     void noteCover(const Rectangle& cover);
+    /// Hands a quad to the batch, after the pixels that are first cleared, unless the quad replaces all of them.
+    void add(const DrawState& state, const std::shared_ptr<TexturePage>& page, std::span<const Vertex, 4> quad,
+             const QuadBatch::Area& area);
+    /// Clears the pixels that are first cleared, if that is still to be done.
+    void clearIfPending();
+    /// True when a quad so drawn sets every one of `pixels` to what it draws, whatever lay there before.
+    bool replaces(const DrawState& state, std::span<const Vertex, 4> quad, const PixelRect& pixels) const;
     bool land(std::span<Vertex, 4> quad, PaintedCover* cover, QuadBatch::Area& area) const;
     bool landUpright(std::span<const Vertex, 4> quad, PaintedCover* cover, QuadBatch::Area& area) const;
     bool isInClip(std::span<const Vertex, 4> quad, QuadBatch::Area& area) const;
@@ -211,6 +225,9 @@ private:
     std::uint64_t _drawnUpTo = UNORDERED;
     /// Masks that clip rather than stencil, in force.
     int _maskClips = 0;
+    /// What is still to be cleared before anything is drawn, and the target's page.
+    std::optional<Clear> _pendingClear;
+    std::shared_ptr<TexturePage> _target;
 };
 
 } // namespace skyrowan

@@ -66,6 +66,11 @@ void Renderer::draw(Surface* target, const DrawState& state, std::span<const Ver
     drawQuads(target, state, vertices);
 }
 
+void Renderer::clearArea(Surface* target, PackedColor color, const PixelRect& area) {
+    _clearedPixels += static_cast<std::int64_t>(area.width) * area.height;
+    clearPixels(target, color, area);
+}
+
 void Renderer::loseContext() {
     resetContext();
     ++currentGeneration;

@@ -55,9 +55,9 @@ public:
     // In these four, no target means the screen.
     virtual void clear(Surface* target, PackedColor color) = 0;
     /// Sets the pixels of `area` alone, which lies within the target, to `color`, as a quad of that colour drawn
-    /// without blending would, but without a shader: on a software driver, a frame's first drawing of an untextured
-    /// quad compiles one.
-    virtual void clearArea(Surface* target, PackedColor color, const PixelRect& area) = 0;
+    /// without blending would, but without a shader of the game's: on a software driver, a frame's first drawing of an
+    /// untextured quad compiles one. A software driver still fills such an area pixel by pixel, as it shades a quad.
+    void clearArea(Surface* target, PackedColor color, const PixelRect& area);
     virtual Bitmap read(Surface* target) = 0;
     /// A surface of `width` by `height`, the size of `source`, with what `source` holds now, that is only ever drawn
     /// from: to the driver it is a texture like an uploaded one, which it need not watch as a target still drawn into.
@@ -72,14 +72,18 @@ public:
     /// The pixels that the quads drawn so far reach within their clips, counted by each quad's bounds: with layers
     /// over each other, more than the pixels that changed, and what a software driver pays for.
     std::int64_t shadedPixels() const { return _shadedPixels; }
+    /// The pixels that `clearArea` set so far.
+    std::int64_t clearedPixels() const { return _clearedPixels; }
 
 protected:
     virtual void drawQuads(Surface* target, const DrawState& state, std::span<const Vertex> vertices) = 0;
+    virtual void clearPixels(Surface* target, PackedColor color, const PixelRect& area) = 0;
     virtual void resetContext() = 0;
 
 private:
     std::int64_t _drawCalls = 0;
     std::int64_t _shadedPixels = 0;
+    std::int64_t _clearedPixels = 0;
 };
 
 } // namespace skyrowan

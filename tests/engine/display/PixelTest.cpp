@@ -817,6 +817,43 @@ TEST_F(PixelTest, WhatOpaquePicturesHideInAPartIsNotDrawnThere) {
     }
 }
 
+// A part whose first picture replaces every pixel of it, as an opaque landscape on a tilted plane does, is not cleared
+// to black first, which would only be painted over; a part that reaches past that picture is, so that what moved
+// there leaves no trace. Every frame still shows what a fresh painting does.
+TEST_F(PixelTest, APartThatItsFirstPictureReplacesWhollyIsNotClearedFirst) {
+    const auto ground = Texture::fromBitmap(bitmapOf({"gggg", "gbbg", "gbbg", "gggg"}));
+    for (const bool windowKeepsPicture : {false, true}) {
+        SCOPED_TRACE(windowKeepsPicture);
+        root().removeChildren();
+        const auto plane = put(make<Sprite3D>());
+        plane->setRotationX(toRadians(-25));
+        const auto backdrop = put(make<Image>(ground), {40, 30}, plane.get());
+        backdrop->setScale(50);
+        backdrop->setBlendMode(BlendMode::None);
+        const auto inside = putQuad({140, 90, 12, 12}, RED, plane.get());
+        const auto across = putQuad({30, 170, 20, 20}, WHITE);
+        frame(windowKeepsPicture);
+        frame(windowKeepsPicture);
+        const auto clearedWhileMoving = [&](DisplayObject& moving, double from) {
+            std::int64_t cleared = 0;
+            for (int step = 1; step <= 3; ++step) {
+                moving.setX(from + 3 * step);
+                const std::int64_t before = Renderer::current().clearedPixels();
+                EXPECT_EQ(differencesFromAFreshPicture(frame(windowKeepsPicture)), 0) << step;
+                EXPECT_FALSE(display().repaintedParts().empty()) << step;
+                cleared += Renderer::current().clearedPixels() - before;
+            }
+            return cleared;
+        };
+        EXPECT_EQ(clearedWhileMoving(*inside, 140), 0);
+        // Half beyond the landscape's left edge, where only the black lies under it.
+        EXPECT_GT(clearedWhileMoving(*across, 30), 0);
+        backdrop->setBlendMode(BlendMode::Normal);
+        frame(windowKeepsPicture);
+        EXPECT_GT(clearedWhileMoving(*inside, 149), 0) << "a picture blended over the black is drawn on it";
+    }
+}
+
 TEST_F(PixelTest, AClearedAreaTakesItsColourAndLeavesTheRestOnTheScreenAndOnASurface) {
     constexpr PackedColor PAPER{255, 255, 255, 255};
     constexpr PackedColor INK{0, 0, 0, 255};

@@ -79,14 +79,15 @@ public:
             append(_steps, color);
         }
     }
-    void clearArea(Surface* target, PackedColor color, const PixelRect& area) override {
+
+protected:
+    void clearPixels(Surface* target, PackedColor color, const PixelRect& area) override {
         if (beginStep(Step::ClearArea, target)) {
             append(_steps, color);
             appendRect(area);
         }
     }
 
-protected:
     void drawQuads(Surface* target, const DrawState& state, std::span<const Vertex> vertices) override {
         if (!beginStep(Step::Draw, target)) {
             return;

@@ -221,15 +221,6 @@ public:
         _isScreenStencilClean = _isScreenStencilClean && target;
     }
 
-    void clearArea(Surface* target, PackedColor color, const PixelRect& part) override {
-        const PixelRect area = bind(target, false);
-        setEnabled(GL_SCISSOR_TEST, part != area);
-        glScissor(part.x, target ? part.y : area.height - part.y - part.height, part.width, part.height);
-        setColorWrites(true);
-        glClearColor(color.red / 255.0F, color.green / 255.0F, color.blue / 255.0F, color.alpha / 255.0F);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-
     Bitmap read(Surface* target) override {
         const PixelRect area = bind(target, false);
         Bitmap bitmap{area.width, area.height, PixelBytes(std::size_t{4} * area.width * area.height)};
@@ -254,6 +245,15 @@ protected:
         const float down = target ? 1 : -1;
         _context->programs.use(state, {2.0F / area.width, down * 2 / area.height, -1, -down});
         _context->quads.draw(vertices);
+    }
+
+    void clearPixels(Surface* target, PackedColor color, const PixelRect& part) override {
+        const PixelRect area = bind(target, false);
+        setEnabled(GL_SCISSOR_TEST, part != area);
+        glScissor(part.x, target ? part.y : area.height - part.y - part.height, part.width, part.height);
+        setColorWrites(true);
+        glClearColor(color.red / 255.0F, color.green / 255.0F, color.blue / 255.0F, color.alpha / 255.0F);
+        glClear(GL_COLOR_BUFFER_BIT);
     }
 
     void resetContext() override {

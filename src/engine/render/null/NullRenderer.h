@@ -12,7 +12,6 @@ public:
     std::unique_ptr<Surface> createSurface(const Bitmap&, bool) override { return std::make_unique<Surface>(); }
     void setScreenSize(int, int) override {}
     void clear(Surface*, PackedColor) override {}
-    void clearArea(Surface*, PackedColor, const PixelRect&) override {}
     Bitmap read(Surface*) override { return {}; }
     /// Made as a surface of that size would be, so that a renderer that notes the surfaces notes this one too.
     std::unique_ptr<Surface> copy(Surface&, int width, int height) override {
@@ -21,6 +20,7 @@ public:
 
 protected:
     void drawQuads(Surface*, const DrawState&, std::span<const Vertex>) override {}
+    void clearPixels(Surface*, PackedColor, const PixelRect&) override {}
     void resetContext() override {}
 };
 
