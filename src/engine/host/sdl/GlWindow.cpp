@@ -362,7 +362,7 @@ GlWindow::GlWindow(Kind kind, int width, int height)
     Renderer::install(createGlesRenderer(_shared));
     // A window on the screen lives as long as the player plays; what an offscreen one draws is soon done.
     if (kind == Kind::OnScreen) {
-        _driverCode.driverStands();
+        _residentCode.driverStands();
     }
 }
 
@@ -402,7 +402,7 @@ PixelRect GlWindow::bounds() const {
 
 void GlWindow::present(std::span<const PixelRect> changed) {
     showParts(changed);
-    _driverCode.frameShown();
+    _residentCode.frameShown();
 }
 
 void GlWindow::showParts(std::span<const PixelRect> changed) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/host/sdl/DriverCode.h"
+#include "engine/host/sdl/ResidentCode.h"
 #include "engine/render/DrawState.h"
 
 #include <functional>
@@ -54,7 +54,7 @@ private:
     void showParts(std::span<const PixelRect> changed);
 
     /// First, so that it notes the code mapped before the driver's.
-    DriverCode _driverCode;
+    ResidentCode _residentCode;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;
     /// Empty while no shape is held.

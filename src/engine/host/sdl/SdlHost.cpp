@@ -40,6 +40,12 @@ constexpr Milliseconds SHORTEST_SLEEP = 10'000;
 /// MiB higher, its peak 12–13 MiB higher. The bound is read when a second thread first allocates, so it is set before
 /// the window and the files start theirs.
 constexpr int HEAPS = 2;
+/// A block of at least this many bytes, such as a page's texels in the software driver or a picture decoded for it, is
+/// mapped on its own and goes back to the system when it is freed. By default the C library raises that bound to the
+/// size of each such block freed, up to 32 MiB, so that once a screen's pages had been let go the next screen's came
+/// from the heaps, and what they freed stayed the process's: a level's board stood at 172–178 MiB in a window with
+/// 39 MiB of textures, and 141–148 with the bound held here.
+constexpr int LEAST_MAPPED_BYTES = 1 << 20;
 
 Milliseconds millisecondsSince1970(system_clock::time_point moment) {
     return duration_cast<milliseconds>(moment.time_since_epoch()).count();
@@ -59,6 +65,7 @@ SdlHost::~SdlHost() = default;
 
 void SdlHost::construct(HostOptions options) {
     mallopt(M_ARENA_MAX, HEAPS);
+    mallopt(M_MMAP_THRESHOLD, LEAST_MAPPED_BYTES);
     _window = std::make_unique<GlWindow>(GlWindow::Kind::OnScreen, options.width, options.height);
     AudioDevice::openHardwareAside();
     const PixelRect size = options.width > 0 ? PixelRect{0, 0, options.width, options.height} : _window->bounds();

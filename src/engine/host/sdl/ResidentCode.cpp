@@ -1,4 +1,4 @@
-#include "engine/host/sdl/DriverCode.h"
+#include "engine/host/sdl/ResidentCode.h"
 
 #include <sys/mman.h>
 
@@ -9,12 +9,13 @@
 namespace skyrowan {
 namespace {
 
-/// An executable mapping of a file, as `/proc/self/smaps` tells it.
+/// A mapping of a file that nobody may write, as `/proc/self/smaps` tells it.
 struct Mapping {
     std::string range;
     std::uintptr_t start = 0;
     std::uintptr_t end = 0;
     bool isCode = false;
+    bool isReadOnly = false;
     std::size_t residentKiB = 0;
     /// Pages written since the mapping was made, such as relocations in a library's text, which letting go would lose.
     std::size_t writtenKiB = 0;
@@ -29,7 +30,7 @@ std::size_t kibOf(std::string_view line) {
     return kib;
 }
 
-/// The mappings of code from files, read-only and private, with what of them is resident and written.
+/// The mappings of code and read-only data from files, private, with what of them is resident and written.
 std::vector<Mapping> codeMappings() {
     std::vector<Mapping> mappings;
     std::ifstream smaps("/proc/self/smaps");
@@ -47,7 +48,9 @@ std::vector<Mapping> codeMappings() {
             std::from_chars(text.data(), text.data() + dash, mapping.start, 16);
             std::from_chars(text.data() + dash + 1, text.data() + space, mapping.end, 16);
             const std::string_view perms = text.substr(space + 1, 4);
-            mapping.isCode = perms == "r-xp" && text.find('/', space) != std::string_view::npos;
+            const bool isFile = text.find('/', space) != std::string_view::npos;
+            mapping.isCode = perms == "r-xp" && isFile;
+            mapping.isReadOnly = (perms == "r-xp" || perms == "r--p") && isFile;
             mappings.push_back(std::move(mapping));
             current = &mappings.back();
         } else if (current && text.starts_with("Rss:")) {
@@ -56,33 +59,51 @@ std::vector<Mapping> codeMappings() {
             current->writtenKiB += kibOf(text);
         }
     }
-    std::erase_if(mappings, [](const Mapping& mapping) { return !mapping.isCode; });
+    std::erase_if(mappings, [](const Mapping& mapping) { return !mapping.isReadOnly; });
     return mappings;
 }
 
 } // namespace
 
-DriverCode::DriverCode(std::size_t leastResidentBytes) : _leastResidentBytes(leastResidentBytes) {
+ResidentCode::ResidentCode(std::size_t leastResidentBytes, std::size_t leastSettledBytes,
+                           std::chrono::milliseconds settling)
+    : _leastResidentBytes(leastResidentBytes), _leastSettledBytes(leastSettledBytes), _settling(settling),
+      _lastSettling(std::chrono::steady_clock::now()) {
     for (const Mapping& mapping : codeMappings()) {
-        _before.insert(mapping.range);
+        if (mapping.isCode) {
+            _before.insert(mapping.range);
+        }
     }
 }
 
-void DriverCode::driverStands() {
+void ResidentCode::driverStands() {
     for (const Mapping& mapping : codeMappings()) {
-        if (!_before.contains(mapping.range) && mapping.writtenKiB == 0 &&
-            (mapping.residentKiB << 10) >= _leastResidentBytes) {
+        if (mapping.writtenKiB != 0) {
+            continue;
+        }
+        const std::size_t resident = mapping.residentKiB << 10;
+        if (mapping.isCode && !_before.contains(mapping.range) && resident >= _leastResidentBytes) {
             _ranges.push_back({mapping.start, mapping.end});
+        } else if (resident >= _leastSettledBytes) {
+            _settled.push_back({mapping.start, mapping.end});
         }
     }
     _before.clear();
-    letGo();
+    letGo(_ranges);
 }
 
-/// The pages of a private mapping that nobody wrote are the file's; the next run of one maps it back. The driver's
-/// libraries stay mapped as long as the window, which owns this.
-void DriverCode::letGo() const {
-    for (const Range& range : _ranges) {
+void ResidentCode::frameShown() {
+    letGo(_ranges);
+    if (const auto now = std::chrono::steady_clock::now(); now - _lastSettling >= _settling) {
+        _lastSettling = now;
+        letGo(_settled);
+    }
+}
+
+/// The pages of a private mapping that nobody wrote are the file's; the next run of one maps it back. The libraries
+/// stay mapped as long as the window, which owns this.
+void ResidentCode::letGo(const std::vector<Range>& ranges) {
+    for (const Range& range : ranges) {
         madvise(reinterpret_cast<void*>(range.start), range.end - range.start, MADV_DONTNEED);
     }
 }

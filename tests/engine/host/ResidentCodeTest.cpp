@@ -1,9 +1,10 @@
-#include "engine/host/sdl/DriverCode.h"
+#include "engine/host/sdl/ResidentCode.h"
 
 #include <dlfcn.h>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <optional>
@@ -58,8 +59,8 @@ std::optional<std::size_t> residentCodeKiB(const void* address, bool others = fa
     return kib;
 }
 
-TEST(DriverCodeTest, TheCodeOfALibraryThatCameAfterItsNotingIsLetGoAndRunsAgain) {
-    DriverCode code(0);
+TEST(ResidentCodeTest, TheCodeOfALibraryThatCameAfterItsNotingIsLetGoAndRunsAgain) {
+    ResidentCode code(0);
     void* library = nullptr;
     const Library* found = nullptr;
     for (const Library& candidate : LIBRARIES) {
@@ -90,8 +91,8 @@ TEST(DriverCodeTest, TheCodeOfALibraryThatCameAfterItsNotingIsLetGoAndRunsAgain)
     EXPECT_EQ(std::string(version()), answer);
 }
 
-TEST(DriverCodeTest, ALibraryWithLessCodeResidentThanTheBoundStays) {
-    DriverCode code;
+TEST(ResidentCodeTest, ALibraryWithLessCodeResidentThanTheBoundStays) {
+    ResidentCode code;
     bool isLoaded = false;
     for (const Library& candidate : LIBRARIES) {
         if (!dlopen(candidate.file, RTLD_NOW | RTLD_NOLOAD) && dlopen(candidate.file, RTLD_NOW)) {
@@ -104,6 +105,35 @@ TEST(DriverCodeTest, ALibraryWithLessCodeResidentThanTheBoundStays) {
     }
     code.driverStands();
     EXPECT_EQ(code.libraries(), 0U);
+}
+
+TEST(ResidentCodeTest, TheCodeOfALibraryFromBeforeIsLetGoAtASettlingAndNotBefore) {
+    void* library = nullptr;
+    const Library* found = nullptr;
+    for (const Library& candidate : LIBRARIES) {
+        if ((library = dlopen(candidate.file, RTLD_NOW))) {
+            found = &candidate;
+            break;
+        }
+    }
+    if (!found) {
+        GTEST_SKIP() << "no library of the system is there to load";
+    }
+    const auto version = reinterpret_cast<const char* (*)()>(dlsym(library, found->function));
+    ASSERT_NE(version, nullptr);
+    const std::string answer = version();
+    ResidentCode waiting(ResidentCode::LEAST_RESIDENT_BYTES, 0);
+    ResidentCode settling(ResidentCode::LEAST_RESIDENT_BYTES, 0, std::chrono::milliseconds(0));
+    waiting.driverStands();
+    settling.driverStands();
+    EXPECT_EQ(settling.libraries(), 0U);
+    ASSERT_GT(residentCodeKiB(reinterpret_cast<void*>(version)).value_or(0), 0U);
+
+    waiting.frameShown();
+    EXPECT_GT(residentCodeKiB(reinterpret_cast<void*>(version)).value_or(0), 0U);
+    settling.frameShown();
+    EXPECT_EQ(residentCodeKiB(reinterpret_cast<void*>(version)), 0U);
+    EXPECT_EQ(std::string(version()), answer);
 }
 
 } // namespace
