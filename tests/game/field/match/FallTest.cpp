@@ -68,5 +68,26 @@ TEST_F(Fall, AFallLandsInItsTimeWhateverTheBallsViewDoes) {
     leave();
 }
 
+// A ball on a portal's entrance leaves by it even from the bottom row; as its fall says, its view shows one cell above
+// the exit, fades in there and comes down the exit's column to its landing cell.
+TEST_F(Fall, ABallOutOfAPortalShowsAboveTheExitAndComesDownFromThere) {
+    build(levelOf({"e e e,z", "e e e", "1,Z e e"}));
+    ASSERT_TRUE(cell(0, 0).teleportIn());
+    const Ref<BallMobile> ball = field->balls[{2, 0}];
+    ASSERT_TRUE(ball) << "it takes its landing cell below the exit as it sets off";
+    ASSERT_TRUE(await("the fall's start", [&] { return ball->isMoved(); }));
+    EXPECT_EQ(ball->x(), cell(2, 2).x());
+    EXPECT_GE(ball->y(), cell(2, 2).y() - CELL);
+    EXPECT_LT(ball->y(), cell(2, 2).y());
+    EXPECT_LT(ball->sprite()->alpha(), 1) << "fading in";
+    for (int frames = 0; ball->isMoved() && frames < 120; ++frames) {
+        step();
+    }
+    EXPECT_EQ(ball->y(), cell(2, 0).y());
+    ASSERT_TRUE(awaitTurn());
+    EXPECT_EQ(ball->sprite()->alpha(), 1);
+    leave();
+}
+
 } // namespace
 } // namespace skyrowan
