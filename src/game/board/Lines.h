@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "game/records/levelfiles/Grid.h"
 
 #include <cstddef>
@@ -26,6 +27,8 @@ struct Line {
 class Lines {
 public:
     static constexpr std::size_t SHORTEST = 3;
+    /// A match pass has taken its lines: the data's "count" is how many, and "fromSwap" whether a swap made them.
+    static constexpr auto MATCHED = EventName{"Lines::MATCHED"};
 
     Lines() = delete;
 

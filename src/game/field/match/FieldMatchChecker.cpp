@@ -115,7 +115,7 @@ void trackEarlyMatch(bool isSwapMatch) {
 
 void setStatistic(bool fromSwapBalls, int runCount) {
     trackEarlyMatch(fromSwapBalls && runCount > 0);
-    context().get<FieldRules>().matchCombination(runCount, fromSwapBalls);
+    context().bus().dispatch(Lines::MATCHED, Value::map({{"count", runCount}, {"fromSwap", fromSwapBalls}}));
     GameLogData& playLog = context().one<GameLogData>();
     (fromSwapBalls ? playLog.mM : playLog.aM) += runCount;
 }

@@ -52,7 +52,6 @@ public:
     // The game actions.
     virtual void initializeActions() {}
     virtual void swapBalls(BallMobile* /*ball1*/, BallMobile* /*ball2*/) {}
-    virtual void matchCombination(int /*combinationsCount*/, bool /*fromSwap*/) {}
     virtual void createCombo(GameChip* /*chip*/, bool /*fromSwap*/) {}
     virtual void blowCombinations(const GameActionEvent::Lines& /*chips*/) {}
 

@@ -1,6 +1,7 @@
 #include "game/rules/goals/FieldRulesAnswer.h"
 
 #include "game/board/Blasts.h"
+#include "game/board/Lines.h"
 #include "game/field/match/FieldRules.h"
 #include "game/field/model/GameChip.h"
 #include "game/player/achievements/AchievementsHelper.h"
@@ -16,11 +17,16 @@
 namespace skyrowan {
 namespace {
 
+void onLinesMatched(const Value& data) {
+    GameActionsController::matchCombination(data["count"].toInt(), data["fromSwap"].toBool());
+}
+
 class Answer final : public FieldRules {
 public:
     void setGameTask(LevelInfo* level) override { GameTasksMobile::setGameTask(level); }
     void destroyGoals() override {
         context().bus().removeEventListener(Blasts::FIRED, callback(&GameActionsController::blowChip));
+        context().bus().removeEventListener(Lines::MATCHED, callback(&onLinesMatched));
         GameTasksMobile::destroy();
     }
     bool isGameEnded() override { return GameTasksMobile::isGameEnded(); }
@@ -51,11 +57,9 @@ public:
     void initializeActions() override {
         GameActionsController::initialize();
         context().bus().addEventListener(Blasts::FIRED, callback(&GameActionsController::blowChip));
+        context().bus().addEventListener(Lines::MATCHED, callback(&onLinesMatched));
     }
     void swapBalls(BallMobile* ball1, BallMobile* ball2) override { GameActionsController::swapBalls(ball1, ball2); }
-    void matchCombination(int combinationsCount, bool fromSwap) override {
-        GameActionsController::matchCombination(combinationsCount, fromSwap);
-    }
     void createCombo(GameChip* chip, bool fromSwap) override { GameActionsController::createCombo(chip, fromSwap); }
     void blowCombinations(const GameActionEvent::Lines& chips) override {
         GameActionsController::blowCombinations(chips);
