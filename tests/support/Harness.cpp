@@ -2,8 +2,9 @@
 
 #include "engine/time/Clock.h"
 #include "game/app/startup/Assembly.h"
+#include "game/board/GameStates.h"
+#include "game/board/TurnState.h"
 #include "game/session/Context.h"
-#include "game/session/GameStates.h"
 #include "playtest/driver/ChildProcess.h"
 
 namespace skyrowan {
@@ -34,7 +35,7 @@ int Harness::drawnAt(const Sprite& screen, const DisplayObject* object) {
 }
 
 bool Harness::awaitTurn() {
-    return await("the next turn", [] { return context().level().state() == GameStates::READY_FOR_TURN; });
+    return await("the next turn", [] { return TurnState::ofLevel().state() == GameStates::READY_FOR_TURN; });
 }
 
 Harness::~Harness() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/board/TurnState.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/level/dialogs/LevelFailedIngameMobile.h"
 #include "game/level/dialogs/LevelFailedMobile.h"
@@ -21,10 +22,11 @@ inline void loseLevelFromTheMap(Harness& game, int levelId) {
         game.tap(dialog->view()->getDisplayByName("interactiveLayer.buttonClose"));
     };
     game.enterLevel(levelId);
-    game.await("a turn",
-               [] { return context().level().initialized && context().level().state() == GameStates::READY_FOR_TURN; });
+    game.await("a turn", [] {
+        return context().level().initialized && TurnState::ofLevel().state() == GameStates::READY_FOR_TURN;
+    });
     Main::userModel()->setMoves(0);
-    context().level().setState(GameStates::IDLE);
+    TurnState::ofLevel().setState(GameStates::IDLE);
     context().level().field->moveEnd();
     game.await("the offer to go on",
                [&] { return isReady(context().one<DialogManager>().getDialogByClass<LevelFailedIngameMobile>()); });

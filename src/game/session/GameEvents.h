@@ -33,7 +33,7 @@ public:
     static constexpr auto BLOCKER_MOVE_AND_DESTROY_END = EventName{"GameEvents::BLOCKER_MOVE_AND_DESTROY_END"};
     static constexpr auto GAME_WIN = EventName{"GameEvents::GAME_WIN"};
     static constexpr auto GAME_LOOSE = EventName{"GameEvents::GAME_LOOSE"};
-    /// No data: read `context().level().state()`.
+    /// No data: read `TurnState::ofLevel().state()`.
     static constexpr auto STATE_CHANGE = EventName{"GameEvents::STATE_CHANGE"};
     /// Data: the ball, already destroyed.
     static constexpr auto BALL_BLOWED = EventName{"GameEvents::BALL_BLOWED"};

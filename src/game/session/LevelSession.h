@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "game/session/GameStates.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +15,7 @@ class FieldMobile;
 class LevelInfo;
 class LightAnimation;
 class MathRandom;
+class TurnState;
 
 /// The state of the level in play, which the context holds (`context().level()`). `Context::beginLevel` and
 /// `Context::endLevel` make it afresh, so that nothing of one level reaches the next. A plain record: it makes no
@@ -34,21 +35,14 @@ public:
     bool initialized = false;
     /// A colour bomb's blast is running.
     bool bombBlowing = false;
-
-    GameStates state() const { return _state; }
-    /// A change sends `STATE_CHANGE`; if the state is then ready for a turn, the move is reported as complete
-    /// (`Turns`).
-    void setState(GameStates state);
-    /// Input is blocked while the level is busy or ending, and once the player has neither moves (`Turns`) nor time
-    /// left.
-    bool inputBlocked();
+    /// The board's turn: its state and the chips that are moving (`TurnState::ofLevel`), made as it is first asked.
+    std::shared_ptr<TurnState> turn;
 
     /// Draws the starting colours; each field replaces it.
     const Ref<MathRandom>& rand();
     void setRand(Ref<MathRandom> generator) { _rand = std::move(generator); }
 
 private:
-    GameStates _state = GameStates::IDLE;
     Ref<MathRandom> _rand;
 };
 

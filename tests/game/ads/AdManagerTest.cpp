@@ -9,6 +9,7 @@
 #include "game/ads/partners/LocalAdPartner.h"
 #include "game/bank/dialogs/NoAdsDialog.h"
 #include "game/bank/dialogs/NoAdsMobile.h"
+#include "game/board/TurnState.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
@@ -96,10 +97,11 @@ protected:
             return dialog->view()->getDisplayByName("interactiveLayer.buttonClose");
         };
         enterLevel(LEVEL);
-        await("a turn",
-              [] { return context().level().initialized && context().level().state() == GameStates::READY_FOR_TURN; });
+        await("a turn", [] {
+            return context().level().initialized && TurnState::ofLevel().state() == GameStates::READY_FOR_TURN;
+        });
         Main::userModel()->setMoves(0);
-        context().level().setState(GameStates::IDLE);
+        TurnState::ofLevel().setState(GameStates::IDLE);
         context().level().field->moveEnd();
         ASSERT_TRUE(await("the offer to go on", [] {
             const auto* offer = context().one<DialogManager>().getDialogByClass<LevelFailedIngameMobile>();

@@ -5,6 +5,7 @@
 #include "game/ads/AdManager.h"
 #include "game/ads/PromotionManager.h"
 #include "game/bank/dialogs/QuitGamePopup.h"
+#include "game/board/TurnState.h"
 #include "game/console/ConsoleHelper.h"
 #include "game/console/ConsoleWrapper.h"
 #include "game/console/DebugHelper.h"
@@ -615,7 +616,7 @@ TEST_F(ConsoleCommandsTest, TheStoryRealmComesOnFromTheConsoleAndItsInviteAfterI
     context().one<DialogManager>().hideAllDialogs(true);
     wait(1);
     MapState::startGame(LevelHelper::getLevelData(112));
-    ASSERT_TRUE(waitUntil([] { return MobileRoot::isInGameState() && !context().level().inputBlocked(); }, 20));
+    ASSERT_TRUE(waitUntil([] { return MobileRoot::isInGameState() && !TurnState::ofLevel().inputBlocked(); }, 20));
     awaitTurn();
     run("/lvlWinF");
     ASSERT_TRUE(waitUntil([] { return isReady<LevelCompleteMobile>(); }, 30));
@@ -803,7 +804,7 @@ TEST_F(ConsoleScreensTest, TheRewardBoxesComeOnFromTheConsoleAndTheBoxOfALevelWo
     context().one<DialogManager>().hideAllDialogs(true);
     wait(1);
     MapState::startGame(LevelHelper::getLevelData(4));
-    ASSERT_TRUE(waitUntil([] { return MobileRoot::isInGameState() && !context().level().inputBlocked(); }, 20));
+    ASSERT_TRUE(waitUntil([] { return MobileRoot::isInGameState() && !TurnState::ofLevel().inputBlocked(); }, 20));
     awaitTurn();
     run("/lvlWinF");
     ASSERT_TRUE(waitUntil([] { return isReady<LevelCompleteMobile>(); }, 30));

@@ -1,5 +1,6 @@
 #include "engine/display/Image.h"
 #include "engine/time/Chance.h"
+#include "game/board/TurnState.h"
 #include "game/field/chips/SpecialsField.h"
 #include "game/field/effects/GameActionAnimation.h"
 #include "game/field/effects/LightAnimation.h"
@@ -110,7 +111,7 @@ TEST_F(FieldReactionsTest, IdleChipsStirOnlyWhileTheFieldWaits) {
     EXPECT_TRUE(waitUntil([&] { return stirring() == 3; }, 1));
     EXPECT_TRUE(waitUntil([&] { return stirring() == 0; }, 1));
     EXPECT_TRUE(waitUntil([&] { return stirring() == 3; }, 1));
-    context().level().setState(GameStates::IDLE);
+    TurnState::ofLevel().setState(GameStates::IDLE);
     EXPECT_FALSE(waitUntil([&] { return stirring() > 0; }, 1));
 }
 

@@ -1,3 +1,4 @@
+#include "game/board/TurnState.h"
 #include "game/field/PlayedField.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/blockers/GlassMobile.h"
@@ -41,13 +42,13 @@ TEST_F(Board, ABlockerThatJumpsTakesTheBallWithoutBreakingItsGlass) {
     start({"e 2,d 3 H 5 6 5", "1 1 4 H 6 5 6"});
     const auto blocker = addBlocker({0, 1});
     BlockerMobile::swapAndDestroyBall(blocker, ball(1, 1), 0.3, Value::list({"linear", "easeIn"}));
-    EXPECT_EQ(context().level().state(), GameStates::BUSY);
+    EXPECT_EQ(TurnState::ofLevel().state(), GameStates::BUSY);
     wait(0.35);
     EXPECT_EQ((field->blockers[{1, 1}]), blocker);
     EXPECT_FALSE((field->blockers[{0, 1}]) || ball(1, 1));
     awaitTurn();
     EXPECT_EQ(layersAt({1, 1}), 1);
-    EXPECT_EQ(field->activeBallsCount(), 0);
+    EXPECT_EQ(TurnState::ofLevel().activeBallsCount(), 0);
 }
 
 TEST_F(Board, GlassLosesOneLayerForEachBallBlownOnIt) {

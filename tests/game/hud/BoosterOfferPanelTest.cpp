@@ -1,4 +1,5 @@
 #include "game/level/hud/BoosterOfferPanel.h"
+#include "game/board/TurnState.h"
 #include "game/player/AppUserModel.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/boosters/BoosterMobile.h"
@@ -16,7 +17,7 @@ protected:
 
     void start(int itemId, double price, int discount) {
         launchIntoLevel(12);
-        await("the first turn", [] { return context().level().initialized && !context().level().inputBlocked(); });
+        await("the first turn", [] { return context().level().initialized && !TurnState::ofLevel().inputBlocked(); });
         stockBoosters(1);
         const auto offer = make<SpecialBoosterInfo>();
         offer->setItemId(itemId);

@@ -12,6 +12,7 @@
 #include "game/ads/partners/LocalAdPartner.h"
 #include "game/bank/dialogs/NoAdsMobile.h"
 #include "game/bank/dialogs/NoLivesMobile.h"
+#include "game/board/TurnState.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/level/dialogs/BoosterOfferMobile.h"
 #include "game/level/dialogs/LevelCompleteMobile.h"
@@ -412,14 +413,15 @@ protected:
     }
 
     void awaitTurn() {
-        await("a turn",
-              [] { return context().level().initialized && context().level().state() == GameStates::READY_FOR_TURN; });
+        await("a turn", [] {
+            return context().level().initialized && TurnState::ofLevel().state() == GameStates::READY_FOR_TURN;
+        });
     }
 
     /// Ends the level without a move left and gives up, as a player who refuses to go on.
     void lose() {
         Main::userModel()->setMoves(0);
-        context().level().setState(GameStates::IDLE);
+        TurnState::ofLevel().setState(GameStates::IDLE);
         context().level().field->moveEnd();
         tapClose(awaitDialog<LevelFailedIngameMobile>());
         tapClose(awaitDialog<LevelFailedMobile>());

@@ -3,6 +3,7 @@
 #include "game/bank/BankDialogMobile.h"
 #include "game/bank/BankMain.h"
 #include "game/bank/BankSoftCurrency.h"
+#include "game/board/TurnState.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
 #include "game/level/PlainLevel.h"
@@ -124,7 +125,7 @@ protected:
     void play() {
         launchIntoLevel(LEVEL, plainLevel(LEVEL));
         ASSERT_TRUE(await("a turn", [] {
-            return context().level().initialized && context().level().state() == GameStates::READY_FOR_TURN;
+            return context().level().initialized && TurnState::ofLevel().state() == GameStates::READY_FOR_TURN;
         }));
         wait(1);
     }
@@ -171,7 +172,7 @@ TEST_F(ShownBoosterCountsTest, TheLevelsBoostersFollowEveryChangeOfTheItemsAlsoU
     ASSERT_TRUE(booster->activated());
     tap(context().level().field->balls[GridPoint{4, 4}].get());
     ASSERT_TRUE(await("the next turn", [] {
-        return context().level().initialized && context().level().state() == GameStates::READY_FOR_TURN;
+        return context().level().initialized && TurnState::ofLevel().state() == GameStates::READY_FOR_TURN;
     }));
     EXPECT_EQ(Ledger::itemCount(BOOSTER), 3);
     EXPECT_EQ(inTheLevel(BOOSTER), "3");

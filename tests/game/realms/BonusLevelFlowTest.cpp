@@ -1,6 +1,7 @@
 #include "engine/display/text/TextField.h"
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
+#include "game/board/TurnState.h"
 #include "game/field/model/ScoresManager.h"
 #include "game/level/screen/win/BonusLevelWinInGameAnimation.h"
 #include "game/player/AppUserModel.h"
@@ -39,8 +40,9 @@ protected:
         BonusLevelManager::onPlayBonusLevel(rate);
         await("the goals", [] { return is<BonusGameTasksDialog>(Bot::readyDialog()); });
         shown<BonusGameTasksDialog>()->closeDialog();
-        await("the first turn",
-              [] { return context().level().initialized && !context().level().inputBlocked() && !Bot::readyDialog(); });
+        await("the first turn", [] {
+            return context().level().initialized && !TurnState::ofLevel().inputBlocked() && !Bot::readyDialog();
+        });
     }
 
     /// Spends the last move with the score at `score`.

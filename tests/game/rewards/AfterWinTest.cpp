@@ -1,6 +1,7 @@
 #include "engine/display/text/TextField.h"
 #include "foundation/Log.h"
 #include "game/bank/dialogs/ComingSoonMobile.h"
+#include "game/board/TurnState.h"
 #include "game/field/model/ScoresManager.h"
 #include "game/level/dialogs/BoosterUnlockedMobile.h"
 #include "game/level/dialogs/EpisodeFinishedMobile.h"
@@ -158,7 +159,7 @@ TEST_F(AfterWinTest, AnEpisodesLastLevelLightsTheStarsOfItsOwnThresholds) {
     launchAfter(5);
     LevelHelper::changeCurrentLevel(6);
     MapState::startGame(LevelHelper::getLevelData(6));
-    await("the level", [] { return MobileRoot::isInGameState() && !context().level().inputBlocked(); });
+    await("the level", [] { return MobileRoot::isInGameState() && !TurnState::ofLevel().inputBlocked(); });
     player().setMoves(0);
     ScoresManager::setCurrent(30000);
     GameTasksMobile::initializeGameWin();
@@ -355,7 +356,7 @@ TEST_F(AfterWinTest, OnlyALossLeavesTheLevelScreenWithTheAfterLossOffers) {
         if (waitUntil([] { return context().one<TutorialMobile>().isActive(); }, 10)) {
             context().one<TutorialMobile>().skipStep(true);
         }
-        await("the level", [] { return MobileRoot::isInGameState() && !context().level().inputBlocked(); });
+        await("the level", [] { return MobileRoot::isInGameState() && !TurnState::ofLevel().inputBlocked(); });
     };
     // A first win of level 1 keeps the level screen under its result dialog.
     playLevelOne();

@@ -2,6 +2,7 @@
 
 #include "engine/core/Json.h"
 #include "foundation/config/Config.h"
+#include "game/board/TurnState.h"
 #include "game/field/model/ScoresManager.h"
 #include "game/map/MapState.h"
 #include "game/player/AppUserModel.h"
@@ -51,7 +52,7 @@ protected:
     void win(int levelId) {
         LevelHelper::changeCurrentLevel(levelId);
         MapState::startGame(LevelHelper::getLevelData(levelId));
-        await("the level", [] { return MobileRoot::isInGameState() && !context().level().inputBlocked(); });
+        await("the level", [] { return MobileRoot::isInGameState() && !TurnState::ofLevel().inputBlocked(); });
         ScoresManager::setCurrent(1000000);
         GameTasksMobile::debugEndGame();
     }

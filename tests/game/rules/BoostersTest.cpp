@@ -2,6 +2,7 @@
 #include "engine/core/Json.h"
 #include "foundation/config/Config.h"
 #include "game/animation/bones/IBoneAnimation.h"
+#include "game/board/TurnState.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"
@@ -74,8 +75,8 @@ protected:
 
     bool awaitTurn() {
         return await("a turn", [] {
-            return context().level().initialized && context().level().state() == GameStates::READY_FOR_TURN &&
-                   context().level().field->activeBallsCount() == 0;
+            return context().level().initialized && TurnState::ofLevel().state() == GameStates::READY_FOR_TURN &&
+                   TurnState::ofLevel().activeBallsCount() == 0;
         });
     }
 

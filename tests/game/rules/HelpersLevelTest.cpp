@@ -2,6 +2,8 @@
 #include "engine/display/DisplayObject.h"
 #include "foundation/config/Config.h"
 #include "game/animation/bones/SkeletalAnimation.h"
+#include "game/board/GameStates.h"
+#include "game/board/TurnState.h"
 #include "game/field/blockers/GlassMobile.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/level/dialogs/GameTasksDialog.h"
@@ -22,7 +24,6 @@
 #include "game/rules/helpers/GameHelperUpgradeManager.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
-#include "game/session/GameStates.h"
 #include "game/shell/Main.h"
 #include "game/shell/states/StateView.h"
 #include "game/shell/views/TooltipProperties.h"
@@ -186,7 +187,7 @@ TEST_F(HelpersLevelTest, AChargedDragonBreaksTwoGlassTilesOnATap) {
     wait(0.6);
     shoot("beams");
     wait(1);
-    EXPECT_TRUE(waitUntil([] { return context().level().state() == GameStates::READY_FOR_TURN; }));
+    EXPECT_TRUE(waitUntil([] { return TurnState::ofLevel().state() == GameStates::READY_FOR_TURN; }));
     shoot("after");
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(GameHelperActions::ready());
@@ -212,7 +213,7 @@ TEST_F(HelpersLevelTest, EachRechargeIsMeasuredFromTheGoalItStartsFrom) {
     tap("helpers.helperSlot_2.touchableContainer");
     ASSERT_TRUE(violet->activated());
     ASSERT_TRUE(waitUntil([&violet] {
-        return violet->taskCondition()->count() == 14 && context().level().state() == GameStates::READY_FOR_TURN;
+        return violet->taskCondition()->count() == 14 && TurnState::ofLevel().state() == GameStates::READY_FOR_TURN;
     }));
     EXPECT_EQ(violet->totalCount(), 14);
     EXPECT_EQ(violet->shownCharge(), 0);
@@ -255,12 +256,12 @@ TEST_F(HelpersLevelTest, ARequestOnAMovingFieldStartsWhenTheFieldIsNextQuiet) {
     int finished = 0;
     Scope scope;
     scope.listen(context().bus(), GameEvents::HELPER_ACTION_FINISH, callback([&finished] { ++finished; }));
-    context().level().setState(GameStates::FALLING);
+    TurnState::ofLevel().setState(GameStates::FALLING);
     context().bus().dispatch(GameEvents::HELPER_ACTION, Value::map({{"id", 0}}));
     EXPECT_TRUE(GameHelperActions::ready());
     wait(3);
     EXPECT_EQ(finished, 0);
-    context().level().setState(GameStates::READY_FOR_TURN);
+    TurnState::ofLevel().setState(GameStates::READY_FOR_TURN);
     wait(4);
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(GameHelperActions::ready());
@@ -277,22 +278,22 @@ TEST_F(HelpersLevelTest, AFiredDragonThatWaitsForAQuietFieldIsSadOnlyOnceItHasAc
     const auto& dragon =
         *as<SkeletalAnimation>(helpers()->view()->getElementByName("helpers.helperSlot_0.animContainer")->animation());
     const auto turnOver = [] {
-        context().level().setState(GameStates::FALLING);
-        context().level().setState(GameStates::READY_FOR_TURN);
+        TurnState::ofLevel().setState(GameStates::FALLING);
+        TurnState::ofLevel().setState(GameStates::READY_FOR_TURN);
     };
 
     // A chip still on its way: the turn is ready, the field is not quiet.
-    context().level().field->setActiveBallsCount(1);
+    TurnState::ofLevel().setActiveBallsCount(1);
     tap("helpers.helperSlot_0.touchableContainer");
     turnOver();
     wait(3);
     EXPECT_EQ(finished, 0);
     EXPECT_EQ(dragon.playingAnimationName(), "idle") << "its action still to come, the dragon is at work";
 
-    context().level().field->setActiveBallsCount(0);
+    TurnState::ofLevel().setActiveBallsCount(0);
     turnOver();
     EXPECT_TRUE(
-        waitUntil([&finished] { return finished == 1 && context().level().state() == GameStates::READY_FOR_TURN; }));
+        waitUntil([&finished] { return finished == 1 && TurnState::ofLevel().state() == GameStates::READY_FOR_TURN; }));
     wait(2);
     EXPECT_EQ(dragon.playingAnimationName(), "sad") << "spent, it waits for its next charge";
 }

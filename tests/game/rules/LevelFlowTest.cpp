@@ -1,6 +1,7 @@
 #include "engine/core/Json.h"
 #include "engine/display/text/TextField.h"
 #include "foundation/config/Config.h"
+#include "game/board/TurnState.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"
@@ -64,7 +65,7 @@ protected:
 
     bool awaitTurn() {
         return await("a turn", [] {
-            return context().level().initialized && context().level().state() == GameStates::READY_FOR_TURN;
+            return context().level().initialized && TurnState::ofLevel().state() == GameStates::READY_FOR_TURN;
         });
     }
 
@@ -75,7 +76,7 @@ protected:
     /// Ends a turn with that many moves left.
     void settleWith(int movesLeft) {
         player().setMoves(movesLeft);
-        context().level().setState(GameStates::IDLE);
+        TurnState::ofLevel().setState(GameStates::IDLE);
         context().level().field->moveEnd();
         wait(0.5);
     }
@@ -126,7 +127,7 @@ TEST_F(LevelFlowTest, AFinishedLevelTakesItsSessionWithItAndTheNextStartsClean) 
     const LevelSession& left = context().level();
     EXPECT_FALSE(left.field);
     EXPECT_FALSE(left.globalLayerMobile);
-    EXPECT_EQ(left.state(), GameStates::IDLE);
+    EXPECT_FALSE(left.turn);
     EXPECT_FALSE(left.endGameInitialized);
     EXPECT_FALSE(left.initialized);
     // What outlives a level stays.

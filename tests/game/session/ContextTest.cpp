@@ -1,5 +1,6 @@
 #include "game/session/Context.h"
 #include "foundation/MathRandom.h"
+#include "game/board/TurnState.h"
 #include "game/server/RealmRequests.h"
 #include "game/session/GameEvents.h"
 #include "game/session/Tracking.h"
@@ -29,7 +30,7 @@ int loadsTrackedIn(Context& session) {
 void playSome(std::shared_ptr<Context> session, const std::string& realm, GameStates state, int booster) {
     Context::Use use(std::move(session));
     context().flags().realm = realm;
-    context().level().setState(state);
+    TurnState::ofLevel().setState(state);
     context().level().endGameInitialized = true;
     context().flags().chosenBoosters.push_back(booster);
     context().get<Tracking>().trackCompleteLoad(1);
@@ -39,7 +40,7 @@ TEST(ContextTest, ALevelBegunOrEndedLeavesNothingOfTheOneBeforeAndTheFlagsStay) 
     const auto game = std::make_shared<Context>();
     Context::Use use(game);
     for (const auto step : {&Context::beginLevel, &Context::endLevel}) {
-        context().level().setState(GameStates::BUSY);
+        TurnState::ofLevel().setState(GameStates::BUSY);
         context().level().endGameInitialized = true;
         context().level().initialized = true;
         context().level().bombBlowing = true;
@@ -48,7 +49,7 @@ TEST(ContextTest, ALevelBegunOrEndedLeavesNothingOfTheOneBeforeAndTheFlagsStay) 
         context().flags().levelEasingBoughtPrice = 5;
 
         (context().*step)();
-        EXPECT_EQ(context().level().state(), GameStates::IDLE);
+        EXPECT_EQ(TurnState::ofLevel().state(), GameStates::IDLE);
         EXPECT_FALSE(context().level().endGameInitialized);
         EXPECT_FALSE(context().level().initialized);
         EXPECT_FALSE(context().level().bombBlowing);
@@ -74,7 +75,7 @@ TEST(ContextTest, TwoSessionsSideBySideSeeNothingOfEachOther) {
         // The second sees none of what the first did.
         Context::Use use(second);
         EXPECT_EQ(context().flags().realm, "Lobby");
-        EXPECT_EQ(context().level().state(), GameStates::IDLE);
+        EXPECT_EQ(TurnState::ofLevel().state(), GameStates::IDLE);
         EXPECT_FALSE(context().level().endGameInitialized);
         EXPECT_TRUE(context().flags().chosenBoosters.empty());
     }
@@ -84,7 +85,7 @@ TEST(ContextTest, TwoSessionsSideBySideSeeNothingOfEachOther) {
     // Nor the first of what the second did.
     Context::Use use(first);
     EXPECT_EQ(context().flags().realm, "EES1");
-    EXPECT_EQ(context().level().state(), GameStates::BUSY);
+    EXPECT_EQ(TurnState::ofLevel().state(), GameStates::BUSY);
     EXPECT_EQ(context().flags().chosenBoosters, std::vector<int>{101});
     EXPECT_EQ(changesInFirst, 1);
     EXPECT_EQ(changesInSecond, 1);

@@ -8,6 +8,7 @@
 #include "engine/time/Transitions.h"
 #include "foundation/Log.h"
 #include "game/app/preloader/Preloader.h"
+#include "game/board/TurnState.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/session/Context.h"
 #include "game/shell/AndroidExpansionFilesUtil.h"
@@ -119,7 +120,7 @@ bool swapSome(FieldMobile& field) {
         const GridPoint beside{cell.x + 1, cell.y};
         if (beside.x < field.balls.size() && field.balls[cell] && field.balls[beside] &&
             field.swapBalls(field.balls[cell], field.balls[beside])) {
-            return field.activeBallsCount() > 0;
+            return TurnState::ofLevel().activeBallsCount() > 0;
         }
     }
     return false;

@@ -1,4 +1,5 @@
 #include "game/app/startup/Assembly.h"
+#include "game/board/TurnState.h"
 #include "game/player/AppUserModel.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
@@ -24,7 +25,7 @@ std::shared_ptr<Context> assembledSession() {
 void playSome(const std::shared_ptr<Context>& session, int moves, GameStates state) {
     Context::Use use(session);
     Main::userModel()->setMoves(moves);
-    context().level().setState(state);
+    TurnState::ofLevel().setState(state);
     context().flags().chosenBoosters.push_back(moves);
     context().one<GameLogData>().mM += moves;
 }
@@ -43,7 +44,7 @@ Seen seenIn(const std::shared_ptr<Context>& session) {
     Context::Use use(session);
     return {.player = Main::userModel().get(),
             .moves = Main::userModel()->moves(),
-            .state = context().level().state(),
+            .state = TurnState::ofLevel().state(),
             .boosters = context().flags().chosenBoosters,
             .matches = context().one<GameLogData>().mM,
             .dialogs = &context().one<DialogManager>(),

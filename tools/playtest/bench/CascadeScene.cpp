@@ -1,4 +1,5 @@
 #include "engine/core/Error.h"
+#include "game/board/TurnState.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/session/Context.h"
 #include "playtest/bench/Scenes.h"
@@ -12,7 +13,7 @@ constexpr GridPoint SECOND_BOMB{5, 4};
 constexpr PlacedChip BOMBS[] = {{FIRST_BOMB, "m5"}, {SECOND_BOMB, "m5"}};
 
 bool isReadyForTurn() {
-    return context().level().initialized && context().level().state() == GameStates::READY_FOR_TURN;
+    return context().level().initialized && TurnState::ofLevel().state() == GameStates::READY_FOR_TURN;
 }
 
 Point centerOf(GridPoint cell) {

@@ -1,5 +1,6 @@
 #include "playtest/bots/Bot.h"
 
+#include "game/board/TurnState.h"
 #include "game/level/dialogs/NodeDialogCombined.h"
 
 #include "game/field/match/SelectionMobile.h"
@@ -293,11 +294,11 @@ void Bot::reportNoMoveSince(double lastMove) {
     if (now - _lastFall < SECONDS_BETWEEN_FALLS_OF_A_CASCADE) {
         Faults::report(Fault::Kind::EndlessCascade,
                        fmt::format("the field went on matching by itself for {:.0f} s after move {}, in {}",
-                                   now - lastMove, _moves, toString(context().level().state())));
+                                   now - lastMove, _moves, toString(TurnState::ofLevel().state())));
         return;
     }
     Faults::report(Fault::Kind::Stall, fmt::format("no move taken for {:.0f} s after move {}, in {}", now - lastMove,
-                                                   _moves, toString(context().level().state())));
+                                                   _moves, toString(TurnState::ofLevel().state())));
 }
 
 std::optional<Bot::Outcome> Bot::shownOutcome() {
@@ -324,7 +325,7 @@ std::optional<Bot::Outcome> Bot::shownOutcome() {
 
 bool Bot::isFieldReady() {
     // A tutorial step on the screen is the guide's to answer.
-    return context().level().field && context().level().state() == GameStates::READY_FOR_TURN &&
+    return context().level().field && TurnState::ofLevel().state() == GameStates::READY_FOR_TURN &&
            !GameTasksMobile::isGameEnded() && !context().one<DialogManager>().currentDialog() &&
            !DialogManager::isLocked() && !TutorialGuide::isStepShown();
 }
@@ -357,7 +358,7 @@ bool Bot::tryDismiss() {
 }
 
 bool Bot::tryHelper() {
-    if (!isGoalDriven() || _chargedHelpers.empty() || !isFieldReady() || context().level().inputBlocked()) {
+    if (!isGoalDriven() || _chargedHelpers.empty() || !isFieldReady() || TurnState::ofLevel().inputBlocked()) {
         return false;
     }
     const int helperId = *_chargedHelpers.begin();
@@ -368,12 +369,12 @@ bool Bot::tryHelper() {
     }
     _game.tap(slot.get());
     _game.waitUntil(
-        [] { return context().level().state() == GameStates::READY_FOR_TURN && !GameHelperActions::ready(); });
+        [] { return TurnState::ofLevel().state() == GameStates::READY_FOR_TURN && !GameHelperActions::ready(); });
     return true;
 }
 
 bool Bot::tryBooster() {
-    if (!_usesBoosters || !isFieldReady() || context().level().inputBlocked() || _random() % BOOSTER_CHANCE != 0) {
+    if (!_usesBoosters || !isFieldReady() || TurnState::ofLevel().inputBlocked() || _random() % BOOSTER_CHANCE != 0) {
         return false;
     }
     StateView* screen = MobileRoot::instance().getCurrentStateView();
@@ -401,7 +402,7 @@ bool Bot::tryBooster() {
 }
 
 bool Bot::tryBoosterOffer() {
-    if (!_takesOffers || _offersTaken > 0 || !isFieldReady() || context().level().inputBlocked()) {
+    if (!_takesOffers || _offersTaken > 0 || !isFieldReady() || TurnState::ofLevel().inputBlocked()) {
         return false;
     }
     const Ref<BoosterOfferPanel> panel = _game.find<BoosterOfferPanel>();
@@ -428,8 +429,9 @@ bool Bot::aimArmed(const Ref<BoosterMobile>& booster, GridPoint cell) {
         remember();
         _game.tap(bounds->center());
     }
-    _game.waitUntil(
-        [] { return context().level().state() == GameStates::READY_FOR_TURN && !BoosterMobile::isBoosterActivated(); });
+    _game.waitUntil([] {
+        return TurnState::ofLevel().state() == GameStates::READY_FOR_TURN && !BoosterMobile::isBoosterActivated();
+    });
     return true;
 }
 
@@ -565,7 +567,7 @@ bool Bot::swap(const Move& move) {
     _game.moveFinger(*to);
     _game.release();
     _game.waitUntil([&] {
-        return context().level().state() == GameStates::READY_FOR_TURN || Main::userModel()->moves() != movesBefore;
+        return TurnState::ofLevel().state() == GameStates::READY_FOR_TURN || Main::userModel()->moves() != movesBefore;
     });
     const bool hasCounted = Main::userModel()->moves() != movesBefore;
     _moves += hasCounted;

@@ -1,6 +1,7 @@
 #include "playtest/bots/MapExtras.h"
 
 #include "engine/core/Error.h"
+#include "game/board/TurnState.h"
 #include "game/field/model/ScoresManager.h"
 #include "game/level/dialogs/LevelCompleteMobile.h"
 #include "game/map/MapState.h"
@@ -38,7 +39,7 @@ void MapExtras::launch(Driver& game, int nextLevel, int episode) {
 void MapExtras::winFirstBoxLevel(Driver& game) {
     LevelHelper::changeCurrentLevel(FIRST_BOX_LEVEL);
     MapState::startGame(LevelHelper::getLevelData(FIRST_BOX_LEVEL));
-    game.await("the level", [] { return MobileRoot::isInGameState() && !context().level().inputBlocked(); });
+    game.await("the level", [] { return MobileRoot::isInGameState() && !TurnState::ofLevel().inputBlocked(); });
     ScoresManager::setCurrent(WINNING_SCORE);
     GameTasksMobile::debugEndGame();
     game.await("the result", [] {

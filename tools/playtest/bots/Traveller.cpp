@@ -3,6 +3,8 @@
 #include "engine/core/Faults.h"
 #include "engine/display/Button.h"
 #include "engine/display/text/TextField.h"
+#include "game/board/GameStates.h"
+#include "game/board/TurnState.h"
 #include "game/level/dialogs/LevelFailedIngameMobile.h"
 #include "game/level/hud/BoosterOfferPanel.h"
 #include "game/map/MapStateView.h"
@@ -20,7 +22,6 @@
 #include "game/rules/boosters/BoosterRegistry.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/Context.h"
-#include "game/session/GameStates.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
@@ -313,7 +314,7 @@ bool Traveller::buyPlayOn() {
     }
     _game.await("the play-on", [&offer] {
         return offer->isReady() || (!context().one<DialogManager>().currentDialog() && !DialogManager::isLocked() &&
-                                    context().level().state() == GameStates::READY_FOR_TURN);
+                                    TurnState::ofLevel().state() == GameStates::READY_FOR_TURN);
     });
     if (offer->isReady()) {
         Faults::report(Fault::Kind::Stall,
@@ -398,7 +399,7 @@ bool Traveller::offerABooster() {
     const int levelId = context().flags().currentLevel->id();
     if (!context().level().field || std::exchange(_offeringAttempt, _attempts) == _attempts ||
         context().one<TutorialMobile>().hasStepsOnLevel(levelId) ||
-        !_game.await("the first turn", [] { return context().level().state() == GameStates::READY_FOR_TURN; })) {
+        !_game.await("the first turn", [] { return TurnState::ofLevel().state() == GameStates::READY_FOR_TURN; })) {
         return false;
     }
     for (const Ref<BoosterMobile>& booster : BoosterRegistry::getEnabledBoosters(levelId, false)) {

@@ -1,9 +1,10 @@
 #include "playtest/bots/TutorialGuide.h"
 
 #include "engine/display/DisplayObject.h"
+#include "game/board/GameStates.h"
+#include "game/board/TurnState.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/session/Context.h"
-#include "game/session/GameStates.h"
 #include "game/tutorial/TutorialHint.h"
 #include "game/tutorial/TutorialMobile.h"
 #include "game/tutorial/TutorialStepData.h"
@@ -59,7 +60,7 @@ bool TutorialGuide::swapAsShown() {
     const Ref<FieldMobile> field = context().level().field;
     const auto& arrow = step.arrow;
     if (!step.is(TutorialStepData::TYPE_FIELD) || !field || !arrow || !arrow->x || !arrow->x2 ||
-        context().level().state() != GameStates::READY_FOR_TURN) {
+        TurnState::ofLevel().state() != GameStates::READY_FOR_TURN) {
         return false;
     }
     const auto from = field->getCellBounds(toInt32(*arrow->x), toInt32(*arrow->y));

@@ -1,5 +1,6 @@
 #include "playtest/gallery/BonusExhibits.h"
 
+#include "game/board/TurnState.h"
 #include "game/field/model/ScoresManager.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
@@ -36,7 +37,7 @@ void enterLevel(Driver& game) {
     awaitDialog(game, "BonusGameTasksDialog");
     game.wait(1);
     game.tap(Bot::readyDialog()->view()->getBounds(nullptr).center());
-    game.await("the first turn", [] { return context().level().initialized && !context().level().inputBlocked(); });
+    game.await("the first turn", [] { return context().level().initialized && !TurnState::ofLevel().inputBlocked(); });
     game.wait(1);
 }
 

@@ -25,6 +25,7 @@
 #include "game/app/preloader/Preloader.h"
 #include "game/app/preloader/Splash.h"
 #include "game/app/startup/PlayerNotices.h"
+#include "game/board/TurnState.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
 #include "game/level/dialogs/LevelCompleteMobile.h"
@@ -114,7 +115,8 @@ void goTo(Exhibit::Place place, Driver& game) {
     }
     game.launchIntoLevel(LEVEL_ID);
     if (place == Level) {
-        game.await("the first turn", [] { return context().level().initialized && !context().level().inputBlocked(); });
+        game.await("the first turn",
+                   [] { return context().level().initialized && !TurnState::ofLevel().inputBlocked(); });
         game.wait(SETTLING_SECONDS);
         // The level's tutorial step has an exhibit of its own, and would darken the others.
         TutorialGuide guide(game, true);
@@ -454,7 +456,7 @@ void launchBossLevel(Driver& game) {
     const auto text = game.host().files().read(BOSS_LEVELS);
     const Value level = text ? Json::parse(*text)[0] : Value();
     game.launchIntoLevel(level["id"].toInt(), level);
-    game.await("the first turn", [] { return context().level().initialized && !context().level().inputBlocked(); });
+    game.await("the first turn", [] { return context().level().initialized && !TurnState::ofLevel().inputBlocked(); });
 }
 
 constexpr const char* OBSTACLE_FILES[] = {"levels/android/levelsFeatures.json", "levels/android/levelsBlockers.json"};
@@ -473,7 +475,7 @@ void showObstacleLevel(Driver& game) {
         }
     }
     game.launchIntoLevel(ID, level);
-    game.await("the first turn", [] { return context().level().initialized && !context().level().inputBlocked(); });
+    game.await("the first turn", [] { return context().level().initialized && !TurnState::ofLevel().inputBlocked(); });
     // Such a level may share its number with a campaign level that has a tutorial step.
     TutorialGuide guide(game, true);
     game.waitUntil([&guide] { return !guide.act() && !context().one<TutorialMobile>().isActive(); });
@@ -523,7 +525,7 @@ void showEpisodeBoard(Driver& game) {
         }
         const bool guided = guide.act();
         return !guided && !context().one<TutorialMobile>().isActive() && context().level().initialized &&
-               !context().level().inputBlocked();
+               !TurnState::ofLevel().inputBlocked();
     });
     // A dragon's first words come a while after the board.
     for (int pass = 0; pass < 2; ++pass) {
@@ -566,7 +568,7 @@ void launchHelperLevel(Driver& game) {
     game.await("the dragon's tutorial step", [] { return context().one<TutorialMobile>().isActive(); });
     TutorialGuide guide(game, true);
     game.waitUntil([&guide] { return !guide.act() && !context().one<TutorialMobile>().isActive(); });
-    game.await("the first turn", [] { return context().level().initialized && !context().level().inputBlocked(); });
+    game.await("the first turn", [] { return context().level().initialized && !TurnState::ofLevel().inputBlocked(); });
 }
 
 /// A result dialog of the level that the launch brings up, shown over it as the after-win or after-loss flow shows it.
@@ -598,7 +600,7 @@ void launchSweetLevel(Driver& game) {
             level.set("sc", SWEETS);
             game.launchIntoLevel(SWEET_LEVEL_ID, level);
             game.await("the first turn",
-                       [] { return context().level().initialized && !context().level().inputBlocked(); });
+                       [] { return context().level().initialized && !TurnState::ofLevel().inputBlocked(); });
             return;
         }
     }
@@ -635,7 +637,7 @@ void showGoalsOf(Driver& game) {
 template <int LEVEL>
 void showLevelOf(Driver& game) {
     game.launchIntoLevel(LEVEL);
-    game.await("the first turn", [] { return context().level().initialized && !context().level().inputBlocked(); });
+    game.await("the first turn", [] { return context().level().initialized && !TurnState::ofLevel().inputBlocked(); });
     game.wait(SETTLING_SECONDS);
 }
 
@@ -656,7 +658,7 @@ void fireDragonAt(Driver& game) {
 template <int LEVEL, bool FROM_TIME_BOMB = false>
 void askToGoOnAt(Driver& game) {
     game.launchIntoLevel(LEVEL);
-    game.await("the first turn", [] { return context().level().initialized && !context().level().inputBlocked(); });
+    game.await("the first turn", [] { return context().level().initialized && !TurnState::ofLevel().inputBlocked(); });
     context().one<DialogManager>().hideAllDialogs(true);
     askToGoOn(false, FROM_TIME_BOMB, false);
 }
@@ -827,7 +829,7 @@ template <int SCENE, int MILLISECONDS>
 void showBlast(Driver& game) {
     const BlastScene& scene = BLAST_SCENES[SCENE];
     game.launchIntoLevel(PLAIN_LEVEL_ID, plainLevelWith(scene.chips));
-    game.await("the first turn", [] { return context().level().initialized && !context().level().inputBlocked(); });
+    game.await("the first turn", [] { return context().level().initialized && !TurnState::ofLevel().inputBlocked(); });
     game.wait(SETTLING_SECONDS);
     const auto centre = [](GridPoint cell) { return context().level().field->getCellBounds(cell.x, cell.y)->center(); };
     game.drag(centre(scene.from), centre(scene.to));
@@ -918,7 +920,7 @@ void showLoginChoice(Driver& game) {
 template <int MILLISECONDS>
 void showWinWave(Driver& game) {
     game.launchIntoLevel(PLAIN_LEVEL_ID, plainLevelWith({}));
-    game.await("the first turn", [] { return context().level().initialized && !context().level().inputBlocked(); });
+    game.await("the first turn", [] { return context().level().initialized && !TurnState::ofLevel().inputBlocked(); });
     game.wait(SETTLING_SECONDS);
     GameTasksMobile::debugEndGame();
     game.wait(MILLISECONDS / 1000.0);
@@ -930,7 +932,7 @@ constexpr PlacedChip STRIPED_CHIPS[] = {{{2, 4}, "h3"}, {{6, 6}, "v2"}, {{4, 1},
 /// Striped chips at rest, as a glint runs along one of them.
 void showStripeGlint(Driver& game) {
     game.launchIntoLevel(PLAIN_LEVEL_ID, plainLevelWith(STRIPED_CHIPS));
-    game.await("the first turn", [] { return context().level().initialized && !context().level().inputBlocked(); });
+    game.await("the first turn", [] { return context().level().initialized && !TurnState::ofLevel().inputBlocked(); });
     game.await("a glint", [] {
         return std::ranges::any_of(context().level().field->balls.points(), [](GridPoint cell) {
             const BallMobile* ball = context().level().field->balls[cell];
@@ -948,7 +950,7 @@ constexpr PlacedChip TELEPORTS[] = {{{1, 6}, "b0,G"},   {{7, 2}, "b0,g"}, {{3, 3
 /// A pair of teleports and three teleport points at rest, beside striped chips of both directions.
 void showTeleports(Driver& game) {
     game.launchIntoLevel(PLAIN_LEVEL_ID, plainLevelWith(TELEPORTS));
-    game.await("the first turn", [] { return context().level().initialized && !context().level().inputBlocked(); });
+    game.await("the first turn", [] { return context().level().initialized && !TurnState::ofLevel().inputBlocked(); });
     game.wait(SETTLING_SECONDS);
 }
 
@@ -960,7 +962,7 @@ void showArmedBooster(Driver& game) {
     const Value level = plainLevelWith({});
     level.set("id", BOOSTERS_LEVEL_ID);
     game.launchIntoLevel(BOOSTERS_LEVEL_ID, level);
-    game.await("the first turn", [] { return context().level().initialized && !context().level().inputBlocked(); });
+    game.await("the first turn", [] { return context().level().initialized && !TurnState::ofLevel().inputBlocked(); });
     game.wait(SETTLING_SECONDS);
     game.stockBoosters(1);
     const auto* panel = as<BoostersPanel>(game.find<StateView>()->panels()->getPanelController("BoostersPanel"));

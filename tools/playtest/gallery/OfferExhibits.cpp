@@ -7,6 +7,7 @@
 #include "game/ads/marketing/MarketingHooks.h"
 #include "game/bank/PayWithMobile.h"
 #include "game/bank/PaymentHandler.h"
+#include "game/board/TurnState.h"
 #include "game/level/hud/BoosterOfferPanel.h"
 #include "game/player/AppUserModel.h"
 #include "game/rewards/OfferWithBoosters.h"
@@ -171,7 +172,7 @@ void showPaymentPending(Driver&) {
 void showBoosterOfferPanel(Driver& game) {
     BoosterOfferPanel::isSwitchedOn = true;
     game.launchIntoLevel(12);
-    game.await("the first turn", [] { return context().level().initialized && !context().level().inputBlocked(); });
+    game.await("the first turn", [] { return context().level().initialized && !TurnState::ofLevel().inputBlocked(); });
     Main::userModel()->setMoves(5);
     game.await("the booster offer", [&game] {
         const Ref<BoosterOfferPanel> panel = game.find<BoosterOfferPanel>();

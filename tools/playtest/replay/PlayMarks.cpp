@@ -1,6 +1,7 @@
 #include "playtest/replay/PlayMarks.h"
 
 #include "engine/core/Digest.h"
+#include "game/board/TurnState.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/blockers/GlassMobile.h"
 #include "game/field/match/FieldMobile.h"
@@ -66,7 +67,7 @@ std::string PlayMarks::stateNow() {
     }
     const DialogMobile* dialog = context().one<DialogManager>().currentDialog();
     state += fmt::format("score {} moves {} state {} dialog {}", ScoresManager::current(),
-                         Main::userModel() ? Main::userModel()->moves() : -1, toString(context().level().state()),
+                         Main::userModel() ? Main::userModel()->moves() : -1, toString(TurnState::ofLevel().state()),
                          dialog ? dialog->className().name() : "none");
     return state;
 }

@@ -1,4 +1,5 @@
 #include "engine/display/console/DebugConsole.h"
+#include "game/board/TurnState.h"
 #include "game/console/ConsoleWrapper.h"
 #include "game/console/DebugHelper.h"
 #include "game/console/commands/ConsoleCommands.h"
@@ -220,7 +221,7 @@ void blowAllChips(const Parameter& parameter) {
 
 void shuffleField(const Parameter&) {
     const Ref<FieldMobile>& field = context().level().field;
-    if (field && context().level().state() == GameStates::READY_FOR_TURN && !context().level().bombBlowing) {
+    if (field && TurnState::ofLevel().state() == GameStates::READY_FOR_TURN && !context().level().bombBlowing) {
         field->shuffleHelper()->shuffle(true);
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/time/Chance.h"
 #include "foundation/Log.h"
 #include "foundation/config/Config.h"
+#include "game/board/TurnState.h"
 #include "game/field/chips/BallComb4x.h"
 #include "game/field/chips/view/ChipAnimation.h"
 #include "game/field/effects/GameChipBlowAnimationManager.h"
@@ -210,7 +211,7 @@ void BlockerForm::tryAbsorb() {
         requestDecoration(callback(this, &BlockerForm::blowAfterAnimation));
     }
     // The slide holds the field as an active chip: a move made meanwhile would swap over the ball that goes.
-    field->setActiveBallsCount(field->activeBallsCount() + 1);
+    TurnState::ofLevel().countActive(+1);
     const double seconds = formConfig()["moveDuration"].toNumber();
     field->animationClock()
         .tween(ball, std::isnan(seconds) ? 0 : seconds)
@@ -249,9 +250,8 @@ void BlockerForm::onBallArrived(Ref<BallMobile> ball) {
     animateRemove();
     ball->blow();
     ball->destroy();
-    FieldMobile& field = *context().level().field;
-    field.setActiveBallsCount(field.activeBallsCount() - 1);
-    if (field.activeBallsCount() == 0) {
+    TurnState::ofLevel().countActive(-1);
+    if (TurnState::ofLevel().activeBallsCount() == 0) {
         // Nothing else moves, so the field is asked to settle.
         bus().dispatch(GameEvents::BALL_REMOVED);
     }

@@ -5,6 +5,7 @@
 #include "engine/time/Timer.h"
 #include "foundation/config/Config.h"
 #include "foundation/utils/ObjectUtils.h"
+#include "game/board/TurnState.h"
 #include "game/field/chips/view/ChipAnimation.h"
 #include "game/field/match/CreateManager.h"
 #include "game/field/match/FieldMatchChecker.h"
@@ -50,7 +51,7 @@ double setting(std::string_view key) {
 }
 
 bool isFieldAtRest() {
-    return context().level().state() == GameStates::IDLE || context().level().field->activeBallsCount() == 0;
+    return TurnState::ofLevel().state() == GameStates::IDLE || TurnState::ofLevel().activeBallsCount() == 0;
 }
 
 Milliseconds toMilliseconds(double seconds) {
@@ -110,8 +111,8 @@ void BlockerEmberMobile::afterIdle(Callback<> then) {
 }
 
 void BlockerEmberMobile::onStateChange() {
-    if (!context().level().field || context().level().state() != GameStates::IDLE ||
-        context().level().field->activeBallsCount() != 0) {
+    if (!context().level().field || TurnState::ofLevel().state() != GameStates::IDLE ||
+        TurnState::ofLevel().activeBallsCount() != 0) {
         return;
     }
     bus().removeEventListener(GameEvents::STATE_CHANGE, callback(&onStateChange));

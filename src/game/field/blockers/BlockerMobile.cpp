@@ -1,6 +1,7 @@
 #include "game/field/blockers/BlockerMobile.h"
 
 #include "engine/display/Image.h"
+#include "game/board/TurnState.h"
 #include "game/field/effects/GameChipBlowAnimationManager.h"
 #include "game/field/match/CreateManager.h"
 #include "game/field/match/FieldMatchChecker.h"
@@ -28,21 +29,20 @@ Point placeOf(const DisplayObject* object) {
 
 void takeOff(BlockerMobile* blocker) {
     blocker->setIsFlying(true);
-    context().level().field->setActiveBallsCount(context().level().field->activeBallsCount() + 1);
-    context().level().setState(GameStates::BUSY);
+    TurnState::ofLevel().countActive(+1);
+    TurnState::ofLevel().setState(GameStates::BUSY);
 }
 
 void endMove() {
-    FieldMobile& field = *context().level().field;
-    field.setActiveBallsCount(field.activeBallsCount() - 1);
-    if (field.activeBallsCount() != 0) {
+    TurnState::ofLevel().countActive(-1);
+    if (TurnState::ofLevel().activeBallsCount() != 0) {
         return;
     }
-    context().level().setState(GameStates::IDLE);
+    TurnState::ofLevel().setState(GameStates::IDLE);
     FieldMatchChecker::checkThreeInLineMobile(false);
     // The turn may have gone idle while the blocker was on its way, and then nothing changes state here: the field
     // is asked to settle, so that it comes to its next turn.
-    if (field.activeBallsCount() == 0) {
+    if (TurnState::ofLevel().activeBallsCount() == 0) {
         bus().dispatch(GameEvents::BALL_REMOVED);
     }
 }

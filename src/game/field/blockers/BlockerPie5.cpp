@@ -6,6 +6,7 @@
 #include "foundation/easing/BezierTween.h"
 #include "game/animation/actions/TweenPackage.h"
 #include "game/animation/particles/IParticleAnimation.h"
+#include "game/board/TurnState.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"
@@ -234,7 +235,7 @@ void BlockerPie5::flySlice(DisplayObject* slice, int colorId) {
 }
 
 void BlockerPie5::onMoveEnd() {
-    if (context().level().field->activeBallsCount() != 0) {
+    if (TurnState::ofLevel().activeBallsCount() != 0) {
         return;
     }
     bus().removeEventListener(GameEvents::MOVE_END_2, callback(this, &BlockerPie5::onMoveEnd));
@@ -243,7 +244,7 @@ void BlockerPie5::onMoveEnd() {
 
 void BlockerPie5::changeActiveCount(int by) {
     if (const auto& field = context().level().field) {
-        field->setActiveBallsCount(field->activeBallsCount() + by);
+        TurnState::ofLevel().countActive(by);
     }
 }
 
@@ -335,7 +336,7 @@ void BlockerPie5::throwDrop(Ref<GameChip> target) {
 
 void BlockerPie5::hit(Ref<GameChip> target) {
     target->setBlower(ChipTypes::BOMB);
-    context().level().setState(GameStates::BUSY);
+    TurnState::ofLevel().setState(GameStates::BUSY);
     const bool played = target->playBlowAnimation();
     target->setPlayBlowAnimation(false);
     target->blow();
@@ -344,7 +345,7 @@ void BlockerPie5::hit(Ref<GameChip> target) {
     std::erase(_blowObjects, target);
     changeActiveCount(-1);
     if (--_spallsCount == 0) {
-        context().level().setState(GameStates::IDLE);
+        TurnState::ofLevel().setState(GameStates::IDLE);
         bus().dispatch(GameEvents::BALL_REMOVED);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/display/Image.h"
 #include "engine/time/Chance.h"
+#include "game/board/TurnState.h"
 #include "game/field/effects/GameChipBlowAnimationManager.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
@@ -46,7 +47,7 @@ void BlockerRespawnMobile::construct(bool fromChild) {
 
 void BlockerRespawnMobile::onMoveEnd() {
     const auto& field = context().level().field;
-    if (!field || context().level().state() != GameStates::IDLE || field->activeBallsCount() != 0 ||
+    if (!field || TurnState::ofLevel().state() != GameStates::IDLE || TurnState::ofLevel().activeBallsCount() != 0 ||
         !context().level().initialized || !_movesDecrased) {
         return;
     }

@@ -7,6 +7,7 @@
 #include "game/board/BombTargets.h"
 #include "game/board/ChipGrid.h"
 #include "game/board/Pairings.h"
+#include "game/board/TurnState.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/chips/bomb/BallBombConfig.h"
 #include "game/field/chips/bomb/BallBombViewControllerV3.h"
@@ -239,7 +240,7 @@ BallMobile::Pairing BallBombMobile::pairWith(BallMobile* partner) {
 }
 
 void BallBombMobile::clearColor(GameChip* blower) {
-    context().level().setState(GameStates::BUSY);
+    TurnState::ofLevel().setState(GameStates::BUSY);
     SoundManager::playSound("sound_explosion_color");
     startSequence({.blower = blower,
                    .targets = viewsOf(BombTargets::ofColor(balls(), blower->colorId())),
@@ -254,7 +255,7 @@ void BallBombMobile::finishColorClear() {
 }
 
 void BallBombMobile::clearField(BallBombMobile* partner) {
-    context().level().setState(GameStates::BUSY);
+    TurnState::ofLevel().setState(GameStates::BUSY);
     context().level().bombBlowing = true;
     SoundManager::playSound("sound_mix_color_color");
     startSequence({.blower = partner,
@@ -403,13 +404,13 @@ void BallBombMobile::hitTarget(GameChip* target, bool blows) {
     if (!target->destroyed() && target->parent()) {
         target->setBlower(ChipTypes::BOMB);
         if (blows) {
-            context().level().setState(GameStates::BUSY);
+            TurnState::ofLevel().setState(GameStates::BUSY);
             target->blow();
         }
     }
     removeFromActiveBalls();
     if (--_spallsCount == 0) {
-        context().level().setState(GameStates::IDLE);
+        TurnState::ofLevel().setState(GameStates::IDLE);
         context().bus().dispatch(GameEvents::BALL_REMOVED);
         _animationPlaying = false;
     }
@@ -422,7 +423,7 @@ void BallBombMobile::holdField(bool holds) {
     }
     if (holds) {
         addToActiveBalls();
-    } else if (field().activeBallsCount() > 0) {
+    } else if (TurnState::ofLevel().activeBallsCount() > 0) {
         removeFromActiveBalls();
     }
 }

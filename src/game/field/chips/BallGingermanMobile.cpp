@@ -5,6 +5,7 @@
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
 #include "game/animation/bones/IBoneAnimation.h"
+#include "game/board/TurnState.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/chips/view/BallGingermanAnimation.h"
 #include "game/field/effects/GameChipBlowAnimationManager.h"
@@ -86,7 +87,7 @@ void onStep() {
 /// A chip that a crawler's step through a teleport has taken has come out on its new cell.
 void arrive(BallMobile* ball) {
     if (FieldMobile* place = context().level().field) {
-        place->setActiveBallsCount(place->activeBallsCount() - 1);
+        TurnState::ofLevel().countActive(-1);
     }
     const Value data = Value::map({{"ball", ball}});
     bus().dispatch(GameEvents::BALL_SWAPPED_1, data);
@@ -159,7 +160,7 @@ void BallGingermanMobile::onBallCreated(const Value& data) {
 void BallGingermanMobile::tryTakeStep(bool fromTutorial) {
     Shared& state = shared();
     state.fromTutor = fromTutorial;
-    const bool acts = fromTutorial || (context().level().field && field().activeBallsCount() == 0 &&
+    const bool acts = fromTutorial || (context().level().field && TurnState::ofLevel().activeBallsCount() == 0 &&
                                        !context().level().endGameInitialized && context().level().initialized &&
                                        state._movesDecrased && !context().level().bombBlowing);
     if (!acts) {
@@ -194,7 +195,7 @@ void BallGingermanMobile::checkComplete() {
     }
     state.ready = false;
     if (state.fromTutor) {
-        context().level().setState(GameStates::IDLE);
+        TurnState::ofLevel().setState(GameStates::IDLE);
         bus().dispatch(GameEvents::BALL_REMOVED);
     } else {
         bus().dispatch(QueueEvent::ACTION_COMPLETE);
@@ -357,7 +358,7 @@ void BallGingermanMobile::markStepping() {
     _isStepping = true;
     shared().ready = true;
     shared().hasActed = true;
-    context().level().setState(GameStates::BUSY);
+    TurnState::ofLevel().setState(GameStates::BUSY);
 }
 
 void BallGingermanMobile::plainSwap(BallMobile* other) {
@@ -381,7 +382,7 @@ void BallGingermanMobile::teleportSwap(BallMobile* other) {
     const double halfHeight = FieldConfig::current()->cellSizeY / 2;
     const Point ownCorner = FieldConfig::current()->cornerOf(own);
     const Point theirCorner = FieldConfig::current()->cornerOf(theirs);
-    field().setActiveBallsCount(field().activeBallsCount() + 2);
+    TurnState::ofLevel().countActive(+2);
     // Both are on their way from now on: no other crawler takes either while they fade out, before they change
     // places in the grid.
     setIsMoved(true);
@@ -419,7 +420,7 @@ void BallGingermanMobile::teleportSwap(BallMobile* other) {
 }
 
 void BallGingermanMobile::onBallSwap(const Value& data) {
-    if (field().activeBallsCount() != 0 && data["ball"].toObject<BallMobile>() != this) {
+    if (TurnState::ofLevel().activeBallsCount() != 0 && data["ball"].toObject<BallMobile>() != this) {
         return;
     }
     bus().removeEventListener(GameEvents::BALL_SWAPPED, callback(this, &BallGingermanMobile::onBallSwap));
@@ -560,9 +561,9 @@ void BallGingermanMobile::moveBack(int steps) {
     if (const Ref<BallMobile> there = field().balls[target]) {
         CreateManager::replaceBall(make<BallGingermanMobile>(color), there, {}, true);
     }
-    if (context().level().state() == GameStates::BUSY) {
+    if (TurnState::ofLevel().state() == GameStates::BUSY) {
         shared().ready = false;
-        context().level().setState(GameStates::IDLE);
+        TurnState::ofLevel().setState(GameStates::IDLE);
     }
     (void)own;
 }
@@ -587,7 +588,7 @@ void BallGingermanMobile::swapBall(bool forward, double seconds) {
 }
 
 void BallGingermanMobile::onSelect() {
-    if (!context().level().inputBlocked() && _animation) {
+    if (!TurnState::ofLevel().inputBlocked() && _animation) {
         _animation->actionSwap(true);
     }
     BallMobile::onSelect();

@@ -6,6 +6,7 @@
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
 #include "game/animation/bones/IBoneAnimation.h"
+#include "game/board/TurnState.h"
 #include "game/field/chips/BallBombMobile.h"
 #include "game/field/effects/GameChipBlowAnimationManager.h"
 #include "game/field/match/FieldMobile.h"
@@ -234,8 +235,8 @@ void BallTimebombMobile::onNewTurnReady() {
 }
 
 bool BallTimebombMobile::canExplodeNow() const {
-    return context().level().state() == GameStates::READY_FOR_TURN && context().level().field &&
-           context().level().field->activeBallsCount() == 0 && !blowed();
+    return TurnState::ofLevel().state() == GameStates::READY_FOR_TURN && context().level().field &&
+           TurnState::ofLevel().activeBallsCount() == 0 && !blowed();
 }
 
 void BallTimebombMobile::onStateChange() {

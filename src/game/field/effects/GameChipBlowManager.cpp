@@ -6,6 +6,7 @@
 #include "game/board/Blasts.h"
 #include "game/board/BlowSequence.h"
 #include "game/board/ChipGrid.h"
+#include "game/board/TurnState.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/chips/BallBombMobile.h"
 #include "game/field/effects/GameChipBlowAnimationManager.h"
@@ -48,7 +49,7 @@ int heldInField = 0;
 void shareInField(int change) {
     heldInField += change;
     if (FieldMobile* field = context().level().field) {
-        field->setActiveBallsCount(field->activeBallsCount() + change);
+        TurnState::ofLevel().countActive(change);
     }
 }
 /// Seconds for each whole cell between the blast and a chip that it hits.
@@ -86,7 +87,7 @@ BallMobile* head() {
 /// so that whoever hears of the busy state reads the count as it was.
 void shareShown(int change) {
     if (change > 0 && !context().level().endGameInitialized) {
-        context().level().setState(GameStates::BUSY);
+        TurnState::ofLevel().setState(GameStates::BUSY);
         shareInField(+1);
     } else if (change < 0 && heldInField > 0) {
         // Also once the end sequence has begun: a blast that started before it would otherwise hold the field's

@@ -3,6 +3,7 @@
 
 #include "engine/core/ObjectIds.h"
 #include "game/board/Lines.h"
+#include "game/board/TurnState.h"
 #include "game/field/chips/BallBombMobile.h"
 #include "game/field/match/CreateManager.h"
 #include "game/field/match/FieldMobile.h"
@@ -162,7 +163,7 @@ void FieldMatchChecker::checkThreeInLineMobile(bool fromSwapBalls, bool updateMa
         field->removeBalls(false);
     } else if (fromSwapBalls) {
         field->cancelSwapBalls();
-        context().level().setState(GameStates::BUSY);
+        TurnState::ofLevel().setState(GameStates::BUSY);
     }
 }
 

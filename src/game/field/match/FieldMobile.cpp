@@ -6,6 +6,7 @@
 #include "engine/time/Chance.h"
 #include "foundation/MathRandom.h"
 #include "game/board/Swap.h"
+#include "game/board/TurnState.h"
 #include "game/field/blockers/BlockerGeneratorStaticController.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/blockers/GlassMobile.h"
@@ -102,6 +103,8 @@ void destroyIfAny(Ref<Part> part) {
 
 void FieldMobile::construct() {
     Sprite::construct();
+    // A new board has no chip moving.
+    TurnState::ofLevel().setActiveBallsCount(0);
     createLayers();
     _idleTurn = make<IdleTurn>(this);
     // First on the bus, so that the owners of the queue's steps can take them over.
@@ -140,13 +143,13 @@ void FieldMobile::generateField() {
     matrix = std::make_shared<Grid<int>>(config()->fieldSize);
     SpawnManager::init(level.blockerSettings());
     Main::userModel()->setMoves(level.moves());
-    context().level().setState(GameStates::IDLE);
+    TurnState::ofLevel().setState(GameStates::IDLE);
     CellMobile::initialize();
     CreateManager::initialization(createManagerInfo());
 
     FieldBuilder builder(*this, level, *_transporters, *_specialRoots);
     builder.placeMap(colors);
-    context().level().setState(GameStates::FALLING);
+    TurnState::ofLevel().setState(GameStates::FALLING);
     FieldMatchChecker::setMatrix(matrix);
     builder.finishCells();
     builder.linkTeleports();
@@ -161,11 +164,11 @@ void FieldMobile::generateField() {
     initColorGenerator();
     builder.placeHiddenObjects();
 
-    context().level().setState(GameStates::BUSY);
+    TurnState::ofLevel().setState(GameStates::BUSY);
     bus().dispatch(GameEvents::NEW_GAME_STARTED);
     correctPosition();
     layerCells->setTouchable(false);
-    context().level().setState(GameStates::FALLING);
+    TurnState::ofLevel().setState(GameStates::FALLING);
     runShiftField();
 }
 
@@ -236,13 +239,17 @@ void FieldMobile::soundSwapTakenBack() {
 }
 
 void FieldMobile::insertBooster() {
-    if (_activeBallsCount != 0 || context().level().state() != GameStates::READY_FOR_TURN) {
+    if (TurnState::ofLevel().activeBallsCount() != 0 || TurnState::ofLevel().state() != GameStates::READY_FOR_TURN) {
         return;
     }
     bus().removeEventListener(GameEvents::STATE_CHANGE, callback(this, &FieldMobile::insertBooster));
     for (const int id : std::vector(context().flags().startBoosters())) {
         context().get<FieldRules>().placeStartBooster(id);
     }
+}
+
+bool FieldMobile::readyForCheckEndGame() const {
+    return TurnState::ofLevel().activeBallsCount() == 0 && _flyChipsCount == 0;
 }
 
 Clock& FieldMobile::animationClock() {
@@ -273,7 +280,7 @@ void FieldMobile::destroy() {
     bus().removeEventListener(GameEvents::STATE_CHANGE, callback(this, &FieldMobile::runShiftField));
     bus().removeEventListener(Swap::STARTED, callback(this, &FieldMobile::soundSwap));
     bus().removeEventListener(Swap::TAKEN_BACK, callback(this, &FieldMobile::soundSwapTakenBack));
-    _activeBallsCount = 0;
+    TurnState::ofLevel().setActiveBallsCount(0);
     _flyChipsCount = 0;
     _blockersStaticBorderCount = 0;
     SharedChipState::endLevel();
@@ -472,7 +479,7 @@ void FieldMobile::loadInGameAnimation(GameChip* chip) {
 // Gravity
 
 void FieldMobile::tryShiftField() {
-    if (context().level().state() == GameStates::FALLING) {
+    if (TurnState::ofLevel().state() == GameStates::FALLING) {
         runShiftField();
     } else if (!_isDestroyed) {
         bus().removeEventListener(GameEvents::STATE_CHANGE, callback(this, &FieldMobile::runShiftField));
@@ -481,7 +488,7 @@ void FieldMobile::tryShiftField() {
 }
 
 void FieldMobile::runShiftField() {
-    if (context().level().state() != GameStates::FALLING || _isDestroyed) {
+    if (TurnState::ofLevel().state() != GameStates::FALLING || _isDestroyed) {
         return;
     }
     bus().removeEventListener(GameEvents::STATE_CHANGE, callback(this, &FieldMobile::runShiftField));

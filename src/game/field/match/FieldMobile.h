@@ -71,13 +71,11 @@ public:
 
     /// Runs all tweens and delayed calls of the level, and stops for good with it.
     Clock& animationClock();
-    /// How many chips are moving or animating; the turn goes on only at 0.
-    int activeBallsCount() const { return _activeBallsCount; }
-    void setActiveBallsCount(int count) { _activeBallsCount = count; }
     /// How many copies are flying to the goals; nothing waits for them.
     int flyChipsCount() const { return _flyChipsCount; }
     void setFlyChipsCount(int count) { _flyChipsCount = count; }
-    bool readyForCheckEndGame() const { return _activeBallsCount == 0 && _flyChipsCount == 0; }
+    /// No chip is moving (`TurnState::activeBallsCount`) and no copy flying.
+    bool readyForCheckEndGame() const;
 
     // Placing and removing. Null is ignored.
     /// A chip that was just spawned goes to gravity instead.
@@ -227,7 +225,6 @@ private:
     Ref<GameActionsAnimationsManager> _reactions;
     std::optional<double> _visibleWidth;
     std::optional<double> _visibleHeight;
-    int _activeBallsCount = 0;
     int _flyChipsCount = 0;
     int _blockersStaticBorderCount = 0;
     bool _isDestroyed = false;

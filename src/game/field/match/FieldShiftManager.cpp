@@ -1,6 +1,7 @@
 #include "game/field/match/FieldShiftManager.h"
 
 #include "foundation/config/Config.h"
+#include "game/board/TurnState.h"
 #include "game/field/blockers/StaticBorderController.h"
 #include "game/field/match/CreateManager.h"
 #include "game/field/match/FieldMatchChecker.h"
@@ -63,7 +64,7 @@ void FieldShiftManager::destroy() {
 // A pass
 
 void FieldShiftManager::shiftField() {
-    if (context().level().field && context().level().state() == GameStates::FALLING && _count == 0) {
+    if (context().level().field && TurnState::ofLevel().state() == GameStates::FALLING && _count == 0) {
         runShift();
     }
 }
@@ -100,7 +101,7 @@ void FieldShiftManager::allBallFelldownHandler() {
                                  GameEvents::ALL_BALLS_FELLDOWN_1, GameEvents::ALL_BALLS_FELLDOWN}) {
         context().bus().dispatch(name);
     }
-    if (_field->activeBallsCount() == 0) {
+    if (TurnState::ofLevel().activeBallsCount() == 0) {
         _field->moveEnd();
     }
 }
@@ -197,8 +198,8 @@ void FieldShiftManager::cancel(CallId call) {
 }
 
 void FieldShiftManager::fallBegins(const Fall& /*fall*/) {
-    context().level().setState(GameStates::BUSY);
-    _field->setActiveBallsCount(_field->activeBallsCount() + 1);
+    TurnState::ofLevel().setState(GameStates::BUSY);
+    TurnState::ofLevel().countActive(+1);
 }
 
 void FieldShiftManager::stepBegins(const Fall& fall, std::size_t step, double late) {
@@ -211,7 +212,7 @@ void FieldShiftManager::fallUnderWay(const Fall& fall) {
 
 void FieldShiftManager::landed(const Fall& fall) {
     const Ref<BallMobile> ball = std::move(_fallingBalls.extract(fall.chip).mapped());
-    _field->setActiveBallsCount(_field->activeBallsCount() - 1);
+    TurnState::ofLevel().countActive(-1);
     --_count;
     ball->setIsMoved(false);
     ball->playEndFalling();
@@ -219,8 +220,8 @@ void FieldShiftManager::landed(const Fall& fall) {
 }
 
 void FieldShiftManager::tryShift() {
-    if (_count == 0 && _field->activeBallsCount() == 0) {
-        context().level().setState(GameStates::FALLING);
+    if (_count == 0 && TurnState::ofLevel().activeBallsCount() == 0) {
+        TurnState::ofLevel().setState(GameStates::FALLING);
         checkCreate();
         shiftField();
     }

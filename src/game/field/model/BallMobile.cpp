@@ -5,6 +5,7 @@
 #include "engine/display/input/TouchEvent.h"
 #include "engine/time/Clock.h"
 #include "game/board/Fall.h"
+#include "game/board/TurnState.h"
 #include "game/field/blockers/BlockerGeneratorStatic.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/effects/GameActionAnimation.h"
@@ -44,10 +45,6 @@ Clock& fieldClock() {
 
 void send(EventName name, const Value& data) {
     context().bus().dispatch(name, data);
-}
-
-void countActive(int change) {
-    context().level().field->setActiveBallsCount(context().level().field->activeBallsCount() + change);
 }
 
 /// One cell along the longer side of an offset whose y runs upwards; a tie is vertical.
@@ -250,11 +247,11 @@ void BallMobile::blowDispatch() {
 }
 
 void BallMobile::addToActiveBalls() {
-    countActive(+1);
+    TurnState::ofLevel().countActive(+1);
 }
 
 void BallMobile::removeFromActiveBalls() {
-    countActive(-1);
+    TurnState::ofLevel().countActive(-1);
 }
 
 Ref<BallMobile> BallMobile::replaceBy(BallMobile* other, std::string_view calledFrom) {
@@ -386,7 +383,7 @@ void BallMobile::processDrag() {
     const FieldConfig& config = *FieldConfig::current();
     const bool isLongEnough =
         std::abs(_ballTouchDeltaX) > config.cellSizeX / 2 || std::abs(_ballTouchDeltaY) > config.cellSizeY / 2;
-    if (!isLongEnough || context().level().inputBlocked()) {
+    if (!isLongEnough || TurnState::ofLevel().inputBlocked()) {
         return;
     }
     if (SelectionMobile::selectedBall()) {
@@ -411,7 +408,7 @@ void BallMobile::swapByDrag() {
 }
 
 void BallMobile::onSelect() {
-    if (context().level().inputBlocked()) {
+    if (TurnState::ofLevel().inputBlocked()) {
         return;
     }
     BallMobile* selected = SelectionMobile::selectedBall();

@@ -1,6 +1,7 @@
 #include "game/rules/boosters/AddMovesBoosters.h"
 
 #include "engine/time/Clock.h"
+#include "game/board/TurnState.h"
 #include "game/player/AppUserModel.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/Context.h"
@@ -17,7 +18,7 @@ void BoosterAddMovesBaseMobile::activate(const TouchEvent* event) {
     if (event) {
         SoundManager::playSound(boosterConfig().soundActivate);
     }
-    if (context().level().inputBlocked() && !ignoreInputBlocked() && !chooseOnLevelStart()) {
+    if (TurnState::ofLevel().inputBlocked() && !ignoreInputBlocked() && !chooseOnLevelStart()) {
         return;
     }
     setIgnoreInputBlocked(false);

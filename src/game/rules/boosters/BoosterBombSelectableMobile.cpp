@@ -2,6 +2,7 @@
 
 #include "engine/display/Image.h"
 #include "engine/time/Clock.h"
+#include "game/board/TurnState.h"
 #include "game/field/chips/BallBombMobile.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/CellMobile.h"
@@ -30,7 +31,7 @@ void BoosterBombSelectableMobile::touchHandler() {
     if (!is<BallMobile>(_clickedObject)) {
         return;
     }
-    context().level().setState(GameStates::BUSY);
+    TurnState::ofLevel().setState(GameStates::BUSY);
     TargetedBoosterMobile::touchHandler();
 }
 
@@ -39,7 +40,7 @@ void BoosterBombSelectableMobile::apply() {
     if (!target || !context().level().field) {
         return;
     }
-    context().level().setState(GameStates::BUSY);
+    TurnState::ofLevel().setState(GameStates::BUSY);
     if (target->isTaskAvailable()) {
         field().animationClock().delayCall(callback(this, [target] { context().level().field->taskBallBlow(target); }),
                                            dataDelay());

@@ -3,6 +3,7 @@
 #include "game/animation/IGameObjectAnimation.h"
 #include "game/board/BoosterStrikes.h"
 #include "game/board/ChipGrid.h"
+#include "game/board/TurnState.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/blockers/GlassMobile.h"
 #include "game/field/effects/AnimationPicker.h"
@@ -37,7 +38,7 @@ bool BoosterCandyBombMobile::takesAim(const GameChip& chip) const {
 }
 
 void BoosterCandyBombMobile::touchHandler() {
-    context().level().setState(GameStates::BUSY);
+    TurnState::ofLevel().setState(GameStates::BUSY);
     TargetedBoosterMobile::touchHandler();
 }
 
@@ -89,7 +90,7 @@ void BoosterCandyBombMobile::deactivate(const TouchEvent* event) {
     if (!isTouchPhaseValid(event)) {
         return;
     }
-    context().level().setState(GameStates::IDLE);
+    TurnState::ofLevel().setState(GameStates::IDLE);
     BoosterBombSelectableMobile::deactivate();
 }
 

@@ -1,6 +1,7 @@
 #include "game/rules/boosters/BoosterDestroyItemMobile.h"
 
 #include "engine/time/Chance.h"
+#include "game/board/TurnState.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/blockers/BlockerRespawnMobile.h"
 #include "game/field/effects/AnimationPicker.h"
@@ -31,7 +32,7 @@ void BoosterDestroyItemMobile::touchHandler() {
     if (is<BallMobile>(_clickedObject) && isRefused(*_clickedObject)) {
         return;
     }
-    context().level().setState(GameStates::BUSY);
+    TurnState::ofLevel().setState(GameStates::BUSY);
     TargetedBoosterMobile::touchHandler();
 }
 
@@ -73,7 +74,7 @@ void BoosterDestroyItemMobile::removeTarget() {
         } else {
             target->setBlower(ChipTypes::BOOSTER_BLOWER);
             target->blow();
-            context().level().setState(GameStates::IDLE);
+            TurnState::ofLevel().setState(GameStates::IDLE);
             context().bus().dispatch(GameEvents::BALL_REMOVED);
         }
     }

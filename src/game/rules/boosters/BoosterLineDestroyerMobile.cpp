@@ -5,6 +5,7 @@
 #include "game/animation/IGameObjectAnimation.h"
 #include "game/board/BoosterStrikes.h"
 #include "game/board/ChipGrid.h"
+#include "game/board/TurnState.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/blockers/BlockerRespawnMobile.h"
 #include "game/field/blockers/GlassMobile.h"
@@ -68,7 +69,7 @@ bool BoosterLineDestroyerMobile::takesAim(const GameChip& chip) const {
 void BoosterLineDestroyerMobile::touchHandler() {
     playSoundOf(boosterConfig().soundTouch);
     deactivate();
-    context().level().setState(GameStates::BUSY);
+    TurnState::ofLevel().setState(GameStates::BUSY);
     listElements();
     TargetedBoosterMobile::touchHandler();
 }
@@ -111,7 +112,7 @@ void BoosterLineDestroyerMobile::apply() {
         _sweep->moveTo(_elementsToBlow.front()->centerPosition().x, _elementsToBlow.front()->centerPosition().y);
         _sweep->play();
     }
-    field().setActiveBallsCount(field().activeBallsCount() + 1);
+    TurnState::ofLevel().countActive(+1);
     if (const double seconds = firstDelay(); seconds != 0) {
         _sweeping.hold(Clock::main().delayCall(callback(this, [this] { blowNext(0); }), seconds));
     } else {
@@ -150,14 +151,14 @@ void BoosterLineDestroyerMobile::blowNext(std::size_t index) {
 }
 
 void BoosterLineDestroyerMobile::finish() {
-    field().setActiveBallsCount(field().activeBallsCount() - 1);
+    TurnState::ofLevel().countActive(-1);
     TargetedBoosterMobile::apply();
     BlockerRespawnMobile::setRespawnRemoved(true);
     if (const auto sweep = std::exchange(_sweep, nullptr)) {
         sweep->removeFromParent(true);
     }
     _elementsToBlow.clear();
-    context().level().setState(GameStates::IDLE);
+    TurnState::ofLevel().setState(GameStates::IDLE);
     context().bus().dispatch(GameEvents::BALL_REMOVED);
 }
 

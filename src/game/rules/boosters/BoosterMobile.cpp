@@ -6,6 +6,7 @@
 #include "engine/display/input/TouchEvent.h"
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
+#include "game/board/TurnState.h"
 #include "game/field/blockers/ICompositeChip.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/CellMobile.h"
@@ -196,7 +197,7 @@ void BoosterMobile::showDecoration() {
 
 void BoosterMobile::onClick(TouchEvent& event) {
     const Touch* touch = endedTouchOf(event);
-    if (!touch || context().level().inputBlocked()) {
+    if (!touch || TurnState::ofLevel().inputBlocked()) {
         return;
     }
     _clickedPosition = {};

@@ -1,6 +1,7 @@
 #include "game/rules/boosters/TargetedBoosterMobile.h"
 
 #include "engine/display/input/TouchEvent.h"
+#include "game/board/TurnState.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
@@ -26,11 +27,12 @@ double TargetedBoosterMobile::dataDelay() const {
 }
 
 void TargetedBoosterMobile::activate(const TouchEvent* event) {
-    if (!isTouchPhaseValid(event) || _isWaitingForResponce || context().level().state() != GameStates::READY_FOR_TURN) {
+    if (!isTouchPhaseValid(event) || _isWaitingForResponce ||
+        TurnState::ofLevel().state() != GameStates::READY_FOR_TURN) {
         return;
     }
     playSoundOf(boosterConfig().soundActivate);
-    if (context().level().inputBlocked()) {
+    if (TurnState::ofLevel().inputBlocked()) {
         return;
     }
     BoosterMobile::activate();

@@ -3,6 +3,7 @@
 #include "engine/display/Image.h"
 #include "engine/time/Chance.h"
 #include "engine/time/Clock.h"
+#include "game/board/TurnState.h"
 #include "game/field/blockers/BlockerEmberMobile.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/blockers/BlockerNetMobile.h"
@@ -179,14 +180,14 @@ void BossActions::reply(EventName answer) {
 }
 
 void BossActions::startThrow(Ref<BallMobile> target) {
-    context().level().setState(GameStates::BUSY);
+    TurnState::ofLevel().setState(GameStates::BUSY);
     callAfter(_config->callActionEventDelay, callback([] { bus().dispatch(BOSS_ACTION_START); }));
     callAfter(_config->callActionDelay, callback(this, [this, target] { leave(target); }));
 }
 
 void BossActions::leave(Ref<BallMobile> target) {
     FieldMobile& field = *context().level().field;
-    field.setActiveBallsCount(field.activeBallsCount() + 1);
+    TurnState::ofLevel().countActive(+1);
     SoundManager::playSound(THROW_SOUND);
     const Ref<DisplayObject> picture = pictureOf(*_currentTargetGameChip);
     if (!picture) {
@@ -246,8 +247,7 @@ void BossActions::place(BallMobile* target) {
 
 void BossActions::finish() {
     _ready = false;
-    FieldMobile& field = *context().level().field;
-    field.setActiveBallsCount(field.activeBallsCount() - 1);
+    TurnState::ofLevel().countActive(-1);
     bus().dispatch(QueueEvent::ACTION_COMPLETE);
     bus().dispatch(GameEvents::BALL_REMOVED);
 }

@@ -1,5 +1,6 @@
 #include "game/rules/goals/DestroyBlockersTaskMobile.h"
 
+#include "game/board/TurnState.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/goals/tasks/DestroyBlockerInteractiveTask.h"
@@ -94,7 +95,7 @@ void DestroyBlockersTaskMobile::onBlockerBlow(const Value& blow) {
     countDown(getConditionTypeByBlockerType(blow["type"].toString()));
     completeIfAllMet();
     // A blocker whose blow ends an animation may go after the field was judged; no turn would judge it again.
-    if (!wasComplete && isComplete() && context().level().state() == GameStates::READY_FOR_TURN) {
+    if (!wasComplete && isComplete() && TurnState::ofLevel().state() == GameStates::READY_FOR_TURN) {
         context().bus().dispatch(GameEvents::TASK_AUTO_COMPLETED);
     }
 }

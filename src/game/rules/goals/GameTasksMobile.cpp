@@ -1,5 +1,6 @@
 #include "game/rules/goals/GameTasksMobile.h"
 
+#include "game/board/TurnState.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/ScoresManager.h"
 #include "game/player/AppUserModel.h"
@@ -39,7 +40,7 @@ Ref<Object>& benchmark() {
 /// is tried and taken back), would wait for a move that nobody needs to make: the field is judged again when it is
 /// ready for a turn with the goals met.
 void onStateChange() {
-    if (context().level().state() == GameStates::READY_FOR_TURN && GameTasksMobile::isGameEnded()) {
+    if (TurnState::ofLevel().state() == GameStates::READY_FOR_TURN && GameTasksMobile::isGameEnded()) {
         GameTasksMobile::checkGameStatus();
     }
 }
@@ -72,7 +73,7 @@ void startLevel() {
     Main::userModel()->releaseHeldCoins();
     GameTasksMobile::buildGoals();
     context().flags().levelEasingBoughtPrice = 0;
-    context().level().setState(GameStates::BUSY);
+    TurnState::ofLevel().setState(GameStates::BUSY);
     GameTasksMobile::showTaskAnimation();
 }
 
@@ -121,9 +122,9 @@ void GameTasksMobile::setGameTask(LevelInfo* level, bool fromStart) {
     listenToTurns(true);
     listenToExit(true);
     if (!fromStart && context().flags().isBonusLevel) {
-        context().level().setState(GameStates::BUSY);
+        TurnState::ofLevel().setState(GameStates::BUSY);
         checkGameStatus();
-        context().level().setState(GameStates::IDLE);
+        TurnState::ofLevel().setState(GameStates::IDLE);
     }
     if (context().level().field) {
         context().level().field->moveEnd();
@@ -142,7 +143,7 @@ void GameTasksMobile::checkGameStatus() {
 }
 
 void GameTasksMobile::onTimeElapsed() {
-    if (context().level().state() == GameStates::IDLE) {
+    if (TurnState::ofLevel().state() == GameStates::IDLE) {
         checkGameStatus();
     }
 }

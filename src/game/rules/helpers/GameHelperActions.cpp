@@ -5,6 +5,8 @@
 #include "engine/time/SystemTime.h"
 #include "foundation/config/Config.h"
 #include "game/board/Blasts.h"
+#include "game/board/GameStates.h"
+#include "game/board/TurnState.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/chips/BallBombMobile.h"
 #include "game/field/chips/BallIngradientMobile.h"
@@ -24,7 +26,6 @@
 #include "game/rules/helpers/HelperActionScreen.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
-#include "game/session/GameStates.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
@@ -67,9 +68,9 @@ FieldMobile* field() {
 }
 
 bool isFieldQuiet() {
-    const GameStates state = context().level().state();
+    const GameStates state = TurnState::ofLevel().state();
     return (state == GameStates::READY_FOR_TURN || state == GameStates::IDLE) && field() &&
-           field()->activeBallsCount() == 0;
+           TurnState::ofLevel().activeBallsCount() == 0;
 }
 
 Point centreOf(const Rectangle& bounds) {
@@ -255,7 +256,7 @@ void GameHelperActions::later(double seconds, Callback<> step) {
 }
 
 void GameHelperActions::waitForStart() {
-    context().level().setState(GameStates::BUSY);
+    TurnState::ofLevel().setState(GameStates::BUSY);
     const auto& animations = animationsConfig();
     if (animations && !animations->ignoreDelay && _lastAnimationStartTime && animations->deafultCallActionDelay) {
         const double elapsed = (static_cast<double>(SystemTime::now()) - *_lastAnimationStartTime) / 1000;
@@ -278,13 +279,13 @@ void GameHelperActions::startAction() {
         context().bus().dispatch(GameEvents::HELPER_ACTION_START, Value(_helperAnimationConfig));
     }
     if (context().level().endGameInitialized && !GameTasksMobile::isGameEnded()) {
-        context().level().setState(GameStates::IDLE);
+        TurnState::ofLevel().setState(GameStates::IDLE);
         return;
     }
     GameTasksMobile::setHelperActionsCounter(GameTasksMobile::helperActionsCounter() + 1);
     _ready = true;
     _running = true;
-    field()->setActiveBallsCount(field()->activeBallsCount() + 1);
+    TurnState::ofLevel().countActive(+1);
     const bool started = _skill->targetDiscount > 0 ? startCollecting() : startCreating();
     if (!started && !startBoosters()) {
         endAction();
@@ -477,9 +478,9 @@ void GameHelperActions::endAction() {
     context().bus().dispatch(GameEvents::HELPER_ACTION_FINISH, Value::map({{"id", _helperId}}));
     _ready = false;
     if (FieldMobile* onField = field()) {
-        onField->setActiveBallsCount(onField->activeBallsCount() - 1);
+        TurnState::ofLevel().countActive(-1);
     }
-    context().level().setState(GameStates::IDLE);
+    TurnState::ofLevel().setState(GameStates::IDLE);
     BoosterHighlight::unhighlightBoosterTargets();
     _currentObjects.clear();
 }

@@ -1,4 +1,5 @@
 #include "engine/time/Chance.h"
+#include "game/board/TurnState.h"
 #include "game/field/blockers/BlockerBasketFullMobile.h"
 #include "game/field/blockers/BlockerEmberMobile.h"
 #include "game/field/blockers/BlockerField.h"
@@ -18,7 +19,7 @@ protected:
     /// What a swap that took a move sets, and the ends of the move that follow at rest.
     void spendMove() {
         context().level().initialized = true;
-        context().level().setState(GameStates::IDLE);
+        TurnState::ofLevel().setState(GameStates::IDLE);
         BlockerRespawnMobile::setMovesDecrased(true);
         BlockerEmberMobile::setMovesDecrased(true);
         BlockerBasketFullMobile::setMovesDecrased(true);
@@ -120,7 +121,7 @@ TEST_F(ActingBlockers, AnEmberJumpsEveryTurnAfterItsFirstAndArrivesUpToItsMaximu
     spendMove();
     awaitTurn();
     EXPECT_EQ(BlockerEmberMobile::embers().size(), 2u) << "the maximum is reached";
-    EXPECT_EQ(field->activeBallsCount(), 0);
+    EXPECT_EQ(TurnState::ofLevel().activeBallsCount(), 0);
 }
 
 TEST_F(ActingBlockers, AnEmbersIdleDrawsNothingFromTheGamesRandomSource) {
@@ -144,7 +145,7 @@ TEST_F(ActingBlockers, AnEmberWithoutAFreeBallStaysAndNoneArrives) {
     }
     EXPECT_EQ(blockerAt(0, 1), ember);
     EXPECT_EQ(BlockerEmberMobile::embers().size(), 1u);
-    EXPECT_EQ(field->activeBallsCount(), 0);
+    EXPECT_EQ(TurnState::ofLevel().activeBallsCount(), 0);
     EXPECT_EQ(field->flyChipsCount(), 0);
 }
 

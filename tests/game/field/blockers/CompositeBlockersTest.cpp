@@ -1,4 +1,5 @@
 #include "engine/display/Image.h"
+#include "game/board/TurnState.h"
 #include "game/field/blockers/BlockerDish.h"
 #include "game/field/blockers/BlockerField.h"
 #include "game/field/blockers/BlockerMovableMarker.h"
@@ -104,7 +105,7 @@ TEST_F(CompositeBlockers, APieCollectsItsColoursAndThenBlastsTheField) {
     EXPECT_FALSE(blockerAt(0, 1));
     EXPECT_EQ(std::ranges::count_if(onTheField, [](const auto& ball) { return !ball->destroyed(); }), 0)
         << "the blast hits every chip of the field";
-    EXPECT_EQ(field->activeBallsCount(), 0);
+    EXPECT_EQ(TurnState::ofLevel().activeBallsCount(), 0);
     EXPECT_EQ(field->flyChipsCount(), 0);
 }
 
@@ -143,12 +144,12 @@ TEST_F(CompositeBlockers, MarkersRideTheirWrappersUntilTheWrapperGoes) {
     EXPECT_EQ(marker->targetBlocker(), blockerAt(4, 1)) << "it jumped to the free wrapper";
     EXPECT_EQ((field->markers[{4, 1}]), marker);
     // As in a cascade, where the field falls only later.
-    field->setActiveBallsCount(1);
+    TurnState::ofLevel().setActiveBallsCount(1);
     blockerAt(4, 1)->blow();
     EXPECT_EQ(blockerAt(4, 1), marker) << "the marker drops into its carrier's cell";
     marker->blow();
     EXPECT_EQ(blockerAt(4, 1), marker) << "until the falls end it cannot be hit";
-    field->setActiveBallsCount(0);
+    TurnState::ofLevel().setActiveBallsCount(0);
     context().bus().dispatch(GameEvents::ALL_BALLS_FELLDOWN);
     marker->blow();
     EXPECT_FALSE(blockerAt(4, 1));

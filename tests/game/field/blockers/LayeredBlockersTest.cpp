@@ -1,4 +1,5 @@
 #include "engine/display/FrameClip.h"
+#include "game/board/TurnState.h"
 #include "game/field/blockers/BlockerCreamMobile.h"
 #include "game/field/blockers/BlockerField.h"
 #include "game/field/blockers/BlockerLockedPet.h"
@@ -104,11 +105,11 @@ TEST_F(LayeredBlockers, AMovableNetFallsWithItsBallAndLosesOneChargeEachSettle) 
     EXPECT_EQ(blockerAt(0, 0), net);
     EXPECT_FALSE(blockerAt(0, 1));
     // As in a cascade, where the field cannot settle between the hits.
-    field->setActiveBallsCount(1);
+    TurnState::ofLevel().setActiveBallsCount(1);
     net->blow();
     net->blow();
     EXPECT_EQ(net->charges(), 1) << "a second hit before the field settles is lost";
-    field->setActiveBallsCount(0);
+    TurnState::ofLevel().setActiveBallsCount(0);
 }
 
 TEST_F(LayeredBlockers, ACreamGoesOnlyForItsOwnColourOrADirectHit) {
@@ -147,14 +148,14 @@ TEST_F(LayeredBlockers, AMouldHoldsTheTurnWhileItsBallSlidesIn) {
     start({"5 6 5 H H", "2 3 1 H H", "F3 1 4 H H"});
     // As a reshuffle leaves it: a ball of the mould's colour above it, and the field idle.
     ball(0, 1)->setColorId(3);
-    context().level().setState(GameStates::IDLE);
+    TurnState::ofLevel().setState(GameStates::IDLE);
     context().bus().dispatch(GameEvents::FIELD_SHUFFLED);
     wait(1.5);
-    EXPECT_NE(context().level().state(), GameStates::READY_FOR_TURN) << "no move may start over the ball that goes";
+    EXPECT_NE(TurnState::ofLevel().state(), GameStates::READY_FOR_TURN) << "no move may start over the ball that goes";
     EXPECT_TRUE(awaitTurn());
     EXPECT_FALSE(blockerAt(0, 0));
     EXPECT_TRUE(ChipTypes::isBallBlowLine(ball(0, 0)->type()));
-    EXPECT_EQ(field->activeBallsCount(), 0);
+    EXPECT_EQ(TurnState::ofLevel().activeBallsCount(), 0);
 }
 
 TEST_F(LayeredBlockers, ACagedPetTakesThreeHitsAndCountsOnce) {

@@ -1,5 +1,6 @@
 #include "game/animation/bones/IBoneAnimation.h"
 #include "game/animation/particles/ParticleBasedAnimation.h"
+#include "game/board/TurnState.h"
 #include "game/field/chips/SpecialsField.h"
 #include "game/field/effects/GameChipBlowAnimationManager.h"
 #include "game/field/effects/GameChipBlowManager.h"
@@ -50,7 +51,7 @@ TEST_F(BlastTest, EachKindHitsItsCellsInOrderAndGoes) {
         EXPECT_THAT(cellsHitBy(type), ElementsAreArray(hit));
         awaitTurn();
         EXPECT_TRUE(chip->destroyed());
-        EXPECT_EQ(field->activeBallsCount(), 0);
+        EXPECT_EQ(TurnState::ofLevel().activeBallsCount(), 0);
         leave();
     }
 }
@@ -96,7 +97,7 @@ TEST_F(BlastTest, ABlastThatOutlastsTheStartOfTheEndSequenceGivesBackItsActiveCh
     context().level().endGameInitialized = true;
     ASSERT_TRUE(waitUntil([] { return GameChipBlowManager::activeCount() == 0; }, 5));
     wait(1);
-    EXPECT_EQ(field->activeBallsCount(), 0);
+    EXPECT_EQ(TurnState::ofLevel().activeBallsCount(), 0);
     context().level().endGameInitialized = false;
 }
 
@@ -270,7 +271,7 @@ TEST_F(BlastTest, ABlastOfAFieldThatWasLeftDoesNotReachTheNext) {
     leave();
     build(levelOf({"1 1 2 1"}));
     wait(GameChipBlowAnimationManager::MAX_SECONDS + 0.1);
-    EXPECT_EQ(field->activeBallsCount(), 0);
+    EXPECT_EQ(TurnState::ofLevel().activeBallsCount(), 0);
     EXPECT_EQ(blastsShowing(), 0);
 }
 

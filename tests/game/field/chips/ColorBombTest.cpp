@@ -1,4 +1,5 @@
 #include "engine/core/Error.h"
+#include "game/board/TurnState.h"
 #include "game/field/chips/BallBombMobile.h"
 #include "game/field/chips/SpecialsField.h"
 #include "game/field/chips/view/ChipViewConfig.h"
@@ -17,7 +18,7 @@ protected:
 
     void expectTurnOver(int movesLeft) {
         EXPECT_EQ(moves(), movesLeft);
-        EXPECT_EQ(field->activeBallsCount(), 0);
+        EXPECT_EQ(TurnState::ofLevel().activeBallsCount(), 0);
         EXPECT_EQ(countBalls([](const BallMobile* chip) {
                       return chip->activated() || chip->blowed() || !chip->sprite()->visible();
                   }),
@@ -101,8 +102,9 @@ TEST_P(ColorBombTest, ABombThatABlastHitsWithNoColourLeftStillGoes) {
     const Ref<BallMobile> bomb = ball(3, 0);
     ball(0, 0)->blow();
     EXPECT_TRUE(waitUntil([&] { return bomb->destroyed() || !bomb->parent(); }));
-    EXPECT_TRUE(
-        waitUntil([&] { return context().level().state() != GameStates::BUSY && field->activeBallsCount() == 0; }));
+    EXPECT_TRUE(waitUntil([&] {
+        return TurnState::ofLevel().state() != GameStates::BUSY && TurnState::ofLevel().activeBallsCount() == 0;
+    }));
 }
 
 TEST_P(ColorBombTest, ALevelLeftInMidBlastLeavesNothingBehind) {

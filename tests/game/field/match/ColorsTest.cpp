@@ -1,3 +1,4 @@
+#include "game/board/TurnState.h"
 #include "game/field/PlayedField.h"
 #include "game/field/match/CreateManager.h"
 #include "game/field/match/colors/AutomatchChecker.h"
@@ -280,8 +281,8 @@ TEST_F(Colors, KindsSpawnAfterTheirTurnsAndUpToTheirLimit) {
     const auto spawnPoint = make<CreationCellMobile>(0);
     const auto spawnsLicoriceAfter = [&](int turns) {
         while (turns-- > 0) {
-            context().level().setState(GameStates::BUSY);
-            context().level().setState(GameStates::READY_FOR_TURN);
+            TurnState::ofLevel().setState(GameStates::BUSY);
+            TurnState::ofLevel().setState(GameStates::READY_FOR_TURN);
         }
         const auto chip = make<GameChip>();
         chip->setType(ChipTypes::SIMPLE);

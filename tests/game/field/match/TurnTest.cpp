@@ -1,6 +1,7 @@
 #include "engine/core/Error.h"
 #include "engine/time/Chance.h"
 #include "game/board/Swap.h"
+#include "game/board/TurnState.h"
 #include "game/field/PlayedField.h"
 #include "game/field/match/turn/FieldShuffleHelperMobile.h"
 #include "game/field/model/ChipTypes.h"
@@ -47,7 +48,7 @@ protected:
             }
         }
         EXPECT_EQ(field->layerBalls->numChildren(), count);
-        EXPECT_EQ(field->activeBallsCount(), 0);
+        EXPECT_EQ(TurnState::ofLevel().activeBallsCount(), 0);
     }
 };
 
@@ -102,28 +103,37 @@ TEST_F(Turn, ASwapGoesOnInItsTimeWhateverTheBallsViewsDo) {
     EXPECT_EQ(colorsOfColumn(0, 2) + colorsOfColumn(2, 2), "2.4.");
 }
 
-// Both chips' ends come once the swap's time is up: the first's, then the second's, which hands the move on before it
-// tells its own end.
+// Both chips' ends come once the swap's time is up on the field's clock: the first's, then the second's, which hands
+// the move on before it tells its own end.
 TEST_F(Turn, ASwapEndsForBothChipsInItsTimeAndTheSecondHandsTheMoveOn) {
     start(ONE_MATCH);
     const Ref<BallMobile> first = ball(2, 1);
     const Ref<BallMobile> second = ball(2, 0);
+    const Clock& clock = field->animationClock();
+    double startedAt = -1;
     std::vector<std::string> ends;
+    std::vector<double> endedAfter;
     Scope scope;
+    scope.listen(context().bus(), Swap::STARTED, callback([&] { startedAt = clock.elapsedTime(); }));
     for (const EventName name : {GameEvents::BALL_SWAPPED_2, GameEvents::BALL_SWAPPED_1, GameEvents::BALL_SWAPPED}) {
         scope.listen(context().bus(), name, callback([&, name](const Value& data) {
                          const auto* chip = data["ball"].toObject<BallMobile>();
                          ends.push_back(fmt::format("{} {}", name.text(), chip == first ? "first" : "second"));
+                         endedAfter.push_back(clock.elapsedTime() - startedAt);
                      }));
     }
     swap({2, 1}, {2, 0});
+    ASSERT_GE(startedAt, 0);
     EXPECT_TRUE(first->isSwapped() && second->isSwapped());
-    wait(Swap::SECONDS - 0.02);
-    EXPECT_THAT(ends, IsEmpty());
-    wait(0.04);
+    ASSERT_TRUE(waitUntil([&] { return !ends.empty(); }));
     EXPECT_THAT(ends, ElementsAre("GameEvents::BALL_SWAPPED_1 first", "GameEvents::BALL_SWAPPED first",
                                   "GameEvents::BALL_SWAPPED_2 second", "GameEvents::BALL_SWAPPED_1 second",
                                   "GameEvents::BALL_SWAPPED second"));
+    // All in the one step of the clock that reaches the swap's time.
+    for (const double after : endedAfter) {
+        EXPECT_GE(after, Swap::SECONDS - 1e-9);
+        EXPECT_LT(after, Swap::SECONDS + 1.0 / 60);
+    }
     EXPECT_FALSE(first->isSwapped() || second->isSwapped());
     ASSERT_TRUE(awaitTurn());
     EXPECT_EQ(moves(), 29);
@@ -153,7 +163,7 @@ TEST_F(Turn, AStepThatActsHoldsTheQueueUntilTheFieldHasSettled) {
     listenTo({QueueEvent::BOSS_ACTION, QueueEvent::BOSS_SPLASH_ANIM, GameEvents::MOVE_END});
     swap({2, 1}, {2, 0});
     wait(5);
-    EXPECT_EQ(context().level().state(), GameStates::BUSY);
+    EXPECT_EQ(TurnState::ofLevel().state(), GameStates::BUSY);
     EXPECT_THAT(std::exchange(heard, {}), ElementsAre("MOVE_END", "queueEventbossStart"));
 
     bus.dispatch(QueueEvent::ACTION_COMPLETE);
@@ -224,7 +234,7 @@ TEST_F(Turn, BallsThatATeleportWouldTakeRoundForEverComeToRest) {
         return std::vector<BallMobile*>{ball(0, 2).get(), ball(0, 1).get(), ball(1, 0).get()};
     };
     start({"e,z H H 5 6 5", "3 H H 2 3 1", "H 4,Z H 1 1 4"});
-    ASSERT_EQ(context().level().state(), GameStates::READY_FOR_TURN);
+    ASSERT_EQ(TurnState::ofLevel().state(), GameStates::READY_FOR_TURN);
     EXPECT_EQ(std::ranges::count(ringBalls(), nullptr), 1);
     expectBallsOnTheirCells();
 
@@ -256,7 +266,7 @@ TEST_F(Turn, AFieldWithoutAMoveIsReshuffledAndRecoloredIfNeedBe) {
         listenTo({GameEvents::FIELD_SHUFFLED});
         heard.clear();
         wait(1.2);
-        EXPECT_EQ(context().level().state(), GameStates::BUSY);
+        EXPECT_EQ(TurnState::ofLevel().state(), GameStates::BUSY);
         await("the reshuffle's end", [&] { return !heard.empty(); });
         std::map<int, int> counts;
         for (const auto& free : FieldMobile::getAllFreeBall()) {
@@ -353,7 +363,7 @@ TEST_F(Turn, ALevelThatCannotBeBuiltIsRefused) {
 TEST_F(Turn, AFullFieldStaysWholeOverManyMoves) {
     start(FULL, R"({"c": "111111111", "bC": 5})");
     for (int turn = 0; turn < 12; ++turn) {
-        await("a move", [&] { return !context().level().inputBlocked() && field->checkPossibleMoves(); });
+        await("a move", [&] { return !TurnState::ofLevel().inputBlocked() && field->checkPossibleMoves(); });
         playHint();
         EXPECT_EQ(field->layerBalls->numChildren(), 81);
         expectBallsOnTheirCells();

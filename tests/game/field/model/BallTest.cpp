@@ -1,5 +1,6 @@
 #include "engine/core/Error.h"
 #include "engine/display/Image.h"
+#include "game/board/TurnState.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/effects/GameChipDecoration.h"
 #include "game/field/match/SelectionMobile.h"
@@ -18,7 +19,7 @@ using testing::IsEmpty;
 
 class Balls : public BareField {
 protected:
-    Balls() { context().level().setState(GameStates::READY_FOR_TURN); }
+    Balls() { TurnState::ofLevel().setState(GameStates::READY_FOR_TURN); }
 
     Point centerOf(const BallMobile* ball) const { return field->localToGlobal(ball->centerPosition()); }
 };
@@ -111,7 +112,7 @@ TEST_F(Balls, ARemovalRunsOnceAndHoldsTheFieldUntilItsEnd) {
     listenTo({GameEvents::BALL_BLOWING, GameEvents::BALL_ADD_TIME, GameEvents::BALL_BLOWED, GameEvents::BALL_REMOVED});
     context().bus().addEventListener(GameEvents::BALL_BLOWED, callback([this](BallMobile* blown) {
                                          EXPECT_TRUE(blown->destroyed() && !cell(2, 2).ball());
-                                         EXPECT_EQ(field->activeBallsCount(), 0);
+                                         EXPECT_EQ(TurnState::ofLevel().activeBallsCount(), 0);
                                      }));
 
     ball->setIsMoved(true);
@@ -122,7 +123,7 @@ TEST_F(Balls, ARemovalRunsOnceAndHoldsTheFieldUntilItsEnd) {
     ball->blow();
     ball->remove();
     wait(0.15);
-    EXPECT_EQ(field->activeBallsCount(), 1);
+    EXPECT_EQ(TurnState::ofLevel().activeBallsCount(), 1);
     EXPECT_THAT(heard, ElementsAre("BALL_BLOWING", "BALL_ADD_TIME"));
     wait(0.1);
     EXPECT_THAT(heard, ElementsAre("BALL_BLOWING", "BALL_ADD_TIME", "BALL_BLOWED", "BALL_REMOVED"));
@@ -266,25 +267,25 @@ TEST_F(Balls, ASwapInAForbiddenDirectionIsToBeTakenBack) {
 }
 
 TEST_F(Balls, TheLastSwapBackToEndMakesTheFieldReady) {
-    context().level().setState(GameStates::BUSY);
+    TurnState::ofLevel().setState(GameStates::BUSY);
     TurnLoop::slide(addBall({2, 2}), addBall({3, 2}), false, Swap::SECONDS, true);
     TurnLoop::slide(addBall({2, 4}), addBall({3, 4}), false, 0.5, true);
     wait(0.3);
-    EXPECT_TRUE(context().level().inputBlocked());
+    EXPECT_TRUE(TurnState::ofLevel().inputBlocked());
     wait(0.3);
-    EXPECT_FALSE(context().level().inputBlocked());
+    EXPECT_FALSE(TurnState::ofLevel().inputBlocked());
 }
 
 TEST_F(Balls, InputNeedsMovesOrTimeAndALevelThatGoesOn) {
     listenTo({GameEvents::STATE_CHANGE});
-    context().level().setState(GameStates::READY_FOR_TURN);
+    TurnState::ofLevel().setState(GameStates::READY_FOR_TURN);
     EXPECT_THAT(heard, IsEmpty());
     Main::userModel()->setMoves(0);
-    EXPECT_TRUE(context().level().inputBlocked());
+    EXPECT_TRUE(TurnState::ofLevel().inputBlocked());
     context().flags().currentLevel->setTime(30);
-    EXPECT_FALSE(context().level().inputBlocked());
+    EXPECT_FALSE(TurnState::ofLevel().inputBlocked());
     context().level().endGameInitialized = true;
-    EXPECT_TRUE(context().level().inputBlocked());
+    EXPECT_TRUE(TurnState::ofLevel().inputBlocked());
 }
 
 TEST_F(Balls, AreMadeByTypeAndByGoalKey) {

@@ -1,3 +1,4 @@
+#include "game/board/TurnState.h"
 #include "game/field/PlayedField.h"
 #include "game/field/match/GameActionEvent.h"
 
@@ -10,25 +11,25 @@ using testing::IsEmpty;
 class GameState : public FieldStage {};
 
 TEST_F(GameState, AChangeIsHeardBeforeTheMoveThatItCompletesAndANestedOneWins) {
-    context().level().setState(GameStates::BUSY);
+    TurnState::ofLevel().setState(GameStates::BUSY);
     listenTo({GameEvents::STATE_CHANGE, GameActionEvent::MOVE_END});
-    context().level().setState(GameStates::BUSY);
+    TurnState::ofLevel().setState(GameStates::BUSY);
     EXPECT_THAT(heard, IsEmpty());
 
-    context().level().setState(GameStates::READY_FOR_TURN);
+    TurnState::ofLevel().setState(GameStates::READY_FOR_TURN);
     EXPECT_THAT(std::exchange(heard, {}), ElementsAre("STATE_CHANGE", "MOVE_END"));
 
-    context().level().setState(GameStates::IDLE);
+    TurnState::ofLevel().setState(GameStates::IDLE);
     Scope scope;
     scope.listen(context().bus(), GameEvents::STATE_CHANGE, callback([] {
-                     if (context().level().state() == GameStates::READY_FOR_TURN) {
-                         context().level().setState(GameStates::BUSY);
+                     if (TurnState::ofLevel().state() == GameStates::READY_FOR_TURN) {
+                         TurnState::ofLevel().setState(GameStates::BUSY);
                      }
                  }));
     heard.clear();
-    context().level().setState(GameStates::READY_FOR_TURN);
+    TurnState::ofLevel().setState(GameStates::READY_FOR_TURN);
     EXPECT_THAT(heard, ElementsAre("STATE_CHANGE", "STATE_CHANGE"));
-    EXPECT_EQ(context().level().state(), GameStates::BUSY);
+    EXPECT_EQ(TurnState::ofLevel().state(), GameStates::BUSY);
 }
 
 class FieldEvents : public PlayedField {};

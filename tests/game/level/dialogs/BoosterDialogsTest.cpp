@@ -2,6 +2,7 @@
 #include "engine/display/text/TextField.h"
 #include "engine/host/Host.h"
 #include "engine/services/Journal.h"
+#include "game/board/TurnState.h"
 #include "game/level/PlainLevel.h"
 #include "game/level/dialogs/BoosterOfferMobile.h"
 #include "game/level/dialogs/BoosterUnlockedMobile.h"
@@ -31,7 +32,7 @@ protected:
     void play() {
         launchIntoLevel(LEVEL, plainLevel(LEVEL));
         ASSERT_TRUE(await("a turn", [] {
-            return context().level().initialized && context().level().state() == GameStates::READY_FOR_TURN;
+            return context().level().initialized && TurnState::ofLevel().state() == GameStates::READY_FOR_TURN;
         }));
         wait(1);
     }

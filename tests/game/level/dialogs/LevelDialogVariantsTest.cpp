@@ -1,5 +1,7 @@
 #include "engine/core/Json.h"
 #include "game/animation/bones/IBoneAnimation.h"
+#include "game/board/GameStates.h"
+#include "game/board/TurnState.h"
 #include "game/level/dialogs/LevelCharacters.h"
 #include "game/level/dialogs/LevelCompleteJigsaw.h"
 #include "game/level/dialogs/LevelStartBossMobile.h"
@@ -9,7 +11,6 @@
 #include "game/rules/farm/HelperUnlockPopup.h"
 #include "game/rules/farm/HelperUnlockPreviewController.h"
 #include "game/session/Context.h"
-#include "game/session/GameStates.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -26,7 +27,7 @@ protected:
 
     void awaitTurn() {
         await("the first turn", [] {
-            return context().level().state() == GameStates::READY_FOR_TURN &&
+            return TurnState::ofLevel().state() == GameStates::READY_FOR_TURN &&
                    !context().one<DialogManager>().currentDialog();
         });
     }

@@ -3,6 +3,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/text/TextField.h"
 #include "foundation/config/Config.h"
+#include "game/board/TurnState.h"
 #include "game/field/model/ScoresManager.h"
 #include "game/level/dialogs/AllTasksComplete.h"
 #include "game/level/dialogs/BoosterContainer.h"
@@ -75,7 +76,7 @@ protected:
 
     void awaitTurn() {
         await("the first turn",
-              [] { return context().level().state() == GameStates::READY_FOR_TURN && !shown<DialogMobile>(); });
+              [] { return TurnState::ofLevel().state() == GameStates::READY_FOR_TURN && !shown<DialogMobile>(); });
     }
     void open(DialogMobile* dialog, const auto&... params) {
         awaitTurn();
@@ -356,7 +357,7 @@ TEST(LevelDialogsOnAShortScreen, TheOutOfMovesOfferFitsOnTheScreen) {
     Harness game({.boot = Boot::Nothing, .host = {.width = 768, .height = 1024}});
     game.launchIntoLevel(6);
     game.await("the first turn",
-               [] { return context().level().state() == GameStates::READY_FOR_TURN && !shownDialog(); });
+               [] { return TurnState::ofLevel().state() == GameStates::READY_FOR_TURN && !shownDialog(); });
     LevelFailedIngameMobile::initInfo(callback([](bool) {}));
     ASSERT_TRUE(game.await("the offer", [] { return shownDialog() && shownDialog()->isReady(); }));
     const Ref<DisplayObject> offer = shownDialog()->view()->getDisplayByName("interactiveLayer.offerContainer");

@@ -1,6 +1,7 @@
 #include "engine/display/text/TextField.h"
 #include "game/bank/BankDialogMobile.h"
 #include "game/bank/BankPositionBase.h"
+#include "game/board/TurnState.h"
 #include "game/field/chips/BallTimebombMobile.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/ChipTypes.h"
@@ -50,7 +51,7 @@ protected:
         launchIntoLevel(levelId);
         // The goals' banner and the boss's greeting go by themselves.
         ASSERT_TRUE(await("the first turn", [] {
-            return context().level().initialized && context().level().state() == GameStates::READY_FOR_TURN &&
+            return context().level().initialized && TurnState::ofLevel().state() == GameStates::READY_FOR_TURN &&
                    !context().one<DialogManager>().currentDialog();
         }));
         Ledger::settle(Ledger::COINS, coins, "test");
@@ -59,7 +60,7 @@ protected:
     /// The last move spent: the field settles with none left.
     static void runOutOfMoves() {
         Main::userModel()->setMoves(0);
-        context().level().setState(GameStates::IDLE);
+        TurnState::ofLevel().setState(GameStates::IDLE);
         context().level().field->moveEnd();
     }
 
@@ -126,7 +127,7 @@ TEST_P(PlayOnPurchaseTest, BoughtByTouchesItGivesWhatItCharges) {
             continue;
         }
         ASSERT_TRUE(await("the level resumed", [] {
-            return context().level().state() == GameStates::READY_FOR_TURN && isOfferGone() &&
+            return TurnState::ofLevel().state() == GameStates::READY_FOR_TURN && isOfferGone() &&
                    !context().one<DialogManager>().currentDialog();
         }));
         EXPECT_TRUE(ServerAPI::getIsGameStarted());
@@ -180,7 +181,7 @@ TEST_F(PlayOnPurchaseTest, ShortOfCoinsThePlayerTopsUpInTheBankAndThenPlaysOn) {
     ASSERT_TRUE(offer) << "the offer comes back once the bank has closed";
     tap(offer->view()->getDisplayByName(PlayOnDialog::MAIN_BUTTON_NAME).get());
     ASSERT_TRUE(await("the level resumed", [] {
-        return context().level().state() == GameStates::READY_FOR_TURN && isOfferGone() &&
+        return TurnState::ofLevel().state() == GameStates::READY_FOR_TURN && isOfferGone() &&
                !context().one<DialogManager>().currentDialog();
     }));
     wait(ADDING);

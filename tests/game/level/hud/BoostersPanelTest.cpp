@@ -1,5 +1,6 @@
 #include "game/level/hud/BoostersPanel.h"
 #include "engine/display/Stage.h"
+#include "game/board/TurnState.h"
 #include "game/level/PlainLevel.h"
 #include "game/level/hud/BoosterSlot.h"
 #include "game/player/AppUserModel.h"
@@ -32,7 +33,7 @@ protected:
     void play() {
         launchIntoLevel(LEVEL, plainLevel(LEVEL));
         ASSERT_TRUE(await("a turn", [] {
-            return context().level().initialized && context().level().state() == GameStates::READY_FOR_TURN;
+            return context().level().initialized && TurnState::ofLevel().state() == GameStates::READY_FOR_TURN;
         }));
         wait(1);
     }

@@ -1,5 +1,6 @@
 #include "engine/time/Clock.h"
 #include "game/animation/bones/IBoneAnimation.h"
+#include "game/board/TurnState.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/level/PlainLevel.h"
 #include "game/level/hud/BoosterSlot.h"
@@ -36,7 +37,7 @@ protected:
     void play() {
         launchIntoLevel(LEVEL, plainLevel(LEVEL));
         ASSERT_TRUE(await("a turn", [] {
-            return context().level().initialized && context().level().state() == GameStates::READY_FOR_TURN;
+            return context().level().initialized && TurnState::ofLevel().state() == GameStates::READY_FOR_TURN;
         }));
         wait(1);
         for (const EventName name : {BoosterEvent::BOOSTER_APPLIED, PersonageEvent::MOVE_OUT_COMPLETE}) {

@@ -1,5 +1,6 @@
 #include "game/field/match/colors/SpawnManager.h"
 
+#include "game/board/TurnState.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/CreationCellMobile.h"
 #include "game/field/model/GameChip.h"
@@ -55,7 +56,7 @@ void count(std::string_view chipType, int colorId, int change) {
 }
 
 void onStateChange() {
-    if (context().level().state() == GameStates::READY_FOR_TURN) {
+    if (TurnState::ofLevel().state() == GameStates::READY_FOR_TURN) {
         for (Supply& supply : supplies) {
             --supply.turnsToWait;
         }

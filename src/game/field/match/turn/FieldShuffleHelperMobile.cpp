@@ -4,6 +4,7 @@
 #include "foundation/config/Config.h"
 #include "game/animation/bones/AnimationCreateHelper.h"
 #include "game/animation/bones/IBoneAnimation.h"
+#include "game/board/TurnState.h"
 #include "game/field/match/CreateManager.h"
 #include "game/field/match/FieldMatchChecker.h"
 #include "game/field/match/FieldMobile.h"
@@ -104,14 +105,14 @@ bool FieldShuffleHelperMobile::shuffle(bool force) {
         return false;
     }
     _needed = *needed;
-    context().level().setState(GameStates::BUSY);
+    TurnState::ofLevel().setState(GameStates::BUSY);
     Records records(*_field);
     const Shuffle::Board board = records.board();
     if ((force || Shuffle::hasRoomForLine(board) || Shuffle::hasSpecialPair(board)) && tryToShuffle(records)) {
         putBallsUp(Shuffle::movableCells(board));
         return true;
     }
-    context().level().setState(GameStates::IDLE);
+    TurnState::ofLevel().setState(GameStates::IDLE);
     announce();
     return false;
 }
@@ -146,7 +147,7 @@ void FieldShuffleHelperMobile::putBallsUp(const std::vector<GridPoint>& movable)
     }
     Clock& clock = _field->animationClock();
     const double dropStart = _config->putBallUpDuration + _config->dropBallDownDelay;
-    clock.delayCall(callback([] { context().level().setState(GameStates::IDLE); }), dropStart);
+    clock.delayCall(callback([] { TurnState::ofLevel().setState(GameStates::IDLE); }), dropStart);
     clock.delayCall(callback([] {
                         announce();
                         FieldMatchChecker::checkThreeInLineMobile(false);

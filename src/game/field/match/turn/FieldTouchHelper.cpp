@@ -1,6 +1,7 @@
 #include "game/field/match/turn/FieldTouchHelper.h"
 
 #include "engine/display/input/TouchEvent.h"
+#include "game/board/TurnState.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/CellMobile.h"
 #include "game/session/Context.h"
@@ -32,7 +33,7 @@ void FieldTouchHelper::onTouch(TouchEvent& event) {
         return;
     }
     _lastCell = cell->position();
-    if (context().level().state() == GameStates::READY_FOR_TURN) {
+    if (TurnState::ofLevel().state() == GameStates::READY_FOR_TURN) {
         context().bus().dispatch(GameEvents::TOUCHED_CELL_CHANGED, Value::box(*_lastCell));
     }
 }

@@ -1,6 +1,7 @@
 #include "game/field/match/turn/IdleTurn.h"
 #include "game/field/match/FieldRules.h"
 
+#include "game/board/TurnState.h"
 #include "game/field/effects/GameChipsPeriodicAnimationsManager.h"
 #include "game/field/effects/GameChipsPositionManager.h"
 #include "game/field/effects/GroupAnimationManager.h"
@@ -70,7 +71,7 @@ void IdleTurn::restartTimers() {
 
 void IdleTurn::checkShuffling() {
     setShuffleTimeout();
-    if (context().level().state() != GameStates::READY_FOR_TURN || context().level().bombBlowing) {
+    if (TurnState::ofLevel().state() != GameStates::READY_FOR_TURN || context().level().bombBlowing) {
         return;
     }
     if (!_field->checkPossibleMoves()) {

@@ -1,5 +1,6 @@
 #include "game/field/match/turn/QueueMediator.h"
 
+#include "game/board/TurnState.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/session/QueueEvent.h"
@@ -26,7 +27,7 @@ bool QueueMediator::doNext() {
     if (!_action.canDoNext()) {
         return false;
     }
-    context().level().setState(GameStates::BUSY);
+    TurnState::ofLevel().setState(GameStates::BUSY);
     _action.doNext();
     return true;
 }
@@ -38,7 +39,7 @@ void QueueMediator::skipStep() {
 }
 
 void QueueMediator::complete() {
-    context().level().setState(GameStates::IDLE);
+    TurnState::ofLevel().setState(GameStates::IDLE);
     _target->dispatch(GameEvents::BALL_REMOVED);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/time/Timer.h"
 #include "foundation/config/Config.h"
 #include "game/board/Swap.h"
+#include "game/board/TurnState.h"
 #include "game/field/blockers/StaticBorderController.h"
 #include "game/field/effects/GameChipDecoration.h"
 #include "game/field/effects/GameChipTopDecoration.h"
@@ -55,25 +56,14 @@ bool isTutorialShowing() {
     return context().get<TutorialGate>().isStepShowing();
 }
 
-void countMoving(int change) {
-    FieldMobile& field = *context().level().field;
-    field.setActiveBallsCount(field.activeBallsCount() + change);
-}
-
 void startSwapOf(BallMobile* ball, bool forward, double seconds) {
-    countMoving(+1);
-    ball->setIsSwapped(true);
+    TurnState::ofLevel().startSwap(ball->record());
     ball->swapBall(forward, seconds);
 }
 
 void endSwapOf(BallMobile* ball, bool forward, bool isTouch) {
-    ball->setIsSwapped(false);
-    countMoving(-1);
-    const bool isLast = context().level().field->activeBallsCount() == 0;
+    const bool isLast = TurnState::ofLevel().endSwap(ball->record(), forward);
     if (!forward) {
-        if (isLast) {
-            context().level().setState(GameStates::READY_FOR_TURN);
-        }
         return;
     }
     const Value data = Value::map({{"ball", ball}});
@@ -135,7 +125,7 @@ bool TurnLoop::swapBalls(BallMobile* ball1, BallMobile* ball2, bool cancelSwap) 
     _field->selectedBall2 = ball2;
     exchange(ball1, ball2, true);
     send(Swap::STARTED);
-    context().level().setState(GameStates::BUSY);
+    TurnState::ofLevel().setState(GameStates::BUSY);
     context().get<FieldRules>().swapBalls(ball1, ball2);
     return true;
 }
@@ -165,7 +155,7 @@ void TurnLoop::slide(BallMobile* first, BallMobile* second, bool forward, double
 }
 
 void TurnLoop::swapBall() {
-    if (_field->activeBallsCount() == 0) {
+    if (TurnState::ofLevel().activeBallsCount() == 0) {
         _queue->reset();
         logAndSend(GameEvents::ALL_BALLS_SWAPPED);
     }
@@ -225,7 +215,7 @@ void TurnLoop::removeBalls(bool fromSwapBalls) {
 }
 
 void TurnLoop::deleteBall(GridPoint position) {
-    context().level().setState(GameStates::BUSY);
+    TurnState::ofLevel().setState(GameStates::BUSY);
     _field->matrix = std::make_shared<Grid<int>>(_field->balls.size());
     if (BallMobile* ball = _field->balls[position]) {
         FieldMatchChecker::matrix().set(position, ball->colorId());
@@ -235,13 +225,13 @@ void TurnLoop::deleteBall(GridPoint position) {
 }
 
 void TurnLoop::removeBall() {
-    if (_field->activeBallsCount() == 0) {
+    if (TurnState::ofLevel().activeBallsCount() == 0) {
         logAndSend(GameEvents::ALL_BALLS_REMOVED);
     }
 }
 
 void TurnLoop::playFallBallsAnimation() {
-    context().level().setState(GameStates::FALLING);
+    TurnState::ofLevel().setState(GameStates::FALLING);
     logAndSend(GameEvents::START_FALLING);
     _field->tryShiftField();
 }
@@ -250,7 +240,7 @@ void TurnLoop::allBallsFeldown() {
     if (!std::exchange(_hasPlayedLanding, true)) {
         SoundManager::playSound(fmt::format("sound_land{}", 1 + toInt32(LANDING_SOUNDS * ShowChance::random())));
     }
-    context().level().setState(GameStates::IDLE);
+    TurnState::ofLevel().setState(GameStates::IDLE);
     FieldMatchChecker::checkThreeInLineMobile(false);
 }
 
@@ -262,8 +252,8 @@ void TurnLoop::moveEnd(double ballsRemovedCount) {
     }
     if (!_field->animationPlaying) {
         CreateManager::fieldCameToRest();
-        if (context().level().state() != GameStates::READY_FOR_TURN) {
-            context().level().setState(GameStates::IDLE);
+        if (TurnState::ofLevel().state() != GameStates::READY_FOR_TURN) {
+            TurnState::ofLevel().setState(GameStates::IDLE);
         }
         if (!context().get<FieldRules>().hasIngradientsToRemove()) {
             send(GameEvents::MOVE_END_2);
@@ -271,7 +261,7 @@ void TurnLoop::moveEnd(double ballsRemovedCount) {
             send(GameEvents::MOVE_END);
         }
     }
-    if (_field->activeBallsCount() == 0) {
+    if (TurnState::ofLevel().activeBallsCount() == 0) {
         _hasPlayedLanding = false;
     }
     showComboText(
@@ -326,8 +316,8 @@ void TurnLoop::setCorrectDirectionsLayers() {
 // The next turn
 
 void TurnLoop::setPosibleMovesCheck() {
-    const bool isIdle = context().level().state() == GameStates::IDLE;
-    const bool isQuiet = _field->activeBallsCount() == 0;
+    const bool isIdle = TurnState::ofLevel().state() == GameStates::IDLE;
+    const bool isQuiet = TurnState::ofLevel().activeBallsCount() == 0;
     const bool goesOn = !context().level().endGameInitialized;
     if (isIdle && isQuiet && goesOn) {
         if (_readyCheck) {
@@ -337,7 +327,7 @@ void TurnLoop::setPosibleMovesCheck() {
     } else {
         FieldMobile::log("FieldMobile|checkReadyForTurn fail|reason", isIdle, isQuiet, goesOn);
     }
-    if (context().level().state() == GameStates::READY_FOR_TURN) {
+    if (TurnState::ofLevel().state() == GameStates::READY_FOR_TURN) {
         _idleTurn->begin();
     } else {
         _idleTurn->end();
@@ -345,8 +335,8 @@ void TurnLoop::setPosibleMovesCheck() {
 }
 
 void TurnLoop::checkReadyForTurn() {
-    const bool isIdle = context().level().state() == GameStates::IDLE;
-    const bool isQuiet = _field->activeBallsCount() == 0;
+    const bool isIdle = TurnState::ofLevel().state() == GameStates::IDLE;
+    const bool isQuiet = TurnState::ofLevel().activeBallsCount() == 0;
     const bool bossRests = !context().get<FieldRules>().bossReady();
     const bool goesOn = !context().level().endGameInitialized;
     if (!(isIdle && isQuiet && bossRests && goesOn)) {
@@ -367,7 +357,7 @@ void TurnLoop::readyTurnWithMove() {
     // The goals judge the level at this event.
     send(GameEvents::NEW_TURN_READY);
     if (!context().get<FieldRules>().isGameEnded()) {
-        context().level().setState(GameStates::READY_FOR_TURN);
+        TurnState::ofLevel().setState(GameStates::READY_FOR_TURN);
         Log::info("FieldMobile|NEW_TURN_READY pm");
         setCorrectBallsLayers();
     }
@@ -379,7 +369,7 @@ void TurnLoop::readyTurnWithoutMove() {
         context().get<FieldRules>().checkGameStatus();
         return;
     }
-    context().level().setState(GameStates::READY_FOR_TURN);
+    TurnState::ofLevel().setState(GameStates::READY_FOR_TURN);
     Log::info("FieldMobile|NEW_TURN_READY");
     _idleTurn->setShuffleTimeout();
 }

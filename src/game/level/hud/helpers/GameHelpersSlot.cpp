@@ -6,6 +6,8 @@
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
 #include "foundation/utils/TouchUtils.h"
+#include "game/board/GameStates.h"
+#include "game/board/TurnState.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/level/hud/helpers/GameHelperAnimationView.h"
 #include "game/level/hud/helpers/GameHelperBottomDecorationView.h"
@@ -20,7 +22,6 @@
 #include "game/rules/helpers/GameHelperUpgradeManager.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
-#include "game/session/GameStates.h"
 #include "game/shell/sound/SoundManager.h"
 #include "game/shell/views/TooltipProperties.h"
 #include "game/ui/tooltips/TooltipManager.h"
@@ -220,7 +221,7 @@ void GameHelpersSlot::armBuyTouch() {
 }
 
 void GameHelpersSlot::onFireTouch(TouchEvent& event) {
-    if (context().level().inputBlocked() || !TouchUtils::isTouchEndPhaseValid(event)) {
+    if (TurnState::ofLevel().inputBlocked() || !TouchUtils::isTouchEndPhaseValid(event)) {
         return;
     }
     _helperSlot->playJumpAnimation();
@@ -237,7 +238,7 @@ void GameHelpersSlot::onFireTouch(TouchEvent& event) {
 void GameHelpersSlot::onStateAfterFire() {
     // A fired helper whose action still waits for a quiet field, or runs, is not spent yet: the turn it sees ready
     // may come before its action.
-    if (context().level().state() != GameStates::READY_FOR_TURN || GameHelperActions::ready()) {
+    if (TurnState::ofLevel().state() != GameStates::READY_FOR_TURN || GameHelperActions::ready()) {
         return;
     }
     _afterFire.cancel();
@@ -299,7 +300,7 @@ void GameHelpersSlot::playShowReadyAnimation() {
 }
 
 void GameHelpersSlot::tryShowReadyAnimation() {
-    if (context().level().inputBlocked()) {
+    if (TurnState::ofLevel().inputBlocked()) {
         _readyWait.cancel();
         _readyWait.listen(context().bus(), GameEvents::STATE_CHANGE,
                           callback(this, &GameHelpersSlot::tryShowReadyAnimation));

@@ -6,6 +6,7 @@
 #include "foundation/utils/ArrayUtils.h"
 #include "game/animation/actions/TweenPackageConfig.h"
 #include "game/animation/particles/IParticleAnimation.h"
+#include "game/board/TurnState.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/match/CreateManager.h"
 #include "game/field/match/FieldMatchChecker.h"
@@ -126,7 +127,7 @@ void createSpecialBall(const BonusChip& chip) {
     if (turn(*ball, chip.type) && --chipsUnderWay == 0) {
         std::erase(busyCells, chip.position);
         FieldMatchChecker::checkThreeInLineMobile(false, false);
-        context().level().setState(GameStates::FALLING);
+        TurnState::ofLevel().setState(GameStates::FALLING);
     }
 }
 

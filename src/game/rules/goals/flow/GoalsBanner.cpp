@@ -3,6 +3,7 @@
 #include "engine/core/Scope.h"
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
+#include "game/board/TurnState.h"
 #include "game/rules/RulesRealms.h"
 #include "game/rules/boosters/BoosterAddTimeMobile.h"
 #include "game/rules/goals/flow/AfterLevel.h"
@@ -113,7 +114,7 @@ void GoalsBanner::showTaskAnimation(bool force) {
 }
 
 void GoalsBanner::onTaskAnimationEnd() {
-    if (context().level().state() == GameStates::FALLING) {
+    if (TurnState::ofLevel().state() == GameStates::FALLING) {
         // Nothing else would let play begin.
         pendingCalls().hold(Clock::main().delayCall(callback(&endUnlessPlaying), RETRY_SECONDS));
         return;

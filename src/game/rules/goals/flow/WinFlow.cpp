@@ -5,6 +5,7 @@
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
 #include "foundation/utils/ArrayUtils.h"
+#include "game/board/TurnState.h"
 #include "game/field/blockers/GlassMobile.h"
 #include "game/field/match/FieldMatchChecker.h"
 #include "game/field/match/FieldMobile.h"
@@ -123,7 +124,7 @@ bool isFieldSettled() {
 
 /// The last sparks and blasts are waited for, unless that has taken too long.
 bool canFinishGame() {
-    return context().level().state() == GameStates::IDLE && (isFieldSettled() || win().hasGivenUpSettling);
+    return TurnState::ofLevel().state() == GameStates::IDLE && (isFieldSettled() || win().hasGivenUpSettling);
 }
 
 void watchSettling(int checksLeft) {
@@ -141,7 +142,7 @@ void watchSettling(int checksLeft) {
 void watchVolley(int checksLeft) {
     const auto check = [checksLeft] {
         const bool isQuiet = !context().level().field ||
-                             (context().level().field->activeBallsCount() == 0 && !context().level().bombBlowing);
+                             (TurnState::ofLevel().activeBallsCount() == 0 && !context().level().bombBlowing);
         isQuiet || checksLeft == 0 ? WinFlow::onEndGame() : watchVolley(checksLeft - 1);
     };
     win().volleyWatch.hold(Clock::main().delayCall(callback(check), VOLLEY_CHECK_SECONDS));
@@ -254,7 +255,7 @@ void WinFlow::initializeGameWin() {
     }
     GameActionsController::allTasksComplete();
     if (getWinDelay() > 0) {
-        context().level().setState(GameStates::BUSY);
+        TurnState::ofLevel().setState(GameStates::BUSY);
     }
     afterWinDelay(&initGameWin);
 }
@@ -273,7 +274,7 @@ void WinFlow::initializeGameEnd() {
 void WinFlow::onEndGame() {
     win().volleyWatch.cancel();
     context().level().endGameInitialized = true;
-    context().level().setState(GameStates::IDLE);
+    TurnState::ofLevel().setState(GameStates::IDLE);
     if (const Balls specials = pendingSpecials(); !specials.empty()) {
         activateBoosters(specials);
     } else if (hasMovesToReset()) {
@@ -282,7 +283,7 @@ void WinFlow::onEndGame() {
         watchSettling(MOST_SETTLE_CHECKS);
     } else {
         win().isSequenceFinished = true;
-        context().level().setState(GameStates::BUSY);
+        TurnState::ofLevel().setState(GameStates::BUSY);
         GameTasksMobile::removeListeners();
         checkExitGame();
     }
