@@ -496,10 +496,17 @@ void Display::paintCanvas(const PixelRect& clip, const PixelRect& area, std::uin
     const std::shared_ptr<TexturePage> page = intoCanvas ? _canvas : nullptr;
     // Where the opaque pictures of the painting fill the whole part, nothing of the black would show. Cleared rather
     // than drawn, the black costs the software driver no shader of its own, which the first picture would wait for;
-    // it still costs it every pixel, so a part whose first picture replaces all of it, as the map's landscape does,
-    // is not cleared (`Painter::Target::clears`). A window that keeps its picture is painted itself.
+    // it still costs it every pixel, so a later part whose first picture replaces all of it, as the map's landscape
+    // does, is not cleared (`Painter::Target::clears`). The first part, the smallest, is cleared as ever: the driver
+    // makes its way of clearing a part at its first use, which then comes at the first frame painted in parts and not
+    // beside the pages of a screen in the making, where it raised the window's peak of memory. A window that keeps its
+    // picture is painted itself.
     const bool isFilled = !covers && _coversPainting == painting && Painter::isHiddenBy(_covers, 0, clip);
-    const std::optional<PackedColor> black = !isEmpty(clip) && !isFilled ? std::optional(BLACK) : std::nullopt;
+    const bool isCleared = !isEmpty(clip) && !isFilled;
+    if (isCleared && covers) {
+        Renderer::current().clearArea(page ? &page->surface() : nullptr, BLACK, clip);
+    }
+    const std::optional<PackedColor> black = isCleared && !covers ? std::optional(BLACK) : std::nullopt;
     // A frame that paints several times counts the scene's draws of its last painting.
     const std::int64_t callsBefore = Renderer::current().drawCalls();
     const Rectangle screen = Painter::rectangleOf(area);

@@ -817,11 +817,18 @@ TEST_F(PixelTest, WhatOpaquePicturesHideInAPartIsNotDrawnThere) {
     }
 }
 
-// A part whose first picture replaces every pixel of it, as an opaque landscape on a tilted plane does, is not cleared
-// to black first, which would only be painted over; a part that reaches past that picture is, so that what moved
-// there leaves no trace. Every frame still shows what a fresh painting does.
-TEST_F(PixelTest, APartThatItsFirstPictureReplacesWhollyIsNotClearedFirst) {
+// A later part of a frame whose first picture replaces every pixel of it, as an opaque landscape on a tilted plane
+// does, is not cleared to black first, which would only be painted over; the first part is, as is a part that reaches
+// past that picture, so that what moved there leaves no trace. Every frame still shows what a fresh painting does.
+TEST_F(PixelTest, ALaterPartThatItsFirstPictureReplacesWhollyIsNotClearedFirst) {
     const auto ground = Texture::fromBitmap(bitmapOf({"gggg", "gbbg", "gbbg", "gggg"}));
+    const auto areasOf = [](const std::vector<PixelRect>& parts) {
+        std::vector<std::int64_t> areas;
+        for (const PixelRect& part : parts) {
+            areas.push_back(static_cast<std::int64_t>(part.width) * part.height);
+        }
+        return areas;
+    };
     for (const bool windowKeepsPicture : {false, true}) {
         SCOPED_TRACE(windowKeepsPicture);
         root().removeChildren();
@@ -830,27 +837,35 @@ TEST_F(PixelTest, APartThatItsFirstPictureReplacesWhollyIsNotClearedFirst) {
         const auto backdrop = put(make<Image>(ground), {40, 30}, plane.get());
         backdrop->setScale(50);
         backdrop->setBlendMode(BlendMode::None);
-        const auto inside = putQuad({140, 90, 12, 12}, RED, plane.get());
+        // Far enough apart to be painted again in parts of their own.
+        const auto left = putQuad({70, 60, 12, 12}, RED, plane.get());
+        const auto right = putQuad({180, 160, 16, 16}, RED, plane.get());
         const auto across = putQuad({30, 170, 20, 20}, WHITE);
         frame(windowKeepsPicture);
         frame(windowKeepsPicture);
-        const auto clearedWhileMoving = [&](DisplayObject& moving, double from) {
-            std::int64_t cleared = 0;
+        // Whether the pixels cleared in each of three frames were no more than the smallest part's, the first painted,
+        // which the strips painted after it may have widened.
+        const auto isFirstClearedAlone = [&](const std::vector<DisplayObject*>& moving) {
+            bool isAlone = true;
             for (int step = 1; step <= 3; ++step) {
-                moving.setX(from + 3 * step);
+                for (DisplayObject* object : moving) {
+                    object->setX(object->x() + 3);
+                }
                 const std::int64_t before = Renderer::current().clearedPixels();
                 EXPECT_EQ(differencesFromAFreshPicture(frame(windowKeepsPicture)), 0) << step;
-                EXPECT_FALSE(display().repaintedParts().empty()) << step;
-                cleared += Renderer::current().clearedPixels() - before;
+                const std::int64_t cleared = Renderer::current().clearedPixels() - before;
+                const std::vector<std::int64_t> areas = areasOf(display().repaintedParts());
+                EXPECT_GE(areas.size(), 2U) << step;
+                isAlone = isAlone && !areas.empty() && cleared > 0 && cleared <= std::ranges::min(areas);
             }
-            return cleared;
+            return isAlone;
         };
-        EXPECT_EQ(clearedWhileMoving(*inside, 140), 0);
-        // Half beyond the landscape's left edge, where only the black lies under it.
-        EXPECT_GT(clearedWhileMoving(*across, 30), 0);
+        EXPECT_TRUE(isFirstClearedAlone({left.get(), right.get()}));
+        // Half beyond the picture's left edge, where only the black lies under it.
+        EXPECT_FALSE(isFirstClearedAlone({left.get(), across.get()})) << "cleared besides the first";
         backdrop->setBlendMode(BlendMode::Normal);
         frame(windowKeepsPicture);
-        EXPECT_GT(clearedWhileMoving(*inside, 149), 0) << "a picture blended over the black is drawn on it";
+        EXPECT_FALSE(isFirstClearedAlone({left.get(), right.get()})) << "a picture blended over the black";
     }
 }
 
