@@ -5,10 +5,16 @@ namespace skyrowan {
 namespace {
 
 ObjectId lastObjectId = 0;
+/// Far beyond any id that a game's objects reach, and never passed back to them.
+constexpr ObjectId FIRST_UNKEYED_ID = ObjectId{1} << 62;
+ObjectId lastUnkeyedId = FIRST_UNKEYED_ID;
+std::size_t liveUnkeyed = 0;
 
 } // namespace
 
 Object::Object() : _objectId(++lastObjectId) {}
+
+Object::Object(Unkeyed) : _objectId(++lastUnkeyedId) {}
 
 ClassName Object::className() const {
     const std::string& ownName = typeName();
@@ -25,6 +31,22 @@ ObjectId ObjectIds::last() {
 
 void ObjectIds::pass(ObjectId count) {
     lastObjectId += count;
+}
+
+bool ObjectIds::isUnkeyed(ObjectId id) {
+    return id > FIRST_UNKEYED_ID;
+}
+
+std::size_t ObjectIds::liveKeyed() {
+    return Counted::liveCount() - liveUnkeyed;
+}
+
+UnkeyedObject::UnkeyedObject() : Object(Unkeyed{}) {
+    ++liveUnkeyed;
+}
+
+UnkeyedObject::~UnkeyedObject() {
+    --liveUnkeyed;
 }
 
 } // namespace skyrowan

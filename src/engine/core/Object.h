@@ -32,6 +32,9 @@ public:
 
 protected:
     Object();
+    /// Takes its id from a range apart, which no other object's making draws on (`UnkeyedObject`).
+    struct Unkeyed {};
+    explicit Object(Unkeyed);
 
 private:
     template <class T, class... Args>

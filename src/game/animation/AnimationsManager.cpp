@@ -69,7 +69,7 @@ public:
 } // namespace
 
 void AnimationsManager::answerScreenAssets(Context& context) {
-    context.provide<ScreenAnimationAssets>(std::make_unique<ScreenAssetsAnswer>());
+    context.provide<ScreenAnimationAssets, ScreenAssetsAnswer>();
 }
 
 void AnimationsManager::construct() {}

@@ -32,7 +32,7 @@ public:
 } // namespace
 
 void BankShelf::answerShelf(Context& context) {
-    context.provide<BankShelfService>(std::make_unique<ShelfAnswer>());
+    context.provide<BankShelfService, ShelfAnswer>();
 }
 
 void BankShelf::define(const std::string& definition) {

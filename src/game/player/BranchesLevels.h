@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ObjectIds.h"
 #include "engine/core/Value.h"
 #include "game/player/levels/LevelsComplexityGroup.h"
 
@@ -12,7 +13,7 @@ namespace skyrowan {
 
 /// The device's side of level sets that a server pushes. Pushing is switched off: every start resets the state, so the
 /// branch is 0 and the levels come from the package.
-class BranchesLevels {
+class BranchesLevels : public UnkeyedObject {
 public:
     /// Follows the asset name of a pushed level list.
     static constexpr std::string_view NEW_LEVELS_PREFIX = "New";
@@ -45,7 +46,8 @@ public:
     void addSyncLevel(int levelId);
 
 private:
-    friend class Context;
+    template <class T, class... Args>
+    friend Ref<T> make(Args&&... args);
     BranchesLevels() = default;
 
     void updateList(const Value& name, std::string_view selector);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ObjectIds.h"
 #include "engine/core/Scope.h"
 #include "engine/core/Value.h"
 
@@ -8,7 +9,7 @@
 namespace skyrowan {
 
 /// Turns the player's grant of unlimited lives into a running period with a countdown. Times are in seconds.
-class UnlimitedLivesController {
+class UnlimitedLivesController : public UnkeyedObject {
 public:
     /// Takes the grant of an answer, and tells whether there was one.
     static bool updateData(const Value& answer);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ObjectIds.h"
 #include "engine/core/Ref.h"
 #include "game/puzzle/JPPieceData.h"
 
@@ -11,7 +12,7 @@ namespace skyrowan {
 class JPTemplateBuilder;
 
 /// Cuts jigsaw pictures into pieces and answers the jigsaw's own requests.
-class JPManager {
+class JPManager : public UnkeyedObject {
 public:
     /// Gates the jigsaw's own log lines; the console flips it.
     static inline bool logEnabled = false;

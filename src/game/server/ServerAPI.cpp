@@ -282,11 +282,11 @@ bool ServerAPI::isRealHistoryAccepted() {
 }
 
 void ServerAPI::answerPlayerRequests(Context& context) {
-    context.provide<PlayerRequests>(std::make_unique<PlayerRequestsAnswer>());
+    context.provide<PlayerRequests, PlayerRequestsAnswer>();
 }
 
 void ServerAPI::answerRealms(Context& context) {
-    context.provide<RealmRequests>(std::make_unique<RealmAnswer>());
+    context.provide<RealmRequests, RealmAnswer>();
 }
 
 } // namespace skyrowan

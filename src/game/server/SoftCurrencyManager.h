@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/core/ObjectIds.h"
+
 #include <string>
 
 namespace skyrowan {
 
 /// Changes the player's soft currency outside the shop, and knows what levels pay of it.
-class SoftCurrencyManager {
+class SoftCurrencyManager : public UnkeyedObject {
 public:
     static constexpr double NEXT_PRIZE = 50;
 
@@ -32,7 +34,8 @@ public:
     void trackSpendSoftCurrency(double value, int helperId) const;
 
 private:
-    friend class Context;
+    template <class T, class... Args>
+    friend Ref<T> make(Args&&... args);
     SoftCurrencyManager() = default;
 };
 

@@ -12,8 +12,13 @@ std::shared_ptr<Context>& inUse() {
 } // namespace
 
 Context::~Context() {
-    while (!_held.empty()) {
-        _held.pop_back();
+    // The loop frees what was let go last first: letting the services go before the parts, each in the order they
+    // were made, frees the parts before the services, each kind the last made first.
+    for (const std::type_index& kind : _servicesMade) {
+        _services.erase(kind);
+    }
+    for (const std::type_index& kind : _partsMade) {
+        _ones.erase(kind);
     }
 }
 

@@ -22,7 +22,8 @@ namespace skyrowan {
 ///
 /// Beside the services it holds the game's parts that there is one of in a game (the dialogs' manager, the tracking,
 /// the realms' managers): `one<T>()` makes the part when it is first asked and keeps it for as long as the context
-/// lasts, so that two contexts side by side never share one. They go with the context, the last made first.
+/// lasts, so that two contexts side by side never share one. Parts and services are objects, made by `make` and held
+/// by `Ref`; they go with the context, the parts first, each kind the last made first.
 class Context {
 public:
     Context() = default;
@@ -46,31 +47,27 @@ public:
     /// The answer given for the service, or its null implementation.
     template <class Kind>
     Kind& get() {
+        static_assert(std::is_base_of_v<Service, Kind>, "a service derives from Service");
         auto found = _services.find(typeid(Kind));
         if (found == _services.end()) {
-            found = _services.emplace(typeid(Kind), std::make_unique<Kind>()).first;
+            found = _services.emplace(typeid(Kind), make<Kind>()).first;
+            _servicesMade.push_back(typeid(Kind));
         }
         return static_cast<Kind&>(*found->second);
     }
 
-    /// The context's one part of the kind, made when first asked: an `Object` by `make`, any other by its default
-    /// constructor.
+    /// The context's one part of the kind, made by `make` when first asked.
     template <class Kind>
     Kind& one() {
+        static_assert(std::is_base_of_v<Object, Kind>, "a part is an object");
         if (const auto found = _ones.find(typeid(Kind)); found != _ones.end()) {
-            return *static_cast<Kind*>(found->second);
+            return static_cast<Kind&>(*found->second);
         }
-        std::unique_ptr<Held<Kind>> held;
-        if constexpr (std::is_base_of_v<Object, Kind>) {
-            held = std::make_unique<Held<Kind>>(make<Kind>());
-        } else {
-            // A part whose constructor is its own names the context its friend.
-            held = std::make_unique<Held<Kind>>(std::unique_ptr<Kind>(new Kind()));
-        }
-        Kind& part = *held->part;
-        // Made parts that it made in turn are kept before it, so that they outlive it.
-        _held.push_back(std::move(held));
-        _ones.emplace(typeid(Kind), &part);
+        const Ref<Kind> made = make<Kind>();
+        Kind& part = *made;
+        // Parts that it made in turn are kept before it, so that they outlive it.
+        _ones.emplace(typeid(Kind), made);
+        _partsMade.push_back(typeid(Kind));
         // What a part does once it is held, it does in `onHeld`: by then it is the context's one.
         if constexpr (requires { part.onHeld(); }) {
             part.onHeld();
@@ -82,13 +79,17 @@ public:
     template <class Kind>
     Kind* find() {
         const auto found = _ones.find(typeid(Kind));
-        return found != _ones.end() ? static_cast<Kind*>(found->second) : nullptr;
+        return found != _ones.end() ? static_cast<Kind*>(found->second.get()) : nullptr;
     }
 
-    /// From now on the service is answered by `answer`.
-    template <class Kind>
-    void provide(std::unique_ptr<Kind> answer) {
-        _services.insert_or_assign(typeid(Kind), std::unique_ptr<Service>(std::move(answer)));
+    /// From now on the service is answered by a new `Answer`, made with the arguments.
+    template <class Kind, class Answer = Kind, class... Args>
+    void provide(Args&&... args) {
+        static_assert(std::is_base_of_v<Kind, Answer>, "an answer implements its service");
+        Ref<Service> answer = make<Answer>(std::forward<Args>(args)...);
+        if (_services.insert_or_assign(typeid(Kind), std::move(answer)).second) {
+            _servicesMade.push_back(typeid(Kind));
+        }
     }
 
     /// Puts a context in use for as long as it lasts, and the one that was in use back at its end.
@@ -104,22 +105,15 @@ public:
     };
 
 private:
-    struct Part {
-        virtual ~Part() = default;
-    };
-    template <class Kind,
-              class Holder = std::conditional_t<std::is_base_of_v<Object, Kind>, Ref<Kind>, std::unique_ptr<Kind>>>
-    struct Held : Part {
-        explicit Held(Holder made) : part(std::move(made)) {}
-        Holder part;
-    };
-
     Ref<EventDispatcher> _bus;
     LevelSession _level;
     PlayFlags _flags;
-    std::map<std::type_index, std::unique_ptr<Service>> _services;
-    std::vector<std::unique_ptr<Part>> _held;
-    std::map<std::type_index, void*> _ones;
+    std::map<std::type_index, Ref<Service>> _services;
+    /// The order in which services were first made, which their freeing reverses.
+    std::vector<std::type_index> _servicesMade;
+    std::map<std::type_index, Ref<Object>> _ones;
+    /// The order in which parts were made, which their freeing reverses.
+    std::vector<std::type_index> _partsMade;
 };
 
 /// The context in use; before start-up assembles the game's, one whose services are all null.

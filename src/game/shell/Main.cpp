@@ -1,6 +1,7 @@
 #include "game/shell/Main.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/ObjectIds.h"
 #include "engine/time/SystemTime.h"
 #include "engine/time/Timer.h"
 #include "foundation/config/MainConfig.h"
@@ -16,7 +17,7 @@ namespace {
 Ref<Main> application;
 
 /// The context's player.
-struct HeldUserModel {
+struct HeldUserModel : UnkeyedObject {
     Ref<AppUserModel> model;
 };
 

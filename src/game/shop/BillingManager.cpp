@@ -187,7 +187,7 @@ public:
 } // namespace
 
 void BillingManager::answerPrices(Context& context) {
-    context.provide<PaymentPrices>(std::make_unique<PricesAnswer>());
+    context.provide<PaymentPrices, PricesAnswer>();
 }
 
 // Products

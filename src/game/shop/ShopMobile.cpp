@@ -127,7 +127,7 @@ public:
 } // namespace
 
 void ShopMobile::answerServer(Context& context) {
-    context.provide<ServerShop>(std::make_unique<ServerAnswer>());
+    context.provide<ServerShop, ServerAnswer>();
 }
 
 void ShopMobile::construct() {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ObjectIds.h"
 #include "engine/core/Ref.h"
 
 namespace skyrowan {
@@ -7,7 +8,7 @@ namespace skyrowan {
 class AskForHelpMobile;
 
 /// The context's ask-for-help dialog: the one open, or a new one, which it holds until the dialog has hidden.
-class AskForHelpDialog {
+class AskForHelpDialog : public UnkeyedObject {
 public:
     AskForHelpMobile& dialog();
     /// The dialog has hidden: the next ask makes a new one.

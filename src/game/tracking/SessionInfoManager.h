@@ -1,12 +1,14 @@
 #pragma once
 
+#include "engine/core/ObjectIds.h"
+
 namespace skyrowan {
 
 class PlayerStatData;
 class SessionInfoRecord;
 
 /// Keeps a record of each run, and reports long sessions, returns and the first days' retention.
-class SessionInfoManager {
+class SessionInfoManager : public UnkeyedObject {
 public:
     void onAppStarted();
     void onAppActivated();
@@ -16,7 +18,8 @@ public:
     void onAppClosed();
 
 private:
-    friend class Context;
+    template <class T, class... Args>
+    friend Ref<T> make(Args&&... args);
     SessionInfoManager() = default;
 
     SessionInfoRecord* currentRecord(const PlayerStatData& stats) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ObjectIds.h"
 #include "game/tracking/TrackService_1.h"
 #include "game/tracking/TrackService_2.h"
 #include "game/tracking/currency/Currency.h"
@@ -20,7 +21,7 @@ private:
 };
 
 /// The root of the in-house library: currency, payments, offers and tracking.
-class TessaryManager {
+class TessaryManager : public UnkeyedObject {
 public:
     Currency& userCurrency() { return _userCurrency; }
     Payments& payments() { return _payments; }
@@ -28,7 +29,8 @@ public:
     TrackManager& track() { return _track; }
 
 private:
-    friend class Context;
+    template <class T, class... Args>
+    friend Ref<T> make(Args&&... args);
     TessaryManager() = default;
 
     Currency _userCurrency;

@@ -74,7 +74,7 @@ void TrackGame::initTrackService2() {
 }
 
 void TrackGame::answerReports(Context& context) {
-    context.provide<Tracking>(std::make_unique<TrackingAnswer>());
+    context.provide<Tracking, TrackingAnswer>();
 }
 
 } // namespace skyrowan

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ObjectIds.h"
 #include "game/session/Context.h"
 #include "game/tracking/TrackService_1.h"
 
@@ -9,7 +10,7 @@ class Context;
 class TrackService_2;
 
 /// The game's way into tracking, usable from the first moment: `context().one<TrackGame>().ts1().playLevel(…)`.
-class TrackGame {
+class TrackGame : public UnkeyedObject {
 public:
     /// Answers what the lower folders report (`Tracking`) in the context.
     static void answerReports(Context& context);
@@ -22,7 +23,8 @@ public:
     void initTrackService2();
 
 private:
-    friend class Context;
+    template <class T, class... Args>
+    friend Ref<T> make(Args&&... args);
     TrackGame() = default;
 };
 

@@ -463,7 +463,7 @@ void TutorialMobile::haltStep() {
 }
 
 void TutorialMobile::answerGate(Context& context) {
-    context.provide<TutorialGate>(std::make_unique<TutorialGateAnswer>());
+    context.provide<TutorialGate, TutorialGateAnswer>();
 }
 
 } // namespace skyrowan

@@ -231,7 +231,7 @@ public:
 };
 
 TEST_F(FarmRulesTest, TheStartDialogOnTheWayBackComesOnceAfterTheLockerHides) {
-    context().provide<FarmHooks>(std::make_unique<CountedLevelStarts>());
+    context().provide<FarmHooks, CountedLevelStarts>();
     const auto levelStartsShown = [] { return static_cast<CountedLevelStarts&>(context().get<FarmHooks>()).shown; };
     FarmManager::showStartGamePopupOnReturnFromFarm();
     FarmManager::showStartGamePopupOnReturnFromFarm();
@@ -245,7 +245,7 @@ TEST_F(FarmRulesTest, TheStartDialogOnTheWayBackComesOnceAfterTheLockerHides) {
     context().bus().dispatch(GameEvents::LOADING_LOCKER_DISABLE);
     wait(1);
     EXPECT_EQ(levelStartsShown(), 1) << "a later locker brings nothing";
-    context().provide<FarmHooks>(std::make_unique<FarmHooks>());
+    context().provide<FarmHooks>();
 }
 
 } // namespace

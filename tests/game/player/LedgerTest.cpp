@@ -887,7 +887,7 @@ TEST(LedgerKillTest, APurchaseKilledInsideItsTradeLeavesThePriceTheGoodsAndTheBo
             Driver game(options);
             game.launchAtLevel(6);
             game.wait(1);
-            context().provide<SaveSteps>(std::make_unique<KilledAtStep>());
+            context().provide<SaveSteps, KilledAtStep>();
             ServerAPI::buyItems(callback([] {}), ShopMobile::ITEM_LOLIPOP);
             game.wait(1);
             return std::raise(SIGKILL);

@@ -219,9 +219,9 @@ TEST(Relaunch, AFailureWhileTheLoadedSaveCatchesUpKeepsTheSave) {
         class FailingCatchUp final : public SaveSteps {
             void caughtUp(StartGameContract& /*save*/) override { throw Error("A service failed"); }
         };
-        context().provide<SaveSteps>(std::make_unique<FailingCatchUp>());
+        context().provide<SaveSteps, FailingCatchUp>();
         const Value loaded = readSave(game);
-        context().provide<SaveSteps>(std::make_unique<SaveSteps>());
+        context().provide<SaveSteps>();
         const Value stored = LocalStorage::getObject("StartGame");
         return Value::list({loaded, stored["game"]["level"], stored["game"]["currency"]});
     });

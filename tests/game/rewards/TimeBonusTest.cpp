@@ -372,7 +372,7 @@ TEST(TimeBonusKillTest, APaidClaimKilledInsideItsTradeOrWhileTheChestOpensKeepsT
                 TimeBonusManager::awake();
                 game.wait(1);
                 TimeBonusMobile& dialog = MapExtras::openChest(game);
-                context().provide<SaveSteps>(std::make_unique<KilledAtStep>());
+                context().provide<SaveSteps, KilledAtStep>();
                 game.tap(dialog.view()->getDisplayByName(TimeBonusMobile::UNLOCK_BUTTON).get());
                 // Half of the opening: the turn of the answer has reached the disk, the gift has not reached the
                 // balance.

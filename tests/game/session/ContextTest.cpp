@@ -63,8 +63,8 @@ TEST(ContextTest, TwoSessionsSideBySideSeeNothingOfEachOther) {
     Context& game = context();
     const auto first = std::make_shared<Context>();
     const auto second = std::make_shared<Context>();
-    first->provide<Tracking>(std::make_unique<CountedLoads>());
-    second->provide<Tracking>(std::make_unique<CountedLoads>());
+    first->provide<Tracking, CountedLoads>();
+    second->provide<Tracking, CountedLoads>();
     int changesInFirst = 0;
     int changesInSecond = 0;
     first->bus().addEventListener(GameEvents::STATE_CHANGE, callback([&] { ++changesInFirst; }));
@@ -110,7 +110,7 @@ TEST(ContextTest, AServiceNobodyAnsweredGivesItsNullImplementationUntilOneIsGive
     public:
         bool isOnline() override { return true; }
     };
-    own.provide<RealmRequests>(std::make_unique<Online>());
+    own.provide<RealmRequests, Online>();
     EXPECT_TRUE(own.get<RealmRequests>().isOnline());
 }
 
@@ -133,19 +133,22 @@ TEST(ContextTest, AContextPutInUseGivesWayToTheOneBeforeAsItEnds) {
 std::vector<std::string> partsLog;
 
 /// A part with a count of its own.
-struct Counter {
+struct Counter : Object {
     int count = 0;
 };
 
+/// A part whose id stands apart from the game's objects'.
+struct Apart : UnkeyedObject {};
+
 /// A part that another part makes as it is made.
-struct Inner {
-    ~Inner() { partsLog.push_back("inner gone"); }
+struct Inner : Object {
+    ~Inner() override { partsLog.push_back("inner gone"); }
 };
 
 /// A part that makes another as it is made, and asks for itself once it is held.
-struct Outer {
+struct Outer : Object {
     Outer() { context().one<Inner>(); }
-    ~Outer() { partsLog.push_back("outer gone"); }
+    ~Outer() override { partsLog.push_back("outer gone"); }
     void onHeld() { partsLog.push_back(&context().one<Outer>() == this ? "held as the one" : "held as another"); }
 };
 
@@ -171,7 +174,25 @@ TEST(ContextTest, APartIsHeldBeforeItsOwnStepAndGoesBeforeThePartsItMade) {
         EXPECT_NE(own->find<Inner>(), nullptr);
         EXPECT_EQ(partsLog, std::vector<std::string>{"held as the one"});
     }
+    Counted::collect();
     EXPECT_EQ(partsLog, (std::vector<std::string>{"held as the one", "outer gone", "inner gone"}));
+}
+
+TEST(ContextTest, ServicesAndPartsApartTakeNoIdThatTheGameObjectsMadeAfterThemWouldHaveHad) {
+    Context own;
+    const ObjectId before = ObjectIds::last();
+    const std::size_t keyedBefore = ObjectIds::liveKeyed();
+    own.get<RealmRequests>();
+    own.provide<Tracking, CountedLoads>();
+    own.one<Apart>();
+    EXPECT_EQ(ObjectIds::last(), before);
+    EXPECT_EQ(ObjectIds::liveKeyed(), keyedBefore) << "what the context holds apart is not counted as the game's";
+    EXPECT_TRUE(ObjectIds::isUnkeyed(own.get<Tracking>().objectId()));
+    EXPECT_TRUE(ObjectIds::isUnkeyed(own.find<Apart>()->objectId()));
+    EXPECT_NE(own.get<Tracking>().objectId(), own.find<Apart>()->objectId());
+    EXPECT_EQ(own.one<Counter>().objectId(), before + 1) << "a part that is a game object keeps its place";
+    EXPECT_FALSE(ObjectIds::isUnkeyed(own.find<Counter>()->objectId()));
+    EXPECT_EQ(ObjectIds::liveKeyed(), keyedBefore + 1);
 }
 
 } // namespace

@@ -192,7 +192,7 @@ TEST(OfferKillTest, ABundleKilledAtAnyMomentOfItsPurchaseIsGrantedOnceAtTheNextS
             game.waitUntil([] { return shownBundle() != nullptr; });
             // The store takes the purchase at once and answers a turn later, as a phone's store would.
             store().setAnswerDelay(killAtStep == 0 ? 60'000 : 200);
-            context().provide<SaveSteps>(std::make_unique<KilledAtStep>());
+            context().provide<SaveSteps, KilledAtStep>();
             game.tap(shownBundle()->view()->getDisplayByName(OfferWithBoosters::MAIN_BUTTON));
             game.wait(2);
             return std::raise(SIGKILL);

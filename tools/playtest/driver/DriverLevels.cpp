@@ -52,7 +52,7 @@ void unlockPretendedHelpers(int levelId) {
 /// Puts the save in place once, as the launch first reads it.
 class FirstRead final : public SaveSteps {
 public:
-    explicit FirstRead(std::function<void()> put) : _put(std::move(put)) {}
+    void construct(std::function<void()> put) { _put = std::move(put); }
     void beforeRead() override {
         if (_put) {
             std::exchange(_put, {})();
@@ -72,14 +72,14 @@ void Driver::launchAtChosenLevel(const std::function<int()>& chooseLevel) {
     int levelId = 0;
     // Read before the launch, so that the copies made when the level is chosen share it.
     const PackagedEpisodes episodes(host().options());
-    context().provide<SaveSteps>(std::make_unique<FirstRead>([&] {
+    context().provide<SaveSteps, FirstRead>(std::function<void()>([&] {
         levelId = chooseLevel();
         pretendProgress(levelId, 0, episodes);
     }));
     launch();
     const bool isStarted =
         await("the first screen", [] { return MobileRoot::isReady() && !DialogManager::isLocked(); });
-    context().provide<SaveSteps>(std::make_unique<SaveSteps>());
+    context().provide<SaveSteps>();
     if (levelId == 0) {
         throw Error("The game did not read its save.");
     }

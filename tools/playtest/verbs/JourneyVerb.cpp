@@ -2,6 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
+#include "engine/core/ObjectIds.h"
 #include "engine/display/text/TextField.h"
 #include "engine/host/Host.h"
 #include "engine/host/SaveFile.h"
@@ -280,7 +281,7 @@ Value JourneyVerb::travel(const DriverOptions& options, int lastLevel, const std
                            {"stepsDone", ledger.stepsDone.deepCopy()},
                            {"stepsSkipped", ledger.stepsSkipped.deepCopy()},
                            {"stepsStored", storedSteps()},
-                           {"liveObjects", Counted::liveCount()},
+                           {"liveObjects", ObjectIds::liveKeyed()},
                            {"cpuSeconds", spent}});
     };
     const Traveller* told = nullptr;

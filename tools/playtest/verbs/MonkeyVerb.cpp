@@ -1,5 +1,6 @@
 #include "playtest/verbs/MonkeyVerb.h"
 
+#include "engine/core/ObjectIds.h"
 #include "engine/display/Button.h"
 #include "engine/display/Stage.h"
 #include "game/player/MergeManager.h"
@@ -219,7 +220,7 @@ void MonkeyVerb::run(const DriverOptions& options, Report& report) {
     }
     Value result = Value::map({{"touches", monkey.touches()},
                                {"faults", game.faults().size()},
-                               {"liveObjects", Counted::liveCount()},
+                               {"liveObjects", ObjectIds::liveKeyed()},
                                {"levels", levelsEntered},
                                {"boosters", monkey.boostersUsed()},
                                {"bonusLevels", wagers},

@@ -1,5 +1,6 @@
 #include "playtest/verbs/RealmsVerb.h"
 
+#include "engine/core/ObjectIds.h"
 #include "game/player/AppUserModel.h"
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
@@ -69,7 +70,7 @@ Value RealmsVerb::travel(const DriverOptions& options, const std::string& realm,
                            {"outcome", outcome},
                            {"lives", Main::userModel()->lives()},
                            {"coins", Main::userModel()->balance()},
-                           {"liveObjects", Counted::liveCount()}});
+                           {"liveObjects", ObjectIds::liveKeyed()}});
     };
     const std::filesystem::path shots = _shotsFolder.empty() ? "" : std::filesystem::path(_shotsFolder) / realm;
     const Traveller* told = nullptr;

@@ -124,8 +124,8 @@ public:
 
 /// The developer's test data and benchmark, which the store, the messages and the goals take.
 void installConsoleAnswers() {
-    context().provide<DeveloperData>(std::make_unique<DeveloperAnswer>());
-    context().provide<TestFriends>(std::make_unique<TestFriendsAnswer>());
+    context().provide<DeveloperData, DeveloperAnswer>();
+    context().provide<TestFriends, TestFriendsAnswer>();
 }
 
 /// The settings panel of the map's and the level's HUD.
@@ -188,8 +188,8 @@ public:
 /// The map's state and screen, which the level's dialogs and the tutorial ask for, and the rewards' buttons and marks,
 /// which the map shows.
 void installMapAnswers() {
-    context().provide<MapHooks>(std::make_unique<MapAnswer>());
-    context().provide<MapServices>(std::make_unique<MapPanelsAnswer>());
+    context().provide<MapHooks, MapAnswer>();
+    context().provide<MapServices, MapPanelsAnswer>();
 }
 
 /// The goals' banner at the start of a level, which the level's dialogs and the bonus level's show.
@@ -243,7 +243,7 @@ public:
 /// packages and the banks, which lower folders make or send through hooks of their own.
 void installFrontAnswers() {
     ServerAPI::answerPlayerRequests(context());
-    context().provide<ScreenPanelsMaker>(std::make_unique<PanelsAnswer>());
+    context().provide<ScreenPanelsMaker, PanelsAnswer>();
     TweenPackageExtended::answerKinds(context());
     BankShelf::answerShelf(context());
 }
@@ -272,21 +272,21 @@ public:
 /// What a recorded win moves above the server, the friends' scores of a history, and the close of a node's dialog
 /// after a win, which the after-win steps go on from.
 void installProgressAnswers() {
-    context().provide<WonLevels>(std::make_unique<WinAnswer>());
-    context().provide<FriendsScores>(std::make_unique<FriendsScoresAnswer>());
-    context().provide<AfterWinSteps>(std::make_unique<AfterWinAnswer>());
+    context().provide<WonLevels, WinAnswer>();
+    context().provide<FriendsScores, FriendsScoresAnswer>();
+    context().provide<AfterWinSteps, AfterWinAnswer>();
 }
 
 } // namespace
 
 void installAnswers() {
     installFrontAnswers();
-    context().provide<LockerServices>(std::make_unique<LockerAnswer>());
+    context().provide<LockerServices, LockerAnswer>();
     installProgressAnswers();
-    context().provide<GoalsBannerDialogs>(std::make_unique<BannerAnswer>());
+    context().provide<GoalsBannerDialogs, BannerAnswer>();
     installMapAnswers();
-    context().provide<SettingsPanelServices>(std::make_unique<SettingsPanelAnswer>());
-    context().provide<AppServices>(std::make_unique<AppAnswer>());
+    context().provide<SettingsPanelServices, SettingsPanelAnswer>();
+    context().provide<AppServices, AppAnswer>();
     installConsoleAnswers();
 }
 

@@ -159,8 +159,8 @@ public:
 
 void installAssembly() {
     assembleContext(context());
-    context().provide<StartupSteps>(std::make_unique<StartupAnswer>());
-    context().provide<RootAssembly>(std::make_unique<RootAnswer>());
+    context().provide<StartupSteps, StartupAnswer>();
+    context().provide<RootAssembly, RootAnswer>();
 }
 
 } // namespace skyrowan

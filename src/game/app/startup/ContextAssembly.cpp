@@ -125,8 +125,8 @@ public:
 } // namespace
 
 void assembleContext(Context& context) {
-    context.provide<Turns>(std::make_unique<TurnsAnswer>());
-    context.provide<PlayerHooks>(std::make_unique<PlayerAnswer>());
+    context.provide<Turns, TurnsAnswer>();
+    context.provide<PlayerHooks, PlayerAnswer>();
     AnimationsManager::answerScreenAssets(context);
     TrackGame::answerReports(context);
     TutorialMobile::answerGate(context);
@@ -143,10 +143,10 @@ void assembleContext(Context& context) {
 }
 
 void assembleLaunchedGame(Context& context) {
-    context.provide<AdHooks>(std::make_unique<AdAnswer>());
-    context.provide<MarketingHooks>(std::make_unique<MarketingAnswer>());
-    context.provide<FarmHooks>(std::make_unique<FarmAnswer>());
-    context.provide<OfferDialogs>(std::make_unique<OfferDialogsAnswer>());
+    context.provide<AdHooks, AdAnswer>();
+    context.provide<MarketingHooks, MarketingAnswer>();
+    context.provide<FarmHooks, FarmAnswer>();
+    context.provide<OfferDialogs, OfferDialogsAnswer>();
 }
 
 } // namespace skyrowan

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "engine/core/Callback.h"
+#include "engine/core/ObjectIds.h"
 #include "foundation/Log.h"
 
 namespace skyrowan {
 
 /// What the steps of start-up tell each other about this run.
-struct Session {
+struct Session : public UnkeyedObject {
     /// Runs a step that start-up can do without, such as tracking, and logs its failure.
     template <class Step>
     static void attempt(std::string_view failure, const Step& step) {

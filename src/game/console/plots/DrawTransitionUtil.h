@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ObjectIds.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Value.h"
 
@@ -13,7 +14,7 @@ class Tween;
 
 /// Draws an easing curve, or the control points and the path of a Bezier tween, over the whole game, each with a
 /// marker that moves as the tween does; at most one plot at a time, which the context's one holds.
-class DrawTransitionUtil {
+class DrawTransitionUtil : public UnkeyedObject {
 public:
     static constexpr double DEFAULT_CURVE_SECONDS = 3;
 

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "engine/core/ObjectIds.h"
 #include "game/console/tools/ConsoleTool.h"
 
 namespace skyrowan {
 
 /// The console tool "optionalLevels": clears the player's optional-level history, or sets one level's score in it.
-class OptionalLevelsDebugTool : public ConsoleTool {
+class OptionalLevelsDebugTool : public ConsoleTool, public UnkeyedObject {
 public:
     /// Throws when a tool was made before.
     OptionalLevelsDebugTool();

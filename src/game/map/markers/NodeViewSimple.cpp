@@ -57,7 +57,7 @@ public:
 } // namespace
 
 void NodeViewSimple::answerPictures(Context& context) {
-    context.provide<NodePictures>(std::make_unique<PicturesAnswer>());
+    context.provide<NodePictures, PicturesAnswer>();
 }
 
 void NodeViewSimple::construct(NodeData* data) {

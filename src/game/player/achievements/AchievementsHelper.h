@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ObjectIds.h"
 #include "foundation/records/Record.h"
 
 #include <string>
@@ -27,7 +28,7 @@ public:
 
 /// Advances the player's achievements by the game's events and hands each new fraction to the platform's service.
 /// Progress lives in memory only.
-class AchievementsHelper {
+class AchievementsHelper : public UnkeyedObject {
 public:
     static constexpr double EARN_COINS_TARGET = 500;
 
@@ -44,7 +45,8 @@ public:
     void updateUserAchievementProgress(const std::string& key, double fraction);
 
 private:
-    friend class Context;
+    template <class T, class... Args>
+    friend Ref<T> make(Args&&... args);
     AchievementsHelper() = default;
     void buildDefaultList();
 

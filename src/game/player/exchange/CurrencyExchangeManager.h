@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Callback.h"
+#include "engine/core/ObjectIds.h"
 #include "game/player/exchange/CurrencyExchangeItem.h"
 
 #include <vector>
@@ -8,7 +9,7 @@
 namespace skyrowan {
 
 /// Holds the offers of soft currency for coins.
-class CurrencyExchangeManager {
+class CurrencyExchangeManager : public UnkeyedObject {
 public:
     /// Takes the packs by their ids; null keeps the former ones.
     void setup(const Value& block);
@@ -21,7 +22,8 @@ public:
     void exchange(const std::string& itemId, Callback<> onSuccess = {}, Callback<> onFailed = {}) const;
 
 private:
-    friend class Context;
+    template <class T, class... Args>
+    friend Ref<T> make(Args&&... args);
     CurrencyExchangeManager() = default;
 
     std::vector<Ref<CurrencyExchangeItem>> _items;

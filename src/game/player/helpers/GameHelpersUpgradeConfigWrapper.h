@@ -1,11 +1,12 @@
 #pragma once
 
+#include "engine/core/ObjectIds.h"
 #include "game/player/helpers/GameHelperUpgradesConfig.h"
 
 namespace skyrowan {
 
 /// Holds the helpers' upgrade tables, keyed by "p" and the helper's id.
-class GameHelpersUpgradeConfigWrapper {
+class GameHelpersUpgradeConfigWrapper : public UnkeyedObject {
 public:
     static constexpr std::string_view EXTENDED_ID_PART = "p";
     static constexpr std::string_view PLACEHOLDER = "{0}";
@@ -28,7 +29,8 @@ public:
     const std::vector<Ref<GameHelperUpgradesConfig>>& helpersUpgrades() const { return _helpersUpgrades; }
 
 private:
-    friend class Context;
+    template <class T, class... Args>
+    friend Ref<T> make(Args&&... args);
     GameHelpersUpgradeConfigWrapper();
 
     std::vector<Ref<GameHelperUpgradesConfig>> _helpersUpgrades;

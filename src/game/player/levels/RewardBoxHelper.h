@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ObjectIds.h"
 #include "game/player/contracts/RewardContract.h"
 #include "game/player/levels/RewardBoxData.h"
 
@@ -9,7 +10,7 @@
 namespace skyrowan {
 
 /// Knows the piggy banks of the main map, and the coins of the one that is due.
-class RewardBoxHelper {
+class RewardBoxHelper : public UnkeyedObject {
 public:
     /// The box of a level that was just won for the first time, or none. Level 0 is the last won.
     static Ref<RewardContract> getLevelReward(const std::string& realm, int levelId = 0);
@@ -21,7 +22,8 @@ public:
     void updateData();
 
 private:
-    friend class Context;
+    template <class T, class... Args>
+    friend Ref<T> make(Args&&... args);
     RewardBoxHelper() { updateData(); }
 
     static inline int _reward = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Callback.h"
 #include "engine/core/Event.h"
+#include "engine/core/ObjectIds.h"
 
 #include <optional>
 #include <string>
@@ -28,7 +29,7 @@ struct BonusLevelEnum {
 ///
 /// It is available only while a valid player record is held; with the shipped settings none ever is, and every
 /// operation does nothing.
-class BonusLevelManager {
+class BonusLevelManager : public UnkeyedObject {
 public:
     static constexpr auto EVENT_PREFIX = "BONUS_LEVEL::";
     static constexpr auto BONUS_LEVEL_FREE_TIMER_UPDATE_EVENT = EventName{"BONUS_LEVEL::FREE_TIMER_UPDATE"};

@@ -115,7 +115,7 @@ void BonusLevelShopHelper::reset() {
 }
 
 void BonusLevelShopHelper::answerShop(Context& context) {
-    context.provide<ShopRealms>(std::make_unique<ShopAnswer>());
+    context.provide<ShopRealms, ShopAnswer>();
 }
 
 } // namespace skyrowan

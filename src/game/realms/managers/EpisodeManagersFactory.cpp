@@ -256,11 +256,11 @@ std::string EpisodeManagersFactory::getEEKeyToInvite() {
 }
 
 void EpisodeManagersFactory::answerQuestions(Context& context) {
-    context.provide<LevelRealms>(std::make_unique<LevelAnswer>());
-    context.provide<MapRealms>(std::make_unique<MapAnswer>());
-    context.provide<RulesRealms>(std::make_unique<RulesAnswer>());
-    context.provide<PlayerRealms>(std::make_unique<PlayerAnswer>());
-    context.provide<ServerRealms>(std::make_unique<ServerAnswer>());
+    context.provide<LevelRealms, LevelAnswer>();
+    context.provide<MapRealms, MapAnswer>();
+    context.provide<RulesRealms, RulesAnswer>();
+    context.provide<PlayerRealms, PlayerAnswer>();
+    context.provide<ServerRealms, ServerAnswer>();
 }
 
 } // namespace skyrowan

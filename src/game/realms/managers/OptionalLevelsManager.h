@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Callback.h"
+#include "engine/core/ObjectIds.h"
 #include "game/records/realms/OptionalLevelsConfigWrapper.h"
 
 #include <string>
@@ -16,7 +17,7 @@ class OptionalLevelsUserData;
 /// An optional level unlocks when the main map reaches its level and stays until it is won. While optional level 1
 /// is unlocked and not won on the main map, the game is in mandatory mode: it opens that level at start-up and no
 /// optional start dialog can be closed.
-class OptionalLevelsManager {
+class OptionalLevelsManager : public UnkeyedObject {
 public:
     /// The additional view name of the optional levels' start dialog.
     static constexpr auto OPTIONAL_LEVELS_COMMON_KEY = "Optional";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ObjectIds.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Value.h"
 
@@ -10,7 +11,7 @@ namespace skyrowan {
 class JPPictureSettings;
 
 /// Looks a picture key up in the display configuration's "JigsawPicturesMap"; the context holds one.
-class JPPicturesManager {
+class JPPicturesManager : public UnkeyedObject {
 public:
     JPPicturesManager() = default;
     JPPicturesManager(const JPPicturesManager&) = delete;

@@ -83,9 +83,9 @@ public:
 } // namespace
 
 void AfterLevelAnswer::install(Context& context) {
-    context.provide<AfterLevel>(std::make_unique<Answer>());
-    context.provide<RealmAnswers>(std::make_unique<RealmAnswer>());
-    context.provide<ServerQuests>(std::make_unique<QuestAnswer>());
+    context.provide<AfterLevel, Answer>();
+    context.provide<RealmAnswers, RealmAnswer>();
+    context.provide<ServerQuests, QuestAnswer>();
 }
 
 } // namespace skyrowan

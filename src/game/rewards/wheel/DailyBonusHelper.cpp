@@ -73,7 +73,7 @@ public:
 } // namespace
 
 void DailyBonusHelper::answerPrizes(Context& context) {
-    context.provide<WheelPrizes>(std::make_unique<PrizesAnswer>());
+    context.provide<WheelPrizes, PrizesAnswer>();
 }
 
 DailyBonusHelper::DailyBonusHelper() = default;

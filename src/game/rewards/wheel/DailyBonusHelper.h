@@ -2,6 +2,7 @@
 
 #include "engine/core/Callback.h"
 #include "engine/core/Numbers.h"
+#include "engine/core/ObjectIds.h"
 #include "engine/core/Value.h"
 
 #include <limits>
@@ -16,7 +17,7 @@ class DailyBonusContract;
 class DailyBonusRewardContract;
 
 /// The rules of the daily wheel: when it is offered, what a coin spin costs, the start-balance spin and the draw.
-class DailyBonusHelper {
+class DailyBonusHelper : public UnkeyedObject {
 public:
     using Prizes = std::vector<Ref<DailyBonusRewardContract>>;
 
@@ -73,7 +74,8 @@ public:
     void readSettings() { readRules(); }
 
 private:
-    friend class Context;
+    template <class T, class... Args>
+    friend Ref<T> make(Args&&... args);
 
     // The display rules.
     struct Rules {

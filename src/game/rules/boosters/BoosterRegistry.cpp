@@ -1,6 +1,7 @@
 #include "game/rules/boosters/BoosterRegistry.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/ObjectIds.h"
 #include "foundation/config/Config.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/contracts/ItemContract.h"
@@ -53,7 +54,7 @@ Boosters createBoosters() {
 }
 
 /// The context's boosters, one of each kind, and what a booster's activation does.
-struct Registry {
+struct Registry : UnkeyedObject {
     Boosters all = createBoosters();
     Callback<BoosterMobile*> behavior;
 };

@@ -86,7 +86,7 @@ public:
 } // namespace
 
 void FieldRulesAnswer::install(Context& context) {
-    context.provide<FieldRules>(std::make_unique<Answer>());
+    context.provide<FieldRules, Answer>();
 }
 
 } // namespace skyrowan

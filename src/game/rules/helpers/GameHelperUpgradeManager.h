@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Callback.h"
+#include "engine/core/ObjectIds.h"
 #include "engine/core/Value.h"
 #include "game/player/helpers/HelperUpgradeTables.h"
 
@@ -10,7 +11,7 @@ namespace skyrowan {
 
 /// Buys upgrades with the soft currency and unlocks helpers on a first win; the upgrade tables' questions are its
 /// base's.
-class GameHelperUpgradeManager : public HelperUpgradeTables {
+class GameHelperUpgradeManager : public HelperUpgradeTables, public UnkeyedObject {
 public:
     using Done = Callback<bool>;
 
@@ -23,7 +24,8 @@ public:
     void onNewLevelWin(int levelId, const std::string& realm);
 
 private:
-    friend class Context;
+    template <class T, class... Args>
+    friend Ref<T> make(Args&&... args);
     GameHelperUpgradeManager();
 
     void upgradeHelperItemTo(int helperId, int targetItemLevel, Done done);

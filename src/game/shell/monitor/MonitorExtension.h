@@ -1,11 +1,12 @@
 #pragma once
 
+#include "engine/core/ObjectIds.h"
 #include "game/shell/monitor/CustomEventData.h"
 
 namespace skyrowan {
 
 /// The thin front of the monitor service; a call that fails is told to the monitor's log and thrown on.
-class MonitorExtension {
+class MonitorExtension : public UnkeyedObject {
 public:
     static constexpr auto EXTENSION_ID = "com.lumenfold.ane.Monitor";
     static constexpr auto TAG = "[MonitorExtension]";
@@ -20,7 +21,8 @@ public:
     Value customEvent(std::string_view eventName, const CustomEventData& data) const;
 
 private:
-    friend class Context;
+    template <class T, class... Args>
+    friend Ref<T> make(Args&&... args);
     MonitorExtension();
 
     template <class Call>

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "engine/core/ObjectIds.h"
 #include "game/shell/monitor/MonitorErrorValidator.h"
 #include "game/shell/monitor/MonitorEventTracker.h"
 
 namespace skyrowan {
 
 /// The game's one way to the monitor, on Android only; no failure of the monitor gets past it.
-class MonitorWrapper {
+class MonitorWrapper : public UnkeyedObject {
 public:
     bool isReady() const;
     std::optional<std::string> macAddress() const;
@@ -17,7 +18,8 @@ public:
     MonitorErrorValidator& errorValidator() { return _errorValidator; }
 
 private:
-    friend class Context;
+    template <class T, class... Args>
+    friend Ref<T> make(Args&&... args);
     MonitorWrapper();
 
     /// Runs the call when the monitor is ready, and logs its failure.

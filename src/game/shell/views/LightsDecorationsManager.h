@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ObjectIds.h"
 #include "foundation/records/Record.h"
 
 #include <map>
@@ -24,7 +25,7 @@ public:
 };
 
 /// Knows the light points of all display objects, without keeping those alive.
-class LightsDecorationsManager {
+class LightsDecorationsManager : public UnkeyedObject {
 public:
     using Lights = std::vector<Ref<LightProperties>>;
 
@@ -40,7 +41,8 @@ private:
         Lights lights;
     };
 
-    friend class Context;
+    template <class T, class... Args>
+    friend Ref<T> make(Args&&... args);
     LightsDecorationsManager() = default;
 
     std::map<ObjectId, Holder> _holders;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/EventDispatcher.h"
+#include "engine/core/ObjectIds.h"
 #include "game/tracking/offers/CheckOfferShow.h"
 #include "game/tracking/offers/OfferData.h"
 
@@ -27,7 +28,7 @@ struct OfferEvents {
 };
 
 /// Decides when the in-house offer shows. It sleeps until it is given offer data, which nothing fetches.
-class OfferManager {
+class OfferManager : public UnkeyedObject {
 public:
     static constexpr std::string_view OF_STAT_NOT_INIT = "notInit";
     static constexpr std::string_view OF_STAT_INIT = "init";

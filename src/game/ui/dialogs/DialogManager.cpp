@@ -53,8 +53,8 @@ public:
 } // namespace
 
 void DialogManager::answerNotices(Context& context) {
-    context.provide<StateDialogs>(std::make_unique<StateDialogsAnswer>());
-    context.provide<ServerNotices>(std::make_unique<ServerNoticesAnswer>());
+    context.provide<StateDialogs, StateDialogsAnswer>();
+    context.provide<ServerNotices, ServerNoticesAnswer>();
 }
 
 void DialogManager::construct() {

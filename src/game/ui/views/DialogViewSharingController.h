@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ObjectIds.h"
 #include "engine/core/Ref.h"
 
 #include <map>
@@ -14,7 +15,7 @@ class DisplayObject;
 class UIElement;
 
 /// Finds any live view by its id, and any element by a path that begins with its view's id.
-class DialogViewSharingController {
+class DialogViewSharingController : public UnkeyedObject {
 public:
     void addDialogView(DialogView* view);
     void removeDialogView(const DialogView* view);
@@ -28,7 +29,8 @@ public:
     Ref<DisplayObject> getDisplayObjectByName(std::string_view pathOrId) const;
 
 private:
-    friend class Context;
+    template <class T, class... Args>
+    friend Ref<T> make(Args&&... args);
     DialogViewSharingController() = default;
 
     std::map<std::string, std::vector<Ref<DialogView>>, std::less<>> _views;

@@ -35,7 +35,7 @@ public:
 } // namespace
 
 void TweenPackageExtended::answerKinds(Context& context) {
-    context.provide<TweenPackageKinds>(std::make_unique<KindsAnswer>());
+    context.provide<TweenPackageKinds, KindsAnswer>();
 }
 
 Ref<TweenPackage> TweenPackageExtended::makeFor(const TweenPackageConfig& config) {
