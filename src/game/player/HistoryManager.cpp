@@ -21,7 +21,14 @@ namespace {
 
 using Entries = std::vector<Ref<HistoryItemContract>>;
 
-History regularHistory;
+/// The main map's history, which each context keeps for its own game.
+struct RegularHistory : UnkeyedObject {
+    History entries;
+};
+
+History& regularHistory() {
+    return context().one<RegularHistory>().entries;
+}
 
 Ref<RealmContract> findRealmRecord(std::string_view realm) {
     std::vector<Ref<RealmContract>> records;
@@ -75,8 +82,8 @@ Entries castSavedHistory(const Value& history) {
     auto entries = history.to<Entries>();
     if (entries.size() > 1 && isOnlyUnlocked(entries[entries.size() - 2])) {
         // The save's list may be ours, which must lose the entry as well.
-        if (regularHistory) {
-            std::erase(*regularHistory, entries.back());
+        if (const History& history = regularHistory()) {
+            std::erase(*history, entries.back());
         }
         entries.pop_back();
     }
@@ -89,21 +96,22 @@ Entries castHistory(const Value& history) {
 }
 
 void mergeWithUsersHistory(const Entries& incoming) {
-    if (!regularHistory) {
-        regularHistory = makeSharedList<HistoryItemContract>();
+    History& history = regularHistory();
+    if (!history) {
+        history = makeSharedList<HistoryItemContract>();
     }
-    auto held = HistoryItemContract::byLevel(regularHistory);
+    auto held = HistoryItemContract::byLevel(history);
     for (const auto& entry : incoming) {
         if (!entry) {
             continue;
         }
         if (const auto [found, isNew] = held.try_emplace(entry->level, entry); isNew) {
-            regularHistory->push_back(entry);
+            history->push_back(entry);
         } else {
             found->second->improve(entry->scores, entry->stars);
         }
     }
-    HistoryManager::sortByLevel(regularHistory);
+    HistoryManager::sortByLevel(history);
 }
 
 std::string friendIds() {
@@ -123,7 +131,7 @@ void onHistory(const Value& reply) {
 
 History HistoryManager::getHistoryByRealm(std::string_view realm) {
     if (isMainMap(realm)) {
-        return regularHistory;
+        return regularHistory();
     }
     const auto record = findRealmRecord(realm);
     return record ? record->history() : nullptr;
@@ -145,7 +153,7 @@ History HistoryManager::getHistoryForEpisode(std::string_view realm, int episode
 }
 
 bool HistoryManager::hasEpisodeInHistory(int episodeId, std::string_view realm) {
-    return std::ssize(entriesOfEpisode(regularHistory, realm, episodeId)) >= levelsInEpisode(episodeId);
+    return std::ssize(entriesOfEpisode(regularHistory(), realm, episodeId)) >= levelsInEpisode(episodeId);
 }
 
 bool HistoryManager::isEpisodeAvailable(std::string_view realm, int episodeId) {
@@ -166,7 +174,7 @@ void HistoryManager::requestHistory(std::string_view realm, Callback<> onComplet
 
 void HistoryManager::updateUserHistory(std::string_view realm, const Value& history) {
     mergeWithUsersHistory(castHistory(history));
-    GameDataManager::updateHistoryAfterMerge(regularHistory, realm);
+    GameDataManager::updateHistoryAfterMerge(regularHistory(), realm);
 }
 
 void HistoryManager::sortByLevel(const History& history) {

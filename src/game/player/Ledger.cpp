@@ -58,8 +58,19 @@ int countOf(const ItemList& items, int itemId) {
     return count;
 }
 
-/// What the ledger knows the save to hold, by the names of the book; empty before the first write.
-std::map<std::string, double> known;
+/// What the ledger remembers of its game's save, which each context keeps for its own game.
+struct Memory : UnkeyedObject {
+    /// What the ledger knows the save to hold, by the names of the book; empty before the first write.
+    std::map<std::string, double> known;
+    /// The balances as the bus was last told of them, and the list of items that they were counted in, which the
+    /// player's model shares: a save that takes another list tells it, whatever its counts.
+    std::map<std::string, double> told;
+    std::weak_ptr<ItemList::element_type> toldItems;
+};
+
+Memory& memory() {
+    return context().one<Memory>();
+}
 
 std::map<std::string, double> balancesOf(const StartGameContract& save) {
     std::map<std::string, double> balances;
@@ -95,7 +106,7 @@ void append(std::string what, double amount, std::string_view why, double balanc
 }
 
 void enter(std::string what, double amount, std::string_view why, double balance) {
-    if (!known.empty()) {
+    if (auto& known = memory().known; !known.empty()) {
         known[what] = balance;
     }
     append(std::move(what), amount, why, balance);
@@ -104,6 +115,7 @@ void enter(std::string what, double amount, std::string_view why, double balance
 /// Books each balance that differs from what the ledger knew; the first time, only learns them.
 void bookDifferences(const StartGameContract& save, std::string_view why) {
     std::map<std::string, double> now = balancesOf(save);
+    std::map<std::string, double>& known = memory().known;
     if (!known.empty()) {
         for (const auto& [what, held] : known) {
             now.try_emplace(what, 0);
@@ -119,11 +131,6 @@ void bookDifferences(const StartGameContract& save, std::string_view why) {
     known = std::move(now);
 }
 
-/// The balances as the bus was last told of them, and the list of items that they were counted in, which the player's
-/// model shares: a save that takes another list tells it, whatever its counts.
-std::map<std::string, double> told;
-std::weak_ptr<ItemList::element_type> toldItems;
-
 bool isSame(double a, double b) {
     return a == b || (std::isnan(a) && std::isnan(b));
 }
@@ -131,23 +138,24 @@ bool isSame(double a, double b) {
 /// Tells the bus which balances differ from what it was last told; nothing when none does.
 void tellChanges(const StartGameContract& save) {
     std::map<std::string, double> now = balancesOf(save);
+    Memory& kept = memory();
     Value changed = Value::list();
     for (const auto& [what, balance] : now) {
-        const auto before = told.find(what);
-        if (before == told.end() || !isSame(before->second, balance)) {
+        const auto before = kept.told.find(what);
+        if (before == kept.told.end() || !isSame(before->second, balance)) {
             changed.push(what);
         }
     }
-    for (const auto& [what, balance] : told) {
+    for (const auto& [what, balance] : kept.told) {
         if (!now.contains(what)) {
             changed.push(what);
         }
     }
-    if (toldItems.lock() != save.items) {
+    if (kept.toldItems.lock() != save.items) {
         changed.push("items");
     }
-    told = std::move(now);
-    toldItems = save.items;
+    kept.told = std::move(now);
+    kept.toldItems = save.items;
     if (changed.size() > 0) {
         context().bus().dispatch(Ledger::CHANGED, changed);
     }
@@ -182,7 +190,7 @@ void addUnits(StartGameContract& save, const ItemContract& kind, int count, Ledg
 struct Snapshot {
     explicit Snapshot(const StartGameContract& save)
         : coins(save.game->currency), soft(save.game->soft), lives(save.game->lives),
-          book(LocalStorage::getArray(BOOK_KEY)), balances(known) {
+          book(LocalStorage::getArray(BOOK_KEY)), balances(memory().known) {
         items.reserve(save.items ? save.items->size() : 0);
         for (const Ref<ItemContract>& item : save.items ? *save.items : std::vector<Ref<ItemContract>>{}) {
             items.push_back(item ? ItemContract::of(item->id, item->value, item->type, item->relation) : nullptr);
@@ -205,7 +213,7 @@ struct Snapshot {
         }
         save.items = list;
         LocalStorage::saveArray(BOOK_KEY, book.isList() ? book : Value::list());
-        known = balances;
+        memory().known = balances;
     }
 
     double coins;
@@ -305,8 +313,8 @@ void Ledger::adopt(StartGameContract* contract, std::string_view why) {
     }
     contract->game->currency = std::max(0.0, contract->game->currency);
     contract->game->soft = std::max(0.0, contract->game->soft);
-    if (known.empty() && LiveSave::isLoaded()) {
-        known = balancesOf(LiveSave::held());
+    if (memory().known.empty() && LiveSave::isLoaded()) {
+        memory().known = balancesOf(LiveSave::held());
     }
     bookDifferences(*contract, why);
     LiveSave::replace(contract);
@@ -318,7 +326,7 @@ void Ledger::review(const StartGameContract& save) {
 }
 
 void Ledger::forget() {
-    known.clear();
+    memory().known.clear();
 }
 
 bool Ledger::isOpen() {

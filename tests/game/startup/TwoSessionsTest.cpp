@@ -1,12 +1,19 @@
 #include "game/app/startup/Assembly.h"
 #include "game/board/TurnState.h"
 #include "game/player/AppUserModel.h"
+#include "game/player/HistoryManager.h"
+#include "game/player/Ledger.h"
+#include "game/player/contracts/StartGameContract.h"
+#include "game/player/save/LiveSave.h"
+#include "game/records/save/HistoryItemContract.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/session/GameLogData.h"
 #include "game/shell/Main.h"
+#include "game/shell/Realms.h"
 #include "game/tracking/TrackGame.h"
 #include "game/ui/dialogs/DialogManager.h"
+#include "support/Harness.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +90,62 @@ TEST(TwoSessionsTest, EachSessionKeepsItsOwnPlayerLevelAndPartsAndNeitherSeesThe
     EXPECT_EQ(inSecond.matches, 16);
     EXPECT_EQ(movesHeardInFirst, 1);
     EXPECT_EQ(movesHeardInSecond, 2);
+}
+
+/// What a session holds of its save: the ledger's balance of coins and the main map's history.
+struct Held {
+    double coins;
+    std::size_t history;
+};
+
+Held heldIn(const std::shared_ptr<Context>& session) {
+    Context::Use use(session);
+    const History history = HistoryManager::getHistoryByRealm(Realms::REGULAR);
+    return {.coins = Ledger::balance(Ledger::COINS), .history = history ? history->size() : 0};
+}
+
+const StartGameContract* liveSaveOf(const std::shared_ptr<Context>& session) {
+    Context::Use use(session);
+    return LiveSave::startGameContract().get();
+}
+
+TEST(TwoSessionsTest, EachSessionHoldsItsOwnSaveAndLedgerAndTellsOnlyItsOwnBusOfItsBalances) {
+    // Both sessions read their saves from the one host's stores, so they begin alike.
+    const Harness stage;
+    const auto first = assembledSession();
+    const auto second = assembledSession();
+    EXPECT_NE(liveSaveOf(first), liveSaveOf(second));
+    const Held firstAtStart = heldIn(first);
+    const Held secondAtStart = heldIn(second);
+    EXPECT_EQ(firstAtStart.coins, secondAtStart.coins);
+    std::vector<Value> toldInSecond;
+    second->bus().addEventListener(Ledger::CHANGED,
+                                   callback([&](Event& event) { toldInSecond.push_back(event.data()); }));
+
+    {
+        Context::Use use(first);
+        Ledger::grant(Ledger::COINS, 250, "test");
+        HistoryManager::updateUserHistory(Realms::REGULAR, Value::list({Value(HistoryItemContract::of(5, 100, 2))}));
+    }
+    EXPECT_EQ(heldIn(first).coins, firstAtStart.coins + 250);
+    EXPECT_EQ(heldIn(first).history, firstAtStart.history + 1);
+    EXPECT_EQ(heldIn(second).coins, secondAtStart.coins) << "the second session's save moved with the first's";
+    EXPECT_EQ(heldIn(second).history, secondAtStart.history);
+    {
+        // A write of a save that did not change tells nothing, whatever the other session's ledger told.
+        Context::Use use(second);
+        LiveSave::updateStartGameContract();
+    }
+    EXPECT_EQ(toldInSecond.size(), 0U) << "the second session was told of the first's balances";
+
+    {
+        Context::Use use(second);
+        Ledger::grant(Ledger::COINS, 40, "test");
+    }
+    EXPECT_EQ(heldIn(second).coins, secondAtStart.coins + 40);
+    EXPECT_EQ(heldIn(first).coins, firstAtStart.coins + 250);
+    ASSERT_EQ(toldInSecond.size(), 1U);
+    EXPECT_TRUE(toldInSecond[0].deepEquals(Value::list({"coins"})));
 }
 
 } // namespace

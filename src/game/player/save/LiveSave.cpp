@@ -41,10 +41,17 @@ constexpr auto LAST_LOGIN_KEY = "lastLoginData";
 constexpr auto RATE_US_KEY = "showRateUsDate";
 constexpr auto START_BALANCE_KEY = "startBalanceData";
 
-Ref<StartGameContract> liveSave;
-Ref<GetItemsContract> catalogue;
-bool isFirstLoginToday = false;
-bool isRefreshing = false;
+/// The save in play and what the game knows beside it, which each context keeps for its own game.
+struct Live : UnkeyedObject {
+    Ref<StartGameContract> save;
+    Ref<GetItemsContract> catalogue;
+    bool isFirstLoginToday = false;
+    bool isRefreshing = false;
+};
+
+Live& live() {
+    return context().one<Live>();
+}
 
 /// Stands for as long as the save is being refreshed, when the services that do it may read the save themselves.
 class RefreshMark {
@@ -52,10 +59,10 @@ public:
     RefreshMark() = default;
     RefreshMark(const RefreshMark&) = delete;
     RefreshMark& operator=(const RefreshMark&) = delete;
-    ~RefreshMark() { isRefreshing = _wasRefreshing; }
+    ~RefreshMark() { live().isRefreshing = _wasRefreshing; }
 
 private:
-    bool _wasRefreshing = std::exchange(isRefreshing, true);
+    bool _wasRefreshing = std::exchange(live().isRefreshing, true);
 };
 
 void logLoadError(const std::exception& error) {
@@ -157,7 +164,7 @@ void refresh(StartGameContract& save) {
 
 Ref<StartGameContract> LiveSave::startGameContract() {
     StartGameContract& save = held();
-    if (!isRefreshing) {
+    if (!live().isRefreshing) {
         refresh(save);
     }
     return &save;
@@ -165,21 +172,21 @@ Ref<StartGameContract> LiveSave::startGameContract() {
 
 void LiveSave::generateStartGameContract() {
     context().get<SaveSteps>().beforeRead();
-    liveSave = readSave();
+    live().save = readSave();
     // What the ledger knew was of another save, if any.
     Ledger::forget();
     markRegistered();
     try {
-        catchUp(*liveSave);
+        catchUp(*live().save);
     } catch (const std::exception& error) {
         // The fault lies in the configuration or a service: the player's save is good, and stays.
         logLoadError(error);
     }
-    updateStartGameContract(liveSave);
+    updateStartGameContract(live().save);
 }
 
 void LiveSave::updateStartGameContract(StartGameContract* contract) {
-    if (contract && contract != liveSave.get()) {
+    if (contract && contract != live().save.get()) {
         Ledger::adopt(contract, "adopted");
         return;
     }
@@ -191,25 +198,25 @@ void LiveSave::updateStartGameContract(StartGameContract* contract) {
 }
 
 void LiveSave::replace(StartGameContract* contract) {
-    liveSave = contract;
+    live().save = contract;
     write();
 }
 
 bool LiveSave::isLoaded() {
-    return liveSave != nullptr;
+    return live().save != nullptr;
 }
 
 StartGameContract& LiveSave::held() {
-    if (!liveSave) {
+    if (!live().save) {
         generateStartGameContract();
     }
-    return *liveSave;
+    return *live().save;
 }
 
 void LiveSave::write() {
     Ledger::review(held());
     // The start writes the save several times in one turn; with a long history each copy took milliseconds.
-    LocalStorage::saveObjectLater(SAVE_KEY, liveSave);
+    LocalStorage::saveObjectLater(SAVE_KEY, live().save);
     // Read and understood, or replaced by a server's before it was read: either way the stores may be written.
     Host::instance().saveFile().accept();
 }
@@ -227,7 +234,7 @@ void LiveSave::markRegistered() {
 void LiveSave::resetData() {
     const History history = held().history();
     LocalStorage::resetSO();
-    liveSave.reset();
+    live().save.reset();
     Ledger::forget();
     const auto fresh = startGameContract();
     fresh->setHistory(history);
@@ -301,6 +308,7 @@ void LiveSave::changeLevelSkill(const std::string& key, const std::function<bool
 }
 
 Ref<GetItemsContract> LiveSave::getItemsContract() {
+    Ref<GetItemsContract>& catalogue = live().catalogue;
     if (!catalogue) {
         catalogue = make<GetItemsContract>();
         for (const auto name : {"items_package", "items_prices", "exchangeHCItems", "softItems"}) {
@@ -312,22 +320,22 @@ Ref<GetItemsContract> LiveSave::getItemsContract() {
 
 void LiveSave::updateGetItemsContract(GetItemsContract* contract) {
     if (contract) {
-        catalogue = contract;
+        live().catalogue = contract;
     }
-    LocalStorage::saveObject(CATALOGUE_KEY, catalogue);
+    LocalStorage::saveObject(CATALOGUE_KEY, live().catalogue);
 }
 
 void LiveSave::updateLastLoginDate() {
     const CalendarFields date = Date::now().local();
     const Value today = Value::map({{"day", date.day}, {"month", date.month - 1}, {"year", date.year}});
     const Value lastLogin = LocalStorage::getObject(LAST_LOGIN_KEY, LocalStorage::WEB_LOCAL_STORAGE);
-    isFirstLoginToday = !lastLogin.isNull() && !lastLogin.deepEquals(today);
+    live().isFirstLoginToday = !lastLogin.isNull() && !lastLogin.deepEquals(today);
     LocalStorage::saveObject(LAST_LOGIN_KEY, today, LocalStorage::WEB_LOCAL_STORAGE);
 }
 
 bool LiveSave::isFirstLoginPerDay() {
     const auto model = Main::userModel();
-    return isFirstLoginToday || (model && model->isFirstDailyVisit());
+    return live().isFirstLoginToday || (model && model->isFirstDailyVisit());
 }
 
 void LiveSave::updateShowRateUsDate() {
@@ -344,8 +352,8 @@ bool LiveSave::isStartBalanceAccepted() {
 
 void LiveSave::acceptStartBalance(bool reset) {
     LocalStorage::saveBoolean(START_BALANCE_KEY, !reset);
-    if (liveSave) {
-        GameDataManager::updateDailyBonus({}, liveSave->dailyBonus);
+    if (live().save) {
+        GameDataManager::updateDailyBonus({}, live().save->dailyBonus);
         write();
     }
 }

@@ -6,6 +6,7 @@
 #include "game/player/MergeManager.h"
 #include "game/player/contracts/SocialUserStorageData.h"
 #include "game/player/save/LiveSave.h"
+#include "game/session/Context.h"
 #include "game/shell/Frame.h"
 #include "game/shell/SettingsConfig.h"
 #include "game/shell/UserModel.h"
@@ -20,8 +21,15 @@ constexpr auto PROFILE_KEY_PREFIX = "socialUserData_";
 constexpr auto FORCED_SYNC_KEY = "fSync";
 constexpr auto SYNCHRONIZED_KEY = "synchronization";
 
-std::string cachedUserId;
-bool hasAppIdChanged = false;
+/// What the game knows of whose save it holds, which each context keeps for its own game.
+struct Identity : UnkeyedObject {
+    std::string cachedUserId;
+    bool hasAppIdChanged = false;
+};
+
+Identity& identity() {
+    return context().one<Identity>();
+}
 
 /// None while nobody is logged in.
 Ref<SocialUserStorageData> currentProfile() {
@@ -42,10 +50,11 @@ Ref<SocialUserStorageData> currentProfile() {
 } // namespace
 
 std::string SavedIdentity::lastUserID() {
-    if (cachedUserId.empty() && LiveSave::isRegistered()) {
-        cachedUserId = LocalStorage::getString(USER_ID_KEY).value_or("");
+    std::string& userId = identity().cachedUserId;
+    if (userId.empty() && LiveSave::isRegistered()) {
+        userId = LocalStorage::getString(USER_ID_KEY).value_or("");
     }
-    return cachedUserId;
+    return userId;
 }
 
 void SavedIdentity::updateLastUserID(bool isResetAllowed) {
@@ -57,7 +66,7 @@ void SavedIdentity::updateLastUserID(bool isResetAllowed) {
     if (isResetAllowed && !lastUserID().empty() && lastUserID() != userId) {
         LiveSave::resetData();
     }
-    cachedUserId = userId;
+    identity().cachedUserId = userId;
     LocalStorage::saveString(USER_ID_KEY, userId);
 }
 
@@ -107,18 +116,19 @@ void SavedIdentity::updateSocialUserData(const SocialUserStorageData* profile) {
 void SavedIdentity::checkAppId() {
     const std::string stored = ApplicationDataManager::appId();
     const std::string configured = MainConfig::setting("appID");
-    hasAppIdChanged = stored != configured;
-    if (hasAppIdChanged) {
+    bool& hasChanged = identity().hasAppIdChanged;
+    hasChanged = stored != configured;
+    if (hasChanged) {
         Log::info(fmt::format("GameDataManager | checkAppId | changed from '{}' to '{}'", stored, configured));
     }
 }
 
 bool SavedIdentity::isNewAppId() {
-    return hasAppIdChanged;
+    return identity().hasAppIdChanged;
 }
 
 void SavedIdentity::updateAppId() {
-    hasAppIdChanged = false;
+    identity().hasAppIdChanged = false;
     ApplicationDataManager::setAppId(MainConfig::setting("appID"));
 }
 
