@@ -22,9 +22,8 @@ public:
 class TurnStateTest : public testing::Test {
 protected:
     TurnStateTest() {
-        auto counted = std::make_unique<CountedTurns>();
-        turns = counted.get();
-        game->provide<Turns>(std::move(counted));
+        game->provide<Turns, CountedTurns>();
+        turns = &static_cast<CountedTurns&>(game->get<Turns>());
     }
 
     std::shared_ptr<Context> game = std::make_shared<Context>();
