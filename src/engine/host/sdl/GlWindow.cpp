@@ -51,10 +51,21 @@ bool isAnyDisplayNamed() {
     return false;
 }
 
+/// The leak checker stops every thread to look through their memory, and now and then its tracer crashes reading
+/// the thread-local records of a software GL driver's pool of drawing threads, failing a run that passed. Under the
+/// checker the driver draws on the calling thread and keeps no shader cache thread; a value set outside stands.
+void drawOnOneThreadUnderTheLeakChecker() {
+#if __has_feature(address_sanitizer)
+    setenv("LP_NUM_THREADS", "0", 0);
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
+#endif
+}
+
 void startVideo(GlWindow::Kind kind) {
     if (kind == GlWindow::Kind::OnScreen && !isAnyDisplayNamed()) {
         throw Error(std::string(NO_DISPLAY));
     }
+    drawOnOneThreadUnderTheLeakChecker();
     if (kind == GlWindow::Kind::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
