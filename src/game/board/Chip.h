@@ -26,6 +26,10 @@ struct Chip {
     std::string map;
     /// The type of whatever hit it.
     std::string blower;
+    /// The charges left of a blocker that has them.
+    int charges = 0;
+    /// A movable net lost a charge since the field last came to rest.
+    bool chargeTaken = false;
 
     /// Spawned, and not yet taken over by gravity.
     bool justCreated = false;

@@ -1,0 +1,95 @@
+#include "game/board/Blockers.h"
+#include "game/board/Chip.h"
+#include "game/board/ChipKinds.h"
+
+#include <gmock/gmock.h>
+
+namespace skyrowan {
+namespace {
+
+Chip blockerOf(std::string_view type, int charges = 0) {
+    return {.position = {4, 4}, .colorId = 3, .type = std::string(type), .charges = charges};
+}
+
+TEST(BlockersTest, EachKindIsHitByTheBlownBallsOfItsRule) {
+    enum Ball { MATCHED_BESIDE, BOMBED_BESIDE, BLASTED_BESIDE, MATCHED_DIAGONALLY, OTHER_COLOUR_MATCHED_BESIDE, ON_IT };
+    const auto ball = [](Ball which) {
+        Chip chip{.position = {4, 5}, .colorId = 3, .type = std::string(ChipKinds::SIMPLE)};
+        chip.inLine = which == MATCHED_BESIDE || which == MATCHED_DIAGONALLY || which == OTHER_COLOUR_MATCHED_BESIDE;
+        if (which == BOMBED_BESIDE) {
+            chip.blower = ChipKinds::BOMB;
+        } else if (which == BLASTED_BESIDE) {
+            chip.blower = ChipKinds::COMB_4X_HORIZONTAL;
+        } else if (which == MATCHED_DIAGONALLY) {
+            chip.position = {5, 5};
+        } else if (which == OTHER_COLOUR_MATCHED_BESIDE) {
+            chip.colorId = 2;
+        } else if (which == ON_IT) {
+            chip.position = {4, 4};
+        }
+        return chip;
+    };
+    const struct {
+        std::string_view type;
+        // By the balls above, in their order.
+        bool hits[6];
+    } cases[] = {
+        {ChipKinds::WRAPPER, {true, true, false, false, true, false}},
+        {ChipKinds::TARGET, {true, true, false, false, true, false}},
+        {ChipKinds::LOCKED_PETS, {true, true, false, false, true, false}},
+        {ChipKinds::EMBER, {true, false, false, false, true, false}},
+        {ChipKinds::BASKET_EMTY, {true, false, false, false, true, false}},
+        {ChipKinds::CREAM, {true, false, false, false, false, false}},
+        {ChipKinds::NET, {false, false, false, false, false, true}},
+        {ChipKinds::GLASS_HARD, {false, false, false, false, false, true}},
+        // A full basket waits to be emptied; a movable net and a hole take no hit from a ball beside or on them.
+        {ChipKinds::BASKET_FULL, {}},
+        {ChipKinds::NET_MOVABLE, {}},
+        {ChipKinds::WHOLE, {}},
+    };
+    for (const auto& kind : cases) {
+        for (const Ball which :
+             {MATCHED_BESIDE, BOMBED_BESIDE, BLASTED_BESIDE, MATCHED_DIAGONALLY, OTHER_COLOUR_MATCHED_BESIDE, ON_IT}) {
+            SCOPED_TRACE(::testing::Message() << kind.type << ", ball " << which);
+            EXPECT_EQ(Blockers::isHitBy(blockerOf(kind.type), ball(which)), kind.hits[which]);
+        }
+    }
+}
+
+TEST(BlockersTest, GlassBreaksUnderAColouredBallButNotUnderALicoriceOrAColourlessChip) {
+    const Chip glass = blockerOf(ChipKinds::GLASS, 1);
+    Chip ball{.position = glass.position, .colorId = 5, .type = std::string(ChipKinds::SIMPLE)};
+    EXPECT_TRUE(Blockers::isHitBy(glass, ball));
+    ball.type = ChipKinds::LICORICE_MEDIUM;
+    EXPECT_FALSE(Blockers::isHitBy(glass, ball));
+    ball.type = ChipKinds::BOMB;
+    ball.colorId = 0;
+    EXPECT_FALSE(Blockers::isHitBy(glass, ball));
+}
+
+TEST(BlockersTest, EachHitTakesOneChargeAndTheLastDestroys) {
+    Chip wrapper = blockerOf(ChipKinds::WRAPPER, 3);
+    EXPECT_EQ(Blockers::takeCharge(wrapper), (Blockers::Charge{3, 2}));
+    // Two hits in one cascade take two charges.
+    EXPECT_EQ(Blockers::takeCharge(wrapper), (Blockers::Charge{2, 1}));
+    const auto last = Blockers::takeCharge(wrapper);
+    ASSERT_TRUE(last);
+    EXPECT_TRUE(last->last());
+    EXPECT_EQ(wrapper.charges, 0);
+}
+
+TEST(BlockersTest, AMovableNetLosesOneChargeBetweenTwoRests) {
+    Chip net = blockerOf(ChipKinds::NET_MOVABLE, 2);
+    const auto first = Blockers::takeCharge(net);
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->last());
+    EXPECT_FALSE(Blockers::takeCharge(net));
+    EXPECT_EQ(net.charges, 1);
+    Blockers::allowCharge(net);
+    const auto second = Blockers::takeCharge(net);
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(second->last());
+}
+
+} // namespace
+} // namespace skyrowan
