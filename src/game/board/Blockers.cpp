@@ -79,6 +79,25 @@ std::optional<Blockers::Charge> Blockers::takeCharge(Chip& blocker) {
     return charge;
 }
 
+int Blockers::generatorChargesOf(GeneratorMemory& memory, const Chip& generator, const Chip& ball) {
+    if (!ball.position.isNeighbourOf(generator.position)) {
+        return 0;
+    }
+    int charges = 0;
+    if (ball.inLine && std::ranges::count(memory.lines, ball.headCombinationID) == 0) {
+        memory.lines.push_back(ball.headCombinationID);
+        ++charges;
+    }
+    if (ball.blower == ChipKinds::BOMB && !std::exchange(memory.bombed, true)) {
+        ++charges;
+    }
+    return charges;
+}
+
+bool Blockers::chargesGenerator(GeneratorMemory& memory) {
+    return !std::exchange(memory.hit, true);
+}
+
 void Blockers::allowCharge(Chip& blocker) noexcept {
     blocker.chargeTaken = false;
 }

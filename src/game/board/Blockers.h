@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace skyrowan {
 
@@ -39,6 +41,15 @@ public:
         bool operator==(const Charge&) const = default;
     };
 
+    /// What a generator remembers of what charged it since the field last fell or was shuffled: in that time each
+    /// line beside it, a colour bomb's strikes beside it and the hits on its cell charge it once.
+    struct GeneratorMemory {
+        /// The head cells of the lines.
+        std::vector<std::string> lines;
+        bool bombed = false;
+        bool hit = false;
+    };
+
     /// A one-hit net goes that long after its hit, on the field's clock.
     static constexpr double NET_BLOW_SECONDS = 0.2;
     /// The hits that a locked pet takes.
@@ -52,6 +63,11 @@ public:
     /// Takes one of the blocker's charges. A movable net loses at most one between two rests of the field: a second
     /// hit before that takes nothing, and answers none.
     static std::optional<Charge> takeCharge(Chip& blocker);
+    /// The charges that a blown ball gives a generator: one for a line beside it that has not charged it yet, one for
+    /// a colour bomb's first strike beside it, which one ball may both give; none for a ball on its own cell.
+    static int generatorChargesOf(GeneratorMemory& memory, const Chip& generator, const Chip& ball);
+    /// A blast or a booster has hit a generator: it is charged by the first such hit only.
+    static bool chargesGenerator(GeneratorMemory& memory);
     /// The field has come to rest, or a wrapped chip is about to fire its last blast: a movable net may lose a charge
     /// again.
     static void allowCharge(Chip& blocker) noexcept;

@@ -91,5 +91,32 @@ TEST(BlockersTest, AMovableNetLosesOneChargeBetweenTwoRests) {
     EXPECT_TRUE(second->last());
 }
 
+TEST(BlockersTest, AGeneratorIsChargedOnceALineAndOnceABombAndAHitUntilTheFieldFalls) {
+    const Chip generator = blockerOf(ChipKinds::BLOCKER_GENERATOR_STATIC, 3);
+    Blockers::GeneratorMemory memory;
+    const auto ball = [](GridPoint cell, std::string line, std::string_view blower = {}) {
+        Chip chip{.position = cell, .blower = std::string(blower)};
+        chip.inLine = !line.empty();
+        chip.headCombinationID = std::move(line);
+        return chip;
+    };
+    // Two balls of one line beside it, and one of another line.
+    EXPECT_EQ(Blockers::generatorChargesOf(memory, generator, ball({4, 5}, "3_5")), 1);
+    EXPECT_EQ(Blockers::generatorChargesOf(memory, generator, ball({3, 4}, "3_5")), 0);
+    EXPECT_EQ(Blockers::generatorChargesOf(memory, generator, ball({5, 4}, "5_2")), 1);
+    // A ball of a line that a colour bomb struck gives both; the bomb's later strikes nothing more.
+    EXPECT_EQ(Blockers::generatorChargesOf(memory, generator, ball({4, 3}, "4_1", ChipKinds::BOMB)), 2);
+    EXPECT_EQ(Blockers::generatorChargesOf(memory, generator, ball({4, 5}, "", ChipKinds::BOMB)), 0);
+    // A ball on its own cell or further off gives nothing.
+    EXPECT_EQ(Blockers::generatorChargesOf(memory, generator, ball({4, 4}, "9_9")), 0);
+    EXPECT_EQ(Blockers::generatorChargesOf(memory, generator, ball({6, 4}, "8_8")), 0);
+    EXPECT_TRUE(Blockers::chargesGenerator(memory));
+    EXPECT_FALSE(Blockers::chargesGenerator(memory));
+
+    memory = {};
+    EXPECT_EQ(Blockers::generatorChargesOf(memory, generator, ball({4, 5}, "3_5", ChipKinds::BOMB)), 2);
+    EXPECT_TRUE(Blockers::chargesGenerator(memory));
+}
+
 } // namespace
 } // namespace skyrowan
