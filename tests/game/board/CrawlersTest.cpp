@@ -1,0 +1,117 @@
+#include "game/board/Crawlers.h"
+#include "game/board/Cell.h"
+#include "game/board/Chip.h"
+#include "game/board/ChipKinds.h"
+#include "game/board/Walls.h"
+#include "game/records/levelfiles/StaticBorderID.h"
+
+#include <gmock/gmock.h>
+
+#include <deque>
+
+namespace skyrowan {
+namespace {
+
+/// A column of records from the top down: "c" a crawler, "o" a ball, "H" a hole, "B" a blocker, "." a free cell.
+class Column {
+public:
+    explicit Column(std::string_view rows) : _size(static_cast<int>(rows.size())) {
+        for (int row = 0; row < _size; ++row) {
+            const GridPoint cell{0, row};
+            _cells.set(cell, &_held.emplace_back(Cell{.position = cell}));
+            switch (rows[static_cast<std::size_t>(_size - 1 - row)]) {
+            case 'c':
+                _balls.set(cell, &chip(ChipKinds::GINGERMAN, cell));
+                break;
+            case 'o':
+                _balls.set(cell, &chip(ChipKinds::SIMPLE, cell));
+                break;
+            case 'H':
+                _blockers.set(cell, &chip(ChipKinds::WHOLE, cell));
+                break;
+            case 'B':
+                _blockers.set(cell, &chip(ChipKinds::WRAPPER, cell));
+                break;
+            default:
+                break;
+            }
+        }
+    }
+
+    Gravity::Grids board(const Walls* walls = nullptr) const { return {_cells, _balls, _blockers, _markers, walls}; }
+    Chip& ball(int row) { return *const_cast<Chip*>(_balls[{0, row}]); }
+    Cell& cell(int row) { return *const_cast<Cell*>(_cells[{0, row}]); }
+    int size() const { return _size; }
+
+private:
+    Chip& chip(std::string_view type, GridPoint cell) {
+        return _chips.emplace_back(Chip{.position = cell, .type = std::string(type)});
+    }
+
+    int _size;
+    std::deque<Cell> _held;
+    std::deque<Chip> _chips;
+    Grid<const Cell*> _cells{_size};
+    Grid<const Chip*> _balls{_size};
+    Grid<const Chip*> _blockers{_size};
+    Grid<bool> _markers{_size};
+};
+
+TEST(CrawlersTest, ACrawlerTakesTheChipBelowItPastHolesAndNothingElse) {
+    const struct {
+        std::string_view column;
+        std::optional<int> chip;
+    } cases[] = {
+        {"co...", 3},
+        {"cHHo.", 1},
+        // A blocker, another crawler or an empty cell below it leaves it no chip to change places with.
+        {"cBo..", std::nullopt},
+        {"cc...", std::nullopt},
+        {"c.o..", std::nullopt},
+        {"....c", std::nullopt},
+    };
+    for (const auto& [rows, chip] : cases) {
+        SCOPED_TRACE(rows);
+        const Column column(rows);
+        const GridPoint crawler{0, static_cast<int>(rows.size() - 1 - rows.find('c'))};
+        const auto below = Crawlers::chipBelow(column.board(), crawler, column.size());
+        EXPECT_EQ(below, chip ? std::optional<GridPoint>(GridPoint{0, *chip}) : std::nullopt);
+    }
+    // A chip that is moving, being swapped or blown stays where it is.
+    Column column("co...");
+    column.ball(3).isSwapped = true;
+    EXPECT_FALSE(Crawlers::chipBelow(column.board(), {0, 4}, column.size()));
+}
+
+TEST(CrawlersTest, WithNoChipBelowACrawlerWalksDownToTheFirstFreeCell) {
+    EXPECT_EQ(Crawlers::walkDown(Column("cH...").board(), {0, 4}), (GridPoint{0, 2}));
+    EXPECT_EQ(Crawlers::walkDown(Column("c.B..").board(), {0, 4}), (GridPoint{0, 3}));
+    // A blocker or another crawler in the way before a free cell keeps it where it is.
+    EXPECT_FALSE(Crawlers::walkDown(Column("cB...").board(), {0, 4}));
+    EXPECT_FALSE(Crawlers::walkDown(Column("..cc.").board(), {0, 2}));
+    // Below a crawler on the bottom row, or above holes alone, there is nowhere to go: it leaves the board.
+    EXPECT_TRUE(Crawlers::isAboveOnlyGaps(Column("..cHH").board(), {0, 2}));
+    EXPECT_FALSE(Crawlers::isAboveOnlyGaps(Column("..cHo").board(), {0, 2}));
+    EXPECT_TRUE(Crawlers::isAboveOnlyGaps(Column("....c").board(), {0, 0}));
+}
+
+TEST(CrawlersTest, ADrawnPortalTakesACrawlerDownToItsExitAndAWallHoldsIt) {
+    Column column("c..o.");
+    column.cell(4).teleportIn = Cell::PortalEnd{.other = {0, 1}};
+    // Its chip to change places with is the one at the exit, and not the one below it.
+    EXPECT_EQ(Crawlers::chipBelow(column.board(), {0, 4}, column.size()), (GridPoint{0, 1}));
+    EXPECT_EQ(Crawlers::nextCellDown(column.board(), {0, 4}), (GridPoint{0, 1}));
+    column.cell(4).teleportIn = Cell::PortalEnd{.other = {0, 1}, .drawn = false};
+    EXPECT_EQ(Crawlers::nextCellDown(column.board(), {0, 4}), (GridPoint{0, 3}));
+    EXPECT_FALSE(Crawlers::nextCellDown(column.board(), {0, 0}));
+
+    Walls walls(column.size());
+    EXPECT_FALSE(Crawlers::isWallBetween(column.board(&walls), {0, 4}, {0, 3}));
+    walls.set({0, 4}, StaticBorderID::DOWN);
+    walls.set({0, 3}, StaticBorderID::UP);
+    EXPECT_TRUE(Crawlers::isWallBetween(column.board(&walls), {0, 4}, {0, 3}));
+    EXPECT_FALSE(Crawlers::isWallBetween(column.board(), {0, 4}, {0, 3}));
+}
+
+} // namespace
+} // namespace skyrowan
