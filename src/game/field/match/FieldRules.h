@@ -46,7 +46,6 @@ public:
     // The play log.
     virtual void onReplaceBall(const BallMobile* /*ball*/) {}
     virtual void logBoostsCount(bool /*created*/, const BallMobile* /*ball1*/, const BallMobile* /*ball2*/) {}
-    virtual void onBallDestroy(const BallMobile* /*ball*/) {}
     virtual void onRemoveBallManually(const BallMobile* /*ball*/) {}
 
     // The game actions.

@@ -1,8 +1,10 @@
 #include "game/rules/goals/FieldRulesAnswer.h"
 
 #include "game/board/Blasts.h"
+#include "game/board/Chip.h"
 #include "game/board/Lines.h"
 #include "game/field/match/FieldRules.h"
+#include "game/field/model/BallMobile.h"
 #include "game/field/model/GameChip.h"
 #include "game/player/achievements/AchievementsHelper.h"
 #include "game/rules/boosters/BoosterMobile.h"
@@ -27,6 +29,7 @@ public:
     void destroyGoals() override {
         context().bus().removeEventListener(Blasts::FIRED, callback(&GameActionsController::blowChip));
         context().bus().removeEventListener(Lines::MATCHED, callback(&onLinesMatched));
+        context().bus().removeEventListener(Chip::DESTROYED, callback(&GameTasksMobile::onBallDestroy));
         GameTasksMobile::destroy();
     }
     bool isGameEnded() override { return GameTasksMobile::isGameEnded(); }
@@ -51,13 +54,13 @@ public:
     void logBoostsCount(bool created, const BallMobile* ball1, const BallMobile* ball2) override {
         GameTasksMobile::logBoostsCount(created, ball1, ball2);
     }
-    void onBallDestroy(const BallMobile* ball) override { GameTasksMobile::onBallDestroy(ball); }
     void onRemoveBallManually(const BallMobile* ball) override { GameTasksMobile::onRemoveBallManually(ball); }
 
     void initializeActions() override {
         GameActionsController::initialize();
         context().bus().addEventListener(Blasts::FIRED, callback(&GameActionsController::blowChip));
         context().bus().addEventListener(Lines::MATCHED, callback(&onLinesMatched));
+        context().bus().addEventListener(Chip::DESTROYED, callback(&GameTasksMobile::onBallDestroy));
     }
     void swapBalls(BallMobile* ball1, BallMobile* ball2) override { GameActionsController::swapBalls(ball1, ball2); }
     void createCombo(GameChip* chip, bool fromSwap) override { GameActionsController::createCombo(chip, fromSwap); }
