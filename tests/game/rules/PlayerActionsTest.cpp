@@ -97,7 +97,7 @@ TEST_F(PlayerActionsTest, ReportsWithoutTheirObjectsOrWithoutLinesAreNotTold) {
 /// A field with the game's own animations, which a special chip's blast waits for.
 class PlayLogTest : public SpecialsField {};
 
-TEST_F(PlayLogTest, CountsTheSpecialChipsThatGoAndThoseThatASwapsLineTakes) {
+TEST_F(PlayLogTest, CountsTheSpecialChipsThatGoThoseThatASwapsLineTakesAndThoseThatASwapMakes) {
     const GameLogData& log = context().one<GameLogData>();
     // A striped chip of colour 1 above the gap of the bottom row's line.
     const Rows rows = {"3 4 5 6", "2 3 h1 2", "1 1 2 3"};
@@ -119,6 +119,20 @@ TEST_F(PlayLogTest, CountsTheSpecialChipsThatGoAndThoseThatASwapsLineTakes) {
     // Taken by the swap's line, it counts as used and not as gone unused.
     EXPECT_EQ(log.aUB - goneBeforeSwap, 0);
     EXPECT_EQ(log.uB - usedBeforeSwap, 1);
+    leave();
+
+    // A swap that makes a row of four makes a striped chip, which counts as made by a swap.
+    start({"3 4 5 6", "2 3 1 2", "1 1 2 1"});
+    const int madeBefore = log.cB;
+    std::vector<bool> toldMade;
+    Scope scope;
+    scope.listen(context().bus(), GameActionEvent::CREATE_COMBO,
+                 callback([&](const Value& data) { toldMade.push_back(data["fromSwap"].toBool()); }));
+    swap({2, 0}, {2, 1});
+    ASSERT_TRUE(awaitTurn());
+    EXPECT_TRUE(ChipTypes::isBallBlowLine(ball(2, 0)->type())) << ball(2, 0)->type();
+    EXPECT_EQ(log.cB - madeBefore, 1);
+    EXPECT_THAT(toldMade, ElementsAre(true));
 }
 
 } // namespace
