@@ -84,6 +84,12 @@ void BlockerCreamMobile::createIdleAnimation(const Value&) {
     }
 }
 
+void BlockerCreamMobile::onBallBlow(BallMobile* ball) {
+    if (ball && ball->position().isNeighbourOf(position()) && ball->colorId() == colorId() && ball->inLine()) {
+        blow();
+    }
+}
+
 void BlockerCreamMobile::blow() {
     if (blowed()) {
         return;
@@ -144,6 +150,12 @@ void BlockerTarget::initAssets(int) {
     setColorId(DEFAULT_COLOR_ID);
     showSprite(ImageManagerMobile::createImage("blockerTarget"), TARGET_MARGIN);
     setTaskAvailable();
+}
+
+void BlockerTarget::onBallBlow(BallMobile* ball) {
+    if (isHitByNeighbour(ball)) {
+        blow();
+    }
 }
 
 void BlockerTarget::playSoundDie() {

@@ -2,7 +2,6 @@
 
 #include "engine/display/Image.h"
 #include "foundation/config/Config.h"
-#include "game/board/Blockers.h"
 #include "game/field/chips/view/ChipAnimation.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/ChipTypes.h"
@@ -24,7 +23,6 @@ constexpr auto CLASS_ENTRY = "BlockerLockedPet";
 
 void BlockerLockedPet::construct(bool fromChild, int data) {
     BlockerMobile::construct(fromChild, data);
-    record().charges = Blockers::PET_HITS;
     setColorId(data);
     setType(ChipTypes::LOCKED_PETS);
     setTypeId("tlp");
@@ -47,7 +45,7 @@ void BlockerLockedPet::initAnimation() {
         return;
     }
     _animation = make<ChipLockedPetAnimation>(name);
-    _animation->initialize(this, hitsLeft());
+    _animation->initialize(this, _charges);
     _animation->setVisible(true);
 }
 
@@ -55,10 +53,16 @@ Ref<Texture> BlockerLockedPet::texture() const {
     return ImageManagerMobile::getTexture(fmt::format("blockerLockedPet{}", colorId()));
 }
 
+void BlockerLockedPet::onBallBlow(BallMobile* ball) {
+    if (isHitByNeighbour(ball)) {
+        blow();
+    }
+}
+
 void BlockerLockedPet::blow() {
-    if (hitsLeft() >= 1 && !blowed()) {
+    if (_charges >= 1 && !blowed()) {
         setBlowed(true);
-        if (hitsLeft() > 1) {
+        if (_charges > 1) {
             playSoundPartDestroy();
         } else {
             playSoundDestroy();
@@ -77,11 +81,11 @@ void BlockerLockedPet::blow() {
 
 void BlockerLockedPet::blowAfterAnimation() {
     setBlowed(false);
-    if (hitsLeft() > 1) {
+    if (_charges > 1) {
         if (!removed()) {
-            Blockers::takeCharge(record());
+            --_charges;
             if (_animation) {
-                _animation->setAnimIndex(hitsLeft());
+                _animation->setAnimIndex(_charges);
             }
         }
         announce(GameEvents::BLOCKER_BLOWED);

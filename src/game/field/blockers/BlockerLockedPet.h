@@ -9,6 +9,8 @@ class ChipLockedPetAnimation;
 /// A caged pet that takes three hits; the third frees it, and it flies to the goals.
 class BlockerLockedPet : public BlockerMobile {
 public:
+    static constexpr int HITS = 3;
+
     /// Data: the look, 1 to 5.
     void construct(bool fromChild = false, int data = 0);
     void blow() override;
@@ -16,11 +18,12 @@ public:
     Ref<DisplayObject> compositeView() override;
     void destroy() override;
     /// The hits still needed.
-    int hitsLeft() const { return record().charges; }
+    int hitsLeft() const { return _charges; }
 
 protected:
     void setTaskAvailable() override { setTask(); }
     void taskBlockerBlow() override;
+    void onBallBlow(BallMobile* ball) override;
 
 private:
     /// A goal of the level's destroy goals; the boss's are not asked.
@@ -32,6 +35,7 @@ private:
     void playSoundPartDestroy();
     void playSoundDestroy();
 
+    int _charges = HITS;
     Ref<ChipLockedPetAnimation> _animation;
 };
 

@@ -171,7 +171,7 @@ void BlockerMovableMarker::onFallsEnded() {
 
 void BlockerMovableMarker::onBallBlow(BallMobile* ball) {
     if (!_targetBlocker) {
-        BlockerMobile::onBallBlow(ball);
+        BlockerTarget::onBallBlow(ball);
     }
 }
 

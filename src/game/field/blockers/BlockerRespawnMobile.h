@@ -31,6 +31,7 @@ public:
     void playCreationAnimation();
 
 protected:
+    void onBallBlow(BallMobile* ball) override;
     void animateRemove() override;
 
 private:

@@ -2,7 +2,6 @@
 
 #include "engine/display/Image.h"
 #include "engine/time/Chance.h"
-#include "game/board/Blockers.h"
 #include "game/field/effects/GameChipBlowAnimationManager.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
@@ -50,7 +49,7 @@ void sendType(EventName name, std::string_view type) {
 
 void GlassMobile::construct(int layers, Sort sort) {
     GameChip::construct();
-    record().charges = layers;
+    _layers = layers;
     _sort = sort;
     const auto& look = LOOKS[layers - 1];
     const bool isPlain = sort == Sort::Plain;
@@ -79,7 +78,7 @@ Point GlassMobile::centerPosition() const {
 }
 
 void GlassMobile::onBallBlow(BallMobile* ball) {
-    if (ball && Blockers::isHitBy(record(), ball->record())) {
+    if (ball && ball->position() == position() && ChipTypes::isColorValid(ball->colorId()) && !isLicorice(ball)) {
         blow();
     }
 }
@@ -118,13 +117,13 @@ void GlassMobile::animateRemove() {
         GameChipBlowAnimationProperties request;
         request.animName = animationType();
         request.position = centerPosition();
-        request.skinTypeId = typeGlass();
+        request.skinTypeId = _layers;
         GameChipBlowAnimationManager::createBlowAnimation(request);
     }
 }
 
 void GlassMobile::changeGlass() {
-    if (_sort == Sort::Special && typeGlass() > 1) {
+    if (_sort == Sort::Special && _layers > 1) {
         const double delay = ShowChance::between(0, LONGEST_BREAK_DELAY);
         context().level().field->animationClock().delayCall(callback(this, &GlassMobile::animateRemove), delay);
     }
@@ -136,7 +135,7 @@ void GlassMobile::changeGlass() {
 }
 
 Ref<GlassMobile> GlassMobile::lowerGlass() const {
-    return typeGlass() > 1 ? make<GlassMobile>(typeGlass() - 1, _sort) : nullptr;
+    return _layers > 1 ? make<GlassMobile>(_layers - 1, _sort) : nullptr;
 }
 
 void GlassMobile::destroy() {

@@ -5,7 +5,6 @@
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
 #include "game/animation/bones/IBoneAnimation.h"
-#include "game/board/Crawlers.h"
 #include "game/board/TurnState.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/chips/view/BallGingermanAnimation.h"
@@ -20,7 +19,6 @@
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/CreationCellMobile.h"
 #include "game/field/model/FieldConfig.h"
-#include "game/field/model/FieldRecords.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
@@ -68,18 +66,18 @@ FieldMobile& field() {
     return *context().level().field;
 }
 
-/// The board's records as they stand, with the walls that the search for moves heeds.
-FieldRecords records() {
-    const auto& moves = field().possibleMoves();
-    return FieldRecords(field(), moves ? moves->searchWalls() : nullptr);
-}
-
 bool isGap(GridPoint cell) {
-    return Crawlers::isGap(records(), cell);
+    const auto& blocker = field().blockers[cell];
+    return blocker && blocker->type() == ChipTypes::WHOLE;
 }
 
+/// The cell of the exit of a drawn portal whose entrance stands on the cell.
 std::optional<GridPoint> drawnExit(GridPoint cell) {
-    return Crawlers::drawnExit(records(), cell);
+    const CellMobile* place = field().cells[cell];
+    if (!place || !place->teleportIn() || !place->teleportIn()->drawn) {
+        return std::nullopt;
+    }
+    return place->teleportIn()->other;
 }
 
 void onStep() {
@@ -278,13 +276,38 @@ Ref<Texture> BallGingermanMobile::texture() const {
 
 // The step
 
+std::optional<GridPoint> BallGingermanMobile::nextCellDown(GridPoint from) const {
+    if (const auto exit = drawnExit(from)) {
+        return exit;
+    }
+    if (from.y <= 0) {
+        return std::nullopt;
+    }
+    return GridPoint{from.x, from.y - 1};
+}
+
 BallMobile* BallGingermanMobile::findChipBelow() const {
-    const auto cell = Crawlers::chipBelow(records(), position(), FieldConfig::current()->fieldSize);
-    return cell ? field().balls[*cell].get() : nullptr;
+    std::optional<GridPoint> cell = nextCellDown(position());
+    for (int passed = 0; cell && passed < FieldConfig::current()->fieldSize; ++passed) {
+        if (field().blockers[*cell]) {
+            if (!isGap(*cell)) {
+                return nullptr;
+            }
+            cell = nextCellDown(*cell);
+            continue;
+        }
+        BallMobile* ball = field().balls[*cell];
+        if (!ball || is<BallGingermanMobile>(ball) || ball->isMoved() || ball->isSwapped() || ball->blowed()) {
+            return nullptr;
+        }
+        return ball;
+    }
+    return nullptr;
 }
 
 bool BallGingermanMobile::isWallBetween(GridPoint from, GridPoint to) const {
-    return Crawlers::isWallBetween(records(), from, to);
+    const auto* moves = as<PossibleMovesStaticBorder>(field().possibleMoves().get());
+    return moves && moves->isSwapBlocked(from, to);
 }
 
 void BallGingermanMobile::takeAStep() {
@@ -412,18 +435,24 @@ void BallGingermanMobile::finishStep() {
 }
 
 void BallGingermanMobile::idleMove() {
-    const auto cell = Crawlers::walkDown(records(), position());
-    if (!cell) {
-        // Something below stops it, or nothing below can take it: it stays, and the turn goes on.
-        return stay();
+    for (int row = position().y - 1; row >= 0; --row) {
+        const GridPoint cell{position().x, row};
+        if ((field().blockers[cell] && !isGap(cell)) || is<BallGingermanMobile>(field().balls[cell].get())) {
+            return stay();
+        }
+        if (field().cells[cell] && field().cells[cell]->isFree()) {
+            markStepping();
+            const Point corner = FieldConfig::current()->cornerOf(cell);
+            field()
+                .animationClock()
+                .tween(this, swapDuration(), Transitions::EASE_OUT)
+                .moveTo(corner.x, corner.y)
+                .setOnComplete(callback(this, [this, cell] { onArrived(cell); }));
+            return;
+        }
     }
-    markStepping();
-    const Point corner = FieldConfig::current()->cornerOf(*cell);
-    field()
-        .animationClock()
-        .tween(this, swapDuration(), Transitions::EASE_OUT)
-        .moveTo(corner.x, corner.y)
-        .setOnComplete(callback(this, [this, target = *cell] { onArrived(target); }));
+    // Nothing below it can take it, and nothing stops it either: it stays, and the turn goes on.
+    stay();
 }
 
 void BallGingermanMobile::idleTeleportMove(GridPoint exit) {
@@ -462,7 +491,12 @@ bool BallGingermanMobile::isInLastCell() {
         setBlocked(false);
         return false;
     }
-    return Crawlers::isAboveOnlyGaps(records(), position());
+    for (int row = position().y - 1; row >= 0; --row) {
+        if (!isGap({position().x, row})) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void BallGingermanMobile::handleBottom() {

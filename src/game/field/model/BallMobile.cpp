@@ -82,7 +82,7 @@ void BallMobile::construct(int colorId, bool fromChild) {
 
 void BallMobile::destroy() {
     removeBallFromBallsMatrix();
-    context().bus().dispatch(Chip::DESTROYED, this);
+    context().get<FieldRules>().onBallDestroy(this);
     setDestroyed(true);
     if (const auto view = sprite()) {
         keepTexture();
