@@ -41,6 +41,8 @@ LANDSCAPES = [
 # What glass and thick glass may lie over, and what nets may.
 UNDER_GLASS = {"nets", "lianas", "fallingNets", "licorice", "timeBombs", "markedSweets", "crawlers", "lineDestroyers"}
 UNDER_NETS = {"glass", "licorice", "timeBombs", "markedSweets", "lineDestroyers", "treasure"}
+# Goals of what makes more of them come.
+SPAWNING = {"baskets", "timeBombs", "embers", "markedSweets", "crawlers", "lineDestroyers"}
 # Goals that take no second one: the wizard's fight, a score, a jigsaw.
 ALONE = {"boss", "score", "jigsaw"}
 BAND_MOVES = (15, 40)
@@ -175,6 +177,15 @@ def mend_moves(brief, tuned):
                     ", thick glass laid over")[0].rstrip(".") + "."
             elif line.get("alsoAmount", 0) > 2:
                 line["alsoAmount"] = 2
+        elif line["goal"] in SPAWNING:
+            # More of them come as they go, so what the board holds at the start sets little of a level's length:
+            # grown in proportion, a short level would only be crowded with them. A little more of them, and more
+            # in the way.
+            line["amount"] = max(2, round(line["amount"] * math.sqrt(scale)))
+            if scale > 1:
+                line["obstacleAmount"] = round(line.get("obstacleAmount", 8) * 1.3)
+            if "alsoAmount" in line:
+                line["alsoAmount"] = max(2, round(line["alsoAmount"] * math.sqrt(scale)))
         else:
             line["amount"] = max(2, round(line["amount"] * math.sqrt(scale) if scale < 1 else line["amount"] * scale))
             if "alsoAmount" in line:

@@ -3,6 +3,9 @@
 #include "game/board/Chip.h"
 #include "game/board/ChipKinds.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace skyrowan {
 
 namespace {
@@ -69,6 +72,21 @@ std::vector<BoosterStrikes::Strike> BoosterStrikes::line(const Board& board, boo
         }
     }
     return strikes;
+}
+
+std::vector<double> BoosterStrikes::lineWaits(const std::vector<GridPoint>& cells, bool sweepsRows, int size,
+                                              double perCell) {
+    std::vector<double> waits;
+    for (std::size_t index = 0; index < cells.size(); ++index) {
+        const GridPoint cell = cells[index];
+        if (index == 0) {
+            waits.push_back((sweepsRows ? cell.x : size - cell.y - 1) * perCell);
+            continue;
+        }
+        const GridPoint before = cells[index - 1];
+        waits.push_back(std::max(std::abs(cell.x - before.x), std::abs(cell.y - before.y)) * perCell);
+    }
+    return waits;
 }
 
 } // namespace skyrowan

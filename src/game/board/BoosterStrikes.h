@@ -43,6 +43,12 @@ public:
     /// The line booster's row, if it sweeps rows, or column, column by column from the left, each from the top: on
     /// each cell its ball, unless a net stands for the cell, or else a blocker other than a hole's.
     static std::vector<Strike> line(const Board& board, bool sweepsRows, int line);
+    /// The line booster's wait before each of its strikes, on the cells of the chips that it strikes in their order
+    /// on a board of `size` cells a side: before the first, `perCell` for each cell from the row's left end or the
+    /// column's top to it, whichever way the sweep runs; before each other, for each cell from the one struck before,
+    /// empty cells counted.
+    static std::vector<double> lineWaits(const std::vector<GridPoint>& cells, bool sweepsRows, int size,
+                                         double perCell);
 };
 
 } // namespace skyrowan

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "game/records/levelfiles/Grid.h"
 
 #include <optional>
@@ -12,6 +13,8 @@ namespace skyrowan {
 /// and answers from, and that the board's rules read without a view.
 struct Chip {
     static constexpr int DEFAULT_COLOR_ID = -1;
+    /// A ball leaves the board for good: told as it goes, before it counts as destroyed. The data is the chip.
+    static constexpr auto DESTROYED = EventName{"Chip::DESTROYED"};
 
     GridPoint position;
     /// The number within the kind: a drop item's kind, a puzzle piece's index, a licorice's layers.
@@ -26,6 +29,10 @@ struct Chip {
     std::string map;
     /// The type of whatever hit it.
     std::string blower;
+    /// The charges left of a blocker that has them.
+    int charges = 0;
+    /// A movable net lost a charge since the field last came to rest.
+    bool chargeTaken = false;
 
     /// Spawned, and not yet taken over by gravity.
     bool justCreated = false;

@@ -29,6 +29,10 @@ public:
     static constexpr std::size_t SHORTEST = 3;
     /// A match pass has taken its lines: the data's "count" is how many, and "fromSwap" whether a swap made them.
     static constexpr auto MATCHED = EventName{"Lines::MATCHED"};
+    /// A shape of lines has made a special chip in place of one of its chips: the data's "chip" is the new chip (gone
+    /// again if its cell could not take it), "fromSwap" whether a swap's lines made it, and "ball1" and "ball2" the
+    /// chips that the swap moved, if any.
+    static constexpr auto SPECIAL_MADE = EventName{"Lines::SPECIAL_MADE"};
 
     Lines() = delete;
 

@@ -5,7 +5,6 @@
 #include "game/player/contracts/ItemContract.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/exchange/CurrencyExchangeManager.h"
-#include "game/player/levels/OwedWins.h"
 #include "game/server/ServerAPI.h"
 #include "game/server/ServerShop.h"
 #include "game/server/SoftCurrencyManager.h"
@@ -96,20 +95,6 @@ Ref<ItemContract> kindOf(int id, const ShopItem& item) {
     return ItemContract::of(id, 0, item.type, item.relation_lvl);
 }
 
-/// A win bought in a level, guaranteed or a jigsaw's skip, is owed from the purchase on, so that a game that ends
-/// before the level does still delivers it.
-void oweTheWin(const ShopItem& item) {
-    const auto key = context().flags().realmLevelKey();
-    if (!key || !ServerAPI::getIsGameStarted()) {
-        return;
-    }
-    if (const auto* win = as<ItemGuaranteed>(&item); win && item.id == ShopMobile::ITEM_GUARANTEED_WIN) {
-        OwedWins::owe(*key, win->movesToAdd());
-    } else if (item.id == ShopMobile::ITEM_SKIP_JIGSAW) {
-        OwedWins::owe(*key, 0);
-    }
-}
-
 /// The connector's questions to the store about a purchase, answered from the start.
 class ServerAnswer final : public ServerShop {
 public:
@@ -135,10 +120,7 @@ public:
             trade.grantItem(*kindOf(offer->bonusItem()->id, kind ? *kind : *item), offer->bonusItem()->count,
                             Ledger::Match::IdAndRelation);
         }
-        trade.deliver([item](StartGameContract&) {
-            oweTheWin(*item);
-            context().one<ShopMobile>().itemBought(item);
-        });
+        trade.deliver([item](StartGameContract&) { context().one<ShopMobile>().itemBought(item); });
     }
 };
 

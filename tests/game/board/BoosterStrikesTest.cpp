@@ -85,5 +85,24 @@ TEST(BoosterStrikesTest, TheLineBoosterStrikesTheBallsOfItsLineButANetTakesItsCe
               (std::vector<S::Strike>{{{2, 3}, S::BLOCKER}, {{2, 1}, S::BALL}, {{2, 0}, S::BALL}}));
 }
 
+TEST(BoosterStrikesTest, TheLineBoostersWaitsCountCellsFromTheLinesStartAndThenFromStrikeToStrike) {
+    struct Case {
+        const char* what;
+        std::vector<GridPoint> cells;
+        bool sweepsRows;
+        std::vector<double> waits;
+    };
+    const Case cases[] = {
+        {"a row with a gap", {{0, 5}, {1, 5}, {4, 5}}, true, {0, 0.5, 1.5}},
+        {"a column two rows below the top", {{3, 6}, {3, 5}, {3, 1}}, false, {1, 0.5, 2}},
+        // Reversed, the first wait still counts from the left end.
+        {"a row run backwards", {{8, 2}, {6, 2}, {2, 2}}, true, {4, 1, 2}},
+        {"nothing struck", {}, true, {}},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(S::lineWaits(each.cells, each.sweepsRows, 9, 0.5), each.waits) << each.what;
+    }
+}
+
 } // namespace
 } // namespace skyrowan

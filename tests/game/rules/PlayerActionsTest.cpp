@@ -1,7 +1,9 @@
 #include "game/field/PlayedField.h"
+#include "game/field/chips/SpecialsField.h"
 
 #include "game/field/match/GameActionEvent.h"
 #include "game/rules/goals/GameActionsController.h"
+#include "game/session/GameLogData.h"
 
 namespace skyrowan {
 namespace {
@@ -90,6 +92,47 @@ TEST_F(PlayerActionsTest, ReportsWithoutTheirObjectsOrWithoutLinesAreNotTold) {
     GameActionsController::matchCombination(-1, false);
     GameActionsController::moveComplete();
     EXPECT_THAT(actions, ElementsAre("MOVE_END 0 0"));
+}
+
+/// A field with the game's own animations, which a special chip's blast waits for.
+class PlayLogTest : public SpecialsField {};
+
+TEST_F(PlayLogTest, CountsTheSpecialChipsThatGoThoseThatASwapsLineTakesAndThoseThatASwapMakes) {
+    const GameLogData& log = context().one<GameLogData>();
+    // A striped chip of colour 1 above the gap of the bottom row's line.
+    const Rows rows = {"3 4 5 6", "2 3 h1 2", "1 1 2 3"};
+
+    start(rows);
+    const int goneBefore = log.aUB;
+    const int usedBefore = log.uB;
+    ball(2, 1)->blow();
+    ASSERT_TRUE(awaitTurn());
+    EXPECT_EQ(log.aUB - goneBefore, 1);
+    EXPECT_EQ(log.uB - usedBefore, 0);
+    leave();
+
+    start(rows);
+    const int goneBeforeSwap = log.aUB;
+    const int usedBeforeSwap = log.uB;
+    swap({2, 0}, {2, 1});
+    ASSERT_TRUE(awaitTurn());
+    // Taken by the swap's line, it counts as used and not as gone unused.
+    EXPECT_EQ(log.aUB - goneBeforeSwap, 0);
+    EXPECT_EQ(log.uB - usedBeforeSwap, 1);
+    leave();
+
+    // A swap that makes a row of four makes a striped chip, which counts as made by a swap.
+    start({"3 4 5 6", "2 3 1 2", "1 1 2 1"});
+    const int madeBefore = log.cB;
+    std::vector<bool> toldMade;
+    Scope scope;
+    scope.listen(context().bus(), GameActionEvent::CREATE_COMBO,
+                 callback([&](const Value& data) { toldMade.push_back(data["fromSwap"].toBool()); }));
+    swap({2, 0}, {2, 1});
+    ASSERT_TRUE(awaitTurn());
+    EXPECT_TRUE(ChipTypes::isBallBlowLine(ball(2, 0)->type())) << ball(2, 0)->type();
+    EXPECT_EQ(log.cB - madeBefore, 1);
+    EXPECT_THAT(toldMade, ElementsAre(true));
 }
 
 } // namespace

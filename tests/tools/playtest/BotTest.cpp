@@ -228,6 +228,14 @@ TEST(BotTest, TheRandomHandTakesUpAJigsawPieceThatShowsOnlyBesideAButton) {
     EXPECT_THAT(printed, Not(HasSubstr("stall")));
 }
 
+TEST(BotTest, TheGoalHandShakesLooseAJigsawPieceThatGoesBackWheneverItIsLaid) {
+    // On this seed a piece of level 54's jigsaw, dragged to its place, went back to the tray each time, between two
+    // places there in turn, and the goal hand dragged it for ever.
+    const std::string printed = play({"levels", "--levels", "54", "--seed", "1003"});
+    EXPECT_THAT(printed, HasSubstr("outcome won"));
+    EXPECT_THAT(printed, Not(HasSubstr("stall")));
+}
+
 TEST(BotTest, CountsTheStarsOfAnEpisodesLastLevelAgainstItsOwnThresholds) {
     // Winning level 6 opens the next episode and moves the game on to level 7, whose thresholds are far lower. This
     // play scores between the second and the third threshold of level 6, and above every threshold of level 7.

@@ -221,6 +221,35 @@ TEST(CampaignRulesTest, TheRisesRunFromTheFirstEpisodePastTheFirstSkyToTheLastFi
     EXPECT_DOUBLE_EQ(*CampaignRules::rateTargetOf(44, 13, 45), 0.55);
 }
 
+TEST(CampaignRulesTest, AnEpisodesMeanIsJudgedOnlyWithTheRatesOfAllItsLevels) {
+    // Two glass levels of an island past the first sky, the campaign's last, whose mean should come near 55%: a hard
+    // level and a breather. The hard one measured alone, as a tune of that one line measures it, is no mean.
+    const auto glassOf = [](int id) {
+        auto cells = row(0, SIZE, "b0,d");
+        cells[{id % SIZE, 4}] = "k";
+        return LevelTraits::of(levelOf(id, 13, R"({"T": 2, "m": 20, "g": 9})", cells));
+    };
+    const std::vector<LevelTraits> island{glassOf(121), glassOf(122)};
+    const auto judged = [&](const std::map<int, CampaignRules::Rates>& rates) {
+        return CampaignRules::judge(island, rates).back();
+    };
+    const CampaignRules::Episode alone = judged({{122, {0.3, 0.05}}});
+    EXPECT_EQ(alone.goalRate, std::nullopt);
+    EXPECT_THAT(missesOf(alone), testing::Not(HasSubstr("long rise")));
+
+    struct Case {
+        double breather;
+        bool misses;
+    };
+    for (const Case& with : {Case{0.8, false}, Case{1.0, true}}) {
+        const CampaignRules::Episode both = judged({{121, {with.breather, 0.2}}, {122, {0.3, 0.05}}});
+        ASSERT_TRUE(both.goalRate.has_value());
+        EXPECT_DOUBLE_EQ(*both.goalRate, (with.breather + 0.3) / 2);
+        EXPECT_EQ(missesOf(both).find("lies off the long rise's 55%") != std::string::npos, with.misses)
+            << missesOf(both);
+    }
+}
+
 TEST(CampaignRulesTest, EveryShippedTutorialHintPastTheFirstSkyDarkensAllButCellsThatHoldWhatItShows) {
     // A deep island's board made again moves what a mechanic's first level holds: its hint must move with it, or it
     // lights plain chips and hides what it is about.

@@ -13,6 +13,7 @@
 #include "playtest/bots/TutorialGuide.h"
 #include "playtest/driver/Driver.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -25,6 +26,8 @@ constexpr std::array<Point, 5> HOLDS{Point{0.5, 0.5}, Point{0.3, 0.3}, Point{0.7
                                      Point{0.7, 0.7}};
 /// Steps each way of the grid over a piece that the finger tries where no hold reaches it.
 constexpr int PROBES = 8;
+/// Drags of one piece to its place, with no pieces joined or laid meanwhile, after which it is passed over.
+constexpr int MOST_TRIES_A_PIECE = 3;
 
 bool isWithin(const DisplayObject* object, const DisplayObject* ancestor) {
     for (; object; object = object->parent()) {
@@ -81,7 +84,26 @@ bool JigsawHands::dragPiece() {
         return false;
     }
     const Ref<JPField> field = screen()->field();
-    for (const auto& group : std::vector<Ref<JPPiecesGroup>>(field->groups())) {
+    // A piece that keeps going back to where it came from, however often it is dragged to its place, is passed over
+    // while another can be reached; once none can, it is dropped anywhere, as a player shakes a piece loose. Tries are
+    // counted again once a drag has joined or laid pieces.
+    const std::pair<std::size_t, std::size_t> groups{
+        field->groups().size(),
+        std::ranges::count_if(field->groups(), [](const auto& group) { return group->isLocked(); })};
+    if (groups != _groups) {
+        _groups = groups;
+        _tries.clear();
+    }
+    for (const bool isShaken : {false, true}) {
+        if (const auto dragged = dragOne(*field, isShaken)) {
+            return *dragged;
+        }
+    }
+    return false;
+}
+
+std::optional<bool> JigsawHands::dragOne(const JPField& field, bool isShaken) {
+    for (const auto& group : std::vector<Ref<JPPiecesGroup>>(field.groups())) {
         if (group->isLocked()) {
             continue;
         }
@@ -94,19 +116,28 @@ bool JigsawHands::dragPiece() {
             if (!from) {
                 continue;
             }
+            const bool isStuck = _tries[view] >= MOST_TRIES_A_PIECE;
+            if (isStuck != isShaken) {
+                continue;
+            }
             const Point delta = piece->deltaToTargetBoardPosition();
             const Point local = view->parent()->globalToLocal(*from);
             Point to = view->parent()->localToGlobal({local.x + delta.x, local.y + delta.y});
-            if (_isRandom && std::uniform_int_distribution(0, 2)(_random) == 0) {
+            if (isShaken || (_isRandom && std::uniform_int_distribution(0, 2)(_random) == 0)) {
                 to = {std::uniform_real_distribution(0.0, static_cast<double>(DisplayManager::stageWidth()))(_random),
                       std::uniform_real_distribution(0.0, static_cast<double>(DisplayManager::stageHeight()))(_random)};
+            }
+            if (isShaken) {
+                _tries.clear();
+            } else {
+                ++_tries[view];
             }
             _game.drag(*from, to, DRAG_SECONDS);
             ++_drags;
             return true;
         }
     }
-    return false;
+    return std::nullopt;
 }
 
 } // namespace skyrowan

@@ -3,13 +3,16 @@
 #include "engine/core/Geometry.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <random>
+#include <utility>
 
 namespace skyrowan {
 
 class Driver;
 class JigsawStateView;
+class JPField;
 class JPPieceView;
 
 /// Puts the running jigsaw together by touches, as a player would: one loose piece at a time, pressed where the
@@ -30,10 +33,17 @@ public:
     int drags() const { return _drags; }
 
 private:
+    /// Drags one piece that is stuck or one that is not; none when no such piece could be reached.
+    std::optional<bool> dragOne(const JPField& field, bool isShaken);
+
     Driver& _game;
     std::mt19937 _random;
     bool _isRandom = false;
     int _drags = 0;
+    /// The groups of pieces and the locked ones among them at the last drag, and the drags of each piece since they
+    /// last changed.
+    std::pair<std::size_t, std::size_t> _groups;
+    std::map<const JPPieceView*, int> _tries;
 };
 
 } // namespace skyrowan

@@ -542,7 +542,9 @@ std::vector<CampaignRules::Episode> CampaignRules::judge(const std::vector<Level
         episode.movesBandShare = shareOf(inBand, moved);
         episode.movesInBand = inBand;
         episode.movedLevels = moved;
-        if (measured > 0) {
+        // A mean of some of the episode's levels is no episode's mean: a tune of a few lines, say, is judged by it
+        // only with the rates of the others.
+        if (measured == episode.levels) {
             episode.goalRate = goalSum / measured;
             episode.randomRate = randomSum / measured;
         }

@@ -193,6 +193,10 @@ void TuneVerb::describe(Arguments& arguments) {
     arguments.add("--levels", _levels, "The level file to write");
     arguments.add("--easy", _easy, "The file of the easy variants to write");
     arguments.add("--measures", _measures, "Where the measurements go, for the report");
+    arguments.add("--episode-measures", _episodeMeasures,
+                  "The episode's measures as they ship, whose rates of the levels that the brief leaves as they are "
+                  "judge the episode's mean with the tuned levels' (without it, a brief of some of an episode's "
+                  "levels is not judged by the episode's mean)");
     arguments.add("--plays", _plays, "Of each board by each bot");
     arguments.add("--jobs", _jobs, "Plays at once");
     arguments.addFlag("--outside-campaign", _outsideCampaign,
@@ -291,7 +295,7 @@ void TuneVerb::run(const DriverOptions& options, Report& report) {
         report.result(line);
     }
     // Every level's line is told first, so that a refused island shows what each of its levels measured.
-    refuseWhatTheCampaignRefuses(brief, tuned, results, options, report, _outsideCampaign);
+    refuseWhatTheCampaignRefuses(brief, tuned, results, _episodeMeasures, options, report, _outsideCampaign);
     writeFiles(brief, entries, easyEntries);
     if (!_measures.empty()) {
         const Value all = Value::map({{"episode", brief.episode},
@@ -364,9 +368,21 @@ std::vector<TuneVerb::Choice> TuneVerb::chooseBoards(const Brief& brief, const V
 
 void TuneVerb::refuseWhatTheCampaignRefuses(const Brief& brief, const ValueList& tuned,
                                             const std::vector<std::vector<ValueList>>& results,
-                                            const DriverOptions& options, Report& report, bool isOutsideCampaign) {
+                                            const std::string& episodeMeasures, const DriverOptions& options,
+                                            Report& report, bool isOutsideCampaign) {
     const CampaignAround around = CampaignAround::of(brief, std::ssize(brief.levels), options.host);
     std::map<int, CampaignRules::Rates> rates;
+    if (!episodeMeasures.empty()) {
+        std::set<int> besides;
+        for (const LevelTraits& level : around.besides) {
+            besides.insert(level.id);
+        }
+        for (const Value& line : readJson(episodeMeasures)["levels"].items()) {
+            if (besides.contains(line["level"].toInt())) {
+                rates[line["level"].toInt()] = {.goal = line["goal"].toNumber(), .random = line["random"].toNumber()};
+            }
+        }
+    }
     for (std::size_t index = 0; index < tuned.size(); ++index) {
         rates[tuned[index]["id"].toInt()] = {.goal = PlayRates::winRate(results[index][0]),
                                              .random = PlayRates::winRate(results[index][2])};

@@ -46,10 +46,13 @@ public:
     static void refuseNeverWon(const Brief& brief, const std::vector<int>& slots, const std::string& why);
 
     /// Tells and refuses what the campaign's rules refuse of the tuned levels, judged in their episode as it would ship
-    /// among the shipped levels, with the rates that their plays measured. Outside the campaign it only tells.
+    /// among the shipped levels, with the rates that their plays measured and, of the episode's levels that the brief
+    /// leaves as they ship, the rates of the episode's measures file where one is named. Outside the campaign it only
+    /// tells.
     static void refuseWhatTheCampaignRefuses(const Brief& brief, const ValueList& tuned,
                                              const std::vector<std::vector<ValueList>>& results,
-                                             const DriverOptions& options, Report& report, bool isOutsideCampaign);
+                                             const std::string& episodeMeasures, const DriverOptions& options,
+                                             Report& report, bool isOutsideCampaign);
 
 private:
     /// The board kept for a level of the brief, the moves that it gets and the goal bot's rate that they predict.
@@ -71,6 +74,7 @@ private:
     std::string _levels;
     std::string _easy;
     std::string _measures;
+    std::string _episodeMeasures;
     int _plays = 20;
     int _jobs = 3;
     bool _outsideCampaign = false;

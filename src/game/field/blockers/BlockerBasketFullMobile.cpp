@@ -126,7 +126,7 @@ Ref<Texture> BlockerBasketFullMobile::texture() const {
 }
 
 void BlockerBasketFullMobile::onBallBlow(BallMobile* ball) {
-    if (_basketId == FULL || !ball || !ball->position().isNeighbourOf(position()) || !ball->inLine()) {
+    if (!isHitBy(ball)) {
         return;
     }
     blow();

@@ -84,12 +84,6 @@ void BlockerCreamMobile::createIdleAnimation(const Value&) {
     }
 }
 
-void BlockerCreamMobile::onBallBlow(BallMobile* ball) {
-    if (ball && ball->position().isNeighbourOf(position()) && ball->colorId() == colorId() && ball->inLine()) {
-        blow();
-    }
-}
-
 void BlockerCreamMobile::blow() {
     if (blowed()) {
         return;
@@ -150,12 +144,6 @@ void BlockerTarget::initAssets(int) {
     setColorId(DEFAULT_COLOR_ID);
     showSprite(ImageManagerMobile::createImage("blockerTarget"), TARGET_MARGIN);
     setTaskAvailable();
-}
-
-void BlockerTarget::onBallBlow(BallMobile* ball) {
-    if (isHitByNeighbour(ball)) {
-        blow();
-    }
 }
 
 void BlockerTarget::playSoundDie() {

@@ -26,7 +26,6 @@ protected:
     virtual void setIdleState();
     virtual void playSoundDie();
     virtual void blowAfterAnimation();
-    void onBallBlow(BallMobile* ball) override;
     virtual void disposeAnimation();
     /// The bone view named after the animation type, in the state of the skin; none without its entry.
     void initAnimation(int skinIndex);
@@ -44,7 +43,6 @@ protected:
     void initAssets(int data) override;
     void animateRemove() override;
     void playSoundDie() override;
-    void onBallBlow(BallMobile* ball) override;
 };
 
 /// A mould: nothing hits it, but it takes in a ball of its colour that rests on it and becomes a striped chip.

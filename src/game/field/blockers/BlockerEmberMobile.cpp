@@ -296,12 +296,6 @@ void BlockerEmberMobile::onMoveAndDestroyEnd() {
     FieldMatchChecker::checkThreeInLineMobile(false, true);
 }
 
-void BlockerEmberMobile::onBallBlow(BallMobile* ball) {
-    if (ball && ball->position().isNeighbourOf(position()) && ball->inLine()) {
-        blow();
-    }
-}
-
 void BlockerEmberMobile::blow() {
     if (isFlying() || _isBlowing || !checkBlow()) {
         return;

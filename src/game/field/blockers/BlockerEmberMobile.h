@@ -52,7 +52,6 @@ protected:
     static void initializeKind(int strength);
     /// A new ember of the kind of that many layers.
     static Ref<BlockerEmberMobile> makeKind(int strength);
-    void onBallBlow(BallMobile* ball) override;
     void animateRemove() override {}
 
     /// The kind's picture, fitted into the cell.

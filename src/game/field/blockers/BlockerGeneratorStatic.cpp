@@ -68,16 +68,16 @@ void BlockerGeneratorStatic::construct(bool fromChild, int data, Kind kind) {
     }
     _maxCharges = toInt32(setting("maxCharges"));
     _generatedCount = toInt32(setting("generatedCount"));
-    _charges = _maxCharges;
+    record().charges = _maxCharges;
     showSprite(ImageManagerMobile::createImage(fmt::format("blockerGeneratorStatic{}_", colorId())));
     const std::string viewName(look.viewName);
     if (ChipAnimation::isConfigExists(viewName)) {
         _animation = make<ChipAnimation>(viewName);
-        _animation->initialize(this, _charges, callback(this, [this](DisplayObject*) {
+        _animation->initialize(this, charges(), callback(this, [this](DisplayObject*) {
                                    if (const auto& view = _animation->animation()) {
                                        view->setSkin(fmt::format("type{}", colorId()));
                                    }
-                                   _animation->setAnimIndex(_charges);
+                                   _animation->setAnimIndex(charges());
                                }));
         _animation->setVisible(true);
     }
@@ -108,30 +108,22 @@ void BlockerGeneratorStatic::removeListeners() {
 }
 
 void BlockerGeneratorStatic::resetMemory() {
-    _chargedCombinations.clear();
-    _isChargedByBooster = false;
-    _isChargedByBomb = false;
+    _memory = {};
 }
 
 void BlockerGeneratorStatic::onBallBlow(BallMobile* ball) {
-    if (!ball || !ball->position().isNeighbourOf(position()) || !cfg()) {
+    if (!ball || !cfg()) {
         return;
     }
-    if (ball->inLine() && std::ranges::count(_chargedCombinations, ball->headCombinationID()) == 0) {
-        _chargedCombinations.push_back(ball->headCombinationID());
-        takeCharge();
-    }
-    if (ball->blower() == ChipTypes::BOMB && !_isChargedByBomb) {
-        _isChargedByBomb = true;
+    for (int charges = Blockers::generatorChargesOf(_memory, record(), ball->record()); charges > 0; --charges) {
         takeCharge();
     }
 }
 
 void BlockerGeneratorStatic::blow() {
-    if (_isChargedByBooster || !cfg()) {
+    if (!cfg() || !Blockers::chargesGenerator(_memory)) {
         return;
     }
-    _isChargedByBooster = true;
     takeCharge();
     if (blower() == ChipTypes::BOOSTER_BLOWER) {
         startGeneration();
@@ -141,17 +133,17 @@ void BlockerGeneratorStatic::blow() {
 
 void BlockerGeneratorStatic::takeCharge() {
     SoundManager::playSound("sound_blocker_generator_static_blowout");
-    --_charges;
-    if (_charges > 0 && _animation && _animation->isViewReady()) {
+    const int left = Blockers::takeCharge(record())->left;
+    if (left > 0 && _animation && _animation->isViewReady()) {
         if (!_animation->isBlowAnimationPlaying()) {
             _animation->doBlowAction();
         }
-        _animation->setAnimIndex(_charges);
+        _animation->setAnimIndex(left);
     }
 }
 
 void BlockerGeneratorStatic::startGeneration() {
-    if (!context().level().field || _charges > 0) {
+    if (!context().level().field || !isCharged()) {
         return;
     }
     if (_animation && _animation->isViewReady()) {
@@ -160,7 +152,7 @@ void BlockerGeneratorStatic::startGeneration() {
         }
         _animation->setAnimIndex(_maxCharges + 1);
     }
-    _charges = _maxCharges;
+    record().charges = _maxCharges;
     bus().dispatch(BlockerGeneratorStaticEvent::ADD_ANIMATED_COUNT);
     context().level().field->animationClock().delayCall(callback(this, &BlockerGeneratorStatic::generateBalls),
                                                         setting("delayGeneration"));

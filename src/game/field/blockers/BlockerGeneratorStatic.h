@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "game/board/Blockers.h"
 #include "game/field/blockers/BlockerMobile.h"
 
 #include <string>
@@ -43,9 +44,9 @@ public:
     void blow() override;
     void destroy() override;
 
-    bool isCharged() const override { return _charges <= 0; }
+    bool isCharged() const override { return charges() <= 0; }
     void startGeneration() override;
-    int charges() const override { return _charges; }
+    int charges() const override { return record().charges; }
     Kind kind() const { return _kind; }
 
 protected:
@@ -70,12 +71,9 @@ private:
     Kind _kind = COLOR;
     int _maxCharges = 0;
     int _generatedCount = 0;
-    int _charges = 0;
     int _replaceCount = 0;
     Ref<ChipAnimation> _animation;
-    std::vector<std::string> _chargedCombinations;
-    bool _isChargedByBooster = false;
-    bool _isChargedByBomb = false;
+    Blockers::GeneratorMemory _memory;
 };
 
 } // namespace skyrowan

@@ -2,6 +2,7 @@
 
 #include "engine/display/Image.h"
 #include "foundation/config/Config.h"
+#include "game/board/Blockers.h"
 #include "game/field/chips/view/ChipAnimation.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/ChipTypes.h"
@@ -23,6 +24,7 @@ constexpr auto CLASS_ENTRY = "BlockerLockedPet";
 
 void BlockerLockedPet::construct(bool fromChild, int data) {
     BlockerMobile::construct(fromChild, data);
+    record().charges = Blockers::PET_HITS;
     setColorId(data);
     setType(ChipTypes::LOCKED_PETS);
     setTypeId("tlp");
@@ -45,7 +47,7 @@ void BlockerLockedPet::initAnimation() {
         return;
     }
     _animation = make<ChipLockedPetAnimation>(name);
-    _animation->initialize(this, _charges);
+    _animation->initialize(this, hitsLeft());
     _animation->setVisible(true);
 }
 
@@ -53,16 +55,10 @@ Ref<Texture> BlockerLockedPet::texture() const {
     return ImageManagerMobile::getTexture(fmt::format("blockerLockedPet{}", colorId()));
 }
 
-void BlockerLockedPet::onBallBlow(BallMobile* ball) {
-    if (isHitByNeighbour(ball)) {
-        blow();
-    }
-}
-
 void BlockerLockedPet::blow() {
-    if (_charges >= 1 && !blowed()) {
+    if (hitsLeft() >= 1 && !blowed()) {
         setBlowed(true);
-        if (_charges > 1) {
+        if (hitsLeft() > 1) {
             playSoundPartDestroy();
         } else {
             playSoundDestroy();
@@ -81,11 +77,11 @@ void BlockerLockedPet::blow() {
 
 void BlockerLockedPet::blowAfterAnimation() {
     setBlowed(false);
-    if (_charges > 1) {
+    if (hitsLeft() > 1) {
         if (!removed()) {
-            --_charges;
+            Blockers::takeCharge(record());
             if (_animation) {
-                _animation->setAnimIndex(_charges);
+                _animation->setAnimIndex(hitsLeft());
             }
         }
         announce(GameEvents::BLOCKER_BLOWED);

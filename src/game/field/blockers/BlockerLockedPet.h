@@ -9,8 +9,6 @@ class ChipLockedPetAnimation;
 /// A caged pet that takes three hits; the third frees it, and it flies to the goals.
 class BlockerLockedPet : public BlockerMobile {
 public:
-    static constexpr int HITS = 3;
-
     /// Data: the look, 1 to 5.
     void construct(bool fromChild = false, int data = 0);
     void blow() override;
@@ -18,12 +16,11 @@ public:
     Ref<DisplayObject> compositeView() override;
     void destroy() override;
     /// The hits still needed.
-    int hitsLeft() const { return _charges; }
+    int hitsLeft() const { return record().charges; }
 
 protected:
     void setTaskAvailable() override { setTask(); }
     void taskBlockerBlow() override;
-    void onBallBlow(BallMobile* ball) override;
 
 private:
     /// A goal of the level's destroy goals; the boss's are not asked.
@@ -35,7 +32,6 @@ private:
     void playSoundPartDestroy();
     void playSoundDestroy();
 
-    int _charges = HITS;
     Ref<ChipLockedPetAnimation> _animation;
 };
 

@@ -1,6 +1,7 @@
 #include "game/field/blockers/BlockerMobile.h"
 
 #include "engine/display/Image.h"
+#include "game/board/Blockers.h"
 #include "game/board/TurnState.h"
 #include "game/field/effects/GameChipBlowAnimationManager.h"
 #include "game/field/match/CreateManager.h"
@@ -98,13 +99,13 @@ void BlockerMobile::setTaskAvailable() {
 }
 
 void BlockerMobile::onBallBlow(BallMobile* ball) {
-    if (ball && ball->position() == position()) {
+    if (isHitBy(ball)) {
         blow();
     }
 }
 
-bool BlockerMobile::isHitByNeighbour(const BallMobile* ball) const {
-    return ball && ball->position().isNeighbourOf(position()) && (ball->inLine() || ball->blower() == ChipTypes::BOMB);
+bool BlockerMobile::isHitBy(const BallMobile* ball) const {
+    return ball && Blockers::isHitBy(record(), ball->record());
 }
 
 bool BlockerMobile::checkBlow() const {

@@ -43,11 +43,11 @@ protected:
     /// It is the blocker of its cell.
     virtual bool checkBlow() const;
     virtual void taskBlockerBlow();
-    /// The kind's damage rule; here, a ball that was blown in its own cell hits it.
+    /// A blown ball hits it by its kind's rule on the board.
     virtual void onBallBlow(BallMobile* ball);
 
-    /// The rule of wrappers and their like: a neighbour that was matched, or struck by a colour bomb.
-    bool isHitByNeighbour(const BallMobile* ball) const;
+    /// The blown ball hits it by its kind's rule.
+    bool isHitBy(const BallMobile* ball) const;
     /// Sends the event with {"type": its type}.
     void announce(EventName name) const;
     /// The kind's blow animation at its middle, after its blow delay.

@@ -171,7 +171,7 @@ void BlockerMovableMarker::onFallsEnded() {
 
 void BlockerMovableMarker::onBallBlow(BallMobile* ball) {
     if (!_targetBlocker) {
-        BlockerTarget::onBallBlow(ball);
+        BlockerMobile::onBallBlow(ball);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/field/blockers/BlockerNetMobile.h"
 
 #include "engine/display/Image.h"
+#include "game/board/Blockers.h"
 #include "game/field/effects/GameChipBlowAnimationManager.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/ChipTypes.h"
@@ -15,7 +16,6 @@ namespace skyrowan {
 namespace {
 
 constexpr double NET_MARGIN = 1;
-constexpr double SECONDS_TO_BLOW = 0.2;
 
 constexpr struct {
     std::string_view type;
@@ -57,7 +57,7 @@ void BlockerNetMobile::blow() {
 }
 
 void BlockerNetMobile::removeView(Callback<> onComplete) {
-    context().level().field->animationClock().delayCall(onComplete, SECONDS_TO_BLOW);
+    context().level().field->animationClock().delayCall(onComplete, Blockers::NET_BLOW_SECONDS);
 }
 
 void BlockerNetMobile::animateRemove() {

@@ -1,6 +1,7 @@
 #include "game/field/blockers/BlockerNetMovable.h"
 
 #include "engine/display/FrameClip.h"
+#include "game/board/Blockers.h"
 #include "game/field/effects/GameChipBlowAnimationManager.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
@@ -68,12 +69,8 @@ void BlockerNetMovable::follow() {
     field.blockers.set(cell, this);
 }
 
-void BlockerNetMovable::blow() {
-    if (_blowed || blowed() || !checkBlow()) {
-        return;
-    }
-    _blowed = true;
-    BlockerWrapperMobile::blow();
+void BlockerNetMovable::clearGuard() {
+    Blockers::allowCharge(record());
 }
 
 void BlockerNetMovable::animateRemove() {

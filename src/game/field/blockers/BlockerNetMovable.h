@@ -8,24 +8,20 @@ namespace skyrowan {
 class BlockerNetMovable : public BlockerWrapperMobile {
 public:
     void construct(bool fromChild = false, int data = 0);
-    void blow() override;
     void destroy() override;
     Ref<DisplayObject> compositeView() override { return nullptr; }
 
 protected:
     const Look& look() const override;
     void initAssets(int charges) override;
-    void onBallBlow(BallMobile*) override {}
     void animateRemove() override;
 
 private:
     void onGameStarted();
     void follow();
-    void clearGuard() { _blowed = false; }
+    void clearGuard();
 
     Ref<BallMobile> _targetBall;
-    /// Set by a hit, and cleared when the field settles: one charge a cycle.
-    bool _blowed = false;
 };
 
 } // namespace skyrowan

@@ -101,12 +101,6 @@ void BlockerRespawnMobile::respawnOneBlock() {
     _movesDecrased = false;
 }
 
-void BlockerRespawnMobile::onBallBlow(BallMobile* ball) {
-    if (isHitByNeighbour(ball)) {
-        blow();
-    }
-}
-
 void BlockerRespawnMobile::blow() {
     // A late hit on a spreader that is gone would count it twice.
     if (removed() || blowed() || !checkBlow()) {

@@ -31,7 +31,6 @@ public:
     void playCreationAnimation();
 
 protected:
-    void onBallBlow(BallMobile* ball) override;
     void animateRemove() override;
 
 private:

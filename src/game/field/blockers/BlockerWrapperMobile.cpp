@@ -2,6 +2,7 @@
 
 #include "engine/display/FrameClip.h"
 #include "engine/display/Image.h"
+#include "game/board/Blockers.h"
 #include "game/field/effects/GameChipBlowAnimationManager.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/ChipTypes.h"
@@ -64,7 +65,7 @@ void BlockerWrapperMobile::initAssets(int charges) {
     setTypeId(kind.typeId);
     setAnimationType(kind.animationType);
     _animation = framesOf(kind.framePrefix, kind.maxCharges);
-    _charges = charges;
+    record().charges = charges;
     showFrameOfCharges();
     showSprite(_animation, 0);
     setTaskAvailable();
@@ -90,13 +91,7 @@ Ref<Texture> BlockerWrapperMobile::texture() const {
 }
 
 void BlockerWrapperMobile::showFrameOfCharges() {
-    _animation->setCurrentFrame(std::clamp(_charges - 1, 0, _animation->numFrames() - 1));
-}
-
-void BlockerWrapperMobile::onBallBlow(BallMobile* ball) {
-    if (isHitByNeighbour(ball)) {
-        blow();
-    }
+    _animation->setCurrentFrame(std::clamp(charges() - 1, 0, _animation->numFrames() - 1));
 }
 
 void BlockerWrapperMobile::blow() {
@@ -104,22 +99,21 @@ void BlockerWrapperMobile::blow() {
     if (blowed() || !checkBlow()) {
         return;
     }
-    _chargesHit = _charges;
-    playSoundDie();
-    animateRemove();
-    loseCharge();
-    setBlower("");
-}
-
-void BlockerWrapperMobile::loseCharge() {
-    --_charges;
-    if (_charges > 0) {
-        reportLostCharge();
-        showBlowFrame();
+    const auto charge = Blockers::takeCharge(record());
+    if (!charge) {
         return;
     }
-    ScoresManager::addScores(ChipTypes::WRAPPER);
-    BlockerMobile::blow();
+    _chargesHit = charge->before;
+    playSoundDie();
+    animateRemove();
+    if (charge->last()) {
+        ScoresManager::addScores(ChipTypes::WRAPPER);
+        BlockerMobile::blow();
+    } else {
+        reportLostCharge();
+        showBlowFrame();
+    }
+    setBlower("");
 }
 
 void BlockerWrapperMobile::reportLostCharge() {
@@ -181,7 +175,7 @@ const BlockerWrapperMobile::Look& BlockerWrapperClone::look() const {
 void BlockerWrapperClone::playSoundDie() {
     static constexpr const char* BY_CHARGES[] = {"sound_blocker_static_layer1", "sound_blocker_static_layer2",
                                                  "sound_blocker_static_layer3"};
-    SoundManager::playSound(BY_CHARGES[std::clamp(_charges, 1, 3) - 1]);
+    SoundManager::playSound(BY_CHARGES[std::clamp(_chargesHit, 1, 3) - 1]);
 }
 
 void BlockerWrapperClone::animateRemove() {

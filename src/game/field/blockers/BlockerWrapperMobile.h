@@ -32,7 +32,7 @@ public:
     void construct(bool fromChild = false, int data = 0, bool isParent = true);
     void blow() override;
     void destroy() override;
-    int charges() const override { return _charges; }
+    int charges() const override { return record().charges; }
     /// A picture of its first frame.
     Ref<Texture> texture() const override;
     Ref<DisplayObject> compositeView() override;
@@ -46,18 +46,14 @@ protected:
     void animateRemove() override;
     /// Shows the frame of the charges left, once a hit has been taken.
     virtual void showBlowFrame();
-    void onBallBlow(BallMobile* ball) override;
     virtual void playSoundDie();
     void playSoundFly();
     void showFrameOfCharges();
-    /// Takes one charge, and runs the base blow for the last.
-    void loseCharge();
     /// Sends the events of a charge that leaves it standing.
     void reportLostCharge();
 
     Ref<FrameClip> _animation;
-    int _charges = 0;
-    /// Before the hit that is being shown.
+    /// The charges before the hit that is being shown.
     int _chargesHit = 0;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "engine/display/Image.h"
 #include "engine/time/Chance.h"
+#include "game/board/Blockers.h"
 #include "game/field/effects/GameChipBlowAnimationManager.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
@@ -49,7 +50,7 @@ void sendType(EventName name, std::string_view type) {
 
 void GlassMobile::construct(int layers, Sort sort) {
     GameChip::construct();
-    _layers = layers;
+    record().charges = layers;
     _sort = sort;
     const auto& look = LOOKS[layers - 1];
     const bool isPlain = sort == Sort::Plain;
@@ -78,7 +79,7 @@ Point GlassMobile::centerPosition() const {
 }
 
 void GlassMobile::onBallBlow(BallMobile* ball) {
-    if (ball && ball->position() == position() && ChipTypes::isColorValid(ball->colorId()) && !isLicorice(ball)) {
+    if (ball && Blockers::isHitBy(record(), ball->record())) {
         blow();
     }
 }
@@ -117,13 +118,13 @@ void GlassMobile::animateRemove() {
         GameChipBlowAnimationProperties request;
         request.animName = animationType();
         request.position = centerPosition();
-        request.skinTypeId = _layers;
+        request.skinTypeId = typeGlass();
         GameChipBlowAnimationManager::createBlowAnimation(request);
     }
 }
 
 void GlassMobile::changeGlass() {
-    if (_sort == Sort::Special && _layers > 1) {
+    if (_sort == Sort::Special && typeGlass() > 1) {
         const double delay = ShowChance::between(0, LONGEST_BREAK_DELAY);
         context().level().field->animationClock().delayCall(callback(this, &GlassMobile::animateRemove), delay);
     }
@@ -135,7 +136,7 @@ void GlassMobile::changeGlass() {
 }
 
 Ref<GlassMobile> GlassMobile::lowerGlass() const {
-    return _layers > 1 ? make<GlassMobile>(_layers - 1, _sort) : nullptr;
+    return typeGlass() > 1 ? make<GlassMobile>(typeGlass() - 1, _sort) : nullptr;
 }
 
 void GlassMobile::destroy() {

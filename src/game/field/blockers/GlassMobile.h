@@ -23,14 +23,14 @@ public:
     Point centerPosition() const override;
 
     /// The number of layers.
-    int typeGlass() const { return _layers; }
+    int typeGlass() const { return record().charges; }
 
 protected:
     void setTaskAvailable() override;
     void animateRemove() override;
 
 private:
-    bool isLastSpecialLayer() const { return _sort == Sort::Special && _layers == 1; }
+    bool isLastSpecialLayer() const { return _sort == Sort::Special && typeGlass() == 1; }
     void onBallBlow(BallMobile* ball);
     void reportToGoals();
     void changeGlass();
@@ -39,7 +39,6 @@ private:
     /// Every break but the program's first scores double.
     static inline bool _glassWasBroken = false;
 
-    int _layers = 1;
     Sort _sort = Sort::Plain;
 };
 

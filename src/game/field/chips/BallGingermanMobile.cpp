@@ -5,6 +5,7 @@
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
 #include "game/animation/bones/IBoneAnimation.h"
+#include "game/board/Crawlers.h"
 #include "game/board/TurnState.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/chips/view/BallGingermanAnimation.h"
@@ -19,6 +20,7 @@
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/CreationCellMobile.h"
 #include "game/field/model/FieldConfig.h"
+#include "game/field/model/FieldRecords.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
@@ -66,18 +68,18 @@ FieldMobile& field() {
     return *context().level().field;
 }
 
-bool isGap(GridPoint cell) {
-    const auto& blocker = field().blockers[cell];
-    return blocker && blocker->type() == ChipTypes::WHOLE;
+/// The board's records as they stand, with the walls that the search for moves heeds.
+FieldRecords records() {
+    const auto& moves = field().possibleMoves();
+    return FieldRecords(field(), moves ? moves->searchWalls() : nullptr);
 }
 
-/// The cell of the exit of a drawn portal whose entrance stands on the cell.
+bool isGap(GridPoint cell) {
+    return Crawlers::isGap(records(), cell);
+}
+
 std::optional<GridPoint> drawnExit(GridPoint cell) {
-    const CellMobile* place = field().cells[cell];
-    if (!place || !place->teleportIn() || !place->teleportIn()->drawn) {
-        return std::nullopt;
-    }
-    return place->teleportIn()->other;
+    return Crawlers::drawnExit(records(), cell);
 }
 
 void onStep() {
@@ -276,38 +278,13 @@ Ref<Texture> BallGingermanMobile::texture() const {
 
 // The step
 
-std::optional<GridPoint> BallGingermanMobile::nextCellDown(GridPoint from) const {
-    if (const auto exit = drawnExit(from)) {
-        return exit;
-    }
-    if (from.y <= 0) {
-        return std::nullopt;
-    }
-    return GridPoint{from.x, from.y - 1};
-}
-
 BallMobile* BallGingermanMobile::findChipBelow() const {
-    std::optional<GridPoint> cell = nextCellDown(position());
-    for (int passed = 0; cell && passed < FieldConfig::current()->fieldSize; ++passed) {
-        if (field().blockers[*cell]) {
-            if (!isGap(*cell)) {
-                return nullptr;
-            }
-            cell = nextCellDown(*cell);
-            continue;
-        }
-        BallMobile* ball = field().balls[*cell];
-        if (!ball || is<BallGingermanMobile>(ball) || ball->isMoved() || ball->isSwapped() || ball->blowed()) {
-            return nullptr;
-        }
-        return ball;
-    }
-    return nullptr;
+    const auto cell = Crawlers::chipBelow(records(), position(), FieldConfig::current()->fieldSize);
+    return cell ? field().balls[*cell].get() : nullptr;
 }
 
 bool BallGingermanMobile::isWallBetween(GridPoint from, GridPoint to) const {
-    const auto* moves = as<PossibleMovesStaticBorder>(field().possibleMoves().get());
-    return moves && moves->isSwapBlocked(from, to);
+    return Crawlers::isWallBetween(records(), from, to);
 }
 
 void BallGingermanMobile::takeAStep() {
@@ -435,24 +412,18 @@ void BallGingermanMobile::finishStep() {
 }
 
 void BallGingermanMobile::idleMove() {
-    for (int row = position().y - 1; row >= 0; --row) {
-        const GridPoint cell{position().x, row};
-        if ((field().blockers[cell] && !isGap(cell)) || is<BallGingermanMobile>(field().balls[cell].get())) {
-            return stay();
-        }
-        if (field().cells[cell] && field().cells[cell]->isFree()) {
-            markStepping();
-            const Point corner = FieldConfig::current()->cornerOf(cell);
-            field()
-                .animationClock()
-                .tween(this, swapDuration(), Transitions::EASE_OUT)
-                .moveTo(corner.x, corner.y)
-                .setOnComplete(callback(this, [this, cell] { onArrived(cell); }));
-            return;
-        }
+    const auto cell = Crawlers::walkDown(records(), position());
+    if (!cell) {
+        // Something below stops it, or nothing below can take it: it stays, and the turn goes on.
+        return stay();
     }
-    // Nothing below it can take it, and nothing stops it either: it stays, and the turn goes on.
-    stay();
+    markStepping();
+    const Point corner = FieldConfig::current()->cornerOf(*cell);
+    field()
+        .animationClock()
+        .tween(this, swapDuration(), Transitions::EASE_OUT)
+        .moveTo(corner.x, corner.y)
+        .setOnComplete(callback(this, [this, target = *cell] { onArrived(target); }));
 }
 
 void BallGingermanMobile::idleTeleportMove(GridPoint exit) {
@@ -491,12 +462,7 @@ bool BallGingermanMobile::isInLastCell() {
         setBlocked(false);
         return false;
     }
-    for (int row = position().y - 1; row >= 0; --row) {
-        if (!isGap({position().x, row})) {
-            return false;
-        }
-    }
-    return true;
+    return Crawlers::isAboveOnlyGaps(records(), position());
 }
 
 void BallGingermanMobile::handleBottom() {

@@ -68,7 +68,6 @@ private:
     void onViewReady(DisplayObject* view);
     void onAddMoves(const Value& data);
     /// The cell below it, through a drawn teleport when it stands on one's entrance.
-    std::optional<GridPoint> nextCellDown(GridPoint from) const;
     BallMobile* findChipBelow() const;
     bool isWallBetween(GridPoint from, GridPoint to) const;
     void stayForWall();

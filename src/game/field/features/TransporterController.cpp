@@ -4,6 +4,7 @@
 #include "game/field/features/TransporterFactory.h"
 #include "game/field/features/TransporterLine.h"
 #include "game/field/match/FieldMobile.h"
+#include "game/field/model/BallMobile.h"
 #include "game/session/QueueEvent.h"
 #include "game/shell/sound/SoundManager.h"
 
@@ -17,41 +18,21 @@ void TransporterController::construct(EventDispatcher& actionTarget) {
     _factory = make<TransporterFactory>();
 }
 
-std::string TransporterController::getTransPartID(const std::vector<std::string>& symbols) {
-    for (const std::string& symbol : symbols) {
-        if (symbol.starts_with(PREF) && symbol.find(SEPARATOR) != std::string::npos) {
-            return symbol;
-        }
-    }
-    return "";
-}
-
-std::pair<std::string, int> TransporterController::readPart(std::string_view symbol) {
-    const std::size_t separator = symbol.find(SEPARATOR);
-    if (separator == std::string_view::npos) {
-        return {std::string(symbol), -1};
-    }
-    return {std::string(symbol.substr(0, separator)), toInt32(parseInt(std::string(symbol.substr(separator + 1))))};
-}
-
 void TransporterController::addPart(GridPoint cell, std::string_view symbol) {
-    const auto [id, index] = readPart(symbol);
-    auto& line = _lines[id];
+    _conveyors.addPart(cell, symbol);
+    auto& line = _lines[Conveyors::readPart(symbol).first];
     if (!line) {
         line = make<TransporterLine>(_factory.get());
     }
-    line->addPart(index, cell);
 }
 
 void TransporterController::initCellsView(FieldMobile* field, const Value& level) {
     _field = field;
     for (const auto& [id, line] : _lines) {
-        line->initCellsView(*field);
+        line->initCellsView(*field, _conveyors.lines().find(id)->second);
     }
-    _runCounter = START_MOVE_COUNT;
-    if (level.has(MOVE_COUNT_ID)) {
-        _moveInterval = level[MOVE_COUNT_ID].toInt();
-    }
+    const std::string interval(Conveyors::MOVE_COUNT_ID);
+    _conveyors.start(level.has(interval) ? level[interval].toInt() : 0);
 }
 
 void TransporterController::update(FieldMobile* field) {
@@ -59,30 +40,35 @@ void TransporterController::update(FieldMobile* field) {
 }
 
 void TransporterController::moveBalls() {
-    if (_isMoving) {
+    if (_conveyors.moving()) {
         return;
     }
     FieldMobile* field = _field.get();
-    if (_lines.empty() || !field) {
+    if (!field || _conveyors.pass() == Conveyors::Pass::STILL) {
         _target->dispatch(QueueEvent::DEFAULT_COMLETE);
         return;
     }
-    if (++_runCounter < _moveInterval) {
-        _target->dispatch(QueueEvent::DEFAULT_COMLETE);
-        return;
-    }
-    _runCounter = START_MOVE_COUNT;
-    _isMoving = true;
     SoundManager::playSound("sound_transporter_factory");
-    for (const auto& [id, line] : _lines) {
-        line->move(*field);
+    const auto steps = _conveyors.steps();
+    std::vector<Ref<BallMobile>> chips;
+    for (const Conveyors::Step& step : steps) {
+        chips.push_back(field->balls[step.from]);
+    }
+    for (std::size_t index = 0; index < steps.size(); ++index) {
+        const Conveyors::Step& step = steps[index];
+        BallMobile* chip = chips[index];
+        field->balls.set(step.to, chip);
+        if (chip) {
+            chip->setPosition(step.to);
+            TransporterLine::show(*field, *chip, step);
+        }
     }
     // The field's teardown cancels this with the controller, so no answer reaches the next level.
-    _pending.hold(Clock::main().delayCall(callback(this, &TransporterController::onMoved), REPLY_DELAY));
+    _pending.hold(Clock::main().delayCall(callback(this, &TransporterController::onMoved), Conveyors::REPLY_SECONDS));
 }
 
 void TransporterController::onMoved() {
-    _isMoving = false;
+    _conveyors.endMove();
     _target->dispatch(QueueEvent::ACTION_COMPLETE);
 }
 
@@ -91,10 +77,8 @@ void TransporterController::clear() {
         line->destroy();
     }
     _lines.clear();
+    _conveyors.clear();
     _pending.cancel();
-    _isMoving = false;
-    _runCounter = START_MOVE_COUNT;
-    _moveInterval = 0;
 }
 
 void TransporterController::destroy() {

@@ -8,19 +8,13 @@
 #include "game/field/model/FieldConfig.h"
 #include "game/ui/views/DialogView.h"
 
-#include <cmath>
-
 namespace skyrowan {
 
 namespace {
 
-bool isNeighbourOrSame(GridPoint a, GridPoint b) {
-    return (a.x == b.x && std::abs(a.y - b.y) <= 1) || (a.y == b.y && std::abs(a.x - b.x) <= 1);
-}
-
 void slide(Clock& clock, BallMobile* ball, Point corner) {
     ball->setIsMoved(true);
-    clock.tween(ball, TransporterLine::MOVE_DURATION).moveTo(corner.x, corner.y).setOnComplete(callback(ball, [ball] {
+    clock.tween(ball, Conveyors::SLIDE_SECONDS).moveTo(corner.x, corner.y).setOnComplete(callback(ball, [ball] {
         ball->setIsMoved(false);
     }));
 }
@@ -28,15 +22,15 @@ void slide(Clock& clock, BallMobile* ball, Point corner) {
 /// Out at one end of the line and in at the other.
 void jump(Clock& clock, BallMobile* ball, Point corner) {
     ball->setIsMoved(true);
-    clock.tween(ball, TransporterLine::START_TELEPORT_DURATION, Transitions::EASE_IN)
+    clock.tween(ball, Conveyors::FADE_OUT_SECONDS, Transitions::EASE_IN)
         .fadeTo(0)
         .setOnComplete(callback(ball, [ball, corner] {
             ball->moveTo(corner.x, corner.y);
             ball->setIsMoved(false);
         }));
-    clock.tween(ball, TransporterLine::END_TELEPORT_DURATION, Transitions::EASE_OUT)
+    clock.tween(ball, Conveyors::FADE_IN_SECONDS, Transitions::EASE_OUT)
         .fadeTo(1)
-        .setDelay(TransporterLine::START_TELEPORT_DURATION);
+        .setDelay(Conveyors::FADE_OUT_SECONDS);
 }
 
 } // namespace
@@ -46,59 +40,34 @@ void TransporterLine::construct(TransporterFactory* factory) {
     _factory = factory;
 }
 
-void TransporterLine::addPart(int index, GridPoint cell) {
-    if (index < 0) {
-        return;
-    }
-    if (index >= std::ssize(_parts)) {
-        _parts.resize(index + 1, GridPoint{0, 0});
-    }
-    _parts[index] = cell;
-}
-
-void TransporterLine::initCellsView(FieldMobile& field) {
-    for (std::size_t index = 0; index < _parts.size(); ++index) {
-        if (auto* cell = as<CellTransporterMobile>(field.cells[_parts[index]].get())) {
-            cell->addTransporterView(_factory->getView(_parts, index));
+void TransporterLine::initCellsView(FieldMobile& field, const Conveyors::Line& parts) {
+    for (std::size_t index = 0; index < parts.size(); ++index) {
+        if (auto* cell = as<CellTransporterMobile>(field.cells[parts[index]].get())) {
+            cell->addTransporterView(_factory->getView(parts, index));
         }
     }
-    const auto* first = field.cells[_parts.front()].get();
+    const auto* first = field.cells[parts.front()].get();
     if (!first || !first->parent()) {
         return;
     }
-    for (std::size_t index = 0; index < _parts.size(); ++index) {
-        CellMobile* cell = field.cells[_parts[index]];
+    for (std::size_t index = 0; index < parts.size(); ++index) {
+        CellMobile* cell = field.cells[parts[index]];
         if (cell && cell->parent()) {
             cell->parent()->setChildIndex(cell, _factory->sortFromFirst() ? 0 : static_cast<int>(index));
         }
     }
 }
 
-void TransporterLine::move(FieldMobile& field) {
-    std::vector<Ref<BallMobile>> chips;
-    for (const GridPoint part : _parts) {
-        chips.push_back(field.balls[part]);
-    }
-    Clock& clock = field.animationClock();
-    const FieldConfig& config = *FieldConfig::current();
-    for (std::size_t index = 0; index < _parts.size(); ++index) {
-        const GridPoint target = _parts[(index + 1) % _parts.size()];
-        BallMobile* chip = chips[index];
-        field.balls.set(target, chip);
-        if (!chip) {
-            continue;
-        }
-        chip->setPosition(target);
-        if (isNeighbourOrSame(_parts[index], target)) {
-            slide(clock, chip, config.cornerOf(target));
-        } else {
-            jump(clock, chip, config.cornerOf(target));
-        }
+void TransporterLine::show(FieldMobile& field, BallMobile& chip, const Conveyors::Step& step) {
+    const Point corner = FieldConfig::current()->cornerOf(step.to);
+    if (step.slides) {
+        slide(field.animationClock(), &chip, corner);
+    } else {
+        jump(field.animationClock(), &chip, corner);
     }
 }
 
 void TransporterLine::destroy() {
-    _parts.clear();
     _factory = nullptr;
 }
 

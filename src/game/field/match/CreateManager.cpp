@@ -1,6 +1,7 @@
 #include "game/field/match/CreateManager.h"
 #include "game/field/match/FieldRules.h"
 
+#include "game/board/Lines.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/blockers/GlassMobile.h"
 #include "game/field/blockers/StaticBorder.h"
@@ -177,7 +178,8 @@ void takeTargetAway(BallMobile* target, ChipKind successor) {
     }
 }
 
-void createSpecialBall(const CombinationObject& shape, ChipKind kind, bool fromSwapBalls) {
+/// Answers the new chip, which has gone again if its cell could not take it.
+BallMobile* createSpecialBall(const CombinationObject& shape, ChipKind kind) {
     const int color = kind == ChipKind::ColorBomb ? 0 : shape.targetBall->colorId();
     BallMobile* special = as<BallMobile>(ChipBuilder::build(kind, color));
     field.setChipToSpecialBallAnim()(shape);
@@ -185,7 +187,7 @@ void createSpecialBall(const CombinationObject& shape, ChipKind kind, bool fromS
     if (CreateManager::replaceBall(special, shape.targetBall) != special) {
         special->destroy();
     }
-    context().get<FieldRules>().createCombo(special, fromSwapBalls);
+    return special;
 }
 
 } // namespace
@@ -306,8 +308,11 @@ void CreateManager::findAndCreateSpecialBall(const std::vector<Balls>& runs, Gri
         setHeadCombinationID(shape->combination);
         clearBusyPoint(shape->combination, shapes);
         shape->combination.targetBall = correctCombinationObject(shape->combination, selectedBall1, selectedBall2);
-        createSpecialBall(shape->combination, shape->earns, fromSwapBalls);
-        context().get<FieldRules>().logBoostsCount(true, selectedBall1, selectedBall2);
+        BallMobile* special = createSpecialBall(shape->combination, shape->earns);
+        context().bus().dispatch(
+            Lines::SPECIAL_MADE,
+            Value::map(
+                {{"chip", special}, {"fromSwap", fromSwapBalls}, {"ball1", selectedBall1}, {"ball2", selectedBall2}}));
     }
 }
 

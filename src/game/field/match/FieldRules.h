@@ -45,14 +45,11 @@ public:
 
     // The play log.
     virtual void onReplaceBall(const BallMobile* /*ball*/) {}
-    virtual void logBoostsCount(bool /*created*/, const BallMobile* /*ball1*/, const BallMobile* /*ball2*/) {}
-    virtual void onBallDestroy(const BallMobile* /*ball*/) {}
     virtual void onRemoveBallManually(const BallMobile* /*ball*/) {}
 
     // The game actions.
     virtual void initializeActions() {}
     virtual void swapBalls(BallMobile* /*ball1*/, BallMobile* /*ball2*/) {}
-    virtual void createCombo(GameChip* /*chip*/, bool /*fromSwap*/) {}
     virtual void blowCombinations(const GameActionEvent::Lines& /*chips*/) {}
 
     // Boosters, the boss and the bonus chips.

@@ -82,7 +82,7 @@ void BallMobile::construct(int colorId, bool fromChild) {
 
 void BallMobile::destroy() {
     removeBallFromBallsMatrix();
-    context().get<FieldRules>().onBallDestroy(this);
+    context().bus().dispatch(Chip::DESTROYED, this);
     setDestroyed(true);
     if (const auto view = sprite()) {
         keepTexture();

@@ -6,7 +6,6 @@
 #include "engine/time/DelayedCall.h"
 #include "engine/time/SystemTime.h"
 #include "foundation/Log.h"
-#include "game/jigsaw/panels/JigsawSkipPurchase.h"
 #include "game/jigsaw/panels/SkipJigsawPanelController.h"
 #include "game/level/hud/BoostersPanel.h"
 #include "game/level/screen/win/LevelWinInGameCustomAnimation.h"
@@ -156,10 +155,7 @@ void JigsawStateView::listenForStart() {
 void JigsawStateView::onGameInitialized() {
     _play.cancel();
     const double seconds = shuffle(false);
-    const auto ready = [] {
-        context().bus().dispatch(GameEvents::JIGSAW_LEVEL_READY);
-        JigsawSkipPurchase::skipIfOwed();
-    };
+    const auto ready = [] { context().bus().dispatch(GameEvents::JIGSAW_LEVEL_READY); };
     if (seconds > 0) {
         _play.hold(Clock::main().delayCall(callback(this, ready), seconds));
     } else {

@@ -6,7 +6,6 @@
 #include "game/level/screen/GameStateView.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
-#include "game/player/levels/OwedWins.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/records/save/HistoryItemContract.h"
 #include "game/rules/goals/GameTasksMobile.h"
@@ -86,9 +85,7 @@ void GameState::init() {
     }
     context().bus().dispatch(GameEvents::LEVEL_START);
     context().flags().isNewLevelComplete = false;
-    // The play that delivers an owed win was paid for with the life of the play that bought it.
-    const auto key = context().flags().realmLevelKey();
-    if (!context().flags().isBonusLevel && !(key && OwedWins::isOwed(*key))) {
+    if (!context().flags().isBonusLevel) {
         Main::userModel()->setLives(std::max(Main::userModel()->lives() - 1, 0), "playLevel");
     }
 }

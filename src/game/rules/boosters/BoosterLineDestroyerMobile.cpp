@@ -113,36 +113,29 @@ void BoosterLineDestroyerMobile::apply() {
         _sweep->play();
     }
     TurnState::ofLevel().countActive(+1);
-    if (const double seconds = firstDelay(); seconds != 0) {
+    std::vector<GridPoint> cells;
+    for (const GameChip* chip : _elementsToBlow) {
+        cells.push_back(chip->position());
+    }
+    _waits = BoosterStrikes::lineWaits(cells, _isHorizontal, FieldMobile::config()->fieldSize, delay());
+    if (const double seconds = _waits.front(); seconds != 0) {
         _sweeping.hold(Clock::main().delayCall(callback(this, [this] { blowNext(0); }), seconds));
     } else {
         blowNext(0);
     }
 }
 
-/// Counted from the left end of the row or the top of the column, whatever the order.
-double BoosterLineDestroyerMobile::firstDelay() {
-    const GridPoint first = _elementsToBlow.front()->position();
-    const int cells = _isHorizontal ? first.x : FieldMobile::config()->fieldSize - first.y - 1;
-    return cells * delay();
-}
-
 void BoosterLineDestroyerMobile::blowNext(std::size_t index) {
-    const Ref<GameChip> chip = _elementsToBlow[index];
-    const Point from = chip->centerPosition();
-    blowOne(*chip);
+    blowOne(*_elementsToBlow[index]);
     if (index + 1 >= _elementsToBlow.size()) {
         finish();
         return;
     }
-    const Point to = _elementsToBlow[index + 1]->centerPosition();
-    const FieldConfig& config = *FieldMobile::config();
-    const int cells = std::max(toInt32(std::abs(to.x - from.x) / config.cellSizeX),
-                               toInt32(std::abs(to.y - from.y) / config.cellSizeY));
-    const double seconds = cells * delay();
+    const double seconds = _waits[index + 1];
     const auto next = callback(this, [this, index] { blowNext(index + 1); });
     // The sweep only shows the strikes: the next goes on when its time is up, whatever becomes of the sweep's view.
     if (_sweep) {
+        const Point to = _elementsToBlow[index + 1]->centerPosition();
         _sweeping.hold(field().animationClock().tween(_sweep, seconds).moveTo(to.x, to.y));
         _sweeping.hold(field().animationClock().delayCall(next, seconds));
     } else {
@@ -158,6 +151,7 @@ void BoosterLineDestroyerMobile::finish() {
         sweep->removeFromParent(true);
     }
     _elementsToBlow.clear();
+    _waits.clear();
     TurnState::ofLevel().setState(GameStates::IDLE);
     context().bus().dispatch(GameEvents::BALL_REMOVED);
 }
@@ -165,6 +159,7 @@ void BoosterLineDestroyerMobile::finish() {
 void BoosterLineDestroyerMobile::cancelPending() {
     _sweeping.cancel();
     _elementsToBlow.clear();
+    _waits.clear();
     if (const auto sweep = std::exchange(_sweep, nullptr)) {
         sweep->removeFromParent(true);
     }

@@ -36,11 +36,12 @@ protected:
 private:
     bool isOnLine(GridPoint point, int line) const { return (_isHorizontal ? point.y : point.x) == line; }
     void listElements();
-    double firstDelay();
     void blowNext(std::size_t index);
     void finish();
 
     std::vector<Ref<GameChip>> _elementsToBlow;
+    /// Before each of those strikes, as the board reads their cells.
+    std::vector<double> _waits;
     Ref<IGameObjectAnimation> _sweep;
     Scope _sweeping;
     std::string_view _animationName;

@@ -10,7 +10,6 @@
 #include "game/player/Ledger.h"
 #include "game/player/contracts/RewardContract.h"
 #include "game/player/levels/LevelRewardHelper.h"
-#include "game/player/levels/OwedWins.h"
 #include "game/records/save/HistoryItemContract.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/server/ServerAPI.h"
@@ -19,7 +18,6 @@
 #include "game/session/GameLogData.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
-#include "game/shop/ShopMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/views/DialogView.h"
 #include "support/Harness.h"
@@ -126,7 +124,6 @@ TEST_P(PlayOnPurchaseTest, BoughtByTouchesItGivesWhatItCharges) {
             const Ref<HistoryItemContract> saved = Main::userModel()->getLevelFromHistory(paid.level, "Lobby");
             EXPECT_TRUE(saved && saved->isWon());
             EXPECT_TRUE(GameTasksMobile::guaranteedUsed()) << "no kettle can lose it any more";
-            EXPECT_FALSE(OwedWins::isOwed(PlayFlags::levelKey(Realms::REGULAR, paid.level))) << "the win is booked";
             continue;
         }
         ASSERT_TRUE(await("the level resumed", [] {
@@ -191,7 +188,7 @@ TEST_F(PlayOnPurchaseTest, ShortOfCoinsThePlayerTopsUpInTheBankAndThenPlaysOn) {
     EXPECT_EQ(Main::userModel()->moves(), 10);
     EXPECT_EQ(Ledger::balance(Ledger::COINS), FEW + bought - price);
     EXPECT_EQ(Main::userModel()->balance(), Ledger::balance(Ledger::COINS)) << "the model holds what the save holds";
-    EXPECT_EQ(Ledger::itemCount(ShopMobile::ITEM_EXTRA_MOVES_INGAME), 0);
+    EXPECT_EQ(Ledger::itemCount(PlayOnDialog::ITEM_EXTRA_MOVES_INGAME), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

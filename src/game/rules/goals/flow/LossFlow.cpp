@@ -89,9 +89,6 @@ void LossFlow::initializeGameLoose(bool fromExitButton, bool fromTimebomb, bool 
             fromTimebomb && fromGingerman ? GameLogData::LOOSE_REASON_NO_MATCHES : GameLogData::LOOSE_REASON_USER_EXIT;
     } else {
         preparePlayOn(fromTimebomb);
-        if (PlayOnBooster::playOnWithStock(state.booster)) {
-            return;
-        }
     }
     showOffer();
 }
@@ -120,9 +117,6 @@ void LossFlow::gameLoosePopupCallback(bool proceedGame, bool isInvite, bool isBo
 void LossFlow::proceedBonusLevelAttempt() {
     PlayCounters::gameLogData()->r = GameLogData::LOOSE_REASON_NO_MOVES;
     loss().booster = context().get<RulesRealms>().bonusLevelProceedBooster();
-    if (PlayOnBooster::playOnWithStock(loss().booster)) {
-        return;
-    }
     GameTasksMobile::listenToTurns(false);
     context().get<RulesRealms>().showBonusLevelFailedIngame(callback(&bonusLevelBuyMovesPopupCallback), false, false,
                                                             false, true);
@@ -186,7 +180,6 @@ void LossFlow::resetLoss(bool fromStart) {
     if (fromStart) {
         PlayOnBooster::forgetPreferred();
         _guaranteedUsed = false;
-        PlayOnBooster::awaitOwedWin();
     }
 }
 
