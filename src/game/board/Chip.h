@@ -15,6 +15,9 @@ struct Chip {
     static constexpr int DEFAULT_COLOR_ID = -1;
     /// A ball leaves the board for good: told as it goes, before it counts as destroyed. The data is the chip.
     static constexpr auto DESTROYED = EventName{"Chip::DESTROYED"};
+    /// A rule that names itself (a colour bomb that turns chips into others, a start booster) has put a chip in
+    /// another's place, before the other goes. The data is the new chip.
+    static constexpr auto REPLACED = EventName{"Chip::REPLACED"};
 
     GridPoint position;
     /// The number within the kind: a drop item's kind, a puzzle piece's index, a licorice's layers.

@@ -33,6 +33,8 @@ public:
     /// again if its cell could not take it), "fromSwap" whether a swap's lines made it, and "ball1" and "ball2" the
     /// chips that the swap moved, if any.
     static constexpr auto SPECIAL_MADE = EventName{"Lines::SPECIAL_MADE"};
+    /// A line that a swap made takes one of its balls, as it takes it. The data is the chip.
+    static constexpr auto TAKEN_BY_SWAP = EventName{"Lines::TAKEN_BY_SWAP"};
 
     Lines() = delete;
 

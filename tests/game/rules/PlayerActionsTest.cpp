@@ -97,7 +97,7 @@ TEST_F(PlayerActionsTest, ReportsWithoutTheirObjectsOrWithoutLinesAreNotTold) {
 /// A field with the game's own animations, which a special chip's blast waits for.
 class PlayLogTest : public SpecialsField {};
 
-TEST_F(PlayLogTest, CountsTheSpecialChipsThatGoThoseThatASwapsLineTakesAndThoseThatASwapMakes) {
+TEST_F(PlayLogTest, CountsTheSpecialChipsThatGoThoseThatASwapsLineTakesAndThoseThatLinesOrABombMake) {
     const GameLogData& log = context().one<GameLogData>();
     // A striped chip of colour 1 above the gap of the bottom row's line.
     const Rows rows = {"3 4 5 6", "2 3 h1 2", "1 1 2 3"};
@@ -133,6 +133,14 @@ TEST_F(PlayLogTest, CountsTheSpecialChipsThatGoThoseThatASwapsLineTakesAndThoseT
     EXPECT_TRUE(ChipTypes::isBallBlowLine(ball(2, 0)->type())) << ball(2, 0)->type();
     EXPECT_EQ(log.cB - madeBefore, 1);
     EXPECT_THAT(toldMade, ElementsAre(true));
+    leave();
+
+    // A colour bomb swapped with a striped chip of colour 1 makes stripes of the two other chips of that colour.
+    start({"3 4 5 6", "2 3 h1 2", "1 1 m5 3"});
+    const int otherwiseMadeBefore = log.aCB;
+    swap({2, 0}, {2, 1});
+    ASSERT_TRUE(awaitTurn());
+    EXPECT_EQ(log.aCB - otherwiseMadeBefore, 2);
 }
 
 } // namespace

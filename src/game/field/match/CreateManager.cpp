@@ -1,5 +1,4 @@
 #include "game/field/match/CreateManager.h"
-#include "game/field/match/FieldRules.h"
 
 #include "game/board/Lines.h"
 #include "game/field/blockers/BlockerMobile.h"
@@ -342,7 +341,7 @@ Ref<BallMobile> CreateManager::replaceBall(BallMobile* newBall, BallMobile* oldB
     newBall->setAllowedSwitches(oldBall->allowedSwitches());
     field.balls()->set(position, newBall);
     if (!calledFrom.empty()) {
-        context().get<FieldRules>().onReplaceBall(newBall);
+        context().bus().dispatch(Chip::REPLACED, newBall);
     }
     oldBall->destroy();
     field.addBall()(position, newBall);

@@ -44,8 +44,6 @@ public:
     virtual bool guaranteedUsed() { return false; }
 
     // The play log.
-    virtual void onReplaceBall(const BallMobile* /*ball*/) {}
-    virtual void onRemoveBallManually(const BallMobile* /*ball*/) {}
 
     // The game actions.
     virtual void initializeActions() {}

@@ -36,6 +36,8 @@ public:
         context().bus().removeEventListener(Lines::MATCHED, callback(&onLinesMatched));
         context().bus().removeEventListener(Lines::SPECIAL_MADE, callback(&onSpecialMade));
         context().bus().removeEventListener(Chip::DESTROYED, callback(&GameTasksMobile::onBallDestroy));
+        context().bus().removeEventListener(Chip::REPLACED, callback(&GameTasksMobile::onReplaceBall));
+        context().bus().removeEventListener(Lines::TAKEN_BY_SWAP, callback(&GameTasksMobile::onRemoveBallManually));
         GameTasksMobile::destroy();
     }
     bool isGameEnded() override { return GameTasksMobile::isGameEnded(); }
@@ -56,15 +58,14 @@ public:
     }
     bool guaranteedUsed() override { return GameTasksMobile::guaranteedUsed(); }
 
-    void onReplaceBall(const BallMobile* ball) override { GameTasksMobile::onReplaceBall(ball); }
-    void onRemoveBallManually(const BallMobile* ball) override { GameTasksMobile::onRemoveBallManually(ball); }
-
     void initializeActions() override {
         GameActionsController::initialize();
         context().bus().addEventListener(Blasts::FIRED, callback(&GameActionsController::blowChip));
         context().bus().addEventListener(Lines::MATCHED, callback(&onLinesMatched));
         context().bus().addEventListener(Lines::SPECIAL_MADE, callback(&onSpecialMade));
         context().bus().addEventListener(Chip::DESTROYED, callback(&GameTasksMobile::onBallDestroy));
+        context().bus().addEventListener(Chip::REPLACED, callback(&GameTasksMobile::onReplaceBall));
+        context().bus().addEventListener(Lines::TAKEN_BY_SWAP, callback(&GameTasksMobile::onRemoveBallManually));
     }
     void swapBalls(BallMobile* ball1, BallMobile* ball2) override { GameActionsController::swapBalls(ball1, ball2); }
     void blowCombinations(const GameActionEvent::Lines& chips) override {

@@ -5,6 +5,7 @@
 #include "engine/time/Chance.h"
 #include "engine/time/Timer.h"
 #include "foundation/config/Config.h"
+#include "game/board/Lines.h"
 #include "game/board/Swap.h"
 #include "game/board/TurnState.h"
 #include "game/field/blockers/StaticBorderController.h"
@@ -201,7 +202,7 @@ void TurnLoop::removeBalls(bool fromSwapBalls) {
             continue;
         }
         if (fromSwapBalls) {
-            context().get<FieldRules>().onRemoveBallManually(ball);
+            context().bus().dispatch(Lines::TAKEN_BY_SWAP, ball);
         }
         if (ball->type() == ChipTypes::BOMB) {
             ball->remove();
