@@ -35,6 +35,9 @@ public:
     static constexpr auto SPECIAL_MADE = EventName{"Lines::SPECIAL_MADE"};
     /// A line that a swap made takes one of its balls, as it takes it. The data is the chip.
     static constexpr auto TAKEN_BY_SWAP = EventName{"Lines::TAKEN_BY_SWAP"};
+    /// A swap has matched and is done: the data's "chips" are the balls of the lines that its pass took, line by line,
+    /// none when only a pairing or a blast matched.
+    static constexpr auto SWAP_MATCHED = EventName{"Lines::SWAP_MATCHED"};
 
     Lines() = delete;
 

@@ -1,5 +1,4 @@
 #include "game/field/match/FieldMatchChecker.h"
-#include "game/field/match/FieldRules.h"
 
 #include "engine/core/ObjectIds.h"
 #include "game/board/Lines.h"
@@ -158,7 +157,7 @@ void FieldMatchChecker::checkThreeInLineMobile(bool fromSwapBalls, bool updateMa
     const bool hasMatched = hadBlown || hasFired || pairing == BallMobile::COMBINATED || !runs.empty();
     if (hasMatched && fromSwapBalls) {
         field->finishSwapBalls();
-        context().get<FieldRules>().blowCombinations(runs);
+        context().bus().dispatch(Lines::SWAP_MATCHED, Value::map({{"chips", runs}}));
     } else if (hasMatched) {
         field->removeBalls(false);
     } else if (fromSwapBalls) {

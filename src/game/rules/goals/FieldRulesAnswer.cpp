@@ -4,6 +4,7 @@
 #include "game/board/Chip.h"
 #include "game/board/Lines.h"
 #include "game/field/match/FieldRules.h"
+#include "game/field/match/GameActionEvent.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/GameChip.h"
 #include "game/player/achievements/AchievementsHelper.h"
@@ -23,6 +24,10 @@ void onLinesMatched(const Value& data) {
     GameActionsController::matchCombination(data["count"].toInt(), data["fromSwap"].toBool());
 }
 
+void onSwapMatched(const Value& data) {
+    GameActionsController::blowCombinations(data["chips"].to<GameActionEvent::Lines>());
+}
+
 void onSpecialMade(const Value& data) {
     GameActionsController::createCombo(data["chip"].toObject<GameChip>(), data["fromSwap"].toBool());
     GameTasksMobile::logBoostsCount(true, data["ball1"].toObject<BallMobile>(), data["ball2"].toObject<BallMobile>());
@@ -35,6 +40,7 @@ public:
         context().bus().removeEventListener(Blasts::FIRED, callback(&GameActionsController::blowChip));
         context().bus().removeEventListener(Lines::MATCHED, callback(&onLinesMatched));
         context().bus().removeEventListener(Lines::SPECIAL_MADE, callback(&onSpecialMade));
+        context().bus().removeEventListener(Lines::SWAP_MATCHED, callback(&onSwapMatched));
         context().bus().removeEventListener(Chip::DESTROYED, callback(&GameTasksMobile::onBallDestroy));
         context().bus().removeEventListener(Chip::REPLACED, callback(&GameTasksMobile::onReplaceBall));
         context().bus().removeEventListener(Lines::TAKEN_BY_SWAP, callback(&GameTasksMobile::onRemoveBallManually));
@@ -63,14 +69,12 @@ public:
         context().bus().addEventListener(Blasts::FIRED, callback(&GameActionsController::blowChip));
         context().bus().addEventListener(Lines::MATCHED, callback(&onLinesMatched));
         context().bus().addEventListener(Lines::SPECIAL_MADE, callback(&onSpecialMade));
+        context().bus().addEventListener(Lines::SWAP_MATCHED, callback(&onSwapMatched));
         context().bus().addEventListener(Chip::DESTROYED, callback(&GameTasksMobile::onBallDestroy));
         context().bus().addEventListener(Chip::REPLACED, callback(&GameTasksMobile::onReplaceBall));
         context().bus().addEventListener(Lines::TAKEN_BY_SWAP, callback(&GameTasksMobile::onRemoveBallManually));
     }
     void swapBalls(BallMobile* ball1, BallMobile* ball2) override { GameActionsController::swapBalls(ball1, ball2); }
-    void blowCombinations(const GameActionEvent::Lines& chips) override {
-        GameActionsController::blowCombinations(chips);
-    }
 
     bool isBoosterActivated() override { return BoosterMobile::isBoosterActivated(); }
     void placeStartBooster(int id) override {
