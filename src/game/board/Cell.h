@@ -29,6 +29,8 @@ struct Cell {
     bool isCreationCell = false;
     /// A spawn point inside the board stands on it.
     bool isCustomCreation = false;
+    /// It is part of a conveyor, which obstacles that take a ball leave alone.
+    bool onConveyor = false;
     /// A portal's entrance, by which chips leave the cell for its exit's cell.
     std::optional<PortalEnd> teleportIn;
     /// A portal's exit, by which chips come into the cell from its entrance's cell.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/board/Cell.h"
 #include "game/board/Chip.h"
 #include "game/records/levelfiles/Grid.h"
 
@@ -15,6 +16,18 @@ Grid<Chip*> chipsOf(const Views& views) {
         }
     }
     return chips;
+}
+
+/// The records of the cells of a grid of the cells' views.
+template <typename Views>
+Grid<const Cell*> cellsOf(const Views& views) {
+    Grid<const Cell*> cells(views.size());
+    for (const GridPoint cell : views.points()) {
+        if (const auto* view = views[cell].get()) {
+            cells.set(cell, &view->record());
+        }
+    }
+    return cells;
 }
 
 } // namespace skyrowan

@@ -2,12 +2,15 @@
 
 #include "engine/display/Image.h"
 #include "engine/time/Chance.h"
+#include "game/board/ChipGrid.h"
+#include "game/board/FreeBalls.h"
 #include "game/board/TurnState.h"
 #include "game/field/effects/GameChipBlowAnimationManager.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/CellMobile.h"
 #include "game/field/model/ChipTypes.h"
+#include "game/field/model/FieldRecords.h"
 #include "game/field/model/ScoresManager.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
@@ -63,20 +66,15 @@ void BlockerRespawnMobile::onMoveEnd() {
 }
 
 bool BlockerRespawnMobile::canOvergrow(GridPoint cell) {
-    const FieldMobile& field = *context().level().field;
-    const BallMobile* ball = field.balls[cell];
-    const CellMobile* place = field.cells[cell];
-    return field.balls.contains(cell) && !field.blockers[cell] && ball &&
-           !ball->type().starts_with(ChipTypes::LICORICE) && ball->type() != ChipTypes::INGRADIENT &&
-           ball->type() != ChipTypes::PUZZLE_DROP && !(place && place->isTransporterCell());
+    const FieldRecords records(*context().level().field);
+    return FreeBalls::canOvergrow(records.ball(cell), records.blocker(cell), records.cell(cell));
 }
 
 void BlockerRespawnMobile::respawn() {
-    for (const GridPoint cell : {position().left(), position().right(), position().below(), position().above()}) {
-        if (canOvergrow(cell)) {
-            _canRespawnPool.push_back(cell);
-            return;
-        }
+    const FieldMobile& field = *context().level().field;
+    if (const auto cell =
+            FreeBalls::growthOf(position(), chipsOf(field.balls), chipsOf(field.blockers), cellsOf(field.cells))) {
+        _canRespawnPool.push_back(*cell);
     }
 }
 
@@ -84,7 +82,7 @@ void BlockerRespawnMobile::respawnOneBlock() {
     // A pool carried over from a pass that placed nothing may name cells that have changed since.
     std::erase_if(_canRespawnPool, [](GridPoint cell) { return !canOvergrow(cell); });
     if (!_canRespawnPool.empty() && !context().level().bombBlowing) {
-        const auto index = static_cast<std::size_t>(Chance::random() * static_cast<double>(_canRespawnPool.size()));
+        const auto index = FreeBalls::pick(Chance::random(), _canRespawnPool.size());
         const GridPoint cell = _canRespawnPool[std::min(index, _canRespawnPool.size() - 1)];
         FieldMobile& field = *context().level().field;
         const auto grown = make<BlockerRespawnMobile>();

@@ -5,6 +5,8 @@
 #include "engine/core/Property.h"
 #include "engine/time/Chance.h"
 #include "foundation/MathRandom.h"
+#include "game/board/ChipGrid.h"
+#include "game/board/FreeBalls.h"
 #include "game/board/Swap.h"
 #include "game/board/TurnState.h"
 #include "game/field/blockers/BlockerGeneratorStaticController.h"
@@ -65,14 +67,17 @@ bool isAmong(const Ref<Chip>& chip, const std::vector<Ref<Chip>>& chips) {
     return std::ranges::any_of(chips, [&](const Ref<Chip>& other) { return other.get() == chip.get(); });
 }
 
-bool isObstacle(std::string_view type) {
-    return type == ChipTypes::GINGERMAN || type == ChipTypes::TIMEBOMB || type == ChipTypes::LICORICE ||
-           ChipTypes::isBallNotBlowedByType(type);
-}
-
 Ref<BallMobile> pickOne(FieldMobile::Balls balls, const FieldMobile::Balls& exceptions) {
     std::erase_if(balls, [&](const auto& ball) { return isAmong(ball, exceptions); });
-    return balls.empty() ? nullptr : balls[toUint32(Chance::random() * static_cast<double>(balls.size()))];
+    return balls.empty() ? nullptr : balls[FreeBalls::pick(Chance::random(), balls.size())];
+}
+
+FieldMobile::Balls ballsOn(const FieldMobile& field, const FreeBalls::Cells& cells) {
+    FieldMobile::Balls balls;
+    for (const GridPoint cell : cells) {
+        balls.push_back(field.balls[cell]);
+    }
+    return balls;
 }
 
 template <class Chip>
@@ -506,14 +511,7 @@ void FieldMobile::runShiftField() {
 
 FieldMobile::Balls FieldMobile::getAllFreeBall() {
     const FieldMobile& field = *context().level().field;
-    Balls free;
-    for (const GridPoint point : field.balls.points()) {
-        const auto& ball = field.balls[point];
-        if (ball && !isObstacle(ball->type()) && !ball->isMoved() && !field.blockers[point]) {
-            free.push_back(ball);
-        }
-    }
-    return free;
+    return ballsOn(field, FreeBalls::of(chipsOf(field.balls), chipsOf(field.blockers)));
 }
 
 Ref<BallMobile> FieldMobile::getRandomFreeBallWithField(const Balls& exceptions) {
@@ -521,10 +519,10 @@ Ref<BallMobile> FieldMobile::getRandomFreeBallWithField(const Balls& exceptions)
 }
 
 Ref<BallMobile> FieldMobile::getRandomFreeBallWithoutTransporter(const Balls& exceptions) {
-    Balls free = getAllFreeBall();
-    std::erase_if(
-        free, [](const auto& ball) { return context().level().field->cells[ball->position()]->isTransporterCell(); });
-    return pickOne(std::move(free), exceptions);
+    const FieldMobile& field = *context().level().field;
+    return pickOne(
+        ballsOn(field, FreeBalls::offConveyors(chipsOf(field.balls), chipsOf(field.blockers), cellsOf(field.cells))),
+        exceptions);
 }
 
 FieldMobile::Blockers FieldMobile::getBlockersByType(const Blockers& exceptions,

@@ -37,7 +37,7 @@ public:
     GridPoint position() const { return _cell.position; }
     /// In the layer of the cells.
     Point centerPoint() const;
-    virtual bool isTransporterCell() const { return false; }
+    bool isTransporterCell() const { return _cell.onConveyor; }
 
     Ref<BallMobile> ball() const;
     /// Whether `ball` finds one, without taking a share of it: the falls and the spawns ask every step.

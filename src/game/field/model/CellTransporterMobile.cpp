@@ -7,6 +7,11 @@
 
 namespace skyrowan {
 
+void CellTransporterMobile::construct(GridPoint position, bool pairView) {
+    CellMobile::construct(position, pairView);
+    record().onConveyor = true;
+}
+
 void CellTransporterMobile::addTransporterView(DialogView* view) {
     if (!view) {
         return;
