@@ -38,7 +38,18 @@ constexpr std::array RULES = {
     std::pair{ChipKinds::BASKET_HALF_FULL, HitRule::MATCHED_BESIDE},
     std::pair{ChipKinds::BASKET_EMTY, HitRule::MATCHED_BESIDE},
     std::pair{ChipKinds::CREAM, HitRule::MATCHED_BESIDE_IN_ITS_COLOUR},
+    std::pair{ChipKinds::PIE_5, HitRule::MATCHED_OR_FIRED_BESIDE},
+    std::pair{ChipKinds::PIE_6, HitRule::MATCHED_OR_FIRED_BESIDE},
 };
+
+/// The special chips whose firing beside a pie fills it.
+constexpr std::array FILLING_SPECIALS = {ChipKinds::COMB_4X_HORIZONTAL,
+                                         ChipKinds::COMB_4X_VERTICAL,
+                                         ChipKinds::WRAPPED,
+                                         ChipKinds::DIAGONAL,
+                                         ChipKinds::BOMB,
+                                         ChipKinds::LINE_DESTROYER_HORIZONTAL,
+                                         ChipKinds::LINE_DESTROYER_VERTICAL};
 
 } // namespace
 
@@ -63,6 +74,8 @@ bool Blockers::isHitBy(const Chip& blocker, const Chip& ball) {
         return beside && ball.inLine;
     case HitRule::MATCHED_BESIDE_IN_ITS_COLOUR:
         return beside && ball.inLine && ball.colorId == blocker.colorId;
+    case HitRule::MATCHED_OR_FIRED_BESIDE:
+        return beside && (ball.inLine || std::ranges::count(FILLING_SPECIALS, ball.type) > 0);
     }
     return false;
 }

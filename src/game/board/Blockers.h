@@ -28,6 +28,9 @@ public:
         MATCHED_BESIDE,
         /// A ball of the blocker's own colour beside it that was matched in a line.
         MATCHED_BESIDE_IN_ITS_COLOUR,
+        /// A ball beside it that was matched in a line, or a special chip beside it that fired, other than the
+        /// limited kinds: what fills a pie with the ball's colour.
+        MATCHED_OR_FIRED_BESIDE,
     };
 
     /// What one hit took from a blocker of charges.

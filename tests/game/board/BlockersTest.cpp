@@ -40,6 +40,8 @@ TEST(BlockersTest, EachKindIsHitByTheBlownBallsOfItsRule) {
         {ChipKinds::EMBER, {true, false, false, false, true, false}},
         {ChipKinds::BASKET_EMTY, {true, false, false, false, true, false}},
         {ChipKinds::CREAM, {true, false, false, false, false, false}},
+        // A pie fills from a striped chip that fired beside it, of any colour; the ball is a plain one here.
+        {ChipKinds::PIE_5, {true, false, false, false, true, false}},
         {ChipKinds::NET, {false, false, false, false, false, true}},
         {ChipKinds::GLASS_HARD, {false, false, false, false, false, true}},
         // A full basket waits to be emptied; a movable net and a hole take no hit from a ball beside or on them.
@@ -54,6 +56,17 @@ TEST(BlockersTest, EachKindIsHitByTheBlownBallsOfItsRule) {
             EXPECT_EQ(Blockers::isHitBy(blockerOf(kind.type), ball(which)), kind.hits[which]);
         }
     }
+}
+
+TEST(BlockersTest, APieFillsFromTheSpecialChipsThatFireBesideItButNotTheLimitedOnes) {
+    const Chip pie = blockerOf(ChipKinds::PIE_6);
+    Chip fired{.position = {3, 4}, .type = std::string(ChipKinds::WRAPPED)};
+    EXPECT_TRUE(Blockers::isHitBy(pie, fired));
+    fired.type = ChipKinds::WRAPPED_LIMITED;
+    EXPECT_FALSE(Blockers::isHitBy(pie, fired));
+    fired.type = ChipKinds::BOMB;
+    fired.position = {2, 4};
+    EXPECT_FALSE(Blockers::isHitBy(pie, fired));
 }
 
 TEST(BlockersTest, GlassBreaksUnderAColouredBallButNotUnderALicoriceOrAColourlessChip) {

@@ -33,15 +33,6 @@ constexpr double SLICE_FLIGHT = 100;
 constexpr double SECONDS_TO_RESTORE = 3;
 constexpr auto FINAL_TWEEN = "BlockerPieFinal";
 
-/// What a special chip that fires beside a pie gives it; the limited kinds give nothing.
-constexpr std::string_view COLLECTING_SPECIALS[] = {ChipTypes::COMB_4X_HORIZONTAL,
-                                                    ChipTypes::COMB_4X_VERTICAL,
-                                                    ChipTypes::WRAPPED,
-                                                    ChipTypes::DIAGONAL,
-                                                    ChipTypes::BOMB,
-                                                    ChipTypes::LINE_DESTROYER_HORIZONTAL,
-                                                    ChipTypes::LINE_DESTROYER_VERTICAL};
-
 EventDispatcher& bus() {
     return context().bus();
 }
@@ -127,10 +118,7 @@ Ref<Texture> BlockerPie5::texture() const {
 }
 
 void BlockerPie5::onBallBlow(BallMobile* ball) {
-    if (!ball || !ball->position().isNeighbourOf(position())) {
-        return;
-    }
-    if (ball->inLine() || std::ranges::count(COLLECTING_SPECIALS, ball->type()) > 0) {
+    if (isHitBy(ball)) {
         blowPart(ball->colorId());
     }
 }
