@@ -100,7 +100,8 @@ std::string PlayOnDialog::inContainer(std::string_view path) const {
 
 void PlayOnDialog::prepareOffers() {
     getHelperFriend();
-    _offerItem = as<ItemGuaranteed>(inGameItem(_needShowBooster ? ITEM_EXTRA_MOVES_OFFER : ITEM_GUARANTEED_WIN));
+    _offerItem = as<ItemGuaranteed>(
+        inGameItem(_needShowBooster ? ShopMobile::ITEM_EXTRA_MOVES_OFFER : ShopMobile::ITEM_GUARANTEED_WIN));
     updateAdditionalContainer();
     initAdButton();
 }
@@ -176,16 +177,18 @@ Ref<ShopItem> PlayOnDialog::mainItem() const {
         return nullptr;
     }
     if (_fromTimeBomb) {
-        return inGameItem(ITEM_ADD_BOMB_TIME);
+        return inGameItem(ShopMobile::ITEM_ADD_BOMB_TIME);
     }
     if (context().flags().currentLevel && (context().flags().currentLevel->type() & TaskFlags::TASK_FLAG_TIME_MODE)) {
-        return inGameItem(ITEM_EXTRA_TIME);
+        return inGameItem(ShopMobile::ITEM_EXTRA_TIME);
     }
-    Ref<ShopItem> item =
-        hasOwnMovesItem(context().flags().effectiveRealm()) ? inGameItem(ITEM_EXTRA_MOVES_INGAME_REALM) : nullptr;
-    item = item ? item : inGameItem(ITEM_EXTRA_MOVES_INGAME);
-    return item && GameTasksMobile::preferredProceedingBoosterId() != ITEM_EXTRA_MOVES ? item
-                                                                                       : inGameItem(ITEM_EXTRA_MOVES);
+    Ref<ShopItem> item = hasOwnMovesItem(context().flags().effectiveRealm())
+                             ? inGameItem(ShopMobile::ITEM_EXTRA_MOVES_INGAME_REALM)
+                             : nullptr;
+    item = item ? item : inGameItem(ShopMobile::ITEM_EXTRA_MOVES_INGAME);
+    return item && GameTasksMobile::preferredProceedingBoosterId() != ShopMobile::ITEM_EXTRA_MOVES
+               ? item
+               : inGameItem(ShopMobile::ITEM_EXTRA_MOVES);
 }
 
 void PlayOnDialog::updateAddMovesButton(const std::string& name, int moves, int oldPrice, int price) const {

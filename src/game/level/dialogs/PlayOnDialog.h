@@ -11,14 +11,6 @@ class ShopItem;
 /// The ways to go on with a level that would be lost: more moves, a guaranteed win, a video, a friend's help.
 class PlayOnDialog : public DialogMobile {
 public:
-    static constexpr int ITEM_EXTRA_MOVES = 2;
-    static constexpr int ITEM_EXTRA_TIME = 8;
-    static constexpr int ITEM_ADD_BOMB_TIME = 111;
-    static constexpr int ITEM_EXTRA_MOVES_OFFER = 127;
-    static constexpr int ITEM_EXTRA_MOVES_INGAME = 128;
-    static constexpr int ITEM_GUARANTEED_WIN = 129;
-    static constexpr int ITEM_EXTRA_MOVES_INGAME_REALM = 136;
-
     static constexpr auto MAIN_BUTTON_NAME = "interactiveLayer.buttonMain";
 
     void activate() override;

@@ -18,6 +18,7 @@
 #include "game/session/GameLogData.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
+#include "game/shop/ShopMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/views/DialogView.h"
 #include "support/Harness.h"
@@ -188,7 +189,7 @@ TEST_F(PlayOnPurchaseTest, ShortOfCoinsThePlayerTopsUpInTheBankAndThenPlaysOn) {
     EXPECT_EQ(Main::userModel()->moves(), 10);
     EXPECT_EQ(Ledger::balance(Ledger::COINS), FEW + bought - price);
     EXPECT_EQ(Main::userModel()->balance(), Ledger::balance(Ledger::COINS)) << "the model holds what the save holds";
-    EXPECT_EQ(Ledger::itemCount(PlayOnDialog::ITEM_EXTRA_MOVES_INGAME), 0);
+    EXPECT_EQ(Ledger::itemCount(ShopMobile::ITEM_EXTRA_MOVES_INGAME), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
