@@ -82,7 +82,8 @@ public:
     void launchIntoLevel(int levelId, const Value& level = {});
     /// From a running game, as its map would start the level; a level record from another file may be given.
     void enterLevel(int levelId, const Value& level = {});
-    /// That many of every booster, as if bought.
+    /// That many of every booster that a player can hold, as if bought; a play-on that only its offer sells is used
+    /// as it is bought.
     void stockBoosters(int count);
 
     HeadlessHost& host() const { return *_host; }

@@ -8,6 +8,7 @@
 #include "game/player/save/SaveSteps.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/boosters/BoosterMobile.h"
+#include "game/rules/goals/flow/PlayOnBooster.h"
 #include "game/rules/helpers/GameHelperUpgradeManager.h"
 #include "game/server/ServerAPI.h"
 #include "game/session/Context.h"
@@ -133,7 +134,10 @@ void Driver::enterLevel(int levelId, const Value& level) {
 
 void Driver::stockBoosters(int count) {
     for (const auto& booster : BoosterMobile::boostersList()) {
-        Main::userModel()->chargeBooster(booster->id(), count, "playtest");
+        // Only its offer sells a play-on, which is used as it is bought.
+        if (!PlayOnBooster::isSoldOnlyAsPlayOn(booster->id())) {
+            Main::userModel()->chargeBooster(booster->id(), count, "playtest");
+        }
     }
     BoosterMobile::updateUser();
 }

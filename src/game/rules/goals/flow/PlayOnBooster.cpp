@@ -11,6 +11,8 @@
 #include "game/shop/PaymentGroupsManager.h"
 #include "game/shop/ShopMobile.h"
 
+#include <algorithm>
+
 namespace skyrowan {
 namespace {
 
@@ -24,6 +26,13 @@ PlayOn& state() {
     static PlayOn state;
     return state;
 }
+
+/// The play-ons that nothing but an offer to go on sells or gives: a level's, and the bonus level's at each rate.
+constexpr int SOLD_ONLY_AS_PLAY_ON[] = {
+    BoosterAddMovesIngameMobile::ID,    BoosterAddMovesIngameRealmMobile::ID, BoosterAddBombTimeMobile::ID,
+    BoosterAddMovesIngameMobileBL0::ID, BoosterAddMovesIngameMobileBL1::ID,   BoosterAddMovesIngameMobileBL2::ID,
+    BoosterAddMovesIngameMobileBL3::ID, BoosterAddMovesIngameMobileBL4::ID,
+};
 
 bool sellsInLevel(int boosterId) {
     return context().one<ShopMobile>().getItemById(boosterId, true) != nullptr;
@@ -69,6 +78,10 @@ Ref<BoosterMobile> PlayOnBooster::chooseMovesBooster() {
     }
     return BoosterMobile::getBoosterByType(hasRealmBooster() ? BoosterAddMovesIngameRealmMobile::ID
                                                              : BoosterAddMovesIngameMobile::ID);
+}
+
+bool PlayOnBooster::isSoldOnlyAsPlayOn(int boosterId) {
+    return std::ranges::find(SOLD_ONLY_AS_PLAY_ON, boosterId) != std::end(SOLD_ONLY_AS_PLAY_ON);
 }
 
 void PlayOnBooster::onGuaranteedMovesBoosterDeactivated() {

@@ -28,6 +28,8 @@ public:
     static void forgetPreferred();
     /// The booster resumes the level. False when the answer brought nothing to play on with.
     static bool playOn(Ref<BoosterMobile> booster, const Answer& answer);
+    /// Whether only an offer to go on sells the booster, and nothing gives it.
+    static bool isSoldOnlyAsPlayOn(int boosterId);
     /// Stops waiting for a guaranteed win's booster to end.
     static void cancel();
 
