@@ -17,6 +17,7 @@ void PlayerStatData::describe(Members<PlayerStatData>& members) {
     members.field("sessionsTodayCount", &PlayerStatData::sessionsTodayCount);
     members.field("loseLevelCounts", &PlayerStatData::loseLevelCounts);
     members.field("proceedFromAdLevels", &PlayerStatData::proceedFromAdLevels);
+    members.field("owedWins", &PlayerStatData::owedWins);
     members.field("unlockFromAdRewardsCount", &PlayerStatData::unlockFromAdRewardsCount);
     members.field("bonusLevelPlayTimestamps", &PlayerStatData::bonusLevelPlayTimestamps);
     members.field("bonusLevelWinTimestamps", &PlayerStatData::bonusLevelWinTimestamps);

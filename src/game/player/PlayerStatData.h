@@ -38,6 +38,8 @@ public:
     // By `Realms::getRealmLevelKey`.
     std::map<std::string, int> loseLevelCounts;
     std::map<std::string, bool> proceedFromAdLevels;
+    /// The wins bought in a level and not yet booked, with the moves that come with them (`OwedWins`).
+    std::map<std::string, int> owedWins;
     std::map<std::string, Ref<USStatsData>> skillData;
 
     /// Videos watched at the level locker, by episode id.

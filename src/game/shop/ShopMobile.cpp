@@ -5,6 +5,7 @@
 #include "game/player/contracts/ItemContract.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/exchange/CurrencyExchangeManager.h"
+#include "game/player/levels/OwedWins.h"
 #include "game/server/ServerAPI.h"
 #include "game/server/ServerShop.h"
 #include "game/server/SoftCurrencyManager.h"
@@ -95,6 +96,16 @@ Ref<ItemContract> kindOf(int id, const ShopItem& item) {
     return ItemContract::of(id, 0, item.type, item.relation_lvl);
 }
 
+/// A guaranteed win bought in a level is owed from the purchase on, so that a game that ends before the level does
+/// still delivers it.
+void oweTheWin(const ShopItem& item) {
+    const auto* win = as<ItemGuaranteed>(&item);
+    const auto key = context().flags().realmLevelKey();
+    if (win && item.id == ShopMobile::ITEM_GUARANTEED_WIN && key && ServerAPI::getIsGameStarted()) {
+        OwedWins::owe(*key, win->movesToAdd());
+    }
+}
+
 /// The connector's questions to the store about a purchase, answered from the start.
 class ServerAnswer final : public ServerShop {
 public:
@@ -120,7 +131,10 @@ public:
             trade.grantItem(*kindOf(offer->bonusItem()->id, kind ? *kind : *item), offer->bonusItem()->count,
                             Ledger::Match::IdAndRelation);
         }
-        trade.deliver([item](StartGameContract&) { context().one<ShopMobile>().itemBought(item); });
+        trade.deliver([item](StartGameContract&) {
+            oweTheWin(*item);
+            context().one<ShopMobile>().itemBought(item);
+        });
     }
 };
 

@@ -6,6 +6,7 @@
 #include "game/level/screen/GameStateView.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
+#include "game/player/levels/OwedWins.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/records/save/HistoryItemContract.h"
 #include "game/rules/goals/GameTasksMobile.h"
@@ -85,7 +86,9 @@ void GameState::init() {
     }
     context().bus().dispatch(GameEvents::LEVEL_START);
     context().flags().isNewLevelComplete = false;
-    if (!context().flags().isBonusLevel) {
+    // The play that delivers an owed win was paid for with the life of the play that bought it.
+    const auto key = context().flags().realmLevelKey();
+    if (!context().flags().isBonusLevel && !(key && OwedWins::isOwed(*key))) {
         Main::userModel()->setLives(std::max(Main::userModel()->lives() - 1, 0), "playLevel");
     }
 }

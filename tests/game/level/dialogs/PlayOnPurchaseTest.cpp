@@ -10,6 +10,7 @@
 #include "game/player/Ledger.h"
 #include "game/player/contracts/RewardContract.h"
 #include "game/player/levels/LevelRewardHelper.h"
+#include "game/player/levels/OwedWins.h"
 #include "game/records/save/HistoryItemContract.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/server/ServerAPI.h"
@@ -125,6 +126,7 @@ TEST_P(PlayOnPurchaseTest, BoughtByTouchesItGivesWhatItCharges) {
             const Ref<HistoryItemContract> saved = Main::userModel()->getLevelFromHistory(paid.level, "Lobby");
             EXPECT_TRUE(saved && saved->isWon());
             EXPECT_TRUE(GameTasksMobile::guaranteedUsed()) << "no kettle can lose it any more";
+            EXPECT_FALSE(OwedWins::isOwed(PlayFlags::levelKey(Realms::REGULAR, paid.level))) << "the win is booked";
             continue;
         }
         ASSERT_TRUE(await("the level resumed", [] {

@@ -89,6 +89,9 @@ void LossFlow::initializeGameLoose(bool fromExitButton, bool fromTimebomb, bool 
             fromTimebomb && fromGingerman ? GameLogData::LOOSE_REASON_NO_MATCHES : GameLogData::LOOSE_REASON_USER_EXIT;
     } else {
         preparePlayOn(fromTimebomb);
+        if (PlayOnBooster::playOnWithStock(state.booster)) {
+            return;
+        }
     }
     showOffer();
 }
@@ -180,6 +183,7 @@ void LossFlow::resetLoss(bool fromStart) {
     if (fromStart) {
         PlayOnBooster::forgetPreferred();
         _guaranteedUsed = false;
+        PlayOnBooster::awaitOwedWin();
     }
 }
 

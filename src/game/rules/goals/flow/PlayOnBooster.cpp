@@ -1,6 +1,7 @@
 #include "game/rules/goals/flow/PlayOnBooster.h"
 
 #include "engine/core/Scope.h"
+#include "game/player/levels/OwedWins.h"
 #include "game/rules/RulesRealms.h"
 #include "game/rules/boosters/AddMovesBoosters.h"
 #include "game/rules/goals/flow/LossFlow.h"
@@ -20,6 +21,8 @@ struct PlayOn {
     int preferredBoosterId = 0;
     /// Waits for the booster of a guaranteed win to end.
     Scope pending;
+    /// Waits for the goals' banner of a level that owes a guaranteed win.
+    Scope owedWin;
 };
 
 PlayOn& state() {
@@ -27,12 +30,9 @@ PlayOn& state() {
     return state;
 }
 
-/// The play-ons that nothing but an offer to go on sells or gives: a level's, and the bonus level's at each rate.
-constexpr int SOLD_ONLY_AS_PLAY_ON[] = {
-    BoosterAddMovesIngameMobile::ID,    BoosterAddMovesIngameRealmMobile::ID, BoosterAddBombTimeMobile::ID,
-    BoosterAddMovesIngameMobileBL0::ID, BoosterAddMovesIngameMobileBL1::ID,   BoosterAddMovesIngameMobileBL2::ID,
-    BoosterAddMovesIngameMobileBL3::ID, BoosterAddMovesIngameMobileBL4::ID,
-};
+/// The play-ons that nothing but the offer to go on sells or gives.
+constexpr int SOLD_ONLY_AS_PLAY_ON[] = {BoosterAddMovesIngameMobile::ID, BoosterAddMovesIngameRealmMobile::ID,
+                                        BoosterAddBombTimeMobile::ID};
 
 bool sellsInLevel(int boosterId) {
     return context().one<ShopMobile>().getItemById(boosterId, true) != nullptr;
@@ -54,6 +54,34 @@ void PlayOnBooster::forgetPreferred() {
 
 void PlayOnBooster::cancel() {
     state().pending.cancel();
+    state().owedWin.cancel();
+}
+
+void PlayOnBooster::awaitOwedWin() {
+    state().owedWin.cancel();
+    const auto key = context().flags().realmLevelKey();
+    if (key && !context().flags().isBonusLevel && OwedWins::isOwed(*key)) {
+        state().owedWin.listen(context().bus(), GameEvents::GAME_INITIALIZED, callback(&deliverOwedWin));
+    }
+}
+
+/// As the failure dialog's answer to a bought guaranteed win: its moves, then every goal complete. The win's answer
+/// settles what is owed.
+void PlayOnBooster::deliverOwedWin() {
+    state().owedWin.cancel();
+    const auto key = context().flags().realmLevelKey();
+    const std::optional<int> moves = key ? OwedWins::owed(*key) : std::nullopt;
+    if (!moves || context().level().endGameInitialized) {
+        return;
+    }
+    auto& extraMoves = BoosterMobile::entered<Booster3ExtraMovesMobile>();
+    extraMoves.fromTimeBomb = false;
+    extraMoves.useToAll = true;
+    extraMoves.setMovesToAdd(*moves);
+    extraMoves.setChooseOnLevelStart(false);
+    extraMoves.setIgnoreInputBlocked(true);
+    onGuaranteedMovesAdded();
+    extraMoves.activate();
 }
 
 bool PlayOnBooster::hasRealmBooster() {
@@ -80,10 +108,6 @@ Ref<BoosterMobile> PlayOnBooster::chooseMovesBooster() {
                                                              : BoosterAddMovesIngameMobile::ID);
 }
 
-bool PlayOnBooster::isSoldOnlyAsPlayOn(int boosterId) {
-    return std::ranges::find(SOLD_ONLY_AS_PLAY_ON, boosterId) != std::end(SOLD_ONLY_AS_PLAY_ON);
-}
-
 void PlayOnBooster::onGuaranteedMovesBoosterDeactivated() {
     EventDispatcher& bus = context().bus();
     bus.removeEventListener(BoosterEvent::BOOSTER_DEACTIVATED, callback(&onGuaranteedMovesBoosterDeactivated));
@@ -94,6 +118,18 @@ void PlayOnBooster::onGuaranteedMovesAdded() {
     state().pending.listen(context().bus(), BoosterEvent::BOOSTER_DEACTIVATED,
                            callback(&onGuaranteedMovesBoosterDeactivated));
     LossFlow::setGuaranteedUsed(true);
+}
+
+bool PlayOnBooster::isSoldOnlyAsPlayOn(int boosterId) {
+    return std::ranges::find(SOLD_ONLY_AS_PLAY_ON, boosterId) != std::end(SOLD_ONLY_AS_PLAY_ON);
+}
+
+bool PlayOnBooster::playOnWithStock(Ref<BoosterMobile> booster) {
+    if (!booster || !isSoldOnlyAsPlayOn(booster->id())) {
+        return false;
+    }
+    return booster->count() > 0 &&
+           playOn(std::move(booster), {.isInvite = false, .isBoosterBought = true, .guarantedBought = false});
 }
 
 bool PlayOnBooster::playOn(Ref<BoosterMobile> booster, const Answer& answer) {

@@ -30,7 +30,13 @@ public:
     static bool playOn(Ref<BoosterMobile> booster, const Answer& answer);
     /// Whether only an offer to go on sells the booster, and nothing gives it.
     static bool isSoldOnlyAsPlayOn(int boosterId);
-    /// Stops waiting for a guaranteed win's booster to end.
+    /// A play-on that only an offer to go on sells, paid for and never used since the game ended before it could be,
+    /// resumes the level at once. False when none is in stock.
+    static bool playOnWithStock(Ref<BoosterMobile> booster);
+    /// A level that owes a guaranteed win bought at an earlier play, which ended before the level did, plays it as it
+    /// was bought once its goals' banner has gone.
+    static void awaitOwedWin();
+    /// Stops waiting for a guaranteed win's booster to end, and for the banner before an owed one.
     static void cancel();
 
 private:
@@ -38,6 +44,7 @@ private:
     static bool hasRealmBooster();
     static void onGuaranteedMovesAdded();
     static void onGuaranteedMovesBoosterDeactivated();
+    static void deliverOwedWin();
 };
 
 } // namespace skyrowan

@@ -1,0 +1,225 @@
+#include "engine/core/Json.h"
+#include "game/board/TurnState.h"
+#include "game/field/chips/BallTimebombMobile.h"
+#include "game/field/match/FieldMobile.h"
+#include "game/field/model/ChipTypes.h"
+#include "game/level/dialogs/LevelFailedIngameMobile.h"
+#include "game/map/MapState.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/Ledger.h"
+#include "game/player/LevelHelper.h"
+#include "game/player/contracts/RewardContract.h"
+#include "game/player/levels/LevelRewardHelper.h"
+#include "game/player/levels/OwedWins.h"
+#include "game/records/save/HistoryItemContract.h"
+#include "game/server/ServerAPI.h"
+#include "game/session/Context.h"
+#include "game/session/GameEvents.h"
+#include "game/shell/Main.h"
+#include "game/shell/MobileRoot.h"
+#include "game/shell/Realms.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/views/DialogView.h"
+#include "playtest/driver/ChildProcess.h"
+#include "playtest/driver/TemporaryFolder.h"
+#include "support/Harness.h"
+
+#include <csignal>
+
+namespace skyrowan {
+namespace {
+
+constexpr int LEVEL = 26;
+constexpr auto LEVEL_KEY = "Lobby26";
+constexpr double COINS = 200;
+/// What `OwedWins` tells of a level that owes nothing.
+constexpr int NONE = -1;
+constexpr auto GUARANTEED_WIN = "interactiveLayer.offerContainer.buttonBlue";
+
+bool isTurnReady() {
+    return context().level().initialized && TurnState::ofLevel().state() == GameStates::READY_FOR_TURN &&
+           !context().one<DialogManager>().currentDialog();
+}
+
+LevelFailedIngameMobile* readyOffer() {
+    auto* offer = context().one<DialogManager>().getDialogByClass<LevelFailedIngameMobile>();
+    return offer && offer->isReady() && context().one<DialogManager>().currentDialog() == offer ? offer : nullptr;
+}
+
+bool isWon(int levelId) {
+    const Ref<HistoryItemContract> saved = Main::userModel()->getLevelFromHistory(levelId, Realms::REGULAR);
+    return saved && saved->isWon();
+}
+
+/// When, after the purchase, the game is killed.
+struct Kill {
+    const char* when;
+    /// Game seconds after the turn that charged the price reached the disk.
+    double after;
+};
+
+std::ostream& operator<<(std::ostream& out, const Kill& kill) {
+    return out << kill.when;
+}
+
+class GuaranteedWinKillTest : public testing::TestWithParam<Kill> {
+protected:
+    DriverOptions options() const { return {.boot = Boot::Nothing, .host = {.saveFolder = _folder.path()}}; }
+
+    /// Plays the level to its last move, buys the guaranteed win and is killed before the level has ended.
+    void buyAndDie(double after) const {
+        const ChildProcess::Outcome killed =
+            ChildProcess([&] {
+                Driver game(options());
+                game.launchIntoLevel(LEVEL);
+                game.await("the first turn", isTurnReady);
+                Ledger::settle(Ledger::COINS, COINS, "test");
+                Main::userModel()->setMoves(0);
+                TurnState::ofLevel().setState(GameStates::IDLE);
+                context().level().field->moveEnd();
+                game.await("the offer", [] { return readyOffer() != nullptr; });
+                game.tap(readyOffer()->view()->getDisplayByName(GUARANTEED_WIN).get());
+                game.await("the charge", [] { return Ledger::balance(Ledger::COINS) < COINS; });
+                // The turn that charged commits as it ends.
+                game.step();
+                game.wait(after);
+                if (!ServerAPI::getIsGameStarted()) {
+                    return Value("the level ended before the kill");
+                }
+                return Value(std::raise(SIGKILL));
+            }).wait();
+        ASSERT_FALSE(killed.isComplete) << Json::write(killed.result);
+    }
+
+    TemporaryFolder _folder;
+};
+
+TEST_P(GuaranteedWinKillTest, AWinBoughtBeforeAKillIsDeliveredOnceAtTheLevelsNextPlayWithoutALife) {
+    buyAndDie(GetParam().after);
+    const Value found = Harness::runApart(options(), [](Harness& game) {
+        game.launchAtLevel(LEVEL);
+        const Value relaunched = Value::map({{"coins", Ledger::balance(Ledger::COINS)},
+                                             {"won", isWon(LEVEL)},
+                                             {"owed", OwedWins::owed(LEVEL_KEY).value_or(NONE)},
+                                             {"lives", Main::userModel()->lives()}});
+        // The map starts the level as its start dialog's button does, and the player makes no move.
+        MapState::startGame(LevelHelper::getLevelData(LEVEL));
+        game.await("the level", [] { return ServerAPI::getIsGameStarted(); });
+        const int livesInLevel = Main::userModel()->lives();
+        game.await("the win", [] { return !ServerAPI::getIsGameStarted(); });
+        const Ref<RewardContract> reward = LevelRewardHelper::getLevelReward(Realms::REGULAR, LEVEL, nullptr);
+        return Value::map({{"relaunched", relaunched},
+                           {"livesInLevel", livesInLevel},
+                           {"won", isWon(LEVEL)},
+                           {"coins", Ledger::balance(Ledger::COINS) - (reward ? reward->coins : 0)},
+                           {"owed", OwedWins::owed(LEVEL_KEY).value_or(NONE)}});
+    });
+    const Value& relaunched = found["relaunched"];
+    EXPECT_EQ(relaunched["coins"].toInt(), COINS - 45) << "the price stays paid";
+    EXPECT_FALSE(relaunched["won"].toBool());
+    EXPECT_EQ(relaunched["owed"].toInt(), 15) << "the win is owed, with the moves of the offer";
+    EXPECT_EQ(found["livesInLevel"].toInt(), relaunched["lives"].toInt()) << "the delivering play takes no life";
+    EXPECT_TRUE(found["won"].toBool());
+    EXPECT_EQ(found["coins"].toInt(), COINS - 45) << "nothing charged again";
+    EXPECT_EQ(found["owed"].toInt(), NONE) << "delivered once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kills, GuaranteedWinKillTest,
+                         testing::Values(Kill{"as it is paid", 0}, Kill{"while its moves are added", 1}));
+
+/// A paid way to go on that only the offer sells: the level it is bought in, and how that level is lost.
+struct StockedPlayOn {
+    const char* what;
+    int level;
+    /// Lost to a kettle that boils over, else for want of moves.
+    bool boilsOver;
+    int boosterId;
+};
+
+std::ostream& operator<<(std::ostream& out, const StockedPlayOn& paid) {
+    return out << paid.what;
+}
+
+/// A kettle with one move to go, which the next spent move boils over.
+void boilOver() {
+    const GridPoint cell{4, 4};
+    context().level().field->balls[cell]->destroy();
+    const Ref<BallTimebombMobile> kettle = as<BallTimebombMobile>(ChipTypes::getChipByType(ChipTypes::TIMEBOMB, 1));
+    context().level().field->addBall(cell, kettle);
+    kettle->setMovesLeft(1);
+    context().bus().dispatch(GameEvents::SWAP_BALL_SUCCESS);
+    context().bus().dispatch(GameEvents::NEW_TURN_READY);
+}
+
+void lose(const StockedPlayOn& paid) {
+    if (paid.boilsOver) {
+        boilOver();
+        return;
+    }
+    Main::userModel()->setMoves(0);
+    TurnState::ofLevel().setState(GameStates::IDLE);
+    context().level().field->moveEnd();
+}
+
+class PlayOnKillTest : public testing::TestWithParam<StockedPlayOn> {
+protected:
+    TemporaryFolder _folder;
+};
+
+TEST_P(PlayOnKillTest, APlayOnBoughtBeforeAKillGoesOnTheNextLossOfItsKindWithoutAnotherCharge) {
+    const StockedPlayOn& paid = GetParam();
+    const DriverOptions options{.boot = Boot::Nothing, .host = {.saveFolder = _folder.path()}};
+    const ChildProcess::Outcome killed =
+        ChildProcess([&] {
+            Driver game(options);
+            game.launchIntoLevel(paid.level);
+            game.await("the first turn", isTurnReady);
+            Ledger::settle(Ledger::COINS, COINS, "test");
+            lose(paid);
+            game.await("the offer", [] { return readyOffer() != nullptr; });
+            game.tap(readyOffer()->view()->getDisplayByName(PlayOnDialog::MAIN_BUTTON_NAME).get());
+            game.await("the charge", [] { return Ledger::balance(Ledger::COINS) < COINS; });
+            // The turn that charged commits as it ends; the booster is not used yet.
+            game.step();
+            if (Ledger::itemCount(paid.boosterId) != 1) {
+                return Value("the play-on was used before the kill");
+            }
+            return Value(std::raise(SIGKILL));
+        }).wait();
+    ASSERT_FALSE(killed.isComplete) << Json::write(killed.result);
+
+    const Value found = Harness::runApart(options, [&paid](Harness& game) {
+        game.launchAtLevel(paid.level);
+        const double coins = Ledger::balance(Ledger::COINS);
+        const int stocked = Ledger::itemCount(paid.boosterId);
+        game.enterLevel(paid.level);
+        game.await("the first turn", isTurnReady);
+        lose(paid);
+        game.await("the play-on or its offer",
+                   [&paid] { return Ledger::itemCount(paid.boosterId) == 0 || readyOffer() != nullptr; });
+        const bool isOffered = readyOffer() != nullptr;
+        game.await("the level resumed", [] {
+            return TurnState::ofLevel().state() == GameStates::READY_FOR_TURN && !readyOffer() &&
+                   !context().one<DialogManager>().currentDialog();
+        });
+        return Value::map({{"paid", COINS - coins},
+                           {"stocked", stocked},
+                           {"offered", isOffered},
+                           {"charged", coins - Ledger::balance(Ledger::COINS)},
+                           {"left", Ledger::itemCount(paid.boosterId)},
+                           {"moves", Main::userModel()->moves()}});
+    });
+    EXPECT_GT(found["paid"].toInt(), 0) << "the price stays paid";
+    EXPECT_EQ(found["stocked"].toInt(), 1) << "what it bought waits in stock";
+    EXPECT_FALSE(found["offered"].toBool()) << "the next loss of its kind uses it at once";
+    EXPECT_EQ(found["charged"].toInt(), 0);
+    EXPECT_EQ(found["left"].toInt(), 0) << "once";
+    EXPECT_GT(found["moves"].toInt(), 0) << "and the level goes on";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kills, PlayOnKillTest,
+                         testing::Values(StockedPlayOn{"extra moves", LEVEL, false, 128},
+                                         StockedPlayOn{"the kettle's time", 107, true, 111}));
+
+} // namespace
+} // namespace skyrowan
