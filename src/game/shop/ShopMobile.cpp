@@ -96,13 +96,17 @@ Ref<ItemContract> kindOf(int id, const ShopItem& item) {
     return ItemContract::of(id, 0, item.type, item.relation_lvl);
 }
 
-/// A guaranteed win bought in a level is owed from the purchase on, so that a game that ends before the level does
-/// still delivers it.
+/// A win bought in a level, guaranteed or a jigsaw's skip, is owed from the purchase on, so that a game that ends
+/// before the level does still delivers it.
 void oweTheWin(const ShopItem& item) {
-    const auto* win = as<ItemGuaranteed>(&item);
     const auto key = context().flags().realmLevelKey();
-    if (win && item.id == ShopMobile::ITEM_GUARANTEED_WIN && key && ServerAPI::getIsGameStarted()) {
+    if (!key || !ServerAPI::getIsGameStarted()) {
+        return;
+    }
+    if (const auto* win = as<ItemGuaranteed>(&item); win && item.id == ShopMobile::ITEM_GUARANTEED_WIN) {
         OwedWins::owe(*key, win->movesToAdd());
+    } else if (item.id == ShopMobile::ITEM_SKIP_JIGSAW) {
+        OwedWins::owe(*key, 0);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Value.h"
 #include "game/player/contracts/Answer.h"
+#include "game/player/levels/OwedWins.h"
 #include "game/puzzle/JPManager.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/session/Context.h"
@@ -52,6 +53,12 @@ void JigsawSkipPurchase::buy() {
         return;
     }
     context().one<ShopMobile>().buyItem(item->id, 1, callback(&onSkipBought), CALLED_FROM, IN_GAME_ITEM);
+}
+
+void JigsawSkipPurchase::skipIfOwed() {
+    if (const auto key = context().flags().realmLevelKey(); key && OwedWins::isOwed(*key)) {
+        context().one<JPManager>().skipJigsawLevel();
+    }
 }
 
 } // namespace skyrowan

@@ -15,6 +15,8 @@ public:
     static Ref<ItemSkipJigsaw> skipItem();
     /// Buys one skip for coins.
     static void buy();
+    /// A skip bought at an earlier play of the level, which ended before the pieces were in place, skips it now.
+    static void skipIfOwed();
 };
 
 } // namespace skyrowan

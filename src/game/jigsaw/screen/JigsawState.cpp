@@ -5,6 +5,7 @@
 #include "game/jigsaw/screen/JigsawStateView.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
+#include "game/player/levels/OwedWins.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/session/BoosterEvent.h"
@@ -58,7 +59,9 @@ void JigsawState::init() {
     }
     context().bus().dispatch(GameEvents::LEVEL_START);
     context().flags().isNewLevelComplete = false;
-    if (!context().flags().isOptionalLevel) {
+    // The play that delivers an owed skip was paid for with the life of the play that bought it.
+    const auto key = context().flags().realmLevelKey();
+    if (!context().flags().isOptionalLevel && !(key && OwedWins::isOwed(*key))) {
         Main::userModel()->setLives(std::max(Main::userModel()->lives() - 1, 0), "playLevel");
     }
 }

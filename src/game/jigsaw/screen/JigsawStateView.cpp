@@ -6,6 +6,7 @@
 #include "engine/time/DelayedCall.h"
 #include "engine/time/SystemTime.h"
 #include "foundation/Log.h"
+#include "game/jigsaw/panels/JigsawSkipPurchase.h"
 #include "game/jigsaw/panels/SkipJigsawPanelController.h"
 #include "game/level/hud/BoostersPanel.h"
 #include "game/level/screen/win/LevelWinInGameCustomAnimation.h"
@@ -155,7 +156,10 @@ void JigsawStateView::listenForStart() {
 void JigsawStateView::onGameInitialized() {
     _play.cancel();
     const double seconds = shuffle(false);
-    const auto ready = [] { context().bus().dispatch(GameEvents::JIGSAW_LEVEL_READY); };
+    const auto ready = [] {
+        context().bus().dispatch(GameEvents::JIGSAW_LEVEL_READY);
+        JigsawSkipPurchase::skipIfOwed();
+    };
     if (seconds > 0) {
         _play.hold(Clock::main().delayCall(callback(this, ready), seconds));
     } else {

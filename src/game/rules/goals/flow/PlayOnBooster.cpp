@@ -2,6 +2,8 @@
 
 #include "engine/core/Scope.h"
 #include "game/player/levels/OwedWins.h"
+#include "game/records/levels/LevelInfo.h"
+#include "game/records/levels/TaskFlags.h"
 #include "game/rules/RulesRealms.h"
 #include "game/rules/boosters/AddMovesBoosters.h"
 #include "game/rules/goals/flow/LossFlow.h"
@@ -59,8 +61,11 @@ void PlayOnBooster::cancel() {
 
 void PlayOnBooster::awaitOwedWin() {
     state().owedWin.cancel();
+    // A jigsaw's screen delivers what its level owes as a skip.
+    const LevelInfo* level = context().flags().currentLevel;
     const auto key = context().flags().realmLevelKey();
-    if (key && !context().flags().isBonusLevel && OwedWins::isOwed(*key)) {
+    if (key && level && !(level->type() & TaskFlags::TASK_FLAG_JIGSAW) && !context().flags().isBonusLevel &&
+        OwedWins::isOwed(*key)) {
         state().owedWin.listen(context().bus(), GameEvents::GAME_INITIALIZED, callback(&deliverOwedWin));
     }
 }
