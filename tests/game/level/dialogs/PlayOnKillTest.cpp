@@ -1,4 +1,5 @@
 #include "engine/core/Json.h"
+#include "engine/core/Scope.h"
 #include "game/board/TurnState.h"
 #include "game/field/chips/BallTimebombMobile.h"
 #include "game/field/match/FieldMobile.h"
@@ -106,10 +107,15 @@ TEST_P(GuaranteedWinKillTest, AWinBoughtBeforeAKillIsDeliveredOnceAtTheLevelsNex
         MapState::startGame(LevelHelper::getLevelData(LEVEL));
         game.await("the level", [] { return ServerAPI::getIsGameStarted(); });
         const int livesInLevel = Main::userModel()->lives();
+        int movesAtCompletion = NONE;
+        Scope completion;
+        completion.listen(context().bus(), GameEvents::TASK_GUARANTED_COMPLETE,
+                          callback([&movesAtCompletion] { movesAtCompletion = Main::userModel()->moves(); }));
         game.await("the win", [] { return !ServerAPI::getIsGameStarted(); });
         const Ref<RewardContract> reward = LevelRewardHelper::getLevelReward(Realms::REGULAR, LEVEL, nullptr);
         return Value::map({{"relaunched", relaunched},
                            {"livesInLevel", livesInLevel},
+                           {"movesAtCompletion", movesAtCompletion},
                            {"won", isWon(LEVEL)},
                            {"coins", Ledger::balance(Ledger::COINS) - (reward ? reward->coins : 0)},
                            {"owed", OwedWins::owed(LEVEL_KEY).value_or(NONE)}});
@@ -119,6 +125,7 @@ TEST_P(GuaranteedWinKillTest, AWinBoughtBeforeAKillIsDeliveredOnceAtTheLevelsNex
     EXPECT_FALSE(relaunched["won"].toBool());
     EXPECT_EQ(relaunched["owed"].toInt(), 15) << "the win is owed, with the moves of the offer";
     EXPECT_EQ(found["livesInLevel"].toInt(), relaunched["lives"].toInt()) << "the delivering play takes no life";
+    EXPECT_EQ(found["movesAtCompletion"].toInt(), 15) << "the goals complete as they would have after the purchase";
     EXPECT_TRUE(found["won"].toBool());
     EXPECT_EQ(found["coins"].toInt(), COINS - 45) << "nothing charged again";
     EXPECT_EQ(found["owed"].toInt(), NONE) << "delivered once";

@@ -1,6 +1,7 @@
 #include "game/rules/goals/flow/PlayOnBooster.h"
 
 #include "engine/core/Scope.h"
+#include "game/player/AppUserModel.h"
 #include "game/player/levels/OwedWins.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/records/levels/TaskFlags.h"
@@ -9,6 +10,7 @@
 #include "game/rules/goals/flow/LossFlow.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
+#include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "game/shell/episodes/ExtraEpisodeData.h"
 #include "game/shop/PaymentGroupsManager.h"
@@ -70,8 +72,8 @@ void PlayOnBooster::awaitOwedWin() {
     }
 }
 
-/// As the failure dialog's answer to a bought guaranteed win: its moves, then every goal complete. The win's answer
-/// settles what is owed.
+/// As the failure dialog's answer to a bought guaranteed win, from where the purchase stood, out of moves: the moves
+/// it brings, then every goal complete. The win's answer settles what is owed.
 void PlayOnBooster::deliverOwedWin() {
     state().owedWin.cancel();
     const auto key = context().flags().realmLevelKey();
@@ -85,6 +87,7 @@ void PlayOnBooster::deliverOwedWin() {
     extraMoves.setMovesToAdd(*moves);
     extraMoves.setChooseOnLevelStart(false);
     extraMoves.setIgnoreInputBlocked(true);
+    Main::userModel()->setMoves(0);
     onGuaranteedMovesAdded();
     extraMoves.activate();
 }
