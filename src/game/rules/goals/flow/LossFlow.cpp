@@ -120,6 +120,9 @@ void LossFlow::gameLoosePopupCallback(bool proceedGame, bool isInvite, bool isBo
 void LossFlow::proceedBonusLevelAttempt() {
     PlayCounters::gameLogData()->r = GameLogData::LOOSE_REASON_NO_MOVES;
     loss().booster = context().get<RulesRealms>().bonusLevelProceedBooster();
+    if (PlayOnBooster::playOnWithStock(loss().booster)) {
+        return;
+    }
     GameTasksMobile::listenToTurns(false);
     context().get<RulesRealms>().showBonusLevelFailedIngame(callback(&bonusLevelBuyMovesPopupCallback), false, false,
                                                             false, true);

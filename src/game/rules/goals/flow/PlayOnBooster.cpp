@@ -34,9 +34,12 @@ PlayOn& state() {
     return state;
 }
 
-/// The play-ons that nothing but the offer to go on sells or gives.
-constexpr int SOLD_ONLY_AS_PLAY_ON[] = {BoosterAddMovesIngameMobile::ID, BoosterAddMovesIngameRealmMobile::ID,
-                                        BoosterAddBombTimeMobile::ID};
+/// The play-ons that nothing but an offer to go on sells or gives: a level's, and the bonus level's at each rate.
+constexpr int SOLD_ONLY_AS_PLAY_ON[] = {
+    BoosterAddMovesIngameMobile::ID,    BoosterAddMovesIngameRealmMobile::ID, BoosterAddBombTimeMobile::ID,
+    BoosterAddMovesIngameMobileBL0::ID, BoosterAddMovesIngameMobileBL1::ID,   BoosterAddMovesIngameMobileBL2::ID,
+    BoosterAddMovesIngameMobileBL3::ID, BoosterAddMovesIngameMobileBL4::ID,
+};
 
 bool sellsInLevel(int boosterId) {
     return context().one<ShopMobile>().getItemById(boosterId, true) != nullptr;
