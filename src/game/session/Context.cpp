@@ -17,7 +17,7 @@ Context::~Context() {
     for (const std::type_index& kind : _servicesMade) {
         _services.erase(kind);
     }
-    for (const std::type_index& kind : _partsMade) {
+    for (const PartKind kind : _partsMade) {
         _ones.erase(kind);
     }
 }

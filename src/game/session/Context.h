@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/EventDispatcher.h"
+#include "engine/core/ObjectIds.h"
 #include "game/session/LevelSession.h"
 #include "game/session/Service.h"
 
@@ -56,30 +57,27 @@ public:
         return static_cast<Kind&>(*found->second);
     }
 
-    /// The context's one part of the kind, made by `make` when first asked.
+    /// The context's one part of the kind, made by `make` when first asked. A part that is a plain record (the state
+    /// that a folder keeps for the game in play) is held in an object of its own, made with it.
     template <class Kind>
     Kind& one() {
-        static_assert(std::is_base_of_v<Object, Kind>, "a part is an object");
-        if (const auto found = _ones.find(typeid(Kind)); found != _ones.end()) {
-            return static_cast<Kind&>(*found->second);
+        if constexpr (std::is_base_of_v<Object, Kind>) {
+            return onePart<Kind>();
+        } else {
+            return onePart<Held<Kind>>().record;
         }
-        const Ref<Kind> made = make<Kind>();
-        Kind& part = *made;
-        // Parts that it made in turn are kept before it, so that they outlive it.
-        _ones.emplace(typeid(Kind), made);
-        _partsMade.push_back(typeid(Kind));
-        // What a part does once it is held, it does in `onHeld`: by then it is the context's one.
-        if constexpr (requires { part.onHeld(); }) {
-            part.onHeld();
-        }
-        return part;
     }
 
     /// The context's part of the kind if it has been made, else none.
     template <class Kind>
     Kind* find() {
-        const auto found = _ones.find(typeid(Kind));
-        return found != _ones.end() ? static_cast<Kind*>(found->second.get()) : nullptr;
+        if constexpr (std::is_base_of_v<Object, Kind>) {
+            const auto found = _ones.find(kindOf<Kind>());
+            return found != _ones.end() ? static_cast<Kind*>(found->second.get()) : nullptr;
+        } else {
+            Held<Kind>* held = find<Held<Kind>>();
+            return held ? &held->record : nullptr;
+        }
     }
 
     /// From now on the service is answered by a new `Answer`, made with the arguments.
@@ -105,15 +103,51 @@ public:
     };
 
 private:
+    /// A part's kind. Not its `typeid`: the names of two kinds in the unnamed namespaces of two bodies may be the same,
+    /// and their `type_info`s then compare equal, so that one body would be handed the other's part. A member of a
+    /// template of the kind has an address of its own for each such kind.
+    using PartKind = const void*;
+    template <class Kind>
+    struct KindMark {
+        static constexpr char mark = 0;
+    };
+    template <class Kind>
+    static PartKind kindOf() {
+        return &KindMark<Kind>::mark;
+    }
+
+    /// A plain record that the context keeps as a part.
+    template <class Record>
+    struct Held final : UnkeyedObject {
+        Record record;
+    };
+
+    template <class Kind>
+    Kind& onePart() {
+        if (const auto found = _ones.find(kindOf<Kind>()); found != _ones.end()) {
+            return static_cast<Kind&>(*found->second);
+        }
+        const Ref<Kind> made = make<Kind>();
+        Kind& part = *made;
+        // Parts that it made in turn are kept before it, so that they outlive it.
+        _ones.emplace(kindOf<Kind>(), made);
+        _partsMade.push_back(kindOf<Kind>());
+        // What a part does once it is held, it does in `onHeld`: by then it is the context's one.
+        if constexpr (requires { part.onHeld(); }) {
+            part.onHeld();
+        }
+        return part;
+    }
+
     Ref<EventDispatcher> _bus;
     LevelSession _level;
     PlayFlags _flags;
     std::map<std::type_index, Ref<Service>> _services;
     /// The order in which services were first made, which their freeing reverses.
     std::vector<std::type_index> _servicesMade;
-    std::map<std::type_index, Ref<Object>> _ones;
+    std::map<PartKind, Ref<Object>> _ones;
     /// The order in which parts were made, which their freeing reverses.
-    std::vector<std::type_index> _partsMade;
+    std::vector<PartKind> _partsMade;
 };
 
 /// The context in use; before start-up assembles the game's, one whose services are all null.
