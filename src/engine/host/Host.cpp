@@ -12,6 +12,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TexturePage.h"
 #include "engine/services/Journal.h"
+#include "engine/services/Services.h"
 #include "engine/time/Activity.h"
 #include "engine/time/SystemTime.h"
 
@@ -413,6 +414,7 @@ void Host::shutDown() {
     TexturePage::setReader({});
     _files.reset();
     _saveFile.reset();
+    Services::uninstallAll();
 }
 
 } // namespace skyrowan
