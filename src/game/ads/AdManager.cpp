@@ -55,11 +55,17 @@ struct State {
     std::optional<UserAdMetaInfo> meta;
 };
 
-bool variantOn = false;
+/// Whether the ads' variant is on in the game in play.
+struct AdVariant {
+    bool variantOn = false;
+};
+
+AdVariant& adVariant() {
+    return context().one<AdVariant>();
+}
 
 State& state() {
-    static State instance;
-    return instance;
+    return context().one<State>();
 }
 
 bool isOnline() {
@@ -81,7 +87,7 @@ bool isNonEmptyList(const Value& list) {
 
 Value readConfig() {
     const Value shipped = Config::getAdConfig();
-    if (!variantOn || !shipped.isMap() || !shipped[AdManager::VARIANT_NAME].isMap()) {
+    if (!adVariant().variantOn || !shipped.isMap() || !shipped[AdManager::VARIANT_NAME].isMap()) {
         return shipped;
     }
     const Value merged = shipped.deepCopy();
@@ -398,11 +404,11 @@ void showVideoThroughList(Partners partners, const std::string& eventType, const
 } // namespace
 
 void AdManager::setVariantOn(bool on) {
-    variantOn = on;
+    adVariant().variantOn = on;
 }
 
 bool AdManager::isVariantOn() {
-    return variantOn;
+    return adVariant().variantOn;
 }
 
 void AdManager::reset() {

@@ -15,8 +15,7 @@ struct Banks {
 };
 
 Banks& banks() {
-    static Banks banks;
-    return banks;
+    return context().one<Banks>();
 }
 
 class ShelfAnswer final : public BankShelfService {

@@ -19,17 +19,24 @@ namespace {
 constexpr int PERIOD = UserLivesController::oneLifeRestoreTime();
 constexpr int MAX_LIVES = AppUserModel::MAX_LIVES_AMOUNT;
 
-Ref<ExtendedTimer> timer;
-/// The countdown as the balances last showed it.
-std::string announced;
+/// The lives' timer of the game in play, and its countdown as the balances last showed it.
+struct LivesTimer {
+    Ref<ExtendedTimer> timer;
+    /// The countdown as the balances last showed it.
+    std::string announced;
+};
+
+LivesTimer& livesTimer() {
+    return context().one<LivesTimer>();
+}
 
 void takeStartFromSave(AppUserModel& model) {
     model.setLivesTimerStartTimestamp(toInt32(GameDataManager::startGameContract()->user->countdown));
 }
 
 void announceTime() {
-    announced = UserLivesController::timeString();
-    context().bus().dispatch(GameEvents::LIVES_TIMER_UPDATE, announced);
+    livesTimer().announced = UserLivesController::timeString();
+    context().bus().dispatch(GameEvents::LIVES_TIMER_UPDATE, livesTimer().announced);
 }
 
 void restoreLife() {
@@ -41,14 +48,14 @@ void restoreLife() {
     GameDataManager::onLifeRestored();
     // With the old start left in the model, a life lost later would come back in less than a period.
     takeStartFromSave(*model);
-    timer->setSecondsTime(PERIOD + 1);
+    livesTimer().timer->setSecondsTime(PERIOD + 1);
 }
 
 void createTimer() {
-    timer = make<ExtendedTimer>(PERIOD, true);
-    timer->init();
-    timer->addEventListener(ExtendedTimer::TIME_UPDATED, callback(announceTime));
-    timer->addEventListener(ExtendedTimer::TIME_EPLASED, callback(restoreLife));
+    livesTimer().timer = make<ExtendedTimer>(PERIOD, true);
+    livesTimer().timer->init();
+    livesTimer().timer->addEventListener(ExtendedTimer::TIME_UPDATED, callback(announceTime));
+    livesTimer().timer->addEventListener(ExtendedTimer::TIME_EPLASED, callback(restoreLife));
 }
 
 } // namespace
@@ -64,7 +71,7 @@ int UserLivesController::getLivesAtTime(int lives, double start) {
 }
 
 void UserLivesController::update() {
-    if (!timer) {
+    if (!livesTimer().timer) {
         createTimer();
     }
     const auto model = Main::userModel();
@@ -72,9 +79,9 @@ void UserLivesController::update() {
         return;
     }
     if (const int start = model->livesTimerStartTimestamp(); start != 0) {
-        timer->setSecondsTime(toInt32(start - TimeUtil::getCurrentTimestampSec()) % PERIOD + PERIOD);
+        livesTimer().timer->setSecondsTime(toInt32(start - TimeUtil::getCurrentTimestampSec()) % PERIOD + PERIOD);
     } else if (model->lives() == MAX_LIVES - 1) {
-        timer->setSecondsTime(PERIOD);
+        livesTimer().timer->setSecondsTime(PERIOD);
     }
 }
 
@@ -90,7 +97,7 @@ void UserLivesController::awake() {
 }
 
 std::string UserLivesController::timeString() {
-    if (!timer) {
+    if (!livesTimer().timer) {
         return {};
     }
     if (const auto model = Main::userModel(); model && model->lives() >= MAX_LIVES) {
@@ -101,12 +108,13 @@ std::string UserLivesController::timeString() {
 
 std::string UserLivesController::shownTimeString() {
     const auto model = Main::userModel();
-    return announced.empty() || (model && model->lives() >= MAX_LIVES) ? timeString() : announced;
+    return livesTimer().announced.empty() || (model && model->lives() >= MAX_LIVES) ? timeString()
+                                                                                    : livesTimer().announced;
 }
 
 int UserLivesController::timeToRestoreLeft() {
-    // While the lives are full, the timer runs on below 0.
-    return timer ? std::max(0, timer->fullSecondsLeft()) : 0;
+    // While the lives are full, the livesTimer().timer runs on below 0.
+    return livesTimer().timer ? std::max(0, livesTimer().timer->fullSecondsLeft()) : 0;
 }
 
 } // namespace skyrowan

@@ -22,13 +22,20 @@ namespace skyrowan {
 
 namespace {
 
-/// What the variant replaced, by path ("key" or "platform_settings.key"), to be put back; absent where none stood.
-std::optional<std::map<std::string, Value>> shipped;
+/// The map's extras as the shipped settings give them, once the game in play has read them.
+struct MapExtras {
+    /// What the variant replaced, by path ("key" or "platform_settings.key"), to be put back; absent where none stood.
+    std::optional<std::map<std::string, Value>> shipped;
+};
+
+MapExtras& mapExtras() {
+    return context().one<MapExtras>();
+}
 
 /// Replaces a member and remembers what stood there first.
 void replace(const Value& owner, const std::string& path, std::string_view key, const Value& member) {
-    if (!shipped->contains(path)) {
-        (*shipped)[path] = owner.has(key) ? owner[key] : Value();
+    if (!mapExtras().shipped->contains(path)) {
+        (*mapExtras().shipped)[path] = owner.has(key) ? owner[key] : Value();
     }
     owner.set(key, member);
 }
@@ -46,8 +53,8 @@ bool isPlatformKey(std::string_view key) {
 }
 
 void layOver(const Value& settings, const Value& variant) {
-    if (!shipped) {
-        shipped.emplace();
+    if (!mapExtras().shipped) {
+        mapExtras().shipped.emplace();
     }
     const std::string platformKey(MapExtrasVariant::PLATFORM_SETTINGS);
     for (const auto& [key, member] : variant.members()) {
@@ -63,21 +70,21 @@ void layOver(const Value& settings, const Value& variant) {
 }
 
 void putBack(const Value& settings) {
-    if (!shipped) {
+    if (!mapExtras().shipped) {
         return;
     }
     const std::string prefix = std::string(MapExtrasVariant::PLATFORM_SETTINGS) + ".";
-    for (const auto& [path, member] : *shipped) {
+    for (const auto& [path, member] : *mapExtras().shipped) {
         if (path.starts_with(prefix)) {
             restore(settings[MapExtrasVariant::PLATFORM_SETTINGS], path.substr(prefix.size()), member);
         }
     }
-    for (const auto& [path, member] : *shipped) {
+    for (const auto& [path, member] : *mapExtras().shipped) {
         if (!path.starts_with(prefix)) {
             restore(settings, path, member);
         }
     }
-    shipped.reset();
+    mapExtras().shipped.reset();
 }
 
 } // namespace

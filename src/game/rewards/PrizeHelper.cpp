@@ -4,6 +4,7 @@
 #include "foundation/utils/StringUtils.h"
 #include "game/rewards/PrizeDialog.h"
 #include "game/rules/boosters/BoosterMobile.h"
+#include "game/session/Context.h"
 #include "game/shop/PrizeContract.h"
 #include "game/ui/dialogs/DialogManager.h"
 
@@ -13,7 +14,14 @@ namespace {
 
 constexpr std::string_view BOOSTER_PREFIX = "booster_";
 
-std::vector<Ref<PrizeContract>> prizes;
+/// The prizes that the game in play holds to give.
+struct Prizes {
+    std::vector<Ref<PrizeContract>> prizes;
+};
+
+Prizes& prizesKept() {
+    return context().one<Prizes>();
+}
 
 /// None for a key that names nothing.
 Ref<PrizeContract> prizeOf(std::string_view key) {
@@ -37,15 +45,16 @@ void PrizeHelper::addPrize(std::string_view key, double amount) {
         Log::error("PrizeHelper", "can't charge prize", "invalid prizeKey", key, "or prizeAmount", amount);
     } else if (const auto prize = prizeOf(key)) {
         prize->amount = toUint32(amount);
-        prizes.push_back(prize);
+        prizesKept().prizes.push_back(prize);
     } else {
         Log::error("PrizeHelper", "can't charge prize", "prizeKey is none of valid types", key);
     }
 }
 
 void PrizeHelper::chargePrizes() {
-    if (!prizes.empty()) {
-        DialogManager::addDialog(make<PrizeDialog>(), DialogManager::CONFIGURED_PRIORITY, std::exchange(prizes, {}));
+    if (!prizesKept().prizes.empty()) {
+        DialogManager::addDialog(make<PrizeDialog>(), DialogManager::CONFIGURED_PRIORITY,
+                                 std::exchange(prizesKept().prizes, {}));
     }
 }
 

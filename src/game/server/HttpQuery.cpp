@@ -1,4 +1,5 @@
 #include "game/server/HttpQuery.h"
+#include "game/session/Context.h"
 
 #include "engine/core/Digest.h"
 #include "engine/core/Error.h"
@@ -31,8 +32,7 @@ struct Session {
 };
 
 Session& session() {
-    static Session instance;
-    return instance;
+    return context().one<Session>();
 }
 
 /// The key of the host's options, else the project configuration's.

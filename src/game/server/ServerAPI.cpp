@@ -20,31 +20,42 @@
 namespace skyrowan {
 namespace {
 
-bool isGameStarted = false;
+/// What the server's front keeps for the game in play: its connector, and whether a level is in play, between its
+/// play's request and its end's.
+struct Played {
+    Ref<IServerConnector> connector;
+    bool isGameStarted = false;
+};
+
+Played& played() {
+    return context().one<Played>();
+}
 
 /// A game in a web page sends every request as itself; the phone's answers on the device and synchronises.
 IServerConnector& connector() {
-    static const Ref<IServerConnector> chosen =
-        PageBridge::available() ? Ref<IServerConnector>(make<ServerAPIWeb>()) : make<ServerAPIMobile>();
+    Ref<IServerConnector>& chosen = played().connector;
+    if (!chosen) {
+        chosen = PageBridge::available() ? Ref<IServerConnector>(make<ServerAPIWeb>()) : make<ServerAPIMobile>();
+    }
     return *chosen;
 }
 
 bool acceptPlay() {
-    return !std::exchange(isGameStarted, true);
+    return !std::exchange(played().isGameStarted, true);
 }
 
 bool acceptEnd(std::string_view note = "") {
-    if (!isGameStarted) {
+    if (!played().isGameStarted) {
         Log::error(fmt::format(" >>> double endGame <<<{}", note));
     }
-    return std::exchange(isGameStarted, false);
+    return std::exchange(played().isGameStarted, false);
 }
 
 /// A play that brings no level will never be ended, so it must not stand in the way of the next.
 AnswerCallback unlessRefused(const AnswerCallback& done) {
     return callback([done](const Value& answer) {
         if (!Answer::isSuccess(answer) || Answer::field(answer, "data").isNull()) {
-            isGameStarted = false;
+            played().isGameStarted = false;
         }
         done(answer);
     });
@@ -161,7 +172,7 @@ void ServerAPI::endOptionalGame(AnswerCallback done, int scores, Text key, Text 
 }
 
 bool ServerAPI::getIsGameStarted() {
-    return isGameStarted;
+    return played().isGameStarted;
 }
 
 void ServerAPI::buyItems(AnswerCallback done, int id, int type, int specialItem, int step) {

@@ -65,8 +65,15 @@ private:
     Weak<SocialNetwork> _network;
 };
 
-/// Set up once the client has been created; until then every operation does nothing.
-bool isSetUp = false;
+/// Whether the game in play has set the social network up.
+struct SocialSetUp {
+    /// Set up once the client has been created; until then every operation does nothing.
+    bool isSetUp = false;
+};
+
+SocialSetUp& socialSetUp() {
+    return context().one<SocialSetUp>();
+}
 
 std::string joined(const std::vector<std::string>& ids) {
     std::string text;
@@ -114,7 +121,7 @@ SocialNetwork& SocialFBMobile::network() {
 }
 
 bool SocialFBMobile::isReady() {
-    return isSetUp && network().isAvailable();
+    return socialSetUp().isSetUp && network().isAvailable();
 }
 
 void SocialFBMobile::setup(const std::string& appId) {
@@ -122,7 +129,7 @@ void SocialFBMobile::setup(const std::string& appId) {
         return;
     }
     Log::info("setup:", appId);
-    isSetUp = true;
+    socialSetUp().isSetUp = true;
     if (network().isSupported()) {
         network().initialize(appId);
         FBAppEventTrackAdapter::setTrackAppEvent(callback(&SocialFBMobile::sendAppEvent));

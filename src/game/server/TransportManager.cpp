@@ -20,11 +20,18 @@ using Responder = TransportManager::Responder;
 
 constexpr std::string_view API_PATH = "/v4/api/";
 
-/// `Default` until `setup` has chosen.
-Responder defaultResponder = Responder::Default;
+/// The responder that the game in play chose at its setup.
+struct Transport {
+    /// `Default` until `setup` has chosen.
+    Responder defaultResponder = Responder::Default;
+};
+
+Transport& transport() {
+    return context().one<Transport>();
+}
 
 Ref<IResponder> responderFor(Responder wanted) {
-    const Responder kind = wanted == Responder::Default ? defaultResponder : wanted;
+    const Responder kind = wanted == Responder::Default ? transport().defaultResponder : wanted;
     if (kind == Responder::Default) {
         throw Error("Invalid responder");
     }
@@ -57,7 +64,7 @@ std::string withApiPath(std::string address) {
 void TransportManager::setup(bool connectToServer) {
     const bool online = isOnline() && connectToServer;
     Log::info(fmt::format("TransportManager::isWorkingOnline = {}", online));
-    defaultResponder = online ? Responder::Server : Responder::Device;
+    transport().defaultResponder = online ? Responder::Server : Responder::Device;
 }
 
 bool TransportManager::isOnline() {

@@ -3,6 +3,7 @@
 #include "engine/display/Display.h"
 #include "engine/display/input/KeyboardEvent.h"
 #include "engine/host/Host.h"
+#include "game/session/Context.h"
 #include "game/shell/AppLifecycleUtil.h"
 
 #include <algorithm>
@@ -10,7 +11,14 @@
 namespace skyrowan {
 namespace {
 
-std::optional<std::vector<Callback<>>> stack;
+/// The back key's handlers of the game in play, the latest last; none before the key is listened to.
+struct BackButtons {
+    std::optional<std::vector<Callback<>>> stack;
+};
+
+BackButtons& backButtons() {
+    return context().one<BackButtons>();
+}
 
 void onKeyDown(KeyboardEvent& event) {
     if (event.keyCode() != Keyboard::BACK) {
@@ -18,8 +26,8 @@ void onKeyDown(KeyboardEvent& event) {
     }
     event.preventDefault();
     event.stopImmediatePropagation();
-    if (!stack->empty()) {
-        stack->back()();
+    if (!backButtons().stack->empty()) {
+        backButtons().stack->back()();
     }
 }
 
@@ -27,24 +35,24 @@ void onKeyDown(KeyboardEvent& event) {
 
 void BackButtonUtil::setup() {
     if (AppLifecycleUtil::isAndroid()) {
-        stack.emplace();
+        backButtons().stack.emplace();
         Host::instance().display().stage()->addEventListener(KeyboardEvent::KEY_DOWN, callback(&onKeyDown));
     }
 }
 
 bool BackButtonUtil::isReady() {
-    return stack.has_value();
+    return backButtons().stack.has_value();
 }
 
 void BackButtonUtil::addCallback(Callback<> handler) {
-    if (stack && handler && std::ranges::count(*stack, handler) == 0) {
-        stack->push_back(std::move(handler));
+    if (backButtons().stack && handler && std::ranges::count(*backButtons().stack, handler) == 0) {
+        backButtons().stack->push_back(std::move(handler));
     }
 }
 
 void BackButtonUtil::removeCallback(const Callback<>& handler) {
-    if (stack) {
-        std::erase(*stack, handler);
+    if (backButtons().stack) {
+        std::erase(*backButtons().stack, handler);
     }
 }
 

@@ -48,8 +48,7 @@ struct Screen {
 };
 
 Screen& screen() {
-    static Screen instance;
-    return instance;
+    return context().one<Screen>();
 }
 
 /// A game laid out in a web page would keep the base size while not in full screen; this build never is one.

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetManager.h"
 #include "engine/display/Display.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/display/StartupPicture.h"
 
@@ -10,20 +11,27 @@
 namespace skyrowan {
 namespace {
 
-Weak<DisplayObjectContainer> topLayer;
-Ref<DisplayObject> mask;
-std::optional<std::set<ObjectId>> rebuilding;
+/// The cover that the game in play shows while it rebuilds its textures.
+struct LostContext {
+    Weak<DisplayObjectContainer> topLayer;
+    Ref<DisplayObject> mask;
+    std::optional<std::set<ObjectId>> rebuilding;
+};
+
+LostContext& lostContext() {
+    return context().one<LostContext>();
+}
 
 void showMask() {
-    if (topLayer && mask) {
-        StartupPicture::coverScreen(*mask);
-        topLayer->addChild(mask);
+    if (lostContext().topLayer && lostContext().mask) {
+        StartupPicture::coverScreen(*lostContext().mask);
+        lostContext().topLayer->addChild(lostContext().mask);
     }
 }
 
 void hideMaskWhenDone() {
-    if (mask && rebuilding && rebuilding->empty()) {
-        mask->removeFromParent();
+    if (lostContext().mask && lostContext().rebuilding && lostContext().rebuilding->empty()) {
+        lostContext().mask->removeFromParent();
     }
 }
 
@@ -40,27 +48,27 @@ void onTexturesRestored() {
 } // namespace
 
 void LostContextHandlerUtil::setup(DisplayObjectContainer* stage) {
-    topLayer = stage;
+    lostContext().topLayer = stage;
     if (Display* display = DisplayManager::displayFramework()) {
         display->addEventListener(Display::CONTEXT_CREATED, callback(&onContextCreated));
         display->addEventListener(Display::TEXTURES_RESTORED, callback(&onTexturesRestored));
-        rebuilding.emplace();
+        lostContext().rebuilding.emplace();
     }
 }
 
 void LostContextHandlerUtil::setMaskView(Ref<DisplayObject> picture) {
-    mask = std::move(picture);
+    lostContext().mask = std::move(picture);
 }
 
 void LostContextHandlerUtil::addRecreatableElement(const DisplayObject* element) {
-    if (element && rebuilding) {
-        rebuilding->insert(element->objectId());
+    if (element && lostContext().rebuilding) {
+        lostContext().rebuilding->insert(element->objectId());
     }
 }
 
 void LostContextHandlerUtil::removeRecreatableElement(const DisplayObject* element) {
-    if (element && rebuilding) {
-        rebuilding->erase(element->objectId());
+    if (element && lostContext().rebuilding) {
+        lostContext().rebuilding->erase(element->objectId());
         hideMaskWhenDone();
     }
 }

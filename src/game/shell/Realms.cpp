@@ -51,13 +51,20 @@ struct Tables {
     std::optional<Aliases> aliases;
 };
 
-Tables tables;
+/// The realms' tables of the game in play.
+struct RealmTables {
+    Tables tables;
+};
+
+RealmTables& realmTables() {
+    return context().one<RealmTables>();
+}
 
 /// Fixed from the first time that there are any. While there are none, they are read again only once a configuration
 /// or a switch that decides them has changed: the map asks for the realms of its episodes hundreds of times a play.
 const std::vector<Episode>& enabledEpisodes() {
-    std::vector<Episode>& episodes = tables.episodes;
-    std::optional<std::tuple<std::uint64_t, bool, bool>>& noneSince = tables.noneSince;
+    std::vector<Episode>& episodes = realmTables().tables.episodes;
+    std::optional<std::tuple<std::uint64_t, bool, bool>>& noneSince = realmTables().tables.noneSince;
     if (!episodes.empty()) {
         return episodes;
     }
@@ -167,16 +174,16 @@ std::string Realms::getRealmLevelKey(std::string_view realm, int levelId) {
 }
 
 std::string Realms::getRealmAlias(std::string_view realm) {
-    if (!tables.aliases) {
-        tables.aliases = readAliases();
+    if (!realmTables().tables.aliases) {
+        realmTables().tables.aliases = readAliases();
     }
-    const Aliases& aliases = *tables.aliases;
+    const Aliases& aliases = *realmTables().tables.aliases;
     const auto found = aliases.find(realm);
     return found == aliases.end() ? std::string(realm) : found->second;
 }
 
 void Realms::forgetTables() {
-    tables = {};
+    realmTables().tables = {};
 }
 
 std::vector<std::string> Realms::getRealmsKeys() {

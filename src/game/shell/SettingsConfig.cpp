@@ -22,8 +22,7 @@ struct Settings {
 };
 
 Settings& settings() {
-    static Settings instance;
-    return instance;
+    return context().one<Settings>();
 }
 
 std::string iconPath(const std::string& name, const ValueList& arguments) {

@@ -59,8 +59,7 @@ struct State {
 };
 
 State& state() {
-    static State state;
-    return state;
+    return context().one<State>();
 }
 
 void log(const std::string& text) {

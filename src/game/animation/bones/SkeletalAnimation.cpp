@@ -29,10 +29,14 @@ struct SharedSkeleton {
     Ref<SkeletonData> read;
 };
 
+/// The skeletons of the game in play, by skeleton and atlas: their pictures come from its host's files.
+struct Skeletons {
+    std::map<std::pair<std::string, std::string>, SharedSkeleton> byName;
+};
+
 /// Throws when the skeleton is wrong. In the integration mode files may change, so each is read anew.
 Ref<SkeletonData> readSkeleton(const IBoneAnimation& animation, const BoneAnimationAssets& assets) {
-    static std::map<std::pair<std::string, std::string>, SharedSkeleton> skeletons;
-    SharedSkeleton& shared = skeletons[{animation.skeletonName(), animation.atlasName()}];
+    SharedSkeleton& shared = context().one<Skeletons>().byName[{animation.skeletonName(), animation.atlasName()}];
     const bool isIntegration = DebugSwitches::isIntegrationMode();
     if (shared.inUse && !isIntegration) {
         return shared.inUse;

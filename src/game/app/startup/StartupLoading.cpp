@@ -116,8 +116,15 @@ EpisodeFamilies episodeFamilies() {
 /// Places in `episodeFamilies`.
 constexpr std::size_t LOCALIZATION_ORDER[] = {4, 3, 2, 0, 1, 5};
 
-/// The key that asked for the configuration to be loaded again; 0 at start-up.
-unsigned reloadKey = 0;
+/// The key of the reload that the game in play is going through, or 0.
+struct Reload {
+    /// The key that asked for the configuration to be loaded again; 0 at start-up.
+    unsigned reloadKey = 0;
+};
+
+Reload& reloading() {
+    return context().one<Reload>();
+}
 
 double runningSeconds() {
     return SystemTime::runningTime() / 1000.0;
@@ -137,7 +144,7 @@ void endReload() {
 }
 
 void finishReload() {
-    if (reloadKey == Main::RELOAD_CONFIGS_KEY) {
+    if (reloading().reloadKey == Main::RELOAD_CONFIGS_KEY) {
         endReload();
         return;
     }
@@ -196,7 +203,7 @@ void onConfigsReady() {
         Config::instance().updateDiffMergeConfig(family, namesBases ? &EventPathHelper::diffMergeMethod : &asItStands);
     }
     applyMapExtras();
-    if (reloadKey != 0) {
+    if (reloading().reloadKey != 0) {
         StartupLoading::initLocalization(callback(&finishReload));
         return;
     }
@@ -325,7 +332,7 @@ void loadProjectConfigComplete(const Value& config) {
     }
     MainConfig::initConfigLocalFile(config);
     DebugHelper::applyConfig(config);
-    if (reloadKey == 0) {
+    if (reloading().reloadKey == 0) {
         context().one<TrackGame>().initTrackService1();
         context().one<TrackGame>().initTrackService2();
     }
@@ -398,7 +405,7 @@ void StartupLoading::initLocalization(Callback<> onComplete) {
 
 void StartupLoading::reload(unsigned keyCode) {
     if (keyCode == Main::RELOAD_CONFIGS_KEY || keyCode == Main::RELOAD_ASSETS_KEY) {
-        reloadKey = keyCode;
+        reloading().reloadKey = keyCode;
         loadProjectConfig();
     }
 }
@@ -409,7 +416,7 @@ void StartupLoading::integrationUpdate() {
     }
     DialogManager::updateCurrentDialogViewConfig();
     context().bus().dispatch(GameEvents::UPDATE_MAP);
-    context().bus().dispatch(GameEvents::ORIENTATION_CHANGED, Value::map({{"key", reloadKey}}));
+    context().bus().dispatch(GameEvents::ORIENTATION_CHANGED, Value::map({{"key", reloading().reloadKey}}));
 }
 
 } // namespace skyrowan

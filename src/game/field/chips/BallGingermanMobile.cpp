@@ -56,8 +56,7 @@ struct Shared {
 };
 
 Shared& shared() {
-    static Shared state;
-    return state;
+    return context().one<Shared>();
 }
 
 EventDispatcher& bus() {

@@ -8,6 +8,7 @@
 #include "game/map/LobbyLayersController.h"
 #include "game/map/personages/MapPersonage.h"
 #include "game/map/personages/MapPersonageSteps.h"
+#include "game/session/Context.h"
 #include "game/shell/Realms.h"
 
 #include <algorithm>
@@ -17,9 +18,16 @@ namespace {
 
 constexpr int MAIN_PERSONAGE = 0;
 
-bool isAnyMoving = false;
-unsigned latestWalk = 0;
-std::vector<ClockId> arrivals;
+/// The walks of the map's personages in the game in play.
+struct Walks {
+    bool isAnyMoving = false;
+    unsigned latestWalk = 0;
+    std::vector<ClockId> arrivals;
+};
+
+Walks& walks() {
+    return context().one<Walks>();
+}
 
 /// What a curve passes through on its way: the inner points, or both ends when there are no others.
 std::vector<double> cropPath(const std::vector<Point>& points) {
@@ -34,14 +42,14 @@ std::vector<double> cropPath(const std::vector<Point>& points) {
 } // namespace
 
 bool MapPersonagesController::isMoving() {
-    return isAnyMoving;
+    return walks().isAnyMoving;
 }
 
 void MapPersonagesController::cancelWalks() {
-    for (const ClockId arrival : std::exchange(arrivals, {})) {
+    for (const ClockId arrival : std::exchange(walks().arrivals, {})) {
         Clock::main().removeById(arrival);
     }
-    isAnyMoving = false;
+    walks().isAnyMoving = false;
 }
 
 void MapPersonagesController::construct(LobbyLayersController* layers, Callback<TouchEvent&> onTapped,
@@ -53,7 +61,7 @@ void MapPersonagesController::construct(LobbyLayersController* layers, Callback<
     _onTapped = std::move(onTapped);
     _allowedEpisodes = std::move(allowedEpisodes);
     MapPathsHelper::updateEpisodesYPositions();
-    isAnyMoving = false;
+    walks().isAnyMoving = false;
 }
 
 void MapPersonagesController::destroy() {
@@ -88,7 +96,7 @@ MapPersonage* MapPersonagesController::mainPersonageView() const {
 
 void MapPersonagesController::setCurrentPointId(const std::string& pointId) {
     MapPathsHelper::updateEpisodesYPositions();
-    isAnyMoving = false;
+    walks().isAnyMoving = false;
     _currentPointId = pointId;
     if (_personages.empty()) {
         return;
@@ -103,7 +111,7 @@ void MapPersonagesController::setCurrentPointId(const std::string& pointId) {
 }
 
 double MapPersonagesController::moveToPoint(const std::string& pointId, Callback<> onArrived) {
-    isAnyMoving = true;
+    walks().isAnyMoving = true;
     if (!_personages.empty()) {
         _steps->moveToPoint(pointId);
     }
@@ -115,12 +123,12 @@ double MapPersonagesController::moveToPoint(const std::string& pointId, Callback
         }
     }
     _currentPointId = pointId;
-    const auto arrive = [onArrived, thisWalk = ++latestWalk] {
+    const auto arrive = [onArrived, thisWalk = ++walks().latestWalk] {
         guarded(onArrived);
-        isAnyMoving = isAnyMoving && thisWalk != latestWalk;
+        walks().isAnyMoving = walks().isAnyMoving && thisWalk != walks().latestWalk;
     };
     if (seconds > 0) {
-        arrivals.push_back(Clock::main().delayCall(callback(arrive), seconds).id());
+        walks().arrivals.push_back(Clock::main().delayCall(callback(arrive), seconds).id());
     } else {
         arrive();
     }

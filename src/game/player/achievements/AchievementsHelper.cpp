@@ -70,12 +70,19 @@ double roundToHundredths(double fraction) {
     return std::floor(fraction * HUNDREDTHS + 0.5) / HUNDREDTHS;
 }
 
-bool isSetUp = false;
+/// Whether the game in play has set the achievements up.
+struct Achievements {
+    bool isSetUp = false;
+};
+
+Achievements& achievements() {
+    return context().one<Achievements>();
+}
 
 } // namespace
 
 void AchievementsHelper::setup() {
-    if (std::exchange(isSetUp, true)) {
+    if (std::exchange(achievements().isSetUp, true)) {
         return;
     }
     AchievementsHelper& helper = context().one<AchievementsHelper>();
@@ -97,7 +104,7 @@ void AchievementsHelper::buildDefaultList() {
 
 void AchievementsHelper::hitAchievementProgress(const std::string& key, int multiplier) {
     Log::log("Achievement helper hitAchievementProgress " + key);
-    if (!isSetUp || key.empty()) {
+    if (!achievements().isSetUp || key.empty()) {
         return;
     }
     for (const UserAchievementContract* achievement : context().one<AchievementsHelper>()._achievements) {

@@ -1,4 +1,5 @@
 #include "game/player/bonusLevel/BonusLevelBackend.h"
+#include "game/session/Context.h"
 
 #include "engine/core/Numbers.h"
 #include "engine/time/Chance.h"
@@ -31,8 +32,7 @@ struct Played {
 };
 
 Played& played() {
-    static Played state;
-    return state;
+    return context().one<Played>();
 }
 
 double now() {

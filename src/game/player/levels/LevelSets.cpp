@@ -30,19 +30,27 @@ constexpr auto NOTICE_LEVELS_REFUSED = "notice_levels_refused";
 
 using Groups = LevelsComplexityGroupsManager;
 
-std::map<std::string, LevelsComplexityGroup> groups;
-LevelList bonusLevels;
-LevelList optionalLevels;
-int lastLevelsAmount = 0;
-std::uint64_t setsRevision = 0;
+/// The level sets of the game in play: the groups of the main map's levels by complexity, the bonus and the optional
+/// levels.
+struct Sets {
+    std::map<std::string, LevelsComplexityGroup> groups;
+    LevelList bonusLevels;
+    LevelList optionalLevels;
+    int lastLevelsAmount = 0;
+    std::uint64_t setsRevision = 0;
+};
+
+Sets& sets() {
+    return context().one<Sets>();
+}
 
 LevelsComplexityGroup& currentGroup() {
-    const LevelsComplexityGroup& standard = groups[Groups::DEFAULT_GROUP_NAME];
+    const LevelsComplexityGroup& standard = sets().groups[Groups::DEFAULT_GROUP_NAME];
     const std::string& name = Groups::currentComplexityGroup();
-    if (!groups.contains(name)) {
-        groups[name] = standard.clone();
+    if (!sets().groups.contains(name)) {
+        sets().groups[name] = standard.clone();
     }
-    return groups[name];
+    return sets().groups[name];
 }
 
 LevelsComplexityGroup::Sets& setsFor(std::string_view selector) {
@@ -57,7 +65,7 @@ std::string_view orCurrent(std::string_view realm) {
 Value readFileBlock(const std::string& alias) {
     const Value block = Config::getMobileConfig(alias == Realms::REGULAR ? "levels" : "levels" + alias);
     if (!block.isNull()) {
-        lastLevelsAmount = block["levelsAmount"].toInt();
+        sets().lastLevelsAmount = block["levelsAmount"].toInt();
     }
     return block;
 }
@@ -225,7 +233,7 @@ Value LevelSets::getLocalLevels(std::string_view realm) {
     const Value block = readFileBlock(alias);
     setLevelsDataByParams(groupLevelFile(block["levelsEasyName"]), alias, LEVEL_EASY_NAME);
     if (!block["levelsBonusName"].isNull()) {
-        bonusLevels = toLevelList(levelFile(block["levelsBonusName"]));
+        sets().bonusLevels = toLevelList(levelFile(block["levelsBonusName"]));
     }
     setOptionalLevelsData(levelFile(block["levelsOptionalName"]));
     return copyOfList(groupLevelFile(block["levelsName"]));
@@ -263,22 +271,22 @@ void LevelSets::setLevelsDataForKey(const Value& levels, std::string_view realm)
 
 void LevelSets::setLevelsDataByParams(const Value& levels, std::string_view realm, std::string_view selector) {
     if (!levels.items().empty() && !realm.empty()) {
-        ++setsRevision;
+        ++sets().setsRevision;
         setsFor(selector)[std::string(realm)] = toLevelList(levels);
     }
 }
 
 void LevelSets::setBonusLevelsData(const Value& levels) {
     if (!levels.isNull()) {
-        ++setsRevision;
-        bonusLevels = toLevelList(levels);
+        ++sets().setsRevision;
+        sets().bonusLevels = toLevelList(levels);
     }
 }
 
 void LevelSets::setOptionalLevelsData(const Value& levels) {
     if (!levels.isNull()) {
-        ++setsRevision;
-        optionalLevels = toLevelList(levels);
+        ++sets().setsRevision;
+        sets().optionalLevels = toLevelList(levels);
     }
 }
 
@@ -286,7 +294,7 @@ void LevelSets::addInfoLevel(const Value& level, std::string_view realm) {
     if (level.isNull() || !hasLevelsForRealm(realm)) {
         return;
     }
-    ++setsRevision;
+    ++sets().setsRevision;
     LevelList& levels = currentGroup().levelsDefault.find(realm)->second;
     const auto record = LevelInfo::getLevelInfoByObject(level);
     if (const auto replaced = getLevelDataById(levels, record->id())) {
@@ -297,7 +305,7 @@ void LevelSets::addInfoLevel(const Value& level, std::string_view realm) {
 }
 
 std::uint64_t LevelSets::revision() {
-    return setsRevision;
+    return sets().setsRevision;
 }
 
 const LevelList& LevelSets::getLevelsDataList(std::string_view realm, std::string_view selector) {
@@ -331,11 +339,11 @@ Ref<LevelInfo> LevelSets::getLevelDataById(const LevelList& levels, int levelId)
 }
 
 Ref<LevelInfo> LevelSets::getBonusLevel(int levelId) {
-    return levelId < 1 ? nullptr : getLevelDataById(bonusLevels, levelId);
+    return levelId < 1 ? nullptr : getLevelDataById(sets().bonusLevels, levelId);
 }
 
 Ref<LevelInfo> LevelSets::getOptionalLevel(int levelId) {
-    return levelId < 1 ? nullptr : getLevelDataById(optionalLevels, levelId);
+    return levelId < 1 ? nullptr : getLevelDataById(sets().optionalLevels, levelId);
 }
 
 Ref<LevelInfo> LevelSets::getLulCurrentRealm() {
@@ -349,7 +357,7 @@ Value LevelSets::getBenchmarkLevel() {
 
 int LevelSets::getLevelsAmount(std::string_view realm) {
     readFileBlock(Realms::getRealmAlias(orCurrent(realm)));
-    return lastLevelsAmount;
+    return sets().lastLevelsAmount;
 }
 
 int LevelSets::getLoadedLevelsAmount(std::string_view realm) {

@@ -228,8 +228,13 @@ struct KeptLevels {
     }
 };
 
+/// The levels that the game in play keeps, by realm.
+struct KeptRealms {
+    std::map<std::string, KeptLevels, std::less<>> byRealm;
+};
+
 KeptLevels& keptLevelsOf(std::string_view realm) {
-    static std::map<std::string, KeptLevels, std::less<>> kept;
+    auto& kept = context().one<KeptRealms>().byRealm;
     auto found = kept.find(realm);
     if (found == kept.end()) {
         found = kept.emplace(std::string(realm), KeptLevels{}).first;

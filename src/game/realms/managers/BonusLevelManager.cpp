@@ -58,8 +58,7 @@ struct Bonus {
 };
 
 Bonus& bonus() {
-    static Bonus state;
-    return state;
+    return context().one<Bonus>();
 }
 
 /// A key that is not a rate prices -1.

@@ -26,8 +26,7 @@ struct PlayOns {
 };
 
 PlayOns& playOns() {
-    static PlayOns state;
-    return state;
+    return context().one<PlayOns>();
 }
 
 Items lookUp() {

@@ -48,7 +48,14 @@ struct RandomJigsaw {
     int rows = 0;
     int columns = 0;
 };
-std::optional<RandomJigsaw> pendingRandom;
+/// A random jigsaw that the game in play will offer next.
+struct OptionalLevels {
+    std::optional<RandomJigsaw> pendingRandom;
+};
+
+OptionalLevels& optionalLevels() {
+    return context().one<OptionalLevels>();
+}
 
 bool isWonIn(const OptionalLevelsUserData* data, int id) {
     if (!data || !data->history) {
@@ -173,7 +180,7 @@ void OptionalLevelsManager::sendPlayRequest(int id) {
     // A jigsaw that cannot be cut would fail only after the request has taken the life.
     const auto level = LevelHelper::getOptionalLevel(id);
     if (const auto& jigsaw = level ? level->jigsawLevelSettings() : nullptr;
-        jigsaw && !pendingRandom && !jigsaw->isPlayable(context().one<JPPicturesManager>())) {
+        jigsaw && !optionalLevels().pendingRandom && !jigsaw->isPlayable(context().one<JPPicturesManager>())) {
         Log::error("OptionalLevelsManager | play | The jigsaw of optional level", id, "cannot be cut: picture",
                    jigsaw->pictureKey, "rows", jigsaw->rows, "columns", jigsaw->columns);
         return;
@@ -183,7 +190,7 @@ void OptionalLevelsManager::sendPlayRequest(int id) {
 }
 
 void OptionalLevelsManager::onPlayReply(const Value& reply) {
-    const std::optional<RandomJigsaw> random = std::exchange(pendingRandom, std::nullopt);
+    const std::optional<RandomJigsaw> random = std::exchange(optionalLevels().pendingRandom, std::nullopt);
     const Value data = Answer::field(reply, "data");
     if (!Answer::isSuccess(reply) || data.isNull() || data.isAbsent()) {
         Log::error("OptionalLevelsManager | play | Invalid reply, success:", Answer::field(reply, "success"));
@@ -244,7 +251,7 @@ void OptionalLevelsManager::playRandomLevel(int rows, int columns, const std::st
             return;
         }
         setRandomPicture(picture["atlasName"].toString(), picture["textureName"].toString());
-        pendingRandom = size;
+        optionalLevels().pendingRandom = size;
         sendPlayRequest(MANDATORY_LEVEL_ID);
     } else {
         const auto holder = make<Sprite>();
@@ -255,7 +262,7 @@ void OptionalLevelsManager::playRandomLevel(int rows, int columns, const std::st
                                       }
                                       DisplayManager::addTexture(RANDOM_TEXTURE_NAME, image->texture());
                                       setRandomPicture("", RANDOM_TEXTURE_NAME);
-                                      pendingRandom = size;
+                                      optionalLevels().pendingRandom = size;
                                       context().one<OptionalLevelsManager>().sendPlayRequest(MANDATORY_LEVEL_ID);
                                   }),
                                   true, ScaleMode::SHOW_ALL);

@@ -58,14 +58,21 @@ struct Flow {
     int levelId = 0;
 };
 
-std::optional<Flow> flow;
-bool isRewardBoxDue = false;
-bool isNextLevelForced = false;
-/// The wait for the dialogs that follow the result dialog.
-Scope waiting;
+/// The after-win flow of the game in play.
+struct AfterWin {
+    std::optional<Flow> flow;
+    bool isRewardBoxDue = false;
+    bool isNextLevelForced = false;
+    /// The wait for the dialogs that follow the result dialog.
+    Scope waiting;
+};
+
+AfterWin& afterWin() {
+    return context().one<AfterWin>();
+}
 
 std::string flowRealm() {
-    return flow && !flow->realm.empty() ? flow->realm : context().flags().realm;
+    return afterWin().flow && !afterWin().flow->realm.empty() ? afterWin().flow->realm : context().flags().realm;
 }
 
 std::string playedRealm() {
@@ -79,7 +86,7 @@ int lastWonOnMainMap() {
 // The queue
 
 void queueRegularDialogs() {
-    flow->episodeId = Main::userModel()->episode();
+    afterWin().flow->episodeId = Main::userModel()->episode();
     Helper::setIsNextEpisodeLocked(false);
     AfterWinChecks::askAboutCommunityLike();
     context().one<DailyBonusHelper>().showDailyBonusAfterWin();
@@ -90,8 +97,8 @@ void queueRegularDialogs() {
     context().one<RewardsQuestManager>().showPopupAfterWin();
     AfterWinChecks::checkLikeUs(flowRealm());
     AfterWinChecks::checkLikeUsExternal();
-    isRewardBoxDue = context().one<RewardBoxHelper>().hasBoxAt(lastWonOnMainMap());
-    if (!isRewardBoxDue) {
+    afterWin().isRewardBoxDue = context().one<RewardBoxHelper>().hasBoxAt(lastWonOnMainMap());
+    if (!afterWin().isRewardBoxDue) {
         Helper::updateDialogAfterReward();
     }
 }
@@ -176,13 +183,14 @@ void offerNextLevel(const std::string& realm) {
     if (celebration && !celebration->isHiding()) {
         celebration->setOnHideCompleteCallback(
             callback([] { Helper::showLevelComix(lastWonOnMainMap(), Realms::REGULAR); }));
-    } else if (isRewardBoxDue && !MobileRoot::isInGameState() && context().flags().realm == realm) {
+    } else if (afterWin().isRewardBoxDue && !MobileRoot::isInGameState() && context().flags().realm == realm) {
         // The box's event follows, and its dialog goes on with what follows the win: the episode's celebration, if
         // the box's level ends one, and the next start dialog.
-    } else if (endedEpisode || (context().flags().realm == realm && (!isRewardBoxDue || MobileRoot::isInGameState()))) {
+    } else if (endedEpisode ||
+               (context().flags().realm == realm && (!afterWin().isRewardBoxDue || MobileRoot::isInGameState()))) {
         Helper::showLevelComix(Helper::getLastWinLevelId(realm), realm, callback(showNextDialog));
     } else if (context().flags().realm != realm) {
-        isRewardBoxDue = false;
+        afterWin().isRewardBoxDue = false;
     }
 }
 
@@ -196,12 +204,13 @@ void handleLevelCompleteHide(bool showNext) {
         advanceMapLevel(*level, realm);
         if (const int locked = UnlockLevelsController::nextLockedLevelId(); Helper::getLastWinLevelId() == locked) {
             Helper::queueGateDialog(locked);
-        } else if ((showNext || isNextLevelForced) && (!Helper::isNextEpisodeLocked() || !Realms::isRegular(realm))) {
-            isNextLevelForced = false;
+        } else if ((showNext || afterWin().isNextLevelForced) &&
+                   (!Helper::isNextEpisodeLocked() || !Realms::isRegular(realm))) {
+            afterWin().isNextLevelForced = false;
             offerNextLevel(realm);
         }
     }
-    if (isRewardBoxDue) {
+    if (afterWin().isRewardBoxDue) {
         context().bus().dispatch(GameEvents::GET_LEVEL_REWARD_BOX);
     }
 }
@@ -264,19 +273,19 @@ void waitForDialogs(bool showNext) {
             BehaviourEvent::NEW_LEVEL_COMPLETE,
             Value::map({{BehaviourEvent::FIELD_LEVEL_ID, context().flags().currentLevel->id()}}));
     }
-    waiting.cancel();
+    afterWin().waiting.cancel();
     if (isQueueDone()) {
         goOnAfterHide(showNext);
         return;
     }
-    waiting.listen(context().bus(), DialogManager::DIALOG_HIDE, callback([showNext] {
-                       if (isQueueDone()) {
-                           waiting.cancel();
-                           goOnAfterHide(showNext);
-                       } else {
-                           Clock::main().delayCall(callback(checkLevelRewards), LEVEL_REWARD_DELAY);
-                       }
-                   }));
+    afterWin().waiting.listen(context().bus(), DialogManager::DIALOG_HIDE, callback([showNext] {
+                                  if (isQueueDone()) {
+                                      afterWin().waiting.cancel();
+                                      goOnAfterHide(showNext);
+                                  } else {
+                                      Clock::main().delayCall(callback(checkLevelRewards), LEVEL_REWARD_DELAY);
+                                  }
+                              }));
 }
 } // namespace
 
@@ -293,10 +302,10 @@ void AfterWinFlow::checkIsNewLevelComplete() {
 
 void AfterWinFlow::updateDialogsQueue(const std::string& realm) {
     const std::string key = realm.empty() ? context().flags().realm : realm;
-    flow = Flow{Realms::isValid(key) ? key : "", 0,
-                context().flags().currentLevel ? context().flags().currentLevel->id() : 0};
+    afterWin().flow = Flow{Realms::isValid(key) ? key : "", 0,
+                           context().flags().currentLevel ? context().flags().currentLevel->id() : 0};
     Helper::forgetLastComix();
-    isRewardBoxDue = false;
+    afterWin().isRewardBoxDue = false;
     if (context().flags().isBonusLevel || context().flags().isOptionalLevel) {
         LevelDialogChoice::queueCompleteDialog(playedRealm());
     } else if (Realms::isRegular(key)) {
@@ -308,7 +317,7 @@ void AfterWinFlow::updateDialogsQueue(const std::string& realm) {
 }
 
 void AfterWinFlow::updateDialogAfterReward() {
-    if (!flow) {
+    if (!afterWin().flow) {
         return;
     }
     const bool isNew = Helper::isNewLevelComplete();
@@ -316,12 +325,12 @@ void AfterWinFlow::updateDialogAfterReward() {
     if (isNew) {
         tellRealmsOfNewLevel();
     }
-    Helper::finishEpisodeIfDue(flow->episodeId, flow->levelId);
+    Helper::finishEpisodeIfDue(afterWin().flow->episodeId, afterWin().flow->levelId);
     if (isNew) {
         AfterWinChecks::checkBoosterUnlocked();
     }
     AfterWinChecks::checkSocialConnect();
-    flow.reset();
+    afterWin().flow.reset();
 }
 
 void AfterWinFlow::onLevelCompleteHide(bool showNextLevelDialog) {
@@ -333,11 +342,11 @@ void AfterWinFlow::onLevelCompleteHide(bool showNextLevelDialog) {
 }
 
 std::string AfterWinFlow::ingameRealm() {
-    return flow ? flow->realm : "";
+    return afterWin().flow ? afterWin().flow->realm : "";
 }
 
 void AfterWinFlow::setForceShowNextLevelDialog(bool force) {
-    isNextLevelForced = force;
+    afterWin().isNextLevelForced = force;
 }
 
 } // namespace skyrowan

@@ -37,9 +37,16 @@ namespace skyrowan {
 
 namespace {
 
-bool isWaitingForLevels = false;
-/// What the map is to hear again, if it was not there yet to hear it.
-Value pendingMapUpdate;
+/// An unlock of the next episode that waits for its levels in the game in play.
+struct Unlock {
+    bool isWaitingForLevels = false;
+    /// What the map is to hear again, if it was not there yet to hear it.
+    Value pendingMapUpdate;
+};
+
+Unlock& unlock() {
+    return context().one<Unlock>();
+}
 
 int lastWon() {
     return WinProgress::getLastWinLevelId(Realms::REGULAR);
@@ -87,7 +94,7 @@ void storeUnlock(int last) {
 
 void repeatMapUpdate() {
     context().bus().removeEventListener(MapState::ON_MAP_STATE_ENTER, callback(repeatMapUpdate));
-    context().bus().dispatch(GameEvents::UPDATE_MAP, std::exchange(pendingMapUpdate, {}));
+    context().bus().dispatch(GameEvents::UPDATE_MAP, std::exchange(unlock().pendingMapUpdate, {}));
 }
 
 void showOpenedEpisode() {
@@ -101,14 +108,14 @@ void showOpenedEpisode() {
     LevelHelper::changeCurrentLevel(last + 1);
     context().bus().dispatch(GameEvents::UPDATE_MAP, data);
     if (const StateView* view = MobileRoot::instance().getCurrentStateView(); !view || !view->isInitialized()) {
-        pendingMapUpdate = data;
+        unlock().pendingMapUpdate = data;
         context().bus().addEventListener(MapState::ON_MAP_STATE_ENTER, callback(repeatMapUpdate));
     }
     NextLevel::movePlayerAvatar();
 }
 
 void updateMap(const Value& reply) {
-    if (std::exchange(isWaitingForLevels, false)) {
+    if (std::exchange(unlock().isWaitingForLevels, false)) {
         DialogManager::hideLoadingLocker();
     }
     if (!Answer::isSuccess(reply)) {
@@ -125,7 +132,7 @@ void openEpisodeAfter(int last) {
     const int episodeId = WinProgress::getEpisodeIdByLevelId(last) + 1;
     Main::userModel()->setEpisode(episodeId);
     GameDataManager::updateEpisode(episodeId);
-    isWaitingForLevels = true;
+    unlock().isWaitingForLevels = true;
     DialogManager::showLoadingLocker(true);
     ServerAPI::getInfoLevels(callback(updateMap), Realms::REGULAR);
 }

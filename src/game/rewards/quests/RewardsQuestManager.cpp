@@ -15,7 +15,14 @@
 namespace skyrowan {
 namespace {
 
-Ref<RewardsQuestConfig> loadedConfig;
+/// The quests' configuration that the game in play loaded.
+struct Quests {
+    Ref<RewardsQuestConfig> loadedConfig;
+};
+
+Quests& quests() {
+    return context().one<Quests>();
+}
 
 } // namespace
 
@@ -24,12 +31,12 @@ void RewardsQuestManager::construct() {
 }
 
 RewardsQuestConfig* RewardsQuestManager::config() {
-    if (!loadedConfig) {
+    if (!quests().loadedConfig) {
         if (const Value entry = Config::getGameSettingsConfig(CONFIG_NAME)) {
-            loadedConfig = make<RewardsQuestConfig>(entry);
+            quests().loadedConfig = make<RewardsQuestConfig>(entry);
         }
     }
-    return loadedConfig;
+    return quests().loadedConfig;
 }
 
 int RewardsQuestManager::currentLul() {

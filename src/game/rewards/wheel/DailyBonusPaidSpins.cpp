@@ -43,8 +43,15 @@ constexpr auto BUTTON_ADS = "background.downPanel.buttonWatchAds";
 constexpr auto BUTTON_INVITE = "background.downPanel.buttonInvite";
 constexpr auto FRIEND_PHOTO = "interactiveLayer.buttonInvite.friendHolder.avatarPlayer";
 
-/// The wheel that waits for a store purchase, if any; a purchase that comes while none waits is owed.
-Weak<DailyBonusPaidSpins> waiting;
+/// The paid spin that waits for its answer in the game in play.
+struct PaidSpins {
+    /// The wheel that waits for a store purchase, if any; a purchase that comes while none waits is owed.
+    Weak<DailyBonusPaidSpins> waiting;
+};
+
+PaidSpins& paidSpins() {
+    return context().one<PaidSpins>();
+}
 
 bool isSpinProduct(const std::string& productId) {
     const Ref<CurrencyItem> item = BillingManager::getCurrencyItem(productId);
@@ -56,7 +63,7 @@ void setOwedSpins(int count) {
 }
 
 void owePurchase(const Value& data) {
-    const DailyBonusPaidSpins* wheel = waiting.get();
+    const DailyBonusPaidSpins* wheel = paidSpins().waiting.get();
     if (wheel && wheel->isWaitingForPurchase()) {
         return;
     }
@@ -201,7 +208,7 @@ void DailyBonusPaidSpins::buyFromStore() {
     _purchase.listen(context().bus(), GameEvents::IAP_ITEM_PURCHASED,
                      callback(this, &DailyBonusPaidSpins::onPurchaseCompleted));
     _isWaitingForPurchase = true;
-    waiting = this;
+    paidSpins().waiting = this;
     BillingManager::makePurchase(_spinProduct->iapKey);
 }
 

@@ -55,8 +55,7 @@ struct State {
 };
 
 State& state() {
-    static State shared;
-    return shared;
+    return context().one<State>();
 }
 
 const BoosterHighlightConfig& config() {

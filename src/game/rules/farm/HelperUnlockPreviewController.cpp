@@ -22,8 +22,13 @@ public:
     Value showData;
 };
 
+/// The previews as the game in play first read them.
+struct UnlockPopups {
+    Ref<HelperUnlockPopupData> data;
+};
+
 const HelperUnlockPopupData* popupData() {
-    static Ref<HelperUnlockPopupData> data;
+    Ref<HelperUnlockPopupData>& data = context().one<UnlockPopups>().data;
     if (!data) {
         data = make<HelperUnlockPopupData>(Config::getDisplayConfig("HelperUnlockPopup"));
     }

@@ -31,9 +31,13 @@ void setListener(EventName name, const Listener& listener, bool listens) {
     listens ? bus.addEventListener(name, listener) : bus.removeEventListener(name, listener);
 }
 
+/// The benchmark that the game in play runs, if any.
+struct Benchmark {
+    Ref<Object> manager;
+};
+
 Ref<Object>& benchmark() {
-    static Ref<Object> manager;
-    return manager;
+    return context().one<Benchmark>().manager;
 }
 
 /// A goal that a late blow met, after the field had been judged (a basket's fill that ends after the rest, while a swap

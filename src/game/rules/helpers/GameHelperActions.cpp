@@ -88,18 +88,22 @@ std::optional<int> boosterIdOf(const std::string& entry) {
     return std::isnan(number.toNumber()) || entry.empty() ? std::nullopt : std::optional<int>(number.toInt());
 }
 
+/// The helpers' settings as the game in play first read them.
+struct HelperSettings {
+    Ref<GameHelperActionsConfig> actions;
+    Ref<GameHelperAnimationsConfig> animations;
+};
+
 } // namespace
 
 // Settings.
 
 const Ref<GameHelperActionsConfig>& GameHelperActions::actionsConfig() {
-    static Ref<GameHelperActionsConfig> config;
-    return cached(config, &Config::getGameSettingsConfig, "GameHelperActions");
+    return cached(context().one<HelperSettings>().actions, &Config::getGameSettingsConfig, "GameHelperActions");
 }
 
 const Ref<GameHelperAnimationsConfig>& GameHelperActions::animationsConfig() {
-    static Ref<GameHelperAnimationsConfig> config;
-    return cached(config, &Config::getAnimationConfig, "GameHelperAnimations");
+    return cached(context().one<HelperSettings>().animations, &Config::getAnimationConfig, "GameHelperAnimations");
 }
 
 std::vector<int>* GameHelperActions::enableHelperIds() {

@@ -1,4 +1,5 @@
 #include "game/shell/assets/AssetRequests.h"
+#include "game/session/Context.h"
 
 #include "game/shell/assets/GameAssets.h"
 
@@ -42,8 +43,7 @@ struct Waiting {
 };
 
 Waiting& waiting() {
-    static Waiting instance;
-    return instance;
+    return context().one<Waiting>();
 }
 
 AssetManager& store() {

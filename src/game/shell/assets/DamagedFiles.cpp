@@ -1,4 +1,5 @@
 #include "game/shell/assets/DamagedFiles.h"
+#include "game/session/Context.h"
 
 #include "engine/core/Error.h"
 #include "engine/core/Faults.h"
@@ -29,8 +30,7 @@ struct Failure {
 };
 
 std::vector<Failure>& failures() {
-    static std::vector<Failure> all;
-    return all;
+    return context().one<std::vector<Failure>>();
 }
 
 /// An atlas is a picture with its description: one of them alone is a damaged atlas, and neither is one that the

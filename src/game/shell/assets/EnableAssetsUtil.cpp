@@ -1,4 +1,5 @@
 #include "game/shell/assets/EnableAssetsUtil.h"
+#include "game/session/Context.h"
 
 #include "foundation/Log.h"
 #include "foundation/config/Config.h"
@@ -41,8 +42,7 @@ struct BlackList {
 };
 
 BlackList& state() {
-    static BlackList instance;
-    return instance;
+    return context().one<BlackList>();
 }
 
 Ref<EnableAssetsData> mergeEntries(const Value& entries, int yearClass) {

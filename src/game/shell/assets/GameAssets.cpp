@@ -37,8 +37,7 @@ struct Assets {
 };
 
 Assets& assets() {
-    static Assets instance;
-    return instance;
+    return context().one<Assets>();
 }
 
 Names orStartUpSet(const std::optional<Names>& names, const std::string& key) {

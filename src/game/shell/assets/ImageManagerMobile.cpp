@@ -1,4 +1,5 @@
 #include "game/shell/assets/ImageManagerMobile.h"
+#include "game/session/Context.h"
 
 #include "engine/core/Faults.h"
 #include "engine/display/FrameClip.h"
@@ -22,8 +23,7 @@ struct Pool {
 };
 
 Pool& pool() {
-    static Pool instance;
-    return instance;
+    return context().one<Pool>();
 }
 
 Ref<Texture> placeholderFor(const std::string& name, double alpha) {

@@ -1,4 +1,5 @@
 #include "game/shell/device/ConnectionMonitor.h"
+#include "game/session/Context.h"
 
 #include "engine/services/NetworkState.h"
 #include "engine/services/Services.h"
@@ -9,13 +10,20 @@
 namespace skyrowan {
 namespace {
 
-bool isReachable = false;
-unsigned currentCheck = 0;
+/// What the game in play last heard of the network, and the check that it waits for.
+struct Reachability {
+    bool isReachable = false;
+    unsigned currentCheck = 0;
+};
+
+Reachability& reachability() {
+    return context().one<Reachability>();
+}
 
 void startCheck() {
-    const auto onStatus = [check = ++currentCheck](bool isAvailable) {
-        if (check == currentCheck) {
-            isReachable = isAvailable;
+    const auto onStatus = [check = ++reachability().currentCheck](bool isAvailable) {
+        if (check == reachability().currentCheck) {
+            reachability().isReachable = isAvailable;
         }
     };
     Services::get<NetworkState>().checkReachability(callback(onStatus));
@@ -29,7 +37,7 @@ void ConnectionMonitor::setup() {
 }
 
 bool ConnectionMonitor::isOnline() {
-    return Services::get<NetworkState>().isConnected() && isReachable;
+    return Services::get<NetworkState>().isConnected() && reachability().isReachable;
 }
 
 bool ConnectionMonitor::isOnlineSafely() {

@@ -16,8 +16,15 @@ namespace {
 
 constexpr const char* UNKNOWN = "n/a";
 
-bool isInitialised = false;
-bool hasAskedToRegister = false;
+/// Whether the game in play has set the device's services up, and asked to register for notifications.
+struct DeviceState {
+    bool isInitialised = false;
+    bool hasAskedToRegister = false;
+};
+
+DeviceState& deviceState() {
+    return context().one<DeviceState>();
+}
 
 void log(const auto&... words) {
     Log::log("[DeviceServicesUtil] ", Log::join({Value(words)...}));
@@ -32,7 +39,7 @@ bool isSupported() {
 }
 
 bool isReady() {
-    return isInitialised && isSupported();
+    return deviceState().isInitialised && isSupported();
 }
 
 bool hasNotifications() {
@@ -75,7 +82,7 @@ void startServices() {
     device().create();
     device().addEventListener(DeviceServices::LOCAL_NOTIFICATION, callback(&onNotification));
     device().addEventListener(DeviceServices::RESUMED_FROM_NOTIFICATION, callback(&onResumedFromNotification));
-    isInitialised = true;
+    deviceState().isInitialised = true;
     if (DeviceServicesUtil::isRegisteredForNotifications()) {
         ApplicationDataManager::setIsPushNotificationPemited(true);
     }
@@ -95,17 +102,17 @@ void DeviceServicesUtil::setup() {
     try {
         startServices();
     } catch (const std::exception& error) {
-        isInitialised = false;
+        deviceState().isInitialised = false;
         log("setup failed", error.what());
     }
 }
 
 bool DeviceServicesUtil::registerForNotifications() {
-    if (hasAskedToRegister || !hasNotifications()) {
+    if (deviceState().hasAskedToRegister || !hasNotifications()) {
         return false;
     }
     log("Registering for notifications...");
-    hasAskedToRegister = true;
+    deviceState().hasAskedToRegister = true;
     device().registerForNotifications();
     return true;
 }

@@ -13,13 +13,20 @@ constexpr std::string_view RESTRICTED_DEVICES[] = {
     "LGMS330",    "LG-X210", "Galaxy Tab S2 9.7", "gts210vewifi", "gts210vewifichn",
 };
 
-bool isRestricted = false;
+/// Whether the game in play found the device on the list of those that may not notify.
+struct Restriction {
+    bool isRestricted = false;
+};
+
+Restriction& restriction() {
+    return context().one<Restriction>();
+}
 
 void restrictIfListed(const std::string& model, const std::string& name) {
     for (const std::string_view device : RESTRICTED_DEVICES) {
         const std::string entry = StringUtils::toLowerCase(device);
         if (StringUtils::contains(model, entry) || StringUtils::contains(name, entry)) {
-            isRestricted = true;
+            restriction().isRestricted = true;
             context().get<Tracking>().trackNotificationsRestriction(name, model, entry);
             return;
         }
@@ -29,7 +36,7 @@ void restrictIfListed(const std::string& model, const std::string& name) {
 } // namespace
 
 bool RestrictionsUtil::isNotificationsModuleRestricted(std::string_view deviceModel, std::string_view deviceName) {
-    if (isRestricted) {
+    if (restriction().isRestricted) {
         return true;
     }
     try {
@@ -37,7 +44,7 @@ bool RestrictionsUtil::isNotificationsModuleRestricted(std::string_view deviceMo
     } catch (const std::exception& error) {
         Log::error("RestrictionsUtil isNotificationsModuleRestriced", error.what());
     }
-    return isRestricted;
+    return restriction().isRestricted;
 }
 
 } // namespace skyrowan

@@ -10,7 +10,14 @@
 namespace skyrowan {
 namespace {
 
-bool isFullscreenState = false;
+/// Whether the game in play shows its screen full.
+struct DisplayState {
+    bool isFullscreenState = false;
+};
+
+DisplayState& displayState() {
+    return context().one<DisplayState>();
+}
 
 /// The host's window keeps the state that it was opened in, as a phone's screen does.
 void apply(const std::string& state) {
@@ -28,13 +35,13 @@ void resizeAfterChange() {
 } // namespace
 
 bool DisplayStates::isFullscreen() {
-    return isFullscreenState;
+    return displayState().isFullscreenState;
 }
 
 void DisplayStates::onChange(const std::string& state) {
-    isFullscreenState =
+    displayState().isFullscreenState =
         state == DisplayManager::DISPLAY_FULL_SCREEN || state == DisplayManager::DISPLAY_FULL_SCREEN_INTERACTIVE;
-    context().bus().dispatch(GameEvents::FULLSCREEN_TOGGLED, isFullscreenState);
+    context().bus().dispatch(GameEvents::FULLSCREEN_TOGGLED, displayState().isFullscreenState);
     DisplayManager::checkStageResize();
     if (DisplayObjectContainer* native = DisplayManager::stage()) {
         native->addEventListener(Stage::RESIZE, callback(&resizeAfterChange));

@@ -37,8 +37,15 @@ public:
     double height = 0;
 };
 
-std::string currentStateId;
-std::map<std::string, Ref<ParticleSystem>> effects;
+/// The screens' particle effects of the game in play.
+struct ScreenParticles {
+    std::string currentStateId;
+    std::map<std::string, Ref<ParticleSystem>> effects;
+};
+
+ScreenParticles& screenParticles() {
+    return context().one<ScreenParticles>();
+}
 
 Ref<StateParticlesConfig> configOf(const std::string& stateId) {
     return make<StateParticlesConfig>(Config::getAnimationConfig("ScreenParticles")[stateId]);
@@ -57,7 +64,7 @@ void place(ParticleSystem& effect, const StateParticlesConfig& config) {
 }
 
 void stopEffect(const std::string& stateId) {
-    if (const auto entry = effects.extract(stateId)) {
+    if (const auto entry = screenParticles().effects.extract(stateId)) {
         entry.mapped()->removeFromParent(true);
     }
 }
@@ -66,15 +73,16 @@ void startEffect(State* state) {
     if (!state || !state->view() || state->stateID().empty()) {
         return;
     }
-    currentStateId = state->stateID();
-    stopEffect(currentStateId);
-    const auto config = configOf(currentStateId);
+    screenParticles().currentStateId = state->stateID();
+    stopEffect(screenParticles().currentStateId);
+    const auto config = configOf(screenParticles().currentStateId);
     const XmlRef description = DisplayManager::getXML(config->pexName);
     const Ref<Texture> texture = DisplayManager::getTexture(config->textureName);
     if (!description || !texture) {
         return;
     }
-    const auto effect = effects[currentStateId] = make<ParticleSystem>(*description, texture);
+    const auto effect = screenParticles().effects[screenParticles().currentStateId] =
+        make<ParticleSystem>(*description, texture);
     effect->setTouchable(false);
     place(*effect, *config);
     effect->start(INFINITE);
@@ -89,7 +97,8 @@ void onStateStopped(State* state) {
 }
 
 void onOrientationChanged() {
-    if (const auto entry = effects.find(MobileRoot::currentStateID()); entry != effects.end()) {
+    if (const auto entry = screenParticles().effects.find(MobileRoot::currentStateID());
+        entry != screenParticles().effects.end()) {
         place(*entry->second, *configOf(entry->first));
     }
 }
@@ -109,7 +118,7 @@ void ScreenParticlesController::startCurrent() {
 }
 
 void ScreenParticlesController::stopCurrent() {
-    stopEffect(currentStateId);
+    stopEffect(screenParticles().currentStateId);
 }
 
 } // namespace skyrowan

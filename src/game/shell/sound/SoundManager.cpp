@@ -34,8 +34,7 @@ struct SoundState {
 };
 
 SoundState& state() {
-    static SoundState instance;
-    return instance;
+    return context().one<SoundState>();
 }
 
 ISoundPlayer& player() {

@@ -1,6 +1,7 @@
 #include "game/shell/storage/ApplicationDataManager.h"
 
 #include "foundation/time/TimeUtil.h"
+#include "game/session/Context.h"
 #include "game/shell/storage/LocalStorage.h"
 
 #include <cmath>
@@ -27,7 +28,14 @@ constexpr auto LAST_AD_SPIN = "adDbDate";
 constexpr auto LAST_UNLIMITED_LIVES = "ul";
 constexpr auto LAST_NO_ADS_INFO = "noAdsInfo";
 
-std::optional<bool> firstLaunch;
+/// Whether this is the installation's first launch, as the game in play first read it.
+struct Launched {
+    std::optional<bool> firstLaunch;
+};
+
+Launched& launched() {
+    return context().one<Launched>();
+}
 
 void switchOnIfUnset(std::string_view key) {
     if (!LocalStorage::hasData(key, APP)) {
@@ -43,15 +51,15 @@ void AppStatData::describe(Members<AppStatData>& members) {
 }
 
 bool ApplicationDataManager::isFirstLaunch() {
-    if (firstLaunch) {
-        return *firstLaunch;
+    if (launched().firstLaunch) {
+        return *launched().firstLaunch;
     }
-    firstLaunch = toUint32(LocalStorage::getNumber(INSTALL_DATE, APP)) == 0;
-    if (*firstLaunch) {
+    launched().firstLaunch = toUint32(LocalStorage::getNumber(INSTALL_DATE, APP)) == 0;
+    if (*launched().firstLaunch) {
         LocalStorage::saveNumber(INSTALL_DATE, TimeUtil::getCurrentTimestampSec(), APP);
         setPushEnabledSetting(true);
     }
-    return *firstLaunch;
+    return *launched().firstLaunch;
 }
 
 double ApplicationDataManager::installDate() {
@@ -64,7 +72,7 @@ double ApplicationDataManager::secondsFromInstall() {
 
 void ApplicationDataManager::reset() {
     LocalStorage::resetSO(APP);
-    firstLaunch.reset();
+    launched().firstLaunch.reset();
 }
 
 Value ApplicationDataManager::usedFriendsIds() {

@@ -29,15 +29,22 @@ struct BonusChip {
     std::string type;
 };
 
-int chipsUnderWay = 0;
-std::vector<GridPoint> busyCells;
+/// The bonus chips that fly to the field of the game in play, and the cells they will land on.
+struct BonusChips {
+    int chipsUnderWay = 0;
+    std::vector<GridPoint> busyCells;
+};
+
+BonusChips& bonusChips() {
+    return context().one<BonusChips>();
+}
 
 FieldMobile& field() {
     return *context().level().field;
 }
 
 bool isBusy(GridPoint position) {
-    return std::ranges::count(busyCells, position) > 0;
+    return std::ranges::count(bonusChips().busyCells, position) > 0;
 }
 
 bool isOnGlass(const GameChip& chip) {
@@ -124,8 +131,8 @@ void createSpecialBall(const BonusChip& chip) {
         ScoresManager::addScores(ChipTypes::BONUS_CHIP, true);
     }
     ball->setBlower(ChipTypes::BONUS_CHIP);
-    if (turn(*ball, chip.type) && --chipsUnderWay == 0) {
-        std::erase(busyCells, chip.position);
+    if (turn(*ball, chip.type) && --bonusChips().chipsUnderWay == 0) {
+        std::erase(bonusChips().busyCells, chip.position);
         FieldMatchChecker::checkThreeInLineMobile(false, false);
         TurnState::ofLevel().setState(GameStates::FALLING);
     }
@@ -176,20 +183,20 @@ void BonusChipManager::createCandy(int colorId, CellMobile* target, std::string_
     if (endGame) {
         ScoresManager::addScores(ChipTypes::BONUS_CHIP);
     }
-    ++chipsUnderWay;
+    ++bonusChips().chipsUnderWay;
     const BonusChip chip{colorId, aim(target->position()), std::string(type.empty() ? ChipTypes::SIMPLE : type)};
-    busyCells.push_back(chip.position);
+    bonusChips().busyCells.push_back(chip.position);
     addBonusChip(chip);
     context().level().endGameInitialized = true;
 }
 
 int BonusChipManager::activeCandies() {
-    return chipsUnderWay;
+    return bonusChips().chipsUnderWay;
 }
 
 void BonusChipManager::reset() {
-    chipsUnderWay = 0;
-    busyCells.clear();
+    bonusChips().chipsUnderWay = 0;
+    bonusChips().busyCells.clear();
 }
 
 std::vector<Ref<BallMobile>> BonusChipManager::getBlowableBalls(int color, bool useStripped) {

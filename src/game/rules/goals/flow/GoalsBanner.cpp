@@ -24,9 +24,13 @@ namespace {
 constexpr double DEFAULT_AUTO_HIDE_SECONDS = 2;
 constexpr double RETRY_SECONDS = 0.1;
 
+/// The banner's calls that wait in the game in play.
+struct PendingCalls {
+    Scope calls;
+};
+
 Scope& pendingCalls() {
-    static Scope calls;
-    return calls;
+    return context().one<PendingCalls>().calls;
 }
 
 /// A field may be played bare, without a screen around it.

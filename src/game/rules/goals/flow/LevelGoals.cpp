@@ -34,8 +34,7 @@ struct Level {
 };
 
 Level& level() {
-    static Level state;
-    return state;
+    return context().one<Level>();
 }
 
 Goals lastToFirst(const Goals& goals) {

@@ -22,8 +22,15 @@
 namespace skyrowan {
 namespace {
 
-/// The result of the level whose result dialogs are over the screen.
-bool wasWon = false;
+/// Whether the level that the game in play leaves was won.
+struct Return {
+    /// The result of the level whose result dialogs are over the screen.
+    bool wasWon = false;
+};
+
+Return& levelReturn() {
+    return context().one<Return>();
+}
 
 bool canRestartGame() {
     return !LossFlow::fromExitButton() && Main::userModel()->lives() > 0 && !context().flags().isBonusLevel &&
@@ -114,7 +121,7 @@ void onDelayedEndGameLose() {
 
 /// By the result itself: when the last dialog closes, the goals no longer tell a won level from a lost one.
 void leaveAfterResult() {
-    if (wasWon) {
+    if (levelReturn().wasWon) {
         context().get<AfterLevel>().setForceMoveAvatar(true);
         leaveLevel({}, false);
     } else {
@@ -134,7 +141,7 @@ void onDialogHide(DialogMobile* dialog) {
 } // namespace
 
 void LevelReturn::afterWin(bool goesToMap) {
-    wasWon = true;
+    levelReturn().wasWon = true;
     if (goesToMap) {
         playStopEffects(callback([] { leaveLevel(callback(&gameStateStoppedWinCallback), false); }));
     } else {
@@ -143,7 +150,7 @@ void LevelReturn::afterWin(bool goesToMap) {
 }
 
 void LevelReturn::afterLoss() {
-    wasWon = false;
+    levelReturn().wasWon = false;
     if (canRestartGame()) {
         restartGame(callback(&gameStateStoppedLooseCallback));
     } else {

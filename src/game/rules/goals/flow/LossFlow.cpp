@@ -38,8 +38,7 @@ struct Loss {
 };
 
 Loss& loss() {
-    static Loss state;
-    return state;
+    return context().one<Loss>();
 }
 
 void resume() {

@@ -14,7 +14,14 @@
 namespace skyrowan {
 namespace {
 
-Milliseconds startTime = 0;
+/// When the level in play began.
+struct PlayStart {
+    Milliseconds startTime = 0;
+};
+
+PlayStart& playStart() {
+    return context().one<PlayStart>();
+}
 
 bool isCountedSpecial(const BallMobile* ball) {
     return ball && !context().level().endGameInitialized && ChipTypes::isBallSpecialByType(ball->type());
@@ -72,7 +79,7 @@ void PlayCounters::onRemoveBallManually(const BallMobile* ball) {
 }
 
 void PlayCounters::startLog() {
-    startTime = SystemTime::now();
+    playStart().startTime = SystemTime::now();
     _helperActionsCounter = 0;
     GameLogData& log = *gameLogData();
     log.reset();
@@ -84,7 +91,7 @@ void PlayCounters::startLog() {
 
 void PlayCounters::updateGameLogData(bool isLost) {
     GameLogData& log = *gameLogData();
-    log.d = static_cast<int>((SystemTime::now() - startTime) / 1000);
+    log.d = static_cast<int>((SystemTime::now() - playStart().startTime) / 1000);
     log.s = ScoresManager::current();
     log.aUB -= log.pB;
     if (isLost) {

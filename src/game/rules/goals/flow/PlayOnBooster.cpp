@@ -30,8 +30,7 @@ struct PlayOn {
 };
 
 PlayOn& state() {
-    static PlayOn state;
-    return state;
+    return context().one<PlayOn>();
 }
 
 /// The play-ons that nothing but an offer to go on sells or gives: a level's, and the bonus level's at each rate.

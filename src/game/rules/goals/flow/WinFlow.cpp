@@ -63,8 +63,7 @@ struct Win {
 };
 
 Win& win() {
-    static Win state;
-    return state;
+    return context().one<Win>();
 }
 
 EventDispatcher& bus() {
