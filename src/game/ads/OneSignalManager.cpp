@@ -16,6 +16,19 @@
 namespace skyrowan {
 namespace {
 
+/// The push service's wrapper, settings and registrations in the game in play.
+struct OneSignalKept {
+    Ref<PushServiceWrapper> wrapper;
+    Value config;
+    bool isRegistered = false;
+    /// The notifications whose prizes were paid in this run, by the service's id or else by the raw payload.
+    std::set<std::string, std::less<>> paid;
+};
+
+OneSignalKept& oneSignalKept() {
+    return context().one<OneSignalKept>();
+}
+
 void log(const auto&... words) {
     Log::log("Onesignal", Log::join({Value(words)...}));
 }
@@ -44,18 +57,18 @@ void OneSignalManager::setup() {
         if (ApplicationDataManager::isPushNotificationPemited()) {
             const auto wrapper = make<PushServiceWrapper>();
             if (wrapper->setup(appId, projectNumber, callback(&OneSignalManager::handlePayload))) {
-                _wrapper = wrapper;
+                oneSignalKept().wrapper = wrapper;
                 registerForNotifications();
             } else {
                 wrapper->release();
             }
         }
-        if (!_wrapper) {
+        if (!oneSignalKept().wrapper) {
             throw Error("OneSignalManager can't init one signal " + appId + " " + projectNumber);
         }
     } catch (const std::exception& error) {
-        if (_wrapper) {
-            std::exchange(_wrapper, nullptr)->release();
+        if (oneSignalKept().wrapper) {
+            std::exchange(oneSignalKept().wrapper, nullptr)->release();
         }
         log("Setup failed", error.what());
     }
@@ -66,11 +79,12 @@ bool OneSignalManager::registerForNotifications() {
         setup();
         return false;
     }
-    if (_isRegistered) {
+    if (oneSignalKept().isRegistered) {
         return false;
     }
     log("Try to register for notifications");
-    _wrapper->registerForNotifications(callback(&OneSignalManager::onRegistered), callback([] { log("reg failed:"); }));
+    oneSignalKept().wrapper->registerForNotifications(callback(&OneSignalManager::onRegistered),
+                                                      callback([] { log("reg failed:"); }));
     return true;
 }
 
@@ -79,18 +93,18 @@ bool OneSignalManager::isSupported() {
 }
 
 bool OneSignalManager::isReady() {
-    return isSupported() && _wrapper && _wrapper->isReady();
+    return isSupported() && oneSignalKept().wrapper && oneSignalKept().wrapper->isReady();
 }
 
 bool OneSignalManager::areNotificationsEnabled() {
-    return isReady() && _wrapper->areNotificationsEnabled();
+    return isReady() && oneSignalKept().wrapper->areNotificationsEnabled();
 }
 
 Value OneSignalManager::config() {
-    if (_config.isNull()) {
-        _config = Config::getGameSettingsConfig(CONFIG_NAME);
+    if (oneSignalKept().config.isNull()) {
+        oneSignalKept().config = Config::getGameSettingsConfig(CONFIG_NAME);
     }
-    return _config;
+    return oneSignalKept().config;
 }
 
 void OneSignalManager::tagLevelComplete(int levelId, const std::optional<std::string>& realm) {
@@ -128,7 +142,7 @@ void OneSignalManager::setTestTag(const std::string& name, const std::string& va
 void OneSignalManager::handlePayload(const Value& payload, const std::string& notificationId) {
     // A notification that arrived while the game ran comes again when the player opens it: its prizes are paid once.
     const std::string key = notificationId.empty() ? Json::write(payload) : notificationId;
-    if (_paid.insert(key).second) {
+    if (oneSignalKept().paid.insert(key).second) {
         for (const auto& [name, amount] : payload["additionalData"].members()) {
             if (StringUtils::contains(name, PRIZE_MARK)) {
                 context().get<AdHooks>().addPrize(StringUtils::replaceFirst(name, PRIZE_MARK, ""),
@@ -141,8 +155,8 @@ void OneSignalManager::handlePayload(const Value& payload, const std::string& no
 
 void OneSignalManager::onRegistered(const std::string& token) {
     log("token was registered:", token);
-    _isRegistered = true;
-    tagNotificationsEnabled(_wrapper && _wrapper->areNotificationsEnabled());
+    oneSignalKept().isRegistered = true;
+    tagNotificationsEnabled(oneSignalKept().wrapper && oneSignalKept().wrapper->areNotificationsEnabled());
     if (ApplicationDataManager::lastPaymentDate() > 0) { // the store's payer flag
         tagPayMode(true);
     }
@@ -151,7 +165,7 @@ void OneSignalManager::onRegistered(const std::string& token) {
 
 void OneSignalManager::sendTag(std::string_view name, const Value& value) {
     if (isReady()) {
-        _wrapper->setTags(Value::map({{std::string(name), value}}));
+        oneSignalKept().wrapper->setTags(Value::map({{std::string(name), value}}));
     }
 }
 

@@ -63,12 +63,6 @@ public:
 private:
     static void onRegistered(const std::string& token);
     static void sendTag(std::string_view name, const Value& value);
-
-    static inline Ref<PushServiceWrapper> _wrapper;
-    static inline Value _config;
-    static inline bool _isRegistered = false;
-    /// The notifications whose prizes were paid in this run, by the service's id or else by the raw payload.
-    static inline std::set<std::string, std::less<>> _paid;
 };
 
 } // namespace skyrowan

@@ -1,4 +1,5 @@
 #include "game/ads/PushNotificationsManager.h"
+#include "game/session/Context.h"
 
 #include "engine/time/Chance.h"
 #include "engine/time/SystemTime.h"
@@ -21,6 +22,16 @@
 
 namespace skyrowan {
 namespace {
+
+/// The notifications' settings and ids in the game in play.
+struct PushKept {
+    Value cfg;
+    std::map<std::string, int, std::less<>> ids;
+};
+
+PushKept& pushKept() {
+    return context().one<PushKept>();
+}
 
 constexpr int MAX_LIVES = 5;
 constexpr int ID_STEP = 100;
@@ -122,10 +133,10 @@ std::string titleOf(const Value& entry) {
 
 void PushNotificationsManager::setup() {
     DeviceServicesUtil::cancelAllNotifications();
-    _ids.clear();
+    pushKept().ids.clear();
     int id = ID_STEP;
     for (const std::string_view type : TYPES) {
-        _ids.emplace(std::string(type), id);
+        pushKept().ids.emplace(std::string(type), id);
         id += ID_STEP;
     }
 }
@@ -189,18 +200,18 @@ void PushNotificationsManager::scheduleNotification(const std::optional<std::str
 }
 
 Value PushNotificationsManager::cfg() {
-    if (_cfg.isNull()) {
-        _cfg = Config::getGameSettingsConfig(CONFIG_NAME);
+    if (pushKept().cfg.isNull()) {
+        pushKept().cfg = Config::getGameSettingsConfig(CONFIG_NAME);
     }
-    return _cfg;
+    return pushKept().cfg;
 }
 
 int PushNotificationsManager::notificationId(std::string_view type, int index) {
     if (!AppLifecycleUtil::isAndroid() && !AppLifecycleUtil::isIOS()) {
         return 0;
     }
-    const auto found = _ids.find(type);
-    return found == _ids.end() ? 0 : found->second + index;
+    const auto found = pushKept().ids.find(type);
+    return found == pushKept().ids.end() ? 0 : found->second + index;
 }
 
 std::optional<std::string> PushNotificationsManager::message(std::string_view type, int variant) {

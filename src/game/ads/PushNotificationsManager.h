@@ -64,8 +64,6 @@ public:
     static std::optional<std::string> message(std::string_view type, int variant);
 
 private:
-    static inline Value _cfg;
-    static inline std::map<std::string, int, std::less<>> _ids;
 };
 
 } // namespace skyrowan

@@ -19,6 +19,21 @@
 namespace skyrowan {
 namespace {
 
+/// The remarketing's state in the game in play.
+struct RemarketingKept {
+    Value t;
+    Value s;
+    Value transferObject;
+    bool showLazyStartLevel = false;
+    Callback<Value> callback;
+    Value callbackParams;
+    Callback<> startGameAfterAds;
+};
+
+RemarketingKept& remarketingKept() {
+    return context().one<RemarketingKept>();
+}
+
 std::string startParameter(const char* name) {
     return Host::instance().startParameter(name);
 }
@@ -113,10 +128,10 @@ Value RMModule::getParamsByType(const std::string& eventName) {
     Value params = Value::map();
     if (eventName == ENTER_GAME) {
         params = getParams(true, true);
-        params.set("t", _t);
-        params.set("s", _s);
-        if (_transferObject.isMap()) {
-            params.set("transfer", _transferObject);
+        params.set("t", remarketingKept().t);
+        params.set("s", remarketingKept().s);
+        if (remarketingKept().transferObject.isMap()) {
+            params.set("transfer", remarketingKept().transferObject);
         }
     } else if (eventName == NO_LIVES || eventName == LEVEL_FAILED) {
         params = Value::map({{"fb", Frame::userModel()->ExternalID}});
@@ -132,8 +147,8 @@ Value RMModule::getParamsByType(const std::string& eventName) {
 }
 
 void RMModule::analyze(const Value& reply, Callback<Value> onDone) {
-    _callback = onDone;
-    _callbackParams = reply;
+    remarketingKept().callback = onDone;
+    remarketingKept().callbackParams = reply;
     if (PageBridge::available()) {
         const Value registration = reply["game"]["registration"];
         PageBridge::call("isInstall", {registration.isNull() ? Value(false) : registration});
@@ -145,8 +160,8 @@ void RMModule::analyze(const Value& reply, Callback<Value> onDone) {
 }
 
 void RMModule::analyzeHandler() {
-    if (_callback) {
-        _callback(_callbackParams);
+    if (remarketingKept().callback) {
+        remarketingKept().callback(remarketingKept().callbackParams);
     }
 }
 
@@ -217,22 +232,42 @@ void RMModule::showAdsWindow(const std::string& link, const std::string& image, 
     BannerRequest banner{.link = link, .picture = image, .withMainButton = withMainButton, .forceTime = seconds};
     if (Callback<> popup = isStartAfter ? marketing.lastLevelStartPopup() : Callback<>()) {
         banner.afterShow = std::move(popup);
-        _showLazyStartLevel = true;
+        remarketingKept().showLazyStartLevel = true;
     }
     marketing.showCrossPromotion(banner);
 }
 
 void RMModule::showTransferWindow() {
-    if (!_transferObject.isMap()) {
+    if (!remarketingKept().transferObject.isMap()) {
         return;
     }
-    const Value transfer = std::exchange(_transferObject, Value());
+    const Value transfer = std::exchange(remarketingKept().transferObject, Value());
     showAdsWindow(transfer["l"].toString(), transfer["i"].toString(), transfer["t"], false, true);
 }
 
 void RMModule::setTransferObject(const Value& transfer) {
     const bool isWhole = transfer.isMap() && transfer.has("l") && transfer.has("i");
-    _transferObject = isWhole ? transfer : Value();
+    remarketingKept().transferObject = isWhole ? transfer : Value();
+}
+
+void RMModule::showStartGameAfterAds(Callback<> function) {
+    remarketingKept().startGameAfterAds = std::move(function);
+}
+
+void RMModule::setT(const Value& value) {
+    remarketingKept().t = value;
+}
+
+void RMModule::setS(const Value& value) {
+    remarketingKept().s = value;
+}
+
+const Value& RMModule::transferObject() {
+    return remarketingKept().transferObject;
+}
+
+bool RMModule::showLazyStartLevel() {
+    return remarketingKept().showLazyStartLevel;
 }
 
 } // namespace skyrowan

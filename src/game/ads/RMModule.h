@@ -34,27 +34,19 @@ public:
     static void showAdsWindow(const std::string& link, const std::string& image, const Value& forceTime,
                               bool withMainButton = true, bool isStartAfter = false);
     static void showTransferWindow();
-    static void showStartGameAfterAds(Callback<> function) { _startGameAfterAds = std::move(function); }
+    static void showStartGameAfterAds(Callback<> function);
     static void remarketing() {}
 
-    static void setT(const Value& value) { _t = value; }
-    static void setS(const Value& value) { _s = value; }
+    static void setT(const Value& value);
+    static void setS(const Value& value);
     /// Kept only with both a link and a picture.
     static void setTransferObject(const Value& transfer);
-    static const Value& transferObject() { return _transferObject; }
-    static bool showLazyStartLevel() { return _showLazyStartLevel; }
+    static const Value& transferObject();
+    static bool showLazyStartLevel();
 
 private:
     static void onReply(const std::string& body);
     static void receiveFromJS(const Value& answer);
-
-    static inline Value _t;
-    static inline Value _s;
-    static inline Value _transferObject;
-    static inline bool _showLazyStartLevel = false;
-    static inline Callback<Value> _callback;
-    static inline Value _callbackParams;
-    static inline Callback<> _startGameAfterAds;
 };
 
 } // namespace skyrowan

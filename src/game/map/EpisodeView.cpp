@@ -33,6 +33,15 @@
 namespace skyrowan {
 namespace {
 
+/// Whether the map of the game in play must move the avatar.
+struct ForceMove {
+    bool forceMoveAvatar = false;
+};
+
+ForceMove& forceMove() {
+    return context().one<ForceMove>();
+}
+
 constexpr double SCROLL_SECONDS = 1.5;
 
 } // namespace
@@ -45,7 +54,7 @@ void EpisodeView::activate() {
     initView();
     initListeners();
     showLastSelector();
-    if (std::exchange(_forceMoveAvatar, false)) {
+    if (std::exchange(forceMove().forceMoveAvatar, false)) {
         _walksWhenOnStage = !Realms::isRegular() || WinProgress::getLastWinLevelId(context().flags().realm) > 1;
     }
 }
@@ -451,6 +460,14 @@ void EpisodeView::initAvatarsView() {
 int EpisodeView::getAvatarLevelId() const {
     const int lastWon = WinProgress::getLastWinLevelId(context().flags().realm);
     return UnlockLevelsController::nextLockedLevelId() > lastWon ? lastWon + 1 : lastWon;
+}
+
+void EpisodeView::setForceMoveAvatar(bool force) {
+    forceMove().forceMoveAvatar = force;
+}
+
+bool EpisodeView::forceMoveAvatar() {
+    return forceMove().forceMoveAvatar;
 }
 
 } // namespace skyrowan

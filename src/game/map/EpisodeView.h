@@ -118,8 +118,8 @@ public:
     // The walk after a won level (EpisodeWalk).
 
     /// Asks the next map that is activated to walk the player on.
-    static void setForceMoveAvatar(bool force) { _forceMoveAvatar = force; }
-    static bool forceMoveAvatar() { return _forceMoveAvatar; }
+    static void setForceMoveAvatar(bool force);
+    static bool forceMoveAvatar();
     void movePlayerAvatar(Callback<> onComplete = {}, bool isAnimate = true) {
         _walk.movePlayerAvatar(std::move(onComplete), isAnimate);
     }
@@ -198,8 +198,6 @@ private:
     IMapSelector* currentSelector() const { return _markers.current(); }
     /// The receiver of the walk that a finished story starts.
     void walkAutomatically() { _walk.walkAutomatically(); }
-
-    static inline bool _forceMoveAvatar = false;
 
     Ref<Sprite3D> _container3D;
     Ref<MapEndDecoration> _mapEndDecoration;

@@ -20,6 +20,16 @@
 namespace skyrowan {
 namespace {
 
+/// The social id and external data of the game in play.
+struct MergeKept {
+    std::string userSocialId;
+    bool hasExternalData = false;
+};
+
+MergeKept& mergeKept() {
+    return context().one<MergeKept>();
+}
+
 using Save = StartGameContract;
 
 constexpr int LIVES_ITEM_ID = 12;
@@ -133,7 +143,7 @@ Ref<StartGameContract> MergeManager::mergeData(const Value& data, bool /*fSync*/
     const auto stored = GameDataManager::startGameContract();
     const auto result = make<Save>();
     if (!data.toObject<Save>()) {
-        _hasExternalData = true;
+        mergeKept().hasExternalData = true;
         result->fromObject(stored);
     }
     result->fromObject(SerializableObject::copyObject(data));
@@ -180,11 +190,11 @@ void MergeManager::checkGameHelpersUnlock(StartGameContract* contract) {
 }
 
 void MergeManager::setUserSocialId(std::string id) {
-    if (id == _userSocialId) {
+    if (id == mergeKept().userSocialId) {
         return;
     }
-    _userSocialId = std::move(id);
-    context().bus().dispatch(GameEvents::SOCIAL_ID_CHANGED, _userSocialId);
+    mergeKept().userSocialId = std::move(id);
+    context().bus().dispatch(GameEvents::SOCIAL_ID_CHANGED, mergeKept().userSocialId);
 }
 
 void MergeManager::keepTimeBonus(StartGameContract& save) {
@@ -195,6 +205,14 @@ void MergeManager::keepTimeBonus(StartGameContract& save) {
         save.gift = gift;
         GameDataManager::updateStartGameContract(&save);
     }
+}
+
+const std::string& MergeManager::userSocialId() {
+    return mergeKept().userSocialId;
+}
+
+bool MergeManager::hasExternalData() {
+    return mergeKept().hasExternalData;
 }
 
 } // namespace skyrowan

@@ -18,11 +18,11 @@ public:
     MergeManager() = delete;
 
     /// Empty while nobody is logged in through the social network.
-    static const std::string& userSocialId() { return _userSocialId; }
+    static const std::string& userSocialId();
     /// Announces SOCIAL_ID_CHANGED when the id is another.
     static void setUserSocialId(std::string id);
     /// An answer other than the save itself has been merged.
-    static bool hasExternalData() { return _hasExternalData; }
+    static bool hasExternalData();
 
     /// Takes a plain reply or an answer record, and gives the new live save, already stored. With `mergeCurrency` the
     /// larger of each balance stands, and otherwise the answer's. `fSync` has no effect.
@@ -38,8 +38,6 @@ public:
     static void keepTimeBonus(StartGameContract& save);
 
 private:
-    static inline std::string _userSocialId;
-    static inline bool _hasExternalData = false;
 };
 
 } // namespace skyrowan

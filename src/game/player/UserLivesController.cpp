@@ -16,6 +16,15 @@
 namespace skyrowan {
 namespace {
 
+/// The lives' countdown in the game in play.
+struct Countdown {
+    double countdown = -1;
+};
+
+Countdown& countdownKept() {
+    return context().one<Countdown>();
+}
+
 constexpr int PERIOD = UserLivesController::oneLifeRestoreTime();
 constexpr int MAX_LIVES = AppUserModel::MAX_LIVES_AMOUNT;
 
@@ -66,7 +75,7 @@ int UserLivesController::getLivesAtTime(int lives, double start) {
         return lives;
     }
     const int periods = toInt32(elapsed / PERIOD);
-    _countdown = start + static_cast<double>(periods) * PERIOD;
+    countdownKept().countdown = start + static_cast<double>(periods) * PERIOD;
     return std::min(lives + periods, MAX_LIVES);
 }
 
@@ -115,6 +124,14 @@ std::string UserLivesController::shownTimeString() {
 int UserLivesController::timeToRestoreLeft() {
     // While the lives are full, the livesTimer().timer runs on below 0.
     return livesTimer().timer ? std::max(0, livesTimer().timer->fullSecondsLeft()) : 0;
+}
+
+double UserLivesController::countdown() {
+    return countdownKept().countdown;
+}
+
+void UserLivesController::resetCountdown() {
+    countdownKept().countdown = -1;
 }
 
 } // namespace skyrowan

@@ -15,8 +15,8 @@ public:
     /// With those that have come back since `start`; if any have, `countdown` becomes the start of the next one.
     static int getLivesAtTime(int lives, double start);
     /// Waits for the save's next update of the lives; -1 for none.
-    static double countdown() { return _countdown; }
-    static void resetCountdown() { _countdown = -1; }
+    static double countdown();
+    static void resetCountdown();
 
     /// Sets the timer from the player model; from the first call on, `LIVES_TIMER_UPDATE` is sent every second.
     static void update();
@@ -29,7 +29,6 @@ public:
     static int timeToRestoreLeft();
 
 private:
-    static inline double _countdown = -1;
 };
 
 } // namespace skyrowan

@@ -1,4 +1,5 @@
 #include "game/player/UserSkillManager.h"
+#include "game/session/Context.h"
 
 #include "foundation/config/Config.h"
 #include "game/player/GameDataManager.h"
@@ -12,6 +13,15 @@
 
 namespace skyrowan {
 namespace {
+
+/// The skill reckoned ahead in the game in play.
+struct SkillKept {
+    std::string precalculatedSkill;
+};
+
+SkillKept& skillKept() {
+    return context().one<SkillKept>();
+}
 
 void record(int levelId, std::string_view realm, const std::function<void(USStatsData&)>& change) {
     if (!UserSkillManager::config().isReady()) {
@@ -85,6 +95,14 @@ std::optional<std::string> UserSkillManager::getUserSkillGroup(std::string_view 
 const USConfigWrapper& UserSkillManager::config() {
     static const USConfigWrapper wrapper(Config::getGameSettingsConfig("sg"));
     return wrapper;
+}
+
+const std::string& UserSkillManager::precalculatedSkill() {
+    return skillKept().precalculatedSkill;
+}
+
+void UserSkillManager::setPrecalculatedSkill(std::string skill) {
+    skillKept().precalculatedSkill = std::move(skill);
 }
 
 } // namespace skyrowan

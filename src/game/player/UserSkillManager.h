@@ -25,11 +25,10 @@ public:
     static const USConfigWrapper& config();
 
     /// What the server last said of the player's skill.
-    static const std::string& precalculatedSkill() { return _precalculatedSkill; }
-    static void setPrecalculatedSkill(std::string skill) { _precalculatedSkill = std::move(skill); }
+    static const std::string& precalculatedSkill();
+    static void setPrecalculatedSkill(std::string skill);
 
 private:
-    static inline std::string _precalculatedSkill;
 };
 
 } // namespace skyrowan

@@ -19,6 +19,18 @@
 #include <string>
 
 namespace skyrowan {
+namespace {
+
+/// Whether the map's extras are on in the game in play.
+struct ExtrasOn {
+    bool isOn = false;
+};
+
+ExtrasOn& extrasOn() {
+    return context().one<ExtrasOn>();
+}
+
+} // namespace
 
 namespace {
 
@@ -90,7 +102,7 @@ void putBack(const Value& settings) {
 } // namespace
 
 void MapExtrasVariant::setVariantOn(bool on) {
-    _isOn = on;
+    extrasOn().isOn = on;
     apply();
 }
 
@@ -100,13 +112,13 @@ void MapExtrasVariant::apply() {
         return;
     }
     const Value variant = settings[VARIANT_NAME];
-    if (_isOn && variant.isMap()) {
+    if (extrasOn().isOn && variant.isMap()) {
         layOver(settings, variant);
     } else {
         putBack(settings);
     }
     context().one<RewardBoxHelper>().updateData();
-    Log::info("MapExtrasVariant | chest and reward boxes", _isOn ? "on" : "off");
+    Log::info("MapExtrasVariant | chest and reward boxes", extrasOn().isOn ? "on" : "off");
 }
 
 void MapExtrasVariant::refreshGame() {
@@ -119,6 +131,10 @@ void MapExtrasVariant::refreshGame() {
     SavedEconomy::updateTimeBonus(gift.get());
     TimeBonusManager::awake();
     context().bus().dispatch(GameEvents::UPDATE_MAP);
+}
+
+bool MapExtrasVariant::isVariantOn() {
+    return extrasOn().isOn;
 }
 
 } // namespace skyrowan

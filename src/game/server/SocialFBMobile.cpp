@@ -20,6 +20,18 @@
 #include <algorithm>
 
 namespace skyrowan {
+namespace {
+
+/// Whether the game in play has just logged in to the social network.
+struct AfterLogin {
+    bool isAfterLogin = false;
+};
+
+AfterLogin& afterLogin() {
+    return context().one<AfterLogin>();
+}
+
+} // namespace
 
 /// One request to friends on its way, batch by batch.
 class SocialInvitation : public Object {
@@ -236,7 +248,7 @@ void SocialFBMobile::onLoggedIn() {
     network().addEventListener(SocialNetwork::LOGGED_OUT, callback(this, &SocialFBMobile::onLoggedOut));
     // The start-up hides the preloader's login buttons on this event.
     send(SocialEvents::LOGIN_SUCCESS);
-    _isAfterLogin = true;
+    afterLogin().isAfterLogin = true;
     getUserInfo();
     try {
         if (!ApplicationDataManager::isFacebookConnectedUsed()) {
@@ -290,7 +302,7 @@ void SocialFBMobile::onProfile(const SocialAnswer& answer) {
     }
     const Value& profile = answer.data;
     _userSocialId = profile["id"].toString();
-    if (std::exchange(_isAfterLogin, false)) {
+    if (std::exchange(afterLogin().isAfterLogin, false)) {
         context().one<TessaryManager>().track().serviceTwo().sendFBLogin(_userSocialId);
     }
     try {

@@ -76,8 +76,6 @@ private:
     void sendBatch(SocialInvitation& invitation);
     void onBatchOutcome(SocialInvitation& invitation, const SocialDialogOutcome& outcome);
     void sendPost(const std::string& path, const Value& parameters);
-
-    static inline bool _isAfterLogin = false;
 };
 
 } // namespace skyrowan

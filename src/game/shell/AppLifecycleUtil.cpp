@@ -13,6 +13,16 @@
 namespace skyrowan {
 namespace {
 
+/// The application's version as the game in play found it, and whether it is new.
+struct AppVersion {
+    std::string appVersion;
+    bool isNewAppVersion = false;
+};
+
+AppVersion& versionKept() {
+    return context().one<AppVersion>();
+}
+
 bool isMadeBy(std::string_view word) {
     return Host::instance().manufacturer().find(word) != std::string_view::npos;
 }
@@ -70,13 +80,25 @@ void AppLifecycleUtil::shutdown() {
 }
 
 void AppLifecycleUtil::readVersion() {
-    _appVersion = Host::version();
+    versionKept().appVersion = Host::version();
     const std::string stored = ApplicationDataManager::appVersion();
-    if (!stored.empty() && stored != _appVersion) {
-        Log::info("App update", stored, "->", _appVersion);
-        _isNewAppVersion = true;
+    if (!stored.empty() && stored != versionKept().appVersion) {
+        Log::info("App update", stored, "->", versionKept().appVersion);
+        versionKept().isNewAppVersion = true;
     }
-    ApplicationDataManager::setAppVersion(_appVersion);
+    ApplicationDataManager::setAppVersion(versionKept().appVersion);
+}
+
+const std::string& AppLifecycleUtil::appVersion() {
+    return versionKept().appVersion;
+}
+
+const std::string& AppLifecycleUtil::appVersionLabel() {
+    return versionKept().appVersion;
+}
+
+bool AppLifecycleUtil::isNewAppVersion() {
+    return versionKept().isNewAppVersion;
 }
 
 } // namespace skyrowan

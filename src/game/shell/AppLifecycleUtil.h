@@ -17,15 +17,12 @@ public:
     static void shutdown();
 
     // These are empty, or false, before `setup`.
-    static const std::string& appVersion() { return _appVersion; }
-    static const std::string& appVersionLabel() { return _appVersion; }
-    static bool isNewAppVersion() { return _isNewAppVersion; }
+    static const std::string& appVersion();
+    static const std::string& appVersionLabel();
+    static bool isNewAppVersion();
 
 private:
     static void readVersion();
-
-    static inline std::string _appVersion;
-    static inline bool _isNewAppVersion = false;
 };
 
 } // namespace skyrowan

@@ -9,6 +9,15 @@
 namespace skyrowan {
 namespace {
 
+/// The device's id as the game in play read it.
+struct DeviceId {
+    std::string deviceUniqueID;
+};
+
+DeviceId& deviceId() {
+    return context().one<DeviceId>();
+}
+
 /// Absent when the service is not supported or fails.
 template <class Question>
 Value ask(std::string_view member, const Question& question) {
@@ -36,9 +45,9 @@ std::string withColons(const std::string& digits) {
 } // namespace
 
 void DeviceHelper::setup() {
-    _deviceUniqueID = "1";
+    deviceId().deviceUniqueID = "1";
     try {
-        _deviceUniqueID = macAddress();
+        deviceId().deviceUniqueID = macAddress();
     } catch (const std::exception& error) {
         Log::log("DeviceHelper | deviceUniqueID | internal error of the extension:", error.what());
     }
@@ -75,6 +84,10 @@ std::string DeviceHelper::osNameFull() {
         return OS_NAME_DEFAULT;
     }
     return properties["os"].toString() + (properties.has("version") ? "_" + properties["version"].toString() : "");
+}
+
+const std::string& DeviceHelper::deviceUniqueID() {
+    return deviceId().deviceUniqueID;
 }
 
 } // namespace skyrowan

@@ -18,7 +18,7 @@ public:
 
     static void setup();
     /// A guest's identity; empty before `setup`.
-    static const std::string& deviceUniqueID() { return _deviceUniqueID; }
+    static const std::string& deviceUniqueID();
     static std::string macAddress();
     static const std::string& osName();
     static bool isMobilePlatform() { return osName() != WINDOWS; }
@@ -28,7 +28,6 @@ public:
     static std::string osNameFull();
 
 private:
-    static inline std::string _deviceUniqueID;
 };
 
 } // namespace skyrowan

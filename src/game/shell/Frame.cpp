@@ -1,4 +1,5 @@
 #include "game/shell/Frame.h"
+#include "game/session/Context.h"
 
 #include "foundation/config/Config.h"
 #include "game/shell/sound/AndroidSoundPlayer.h"
@@ -7,6 +8,17 @@
 
 namespace skyrowan {
 namespace {
+
+/// The application, the social network and the local test switch of the game in play.
+struct FrameParts {
+    Weak<Object> application;
+    Ref<Social> social;
+    bool localTest = false;
+};
+
+FrameParts& frameParts() {
+    return context().one<FrameParts>();
+}
 
 Ref<UserModel> findProfile(const std::vector<Ref<UserModel>>& profiles, const std::string& socialId) {
     const auto found = std::ranges::find(profiles, socialId, &UserModel::ExternalID);
@@ -31,7 +43,7 @@ EventDispatcher& Frame::eventDispatcher() {
 }
 
 Ref<UserModel> Frame::getFriendBySID(const std::string& socialId) {
-    Ref<UserModel> profile = findProfile(_social->friends, socialId);
+    Ref<UserModel> profile = findProfile(frameParts().social->friends, socialId);
     if (!profile &&
         std::ranges::count(Config::getGameSettingsConfig("permanentFriends").items(), Value(socialId)) > 0) {
         profile = make<UserModel>();
@@ -41,7 +53,31 @@ Ref<UserModel> Frame::getFriendBySID(const std::string& socialId) {
 }
 
 Ref<UserModel> Frame::getFriendAllBySID(const std::string& socialId) {
-    return findProfile(_social->friendsAll, socialId);
+    return findProfile(frameParts().social->friendsAll, socialId);
+}
+
+Object* Frame::application() {
+    return frameParts().application;
+}
+
+void Frame::setApplication(Object* application) {
+    frameParts().application = application;
+}
+
+const Ref<Social>& Frame::social() {
+    return frameParts().social;
+}
+
+void Frame::setSocial(Ref<Social> connector) {
+    frameParts().social = std::move(connector);
+}
+
+bool Frame::localTest() {
+    return frameParts().localTest;
+}
+
+void Frame::setLocalTest(bool on) {
+    frameParts().localTest = on;
 }
 
 } // namespace skyrowan

@@ -14,12 +14,12 @@ public:
 
     Frame() = delete;
 
-    static Object* application() { return _application; }
-    static void setApplication(Object* application) { _application = application; }
-    static const Ref<Social>& social() { return _social; }
-    static void setSocial(Ref<Social> connector) { _social = std::move(connector); }
-    static bool localTest() { return _localTest; }
-    static void setLocalTest(bool on) { _localTest = on; }
+    static Object* application();
+    static void setApplication(Object* application);
+    static const Ref<Social>& social();
+    static void setSocial(Ref<Social> connector);
+    static bool localTest();
+    static void setLocalTest(bool on);
     static const Ref<UserModel>& userModel();
     static ISoundPlayer& soundsCollection();
     static EventDispatcher& eventDispatcher();
@@ -29,9 +29,6 @@ public:
     static Ref<UserModel> getFriendAllBySID(const std::string& socialId);
 
 private:
-    static inline Weak<Object> _application;
-    static inline Ref<Social> _social;
-    static inline bool _localTest = false;
 };
 
 } // namespace skyrowan

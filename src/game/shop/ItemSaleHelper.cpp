@@ -6,11 +6,23 @@
 #include "game/ui/dialogs/DialogManager.h"
 
 namespace skyrowan {
+namespace {
+
+/// The item on sale in the game in play.
+struct SaleItem {
+    int saleItemId = -1;
+};
+
+SaleItem& saleItem() {
+    return context().one<SaleItem>();
+}
+
+} // namespace
 
 void ItemSaleHelper::updateData(const Value& data) {
     const Value item = data["showItemSalePopup"];
     const bool isOffer = !data.isNull() && data["success"] == Value(true) && !item.isNull();
-    _saleItemId = isOffer && item.toInt() > 0 ? item.toInt() : -1;
+    saleItem().saleItemId = isOffer && item.toInt() > 0 ? item.toInt() : -1;
 }
 
 bool ItemSaleHelper::isInCatalogue(int itemId) {
@@ -18,13 +30,22 @@ bool ItemSaleHelper::isInCatalogue(int itemId) {
 }
 
 bool ItemSaleHelper::hasSaleItem(int itemId) {
-    return _saleItemId > 0 && _saleItemId == itemId && isInCatalogue(itemId);
+    return saleItem().saleItemId > 0 && saleItem().saleItemId == itemId && isInCatalogue(itemId);
 }
 
 void ItemSaleHelper::processSaleItem() {
-    if (_saleItemId > 0 && isInCatalogue(_saleItemId) && _saleItemId == ShopMobile::ITEM_UNLIMITED_LIVES) {
+    if (saleItem().saleItemId > 0 && isInCatalogue(saleItem().saleItemId) &&
+        saleItem().saleItemId == ShopMobile::ITEM_UNLIMITED_LIVES) {
         DialogManager::addDialog(make<UnlimitedLives>(), -1, true, ShopMobile::ITEM_UNLIMITED_LIVES);
     }
+}
+
+void ItemSaleHelper::resetData() {
+    saleItem().saleItemId = -1;
+}
+
+int ItemSaleHelper::saleItemId() {
+    return saleItem().saleItemId;
 }
 
 } // namespace skyrowan

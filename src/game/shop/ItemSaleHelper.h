@@ -9,17 +9,15 @@ class ItemSaleHelper {
 public:
     ItemSaleHelper() = delete;
 
-    static void resetData() { _saleItemId = -1; }
+    static void resetData();
     /// From a reply's "showItemSalePopup"; anything but a successful reply with an id above 0 clears it.
     static void updateData(const Value& data);
     static bool hasSaleItem(int itemId);
     static void processSaleItem();
-    static int saleItemId() { return _saleItemId; }
+    static int saleItemId();
 
 private:
     static bool isInCatalogue(int itemId);
-
-    static inline int _saleItemId = -1;
 };
 
 } // namespace skyrowan

@@ -21,6 +21,18 @@
 namespace skyrowan {
 namespace {
 
+/// The friends of the player of the game in play, whose they are, and whether the list listens for changes.
+struct FriendsList {
+    FriendsModelData::Friends list;
+    /// The social id that the list belongs to.
+    std::string owner;
+    bool isListening = false;
+};
+
+FriendsList& friendsList() {
+    return context().one<FriendsList>();
+}
+
 /// The test profiles' two pictures, which come with the game.
 constexpr const char* DEFAULT_SILHOUETTE = "avatarDefault";
 constexpr const char* SAMPLE_PHOTO = "avatarSample";
@@ -93,24 +105,24 @@ Ref<FriendModel> playerAsFriend() {
 } // namespace
 
 void FriendsModelData::setup() {
-    if (_isListening) {
+    if (friendsList().isListening) {
         return;
     }
-    _isListening = true;
+    friendsList().isListening = true;
     context().bus().addEventListener(GameEvents::SOCIAL_ID_CHANGED,
                                      callback(&FriendsModelData::forgetOtherPlayersFriends));
 }
 
 void FriendsModelData::forgetOtherPlayersFriends() {
     const std::string& socialId = MergeManager::userSocialId();
-    if (socialId == _owner) {
+    if (socialId == friendsList().owner) {
         return;
     }
-    _owner = socialId;
-    if (_list.empty()) {
+    friendsList().owner = socialId;
+    if (friendsList().list.empty()) {
         return;
     }
-    _list.clear();
+    friendsList().list.clear();
     announce();
 }
 
@@ -133,7 +145,7 @@ void FriendsModelData::mergeStoredHelpers() {
         if (!helper || helper->sid.empty()) {
             continue;
         }
-        for (const Ref<FriendModel>& one : _list) {
+        for (const Ref<FriendModel>& one : friendsList().list) {
             if (isFriendOf(one.get(), helper->sid)) {
                 appendMissing(one->episodes, helper->episodes);
                 appendMissing(one->levels, helper->levels);
@@ -143,8 +155,9 @@ void FriendsModelData::mergeStoredHelpers() {
 }
 
 Ref<FriendModel> FriendsModelData::getFriendBySid(const std::string& sid) {
-    const auto found = std::ranges::find_if(_list, [&](const auto& one) { return isFriendOf(one.get(), sid); });
-    return found == _list.end() ? nullptr : *found;
+    const auto found =
+        std::ranges::find_if(friendsList().list, [&](const auto& one) { return isFriendOf(one.get(), sid); });
+    return found == friendsList().list.end() ? nullptr : *found;
 }
 
 FriendsModelData::Friends FriendsModelData::getUnlockHelpers(int episodeId, int levelId) {
@@ -182,7 +195,7 @@ FriendsModelData::Friends FriendsModelData::getSortedFriends(int levelId, bool w
             ranked.emplace_back(playerAsFriend(), result->scores);
         }
     }
-    for (const Ref<FriendModel>& one : _list) {
+    for (const Ref<FriendModel>& one : friendsList().list) {
         if (one && one->history && one->getLastLevelId() > levelId + 1) {
             const FriendHistoryItem* result = one->getLevelById(levelId);
             ranked.emplace_back(one, result ? result->scores : 0);
@@ -198,7 +211,7 @@ FriendsModelData::Friends FriendsModelData::getSortedFriends(int levelId, bool w
 
 std::vector<std::string> FriendsModelData::getFriendsForLevel(int levelId) {
     std::vector<std::string> pictures;
-    for (const Ref<FriendModel>& one : _list) {
+    for (const Ref<FriendModel>& one : friendsList().list) {
         if (pictures.size() >= MAX_NUM_AVATAR) {
             break;
         }
@@ -235,6 +248,10 @@ Ref<FriendModel> FriendsModelData::createFakeFriend(int id, int level) {
                                                   {"petitions", Value::map({{"life", false}, {"episode", false}})},
                                                   {"received", Value::map({{"boosters", Value::list()}})},
                                                   {"sended", Value::map({{"life", false}})}}));
+}
+
+FriendsModelData::Friends& FriendsModelData::list() {
+    return friendsList().list;
 }
 
 } // namespace skyrowan

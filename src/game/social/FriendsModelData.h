@@ -27,7 +27,7 @@ public:
     /// "success" is not true changes nothing.
     static void update(const Value& data);
 
-    static Friends& list() { return _list; }
+    static Friends& list();
     static Ref<FriendModel> getFriendBySid(const std::string& sid);
     static bool isHasFriend(const std::string& sid) { return getFriendBySid(sid) != nullptr; }
 
@@ -52,10 +52,6 @@ public:
     static void forgetOtherPlayersFriends();
 
 private:
-    static inline Friends _list;
-    /// The social id that the list belongs to.
-    static inline std::string _owner;
-    static inline bool _isListening = false;
 };
 
 } // namespace skyrowan

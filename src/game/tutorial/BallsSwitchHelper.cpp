@@ -11,6 +11,16 @@
 namespace skyrowan {
 namespace {
 
+/// The chips' switches that the tutorial of the game in play changed, to put back.
+struct OldSwitches {
+    /// By the chip's id; the chip is kept so that its cell can be found again.
+    std::map<ObjectId, std::pair<Ref<BallMobile>, std::vector<std::string>>> oldSwitches;
+};
+
+OldSwitches& oldSwitches() {
+    return context().one<OldSwitches>();
+}
+
 bool isWholeCell(double x, double y, int size) {
     return x == std::floor(x) && y == std::floor(y) && x >= 0 && y >= 0 && x < size && y < size;
 }
@@ -61,7 +71,7 @@ BallsSwitchHelper::Cells BallsSwitchHelper::getNotAlowedStepCells(const std::vec
 }
 
 void BallsSwitchHelper::remember(BallMobile& ball) {
-    _oldSwitches.try_emplace(ball.objectId(), &ball, ball.allowedSwitches());
+    oldSwitches().oldSwitches.try_emplace(ball.objectId(), &ball, ball.allowedSwitches());
 }
 
 void BallsSwitchHelper::setAlowedSwitches(const Cells& cells) {
@@ -108,12 +118,16 @@ void BallsSwitchHelper::setCorrectBallsSwitches() {
     if (!field) {
         return;
     }
-    for (auto& [id, remembered] : std::exchange(_oldSwitches, {})) {
+    for (auto& [id, remembered] : std::exchange(oldSwitches().oldSwitches, {})) {
         auto& [ball, switches] = remembered;
         if (const Ref<BallMobile> standing = field->balls[ball->position()]) {
             standing->setAllowedSwitches(switches);
         }
     }
+}
+
+bool BallsSwitchHelper::hasRememberedSwitches() {
+    return !oldSwitches().oldSwitches.empty();
 }
 
 } // namespace skyrowan

@@ -32,7 +32,7 @@ public:
     static void setNoneSwitches(const Cells& cells);
     /// Puts back, by cell, the lists that the chips had before.
     static void setCorrectBallsSwitches();
-    static bool hasRememberedSwitches() { return !_oldSwitches.empty(); }
+    static bool hasRememberedSwitches();
 
     static constexpr auto RIGHT = "right";
     static constexpr auto LEFT = "left";
@@ -42,9 +42,6 @@ public:
 
 private:
     static void remember(BallMobile& ball);
-
-    /// By the chip's id; the chip is kept so that its cell can be found again.
-    static inline std::map<ObjectId, std::pair<Ref<BallMobile>, std::vector<std::string>>> _oldSwitches;
 };
 
 } // namespace skyrowan

@@ -19,6 +19,15 @@
 namespace skyrowan {
 namespace {
 
+/// Whether the tutorial of the game in play must check the level's progress.
+struct ProgressCheck {
+    bool checkLevelProgressNeeded = true;
+};
+
+ProgressCheck& progressCheck() {
+    return context().one<ProgressCheck>();
+}
+
 constexpr auto STEPS_KEY = "steps";
 constexpr std::string_view STEP_KEY_PREFIX = "step_";
 
@@ -221,12 +230,13 @@ bool TutorialSteps::isAvailable(const TutorialStepData* step, bool force) const 
         return false;
     }
     bool matchesLevel = step->levelId == referenceLevel(*step);
-    if (!matchesLevel && !_checkLevelProgressNeeded && currentRegularLevel()) {
+    if (!matchesLevel && !progressCheck().checkLevelProgressNeeded && currentRegularLevel()) {
         matchesLevel = step->levelId == currentRegularLevel()->id();
     }
-    bool levelRule = !_checkLevelProgressNeeded || matchesLevel || step->levelId == -1 ||
+    bool levelRule = !progressCheck().checkLevelProgressNeeded || matchesLevel || step->levelId == -1 ||
                      (step->levelId == 0 && !step->is(TutorialStepData::TYPE_FIELD));
-    if (step->is(TutorialStepData::TYPE_FIELD) && context().flags().isBonusLevel && _checkLevelProgressNeeded) {
+    if (step->is(TutorialStepData::TYPE_FIELD) && context().flags().isBonusLevel &&
+        progressCheck().checkLevelProgressNeeded) {
         levelRule = false;
     }
     if (step->mapSelectorId && step->optionalLevelId != -1 &&
@@ -240,6 +250,10 @@ bool TutorialSteps::isAvailable(const TutorialStepData* step, bool force) const 
         return false;
     }
     return fitsPlace(*step) && step->isTriggered() && !(step->oneOff && step->shown);
+}
+
+void TutorialSteps::setCheckLevelProgressNeeded(bool needed) {
+    progressCheck().checkLevelProgressNeeded = needed;
 }
 
 } // namespace skyrowan

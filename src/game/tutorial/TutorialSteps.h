@@ -18,7 +18,7 @@ public:
     using Steps = std::vector<Ref<TutorialStepData>>;
 
     /// False lets a step's level be the level being played instead of the player's progress.
-    static void setCheckLevelProgressNeeded(bool needed) { _checkLevelProgressNeeded = needed; }
+    static void setCheckLevelProgressNeeded(bool needed);
 
     /// Takes the current realm's list, made once from the configuration; each step's trigger calls `onTrigger`.
     void load(const EventTrigger::Handler& onTrigger);
@@ -41,8 +41,6 @@ private:
     static void chargeTrigger(TutorialStepData& step, const EventTrigger::Handler& onTrigger);
     /// A one-off step of every realm is shown once for all of them.
     void shareShownOneOff(TutorialStepData& step) const;
-
-    static inline bool _checkLevelProgressNeeded = true;
 
     std::map<std::string, Steps, std::less<>> _realmsSteps;
     Steps _steps;

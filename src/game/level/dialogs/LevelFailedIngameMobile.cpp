@@ -31,6 +31,18 @@
 #include <algorithm>
 
 namespace skyrowan {
+namespace {
+
+/// What the offer to play on calls when it closes, in the game in play.
+struct FailedClose {
+    LevelFailedIngameMobile::CloseHandler closeHandler;
+};
+
+FailedClose& failedClose() {
+    return context().one<FailedClose>();
+}
+
+} // namespace
 
 namespace {
 
@@ -151,7 +163,7 @@ void LevelFailedIngameMobile::prepare(const Value& params) {
 void LevelFailedIngameMobile::readParams(const Value& params) {
     const bool hasHandler = params[0].isCallback();
     if (hasHandler) {
-        _closeHandler = params[0].to<CloseHandler>();
+        failedClose().closeHandler = params[0].to<CloseHandler>();
     }
     // The console passes texts.
     const auto flag = [&](int index) { return params[index].toString() == "true" || params[index].toString() == "1"; };
@@ -362,7 +374,7 @@ void LevelFailedIngameMobile::reportOutcome() {
         BoosterMobile::entered<Booster3ExtraMovesMobile>().setMovesToAdd(outcome.extraMovesCount);
     }
     const int boosterId = outcome.proceedGame && outcome.isItemBought && _currentItem ? _currentItem->id : 0;
-    CloseHandler(_closeHandler)
+    CloseHandler(failedClose().closeHandler)
         .callOnce(outcome.proceedGame, outcome.extraMovesCount > 0, outcome.isItemBought, outcome.isGuaranteedBought,
                   boosterId);
 }

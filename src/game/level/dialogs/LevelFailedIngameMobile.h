@@ -63,8 +63,6 @@ private:
     void recordFailReason(const std::vector<GoalLine>& lines) const;
     void reportOutcome();
 
-    static inline CloseHandler _closeHandler;
-
     Ref<GameTasksContainer> _taskContainer;
     Ref<VisualTimer> _timer;
     std::optional<RowsArea> _rowsArea;

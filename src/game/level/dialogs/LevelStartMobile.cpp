@@ -21,6 +21,18 @@
 #include <algorithm>
 
 namespace skyrowan {
+namespace {
+
+/// The level that the start dialog of the game in play last showed.
+struct LastStart {
+    int lastLevelId = -1;
+};
+
+LastStart& lastStart() {
+    return context().one<LastStart>();
+}
+
+} // namespace
 
 namespace {
 
@@ -163,7 +175,7 @@ void LevelStartMobile::clearBoosters() {
 }
 
 void LevelStartMobile::recallChoice(int levelId) {
-    if (levelId != _lastLevelId) {
+    if (levelId != lastStart().lastLevelId) {
         context().flags().chosenBoosters.clear();
         _lastSelectedBoosters.clear();
     } else if (_lastSelectedBoosters.empty()) {
@@ -250,7 +262,7 @@ void LevelStartMobile::updateSelectedBoosters(bool fromStartGame) {
         }
     }
     if (context().flags().currentLevel) {
-        _lastLevelId = context().flags().currentLevel->id();
+        lastStart().lastLevelId = context().flags().currentLevel->id();
     }
 }
 

@@ -89,8 +89,6 @@ private:
     /// room down to the play button, so that the row's place leaves no empty band.
     void centreWithoutBoosters();
 
-    static inline int _lastLevelId = -1;
-
     Ref<GameTasksContainer> _gameTasksContainer;
     std::vector<int> _lastSelectedBoosters;
     std::vector<Ref<BoosterContainer>> _boosters;

@@ -38,6 +38,19 @@
 #include <algorithm>
 
 namespace skyrowan {
+namespace {
+
+/// The start of a level that the last node dialog of the game in play was given.
+struct PreviousStart {
+    /// After a win the dialog gets no handler, and starts the next level as the last one did that got one.
+    LevelStartMobile::StartHandler previousStartLevelHandler;
+};
+
+PreviousStart& previousStart() {
+    return context().one<PreviousStart>();
+}
+
+} // namespace
 
 namespace {
 
@@ -198,10 +211,11 @@ bool NodeDialogCombined::isCurrentBossLevel(int levelId) const {
 
 void NodeDialogCombined::updateStartLevelHandler() {
     if (_startLevelHandler) {
-        _previousStartLevelHandler = _startLevelHandler;
+        previousStart().previousStartLevelHandler = _startLevelHandler;
     } else {
-        _startLevelHandler =
-            _previousStartLevelHandler ? _previousStartLevelHandler : context().get<AfterWinSteps>().nextLevelStart();
+        _startLevelHandler = previousStart().previousStartLevelHandler
+                                 ? previousStart().previousStartLevelHandler
+                                 : context().get<AfterWinSteps>().nextLevelStart();
     }
 }
 

@@ -76,9 +76,6 @@ private:
     void removeParts();
     void startUpgradeTutorialIfDue();
 
-    /// After a win the dialog gets no handler, and starts the next level as the last one did that got one.
-    static inline StartHandler _previousStartLevelHandler;
-
     std::vector<Ref<ScoresPanelStar>> _stars;
     Ref<NodeIcon> _icon;
     Ref<ProgressBar> _progressBar;

@@ -1,4 +1,5 @@
 #include "game/level/screen/FlyingObject.h"
+#include "game/session/Context.h"
 
 #include "engine/time/Chance.h"
 #include "engine/time/Clock.h"
@@ -14,6 +15,17 @@
 
 namespace skyrowan {
 namespace {
+
+/// The drop items of the level in play, and the skin that they fly in.
+struct DropItems {
+    bool hasItems = false;
+    std::string currentDropItem;
+    std::string currentSkin;
+};
+
+DropItems& dropItems() {
+    return context().one<DropItems>();
+}
 
 /// The skin of each is its place, counted from 1.
 constexpr std::array DROP_ITEMS{"hrse", "ball", "podushka", "plane", "crn", "kloun"};
@@ -38,12 +50,12 @@ void FlyingObjectTimings::describe(Members<FlyingObjectTimings>& members) {
 }
 
 void FlyingObject::getSkin() {
-    if (_hasItems) {
+    if (dropItems().hasItems) {
         // Only shown: the game's random source decides the field's chips, and each star that a play reaches would
         // otherwise move the chips after it.
         const int index = toInt32(ShowChance::random() * DROP_ITEMS.size());
-        _currentDropItem = DROP_ITEMS[index];
-        _currentSkin = std::to_string(index + 1);
+        dropItems().currentDropItem = DROP_ITEMS[index];
+        dropItems().currentSkin = std::to_string(index + 1);
     }
 }
 
@@ -147,6 +159,18 @@ void FlyingObject::remove(bool removeView) {
     } else if (removeView) {
         _view->removeFromParent(true);
     }
+}
+
+void FlyingObject::initTextures() {
+    dropItems().hasItems = true;
+}
+
+const std::string& FlyingObject::currentDropItem() {
+    return dropItems().currentDropItem;
+}
+
+const std::string& FlyingObject::currentSkin() {
+    return dropItems().currentSkin;
 }
 
 } // namespace skyrowan

@@ -35,11 +35,11 @@ public:
 /// Flies one object between two points while it fades in and out; also draws the item that a star makes drop.
 class FlyingObject : public Object {
 public:
-    static void initTextures() { _hasItems = true; }
+    static void initTextures();
     /// Draws the next item; nothing before `initTextures`.
     static void getSkin();
-    static const std::string& currentDropItem() { return _currentDropItem; }
-    static const std::string& currentSkin() { return _currentSkin; }
+    static const std::string& currentDropItem();
+    static const std::string& currentSkin();
     static double getAngle(Point first, Point second);
 
     void construct(DisplayObject* view, const std::string& configName = {});
@@ -58,10 +58,6 @@ private:
     Tween& fade(double seconds, double alpha, double scale);
     void onArrival();
     void completeStep();
-
-    static inline bool _hasItems = false;
-    static inline std::string _currentDropItem;
-    static inline std::string _currentSkin;
 
     Ref<DisplayObject> _view;
     Ref<FlyingObjectTimings> _config;

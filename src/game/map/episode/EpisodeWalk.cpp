@@ -27,6 +27,19 @@
 #include <algorithm>
 
 namespace skyrowan {
+namespace {
+
+/// The selectors of the episodes' walks in the game in play.
+struct Selectors {
+    /// By realm, the marker at which the personages last stood.
+    std::map<std::string, std::string> selectorsMap;
+};
+
+Selectors& selectors() {
+    return context().one<Selectors>();
+}
+
+} // namespace
 
 namespace {
 
@@ -56,11 +69,11 @@ bool hasFinishedMainMap() {
 } // namespace
 
 std::string EpisodeWalk::rememberedSelectorId() {
-    return _selectorsMap[context().flags().realm];
+    return selectors().selectorsMap[context().flags().realm];
 }
 
 void EpisodeWalk::rememberSelectorId(const std::string& id) {
-    _selectorsMap[context().flags().realm] = id;
+    selectors().selectorsMap[context().flags().realm] = id;
 }
 
 void EpisodeWalk::build() {

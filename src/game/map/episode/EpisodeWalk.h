@@ -42,9 +42,6 @@ private:
     /// A tap on the heroine is a tap on the marker where she stands.
     void onPersonageTouch(const TouchEvent& event);
 
-    /// By realm, the marker at which the personages last stood.
-    static inline std::map<std::string, std::string> _selectorsMap;
-
     EpisodeView& _map;
     Ref<MapPersonagesController> _personages;
     Callback<> _onWalkComplete;

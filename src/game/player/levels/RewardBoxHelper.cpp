@@ -1,4 +1,5 @@
 #include "game/player/levels/RewardBoxHelper.h"
+#include "game/session/Context.h"
 
 #include "foundation/config/Config.h"
 #include "game/player/levels/WinProgress.h"
@@ -6,6 +7,18 @@
 #include <algorithm>
 
 namespace skyrowan {
+namespace {
+
+/// The reward box's reward in the game in play.
+struct RewardBox {
+    int reward = 0;
+};
+
+RewardBox& rewardBox() {
+    return context().one<RewardBox>();
+}
+
+} // namespace
 
 Ref<RewardContract> RewardBoxHelper::getLevelReward(const std::string& realm, int levelId) {
     if (!WinProgress::isNewLevelComplete()) {
@@ -40,6 +53,14 @@ void RewardBoxHelper::updateData() {
         box.x = place["x"].toNumber();
         box.y = place["y"].toNumber();
     }
+}
+
+int RewardBoxHelper::reward() {
+    return rewardBox().reward;
+}
+
+void RewardBoxHelper::setReward(int coins) {
+    rewardBox().reward = coins;
 }
 
 } // namespace skyrowan

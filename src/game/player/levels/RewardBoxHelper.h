@@ -14,8 +14,8 @@ class RewardBoxHelper : public UnkeyedObject {
 public:
     /// The box of a level that was just won for the first time, or none. Level 0 is the last won.
     static Ref<RewardContract> getLevelReward(const std::string& realm, int levelId = 0);
-    static int reward() { return _reward; }
-    static void setReward(int coins) { _reward = coins; }
+    static int reward();
+    static void setReward(int coins);
 
     const std::vector<Ref<RewardBoxData>>& rewardBoxesData() const { return _boxes; }
     bool hasBoxAt(int levelId) const;
@@ -26,7 +26,6 @@ private:
     friend Ref<T> make(Args&&... args);
     RewardBoxHelper() { updateData(); }
 
-    static inline int _reward = 0;
     std::vector<Ref<RewardBoxData>> _boxes;
 };
 

@@ -1,4 +1,5 @@
 #include "game/player/save/RealmSchedule.h"
+#include "game/session/Context.h"
 
 #include "foundation/config/Config.h"
 #include "game/player/contracts/QuestDataItem.h"
@@ -10,6 +11,19 @@
 #include <vector>
 
 namespace skyrowan {
+namespace {
+
+/// Whether the realms' schedule was served in the game in play, and when all open.
+struct ScheduleKept {
+    bool isServed = false;
+    std::optional<Milliseconds> allOpenAt;
+};
+
+ScheduleKept& scheduleKept() {
+    return context().one<ScheduleKept>();
+}
+
+} // namespace
 
 namespace {
 
@@ -77,7 +91,8 @@ Milliseconds RealmSchedule::cycleStart(const Value& schedule, Milliseconds now) 
 }
 
 Milliseconds RealmSchedule::runStartOf(const Value& schedule, const Value& realm, Milliseconds now) {
-    return _allOpenAt ? *_allOpenAt - millisecondsOf(realm["open"]) : cycleStart(schedule, now);
+    return scheduleKept().allOpenAt ? *scheduleKept().allOpenAt - millisecondsOf(realm["open"])
+                                    : cycleStart(schedule, now);
 }
 
 Value RealmSchedule::recordOf(const Value& realm, Milliseconds runStart) {
@@ -184,7 +199,7 @@ Value RealmSchedule::endRun(const Value& schedule, const Value& runs, std::strin
 
 void RealmSchedule::applyToSave(StartGameContract& save, Milliseconds now) {
     const Value schedule = Config::getGameSettingsConfig(CONFIG_NAME);
-    if (schedule.isNull() || _isServed) {
+    if (schedule.isNull() || scheduleKept().isServed) {
         return;
     }
     const Value blocks = blocksAt(schedule, now, save.realmRuns);
@@ -216,6 +231,22 @@ void RealmSchedule::applyToSave(StartGameContract& save, Milliseconds now) {
         }
         slots = std::move(fresh);
     }
+}
+
+void RealmSchedule::openAllAt(std::optional<Milliseconds> moment) {
+    scheduleKept().allOpenAt = moment;
+}
+
+std::optional<Milliseconds> RealmSchedule::allOpenAt() {
+    return scheduleKept().allOpenAt;
+}
+
+bool RealmSchedule::isServed() {
+    return scheduleKept().isServed;
+}
+
+void RealmSchedule::setServed(bool served) {
+    scheduleKept().isServed = served;
 }
 
 } // namespace skyrowan

@@ -42,12 +42,12 @@ public:
 
     /// For testers: from that moment on, every realm's run is taken to open then, so that each kind is offered at once
     /// and runs for its display and its length; none puts the calendar back.
-    static void openAllAt(std::optional<Milliseconds> moment) { _allOpenAt = moment; }
-    static std::optional<Milliseconds> allOpenAt() { return _allOpenAt; }
+    static void openAllAt(std::optional<Milliseconds> moment);
+    static std::optional<Milliseconds> allOpenAt();
 
     /// Whether a server's answers bring the realm lists, so that the device leaves them to it.
-    static bool isServed() { return _isServed; }
-    static void setServed(bool served) { _isServed = served; }
+    static bool isServed();
+    static void setServed(bool served);
 
 private:
     struct Run {
@@ -64,9 +64,6 @@ private:
 
     /// The start of the cycle in which the realm's run holds `now`.
     static Milliseconds runStartOf(const Value& schedule, const Value& realm, Milliseconds now);
-
-    static inline bool _isServed = false;
-    static inline std::optional<Milliseconds> _allOpenAt;
 };
 
 } // namespace skyrowan

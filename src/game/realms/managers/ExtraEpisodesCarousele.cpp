@@ -12,6 +12,21 @@
 #include <algorithm>
 
 namespace skyrowan {
+namespace {
+
+/// The carousel's mode and intervals in the game in play.
+struct CarouselKept {
+    std::string pickMode = ExtraEpisodesCarousele::CAROUSELE_INTERVALS_CONTINUOUS;
+    ExtraEpisodesCarousele::Intervals intervalsByLevel;
+    ExtraEpisodesCarousele::Intervals byPriority;
+    int maxLevel = -1;
+};
+
+CarouselKept& carouselKept() {
+    return context().one<CarouselKept>();
+}
+
+} // namespace
 
 namespace {
 
@@ -29,42 +44,44 @@ Ref<ExtraEpisodeInterval> intervalOf(const std::string& key, int priority, int l
 } // namespace
 
 void ExtraEpisodesCarousele::resetCaches() {
-    _intervalsByLevel.clear();
-    _byPriority.clear();
-    _maxLevel = -1;
+    carouselKept().intervalsByLevel.clear();
+    carouselKept().byPriority.clear();
+    carouselKept().maxLevel = -1;
 }
 
 const ExtraEpisodesCarousele::Intervals& ExtraEpisodesCarousele::episodesIntervalsByLevel() {
-    if (_intervalsByLevel.empty()) {
+    if (carouselKept().intervalsByLevel.empty()) {
         for (const auto& episode : context().one<EEManager>().getAllExtraEpisodes()) {
             const auto& intervals = episode->availableLevelsMap();
-            _intervalsByLevel.insert(_intervalsByLevel.end(), intervals.begin(), intervals.end());
+            carouselKept().intervalsByLevel.insert(carouselKept().intervalsByLevel.end(), intervals.begin(),
+                                                   intervals.end());
         }
-        std::ranges::stable_sort(_intervalsByLevel, [](const auto& a, const auto& b) {
+        std::ranges::stable_sort(carouselKept().intervalsByLevel, [](const auto& a, const auto& b) {
             return a->levelStart != b->levelStart ? a->levelStart < b->levelStart : a->priority > b->priority;
         });
     }
-    return _intervalsByLevel;
+    return carouselKept().intervalsByLevel;
 }
 
 const ExtraEpisodesCarousele::Intervals& ExtraEpisodesCarousele::episodesByPriority() {
-    if (_byPriority.empty()) {
+    if (carouselKept().byPriority.empty()) {
         for (const auto& episode : context().one<EEManager>().getAllExtraEpisodes()) {
             if (episode->settings) {
-                _byPriority.push_back(intervalOf(episode->key, episode->priority(), episode->settings->avaliableLevel,
-                                                 episode->settings->maxLevel));
+                carouselKept().byPriority.push_back(intervalOf(
+                    episode->key, episode->priority(), episode->settings->avaliableLevel, episode->settings->maxLevel));
             }
         }
-        std::ranges::stable_sort(_byPriority, [](const auto& a, const auto& b) { return a->priority > b->priority; });
+        std::ranges::stable_sort(carouselKept().byPriority,
+                                 [](const auto& a, const auto& b) { return a->priority > b->priority; });
     }
-    return _byPriority;
+    return carouselKept().byPriority;
 }
 
 int ExtraEpisodesCarousele::maxLevel() {
-    if (_maxLevel < 0) {
-        _maxLevel = WinProgress::getMaxLevelIdForRealm(Realms::REGULAR);
+    if (carouselKept().maxLevel < 0) {
+        carouselKept().maxLevel = WinProgress::getMaxLevelIdForRealm(Realms::REGULAR);
     }
-    return _maxLevel;
+    return carouselKept().maxLevel;
 }
 
 Ref<ExtraEpisodeInterval> ExtraEpisodesCarousele::getCurrentEpisodeInterval(int lul) {
@@ -156,7 +173,7 @@ void ExtraEpisodesCarousele::checkBounds(ExtraEpisodeInterval* interval) {
 }
 
 bool ExtraEpisodesCarousele::isNextExtraEpisodeRequiredByLul(const RealmContract& record, int lul) {
-    if (_pickMode != CAROUSELE_INTERVALS_PASS) {
+    if (carouselKept().pickMode != CAROUSELE_INTERVALS_PASS) {
         return false;
     }
     const auto current = getCurrentEpisodeInterval(lul);
@@ -208,13 +225,13 @@ Ref<RealmContract> ExtraEpisodesCarousele::nextPass(RealmContract* record, int l
 
 Ref<RealmContract> ExtraEpisodesCarousele::getNextExtraEpisode(RealmContract* realmUserData, int lul,
                                                                bool isCompleted) {
-    if (_pickMode == CAROUSELE_INTERVALS_CONTINUOUS) {
+    if (carouselKept().pickMode == CAROUSELE_INTERVALS_CONTINUOUS) {
         return nextContinuous(realmUserData, lul, isCompleted);
     }
-    if (_pickMode == CAROUSELE_INTERVALS_PASS) {
+    if (carouselKept().pickMode == CAROUSELE_INTERVALS_PASS) {
         return nextPass(realmUserData, lul, isCompleted, false);
     }
-    if (_pickMode == CAROUSELE_INTERVALS_PASS_CONTINUOUS) {
+    if (carouselKept().pickMode == CAROUSELE_INTERVALS_PASS_CONTINUOUS) {
         return nextPass(realmUserData, lul, isCompleted, true);
     }
     return nullptr;
@@ -236,6 +253,14 @@ Ref<RealmContract> ExtraEpisodesCarousele::updateRealmUserData(RealmContract* re
 Ref<RealmContract> ExtraEpisodesCarousele::setExtraEpisode(const std::string& episodeKey) {
     const auto episode = DebugSwitches::isEEMode() ? context().one<EEManager>().getEpisodeByKey(episodeKey) : nullptr;
     return episode ? makeRecord(episode, 1, NO_LIMIT) : make<RealmContract>();
+}
+
+const std::string& ExtraEpisodesCarousele::pickMode() {
+    return carouselKept().pickMode;
+}
+
+void ExtraEpisodesCarousele::setPickMode(std::string mode) {
+    carouselKept().pickMode = std::move(mode);
 }
 
 } // namespace skyrowan

@@ -22,8 +22,8 @@ public:
 
     ExtraEpisodesCarousele() = delete;
 
-    static const std::string& pickMode() { return _pickMode; }
-    static void setPickMode(std::string mode) { _pickMode = std::move(mode); }
+    static const std::string& pickMode();
+    static void setPickMode(std::string mode);
 
     /// Without `lul`, the last won level of the main map.
     static bool isExtraEpisodeOutdated(const RealmContract* realmUserData, int lul = 0);
@@ -52,11 +52,6 @@ private:
     static Ref<RealmContract> recordFor(const ExtraEpisodeInterval* interval);
     static Ref<RealmContract> nextContinuous(RealmContract* record, int lul, bool isCompleted);
     static Ref<RealmContract> nextPass(RealmContract* record, int lul, bool isCompleted, bool isContinuous);
-
-    static inline std::string _pickMode = CAROUSELE_INTERVALS_CONTINUOUS;
-    static inline Intervals _intervalsByLevel;
-    static inline Intervals _byPriority;
-    static inline int _maxLevel = -1;
 };
 
 } // namespace skyrowan

@@ -34,6 +34,18 @@
 #include <algorithm>
 
 namespace skyrowan {
+namespace {
+
+/// Whether the next episode is locked in the game in play.
+struct NextEpisode {
+    bool isNextEpisodeLocked = false;
+};
+
+NextEpisode& nextEpisode() {
+    return context().one<NextEpisode>();
+}
+
+} // namespace
 
 namespace {
 
@@ -158,7 +170,7 @@ void EpisodeUnlock::finishEpisodeIfDue(int episodeId, int wonLevelId) {
         return;
     }
     const int locked = UnlockLevelsController::nextLockedLevelId();
-    _isNextEpisodeLocked = lastWon() == locked;
+    nextEpisode().isNextEpisodeLocked = lastWon() == locked;
     if (isNew) {
         AchievementsHelper::hitAchievementProgress(AchievementKeys::EPISODE_FINISHED_PREFIX +
                                                    std::to_string(episodeId));
@@ -254,6 +266,14 @@ void EpisodeUnlock::updateLastEpisodeUnlockedLevelId(int levelId) {
     if (levelId == lastWon() && lockerPriceAt(levelId) == 0 && WinProgress::isEpisodeLevel(levelId)) {
         WinProgress::_lastUnlockedLevelId = std::max(WinProgress::_lastUnlockedLevelId, levelAfter(levelId));
     }
+}
+
+bool EpisodeUnlock::isNextEpisodeLocked() {
+    return nextEpisode().isNextEpisodeLocked;
+}
+
+void EpisodeUnlock::setIsNextEpisodeLocked(bool locked) {
+    nextEpisode().isNextEpisodeLocked = locked;
 }
 
 } // namespace skyrowan

@@ -13,8 +13,8 @@ public:
     /// a flow that waited for a piggy bank has already moved on.
     static void finishEpisodeIfDue(int episodeId, int levelId = 0);
     /// The episode that follows the level just won lies behind a closed locker.
-    static bool isNextEpisodeLocked() { return _isNextEpisodeLocked; }
-    static void setIsNextEpisodeLocked(bool locked) { _isNextEpisodeLocked = locked; }
+    static bool isNextEpisodeLocked();
+    static void setIsNextEpisodeLocked(bool locked);
 
     static void queueGateDialog(int lockedLevelId);
     static void buyUnlockLevels();
@@ -29,8 +29,6 @@ private:
     static void onUnlockReply(const Value& reply);
     static void updateLastUnlockedLevelId();
     static void completeUnlock();
-
-    static inline bool _isNextEpisodeLocked = false;
 };
 
 } // namespace skyrowan

@@ -28,6 +28,18 @@
 #include <algorithm>
 
 namespace skyrowan {
+namespace {
+
+/// The comic that the game in play showed last.
+struct LastComic {
+    int lastComixId = -1;
+};
+
+LastComic& lastComic() {
+    return context().one<LastComic>();
+}
+
+} // namespace
 
 namespace {
 
@@ -117,12 +129,12 @@ void NextLevel::showLevelComix(int levelId, const std::string& realm, Callback<>
     const std::string key =
         realm.empty() || realm == Realms::REGULAR ? std::to_string(levelId) : fmt::format("{}_{}", realm, levelId);
     const int comixId = Config::getGameSettingsConfig("comix")[key].toInt();
-    if (comixId <= 0 || comixId == _lastComixId) {
+    if (comixId <= 0 || comixId == lastComic().lastComixId) {
         onComplete();
         return;
     }
     context().one<DialogManager>().hideAllDialogs();
-    _lastComixId = comixId;
+    lastComic().lastComixId = comixId;
     const auto comix = make<EpisodeComix>();
     MobileRoot::instance().addChild(comix);
     comix->init(comixId, std::move(onComplete), backgroundTexture);
@@ -145,6 +157,10 @@ Ref<GameHelperData> NextLevel::getHelperToUnlockAfterLevelWin() {
     const Ref<GameHelperData> helper =
         context().one<GameHelpersManager>().getHelperByExtendedId(upgrades->helperExtendedId);
     return helper && helper->itemLevel == 0 ? helper : nullptr;
+}
+
+void NextLevel::forgetLastComix() {
+    lastComic().lastComixId = -1;
 }
 
 } // namespace skyrowan

@@ -27,10 +27,9 @@ public:
     /// The helper that may now be bought, or none.
     static Ref<GameHelperData> getHelperToUnlockAfterLevelWin();
 
-    static void forgetLastComix() { _lastComixId = -1; }
+    static void forgetLastComix();
 
 private:
-    static inline int _lastComixId = -1;
 };
 
 } // namespace skyrowan

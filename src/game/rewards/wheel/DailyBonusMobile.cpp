@@ -35,6 +35,15 @@
 namespace skyrowan {
 namespace {
 
+/// The wheel's prizes in the game in play.
+struct WheelPrizes {
+    std::vector<Ref<DailyBonusRewardContract>> prizeList;
+};
+
+WheelPrizes& wheelPrizes() {
+    return context().one<WheelPrizes>();
+}
+
 constexpr auto BUTTON_CLOSE = "interactiveLayer.upPanel.buttonClose";
 constexpr auto BUTTON_MAIN = "background.downPanel.buttonMain";
 constexpr auto MAIN_ICON = "background.downPanel.buttonMain.roundIcon";
@@ -499,9 +508,10 @@ void DailyBonusMobile::onReply(const Value& answer) {
         AlertMobile::showText("daily_bonus_error");
         return;
     }
-    const auto found = std::ranges::find_if(
-        _prizeList, [&](const DailyBonusRewardContract* prize) { return parseNumber(prize->bonus) == reply->bonus; });
-    if (found == _prizeList.end()) {
+    const auto found = std::ranges::find_if(wheelPrizes().prizeList, [&](const DailyBonusRewardContract* prize) {
+        return parseNumber(prize->bonus) == reply->bonus;
+    });
+    if (found == wheelPrizes().prizeList.end()) {
         refuseUnknownPrize(reply);
         return;
     }
@@ -510,9 +520,9 @@ void DailyBonusMobile::onReply(const Value& answer) {
     // The save has the prize already; the balance shows the price at once, and the prize once it is claimed.
     holdPrize(player().balance() - (_shownBeforeSpin - cost));
     rules().trackSpin(cost);
-    _prizeIndex = static_cast<int>(found - _prizeList.begin());
+    _prizeIndex = static_cast<int>(found - wheelPrizes().prizeList.begin());
     _wheel->startTurn();
-    trackPrize(_prizeList[_prizeIndex]);
+    trackPrize(wheelPrizes().prizeList[_prizeIndex]);
     if (_spinKind == TYPE_DAILY) {
         rules().trackEventSpin(TYPE_DAILY);
     }
@@ -577,8 +587,8 @@ void DailyBonusMobile::claim() {
         if (_isShare) {
             const PlayedLevel level = playedLevel();
             tracker().clickSharePost(level.id, level.realm, level.type, SHARE_POST);
-            const bool isCoins =
-                static_cast<std::size_t>(_prizeIndex) < _prizeList.size() && _prizeList[_prizeIndex]->isCoins();
+            const bool isCoins = static_cast<std::size_t>(_prizeIndex) < wheelPrizes().prizeList.size() &&
+                                 wheelPrizes().prizeList[_prizeIndex]->isCoins();
             isCoins ? SocialController::sendAcceptGoldCoins() : SocialController::sendDailyBonus();
         }
     }
@@ -636,6 +646,14 @@ void DailyBonusMobile::onCheckBoxTap() {
     if (_view) {
         _view->setElementVisible(CHECK_MARK, _isShare);
     }
+}
+
+std::vector<Ref<DailyBonusRewardContract>>& DailyBonusMobile::prizeList() {
+    return wheelPrizes().prizeList;
+}
+
+void DailyBonusMobile::setPrizeList(std::vector<Ref<DailyBonusRewardContract>> prizes) {
+    wheelPrizes().prizeList = std::move(prizes);
 }
 
 } // namespace skyrowan

@@ -33,8 +33,8 @@ public:
     static constexpr std::uint32_t TINT_ENABLED = 0xFFFFFF;
     static constexpr std::uint32_t TINT_DISABLED = 0x777777;
 
-    static std::vector<Ref<DailyBonusRewardContract>>& prizeList() { return _prizeList; }
-    static void setPrizeList(std::vector<Ref<DailyBonusRewardContract>> prizes) { _prizeList = std::move(prizes); }
+    static std::vector<Ref<DailyBonusRewardContract>>& prizeList();
+    static void setPrizeList(std::vector<Ref<DailyBonusRewardContract>> prizes);
 
     void construct();
 
@@ -97,8 +97,6 @@ private:
     void releaseHeldPrize();
     void showShareByRule();
     void hideShareBox();
-
-    static inline std::vector<Ref<DailyBonusRewardContract>> _prizeList;
 
     Ref<DailyBonusWheel> _wheel;
     Ref<DailyBonusPaidSpins> _paidSpins;

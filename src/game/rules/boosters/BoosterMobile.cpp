@@ -33,6 +33,16 @@
 namespace skyrowan {
 namespace {
 
+/// The boosters' cheat and whether the level in play is at its start.
+struct BoostersCheat {
+    bool cheat = false;
+    bool isOnGameStart = false;
+};
+
+BoostersCheat& boostersCheat() {
+    return context().one<BoostersCheat>();
+}
+
 constexpr int ALLOWED_BOOSTERS[] = {1, 120, 121, 2, 9, 5, 7};
 /// Of the boosters that are chosen before a level, this level allows only one.
 constexpr int RESTRICTED_LEVEL = 113;
@@ -181,7 +191,7 @@ void BoosterMobile::deactivate(const TouchEvent* event) {
         return;
     }
     _isWaitingForResponce = false;
-    _isOnGameStart = false;
+    boostersCheat().isOnGameStart = false;
     context().bus().removeEventListener(GameEvents::TOUCHED_CELL_CHANGED,
                                         callback(this, &BoosterMobile::onTouchedCellChanged));
     resetTargetCellsPositions();
@@ -231,8 +241,8 @@ void BoosterMobile::apply() {
 }
 
 void BoosterMobile::onUsed() {
-    const bool isFree = std::exchange(_cheat, false);
-    if (_isOnGameStart || _isWaitingForResponce) {
+    const bool isFree = std::exchange(boostersCheat().cheat, false);
+    if (boostersCheat().isOnGameStart || _isWaitingForResponce) {
         return;
     }
     _isWaitingForResponce = true;
@@ -302,6 +312,26 @@ void BoosterMobile::onTouchedCellChanged(GridPoint cell) {
     }
     BoosterHighlight::setBoosterId(_id);
     BoosterHighlight::highlightBoosterTargets(_targetCellsPositions, cell);
+}
+
+bool BoosterMobile::cheat() {
+    return boostersCheat().cheat;
+}
+
+void BoosterMobile::setCheat(bool isFree) {
+    boostersCheat().cheat = isFree;
+}
+
+bool BoosterMobile::isOnGameStart() {
+    return boostersCheat().isOnGameStart;
+}
+
+void BoosterMobile::setIsOnGameStart(bool isRunning) {
+    boostersCheat().isOnGameStart = isRunning;
+}
+
+bool BoosterMobile::canBeUsed() const {
+    return count() > 0 || boostersCheat().cheat;
 }
 
 } // namespace skyrowan

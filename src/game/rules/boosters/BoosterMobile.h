@@ -18,11 +18,11 @@ class TouchEvent;
 class BoosterMobile : public Sprite, public IBoosterAnim, public BoosterRegistry {
 public:
     /// The next use of any booster is free.
-    static bool cheat() { return _cheat; }
-    static void setCheat(bool isFree) { _cheat = isFree; }
+    static bool cheat();
+    static void setCheat(bool isFree);
     /// The boosters chosen before the level are running; they were paid for with it.
-    static bool isOnGameStart() { return _isOnGameStart; }
-    static void setIsOnGameStart(bool isRunning) { _isOnGameStart = isRunning; }
+    static bool isOnGameStart();
+    static void setIsOnGameStart(bool isRunning);
 
     int id() const { return _id; }
     int levelNeed() const { return _levelNeed; }
@@ -80,7 +80,7 @@ protected:
     const BoosterConfig& boosterConfig() const;
     void initBoosterConfig();
     void send(EventName name);
-    bool canBeUsed() const { return count() > 0 || _cheat; }
+    bool canBeUsed() const;
 
     /// Where a kind does its work, or starts to wait for a target.
     virtual void activateRespond() {}
@@ -112,9 +112,6 @@ private:
     void onTouchedCellChanged(GridPoint cell);
     void trackUse() const;
     std::string trackingName(int count) const;
-
-    static inline bool _cheat = false;
-    static inline bool _isOnGameStart = false;
 
     mutable Ref<BoosterConfig> _boosterConfig;
     std::optional<std::string> _title;

@@ -26,6 +26,17 @@
 namespace skyrowan {
 namespace {
 
+/// The boss's readiness, modes and moves in the level in play.
+struct BossState {
+    bool ready = false;
+    std::vector<unsigned> modes;
+    bool movesDecrased = false;
+};
+
+BossState& bossState() {
+    return context().one<BossState>();
+}
+
 using Helper = BossActionObjectHelperMobile;
 
 constexpr auto THROW_SOUND = "sound_boss_throw";
@@ -92,17 +103,17 @@ void callAfter(double seconds, Callback<> function) {
 
 void BossActions::construct(std::vector<unsigned> modes) {
     _enabled = true;
-    _ready = false;
-    _modes = std::move(modes);
-    if (std::ranges::count(_modes, Helper::BOSS_MODE_EMBER) > 0) {
+    bossState().ready = false;
+    bossState().modes = std::move(modes);
+    if (std::ranges::count(bossState().modes, Helper::BOSS_MODE_EMBER) > 0) {
         BlockerEmberMobile::setIsBossCreated(true);
     }
-    if (std::ranges::count(_modes, Helper::BOSS_MODE_TIME_BOMB) > 0) {
+    if (std::ranges::count(bossState().modes, Helper::BOSS_MODE_TIME_BOMB) > 0) {
         BallTimebombMobile::setIsBossCreated(true);
     }
     bus().removeEventListeners(QueueEvent::BOSS_ACTION);
     _step.listen(bus(), QueueEvent::BOSS_ACTION, callback(this, &BossActions::onStep));
-    _moveInterval = Helper::getMaxSpawn(_modes);
+    _moveInterval = Helper::getMaxSpawn(bossState().modes);
     _config = BossActionsConfig::read();
     _decoration = make<BossActionsDecoration>(_config);
     _decoration->setActionAnimationCompleteHandler(callback([] { bus().dispatch(BOSS_ACTION_COMPLETE); }));
@@ -111,7 +122,7 @@ void BossActions::construct(std::vector<unsigned> modes) {
 void BossActions::destroy() {
     BlockerEmberMobile::setIsBossCreated(false);
     BallTimebombMobile::setIsBossCreated(false);
-    _ready = false;
+    bossState().ready = false;
     _step.cancel();
     if (const auto decoration = std::exchange(_decoration, nullptr)) {
         decoration->destroy();
@@ -119,8 +130,8 @@ void BossActions::destroy() {
 }
 
 void BossActions::onStep() {
-    _ready = true;
-    if (!_movesDecrased || !isDue() || !_enabled) {
+    bossState().ready = true;
+    if (!bossState().movesDecrased || !isDue() || !_enabled) {
         reply(QueueEvent::DEFAULT_COMLETE);
         return;
     }
@@ -141,7 +152,7 @@ bool BossActions::isDue() {
     if (_moveInterval == 0) {
         return false;
     }
-    _movesDecrased = false;
+    bossState().movesDecrased = false;
     const bool isDue = _currentMove <= 0;
     if (isDue) {
         _currentMove = _moveInterval;
@@ -151,7 +162,7 @@ bool BossActions::isDue() {
 }
 
 Ref<GameChip> BossActions::chooseObject() const {
-    std::vector<unsigned> candidates = _modes;
+    std::vector<unsigned> candidates = bossState().modes;
     while (!candidates.empty() && _targetBall) {
         const auto mode = candidates.begin() + toUint32(Chance::random() * static_cast<double>(candidates.size()));
         Ref<GameChip> object = Helper::getObject(*mode, _targetBall->colorId());
@@ -174,7 +185,7 @@ Ref<BallMobile> BossActions::chooseTarget(const GameChip* object) const {
 
 void BossActions::reply(EventName answer) {
     if (answer == QueueEvent::DEFAULT_COMLETE) {
-        _ready = false;
+        bossState().ready = false;
     }
     bus().dispatch(answer);
 }
@@ -246,10 +257,22 @@ void BossActions::place(BallMobile* target) {
 }
 
 void BossActions::finish() {
-    _ready = false;
+    bossState().ready = false;
     TurnState::ofLevel().countActive(-1);
     bus().dispatch(QueueEvent::ACTION_COMPLETE);
     bus().dispatch(GameEvents::BALL_REMOVED);
+}
+
+bool BossActions::ready() {
+    return bossState().ready;
+}
+
+void BossActions::setMovesDecrased(bool decreased) {
+    bossState().movesDecrased = decreased;
+}
+
+const std::vector<unsigned>& BossActions::modes() {
+    return bossState().modes;
 }
 
 } // namespace skyrowan

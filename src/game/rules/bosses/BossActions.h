@@ -22,11 +22,11 @@ public:
     static constexpr auto CALL_ACTION_EVENT_DELAY = "callActionEventDelay";
 
     /// True from the start of the boss's step until it has answered; the field takes no turn meanwhile.
-    static bool ready() { return _ready; }
+    static bool ready();
     /// The field says so each time a swap spends a move.
-    static void setMovesDecrased(bool decreased) { _movesDecrased = decreased; }
+    static void setMovesDecrased(bool decreased);
     /// Of the running level.
-    static const std::vector<unsigned>& modes() { return _modes; }
+    static const std::vector<unsigned>& modes();
 
     /// For the running level, which must be set.
     void construct(std::vector<unsigned> modes);
@@ -46,10 +46,6 @@ private:
     void land(Ref<BallMobile> target, DisplayObject* picture);
     void place(BallMobile* target);
     void finish();
-
-    static inline bool _ready = false;
-    static inline std::vector<unsigned> _modes;
-    static inline bool _movesDecrased = false;
 
     int _moveInterval = 0;
     int _currentMove = 0;

@@ -13,6 +13,15 @@
 namespace skyrowan {
 namespace {
 
+/// How far the boss of the level in play is beaten.
+struct BossRatio {
+    double completeRatio = 0;
+};
+
+BossRatio& bossRatio() {
+    return context().one<BossRatio>();
+}
+
 EventDispatcher& bus() {
     return context().bus();
 }
@@ -86,9 +95,9 @@ void BossTaskMobile::setBossModes(std::vector<unsigned> modes) {
 
 void BossTaskMobile::updateRatio() {
     if (_currentLife == 0) {
-        _completeRatio = 1;
+        bossRatio().completeRatio = 1;
     } else {
-        _completeRatio = _totalLife > 0 ? 1 - static_cast<double>(_currentLife) / _totalLife : 0;
+        bossRatio().completeRatio = _totalLife > 0 ? 1 - static_cast<double>(_currentLife) / _totalLife : 0;
     }
 }
 
@@ -98,7 +107,8 @@ void BossTaskMobile::hit(const std::string& key) {
             _currentLife = _currentLife > 0 ? _currentLife - 1 : 0;
             condition->setCount(condition->count() - 1);
             updateRatio();
-            bus().dispatch(GameEvents::UPDATE_COMPLETE_RATIO, Value::map({{"completeRatio", _completeRatio}}));
+            bus().dispatch(GameEvents::UPDATE_COMPLETE_RATIO,
+                           Value::map({{"completeRatio", bossRatio().completeRatio}}));
             break;
         }
     }
@@ -153,6 +163,10 @@ void BossTaskMobile::switchActionsOff() {
 void BossTaskMobile::sendLife(int color) const {
     bus().dispatch(GameEvents::BOSS_LIFE_CHANGE,
                    Value::map({{"current", _currentLife}, {"total", _totalLife}, {"color", color}}));
+}
+
+double BossTaskMobile::completeRatio() {
+    return bossRatio().completeRatio;
 }
 
 } // namespace skyrowan

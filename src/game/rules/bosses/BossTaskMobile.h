@@ -21,7 +21,7 @@ public:
         return conditionsOf(TaskFlags::TASK_FLAG_BOSS_TASK, counts);
     }
     /// The share of life taken, 0 to 1, of the last boss goal that was built.
-    static double completeRatio() { return _completeRatio; }
+    static double completeRatio();
     /// Whether the level's boss map gives the key a count of exactly 0, so that it takes hits without end.
     static bool isCountless(std::string_view key);
 
@@ -52,8 +52,6 @@ private:
     void onFlyingBlockerBlow(const Value& arrival);
     void switchActionsOff();
     void sendLife(int color) const;
-
-    static inline double _completeRatio = 0;
 
     std::uint32_t _totalLife = 0;
     std::uint32_t _currentLife = 0;

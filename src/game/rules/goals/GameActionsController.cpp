@@ -10,6 +10,19 @@
 namespace skyrowan {
 namespace {
 
+/// The matches of the level in play, and whether all its goals are met.
+struct ActionsCount {
+    /// Searches that found lines since the last move ended: after a swap, and in cascades.
+    int matchesCount = 0;
+    int automatchesCount = 0;
+    bool isAllTasksComplete = false;
+    bool logEnabled = false;
+};
+
+ActionsCount& actionsCount() {
+    return context().one<ActionsCount>();
+}
+
 const char* originOf(bool fromSwap) {
     return fromSwap ? "" : " AUTO";
 }
@@ -17,16 +30,16 @@ const char* originOf(bool fromSwap) {
 } // namespace
 
 void GameActionsController::send(GameActionEvent event, const std::string& trace) {
-    if (_logEnabled) {
+    if (actionsCount().logEnabled) {
         Log::chinfo(Log::CH_FIELD, "GameActionsController | " + trace);
     }
     context().bus().dispatchEvent(event);
 }
 
 void GameActionsController::initialize() {
-    _matchesCount = 0;
-    _automatchesCount = 0;
-    _isAllTasksComplete = false;
+    actionsCount().matchesCount = 0;
+    actionsCount().automatchesCount = 0;
+    actionsCount().isAllTasksComplete = false;
     send(GameActionEvent::createLevelStartEvent(), "LevelStart");
 }
 
@@ -36,7 +49,7 @@ void GameActionsController::endGame(bool loseGame) {
 }
 
 void GameActionsController::allTasksComplete() {
-    if (!std::exchange(_isAllTasksComplete, true)) {
+    if (!std::exchange(actionsCount().isAllTasksComplete, true)) {
         moveComplete();
         send(GameActionEvent::createAllTasksCompleteEvent(), "AllTasksComplete");
     }
@@ -53,7 +66,7 @@ void GameActionsController::matchCombination(int combinationsCount, bool fromSwa
     if (combinationsCount <= 0) {
         return;
     }
-    ++(fromSwap ? _matchesCount : _automatchesCount);
+    ++(fromSwap ? actionsCount().matchesCount : actionsCount().automatchesCount);
     send(fromSwap ? GameActionEvent::createMatchEvent(combinationsCount)
                   : GameActionEvent::createAutomatchEvent(combinationsCount),
          fmt::format("MatchCombination: combinationsCount={}{}", combinationsCount, originOf(fromSwap)));
@@ -86,11 +99,15 @@ void GameActionsController::boosterApply(BoosterMobile* booster) {
 }
 
 void GameActionsController::moveComplete() {
-    const int matches = std::exchange(_matchesCount, 0);
-    const int automatches = std::exchange(_automatchesCount, 0);
+    const int matches = std::exchange(actionsCount().matchesCount, 0);
+    const int automatches = std::exchange(actionsCount().automatchesCount, 0);
     const int moves = Main::userModel()->moves();
     send(GameActionEvent::createMoveEndEvent(matches, automatches),
          fmt::format("MoveEnd: movesLeft={} matches={} automatches={}", moves, matches, automatches));
+}
+
+bool GameActionsController::isAllTasksComplete() {
+    return actionsCount().isAllTasksComplete;
 }
 
 } // namespace skyrowan

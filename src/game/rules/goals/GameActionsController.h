@@ -15,7 +15,7 @@ public:
     static void endGame(bool loseGame);
     /// Acts once in a level.
     static void allTasksComplete();
-    static bool isAllTasksComplete() { return _isAllTasksComplete; }
+    static bool isAllTasksComplete();
 
     static void swapBalls(BallMobile* ball1, BallMobile* ball2);
     static void matchCombination(int combinationsCount, bool fromSwap);
@@ -27,12 +27,6 @@ public:
 
 private:
     static void send(GameActionEvent event, const std::string& trace);
-
-    /// Searches that found lines since the last move ended: after a swap, and in cascades.
-    static inline int _matchesCount = 0;
-    static inline int _automatchesCount = 0;
-    static inline bool _isAllTasksComplete = false;
-    static inline bool _logEnabled = false;
 };
 
 } // namespace skyrowan

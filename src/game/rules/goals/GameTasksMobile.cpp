@@ -23,6 +23,15 @@
 namespace skyrowan {
 namespace {
 
+/// Whether the goals of the level in play are counted from its start.
+struct FromStart {
+    bool fromStart = true;
+};
+
+FromStart& countedFrom() {
+    return context().one<FromStart>();
+}
+
 /// The key of the integration mode that restarts the level.
 constexpr int RESTART_KEY = 114;
 
@@ -108,7 +117,7 @@ void judgeMetBonusLevel() {
 } // namespace
 
 void GameTasksMobile::setGameTask(LevelInfo* level, bool fromStart) {
-    _fromStart = fromStart;
+    countedFrom().fromStart = fromStart;
     resetLoss(fromStart);
     context().level().initialized = false;
     forgetPendingRewards();
@@ -181,6 +190,10 @@ void GameTasksMobile::removeListeners() {
     setListener(GameEvents::MOVE_END, callback(&onEndGame), false);
     listenToTurns(false);
     listenToExit(false);
+}
+
+bool GameTasksMobile::fromStart() {
+    return countedFrom().fromStart;
 }
 
 } // namespace skyrowan

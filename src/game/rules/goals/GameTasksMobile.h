@@ -26,7 +26,7 @@ public:
 
     /// Starts a level, or resumes it after a play-on.
     static void setGameTask(LevelInfo* level, bool fromStart = true);
-    static bool fromStart() { return _fromStart; }
+    static bool fromStart();
     static void checkGameStatus();
     static void destroy();
     /// Arms a frame-rate benchmark whose end runs the end-of-game check; it is never started.
@@ -39,7 +39,6 @@ public:
     static void removeListeners();
 
 private:
-    static inline bool _fromStart = true;
 };
 
 } // namespace skyrowan

@@ -38,6 +38,15 @@
 namespace skyrowan {
 namespace {
 
+/// Whether the helpers of the level in play are ready to act.
+struct HelpersReady {
+    bool ready = false;
+};
+
+HelpersReady& helpersReady() {
+    return context().one<HelpersReady>();
+}
+
 constexpr auto DECORATION_VIEW = "GamePersonageSkillAnimation_";
 constexpr auto BEAM_VIEW = "GameHelperSkillAnimation_1";
 constexpr auto BEAM_SOUND = "sound_boss_throw";
@@ -171,7 +180,7 @@ int GameHelperActions::getConditionsDiscount(int helperId, int helperLevel) {
 
 void GameHelperActions::construct(const Value& helperBlock) {
     Object::construct();
-    _ready = false;
+    helpersReady().ready = false;
     if (helperBlock.isNull()) {
         return;
     }
@@ -232,10 +241,10 @@ void GameHelperActions::onHelperAction(const Value& data) {
     if (const int id = data["id"].toInt(); id != _helperId) {
         lookUpSettings(id);
     }
-    if (!_skill || _ready || context().level().endGameInitialized || GameTasksMobile::isGameEnded()) {
+    if (!_skill || helpersReady().ready || context().level().endGameInitialized || GameTasksMobile::isGameEnded()) {
         return;
     }
-    _ready = true;
+    helpersReady().ready = true;
     startWhenQuiet();
 }
 
@@ -243,7 +252,7 @@ void GameHelperActions::startWhenQuiet() {
     _waiting.cancel();
     if (context().level().endGameInitialized) {
         // The level ends; the request is dropped so that it holds nothing.
-        _ready = false;
+        helpersReady().ready = false;
         return;
     }
     if (isFieldQuiet()) {
@@ -287,7 +296,7 @@ void GameHelperActions::startAction() {
         return;
     }
     GameTasksMobile::setHelperActionsCounter(GameTasksMobile::helperActionsCounter() + 1);
-    _ready = true;
+    helpersReady().ready = true;
     _running = true;
     TurnState::ofLevel().countActive(+1);
     const bool started = _skill->targetDiscount > 0 ? startCollecting() : startCreating();
@@ -480,7 +489,7 @@ void GameHelperActions::endAction() {
         return;
     }
     context().bus().dispatch(GameEvents::HELPER_ACTION_FINISH, Value::map({{"id", _helperId}}));
-    _ready = false;
+    helpersReady().ready = false;
     if (FieldMobile* onField = field()) {
         TurnState::ofLevel().countActive(-1);
     }
@@ -537,6 +546,10 @@ double GameHelperActions::activateActionDelay() const {
 
 double GameHelperActions::helperActionDelay() const {
     return _helperAnimationConfig ? _helperAnimationConfig->helperActionDelay : DEFAULT_ACTION_DELAY;
+}
+
+bool GameHelperActions::ready() {
+    return helpersReady().ready;
 }
 
 } // namespace skyrowan

@@ -47,15 +47,13 @@ public:
     /// What the helper's skill level takes off each count of the level's charge goal.
     static int getConditionsDiscount(int helperId, int helperLevel);
     /// Whether an action has been accepted and has not ended.
-    static bool ready() { return _ready; }
+    static bool ready();
 
     /// Takes the level's helper block; without one it never acts.
     void construct(const Value& helperBlock);
     void destroy();
 
 private:
-    static inline bool _ready = false;
-
     void lowerLevelMoves(const Value& block, int skill);
     void lookUpSettings(int helperId);
     void onHelperAction(const Value& data);

@@ -19,6 +19,15 @@
 namespace skyrowan {
 namespace {
 
+/// Whether the unlimited lives must be shown in the game in play.
+struct UnlimitedShow {
+    bool isNeedShow = true;
+};
+
+UnlimitedShow& unlimitedShow() {
+    return context().one<UnlimitedShow>();
+}
+
 constexpr double SECONDS_PER_MINUTE = 60;
 constexpr double MILLISECONDS_PER_MINUTE = 60000;
 
@@ -62,7 +71,7 @@ void UnlimitedLives::activate() {
     DialogMobile::activate();
     onTap("interactiveLayer.buttonClose", callback(this, &UnlimitedLives::closeByButton));
     onTap(_price == 0 ? MAIN_BUTTON : PRICE_BUTTON, callback(this, &UnlimitedLives::accept));
-    _isNeedShow = false;
+    unlimitedShow().isNeedShow = false;
 }
 
 void UnlimitedLives::accept() {
@@ -103,6 +112,14 @@ void UnlimitedLives::onHideComplete() {
 
 void UnlimitedLives::redirect() {
     context().get<ShopRealms>().goToEpisodeRealm(_targetRealm, "unlimLives");
+}
+
+bool UnlimitedLives::isNeedShow() {
+    return unlimitedShow().isNeedShow;
+}
+
+void UnlimitedLives::setIsNeedShow(bool isNeedShow) {
+    unlimitedShow().isNeedShow = isNeedShow;
 }
 
 } // namespace skyrowan

@@ -16,8 +16,8 @@ public:
     static constexpr auto MINUTES_TEXT = "background.girlWithBascet.infoOnHeartsNumber";
 
     /// Cleared at each activation, so that the information shows once until something asks for it again.
-    static bool isNeedShow() { return _isNeedShow; }
-    static void setIsNeedShow(bool isNeedShow) { _isNeedShow = isNeedShow; }
+    static bool isNeedShow();
+    static void setIsNeedShow(bool isNeedShow);
 
     void activate() override;
 
@@ -31,8 +31,6 @@ private:
     void onPurchaseReply(const Value& reply);
     void closeByButton();
     void redirect();
-
-    static inline bool _isNeedShow = true;
 
     std::string _targetRealm;
     int _shopItemId = -1;

@@ -7,6 +7,22 @@
 #include "game/ui/views/DialogView.h"
 
 namespace skyrowan {
+namespace {
+
+/// The alert of the latest message in the game in play.
+struct LatestAlert {
+    Weak<AlertMobile> alert;
+};
+
+Weak<AlertMobile>& latest() {
+    return context().one<LatestAlert>().alert;
+}
+
+} // namespace
+
+bool AlertMobile::isShowing() {
+    return latest() != nullptr;
+}
 
 void AlertMobile::showText(std::string_view key) {
     showMessage(Language::getText(key));
@@ -17,12 +33,12 @@ void AlertMobile::showMessage(const std::string& text, Callback<> onClose, bool 
     const auto alert = make<AlertMobile>();
     // It may be dismissed before its turn to be prepared has come.
     alert->_onCloseFuntion = onClose;
-    _instance = alert;
+    latest() = alert;
     DialogManager::showDialog(alert, text, onClose, hideCloseButton);
 }
 
 void AlertMobile::dismiss() {
-    if (AlertMobile* alert = std::exchange(_instance, nullptr)) {
+    if (AlertMobile* alert = std::exchange(latest(), nullptr)) {
         alert->letGo();
     }
 }
@@ -85,8 +101,8 @@ void AlertMobile::hide() {
 
 void AlertMobile::onHideComplete() {
     const bool hasClosed = closeOnHide() || !context().one<DialogManager>().isCovered(this);
-    if (hasClosed && _instance == this) {
-        _instance = nullptr;
+    if (hasClosed && latest() == this) {
+        latest() = nullptr;
     }
     DialogMobile::onHideComplete();
 }

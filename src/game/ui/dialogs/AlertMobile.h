@@ -22,7 +22,7 @@ public:
     /// Closes the alert of the latest `showMessage`, if it is still there.
     static void dismiss();
     /// The alert of the latest `showMessage` is there.
-    static bool isShowing() { return _instance != nullptr; }
+    static bool isShowing();
 
     void show() override;
     void hide() override;
@@ -41,8 +41,6 @@ protected:
     std::string _descriptionTFName;
 
 private:
-    static inline Weak<AlertMobile> _instance;
-
     Callback<> _onCloseFuntion;
     bool _hasCalledBack = false;
     bool _hideCloseButton = false;

@@ -21,6 +21,15 @@
 
 namespace skyrowan {
 namespace {
+
+/// The helpers' list items' settings as the game in play first read them.
+struct ItemViewConfig {
+    Ref<HelperScrollItemViewConfig> config;
+};
+
+ItemViewConfig& itemViewConfig() {
+    return context().one<ItemViewConfig>();
+}
 constexpr auto HINT_KEY = "helper_levels_to_unlock";
 
 constexpr auto PICTURE_TEXTURE = "helperLeaderBoard_";
@@ -51,10 +60,10 @@ void HelperScrollItemView::updateConfig(const Value& settings) {
     if (settings.isNull()) {
         return;
     }
-    if (_config) {
-        _config->fromObject(settings);
+    if (itemViewConfig().config) {
+        itemViewConfig().config->fromObject(settings);
     } else {
-        _config = make<HelperScrollItemViewConfig>(settings);
+        itemViewConfig().config = make<HelperScrollItemViewConfig>(settings);
     }
 }
 
@@ -131,14 +140,15 @@ void HelperScrollItemView::drawFigure() {
         return;
     }
     _figureBlock->setVisible(_valid);
-    if (!_valid || !_figure || !_config) {
+    if (!_valid || !_figure || !itemViewConfig().config) {
         return;
     }
-    const std::string& animation = _item->isUnlocked() ? _config->animActive : _config->animInactive;
+    const std::string& animation =
+        _item->isUnlocked() ? itemViewConfig().config->animActive : itemViewConfig().config->animInactive;
     if (!animation.empty()) {
         _figure->setCurrentAnimationName(animation);
     }
-    const std::string skeleton = valueIn(_config->skeletons, _item->helperData()->id);
+    const std::string skeleton = valueIn(itemViewConfig().config->skeletons, _item->helperData()->id);
     if (!skeleton.empty() && _figure->waitForAssetsNames()) {
         _figure->setSkeletonName(skeleton);
         _figure->setWaitForAssetsNames(false);
@@ -227,7 +237,9 @@ void HelperScrollItemView::drawSkill() {
     const std::string shownChild = unlocked ? "helperAbility.helperAbilityActive" : "helperAbility.helperAbilityLocked";
     const int id = _item->helperData()->id;
     const std::string textureName =
-        _config ? valueIn(unlocked ? _config->iconsActive : _config->iconsInactive, id) : "";
+        itemViewConfig().config
+            ? valueIn(unlocked ? itemViewConfig().config->iconsActive : itemViewConfig().config->iconsInactive, id)
+            : "";
     Image* icon = imageIn(at(shownChild + ".skillIcon"));
     if (const auto texture = textureName.empty() ? nullptr : DisplayManager::getTexture(textureName); icon && texture) {
         icon->setTexture(texture);

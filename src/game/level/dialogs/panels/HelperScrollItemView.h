@@ -50,7 +50,6 @@ public:
     void update(IScrollItem* item) override;
 
 private:
-    static inline Ref<HelperScrollItemViewConfig> _config;
     static const Ref<ColorMatrixFilter>& greyFilter();
 
     DisplayObject* at(std::string_view path) const;

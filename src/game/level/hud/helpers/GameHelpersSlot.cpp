@@ -32,6 +32,16 @@
 namespace skyrowan {
 namespace {
 
+/// The helpers' slots' animation settings and whether a helper is being bought, in the game in play.
+struct SlotsState {
+    Ref<GameHelperSlotAnimationProperty> animConfig;
+    bool buyingLock = false;
+};
+
+SlotsState& slotsState() {
+    return context().one<SlotsState>();
+}
+
 constexpr auto ACTION_SOUND = "sound_helper_action";
 constexpr auto UNLOCK_SOUND = "sound_helper_unlock";
 constexpr auto SHOW_GROUP = "chargeShow_";
@@ -47,10 +57,10 @@ void send(EventName name, const Value& data) {
 } // namespace
 
 const Ref<GameHelperSlotAnimationProperty>& GameHelpersSlot::animConfig() {
-    if (!_animConfig) {
-        _animConfig = make<GameHelperSlotAnimationProperty>(Config::getAnimationConfig("GameHelperSlot"));
+    if (!slotsState().animConfig) {
+        slotsState().animConfig = make<GameHelperSlotAnimationProperty>(Config::getAnimationConfig("GameHelperSlot"));
     }
-    return _animConfig;
+    return slotsState().animConfig;
 }
 
 void GameHelpersSlot::construct(DialogView* view, const std::string& root, const std::string& bottomRoot,
@@ -248,16 +258,16 @@ void GameHelpersSlot::onStateAfterFire() {
 }
 
 void GameHelpersSlot::onBuyTouch(TouchEvent& event) {
-    if (_buyingLock || context().level().endGameInitialized || !TouchUtils::isTouchEndPhaseValid(event)) {
+    if (slotsState().buyingLock || context().level().endGameInitialized || !TouchUtils::isTouchEndPhaseValid(event)) {
         return;
     }
     _buyTouch.cancel();
-    _buyingLock = true;
+    slotsState().buyingLock = true;
     context().one<GameHelperUpgradeManager>().unlockHelperById(_id, callback(this, &GameHelpersSlot::onBought));
 }
 
 void GameHelpersSlot::onBought(const Value& answer) {
-    _buyingLock = false;
+    slotsState().buyingLock = false;
     if (!Answer::isSuccess(answer)) {
         if (!_isDisposed) {
             armBuyTouch();
@@ -369,8 +379,12 @@ void GameHelpersSlot::dispose() {
     _decorationTopSlot->dispose();
     _propertySlot->dispose();
     _helperSlot->dispose();
-    _buyingLock = false;
+    slotsState().buyingLock = false;
     Sprite::dispose();
+}
+
+void GameHelpersSlot::resetBuyingLock() {
+    slotsState().buyingLock = false;
 }
 
 } // namespace skyrowan

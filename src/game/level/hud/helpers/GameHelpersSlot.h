@@ -24,7 +24,7 @@ class TouchEvent;
 /// the helper's condition, fires on a tap once charged, and sells the helper's use when the level does not charge it.
 class GameHelpersSlot : public Sprite {
 public:
-    static void resetBuyingLock() { _buyingLock = false; }
+    static void resetBuyingLock();
 
     void construct(DialogView* view, const std::string& root, const std::string& bottomRoot, const std::string& topRoot,
                    int id);
@@ -60,8 +60,6 @@ private:
     /// An owned dragon that the level does not charge rests frozen; her slot's tooltip says so.
     void explainRest();
     void stopExplainingRest();
-    static inline Ref<GameHelperSlotAnimationProperty> _animConfig;
-    static inline bool _buyingLock = false;
 
     static const Ref<GameHelperSlotAnimationProperty>& animConfig();
 

@@ -29,6 +29,15 @@
 namespace skyrowan {
 namespace {
 
+/// The history as it stood before the end's reply, in the game in play.
+struct OldHistory {
+    History oldHistory;
+};
+
+OldHistory& oldHistoryKept() {
+    return context().one<OldHistory>();
+}
+
 void takeSkill(const Value& reply) {
     if (const Value skill = Answer::field(Answer::field(reply, "user"), "skill"); !skill.isNull()) {
         UserSkillManager::setPrecalculatedSkill(skill.toString());
@@ -106,7 +115,7 @@ void EndReply::endGameResponseLose(const Value& reply) {
     }
     resetOldHistory();
     if (!reply.isNull()) {
-        _oldHistory = copyOf(Main::userModel()->history());
+        oldHistoryKept().oldHistory = copyOf(Main::userModel()->history());
         UnlimitedLivesController::updateData(reply);
         Main::updateUser(reply);
         MessagesMobile::getNotified();
@@ -116,6 +125,14 @@ void EndReply::endGameResponseLose(const Value& reply) {
 
 std::string EndReply::getRemainingTasks() {
     return RemainingGoals::text();
+}
+
+const History& EndReply::oldHistory() {
+    return oldHistoryKept().oldHistory;
+}
+
+void EndReply::resetOldHistory() {
+    oldHistoryKept().oldHistory = nullptr;
 }
 
 } // namespace skyrowan

@@ -19,11 +19,10 @@ public:
     /// For tracking: "collectItem1:2, blue:3".
     static std::string getRemainingTasks();
     /// The player's history as it was before a loss was applied, or none.
-    static const History& oldHistory() { return _oldHistory; }
-    static void resetOldHistory() { _oldHistory = nullptr; }
+    static const History& oldHistory();
+    static void resetOldHistory();
 
 private:
-    static inline History _oldHistory;
 };
 
 } // namespace skyrowan

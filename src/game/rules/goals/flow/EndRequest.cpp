@@ -29,6 +29,16 @@
 namespace skyrowan {
 namespace {
 
+/// The losses in a row and whether the end was sent, in the game in play.
+struct EndSent {
+    int looseCounter = 0;
+    bool wasSent = false;
+};
+
+EndSent& endSent() {
+    return context().one<EndSent>();
+}
+
 /// Ends the signed text; the server's check has the same.
 constexpr char SIGNATURE_MARK = 's';
 
@@ -98,7 +108,7 @@ void send(const AnswerCallback& onReply, int score) {
 
 void EndRequest::tagUserPlay(bool isLost) {
     if (isLost) {
-        ++_looseCounter;
+        ++endSent().looseCounter;
     }
     context().one<TrackGame>().ts1().trackDeviceOrientation(DisplayManager::currentOrientation());
     setLevelLooseCounts(isLost);
@@ -106,7 +116,7 @@ void EndRequest::tagUserPlay(bool isLost) {
 }
 
 void EndRequest::dummyEndGame(bool loseGame) {
-    if (std::exchange(_wasSent, true)) {
+    if (std::exchange(endSent().wasSent, true)) {
         return;
     }
     context().get<AfterLevel>().setForceMoveAvatar(false);
@@ -125,6 +135,14 @@ void EndRequest::dummyEndGame(bool loseGame) {
     context().flags().isFirstPlay = false;
     send(callback(isLost ? &EndReply::endGameResponseLose : &EndReply::endGameResponseWin),
          isLost ? 0 : ScoresManager::current());
+}
+
+int EndRequest::looseCounter() {
+    return endSent().looseCounter;
+}
+
+void EndRequest::allowEndRequest() {
+    endSent().wasSent = false;
 }
 
 } // namespace skyrowan

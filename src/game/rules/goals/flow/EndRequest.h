@@ -6,18 +6,15 @@ namespace skyrowan {
 class EndRequest {
 public:
     /// Levels lost since the launch.
-    static int looseCounter() { return _looseCounter; }
+    static int looseCounter();
 
     // For the flows of a level.
     /// Acts once in a level. A score of 1 or less is a loss too.
     static void dummyEndGame(bool loseGame = false);
-    static void allowEndRequest() { _wasSent = false; }
+    static void allowEndRequest();
 
 private:
     static void tagUserPlay(bool isLost);
-
-    static inline int _looseCounter = 0;
-    static inline bool _wasSent = false;
 };
 
 } // namespace skyrowan

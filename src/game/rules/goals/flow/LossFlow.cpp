@@ -21,6 +21,16 @@
 namespace skyrowan {
 namespace {
 
+/// Whether a friend was asked, and the guarantee used, in the game in play.
+struct LossAsks {
+    bool isFriendAsked = false;
+    bool guaranteedUsed = false;
+};
+
+LossAsks& lossAsks() {
+    return context().one<LossAsks>();
+}
+
 constexpr int MOVES_FOR_A_VIDEO = 3;
 
 struct Reason {
@@ -184,7 +194,7 @@ void LossFlow::resetLoss(bool fromStart) {
     state.booster = nullptr;
     if (fromStart) {
         PlayOnBooster::forgetPreferred();
-        _guaranteedUsed = false;
+        lossAsks().guaranteedUsed = false;
         PlayOnBooster::awaitOwedWin();
     }
 }
@@ -192,7 +202,23 @@ void LossFlow::resetLoss(bool fromStart) {
 void LossFlow::cancelLoss() {
     loss().pending.cancel();
     PlayOnBooster::cancel();
-    _isFriendAsked = false;
+    lossAsks().isFriendAsked = false;
+}
+
+bool LossFlow::isFriendAsked() {
+    return lossAsks().isFriendAsked;
+}
+
+void LossFlow::setIsFriendAsked(bool asked) {
+    lossAsks().isFriendAsked = asked;
+}
+
+bool LossFlow::guaranteedUsed() {
+    return lossAsks().guaranteedUsed;
+}
+
+void LossFlow::setGuaranteedUsed(bool used) {
+    lossAsks().guaranteedUsed = used;
 }
 
 } // namespace skyrowan

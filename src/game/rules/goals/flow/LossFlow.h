@@ -28,11 +28,11 @@ public:
     static BoosterMobile* proceedingBooster();
     /// From the payment group, as of the level's first loss.
     static int preferredProceedingBoosterId();
-    static bool isFriendAsked() { return _isFriendAsked; }
-    static void setIsFriendAsked(bool asked) { _isFriendAsked = asked; }
+    static bool isFriendAsked();
+    static void setIsFriendAsked(bool asked);
     /// A guaranteed win was bought in this level, so time bombs no longer lose it.
-    static bool guaranteedUsed() { return _guaranteedUsed; }
-    static void setGuaranteedUsed(bool used) { _guaranteedUsed = used; }
+    static bool guaranteedUsed();
+    static void setGuaranteedUsed(bool used);
 
     // For the flows of a level.
     /// The loss came from a quit, or from a field without a move.
@@ -45,8 +45,6 @@ public:
     static void cancelLoss();
 
 private:
-    static inline bool _isFriendAsked = false;
-    static inline bool _guaranteedUsed = false;
 };
 
 } // namespace skyrowan

@@ -14,6 +14,15 @@
 namespace skyrowan {
 namespace {
 
+/// How often the helpers acted in the level in play.
+struct HelperActions {
+    int helperActionsCounter = 0;
+};
+
+HelperActions& helperActions() {
+    return context().one<HelperActions>();
+}
+
 /// When the level in play began.
 struct PlayStart {
     Milliseconds startTime = 0;
@@ -80,7 +89,7 @@ void PlayCounters::onRemoveBallManually(const BallMobile* ball) {
 
 void PlayCounters::startLog() {
     playStart().startTime = SystemTime::now();
-    _helperActionsCounter = 0;
+    helperActions().helperActionsCounter = 0;
     GameLogData& log = *gameLogData();
     log.reset();
     log.sB = static_cast<int>(context().flags().startBoosters().size());
@@ -101,6 +110,14 @@ void PlayCounters::updateGameLogData(bool isLost) {
         log.m = Main::userModel()->movesAfterWin();
         log.r = GameLogData::LOOSE_REASON_WIN;
     }
+}
+
+int PlayCounters::helperActionsCounter() {
+    return helperActions().helperActionsCounter;
+}
+
+void PlayCounters::setHelperActionsCounter(int count) {
+    helperActions().helperActionsCounter = count;
 }
 
 } // namespace skyrowan

@@ -12,8 +12,8 @@ class PlayCounters {
 public:
     /// The context's play log (`GameLogData`).
     static Ref<GameLogData> gameLogData();
-    static int helperActionsCounter() { return _helperActionsCounter; }
-    static void setHelperActionsCounter(int count) { _helperActionsCounter = count; }
+    static int helperActionsCounter();
+    static void setHelperActionsCounter(int count);
 
     // Of these, only the last counts once the end sequence has begun.
     static void onReplaceBall(const BallMobile* ball);
@@ -26,7 +26,6 @@ public:
     static void updateGameLogData(bool isLost);
 
 private:
-    static inline int _helperActionsCounter = 0;
 };
 
 } // namespace skyrowan
