@@ -55,14 +55,7 @@ struct State {
     std::optional<UserAdMetaInfo> meta;
 };
 
-/// Whether the ads' variant is on in the game in play.
-struct AdVariant {
-    bool variantOn = false;
-};
-
-AdVariant& adVariant() {
-    return context().one<AdVariant>();
-}
+bool variantOn = false;
 
 State& state() {
     return context().one<State>();
@@ -87,7 +80,7 @@ bool isNonEmptyList(const Value& list) {
 
 Value readConfig() {
     const Value shipped = Config::getAdConfig();
-    if (!adVariant().variantOn || !shipped.isMap() || !shipped[AdManager::VARIANT_NAME].isMap()) {
+    if (!variantOn || !shipped.isMap() || !shipped[AdManager::VARIANT_NAME].isMap()) {
         return shipped;
     }
     const Value merged = shipped.deepCopy();
@@ -404,11 +397,11 @@ void showVideoThroughList(Partners partners, const std::string& eventType, const
 } // namespace
 
 void AdManager::setVariantOn(bool on) {
-    adVariant().variantOn = on;
+    variantOn = on;
 }
 
 bool AdManager::isVariantOn() {
-    return adVariant().variantOn;
+    return variantOn;
 }
 
 void AdManager::reset() {

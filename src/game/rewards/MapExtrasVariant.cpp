@@ -19,35 +19,16 @@
 #include <string>
 
 namespace skyrowan {
-namespace {
-
-/// Whether the map's extras are on in the game in play.
-struct ExtrasOn {
-    bool isOn = false;
-};
-
-ExtrasOn& extrasOn() {
-    return context().one<ExtrasOn>();
-}
-
-} // namespace
 
 namespace {
 
-/// The map's extras as the shipped settings give them, once the game in play has read them.
-struct MapExtras {
-    /// What the variant replaced, by path ("key" or "platform_settings.key"), to be put back; absent where none stood.
-    std::optional<std::map<std::string, Value>> shipped;
-};
-
-MapExtras& mapExtras() {
-    return context().one<MapExtras>();
-}
+/// What the variant replaced, by path ("key" or "platform_settings.key"), to be put back; absent where none stood.
+std::optional<std::map<std::string, Value>> shipped;
 
 /// Replaces a member and remembers what stood there first.
 void replace(const Value& owner, const std::string& path, std::string_view key, const Value& member) {
-    if (!mapExtras().shipped->contains(path)) {
-        (*mapExtras().shipped)[path] = owner.has(key) ? owner[key] : Value();
+    if (!shipped->contains(path)) {
+        (*shipped)[path] = owner.has(key) ? owner[key] : Value();
     }
     owner.set(key, member);
 }
@@ -65,8 +46,8 @@ bool isPlatformKey(std::string_view key) {
 }
 
 void layOver(const Value& settings, const Value& variant) {
-    if (!mapExtras().shipped) {
-        mapExtras().shipped.emplace();
+    if (!shipped) {
+        shipped.emplace();
     }
     const std::string platformKey(MapExtrasVariant::PLATFORM_SETTINGS);
     for (const auto& [key, member] : variant.members()) {
@@ -82,27 +63,27 @@ void layOver(const Value& settings, const Value& variant) {
 }
 
 void putBack(const Value& settings) {
-    if (!mapExtras().shipped) {
+    if (!shipped) {
         return;
     }
     const std::string prefix = std::string(MapExtrasVariant::PLATFORM_SETTINGS) + ".";
-    for (const auto& [path, member] : *mapExtras().shipped) {
+    for (const auto& [path, member] : *shipped) {
         if (path.starts_with(prefix)) {
             restore(settings[MapExtrasVariant::PLATFORM_SETTINGS], path.substr(prefix.size()), member);
         }
     }
-    for (const auto& [path, member] : *mapExtras().shipped) {
+    for (const auto& [path, member] : *shipped) {
         if (!path.starts_with(prefix)) {
             restore(settings, path, member);
         }
     }
-    mapExtras().shipped.reset();
+    shipped.reset();
 }
 
 } // namespace
 
 void MapExtrasVariant::setVariantOn(bool on) {
-    extrasOn().isOn = on;
+    _isOn = on;
     apply();
 }
 
@@ -112,13 +93,13 @@ void MapExtrasVariant::apply() {
         return;
     }
     const Value variant = settings[VARIANT_NAME];
-    if (extrasOn().isOn && variant.isMap()) {
+    if (_isOn && variant.isMap()) {
         layOver(settings, variant);
     } else {
         putBack(settings);
     }
     context().one<RewardBoxHelper>().updateData();
-    Log::info("MapExtrasVariant | chest and reward boxes", extrasOn().isOn ? "on" : "off");
+    Log::info("MapExtrasVariant | chest and reward boxes", _isOn ? "on" : "off");
 }
 
 void MapExtrasVariant::refreshGame() {
@@ -131,10 +112,6 @@ void MapExtrasVariant::refreshGame() {
     SavedEconomy::updateTimeBonus(gift.get());
     TimeBonusManager::awake();
     context().bus().dispatch(GameEvents::UPDATE_MAP);
-}
-
-bool MapExtrasVariant::isVariantOn() {
-    return extrasOn().isOn;
 }
 
 } // namespace skyrowan

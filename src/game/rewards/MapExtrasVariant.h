@@ -19,7 +19,7 @@ public:
 
     /// Applies at once when the settings are loaded, and otherwise when start-up finds them ready.
     static void setVariantOn(bool on);
-    static bool isVariantOn();
+    static bool isVariantOn() { return _isOn; }
     /// Lays the variant over the game settings, or puts the shipped values back; start-up calls it once the settings
     /// are ready, after reading the start parameter.
     static void apply();
@@ -27,6 +27,7 @@ public:
     static void refreshGame();
 
 private:
+    static inline bool _isOn = false;
 };
 
 } // namespace skyrowan

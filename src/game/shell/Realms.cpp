@@ -14,18 +14,6 @@
 #include <tuple>
 
 namespace skyrowan {
-namespace {
-
-/// Whether the shipped realms are on in the game in play.
-struct ShippedRealms {
-    bool shippedRealmsOn = false;
-};
-
-ShippedRealms& shippedRealms() {
-    return context().one<ShippedRealms>();
-}
-
-} // namespace
 
 namespace {
 
@@ -121,7 +109,7 @@ bool isOfKind(std::string_view realm, std::string_view group, std::initializer_l
 } // namespace
 
 bool Realms::isEntryEnabled(const Value& entry) {
-    return !entry.isNull() && (entry["isEnabled"].toBool() || shippedRealms().shippedRealmsOn);
+    return !entry.isNull() && (entry["isEnabled"].toBool() || _shippedRealmsOn);
 }
 
 bool Realms::isRegular(std::string_view realm) {
@@ -210,10 +198,6 @@ std::vector<std::string> Realms::getAllRealmsKeys() {
         keys.push_back(episode.key);
     }
     return keys;
-}
-
-void Realms::setShippedRealmsOn(bool on) {
-    shippedRealms().shippedRealmsOn = on;
 }
 
 } // namespace skyrowan

@@ -37,7 +37,7 @@ public:
     // Where the realm may be left out, an empty one means the current realm.
     /// The shipped realms are switched off for the player; tests, bots and the gallery switch them on before the
     /// configuration is read. An entry of the extra-episodes configuration counts as enabled while this is on.
-    static void setShippedRealmsOn(bool on);
+    static void setShippedRealmsOn(bool on) { _shippedRealmsOn = on; }
     static bool isEntryEnabled(const Value& entry);
 
     static bool isRegular(std::string_view realm = {});
@@ -72,6 +72,7 @@ private:
     static constexpr auto REALM_NAME_LOCALE_PREFIX = "realm_name_";
 
 private:
+    static inline bool _shippedRealmsOn = false;
 };
 
 } // namespace skyrowan

@@ -11,7 +11,15 @@
 #include <vector>
 
 namespace skyrowan {
+
+int& countKeptInAnotherBody(Context& owner);
+
 namespace {
+
+/// Of the same name as the record of `countKeptInAnotherBody`'s body, and of another shape.
+struct Kept {
+    std::string text;
+};
 
 /// Counts the loads that it is told of.
 class CountedLoads final : public Tracking {
@@ -162,6 +170,18 @@ TEST(ContextTest, EachContextMakesItsOwnPartOnceAndKeepsItUntilItEnds) {
     EXPECT_EQ(second.find<Counter>(), nullptr);
     EXPECT_EQ(second.one<Counter>().count, 0);
     EXPECT_NE(&first.one<Counter>(), &second.one<Counter>());
+}
+
+TEST(ContextTest, RecordsOfOneNameInTwoBodiesArePartsApartAndTakeNoId) {
+    Context own;
+    const ObjectId before = ObjectIds::last();
+    EXPECT_EQ(own.find<Kept>(), nullptr);
+    own.one<Kept>().text = "here";
+    countKeptInAnotherBody(own) = 7;
+    EXPECT_EQ(own.one<Kept>().text, "here");
+    EXPECT_EQ(countKeptInAnotherBody(own), 7);
+    EXPECT_EQ(own.find<Kept>(), &own.one<Kept>());
+    EXPECT_EQ(ObjectIds::last(), before) << "a record is held apart from the game's objects";
 }
 
 TEST(ContextTest, APartIsHeldBeforeItsOwnStepAndGoesBeforeThePartsItMade) {

@@ -1,5 +1,4 @@
 #include "game/rules/farm/FarmVariant.h"
-#include "game/session/Context.h"
 
 #include "foundation/config/Config.h"
 #include "foundation/config/MainConfig.h"
@@ -8,18 +7,6 @@
 #include <fmt/format.h>
 
 namespace skyrowan {
-namespace {
-
-/// Whether the farm is on in the game in play.
-struct FarmOn {
-    bool isOn = false;
-};
-
-FarmOn& farmOn() {
-    return context().one<FarmOn>();
-}
-
-} // namespace
 
 namespace {
 
@@ -49,20 +36,12 @@ void FarmVariant::overlay(const Value& target, const Value& patch) {
 }
 
 void FarmVariant::load(Callback<> onLoaded) {
-    farmOn().isOn = true;
+    _isOn = true;
     Config::instance().setConfigsReadyHandler(std::move(onLoaded), 3);
     Config::instance().updateConfig(Config::FARM_CONFIG, pathOf(CONFIG_FILE));
     // The panels and layouts add members deep inside the entries that the shipped files made.
     Config::instance().updateConfig(Config::POSITION_CONFIG, pathOf(PANELS_FILE), &FarmVariant::mergeInto);
     Config::instance().updateConfig(Config::TUTORIAL_CONFIG, pathOf(TUTORIAL_FILE), &FarmVariant::mergeInto);
-}
-
-void FarmVariant::setOn(bool on) {
-    farmOn().isOn = on;
-}
-
-bool FarmVariant::isOn() {
-    return farmOn().isOn;
 }
 
 } // namespace skyrowan

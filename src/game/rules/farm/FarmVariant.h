@@ -19,8 +19,8 @@ public:
     static constexpr std::string_view TUTORIAL_FILE = "farmTutorialVariant";
 
     /// Before the start, for the start to load it.
-    static void setOn(bool on);
-    static bool isOn();
+    static void setOn(bool on) { _isOn = on; }
+    static bool isOn() { return _isOn; }
     /// Loads the variant, after the configuration families have loaded, and calls back once it is there. Start-up
     /// does it when the variant is on, the console into a running game.
     static void load(Callback<> onLoaded);
@@ -31,6 +31,8 @@ public:
 
 private:
     static void overlay(const Value& target, const Value& patch);
+
+    static inline bool _isOn = false;
 };
 
 } // namespace skyrowan
