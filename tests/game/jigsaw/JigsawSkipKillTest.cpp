@@ -1,14 +1,10 @@
-#include "engine/core/Json.h"
 #include "engine/display/Button.h"
 #include "game/jigsaw/dialogs/SkipJigsawGame.h"
 #include "game/jigsaw/panels/SkipJigsawPanelController.h"
 #include "game/jigsaw/screen/JigsawStateView.h"
-#include "game/map/MapState.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/Ledger.h"
-#include "game/player/LevelHelper.h"
 #include "game/player/levels/OwedWins.h"
-#include "game/records/save/HistoryItemContract.h"
 #include "game/server/ServerAPI.h"
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
@@ -18,12 +14,10 @@
 #include "game/ui/views/DialogView.h"
 #include "playtest/bots/Bot.h"
 #include "playtest/bots/JigsawHands.h"
-#include "playtest/driver/ChildProcess.h"
 #include "playtest/driver/Search.h"
 #include "playtest/driver/TemporaryFolder.h"
 #include "support/Harness.h"
-
-#include <csignal>
+#include "support/Kills.h"
 
 namespace skyrowan {
 namespace {
@@ -32,20 +26,13 @@ namespace {
 constexpr int LEVEL = 19;
 constexpr auto LEVEL_KEY = "Lobby19";
 constexpr double COINS = 200;
-/// What `OwedWins` tells of a level that owes nothing.
-constexpr int NONE = -1;
-
-bool isWon() {
-    const Ref<HistoryItemContract> saved = Main::userModel()->getLevelFromHistory(LEVEL, Realms::REGULAR);
-    return saved && saved->isWon();
-}
 
 TEST(JigsawSkipKillTest, ASkipBoughtBeforeAKillFinishesTheJigsawOnceAtItsNextPlayWithoutALife) {
     const TemporaryFolder folder;
     const DriverOptions options{.boot = Boot::Nothing, .host = {.saveFolder = folder.path()}};
-    const ChildProcess::Outcome killed =
-        ChildProcess([&] {
-            Driver game(options);
+    ASSERT_NO_FATAL_FAILURE(killOnceCharged(
+        options,
+        [](Driver& game) {
             game.launchIntoLevel(LEVEL);
             game.await("the dealt pieces", [] { return JigsawHands::isReady(); });
             Ledger::settle(Ledger::COINS, COINS, "test");
@@ -55,30 +42,19 @@ TEST(JigsawSkipKillTest, ASkipBoughtBeforeAKillFinishesTheJigsawOnceAtItsNextPla
             game.await("the skip's question", [] { return is<SkipJigsawGame>(Bot::readyDialog()); });
             game.tap("interactiveLayer.buttonSkip");
             game.await("the charge", [] { return Ledger::balance(Ledger::COINS) < COINS; });
-            // The turn that charged commits as it ends; the pieces have not glided into place yet.
-            game.step();
-            if (!ServerAPI::getIsGameStarted()) {
-                return Value("the level ended before the kill");
-            }
-            return Value(std::raise(SIGKILL));
-        }).wait();
-    ASSERT_FALSE(killed.isComplete) << Json::write(killed.result);
+        },
+        // The pieces have not glided into place yet.
+        [](Driver&) { return ServerAPI::getIsGameStarted() ? "" : "the level ended before the kill"; }));
 
     const Value found = Harness::runApart(options, [](Harness& game) {
-        game.launchAtLevel(LEVEL);
-        const Value relaunched = Value::map({{"coins", Ledger::balance(Ledger::COINS)},
-                                             {"won", isWon()},
-                                             {"owed", OwedWins::owed(LEVEL_KEY).value_or(NONE)},
-                                             {"lives", Main::userModel()->lives()}});
-        MapState::startGame(LevelHelper::getLevelData(LEVEL));
-        game.await("the level", [] { return ServerAPI::getIsGameStarted(); });
+        const Value relaunched = relaunchIntoOwedLevel(game, LEVEL, LEVEL_KEY);
         const int livesInLevel = Main::userModel()->lives();
         game.await("the win", [] { return !ServerAPI::getIsGameStarted(); });
         return Value::map({{"relaunched", relaunched},
                            {"livesInLevel", livesInLevel},
-                           {"won", isWon()},
+                           {"won", isWonInTheSave(LEVEL)},
                            {"coins", Ledger::balance(Ledger::COINS)},
-                           {"owed", OwedWins::owed(LEVEL_KEY).value_or(NONE)}});
+                           {"owed", OwedWins::owed(LEVEL_KEY).value_or(NOTHING_OWED)}});
     });
     const Value& relaunched = found["relaunched"];
     EXPECT_LT(relaunched["coins"].toInt(), COINS) << "the price stays paid";
@@ -87,7 +63,7 @@ TEST(JigsawSkipKillTest, ASkipBoughtBeforeAKillFinishesTheJigsawOnceAtItsNextPla
     EXPECT_EQ(found["livesInLevel"].toInt(), relaunched["lives"].toInt()) << "the delivering play takes no life";
     EXPECT_TRUE(found["won"].toBool());
     EXPECT_GE(found["coins"].toInt(), relaunched["coins"].toInt()) << "nothing charged again";
-    EXPECT_EQ(found["owed"].toInt(), NONE) << "delivered once";
+    EXPECT_EQ(found["owed"].toInt(), NOTHING_OWED) << "delivered once";
 }
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "engine/core/Json.h"
 #include "game/board/TurnState.h"
 #include "game/field/model/ScoresManager.h"
 #include "game/player/AppUserModel.h"
@@ -12,11 +11,9 @@
 #include "game/shell/Main.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "playtest/bots/Bot.h"
-#include "playtest/driver/ChildProcess.h"
 #include "playtest/driver/TemporaryFolder.h"
 #include "support/Harness.h"
-
-#include <csignal>
+#include "support/Kills.h"
 
 namespace skyrowan {
 namespace {
@@ -52,23 +49,17 @@ void spendLastMove(Driver& game) {
 TEST(BonusPlayOnKillTest, AMovesOfferBoughtBeforeAKillGoesOnAtTheNextBonusLevelsOfferWithoutAnotherCharge) {
     const TemporaryFolder folder;
     const DriverOptions options{.boot = Boot::Nothing, .host = {.saveFolder = folder.path()}};
-    const ChildProcess::Outcome killed =
-        ChildProcess([&] {
-            Driver game(options);
+    ASSERT_NO_FATAL_FAILURE(killOnceCharged(
+        options,
+        [](Driver& game) {
             enterBonusLevel(game);
             const double coins = Ledger::balance(Ledger::COINS);
             spendLastMove(game);
             game.await("the offer", [] { return is<BonusLevelFailedIngame>(Bot::readyDialog()); });
             game.tap(BonusLevelFailedIngame::BUY_BUTTON);
             game.await("the charge", [coins] { return Ledger::balance(Ledger::COINS) < coins; });
-            // The turn that charged commits as it ends; the booster is not used yet.
-            game.step();
-            if (Ledger::itemCount(PLAY_ON) != 1) {
-                return Value("the play-on was used before the kill");
-            }
-            return Value(std::raise(SIGKILL));
-        }).wait();
-    ASSERT_FALSE(killed.isComplete) << Json::write(killed.result);
+        },
+        [](Driver&) { return Ledger::itemCount(PLAY_ON) == 1 ? "" : "the play-on was used before the kill"; }));
 
     const Value found = Harness::runApart(options, [](Harness& game) {
         enterBonusLevel(game);

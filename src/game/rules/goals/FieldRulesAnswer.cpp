@@ -17,6 +17,9 @@
 #include "game/session/Context.h"
 #include "game/shell/sound/SoundManager.h"
 
+#include <utility>
+#include <vector>
+
 namespace skyrowan {
 namespace {
 
@@ -33,17 +36,26 @@ void onSpecialMade(const Value& data) {
     GameTasksMobile::logBoostsCount(true, data["ball1"].toObject<BallMobile>(), data["ball2"].toObject<BallMobile>());
 }
 
+/// What the rules hear of the board on the bus, in the order that they hear it.
+std::vector<std::pair<EventName, Listener>> boardListeners() {
+    return {
+        {Blasts::FIRED, callback(&GameActionsController::blowChip)},
+        {Lines::MATCHED, callback(&onLinesMatched)},
+        {Lines::SPECIAL_MADE, callback(&onSpecialMade)},
+        {Lines::SWAP_MATCHED, callback(&onSwapMatched)},
+        {Chip::DESTROYED, callback(&GameTasksMobile::onBallDestroy)},
+        {Chip::REPLACED, callback(&GameTasksMobile::onReplaceBall)},
+        {Lines::TAKEN_BY_SWAP, callback(&GameTasksMobile::onRemoveBallManually)},
+    };
+}
+
 class Answer final : public FieldRules {
 public:
     void setGameTask(LevelInfo* level) override { GameTasksMobile::setGameTask(level); }
     void destroyGoals() override {
-        context().bus().removeEventListener(Blasts::FIRED, callback(&GameActionsController::blowChip));
-        context().bus().removeEventListener(Lines::MATCHED, callback(&onLinesMatched));
-        context().bus().removeEventListener(Lines::SPECIAL_MADE, callback(&onSpecialMade));
-        context().bus().removeEventListener(Lines::SWAP_MATCHED, callback(&onSwapMatched));
-        context().bus().removeEventListener(Chip::DESTROYED, callback(&GameTasksMobile::onBallDestroy));
-        context().bus().removeEventListener(Chip::REPLACED, callback(&GameTasksMobile::onReplaceBall));
-        context().bus().removeEventListener(Lines::TAKEN_BY_SWAP, callback(&GameTasksMobile::onRemoveBallManually));
+        for (const auto& [name, listener] : boardListeners()) {
+            context().bus().removeEventListener(name, listener);
+        }
         GameTasksMobile::destroy();
     }
     bool isGameEnded() override { return GameTasksMobile::isGameEnded(); }
@@ -66,13 +78,9 @@ public:
 
     void initializeActions() override {
         GameActionsController::initialize();
-        context().bus().addEventListener(Blasts::FIRED, callback(&GameActionsController::blowChip));
-        context().bus().addEventListener(Lines::MATCHED, callback(&onLinesMatched));
-        context().bus().addEventListener(Lines::SPECIAL_MADE, callback(&onSpecialMade));
-        context().bus().addEventListener(Lines::SWAP_MATCHED, callback(&onSwapMatched));
-        context().bus().addEventListener(Chip::DESTROYED, callback(&GameTasksMobile::onBallDestroy));
-        context().bus().addEventListener(Chip::REPLACED, callback(&GameTasksMobile::onReplaceBall));
-        context().bus().addEventListener(Lines::TAKEN_BY_SWAP, callback(&GameTasksMobile::onRemoveBallManually));
+        for (auto& [name, listener] : boardListeners()) {
+            context().bus().addEventListener(name, std::move(listener));
+        }
     }
     void swapBalls(BallMobile* ball1, BallMobile* ball2) override { GameActionsController::swapBalls(ball1, ball2); }
 

@@ -1,18 +1,14 @@
-#include "engine/core/Json.h"
 #include "engine/core/Scope.h"
 #include "game/board/TurnState.h"
 #include "game/field/chips/BallTimebombMobile.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/level/dialogs/LevelFailedIngameMobile.h"
-#include "game/map/MapState.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/Ledger.h"
-#include "game/player/LevelHelper.h"
 #include "game/player/contracts/RewardContract.h"
 #include "game/player/levels/LevelRewardHelper.h"
 #include "game/player/levels/OwedWins.h"
-#include "game/records/save/HistoryItemContract.h"
 #include "game/server/ServerAPI.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
@@ -21,11 +17,9 @@
 #include "game/shell/Realms.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/views/DialogView.h"
-#include "playtest/driver/ChildProcess.h"
 #include "playtest/driver/TemporaryFolder.h"
 #include "support/Harness.h"
-
-#include <csignal>
+#include "support/Kills.h"
 
 namespace skyrowan {
 namespace {
@@ -33,8 +27,6 @@ namespace {
 constexpr int LEVEL = 26;
 constexpr auto LEVEL_KEY = "Lobby26";
 constexpr double COINS = 200;
-/// What `OwedWins` tells of a level that owes nothing.
-constexpr int NONE = -1;
 constexpr auto GUARANTEED_WIN = "interactiveLayer.offerContainer.buttonBlue";
 
 bool isTurnReady() {
@@ -45,11 +37,6 @@ bool isTurnReady() {
 LevelFailedIngameMobile* readyOffer() {
     auto* offer = context().one<DialogManager>().getDialogByClass<LevelFailedIngameMobile>();
     return offer && offer->isReady() && context().one<DialogManager>().currentDialog() == offer ? offer : nullptr;
-}
-
-bool isWon(int levelId) {
-    const Ref<HistoryItemContract> saved = Main::userModel()->getLevelFromHistory(levelId, Realms::REGULAR);
-    return saved && saved->isWon();
 }
 
 /// When, after the purchase, the game is killed.
@@ -69,9 +56,9 @@ protected:
 
     /// Plays the level to its last move, buys the guaranteed win and is killed before the level has ended.
     void buyAndDie(double after) const {
-        const ChildProcess::Outcome killed =
-            ChildProcess([&] {
-                Driver game(options());
+        killOnceCharged(
+            options(),
+            [](Driver& game) {
                 game.launchIntoLevel(LEVEL);
                 game.await("the first turn", isTurnReady);
                 Ledger::settle(Ledger::COINS, COINS, "test");
@@ -81,15 +68,11 @@ protected:
                 game.await("the offer", [] { return readyOffer() != nullptr; });
                 game.tap(readyOffer()->view()->getDisplayByName(GUARANTEED_WIN).get());
                 game.await("the charge", [] { return Ledger::balance(Ledger::COINS) < COINS; });
-                // The turn that charged commits as it ends.
-                game.step();
+            },
+            [after](Driver& game) {
                 game.wait(after);
-                if (!ServerAPI::getIsGameStarted()) {
-                    return Value("the level ended before the kill");
-                }
-                return Value(std::raise(SIGKILL));
-            }).wait();
-        ASSERT_FALSE(killed.isComplete) << Json::write(killed.result);
+                return ServerAPI::getIsGameStarted() ? "" : "the level ended before the kill";
+            });
     }
 
     TemporaryFolder _folder;
@@ -98,16 +81,9 @@ protected:
 TEST_P(GuaranteedWinKillTest, AWinBoughtBeforeAKillIsDeliveredOnceAtTheLevelsNextPlayWithoutALife) {
     buyAndDie(GetParam().after);
     const Value found = Harness::runApart(options(), [](Harness& game) {
-        game.launchAtLevel(LEVEL);
-        const Value relaunched = Value::map({{"coins", Ledger::balance(Ledger::COINS)},
-                                             {"won", isWon(LEVEL)},
-                                             {"owed", OwedWins::owed(LEVEL_KEY).value_or(NONE)},
-                                             {"lives", Main::userModel()->lives()}});
-        // The map starts the level as its start dialog's button does, and the player makes no move.
-        MapState::startGame(LevelHelper::getLevelData(LEVEL));
-        game.await("the level", [] { return ServerAPI::getIsGameStarted(); });
+        const Value relaunched = relaunchIntoOwedLevel(game, LEVEL, LEVEL_KEY);
         const int livesInLevel = Main::userModel()->lives();
-        int movesAtCompletion = NONE;
+        int movesAtCompletion = -1;
         Scope completion;
         completion.listen(context().bus(), GameEvents::TASK_GUARANTED_COMPLETE,
                           callback([&movesAtCompletion] { movesAtCompletion = Main::userModel()->moves(); }));
@@ -116,9 +92,9 @@ TEST_P(GuaranteedWinKillTest, AWinBoughtBeforeAKillIsDeliveredOnceAtTheLevelsNex
         return Value::map({{"relaunched", relaunched},
                            {"livesInLevel", livesInLevel},
                            {"movesAtCompletion", movesAtCompletion},
-                           {"won", isWon(LEVEL)},
+                           {"won", isWonInTheSave(LEVEL)},
                            {"coins", Ledger::balance(Ledger::COINS) - (reward ? reward->coins : 0)},
-                           {"owed", OwedWins::owed(LEVEL_KEY).value_or(NONE)}});
+                           {"owed", OwedWins::owed(LEVEL_KEY).value_or(NOTHING_OWED)}});
     });
     const Value& relaunched = found["relaunched"];
     EXPECT_EQ(relaunched["coins"].toInt(), COINS - 45) << "the price stays paid";
@@ -128,7 +104,7 @@ TEST_P(GuaranteedWinKillTest, AWinBoughtBeforeAKillIsDeliveredOnceAtTheLevelsNex
     EXPECT_EQ(found["movesAtCompletion"].toInt(), 15) << "the goals complete as they would have after the purchase";
     EXPECT_TRUE(found["won"].toBool());
     EXPECT_EQ(found["coins"].toInt(), COINS - 45) << "nothing charged again";
-    EXPECT_EQ(found["owed"].toInt(), NONE) << "delivered once";
+    EXPECT_EQ(found["owed"].toInt(), NOTHING_OWED) << "delivered once";
 }
 
 INSTANTIATE_TEST_SUITE_P(Kills, GuaranteedWinKillTest,
@@ -176,9 +152,9 @@ protected:
 TEST_P(PlayOnKillTest, APlayOnBoughtBeforeAKillGoesOnTheNextLossOfItsKindWithoutAnotherCharge) {
     const StockedPlayOn& paid = GetParam();
     const DriverOptions options{.boot = Boot::Nothing, .host = {.saveFolder = _folder.path()}};
-    const ChildProcess::Outcome killed =
-        ChildProcess([&] {
-            Driver game(options);
+    ASSERT_NO_FATAL_FAILURE(killOnceCharged(
+        options,
+        [&paid](Driver& game) {
             game.launchIntoLevel(paid.level);
             game.await("the first turn", isTurnReady);
             Ledger::settle(Ledger::COINS, COINS, "test");
@@ -186,14 +162,10 @@ TEST_P(PlayOnKillTest, APlayOnBoughtBeforeAKillGoesOnTheNextLossOfItsKindWithout
             game.await("the offer", [] { return readyOffer() != nullptr; });
             game.tap(readyOffer()->view()->getDisplayByName(PlayOnDialog::MAIN_BUTTON_NAME).get());
             game.await("the charge", [] { return Ledger::balance(Ledger::COINS) < COINS; });
-            // The turn that charged commits as it ends; the booster is not used yet.
-            game.step();
-            if (Ledger::itemCount(paid.boosterId) != 1) {
-                return Value("the play-on was used before the kill");
-            }
-            return Value(std::raise(SIGKILL));
-        }).wait();
-    ASSERT_FALSE(killed.isComplete) << Json::write(killed.result);
+        },
+        [&paid](Driver&) {
+            return Ledger::itemCount(paid.boosterId) == 1 ? "" : "the play-on was used before the kill";
+        }));
 
     const Value found = Harness::runApart(options, [&paid](Harness& game) {
         game.launchAtLevel(paid.level);

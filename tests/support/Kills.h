@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/core/Json.h"
+#include "game/map/MapState.h"
+#include "game/player/AppUserModel.h"
+#include "game/player/Ledger.h"
+#include "game/player/LevelHelper.h"
+#include "game/player/levels/OwedWins.h"
+#include "game/records/save/HistoryItemContract.h"
+#include "game/server/ServerAPI.h"
+#include "game/shell/Main.h"
+#include "game/shell/Realms.h"
+#include "playtest/driver/ChildProcess.h"
+#include "playtest/driver/Driver.h"
+#include "support/Harness.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <string>
+
+namespace skyrowan {
+
+/// What `OwedWins` tells of a level that owes nothing.
+constexpr int NOTHING_OWED = -1;
+
+/// Whether the save holds the level of the main map as won.
+inline bool isWonInTheSave(int levelId) {
+    const Ref<HistoryItemContract> saved = Main::userModel()->getLevelFromHistory(levelId, Realms::REGULAR);
+    return saved && saved->isWon();
+}
+
+/// Launches onto the map at a level of the main map that may be owed a win, tells what the game holds of it there
+/// (the coins, whether it is won, what it is owed, the lives), and starts it as its start dialog's button does, with
+/// no move made.
+inline Value relaunchIntoOwedLevel(Harness& game, int levelId, const std::string& levelKey) {
+    game.launchAtLevel(levelId);
+    Value relaunched = Value::map({{"coins", Ledger::balance(Ledger::COINS)},
+                                   {"won", isWonInTheSave(levelId)},
+                                   {"owed", OwedWins::owed(levelKey).value_or(NOTHING_OWED)},
+                                   {"lives", Main::userModel()->lives()}});
+    MapState::startGame(LevelHelper::getLevelData(levelId));
+    game.await("the level", [] { return ServerAPI::getIsGameStarted(); });
+    return relaunched;
+}
+
+/// Plays a game in a process of its own through `buy`, which returns once a purchase is charged, lets the turn that
+/// charged commit as it ends, and kills the process there. `whyTooLate` may play on a little first; it names what
+/// would make the kill come too late for the test (the level ended, what was bought already used), or nothing. The
+/// test fails unless the process was killed.
+inline void killOnceCharged(const DriverOptions& options, const std::function<void(Driver&)>& buy,
+                            const std::function<std::string(Driver&)>& whyTooLate) {
+    const auto play = [&] {
+        Driver game(options);
+        buy(game);
+        game.step();
+        if (const std::string reason = whyTooLate(game); !reason.empty()) {
+            return Value(reason);
+        }
+        return Value(std::raise(SIGKILL));
+    };
+    const ChildProcess::Outcome killed = ChildProcess(play).wait();
+    ASSERT_FALSE(killed.isComplete) << Json::write(killed.result);
+}
+
+} // namespace skyrowan
