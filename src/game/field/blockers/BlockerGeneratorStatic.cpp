@@ -1,5 +1,8 @@
 #include "game/field/blockers/BlockerGeneratorStatic.h"
 
+#include "game/board/Chip.h"
+#include "game/board/ChipGrid.h"
+
 #include "engine/display/Image.h"
 #include "engine/time/Chance.h"
 #include "foundation/config/Config.h"
@@ -61,7 +64,7 @@ void BlockerGeneratorStatic::construct(bool fromChild, int data, Kind kind) {
     setTypeId(look.typeId);
     setMap(look.map);
     setAnimationType(look.viewName);
-    setColorId(kind == COLOR ? data : 1);
+    setColorId(kind == Generators::COLOR ? data : 1);
     // Without its settings a generator is left bare, and never discharges.
     if (!cfg()) {
         return;
@@ -85,9 +88,9 @@ void BlockerGeneratorStatic::construct(bool fromChild, int data, Kind kind) {
 }
 
 const Value& BlockerGeneratorStatic::cfg() const {
-    static const Value colour = Config::getAnimationConfig(KINDS[COLOR].settingsEntry);
-    static const Value booster = Config::getAnimationConfig(KINDS[STRIPED].settingsEntry);
-    return _kind == COLOR ? colour : booster;
+    static const Value colour = Config::getAnimationConfig(KINDS[Generators::COLOR].settingsEntry);
+    static const Value booster = Config::getAnimationConfig(KINDS[Generators::STRIPED].settingsEntry);
+    return _kind == Generators::COLOR ? colour : booster;
 }
 
 double BlockerGeneratorStatic::setting(std::string_view key) const {
@@ -159,51 +162,34 @@ void BlockerGeneratorStatic::startGeneration() {
 }
 
 void BlockerGeneratorStatic::generateBalls() {
-    FieldMobile::Balls candidates = FieldMobile::getAllFreeBall();
-    std::erase_if(candidates, [](const auto& ball) { return ball->type() == ChipTypes::BOMB; });
-    const auto takeOne = [&candidates] {
-        const auto index =
-            std::min(static_cast<std::size_t>(Chance::random() * candidates.size()), candidates.size() - 1);
-        const Ref<BallMobile> ball = candidates[index];
-        candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(index));
-        return ball;
+    FieldMobile& field = *context().level().field;
+    std::vector<Chip*> candidates;
+    for (const auto& ball : FieldMobile::getAllFreeBall()) {
+        candidates.push_back(&ball->record());
+    }
+    const auto& moves = field.possibleMoves();
+    const auto makesLine = [&field, &moves](const Chip& chip) {
+        BallMobile* ball = field.balls[chip.position];
+        return moves &&
+               (moves->checkMatching(chip.position, ball, true) || moves->checkMatching(chip.position, ball, false));
     };
-    if (_kind == COLOR) {
-        const auto& moves = context().level().field->possibleMoves();
-        for (int left = _generatedCount; left > 0 && !candidates.empty();) {
-            const Ref<BallMobile> ball = takeOne();
-            const int oldColor = ball->colorId();
-            if (oldColor == colorId()) {
-                continue;
-            }
-            // The model takes the colour at once, so that later choices are tested against it.
-            ball->setColorId(colorId());
-            const bool wouldMatch = moves && (moves->checkMatching(ball->position(), ball, true) ||
-                                              moves->checkMatching(ball->position(), ball, false));
-            if (wouldMatch) {
-                ball->setColorId(oldColor);
-                continue;
-            }
-            accept(ball, left--, oldColor);
-        }
-    } else {
-        for (int order = _generatedCount; order > 0 && !candidates.empty(); --order) {
-            const Ref<BallMobile> ball = takeOne();
-            accept(ball, order, ball->colorId());
-        }
+    const Generators::Timing timing{setting("particleDelay"), setting("delay")};
+    for (const auto& change : Generators::choose(_kind, colorId(), _generatedCount, std::move(candidates), timing,
+                                                 &Chance::random, makesLine)) {
+        accept(field.balls[change.cell], change);
     }
     if (_replaceCount == 0) {
         bus().dispatch(BlockerGeneratorStaticEvent::REMOVE_ANIMATED_COUNT);
     }
 }
 
-void BlockerGeneratorStatic::accept(BallMobile* ball, int order, int oldColor) {
+void BlockerGeneratorStatic::accept(BallMobile* ball, const Generators::Change& change) {
     ++_replaceCount;
     Clock& clock = context().level().field->animationClock();
-    const double start = order * setting("particleDelay");
-    clock.delayCall(callback(this, [this, target = Ref(ball)] { runFlyAnimation(target); }), start);
-    clock.delayCall(callback(this, [this, target = Ref(ball), oldColor] { reachTarget(target, oldColor); }),
-                    start + setting("delay"));
+    clock.delayCall(callback(this, [this, target = Ref(ball)] { runFlyAnimation(target); }), change.setsOff);
+    clock.delayCall(
+        callback(this, [this, target = Ref(ball), oldColor = change.oldColor] { reachTarget(target, oldColor); }),
+        change.arrives);
 }
 
 std::string BlockerGeneratorStatic::getFlyingChipTextureName(int ballColor) const {
@@ -242,7 +228,7 @@ void BlockerGeneratorStatic::runFlyAnimation(Ref<BallMobile> ball) {
         .animate("scaleX", setting("scaleDown") * scale)
         .animate("scaleY", setting("scaleDown") * scale)
         .setDelay(seconds / 2);
-    if (_kind == COLOR) {
+    if (_kind == Generators::COLOR) {
         picture->setRotation(std::atan((to.y - from.y) / (to.x - from.x)) - std::numbers::pi / 2 - turn);
     } else {
         const double end = ALMOST_FULL_TURN - std::numbers::pi / 2 - turn;
@@ -252,32 +238,14 @@ void BlockerGeneratorStatic::runFlyAnimation(Ref<BallMobile> ball) {
     field.animationClock().delayCall(callback(this, [picture] { picture->removeFromParent(true); }), seconds);
 }
 
-Ref<BallMobile> BlockerGeneratorStatic::getGeneratedChip(const BallMobile* ball) const {
-    const auto build = [](std::string_view type, int color) {
-        return Ref<BallMobile>(as<BallMobile>(ChipTypes::getChipByType(type, color).get()));
-    };
-    switch (_kind) {
-    case STRIPED:
-        return build(Chance::random() > 0.5 ? ChipTypes::COMB_4X_HORIZONTAL : ChipTypes::COMB_4X_VERTICAL,
-                     ball->colorId());
-    case DIAGONAL:
-        return build(ChipTypes::DIAGONAL, ball->colorId());
-    case WRAPPED:
-        return build(ChipTypes::WRAPPED, ball->colorId());
-    case COLOR:
-        break;
-    }
-    return build(ball->type(), colorId());
-}
-
 void BlockerGeneratorStatic::reachTarget(Ref<BallMobile> ball, int oldColor) {
     const auto& field = context().level().field;
-    const bool isInPlace = field && !ball->isMoved() && !ball->destroyed() && field->balls[ball->position()] == ball;
-    if (isInPlace) {
-        if (const auto chip = getGeneratedChip(ball)) {
-            CreateManager::replaceBall(chip, ball, {}, true);
+    if (field && Generators::isInPlace(ball->record(), chipsOf(field->balls))) {
+        const auto made = Generators::madeOf(_kind, colorId(), ball->record(), &Chance::random);
+        if (const auto chip = ChipTypes::getChipByType(made.type, made.colorId)) {
+            CreateManager::replaceBall(Ref<BallMobile>(as<BallMobile>(chip.get())), ball, {}, true);
         }
-    } else if (_kind == COLOR && !ball->destroyed()) {
+    } else if (_kind == Generators::COLOR && !ball->destroyed()) {
         // A ball that moved away keeps the colour that it shows.
         ball->setColorId(oldColor);
     }

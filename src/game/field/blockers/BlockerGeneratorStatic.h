@@ -2,6 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "game/board/Blockers.h"
+#include "game/board/Generators.h"
 #include "game/field/blockers/BlockerMobile.h"
 
 #include <string>
@@ -29,18 +30,18 @@ struct BlockerGeneratorStaticEvent {
     static constexpr auto REMOVE_ANIMATED_COUNT = EventName{"blockerGeneratorStaticEventRemoveAnimatedCount"};
 };
 
-/// A fixed blocker that matches beside it and blasts on it charge; charged, it sends pictures to some free balls
-/// and changes each as its picture arrives. The colour generator paints balls in its colour, the booster kinds
-/// make special chips of them. It is never destroyed.
+/// A fixed blocker that matches beside it and blasts on it charge; charged, it sends pictures to the free balls
+/// that the board chooses and puts the chip that the board names in each one's place as its picture arrives. The colour
+/// generator paints balls in its colour, the booster kinds make special chips of them. It is never destroyed.
 class BlockerGeneratorStatic : public BlockerMobile, public IBlockerGeneratorStatic {
 public:
-    enum Kind { COLOR, STRIPED, DIAGONAL, WRAPPED };
+    using Kind = Generators::Kind;
 
     static constexpr std::string_view HELPER_TARGET_STATIC_GENERATOR = "ttg";
     static constexpr std::string_view HELPER_TARGET_STATIC_BOOSTER_GENERATOR = "ttgb";
 
     /// Data: the colour of a colour generator; the booster kinds ignore it.
-    void construct(bool fromChild = false, int data = 1, Kind kind = COLOR);
+    void construct(bool fromChild = false, int data = 1, Kind kind = Generators::COLOR);
     void blow() override;
     void destroy() override;
 
@@ -61,14 +62,13 @@ private:
     void takeCharge();
     void resetMemory();
     void generateBalls();
-    void accept(BallMobile* ball, int order, int oldColor);
+    void accept(BallMobile* ball, const Generators::Change& change);
     void runFlyAnimation(Ref<BallMobile> ball);
     std::string getFlyingChipTextureName(int ballColor) const;
     void reachTarget(Ref<BallMobile> ball, int oldColor);
-    Ref<BallMobile> getGeneratedChip(const BallMobile* ball) const;
     void endFlight();
 
-    Kind _kind = COLOR;
+    Kind _kind = Generators::COLOR;
     int _maxCharges = 0;
     int _generatedCount = 0;
     int _replaceCount = 0;

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "game/records/levelfiles/Grid.h"
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace skyrowan {
+
+struct Chip;
+
+/// What a generator's discharge changes and makes, read on the records: which free balls it takes, when the picture
+/// of each sets off and arrives, and the chip that each becomes. The generator's view flies the pictures and puts
+/// the chips that it is told in the balls' places.
+class Generators {
+public:
+    /// The colour generator repaints balls in its colour; the others make special chips of the balls' own colours.
+    enum Kind { COLOR, STRIPED, DIAGONAL, WRAPPED };
+
+    /// The times of a discharge, from its kind's settings.
+    struct Timing {
+        /// Between two pictures' flights.
+        double particleDelay = 0;
+        /// One picture's flight.
+        double flight = 0;
+    };
+
+    /// A ball that a discharge changes.
+    struct Change {
+        GridPoint cell;
+        /// Its colour when it was chosen, which it keeps if it moves away before its picture arrives.
+        int oldColor = 0;
+        /// From the choice: when its picture sets off, and when it arrives and the ball is changed. The first ball
+        /// chosen flies last.
+        double setsOff = 0;
+        double arrives = 0;
+
+        bool operator==(const Change&) const = default;
+    };
+
+    /// The chip that a changed ball becomes.
+    struct Made {
+        std::string_view type;
+        int colorId = 0;
+
+        bool operator==(const Made&) const = default;
+    };
+
+    /// Whether a ball that the chosen one is painted like would line up with two of its colour, either way.
+    using MakesLine = std::function<bool(const Chip& ball)>;
+
+    Generators() = delete;
+
+    /// A free ball that a discharge may take: any but a colour bomb.
+    static bool isCandidate(const Chip& ball);
+    /// Chooses up to `count` of the candidates, each by a draw in [0, 1) among those left. The colour generator
+    /// passes over a ball of its own colour, paints each other one on its record at once, so that later ones are
+    /// judged against it, and gives back the colour of one that would then make a line; those passed over do not
+    /// count. The other kinds take the balls as they come.
+    static std::vector<Change> choose(Kind kind, int colorId, int count, std::vector<Chip*> candidates,
+                                      const Timing& timing, const std::function<double()>& draw,
+                                      const MakesLine& makesLine);
+    /// What the ball becomes as its picture arrives: for the colour generator its own kind in the generator's
+    /// colour, for the striped kind a striped chip across or upright by a draw, else the kind's chip; a special chip
+    /// keeps the ball's colour.
+    static Made madeOf(Kind kind, int colorId, const Chip& ball, const std::function<double()>& draw);
+    /// The ball still stands where it was chosen, unmoved and not destroyed, so that its picture changes it.
+    static bool isInPlace(const Chip& ball, const Grid<Chip*>& balls);
+};
+
+} // namespace skyrowan
