@@ -22,7 +22,6 @@ namespace skyrowan {
 
 namespace {
 
-constexpr double SECONDS_TO_COUNT = 0.1;
 constexpr auto VIEW_ENTRY = "BlockerBasketAnimation";
 constexpr auto SHAKE = "BlockerBasketFullMobile";
 
@@ -50,8 +49,7 @@ void BlockerBasketFullMobile::construct(bool fromChild, int basketId) {
     setTypeId("tb");
     setAnimationType("BlockerBasket");
     const auto& level = context().flags().currentLevel;
-    _moveInterval = level ? level->basketTurn() : 0;
-    _currentMove = _moveInterval;
+    _idle = Baskets::IdleMoves(level ? level->basketTurn() : 0);
     showPicture();
     setTaskAvailable();
     if (_basketId != FULL) {
@@ -144,20 +142,24 @@ void BlockerBasketFullMobile::blow() {
 void BlockerBasketFullMobile::onMoveEnd() {
     if (_movesDecrased) {
         context().level().field->animationClock().delayCall(callback(this, &BlockerBasketFullMobile::countIdleMove),
-                                                            SECONDS_TO_COUNT);
+                                                            Baskets::SECONDS_TO_COUNT);
     }
 }
 
 void BlockerBasketFullMobile::countIdleMove() {
     _movesDecrased = false;
-    if (_moveInterval == 0 || destroyed() || !checkBlow()) {
+    if (destroyed() || !checkBlow()) {
         return;
     }
-    --_currentMove;
-    if (_currentMove == 0) {
+    switch (Baskets::countIdle(_idle)) {
+    case Baskets::Idle::SHAKE:
         shake();
-    } else if (_currentMove < 0) {
+        break;
+    case Baskets::Idle::EMPTY:
         replaceBallAfterBlow(false);
+        break;
+    case Baskets::Idle::NOTHING:
+        break;
     }
 }
 
@@ -176,10 +178,11 @@ void BlockerBasketFullMobile::stopShake() {
 }
 
 void BlockerBasketFullMobile::replaceBallAfterBlow(bool fill) {
-    if (!fill && _basketId == EMPTY) {
+    const auto following = Baskets::next(_basketId, fill);
+    if (!following) {
         return;
     }
-    const int nextId = _basketId + (fill ? 1 : -1);
+    const int nextId = *following;
     const auto next = make<BlockerBasketFullMobile>(true, nextId);
     stopShake();
     if (const auto view = std::exchange(_animation, nullptr); view && view->isViewReady()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/board/Baskets.h"
 #include "game/field/blockers/BlockerMobile.h"
 
 namespace skyrowan {
@@ -9,11 +10,12 @@ class TweenPackage;
 
 /// A basket in one of its four states, from empty (1) to full (4). Matches beside it and blasts on it fill it one
 /// state at a time, and a full one leaves the field; left alone for "bT" spent moves it shakes, and then empties by
-/// one state. Each change puts a basket of the next state in its place, which takes over its bone view.
+/// one state, as the board counts them. Each change puts a basket of the next state in its place, which takes over
+/// its bone view.
 class BlockerBasketFullMobile : public BlockerMobile {
 public:
-    static constexpr int EMPTY = 1;
-    static constexpr int FULL = 4;
+    static constexpr int EMPTY = Baskets::EMPTY;
+    static constexpr int FULL = Baskets::FULL;
 
     /// Set by every swap, cleared by the first feeding or idle count of the move.
     static void setMovesDecrased(bool value) { _movesDecrased = value; }
@@ -49,8 +51,7 @@ private:
     static inline bool _movesDecrased = false;
 
     int _basketId = FULL;
-    int _moveInterval = 0;
-    int _currentMove = 0;
+    Baskets::IdleMoves _idle;
     Ref<BlockerBasketAnimation> _animation;
     Ref<TweenPackage> _shake;
 };
