@@ -63,9 +63,8 @@ Milliseconds toMilliseconds(double seconds) {
 void BlockerEmberMobile::initializeKind(int strength) {
     const auto& level = context().flags().currentLevel;
     const Value settings = level ? level->getSettingsForBlocker(KINDS[strength].map) : Value();
-    _spawns[strength] = ObjectUtils::getValueByKey(settings, "spawn").toInt();
-    _maxima[strength] = ObjectUtils::getValueByKey(settings, "max").toInt();
-    _counters[strength] = _spawns[strength];
+    _arrivals[strength] = {ObjectUtils::getValueByKey(settings, "spawn").toInt(),
+                           ObjectUtils::getValueByKey(settings, "max").toInt()};
     constexpr void (*ARRIVALS[])() = {nullptr, &onArrival<1>, &onArrival<2>, &onArrival<3>};
     bus().removeEventListener(GameEvents::MOVE_END_1, callback(ARRIVALS[strength]));
     bus().addEventListener(GameEvents::MOVE_END_1, callback(ARRIVALS[strength]));
@@ -125,15 +124,10 @@ void BlockerEmberMobile::onArrivalTime(int strength) {
     if (!context().level().field) {
         return;
     }
-    if (strength != 1 && _movesDecrased) {
-        --_counters[strength];
-    }
-    const bool isDue = getCountByType(KINDS[strength].type) < _maxima[strength] && _movesDecrased &&
-                       _counters[strength] <= 0 && !_isBossCreated;
-    if (!isDue) {
+    if (!EmberMoves::arrives(_arrivals[strength], strength, getCountByType(KINDS[strength].type), _movesDecrased,
+                             _isBossCreated)) {
         return;
     }
-    _counters[strength] = _spawns[strength];
     afterIdle(callback([strength] { createEmber(strength); }));
 }
 
@@ -174,7 +168,7 @@ void BlockerEmberMobile::runStep() {
             ember->takeAStep();
         }
     }
-    --_counters[1];
+    EmberMoves::stepTaken(_arrivals[1]);
     _movesDecrased = false;
 }
 
@@ -252,15 +246,7 @@ void BlockerEmberMobile::playSoundDieEmber() {
 }
 
 bool BlockerEmberMobile::isNessesaryMove() {
-    if (_moveInterval == 0) {
-        return false;
-    }
-    const bool isDue = _currentMove <= 0;
-    if (isDue) {
-        _currentMove = _moveInterval;
-    }
-    --_currentMove;
-    return isDue;
+    return EmberMoves::jumpsNow(_moveInterval, _currentMove);
 }
 
 void BlockerEmberMobile::takeAStep() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/board/EmberMoves.h"
 #include "game/field/blockers/BlockerMobile.h"
 
 #include <vector>
@@ -10,7 +11,8 @@ class ChipAnimation;
 class Timer;
 
 /// An ember of one to three layers. Every "eT" spent moves each one jumps onto a random free ball; new ones arrive
-/// from above the field as the level's settings allow. A hit takes a layer, and only the last counts for "te".
+/// from above the field as the level's settings allow, when the board's count says so. A hit takes a layer, and only
+/// the last counts for "te".
 class BlockerEmberMobile : public BlockerMobile {
 public:
     using Embers = std::vector<Ref<BlockerEmberMobile>>;
@@ -89,10 +91,8 @@ private:
     static inline bool _movesDecrased = false;
     static inline bool _isBossCreated = false;
     static inline int _moveInterval = 0;
-    /// By strength, from 1: moves until the next arrival, and the settings.
-    static inline int _counters[4] = {};
-    static inline int _spawns[4] = {};
-    static inline int _maxima[4] = {};
+    /// By strength, from 1.
+    static inline EmberMoves::Arrivals _arrivals[4] = {};
     static inline Ref<Timer> _idleTimer;
     /// What waits for the field to come to rest.
     static inline std::vector<Callback<>> _waiting;
