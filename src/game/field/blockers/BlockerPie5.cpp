@@ -6,6 +6,7 @@
 #include "foundation/easing/BezierTween.h"
 #include "game/animation/actions/TweenPackage.h"
 #include "game/animation/particles/IParticleAnimation.h"
+#include "game/board/ChipGrid.h"
 #include "game/board/TurnState.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
@@ -53,9 +54,7 @@ void BlockerPie5::construct(bool fromChild) {
 
 void BlockerPie5::construct(bool fromChild, int partCount) {
     _partCount = partCount;
-    for (int color = 1; color <= partCount; ++color) {
-        _notCollectedColorIds.push_back(color);
-    }
+    _slices = Pies::Slices(partCount);
     if (const Value removes = cfg()["removeSlicesOnBlow"]; removes.isBool()) {
         _removeSlicesOnBlow = removes.toBool();
     }
@@ -128,17 +127,14 @@ void BlockerPie5::blow() {
         return;
     }
     setBlower("");
-    if (!_notCollectedColorIds.empty()) {
-        const auto index = std::min(static_cast<std::size_t>(Chance::random() * _notCollectedColorIds.size()),
-                                    _notCollectedColorIds.size() - 1);
-        blowPart(_notCollectedColorIds[index]);
+    if (const auto slice = Pies::boosterSlice(_slices, &Chance::random)) {
+        blowPart(*slice);
     }
     announce(GameEvents::BLOCKER_BLOWED);
 }
 
 void BlockerPie5::blowPart(int colorId) {
-    const auto missing = std::ranges::find(_notCollectedColorIds, colorId);
-    if (missing == _notCollectedColorIds.end()) {
+    if (std::ranges::count(_slices.missing, colorId) == 0) {
         return;
     }
     if (const auto slice = _view ? _view->getDisplayByName(sliceName(colorId)) : nullptr) {
@@ -148,9 +144,9 @@ void BlockerPie5::blowPart(int colorId) {
         slice->setVisible(true);
         flySlice(slice, colorId);
     }
-    _notCollectedColorIds.erase(missing);
+    Pies::collect(_slices, colorId);
     bus().dispatch(GameEvents::BLOCKER_BLOWING, static_cast<GameChip*>(this));
-    if (_notCollectedColorIds.empty() && !_activated) {
+    if (_slices.complete() && !_activated) {
         _activated = true;
         context().level().field->setFlyChipsCount(context().level().field->flyChipsCount() + 1);
         bus().addEventListener(GameEvents::MOVE_END_2, callback(this, &BlockerPie5::onMoveEnd));
@@ -247,21 +243,14 @@ void BlockerPie5::customBlow() {
         }
     }
     FieldMobile& field = *context().level().field;
-    const double spacing = setting("particleDelay");
-    double farthest = 0;
-    for (const GridPoint cell : field.blockers.points()) {
-        const Ref<BlockerMobile> blocker = field.blockers[cell];
-        const bool isHit = blocker && blocker != this && blocker->type() != ChipTypes::WHOLE;
-        const Ref<GameChip> target = isHit ? Ref<GameChip>(blocker) : Ref<GameChip>(field.balls[cell]);
-        if (!target) {
-            continue;
-        }
-        const double distance = std::hypot(cell.x - position().x, cell.y - position().y) - 1;
-        farthest = std::max(farthest, distance);
-        field.animationClock().delayCall(callback(this, [this, target] { throwDrop(target); }), distance * spacing);
+    const auto blast = Pies::finalBlast(record(), chipsOf(field.balls), chipsOf(field.blockers),
+                                        setting("particleDelay"), setting("delay"));
+    for (const Pies::Drop& drop : blast.drops) {
+        const Ref<GameChip> target =
+            drop.onBlocker ? Ref<GameChip>(field.blockers[drop.cell]) : Ref<GameChip>(field.balls[drop.cell]);
+        field.animationClock().delayCall(callback(this, [this, target] { throwDrop(target); }), drop.setsOff);
     }
-    field.animationClock().delayCall(callback(this, &BlockerPie5::finalPulse),
-                                     (farthest + 2) * spacing + setting("delay"));
+    field.animationClock().delayCall(callback(this, &BlockerPie5::finalPulse), blast.pulse);
     if (const auto background = sprite()) {
         _finalTween = TweenPackage::tween(background, FINAL_TWEEN);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/board/Pies.h"
 #include "game/field/blockers/BlockerCreamMobile.h"
 
 #include <utility>
@@ -12,7 +13,8 @@ class TweenPackage;
 
 /// A pie of one slice for each colour. A ball of a colour that is matched beside it, or a special chip that fires
 /// there, collects that slice; a booster collects one at random. Once all are in, the pie waits for the field to rest
-/// and then sends a drop to every occupied cell, nearer ones first, before it leaves the field.
+/// and then sends a drop to every occupied cell, nearer ones first, before it leaves the field; the board counts the
+/// slices and plans the drops.
 class BlockerPie5 : public BlockerCreamMobile {
 public:
     void construct(bool fromChild = false);
@@ -22,7 +24,7 @@ public:
     void destroy() override;
 
     /// The colours still missing.
-    const std::vector<int>& notCollectedColorIds() const { return _notCollectedColorIds; }
+    const std::vector<int>& notCollectedColorIds() const { return _slices.missing; }
     int colorPartCount() const { return _partCount; }
     bool activated() const { return _activated; }
     void blowPart(int colorId);
@@ -52,7 +54,7 @@ private:
     void changeActiveCount(int by);
 
     int _partCount = 5;
-    std::vector<int> _notCollectedColorIds;
+    Pies::Slices _slices;
     bool _activated = false;
     bool _removeSlicesOnBlow = true;
     Ref<DialogView> _view;
