@@ -1,5 +1,8 @@
 #include "game/field/blockers/BlockerMovableMarkerManager.h"
 
+#include "game/board/Chip.h"
+#include "game/board/ChipGrid.h"
+
 #include "game/field/blockers/BlockerMovableMarker.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/records/levels/LevelInfo.h"
@@ -17,10 +20,6 @@ EventDispatcher& bus() {
     return context().bus();
 }
 
-bool isStanding(const BlockerMobile* carrier) {
-    return carrier && !carrier->blowed() && !carrier->removed() && !carrier->destroyed();
-}
-
 } // namespace
 
 const Ref<BlockerMovableMarkerManager>& BlockerMovableMarkerManager::instance() {
@@ -33,8 +32,7 @@ const Ref<BlockerMovableMarkerManager>& BlockerMovableMarkerManager::instance() 
 void BlockerMovableMarkerManager::construct() {
     Object::construct();
     const auto& level = context().flags().currentLevel;
-    _moveInterval = level ? level->blMovableMarkerTurn() : 0;
-    _moveIntervalCountDown = _moveInterval;
+    _countdown = Markers::Countdown(level ? level->blMovableMarkerTurn() : 0);
     bus().addEventListener(GameEvents::NEW_GAME_STARTED, callback(this, &BlockerMovableMarkerManager::onGameStarted));
     bus().addEventListener(QueueEvent::BLOCKER_MOVABLE_MARKER_START,
                            callback(this, &BlockerMovableMarkerManager::onQueueStep));
@@ -76,7 +74,7 @@ void BlockerMovableMarkerManager::onGameStarted() {
     }
     for (const auto& marker : std::vector(_markers)) {
         BlockerMobile* carrier = context().level().field->blockers[marker->position()];
-        if (carrier && std::ranges::count(TARGET_BLOCKERS, carrier->type()) > 0) {
+        if (carrier && Markers::isCarrier(&carrier->record())) {
             marker->setTargetBlocker(carrier);
         } else {
             marker->destroy();
@@ -86,24 +84,17 @@ void BlockerMovableMarkerManager::onGameStarted() {
 
 void BlockerMovableMarkerManager::onQueueStep() {
     // The queue's own answer has moved it on already; a level without markers left needs nothing more.
-    if (_markers.empty() || --_moveIntervalCountDown >= 0) {
+    if (_markers.empty() || !Markers::jumpsNow(_countdown)) {
         return;
     }
-    FieldMobile::Blockers ridden;
+    std::vector<const Chip*> carriers;
     for (const auto& marker : _markers) {
-        if (marker->targetBlocker()) {
-            ridden.push_back(marker->targetBlocker());
-        }
+        carriers.push_back(marker->targetBlocker() ? &marker->targetBlocker()->record() : nullptr);
     }
-    auto candidates = FieldMobile::getBlockersByType(ridden, {std::begin(TARGET_BLOCKERS), std::end(TARGET_BLOCKERS)});
-    std::ranges::stable_sort(candidates, std::greater{}, [](const auto& carrier) { return carrier->charges(); });
     FieldMobile& field = *context().level().field;
-    for (std::size_t i = 0; i < std::min(candidates.size(), _markers.size()); ++i) {
-        const auto& marker = _markers[i];
-        if (!isStanding(marker->targetBlocker())) {
-            continue;
-        }
-        const auto& carrier = candidates[i];
+    for (const Markers::Jump& jump : Markers::jumps(carriers, chipsOf(field.blockers))) {
+        const auto& marker = _markers[jump.marker];
+        const Ref<BlockerMobile> carrier = field.blockers[jump.onto];
         marker->playStartMoveAnimation();
         field.markerFly(marker, std::nullopt, {carrier->x(), carrier->y()}, MOVE_SECONDS,
                         callback(marker.get(), &BlockerMovableMarker::playStopMoveAnimation));
@@ -111,7 +102,6 @@ void BlockerMovableMarkerManager::onQueueStep() {
         field.moveMarker(marker, carrier->position());
     }
     field.animationClock().delayCall(callback(this, &BlockerMovableMarkerManager::onJumped), MOVE_SECONDS);
-    _moveIntervalCountDown = _moveInterval;
 }
 
 void BlockerMovableMarkerManager::onJumped() {

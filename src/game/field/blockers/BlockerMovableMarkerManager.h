@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "game/board/Markers.h"
 
-#include <string_view>
 #include <vector>
 
 namespace skyrowan {
@@ -10,10 +10,10 @@ namespace skyrowan {
 class BlockerMovableMarker;
 
 /// Moves the markers of a level together, every "mmT" + 1 runs of their step of the post-move queue, to the wrappers
-/// and cakes with the most charges. It acts beside the queue's own answer to the step, which it leaves in place.
+/// and cakes with the most charges, as the board says. It acts beside the queue's own answer to the step, which it
+/// leaves in place.
 class BlockerMovableMarkerManager : public Object {
 public:
-    static constexpr std::string_view TARGET_BLOCKERS[] = {"BlockerMobile::WRAPPER", "BlockerMobile::WRAPPER_CAKE"};
     /// Seconds of a jump.
     static constexpr double MOVE_SECONDS = 0.7;
 
@@ -36,8 +36,7 @@ private:
     void stopListening();
 
     std::vector<Ref<BlockerMovableMarker>> _markers;
-    int _moveInterval = 0;
-    int _moveIntervalCountDown = 0;
+    Markers::Countdown _countdown;
 };
 
 } // namespace skyrowan

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/records/levelfiles/Grid.h"
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace skyrowan {
+
+struct Chip;
+
+/// Where the movable markers jump, read on the records: every so many runs of their step they jump together onto
+/// the wrappers and cakes with the most charges that none of them rides. The markers' views fly as they are told.
+class Markers {
+public:
+    /// The runs of the markers' step before they jump.
+    struct Countdown {
+        /// From the level: they jump on every run after that many; on every run at 0.
+        int interval = 0;
+        int left = 0;
+
+        explicit Countdown(int runs = 0) : interval(runs), left(runs) {}
+    };
+
+    /// One marker's jump.
+    struct Jump {
+        /// Its place among the markers.
+        std::size_t marker = 0;
+        /// The cell of the carrier that it jumps onto.
+        GridPoint onto;
+
+        bool operator==(const Jump&) const = default;
+    };
+
+    Markers() = delete;
+
+    /// A wrapper or a cake, which a marker rides.
+    static bool isCarrier(const Chip* blocker);
+    /// The carrier still stands: not blown, removed or destroyed.
+    static bool isStanding(const Chip* carrier);
+    /// Counts a run of the step: whether the markers jump now, which starts the count again.
+    static bool jumpsNow(Countdown& countdown);
+    /// The markers' jumps, given the carrier that each rides (none for one that stands on its own): the carriers
+    /// that none rides, column by column from the bottom and then most charges first, go to the markers in turn;
+    /// a marker whose carrier is gone stays, and leaves its carrier free for this jump.
+    static std::vector<Jump> jumps(const std::vector<const Chip*>& carriers, const Grid<Chip*>& blockers);
+};
+
+} // namespace skyrowan

@@ -1,0 +1,58 @@
+#include "game/board/Markers.h"
+#include "game/board/Chip.h"
+#include "game/board/ChipKinds.h"
+
+#include <gmock/gmock.h>
+
+#include <deque>
+
+namespace skyrowan {
+namespace {
+
+using Jump = Markers::Jump;
+
+TEST(MarkersTest, MarkersJumpOnEveryRunAfterTheirInterval) {
+    struct Case {
+        int interval;
+        std::vector<bool> runs;
+    };
+    const Case cases[] = {
+        {2, {false, false, true, false, false, true}},
+        {0, {true, true, true}},
+    };
+    for (const Case& each : cases) {
+        Markers::Countdown countdown(each.interval);
+        std::vector<bool> seen;
+        for (std::size_t run = 0; run < each.runs.size(); ++run) {
+            seen.push_back(Markers::jumpsNow(countdown));
+        }
+        EXPECT_EQ(seen, each.runs) << "every " << each.interval;
+    }
+}
+
+TEST(MarkersTest, MarkersTakeTheFreeCarriersWithTheMostChargesInTurn) {
+    std::deque<Chip> held;
+    Grid<Chip*> blockers(3);
+    const auto place = [&](std::string_view type, GridPoint cell, int charges) {
+        Chip& chip = held.emplace_back(Chip{.position = cell, .type = std::string(type), .charges = charges});
+        blockers.set(cell, &chip);
+        return &chip;
+    };
+    const Chip* first = place(ChipKinds::WRAPPER, {0, 0}, 5);
+    Chip* gone = place(ChipKinds::WRAPPER_CLONE, {0, 1}, 1);
+    const Chip* third = place(ChipKinds::WRAPPER, {2, 1}, 4);
+    place(ChipKinds::WRAPPER_CLONE, {1, 0}, 2);
+    place(ChipKinds::WRAPPER, {1, 2}, 3);
+    place(ChipKinds::WRAPPER, {2, 0}, 2);
+    place(ChipKinds::NET, {2, 2}, 4);
+    // The second marker rides a carrier that has been blown, and the fourth stands on its own.
+    gone->blowed = true;
+    const auto jumps = Markers::jumps({first, gone, third, nullptr}, blockers);
+    // The carriers that none rides, most charges first and in the board's order among equals: (1,2), (1,0), (2,0).
+    // The second marker stays and leaves (1,0) free; the fourth comes after the last of them.
+    EXPECT_EQ(jumps, (std::vector<Jump>{{0, {1, 2}}, {2, {2, 0}}}));
+    EXPECT_TRUE(Markers::jumps({}, blockers).empty());
+}
+
+} // namespace
+} // namespace skyrowan
