@@ -175,7 +175,7 @@ void MapState::selectLevel(LevelData* level, bool isLocalLevel, Realm realm) {
     LevelHelper::changeCurrentLevel(level->id, stateID());
     const auto& info = context().flags().currentLevel;
     context().one<TrackGame>().ts1().clickLevelOnMap(level->id, key, info ? info->levelType() : "");
-    if (!checkLives()) {
+    if (!checkLives({{level->id}})) {
         return;
     }
     if (const auto node = LevelHelper::getNodeDataByLevelId(level->id, key)) {
@@ -192,7 +192,7 @@ void MapState::selectNode(NodeData* node, bool /*isLocalLevel*/, Realm realm) {
     }
     if (!node) {
         Log::info("MapState - selectNode | invalid nodeData");
-    } else if (checkLives()) {
+    } else if (checkLives(node->levels)) {
         showNodeStart(node, callback(&MapState::startGame), realmOrCurrent(realm));
     }
 }

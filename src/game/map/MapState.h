@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -76,8 +77,9 @@ protected:
     Ref<StateView> _view;
 
 private:
-    /// Offers more lives when there are none.
-    static bool checkLives();
+    /// Offers more lives when there are none, unless the play of one of the levels was paid for already: a win owed
+    /// there was bought with the life of the play that bought it.
+    static bool checkLives(std::span<const int> levelIds);
     static void onPlayAnswer(const Value& answer);
     static void trackLevelStart();
     static void onBackButtonTriggered();

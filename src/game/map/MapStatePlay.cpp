@@ -9,6 +9,7 @@
 #include "game/player/UnlimitedLivesController.h"
 #include "game/player/contracts/Answer.h"
 #include "game/player/levels/LevelSets.h"
+#include "game/player/levels/OwedWins.h"
 #include "game/records/jigsaw/JPLevelSettings.h"
 #include "game/records/jigsaw/JPPictureSettings.h"
 #include "game/records/jigsaw/JPPicturesManager.h"
@@ -19,6 +20,7 @@
 #include "game/server/TransportManager.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
+#include "game/session/LevelSession.h"
 #include "game/shell/DeviceHelper.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
@@ -31,6 +33,8 @@
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogRegistry.h"
+
+#include <algorithm>
 
 namespace skyrowan {
 namespace {
@@ -67,8 +71,14 @@ void logRefusal(const Value& answer, const LevelData* level, const std::string& 
 
 } // namespace
 
-bool MapState::checkLives() {
+bool MapState::checkLives(std::span<const int> levelIds) {
     if (Main::userModel()->lives() > 0 || context().one<UnlimitedLivesController>().isUnlimit()) {
+        return true;
+    }
+    const auto isOwed = [](int levelId) {
+        return OwedWins::isOwed(PlayFlags::levelKey(context().flags().realm, levelId));
+    };
+    if (std::ranges::any_of(levelIds, isOwed)) {
         return true;
     }
     DialogManager::addDialog(DialogRegistry::create("NoLivesMobile"));
@@ -97,7 +107,7 @@ void MapState::startGame(LevelData* level, const std::vector<int>& boosters, con
     if (!Realms::isBackgroundEpisodeServer(realm)) {
         _currentLevelData = level;
     }
-    if (!checkLives()) {
+    if (!checkLives({{level->id}})) {
         return;
     }
     // A jigsaw that cannot be cut would fail only after the request has spent the boosters.

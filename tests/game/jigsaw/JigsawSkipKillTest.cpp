@@ -10,6 +10,7 @@
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
+#include "game/shop/ShopMobile.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
 #include "playtest/bots/Bot.h"
@@ -47,23 +48,26 @@ TEST(JigsawSkipKillTest, ASkipBoughtBeforeAKillFinishesTheJigsawOnceAtItsNextPla
         [](Driver&) { return ServerAPI::getIsGameStarted() ? "" : "the level ended before the kill"; }));
 
     const Value found = Harness::runApart(options, [](Harness& game) {
-        const Value relaunched = relaunchIntoOwedLevel(game, LEVEL, LEVEL_KEY);
+        const Value relaunched = relaunchIntoOwedLevel(game, LEVEL, LEVEL_KEY, ShopMobile::ITEM_SKIP_JIGSAW);
         const int livesInLevel = Main::userModel()->lives();
         game.await("the win", [] { return !ServerAPI::getIsGameStarted(); });
         return Value::map({{"relaunched", relaunched},
                            {"livesInLevel", livesInLevel},
                            {"won", isWonInTheSave(LEVEL)},
                            {"coins", Ledger::balance(Ledger::COINS)},
+                           {"units", Ledger::itemCount(ShopMobile::ITEM_SKIP_JIGSAW)},
                            {"owed", OwedWins::owed(LEVEL_KEY).value_or(NOTHING_OWED)}});
     });
     const Value& relaunched = found["relaunched"];
     EXPECT_LT(relaunched["coins"].toInt(), COINS) << "the price stays paid";
     EXPECT_FALSE(relaunched["won"].toBool());
     EXPECT_EQ(relaunched["owed"].toInt(), 0) << "the skip is owed, with no moves";
+    EXPECT_EQ(relaunched["units"].toInt(), 1) << "the goods of the purchase stand";
     EXPECT_EQ(found["livesInLevel"].toInt(), relaunched["lives"].toInt()) << "the delivering play takes no life";
     EXPECT_TRUE(found["won"].toBool());
     EXPECT_GE(found["coins"].toInt(), relaunched["coins"].toInt()) << "nothing charged again";
     EXPECT_EQ(found["owed"].toInt(), NOTHING_OWED) << "delivered once";
+    EXPECT_EQ(found["units"].toInt(), 0) << "and its goods spent with it";
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 #include "engine/core/Scope.h"
+#include "game/bank/dialogs/NoLivesMobile.h"
 #include "game/board/TurnState.h"
 #include "game/field/chips/BallTimebombMobile.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/level/dialogs/LevelFailedIngameMobile.h"
+#include "game/map/MapState.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/Ledger.h"
+#include "game/player/LevelHelper.h"
 #include "game/player/contracts/RewardContract.h"
 #include "game/player/levels/LevelRewardHelper.h"
 #include "game/player/levels/OwedWins.h"
@@ -15,6 +18,7 @@
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
+#include "game/shop/ShopMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/views/DialogView.h"
 #include "playtest/driver/TemporaryFolder.h"
@@ -24,20 +28,9 @@
 namespace skyrowan {
 namespace {
 
-constexpr int LEVEL = 26;
-constexpr auto LEVEL_KEY = "Lobby26";
-constexpr double COINS = 200;
-constexpr auto GUARANTEED_WIN = "interactiveLayer.offerContainer.buttonBlue";
-
-bool isTurnReady() {
-    return context().level().initialized && TurnState::ofLevel().state() == GameStates::READY_FOR_TURN &&
-           !context().one<DialogManager>().currentDialog();
-}
-
-LevelFailedIngameMobile* readyOffer() {
-    auto* offer = context().one<DialogManager>().getDialogByClass<LevelFailedIngameMobile>();
-    return offer && offer->isReady() && context().one<DialogManager>().currentDialog() == offer ? offer : nullptr;
-}
+constexpr int LEVEL = GuaranteedWinPurchase::LEVEL;
+constexpr auto LEVEL_KEY = GuaranteedWinPurchase::LEVEL_KEY;
+constexpr double COINS = GuaranteedWinPurchase::COINS;
 
 /// When, after the purchase, the game is killed.
 struct Kill {
@@ -56,23 +49,10 @@ protected:
 
     /// Plays the level to its last move, buys the guaranteed win and is killed before the level has ended.
     void buyAndDie(double after) const {
-        killOnceCharged(
-            options(),
-            [](Driver& game) {
-                game.launchIntoLevel(LEVEL);
-                game.await("the first turn", isTurnReady);
-                Ledger::settle(Ledger::COINS, COINS, "test");
-                Main::userModel()->setMoves(0);
-                TurnState::ofLevel().setState(GameStates::IDLE);
-                context().level().field->moveEnd();
-                game.await("the offer", [] { return readyOffer() != nullptr; });
-                game.tap(readyOffer()->view()->getDisplayByName(GUARANTEED_WIN).get());
-                game.await("the charge", [] { return Ledger::balance(Ledger::COINS) < COINS; });
-            },
-            [after](Driver& game) {
-                game.wait(after);
-                return ServerAPI::getIsGameStarted() ? "" : "the level ended before the kill";
-            });
+        killOnceCharged(options(), &GuaranteedWinPurchase::buy, [after](Driver& game) {
+            game.wait(after);
+            return ServerAPI::getIsGameStarted() ? "" : "the level ended before the kill";
+        });
     }
 
     TemporaryFolder _folder;
@@ -81,7 +61,7 @@ protected:
 TEST_P(GuaranteedWinKillTest, AWinBoughtBeforeAKillIsDeliveredOnceAtTheLevelsNextPlayWithoutALife) {
     buyAndDie(GetParam().after);
     const Value found = Harness::runApart(options(), [](Harness& game) {
-        const Value relaunched = relaunchIntoOwedLevel(game, LEVEL, LEVEL_KEY);
+        const Value relaunched = relaunchIntoOwedLevel(game, LEVEL, LEVEL_KEY, ShopMobile::ITEM_GUARANTEED_WIN);
         const int livesInLevel = Main::userModel()->lives();
         int movesAtCompletion = -1;
         Scope completion;
@@ -94,17 +74,51 @@ TEST_P(GuaranteedWinKillTest, AWinBoughtBeforeAKillIsDeliveredOnceAtTheLevelsNex
                            {"movesAtCompletion", movesAtCompletion},
                            {"won", isWonInTheSave(LEVEL)},
                            {"coins", Ledger::balance(Ledger::COINS) - (reward ? reward->coins : 0)},
+                           {"units", Ledger::itemCount(ShopMobile::ITEM_GUARANTEED_WIN)},
                            {"owed", OwedWins::owed(LEVEL_KEY).value_or(NOTHING_OWED)}});
     });
     const Value& relaunched = found["relaunched"];
     EXPECT_EQ(relaunched["coins"].toInt(), COINS - 45) << "the price stays paid";
     EXPECT_FALSE(relaunched["won"].toBool());
     EXPECT_EQ(relaunched["owed"].toInt(), 15) << "the win is owed, with the moves of the offer";
+    EXPECT_EQ(relaunched["units"].toInt(), 1) << "the goods of the purchase stand";
     EXPECT_EQ(found["livesInLevel"].toInt(), relaunched["lives"].toInt()) << "the delivering play takes no life";
     EXPECT_EQ(found["movesAtCompletion"].toInt(), 15) << "the goals complete as they would have after the purchase";
     EXPECT_TRUE(found["won"].toBool());
     EXPECT_EQ(found["coins"].toInt(), COINS - 45) << "nothing charged again";
     EXPECT_EQ(found["owed"].toInt(), NOTHING_OWED) << "delivered once";
+    EXPECT_EQ(found["units"].toInt(), 0) << "and its goods spent with it";
+}
+
+TEST_P(GuaranteedWinKillTest, APlayerWithoutLivesIsStillLetIntoThePlayThatWasPaidFor) {
+    buyAndDie(GetParam().after);
+    const Value found = Harness::runApart(options(), [](Harness& game) {
+        game.launchAtLevel(LEVEL);
+        Ledger::setLives(0, "test");
+        // As the start dialog's button does.
+        MapState::startGame(LevelHelper::getLevelData(LEVEL));
+        const bool isAskedForLives = context().one<DialogManager>().getDialogByClass<NoLivesMobile>() != nullptr;
+        game.await("the level", [] { return ServerAPI::getIsGameStarted(); });
+        game.await("the win", [] { return !ServerAPI::getIsGameStarted(); });
+        return Value::map({{"askedForLives", isAskedForLives},
+                           {"won", isWonInTheSave(LEVEL)},
+                           {"owed", OwedWins::owed(LEVEL_KEY).value_or(NOTHING_OWED)}});
+    });
+    EXPECT_FALSE(found["askedForLives"].toBool());
+    EXPECT_TRUE(found["won"].toBool());
+    EXPECT_EQ(found["owed"].toInt(), NOTHING_OWED);
+}
+
+/// Buys the guaranteed win and plays the level out: what it owed is settled and its unit spent by the win.
+TEST(GuaranteedWinTest, AWinBoughtAndPlayedOutOwesNothingAndKeepsNoUnit) {
+    Harness game({.boot = Boot::Nothing});
+    GuaranteedWinPurchase::buy(game);
+    EXPECT_EQ(Ledger::itemCount(ShopMobile::ITEM_GUARANTEED_WIN), 1);
+    EXPECT_EQ(OwedWins::owed(LEVEL_KEY).value_or(NOTHING_OWED), 15);
+    game.await("the win", [] { return !ServerAPI::getIsGameStarted(); });
+    EXPECT_TRUE(isWonInTheSave(LEVEL));
+    EXPECT_EQ(Ledger::itemCount(ShopMobile::ITEM_GUARANTEED_WIN), 0);
+    EXPECT_EQ(OwedWins::owed(LEVEL_KEY).value_or(NOTHING_OWED), NOTHING_OWED);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kills, GuaranteedWinKillTest,

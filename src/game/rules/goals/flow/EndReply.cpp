@@ -6,7 +6,6 @@
 #include "game/player/UserSkillManager.h"
 #include "game/player/contracts/Answer.h"
 #include "game/player/contracts/RewardContract.h"
-#include "game/player/levels/OwedWins.h"
 #include "game/player/levels/WinProgress.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/records/save/HistoryItemContract.h"
@@ -45,9 +44,6 @@ void takeSkill(const Value& reply) {
 }
 
 void applyWin(const Value& reply) {
-    if (const auto key = context().flags().realmLevelKey()) {
-        OwedWins::settle(*key);
-    }
     const Ref<RewardContract> setAside = ReplyReward::take(reply);
     takeSkill(reply);
     MessagesMobile::getNotified();

@@ -5,13 +5,16 @@
 #include "game/field/model/ScoresManager.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
+#include "game/player/Ledger.h"
 #include "game/player/PlayerStatData.h"
 #include "game/player/UnlimitedLivesController.h"
+#include "game/player/levels/OwedWins.h"
 #include "game/player/levels/WinProgress.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/goals/GameActionsController.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/flow/AfterLevel.h"
+#include "game/rules/goals/flow/LevelGoals.h"
 #include "game/rules/goals/flow/LevelReturn.h"
 #include "game/server/HttpQuery.h"
 #include "game/server/ServerAPI.h"
@@ -22,6 +25,7 @@
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
+#include "game/shop/ShopMobile.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -80,7 +84,20 @@ void countFrontierResult(bool isLost) {
     });
 }
 
+/// A win that a purchase owed is settled in the turn that books the win, so that a game that ends before the answer
+/// neither owes it again nor loses it; the unit that the purchase put in the save goes with it.
+void settleOwedWin() {
+    const auto key = context().flags().realmLevelKey();
+    if (!key || !OwedWins::isOwed(*key)) {
+        return;
+    }
+    OwedWins::settle(*key);
+    Ledger::spendItems({LevelGoals::isJigsawLevel() ? ShopMobile::ITEM_SKIP_JIGSAW : ShopMobile::ITEM_GUARANTEED_WIN},
+                       "use");
+}
+
 void prepareWin() {
+    settleOwedWin();
     if (context().flags().currentLevel->id() != 1 || !Realms::isRegular(context().flags().effectiveRealm())) {
         LevelReturn::playStopEffects({});
     }
