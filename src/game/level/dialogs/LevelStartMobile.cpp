@@ -6,11 +6,13 @@
 #include "game/level/dialogs/ViewElements.h"
 #include "game/level/dialogs/goals/GameTasksContainerBoss.h"
 #include "game/level/dialogs/goals/GoalTexts.h"
+#include "game/player/levels/OwedWins.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/records/map/LevelData.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/Context.h"
+#include "game/session/LevelSession.h"
 #include "game/shell/Realms.h"
 #include "game/shell/texts/Language.h"
 #include "game/tracking/TrackGame.h"
@@ -113,6 +115,10 @@ void LevelStartMobile::updateGoalText() {
     std::string text;
     for (const std::string& key : GoalTexts::keys()) {
         text += (text.empty() ? "" : "\n") + GoalTexts::text(key);
+    }
+    // A win bought in an earlier play that ended first waits for this one.
+    if (_levelData && OwedWins::isOwed(PlayFlags::levelKey(context().flags().realm, _levelData->id))) {
+        text += (text.empty() ? "" : "\n") + Language::getText(OWED_WIN_LOCALE_TAG);
     }
     field->setText(text);
     field->setVisible(!text.empty());

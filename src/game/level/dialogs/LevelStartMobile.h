@@ -22,6 +22,7 @@ public:
 
     static constexpr int MAX_STARS_COUNT = 3;
     static constexpr auto GOAL_LOCALE_TAG = "level_start_task";
+    static constexpr auto OWED_WIN_LOCALE_TAG = "level_start_owed_win";
     static constexpr auto CLOSE_BUTTON_NAME = "interactiveLayer.buttonClose";
     static constexpr auto PLAY_BUTTON_NAME = "interactiveLayer.buttonMain";
     static constexpr auto DIALOG_TITLE_TF_NAME = "background.title";
