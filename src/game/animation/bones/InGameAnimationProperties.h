@@ -18,13 +18,16 @@ public:
         members.field("scaleY", &InGameAnimationProperties::scaleY);
     }
 
+    /// What each of the three plays when the entry names none.
+    static constexpr auto DEFAULT_ANIMATION = "idle";
+
     /// The same for animations that can stand in for one another.
     std::string animUnique() const { return atlasName() + "_" + skeletonName; }
 
     std::string skinName;
-    std::string explosionAnimName = "idle";
-    std::string respawnAnimName = "idle";
-    std::string idleAnimName = "idle";
+    std::string explosionAnimName = DEFAULT_ANIMATION;
+    std::string respawnAnimName = DEFAULT_ANIMATION;
+    std::string idleAnimName = DEFAULT_ANIMATION;
     bool loop = false;
     double scaleX = NOT_A_NUMBER;
     double scaleY = NOT_A_NUMBER;

@@ -12,6 +12,7 @@
 #include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
 #include "game/shell/DisplayManager.h"
+#include "game/shell/assets/GameAssets.h"
 #include "game/shell/display/DisposeUtil.h"
 #include "game/shell/layout/LayoutBlock.h"
 
@@ -72,6 +73,17 @@ void SkeletalAnimation::setTimeScale(double scale) {
         _timeScale = scale;
         Log::chlog(Log::CH_SKELVA, "SkelvaAnimation 'timeScale' param was set to", scale);
     }
+}
+
+double SkeletalAnimation::lengthOf(const std::string& skeletonName, std::string_view animationName) {
+    const Value json = GameAssets::getObject(skeletonName);
+    if (!json.isMap()) {
+        return 0;
+    }
+    const Ref<SkeletonData> ahead = SkeletonData::readAheadOf(json);
+    const Ref<SkeletonData> data = ahead ? ahead : SkeletonData::read(json, {});
+    const AnimationData* animation = data->findAnimation(animationName);
+    return animation ? animation->duration : 0;
 }
 
 void SkeletalAnimation::construct() {

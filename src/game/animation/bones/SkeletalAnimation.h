@@ -20,6 +20,9 @@ public:
     static void setLogEnabled(bool enabled) { _logEnabled = enabled; }
     /// The speed of all plays that begin from now on; only values above 0 count.
     static void setTimeScale(double scale);
+    /// How long one animation of a skeleton in the asset store lasts, as its file gives it and at the speed of 1;
+    /// 0 while the skeleton is not loaded or has no such animation.
+    static double lengthOf(const std::string& skeletonName, std::string_view animationName);
 
     void construct();
     /// Also forgets the names, by which pools know that it is spent.

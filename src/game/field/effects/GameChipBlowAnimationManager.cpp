@@ -8,6 +8,7 @@
 #include "game/animation/bones/AnimationCreateHelper.h"
 #include "game/animation/bones/IBoneAnimation.h"
 #include "game/animation/bones/InGameAnimationProperties.h"
+#include "game/animation/bones/SkeletalAnimation.h"
 #include "game/field/blockers/IngameElementsDecorationsManager.h"
 #include "game/field/effects/blasts/BlowAnimationPool.h"
 #include "game/field/match/FieldMobile.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -75,6 +77,8 @@ struct KeptEntry {
 
 /// Few kinds blast in a level; the field lets go of them when it goes.
 std::vector<KeptEntry> keptEntries;
+/// The lengths of the blasts' explosions by entry and colour, which the field lets go of too.
+std::map<std::pair<std::string, int>, double> explosionLengths;
 
 Ref<InGameAnimationProperties> entryFor(const Value& source, int skinTypeId) {
     const std::uint64_t revision = BaseConfig::revision();
@@ -214,6 +218,25 @@ void GameChipBlowAnimationManager::createBlowAnimationFunc(const Request& reques
     }
 }
 
+double GameChipBlowAnimationManager::explosionLength(const std::string& animName, int skinTypeId) {
+    if (const auto known = explosionLengths.find({animName, skinTypeId}); known != explosionLengths.end()) {
+        return known->second;
+    }
+    const Value entry = Config::getAnimationConfig(animName)[BLOW_KEY];
+    const std::string skeleton = withColor(entry["skeletonName"].toString(), skinTypeId);
+    const double seconds =
+        skeleton.empty()
+            ? 0
+            : SkeletalAnimation::lengthOf(
+                  skeleton,
+                  entry["explosionAnimName"].valueOr(InGameAnimationProperties::DEFAULT_ANIMATION).toString());
+    // One not yet loaded is looked up again.
+    if (seconds > 0) {
+        explosionLengths.emplace(std::pair{animName, skinTypeId}, seconds);
+    }
+    return seconds;
+}
+
 bool GameChipBlowAnimationManager::needDisposeAnimation(const std::string& atlasName) {
     return !AnimationsManager::isAtlasKept(atlasName);
 }
@@ -223,6 +246,7 @@ void GameChipBlowAnimationManager::dispose() {
     AnimationsManager::releaseKeptAtlases();
     pool.clear();
     keptEntries.clear();
+    explosionLengths.clear();
     IngameElementsDecorationsManager::destroy();
 }
 

@@ -57,6 +57,9 @@ public:
     static void createBlowAnimation(const GameChipBlowAnimationProperties& request);
     static void createBlowAnimationFunc(const GameChipBlowAnimationProperties& request);
     static void prepareAnimation(const GameChipBlowAnimationProperties&) {}
+    /// How long the explosion of the named entry lasts in its skeleton's file, which a view that draws it in its place
+    /// lasts too; 0 for an entry without a skeleton, or one not loaded.
+    static double explosionLength(const std::string& animName, int skinTypeId);
     /// False for the atlases of the pooled animations, which stay loaded.
     static bool needDisposeAnimation(const std::string& atlasName);
     /// Empties the pool, and drops the requests that are still open without calling back.

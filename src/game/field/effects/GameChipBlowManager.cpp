@@ -171,6 +171,17 @@ void clearAnimation(ObjectId ball) {
     }
 }
 
+/// The blast ends on the board's clock once its animation's length has passed, whatever becomes of its view; one that
+/// shows nothing, or whose length is not known, ends when its view does.
+void endAfter(ObjectId ball, double seconds, Callback<DisplayObject*>& viewEnd) {
+    const auto end = callback([ball] { clearAnimation(ball); });
+    if (seconds > 0 && context().level().field) {
+        context().level().field->animationClock().delayCall(end, seconds);
+    } else {
+        viewEnd = end;
+    }
+}
+
 void createAnimation(const BlowData& blast) {
     const ObjectId ball = blast.ball->objectId();
     shown.insert_or_assign(ball, blast);
@@ -179,19 +190,22 @@ void createAnimation(const BlowData& blast) {
 
     GameChipBlowAnimationProperties request;
     request.animName = blast.customAnimType.empty() ? BlastKinds::getAnimationName(blast) : blast.customAnimType;
-    const auto onEnd = callback([ball] { clearAnimation(ball); });
     if (request.animName.empty() || !blast.positionAnimation) {
         clearAnimation(ball);
-    } else if (request.animName == IngameAnimationsConfig::CUSTOM) {
-        blast.ball->createBlowAnimation(Value::list({Value::box(blast)}), onEnd);
+        return;
+    }
+    request.skinTypeId = GameChipBlowManager::getColorAnimation(blast.ball);
+    Callback<DisplayObject*> viewEnd;
+    endAfter(ball, GameChipBlowAnimationManager::explosionLength(request.animName, request.skinTypeId), viewEnd);
+    if (request.animName == IngameAnimationsConfig::CUSTOM) {
+        blast.ball->createBlowAnimation(Value::list({Value::box(blast)}), callback([viewEnd] { viewEnd(nullptr); }));
     } else {
         request.position = blast.positionAnimation;
-        request.skinTypeId = GameChipBlowManager::getColorAnimation(blast.ball);
         request.playCallback = callback([rotation = blast.rotation, clip = Ref(clipOf(blast))](DisplayObject* view) {
             view->setRotation(rotation);
             view->setMask(clip);
         });
-        request.completeCallback = onEnd;
+        request.completeCallback = viewEnd;
         request.chipView = blast.ball;
         request.chip = blast.ball;
         GameChipBlowAnimationManager::createBlowAnimation(request);

@@ -56,6 +56,36 @@ TEST_F(BlastTest, EachKindHitsItsCellsInOrderAndGoes) {
     }
 }
 
+TEST_F(BlastTest, ABlastEndsOnTheFieldsClockAfterItsAnimationsLengthWhateverBecomesOfItsView) {
+    // The lengths of "row", "diagonals" and "ring" in the blasts' skeleton; the field falls from the end on.
+    const struct {
+        const char* symbol;
+        double seconds;
+        bool viewTakenAway;
+    } KINDS[] = {{"h6", 0.55, false}, {"mt6", 0.55, false}, {"w6", 0.48, false}, {"h6", 0.55, true}};
+    for (const auto& [symbol, seconds, viewTakenAway] : KINDS) {
+        SCOPED_TRACE(symbol);
+        startWith({{{4, 4}, symbol}});
+        const Clock& clock = field->animationClock();
+        const double start = clock.elapsedTime();
+        ball(4, 4)->blow();
+        ASSERT_EQ(GameChipBlowManager::activeCount(), 1);
+        if (viewTakenAway) {
+            step(2);
+            for (const auto& child : std::vector(field->layerForeground->children())) {
+                if (is<IBoneAnimation>(child) || is<GameChipView>(child)) {
+                    child->removeFromParent(true);
+                }
+            }
+        }
+        ASSERT_TRUE(waitUntil([] { return GameChipBlowManager::activeCount() == 0; }, 2));
+        EXPECT_NEAR(clock.elapsedTime() - start, seconds, 1.0 / 60);
+        EXPECT_GE(clock.elapsedTime() - start, seconds - 1e-9);
+        awaitTurn();
+        leave();
+    }
+}
+
 TEST_F(BlastTest, PopsRunOutwardByWholeCells) {
     startWith({{{0, 0}, "mt6"}});
     ball(0, 0)->blow();
