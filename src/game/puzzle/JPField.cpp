@@ -124,6 +124,8 @@ void JPField::onPieceTouchBegan(JPPiece* piece) {
         return;
     }
     if (JPPiecesGroup* group = groupOf(piece)) {
+        // The finger takes the group where it is, also while it glides back to its zone.
+        group->stopReturning();
         group->toTop();
     }
 }

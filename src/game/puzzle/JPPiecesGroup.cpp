@@ -77,6 +77,8 @@ void JPPiecesGroup::merge(JPPiecesGroup& other) {
     if (other._pieces.empty() || &other == this) {
         return;
     }
+    stopReturning();
+    other.stopReturning();
     Point delta;
     bool isFound = false;
     for (const auto& own : _pieces) {
@@ -138,12 +140,17 @@ void JPPiecesGroup::returnToZone() {
     if (_pieces.empty() || _isLocked) {
         return;
     }
+    stopReturning();
     const Point delta = _pieces.back()->deltaToInitialPosition();
     for (const auto& piece : _pieces) {
         if (JPPieceView* view = piece->view()) {
-            Clock::main().tween(view, RETURN_SECONDS).moveTo(view->x() + delta.x, view->y() + delta.y);
+            _returning.hold(Clock::main().tween(view, RETURN_SECONDS).moveTo(view->x() + delta.x, view->y() + delta.y));
         }
     }
+}
+
+void JPPiecesGroup::stopReturning() {
+    _returning.cancel();
 }
 
 bool JPPiecesGroup::isOver(const Rectangle& area) const {
@@ -183,6 +190,7 @@ void JPPiecesGroup::checkBoardBinding() {
 
 void JPPiecesGroup::bindGroup(std::optional<Point> deltaToTargetBoardPosition, bool isAnimate) {
     const double delay = ShowChance::random() * MOST_BINDING_DELAY;
+    stopReturning();
     _isLocked = true;
     if (_pieces.empty()) {
         return;
@@ -231,6 +239,7 @@ void JPPiecesGroup::animateBinding() {
 }
 
 void JPPiecesGroup::dispose() {
+    stopReturning();
     for (const auto& piece : _pieces) {
         piece->dispose();
     }

@@ -3,6 +3,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Scope.h"
 
 #include <functional>
 #include <optional>
@@ -36,6 +37,9 @@ public:
     /// A loose group dropped over the picture, where it lies on cells that are not its own, glides back to where its
     /// last piece was dealt: the board takes a piece only on its own cell.
     void returnToZone();
+    /// Stops the glide back, where the group then lies: a finger that takes hold of it, a merge or a binding moves it
+    /// from there, and a glide left running would pull it away again.
+    void stopReturning();
     bool isGroupOutOfBounds() const;
     bool isGroupCovered() const;
     void toTop();
@@ -62,6 +66,8 @@ private:
     /// Pieces whose four sides are linked; it only grows.
     std::vector<Weak<JPPiece>> _closedPieces;
     bool _isLocked = false;
+    /// The glides of `returnToZone` while they run.
+    Scope _returning;
 };
 
 } // namespace skyrowan

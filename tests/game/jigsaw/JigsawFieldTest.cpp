@@ -172,6 +172,44 @@ TEST_F(JigsawFieldTest, APieceDroppedOnACellNotItsOwnGoesBackToItsZone) {
     wait(JPPiecesGroup::RETURN_SECONDS + 0.1);
     EXPECT_EQ(place(piece(1, 1)), beside) << "off the picture a piece lies where it is dropped";
     EXPECT_EQ(_completions, 0);
+
+    // Taken again while it glides back, it follows the finger, frame by frame, onto its own cell, and stays there.
+    drop(piece(1, 1), freeCell.x, freeCell.y);
+    wait(JPPiecesGroup::RETURN_SECONDS / 3);
+    const double cell = piece(1, 1).view()->width();
+    const Point grip = piece(1, 1).view()->localToGlobal({cell / 2, cell / 2});
+    const Point target = _field->board()->getTargetPosition(&piece(1, 1));
+    const Point to = piece(1, 1).view()->parent()->localToGlobal({target.x + cell / 2, target.y + cell / 2});
+    press(grip);
+    for (int steps = 1; steps <= 6; ++steps) {
+        moveFinger(grip + (to - grip) * (steps / 6.0));
+    }
+    release();
+    EXPECT_TRUE(piece(1, 1).group()->isLocked()) << "bound where the finger left it";
+    wait(1);
+    EXPECT_EQ(place(piece(1, 1)), target);
+}
+
+// A group that is gliding back when another is dropped beside it joins it where it stands, and the two glide no
+// further apart.
+TEST_F(JigsawFieldTest, AGroupThatJoinsAnotherInItsGlideBackStaysJoined) {
+    build(2, 2);
+    for (const auto& group : _field->groups()) {
+        JPPiece& each = *group->piecesList().front();
+        each.setInitialPosition(Point{20.0 + 150 * each.id(), 800.0 + 110 * each.id()});
+        each.view()->moveTo(each.initialPosition()->x, each.initialPosition()->y);
+        each.view()->activate();
+    }
+    const Point freeCell = _field->board()->getTargetPosition(&piece(1, 0));
+    drop(piece(1, 1), freeCell.x, freeCell.y);
+    wait(JPPiecesGroup::RETURN_SECONDS * 2 / 3);
+    ASSERT_FALSE(piece(1, 1).group()->isOver(_field->board()->pictureArea())) << "below the picture by now";
+    const double cell = piece(1, 1).view()->width();
+    drop(piece(1, 0), piece(1, 1).view()->x() - cell, piece(1, 1).view()->y());
+    ASSERT_EQ(piece(1, 0).group(), piece(1, 1).group());
+    wait(JPPiecesGroup::RETURN_SECONDS);
+    EXPECT_EQ(piece(1, 1).view()->x(), piece(1, 0).view()->x() + cell);
+    EXPECT_EQ(piece(1, 1).view()->y(), piece(1, 0).view()->y());
 }
 
 TEST_F(JigsawFieldTest, TheSkipBindsEverythingTakesNoMoreTouchesAndCompletesOnce) {
