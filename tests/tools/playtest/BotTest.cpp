@@ -220,12 +220,14 @@ TEST(BotTest, SkipsATutorialStepWhoseSwapTheBoardDoesNotTake) {
     EXPECT_THAT(playFile(other, {"--seed", "1"}), testing::ContainsRegex("level 2  seed 1  outcome (won|lost)"));
 }
 
-TEST(BotTest, TheRandomHandTakesUpAJigsawPieceThatShowsOnlyBesideAButton) {
-    // On this seed the random hand drops a piece of level 29's jigsaw with its middle past the left edge of the
-    // screen and the rest behind the settings' button, but for a strip at the edge and a corner below it.
-    const std::string printed = play({"levels", "--levels", "29", "--bot", "random", "--seed", "500012"});
-    EXPECT_THAT(printed, HasSubstr("outcome won"));
-    EXPECT_THAT(printed, Not(HasSubstr("stall")));
+// A jigsaw is lost only by leaving it. The random hand guesses a free cell for each piece that it picks, and leaves a
+// picture of sixteen pieces, as a player does, after four drags a piece; the goal hand lays one piece a drag.
+TEST(BotTest, TheRandomHandLeavesAJigsawThatItCannotGuessAndTheGoalHandFinishesIt) {
+    const std::string random = play({"levels", "--levels", "29", "--bot", "random", "--seed", "1001"});
+    EXPECT_THAT(random, HasSubstr("outcome lost  moves 64"));
+    EXPECT_THAT(random, Not(HasSubstr("stall")));
+    const std::string goal = play({"levels", "--levels", "29", "--seed", "1001"});
+    EXPECT_THAT(goal, testing::ContainsRegex("outcome won  moves 1[56] "));
 }
 
 TEST(BotTest, TheGoalHandShakesLooseAJigsawPieceThatGoesBackWheneverItIsLaid) {
@@ -234,6 +236,9 @@ TEST(BotTest, TheGoalHandShakesLooseAJigsawPieceThatGoesBackWheneverItIsLaid) {
     const std::string printed = play({"levels", "--levels", "54", "--seed", "1003"});
     EXPECT_THAT(printed, HasSubstr("outcome won"));
     EXPECT_THAT(printed, Not(HasSubstr("stall")));
+    // On this one a group glided back from the picture while the hand took it up again, and the glide carried it
+    // away from the finger each time.
+    EXPECT_THAT(play({"levels", "--levels", "19", "--seed", "2006"}), HasSubstr("outcome won"));
 }
 
 TEST(BotTest, CountsTheStarsOfAnEpisodesLastLevelAgainstItsOwnThresholds) {

@@ -166,10 +166,6 @@ TEST(CampaignRulesTest, EachEpisodeIsJudgedByEveryRuleThatHoldsForIt) {
     EXPECT_THAT(second, HasSubstr("a level of 6 moves, fewer than 10"));
     EXPECT_THAT(second, HasSubstr("a jigsaw that the random bot wins in 100%"));
     EXPECT_EQ(episodes[1].novelty, "met anew: jigsaw (122)");
-    // Only the jigsaw's miss is one that no board mends, and the tuner keeps an island for it alone.
-    for (const std::string& miss : episodes[1].misses) {
-        EXPECT_EQ(CampaignRules::isBeyondTheBoards(miss), miss.starts_with("a jigsaw")) << miss;
-    }
 
     const CampaignRules::Episode& last = episodes[2];
     EXPECT_DOUBLE_EQ(last.multiGoalShare, 1);

@@ -11,6 +11,7 @@
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"
+#include "game/level/dialogs/LevelFailedIngameMobile.h"
 #include "game/level/dialogs/NodeDialogCombined.h"
 #include "game/level/hud/BoosterOfferPanel.h"
 #include "game/level/hud/BoosterSlot.h"
@@ -464,6 +465,9 @@ bool Bot::tryMove() {
         return true;
     }
     if (JigsawHands::screen()) {
+        if (_jigsaw.isOutOfPatience()) {
+            return leaveJigsaw();
+        }
         const bool dragged = _jigsaw.dragPiece();
         _moves += dragged;
         return dragged;
@@ -499,6 +503,21 @@ bool Bot::tryMove() {
         }
         return false;
     });
+}
+
+bool Bot::leaveJigsaw() {
+    if (!JigsawHands::isReady()) {
+        return false;
+    }
+    // The goal bot drags each piece to its own cell, and never needs as many drags unless a piece would not stay.
+    if (isGoalDriven()) {
+        Faults::report(Fault::Kind::Stall,
+                       fmt::format("the jigsaw was not finished in {} drags, and the bot left it", _jigsaw.drags()));
+    }
+    _game.pressBack();
+    _game.await("the question whether to leave the jigsaw", [] { return is<LevelFailedIngameMobile>(readyDialog()); });
+    _game.tap(readyDialog()->view()->getDisplayByName(PlayOnDialog::MAIN_BUTTON_NAME).get());
+    return true;
 }
 
 void Bot::forgetTakenBackOnChange() {

@@ -78,6 +78,9 @@ private:
     double worthOf(const Move& move, const Lookahead* lookahead, WantedColors& wanted, const StillPieces& pieces);
     bool isGoalDriven() const { return _style != Style::Random; }
     bool swap(const Move& move);
+    /// Gives up the running jigsaw as a player does, by the back key and the question's quit button: the one way to
+    /// lose one.
+    bool leaveJigsaw();
     void remember();
     /// Aims a booster that has just been armed, and waits for its work; false when none was armed.
     bool aimArmed(const Ref<BoosterMobile>& booster, GridPoint cell);

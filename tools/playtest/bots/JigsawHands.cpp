@@ -79,11 +79,20 @@ bool JigsawHands::isReady() {
 JigsawHands::JigsawHands(Driver& game, std::uint32_t seed, bool isRandom)
     : _game(game), _random(seed), _isRandom(isRandom) {}
 
+bool JigsawHands::isOutOfPatience() const {
+    const JigsawStateView* view = screen();
+    const JPField* field = view ? view->field() : nullptr;
+    return field && _drags >= DRAGS_A_PIECE * field->rows() * field->columns();
+}
+
 bool JigsawHands::dragPiece() {
     if (!isReady()) {
         return false;
     }
     const Ref<JPField> field = screen()->field();
+    if (_isRandom) {
+        return dragAtRandom(*field);
+    }
     // A piece that keeps going back to where it came from, however often it is dragged to its place, is passed over
     // while another can be reached; once none can, it is dropped anywhere, as a player shakes a piece loose. Tries are
     // counted again once a drag has joined or laid pieces.
@@ -123,21 +132,55 @@ std::optional<bool> JigsawHands::dragOne(const JPField& field, bool isShaken) {
             const Point delta = piece->deltaToTargetBoardPosition();
             const Point local = view->parent()->globalToLocal(*from);
             Point to = view->parent()->localToGlobal({local.x + delta.x, local.y + delta.y});
-            if (isShaken || (_isRandom && std::uniform_int_distribution(0, 2)(_random) == 0)) {
+            if (isShaken) {
                 to = {std::uniform_real_distribution(0.0, static_cast<double>(DisplayManager::stageWidth()))(_random),
                       std::uniform_real_distribution(0.0, static_cast<double>(DisplayManager::stageHeight()))(_random)};
-            }
-            if (isShaken) {
                 _tries.clear();
             } else {
                 ++_tries[view];
             }
-            _game.drag(*from, to, DRAG_SECONDS);
-            ++_drags;
+            drag(*from, to);
             return true;
         }
     }
     return std::nullopt;
+}
+
+bool JigsawHands::dragAtRandom(const JPField& field) {
+    std::vector<std::pair<JPPiece*, Point>> reachable;
+    std::vector<const JPPiece*> freeCells;
+    for (const auto& group : field.groups()) {
+        for (const auto& piece : group->piecesList()) {
+            if (group->isLocked()) {
+                continue;
+            }
+            freeCells.push_back(piece.get());
+            JPPieceView* view = piece->view();
+            if (!view || !view->isActive() || !view->visible() || !view->parent()) {
+                continue;
+            }
+            if (const std::optional<Point> from = holdOf(_game, *view)) {
+                reachable.emplace_back(piece.get(), *from);
+            }
+        }
+    }
+    if (reachable.empty()) {
+        return false;
+    }
+    const auto& [piece, from] = reachable[std::uniform_int_distribution<std::size_t>(0, reachable.size() - 1)(_random)];
+    const JPPiece& cell = *freeCells[std::uniform_int_distribution<std::size_t>(0, freeCells.size() - 1)(_random)];
+    // The piece's origin goes where that cell's piece lies when in place.
+    const Point delta = piece->deltaToTargetBoardPosition() +
+                        (cell.targetBoardPosition().value_or(Point{}) - piece->targetBoardPosition().value_or(Point{}));
+    const DisplayObject& parent = *piece->view()->parent();
+    const Point local = parent.globalToLocal(from);
+    drag(from, parent.localToGlobal({local.x + delta.x, local.y + delta.y}));
+    return true;
+}
+
+void JigsawHands::drag(Point from, Point to) {
+    _game.drag(from, to, DRAG_SECONDS);
+    ++_drags;
 }
 
 } // namespace skyrowan

@@ -305,10 +305,6 @@ std::optional<int> CampaignRules::cellsApart(const LevelTraits& one, const Level
     return apart;
 }
 
-bool CampaignRules::isBeyondTheBoards(const std::string& miss) {
-    return miss.find(JIGSAW_MISS) != std::string::npos;
-}
-
 std::vector<std::string> CampaignRules::levelMisses(const LevelTraits& level, const std::vector<LevelTraits>& others,
                                                     bool tuned) {
     std::vector<std::string> misses;

@@ -131,9 +131,6 @@ public:
                                                   const std::vector<LevelTraits>& episode,
                                                   const std::vector<LevelTraits>& others,
                                                   const std::map<int, Rates>& rates, int lastEpisode, bool tuned);
-    /// A miss that no board mends: a jigsaw has no moves or time that run out, and is lost only by leaving it, so
-    /// every bot finishes it. The tuner tells such a miss and still writes the island.
-    static bool isBeyondTheBoards(const std::string& miss);
     static std::vector<std::string> levelMisses(const LevelTraits& level, const std::vector<LevelTraits>& others,
                                                 bool tuned);
 };

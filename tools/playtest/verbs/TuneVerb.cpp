@@ -390,16 +390,12 @@ void TuneVerb::refuseWhatTheCampaignRefuses(const Brief& brief, const ValueList&
     const std::vector<std::string> misses =
         CampaignRules::episodeMisses(around.earlier, around.episodeWith(CampaignRules::traitsOf(tuned)), around.later,
                                      rates, around.lastEpisode, true);
-    std::vector<std::string> refused;
     for (const std::string& miss : misses) {
         report.result(Value::map({{"misses", miss}}));
-        if (!CampaignRules::isBeyondTheBoards(miss)) {
-            refused.push_back(miss);
-        }
     }
-    if (!refused.empty() && !isOutsideCampaign) {
+    if (!misses.empty() && !isOutsideCampaign) {
         throw Error("Nothing was written: the tuned levels miss what the campaign asks:\n  {}",
-                    fmt::format("{}", fmt::join(refused, "\n  ")));
+                    fmt::format("{}", fmt::join(misses, "\n  ")));
     }
 }
 
