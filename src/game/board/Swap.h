@@ -4,7 +4,8 @@
 
 namespace skyrowan {
 
-/// What the board tells of a swap of two neighbouring chips, for the views and effects to show and sound.
+/// What the board tells of a swap of two neighbouring chips, for the views and effects to show and sound and the game
+/// actions to count.
 struct Swap {
     /// How long a swap takes: both chips have changed places on their records at its start, and the turn goes on once
     /// this time is up on the board's clock. Their views slide for as long.
@@ -12,6 +13,9 @@ struct Swap {
 
     /// The two chips have changed places on the board, and their views begin to slide.
     static constexpr auto STARTED = EventName{"Swap::STARTED"};
+    /// A touch's swap has begun and holds the turn: the data is a map of the two chips as "ball1", the one touched
+    /// first, and "ball2".
+    static constexpr auto MADE = EventName{"Swap::MADE"};
     /// A swap that made no line is taken back: the two chips are back on their cells.
     static constexpr auto TAKEN_BACK = EventName{"Swap::TAKEN_BACK"};
 };

@@ -13,9 +13,9 @@ class GameChip;
 class LevelInfo;
 
 /// What the board asks of the level's rules as its turn goes on: the goals count the chips that go and judge the
-/// settled turn, the game actions hear of swaps, and the boosters and the boss say whether they hold the turn; what
-/// else happens on the board, the game actions and the play log hear on the bus. The rules answer it; in a context not
-/// given its answer, these harmless answers stand, and the board plays without goals.
+/// settled turn, and the boosters and the boss say whether they hold the turn; what happens on the board, the game
+/// actions and the play log hear on the bus. The rules answer it; in a context not given its answer, these harmless
+/// answers stand, and the board plays without goals.
 class FieldRules : public Service {
 public:
     virtual ~FieldRules() = default;
@@ -42,10 +42,9 @@ public:
     /// Whether the guaranteed win has been spent on this level.
     virtual bool guaranteedUsed() { return false; }
 
-    // The game actions and the play log, which hear of the rest on the bus.
+    // The game actions and the play log, which hear of the board on the bus.
     /// They begin to listen, until the goals are let go of.
     virtual void initializeActions() {}
-    virtual void swapBalls(BallMobile* /*ball1*/, BallMobile* /*ball2*/) {}
 
     // Boosters, the boss and the bonus chips.
     /// A booster is chosen and waits for its target, which holds the swaps.

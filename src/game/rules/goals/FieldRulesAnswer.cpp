@@ -3,6 +3,7 @@
 #include "game/board/Blasts.h"
 #include "game/board/Chip.h"
 #include "game/board/Lines.h"
+#include "game/board/Swap.h"
 #include "game/field/match/FieldRules.h"
 #include "game/field/match/GameActionEvent.h"
 #include "game/field/model/BallMobile.h"
@@ -31,6 +32,10 @@ void onSwapMatched(const Value& data) {
     GameActionsController::blowCombinations(data["chips"].to<GameActionEvent::Lines>());
 }
 
+void onSwapMade(const Value& data) {
+    GameActionsController::swapBalls(data["ball1"].toObject<BallMobile>(), data["ball2"].toObject<BallMobile>());
+}
+
 void onSpecialMade(const Value& data) {
     GameActionsController::createCombo(data["chip"].toObject<GameChip>(), data["fromSwap"].toBool());
     GameTasksMobile::logBoostsCount(true, data["ball1"].toObject<BallMobile>(), data["ball2"].toObject<BallMobile>());
@@ -39,6 +44,7 @@ void onSpecialMade(const Value& data) {
 /// What the rules hear of the board on the bus, in the order that they hear it.
 std::vector<std::pair<EventName, Listener>> boardListeners() {
     return {
+        {Swap::MADE, callback(&onSwapMade)},
         {Blasts::FIRED, callback(&GameActionsController::blowChip)},
         {Lines::MATCHED, callback(&onLinesMatched)},
         {Lines::SPECIAL_MADE, callback(&onSpecialMade)},
@@ -82,7 +88,6 @@ public:
             context().bus().addEventListener(name, std::move(listener));
         }
     }
-    void swapBalls(BallMobile* ball1, BallMobile* ball2) override { GameActionsController::swapBalls(ball1, ball2); }
 
     bool isBoosterActivated() override { return BoosterMobile::isBoosterActivated(); }
     void placeStartBooster(int id) override {

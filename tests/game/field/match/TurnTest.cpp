@@ -64,19 +64,28 @@ TEST_F(Turn, ASwapWithoutAMatchReturnsAndCostsNothing) {
     expectBallsOnTheirCells();
 }
 
-// The turn tells a swap's start and its taking back, and the field's view sounds them; it plays no sound itself.
-TEST_F(Turn, ASwapTellsItsStartAndItsTakingBack) {
+// The turn tells a swap's start, the two chips that it holds the turn for, and its taking back, and the field's view
+// sounds them; it plays no sound itself.
+TEST_F(Turn, ASwapTellsItsStartItsChipsAndItsTakingBack) {
     start(ONE_MATCH);
-    listenTo({Swap::STARTED, Swap::TAKEN_BACK, GameEvents::BALL_SWAPPED_2});
+    listenTo({Swap::STARTED, Swap::MADE, Swap::TAKEN_BACK, GameEvents::BALL_SWAPPED_2});
+    std::vector<const BallMobile*> chips;
+    Scope scope;
+    scope.listen(context().bus(), Swap::MADE, callback([&](const Value& data) {
+                     chips = {data["ball1"].toObject<BallMobile>(), data["ball2"].toObject<BallMobile>()};
+                 }));
+    const Ref<BallMobile> touched = ball(0, 1);
+    const Ref<BallMobile> beside = ball(1, 1);
     swap({0, 1}, {1, 1});
-    EXPECT_THAT(heard, ElementsAre("STARTED"));
+    EXPECT_THAT(heard, ElementsAre("STARTED", "MADE"));
+    EXPECT_THAT(chips, ElementsAre(touched.get(), beside.get()));
     awaitTurn();
     // Taken back as the second ball's slide ends, before that ball's listeners after the turn's hear of it.
-    EXPECT_THAT(heard, ElementsAre("STARTED", "TAKEN_BACK", "BALL_SWAPPED_2"));
+    EXPECT_THAT(heard, ElementsAre("STARTED", "MADE", "TAKEN_BACK", "BALL_SWAPPED_2"));
     heard.clear();
     swap({2, 1}, {2, 0});
     awaitTurn();
-    EXPECT_THAT(heard, ElementsAre("STARTED", "BALL_SWAPPED_2"));
+    EXPECT_THAT(heard, ElementsAre("STARTED", "MADE", "BALL_SWAPPED_2"));
 }
 
 TEST_F(Turn, AMatchCostsOneMoveAndSettlesOnceMoreAfterTheQueue) {
