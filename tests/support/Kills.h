@@ -72,9 +72,14 @@ struct GuaranteedWinPurchase {
     static constexpr double COINS = 200;
     static constexpr auto BUTTON = "interactiveLayer.offerContainer.buttonBlue";
 
-    /// Plays the level to its last move and buys the guaranteed win; returns once it is charged.
-    static void buy(Driver& game) {
-        game.launchIntoLevel(LEVEL);
+    /// Plays the level to its last move and buys the guaranteed win; returns once it is charged. `onMap` runs on the
+    /// map, before the level.
+    static void buy(Driver& game, const std::function<void()>& onMap = {}) {
+        game.launchAtLevel(LEVEL);
+        if (onMap) {
+            onMap();
+        }
+        game.enterLevel(LEVEL);
         game.await("the first turn", isTurnReady);
         Ledger::settle(Ledger::COINS, COINS, "test");
         Main::userModel()->setMoves(0);

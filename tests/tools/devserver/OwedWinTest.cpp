@@ -3,6 +3,7 @@
 #include "engine/core/Json.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/Ledger.h"
+#include "game/player/MergeManager.h"
 #include "game/player/contracts/RewardContract.h"
 #include "game/player/levels/LevelRewardHelper.h"
 #include "game/player/levels/OwedWins.h"
@@ -28,6 +29,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
+/// A member of the social network.
+constexpr auto MEMBER = "anna";
+
 /// What the guaranteed win costs, as the package sells it.
 constexpr int PRICE = 45;
 
@@ -45,8 +49,16 @@ public:
     ~HoldingServer() { letGo(); }
 
     const std::string& url() const { return _server.url(); }
+    GameServer& game() { return _game; }
     const std::filesystem::path& heldMark() const { return _heldMark; }
-    void letGo() { _isLetGo = true; }
+    /// Returns once the answer held back has gone, so that a game's process made after it finds no thread of the
+    /// server in the middle of a request.
+    void letGo() {
+        _isLetGo = true;
+        while (_isHolding) {
+            std::this_thread::sleep_for(1ms);
+        }
+    }
 
 private:
     std::string respond(const std::string& envelope) {
@@ -56,10 +68,12 @@ private:
             return reply;
         }
         _hasHeld = true;
+        _isHolding = true;
         putContents(_heldMark, "held");
         for (int waited = 0; !_isLetGo && waited < 60'000; waited += 10) {
             std::this_thread::sleep_for(10ms);
         }
+        _isHolding = false;
         return reply;
     }
 
@@ -67,6 +81,7 @@ private:
     Picker _isHeld;
     HTTPTalk _talk{packagedRules().signingKey};
     std::atomic<bool> _isLetGo = false;
+    std::atomic<bool> _isHolding = false;
     bool _hasHeld = false;
     GameServer _game;
     LoopbackServer _server;
@@ -99,8 +114,9 @@ protected:
 
 TEST_F(OwedWinServerTest, AWinWhosePurchaseTheServerBookedBeforeTheGameDiedIsDeliveredOnce) {
     HoldingServer server(_serverFolder.path(), isPurchaseReport);
-    ASSERT_NO_FATAL_FAILURE(
-        killOnceCharged(options(server.url()), &GuaranteedWinPurchase::buy, [&server](Driver& game) {
+    ASSERT_NO_FATAL_FAILURE(killOnceCharged(
+        options(server.url()), [](Driver& game) { GuaranteedWinPurchase::buy(game); },
+        [&server](Driver& game) {
             return game.await("the server's booking", [&server] { return isMarked(server.heldMark()); })
                        ? ""
                        : "the server booked nothing";
@@ -130,10 +146,35 @@ TEST_F(OwedWinServerTest, AWinWhosePurchaseTheServerBookedBeforeTheGameDiedIsDel
     EXPECT_EQ(found["units"].toInt(), 0);
 }
 
-TEST_F(OwedWinServerTest, AWinThatTheServerBookedBeforeTheGameDiedIsNotDeliveredAgain) {
+/// A player on the device alone has the end of a level answered on the device at once; a member of the social network
+/// waits for the server's answer.
+struct Player {
+    const char* who;
+    bool isMember;
+};
+
+void PrintTo(const Player& player, std::ostream* out) {
+    *out << player.who;
+}
+
+class OwedWinEndTest : public OwedWinServerTest, public testing::WithParamInterface<Player> {};
+
+TEST_P(OwedWinEndTest, AWinThatTheServerBookedBeforeTheGameDiedIsNotDeliveredAgain) {
     HoldingServer server(_serverFolder.path(), isWinReport);
-    ASSERT_NO_FATAL_FAILURE(
-        killOnceCharged(options(server.url()), &GuaranteedWinPurchase::buy, [&server](Driver& game) {
+    const std::string secret = GetParam().isMember ? memberSecret(server.game(), MEMBER) : "";
+    const auto joinTheNetwork = [&secret](Driver& game) {
+        if (secret.empty()) {
+            return;
+        }
+        MergeManager::setUserSocialId(MEMBER);
+        keepMemberSecret(MEMBER, secret);
+        ServerAPI::getUserData(callback([] {}));
+        settle(game);
+    };
+    ASSERT_NO_FATAL_FAILURE(killOnceCharged(
+        options(server.url()),
+        [&joinTheNetwork](Driver& game) { GuaranteedWinPurchase::buy(game, [&] { joinTheNetwork(game); }); },
+        [&server](Driver& game) {
             return game.await("the server's booking of the win", [&server] { return isMarked(server.heldMark()); })
                        ? ""
                        : "the server booked no win";
@@ -152,6 +193,9 @@ TEST_F(OwedWinServerTest, AWinThatTheServerBookedBeforeTheGameDiedIsNotDelivered
     EXPECT_EQ(relaunched["units"].toInt(), 0);
     EXPECT_EQ(found["livesInLevel"].toInt(), relaunched["lives"].toInt() - 1) << "a play again is an ordinary one";
 }
+
+INSTANTIATE_TEST_SUITE_P(Players, OwedWinEndTest,
+                         testing::Values(Player{"OnTheDevice", false}, Player{"Member", true}));
 
 } // namespace
 } // namespace skyrowan

@@ -49,10 +49,12 @@ protected:
 
     /// Plays the level to its last move, buys the guaranteed win and is killed before the level has ended.
     void buyAndDie(double after) const {
-        killOnceCharged(options(), &GuaranteedWinPurchase::buy, [after](Driver& game) {
-            game.wait(after);
-            return ServerAPI::getIsGameStarted() ? "" : "the level ended before the kill";
-        });
+        killOnceCharged(
+            options(), [](Driver& game) { GuaranteedWinPurchase::buy(game); },
+            [after](Driver& game) {
+                game.wait(after);
+                return ServerAPI::getIsGameStarted() ? "" : "the level ended before the kill";
+            });
     }
 
     TemporaryFolder _folder;
