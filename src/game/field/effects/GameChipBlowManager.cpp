@@ -172,13 +172,22 @@ void clearAnimation(ObjectId ball) {
 }
 
 /// The blast ends on the board's clock once its animation's length has passed, whatever becomes of its view; one that
-/// shows nothing, or whose length is not known, ends when its view does.
+/// shows nothing, or whose length is not known, ends when its view does, but on the board's clock too and never within
+/// the call that starts it: its chip is spent only after that, and an end that let the field settle at once would have
+/// the queue fire the same chip again, and so on for ever.
 void endAfter(ObjectId ball, double seconds, Callback<DisplayObject*>& viewEnd) {
-    const auto end = callback([ball] { clearAnimation(ball); });
-    if (seconds > 0 && context().level().field) {
-        context().level().field->animationClock().delayCall(end, seconds);
+    const Callback<> end = callback([ball] { clearAnimation(ball); });
+    const auto endLater = [end](double delay) {
+        if (FieldMobile* field = context().level().field) {
+            field->animationClock().delayCall(end, delay);
+        } else {
+            end();
+        }
+    };
+    if (seconds > 0) {
+        endLater(seconds);
     } else {
-        viewEnd = end;
+        viewEnd = callback([endLater] { endLater(0); });
     }
 }
 

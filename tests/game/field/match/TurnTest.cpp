@@ -1,5 +1,6 @@
 #include "engine/core/Error.h"
 #include "engine/time/Chance.h"
+#include "game/board/Blasts.h"
 #include "game/board/Swap.h"
 #include "game/board/TurnState.h"
 #include "game/field/PlayedField.h"
@@ -86,6 +87,21 @@ TEST_F(Turn, ASwapTellsItsStartItsChipsAndItsTakingBack) {
     swap({2, 1}, {2, 0});
     awaitTurn();
     EXPECT_THAT(heard, ElementsAre("STARTED", "MADE", "BALL_SWAPPED_2"));
+}
+
+// Here no blast has an animation, so each shows nothing and ends with its view at once. Were that end to let the field
+// settle within the call that fires the chip, before the firing spends it, the queue would fire the same chip again,
+// for ever.
+TEST_F(Turn, AStripedChipWhoseBlastShowsNothingFiresOnceAndTheFieldSettles) {
+    start({"2 3 1 H 5 6 5", "1 h2 4 H 6 5 6"});
+    int fired = 0;
+    Scope scope;
+    scope.listen(context().bus(), Blasts::FIRED, callback([&] { ++fired; }));
+    const Ref<BallMobile> striped = ball(1, 0);
+    striped->blow();
+    ASSERT_TRUE(awaitTurn());
+    EXPECT_EQ(fired, 1);
+    EXPECT_TRUE(striped->destroyed());
 }
 
 TEST_F(Turn, AMatchCostsOneMoveAndSettlesOnceMoreAfterTheQueue) {
