@@ -192,9 +192,16 @@ void SkeletonView::addChangedPixels(std::uint64_t painting, bool isPaintedAgain,
             region.add(painted);
             return;
         }
-        const std::vector<Picture> now = pictures();
-        addDifferences(_drawn, now, region);
-        // A picture that now shows where none did before adds nothing to what was painted.
+        // Where the pictures that changed will lie is told too, so that the painting takes them in its first parts
+        // rather than in thin ones of their own after it. Should the view be drawn elsewhere, the painting still adds
+        // what it then finds.
+        const std::optional<std::vector<Picture>> now = landedPictures(_drawn.placement);
+        if (!now) {
+            addDifferences(_drawn, pictures(), region);
+            return;
+        }
+        addDifferences(_drawn, *now, region);
+        addDifferences({.pictures = *now}, _drawn.pictures, region);
     } else if (_drawn.isCarried) {
         // Not drawn by this painting: where it is now posed otherwise than the screen shows, it is still to be painted.
         const std::optional<std::vector<Picture>> now = landedPictures(_drawn.placement);

@@ -556,6 +556,34 @@ TEST_F(PixelTest, ASkeletonFlatOrTiltedIsPaintedAgainOnlyWhereItsPicturesChanged
     }
 }
 
+// A picture of a skeleton that moves is painted where it was and where it will be in the same walk, flat or tilted:
+// what lies under it is not walked again for a strip that the move uncovered.
+TEST_F(PixelTest, ASkeletonsMovingPictureIsPaintedWhereItWasAndWillBeInOneWalk) {
+    const auto square = [](const std::string&) { return Texture::fromColor(20, 20, GREEN); };
+    for (const double tilt : {0.0, -30.0}) {
+        SCOPED_TRACE(fmt::format("tilted by {}", tilt));
+        const auto plane = putTiltedPlane(tilt);
+        const auto ground = make<CountedQuad>(300, 200, BLUE);
+        put(ground, {0, 0}, plane.get());
+        const auto view = put(make<SkeletonView>(SkeletonData::read(Json::parse(R"({"bones": {
+            "mover": {"at": [100, 100], "image": "green"}},
+            "animations": {"slide": {"length": 1, "mover.x": "0 40 0"}}})"),
+                                                                    square)),
+                              {10, 10}, plane.get());
+        view->state()->setAnimation(0, "slide", true);
+        frame(true);
+        view->advanceTime(0.1);
+        frame(true);
+        for (int step = 0; step < 6; ++step) {
+            SCOPED_TRACE(step);
+            view->advanceTime(0.1);
+            const int paintings = ground->paintings;
+            EXPECT_EQ(differencesFromAFreshPicture(frame(true)), 0);
+            EXPECT_EQ(ground->paintings, paintings + 2) << "once by the frame, once by the fresh picture";
+        }
+    }
+}
+
 // On a tilted plane, a skeleton whose reach lies outside what is painted is left out, and noted where it may lie:
 // swinging in from outside the window and out again, or still while only something far from it changes and then
 // moved, every frame is the scene painted afresh.
