@@ -76,6 +76,10 @@ std::vector<PixelRect> outside(const PixelRect& rect, const std::vector<PixelRec
     return left;
 }
 
+/// The least of a part that an opaque picture must cover for that to be painted as a piece of its own, where what
+/// lies under the picture is left out: below it, the walk and the draws of one more piece cost more than the pixels.
+constexpr std::int64_t LEAST_PIECE_UNDER_A_COVER = 48 * 48;
+
 /// How far a paced loop's picture may move between two of its steps.
 constexpr double PACED_STEP_PIXELS = 2;
 /// The fewest turns between two steps of a paced loop: a loop shows at most 15 pictures a second, enough for what
@@ -439,8 +443,13 @@ void Display::paintChanges(int windowWidth, int windowHeight, const PixelRect& a
         std::rotate(parts.begin(), smallest, smallest + 1);
     }
     for (bool isFirst = true; const PixelRect& part : parts) {
-        const bool isFirstPart = std::exchange(isFirst, false);
-        paintCanvas(part, area, painting, isFirstPart ? &_covers : nullptr, true, isFirstPart && isWalkedAgain);
+        if (std::exchange(isFirst, false)) {
+            paintCanvas(part, area, painting, &_covers, true, isWalkedAgain);
+            continue;
+        }
+        for (const PixelRect& piece : piecesAroundCovers(part)) {
+            paintCanvas(piece, area, painting);
+        }
     }
     // What changed may now reach past where it was.
     std::optional<PixelRegion> after;
@@ -468,7 +477,9 @@ void Display::paintChanges(int windowWidth, int windowHeight, const PixelRect& a
         }
     }
     for (const PixelRect& part : further.parts()) {
-        paintCanvas(part, area, painting);
+        for (const PixelRect& piece : piecesAroundCovers(part)) {
+            paintCanvas(piece, area, painting);
+        }
         dirty.add(part);
     }
     _repaintedParts = dirty.parts();
@@ -489,6 +500,26 @@ void Display::paintChanges(int windowWidth, int windowHeight, const PixelRect& a
     const Patch whole = Patch::showingPage(shown);
     _painter->draw({&whole, 1}, _canvas, {.blendMode = BlendMode::None, .smooth = false});
     _painter->finish();
+}
+
+std::vector<PixelRect> Display::piecesAroundCovers(const PixelRect& part) const {
+    const PixelRect* widest = nullptr;
+    std::int64_t widestArea = 0;
+    for (const OpaqueCover& cover : _covers) {
+        const std::int64_t common = areaOf(intersection(part, cover.pixels));
+        if (common > widestArea) {
+            widest = &cover.pixels;
+            widestArea = common;
+        }
+    }
+    const std::int64_t partArea = areaOf(part);
+    if (!widest || widestArea == partArea || widestArea < LEAST_PIECE_UNDER_A_COVER || widestArea * 2 < partArea) {
+        return {part};
+    }
+    const PixelRect inside = intersection(part, *widest);
+    std::vector<PixelRect> pieces = outside(part, {inside});
+    pieces.push_back(inside);
+    return pieces;
 }
 
 void Display::paintCanvas(const PixelRect& clip, const PixelRect& area, std::uint64_t painting,

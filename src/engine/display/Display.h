@@ -152,6 +152,9 @@ private:
                                             const std::vector<OpaqueCover>* still);
     Point toStage(Point onScreen) const;
     Clock::Pacing pacing(std::int64_t turns) const;
+    /// A later part of a painting that an opaque picture of it covers for the most part, as pieces: the one that the
+    /// picture covers, where what lies under it is left out, and those around it; else the part itself.
+    std::vector<PixelRect> piecesAroundCovers(const PixelRect& part) const;
     /// Sets the pace of the loops of each changed object that `painting` painted by how far the object moved.
     void paceChanged(std::uint64_t painting);
 

@@ -77,6 +77,7 @@ void Painter::begin(Target target) {
     }
     _keepsWalked = _covers && target.isWalkedAgain;
     _coverBounds = target.coverBounds;
+    _coverClip = target.coverBounds;
     _hiding = target.painting && !target.covers && target.hiding && !target.hiding->empty() ? target.hiding : nullptr;
     _drawnUpTo = UNORDERED;
     _maskClips = 0;
@@ -425,11 +426,16 @@ void Painter::paintMasked(DisplayObject& object, DisplayObject& mask) {
     const Matrix placement = object.maskPlacement();
     if (const std::optional<PixelRect> clip = clipFor(mask, placement)) {
         const PixelRect outer = std::exchange(_clip, *clip);
+        // What the mask lets through of an opaque picture covers what lies under it, in the parts beside this one too.
+        const PixelRect outerCovers = std::exchange(
+            _coverClip,
+            intersection(_coverClip, pixelsOf((_state.transform * placement).transformBounds(mask.localBounds()))));
         mask._requiresRedraw = false;
         ++_maskClips;
         paintUnmasked(object);
         --_maskClips;
         _clip = outer;
+        _coverClip = outerCovers;
         return;
     }
     stencil(mask, placement, MaskStep::Raise);
@@ -594,8 +600,8 @@ std::optional<Rectangle> Painter::coverOf(const Patch& patch, const Brush& brush
     const Matrix& toPixels = _state.transform;
     const bool isPlain = (state.blendMode == BlendMode::Normal || state.blendMode == BlendMode::None) &&
                          !brush.shading && brush.alphaThreshold < 0 && _state.alpha >= 1 &&
-                         _maskStep == MaskStep::None && _maskDepth == 0 && _maskClips == 0 && !_state.plane &&
-                         toPixels.b == 0 && toPixels.c == 0;
+                         _maskStep == MaskStep::None && _maskDepth == 0 && (_maskClips == 0 || !recording()) &&
+                         !_state.plane && toPixels.b == 0 && toPixels.c == 0;
     if (!isPlain || !isOpaque({&patch, 1})) {
         return std::nullopt;
     }
@@ -714,7 +720,7 @@ void Painter::noteCover(const Rectangle& cover) {
         return;
     }
     const PixelRect pixels =
-        intersection({toInt32(left), toInt32(top), toInt32(right - left), toInt32(bottom - top)}, _coverBounds);
+        intersection({toInt32(left), toInt32(top), toInt32(right - left), toInt32(bottom - top)}, _coverClip);
     if (!isEmpty(pixels) && static_cast<std::int64_t>(pixels.width) * pixels.height >= LEAST_COVER) {
         _covers->push_back({pixels, _order});
     }

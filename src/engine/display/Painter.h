@@ -202,6 +202,8 @@ private:
     std::vector<std::optional<DrawState>> _replayedStates;
     std::vector<OpaqueCover>* _covers = nullptr;
     PixelRect _coverBounds;
+    /// Where a cover may lie: the covers' bounds, within every mask that clips in force.
+    PixelRect _coverClip;
     std::uint64_t _order = 0;
     std::uint64_t _orderedPainting = 0;
     const std::vector<OpaqueCover>* _hiding = nullptr;

@@ -845,6 +845,51 @@ TEST_F(PixelTest, WhatOpaquePicturesHideInAPartIsNotDrawnThere) {
     }
 }
 
+// An opaque picture that a rectangular mask clips hides what lies under it within the mask, as the cards of a list
+// that scrolls do: a later part that the picture covers for the most part is painted in pieces, and the one that it
+// covers leaves out what lies under it, so fewer pixels are shaded than under a half-transparent picture. Beyond the
+// mask, where the picture does not show, what moves under it is painted again; every frame shows a fresh painting.
+TEST_F(PixelTest, AnOpaquePictureThatAMaskClipsHidesWhatLiesUnderItWithinTheMask) {
+    const auto page = Texture::fromBitmap(bitmapOf({"wwwwww", "wwwwww", "wwrrww", "wwrrww", "wwwwww", "wwwwww"}));
+    const auto panelTexture = Texture::fromTexture(*page, {{0, 0, 6, 6}, {}, {}, Rectangle{0, 0, 6, 6}});
+    const auto shadedInAFrame = [&](double panelAlpha, bool windowKeepsPicture) {
+        root().removeChildren();
+        putQuad({0, 0, 300, 200}, BLUE);
+        putQuad({0, 0, 300, 200}, GREEN)->setAlpha(0.5);
+        // Under the panel, left of the mask, where the panel is cut away.
+        const auto beyond = putQuad({10, 100, 10, 10}, WHITE);
+        const auto list = put(make<Sprite>(), {0, 0});
+        list->setMask(make<Quad>(200, 150));
+        list->mask()->moveTo(40, 20);
+        // Its opaque middle, a texel in from its edges, reaches past the mask but on the left.
+        const auto card = put(make<Image>(panelTexture), {-45, -45}, list.get());
+        card->setScale(45);
+        card->setAlpha(panelAlpha);
+        // Over the mask's left edge, most of it inside, and far from it a small change that the frame paints first.
+        const auto mover = putQuad({30, 60, 60, 60}, RED);
+        const auto blinking = putQuad({280, 180, 10, 10}, WHITE);
+        frame(windowKeepsPicture);
+        frame(windowKeepsPicture);
+        std::int64_t shaded = 0;
+        for (int step = 1; step <= 3; ++step) {
+            SCOPED_TRACE(fmt::format("{}, {}", panelAlpha, step));
+            mover->setY(60 + 2 * step);
+            beyond->setX(10 + 2 * step);
+            blinking->setVisible(step % 2 == 0);
+            const std::int64_t before = Renderer::current().shadedPixels();
+            const Bitmap shown = frame(windowKeepsPicture);
+            shaded = Renderer::current().shadedPixels() - before;
+            EXPECT_EQ(differencesFromAFreshPicture(shown), 0);
+        }
+        return shaded;
+    };
+    for (const bool windowKeepsPicture : {false, true}) {
+        SCOPED_TRACE(windowKeepsPicture);
+        // The piece under the card leaves out the blue and the green, some 50 by 60 pixels of each.
+        EXPECT_LT(shadedInAFrame(1, windowKeepsPicture) + 3000, shadedInAFrame(0.5, windowKeepsPicture));
+    }
+}
+
 // A later part of a frame whose first picture replaces every pixel of it, as an opaque landscape on a tilted plane
 // does, is not cleared to black first, which would only be painted over; the first part is, as is a part that reaches
 // past that picture, so that what moved there leaves no trace. Every frame still shows what a fresh painting does.
