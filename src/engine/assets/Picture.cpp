@@ -10,8 +10,14 @@
 #include <dlfcn.h>
 #include <fmt/core.h>
 
+#include <csetjmp>
+#include <cstddef>
+#include <cstdio>
 #include <cstring>
 #include <memory>
+#include <type_traits>
+
+#include <jpeglib.h>
 
 namespace skyrowan {
 namespace {
@@ -91,7 +97,113 @@ const ImageLibrary& images() {
     return library;
 }
 
-/// As the decoder gives it: a JPEG and a PNG without transparency come as three bytes to a pixel, which `decode`
+/// The JPEG decoder that the picture library itself uses, opened with the first JPEG decoded as that library is.
+/// Asked for four bytes a pixel, it writes the picture straight into its bitmap: through the library, a landscape's
+/// part was decoded into three bytes a pixel and then widened, two copies at once, while a start decodes four of them.
+struct JpegLibrary {
+    std::string failure;
+    decltype(&::jpeg_std_error) std_error = nullptr;
+    decltype(&::jpeg_CreateDecompress) CreateDecompress = nullptr;
+    decltype(&::jpeg_mem_src) mem_src = nullptr;
+    decltype(&::jpeg_read_header) read_header = nullptr;
+    decltype(&::jpeg_start_decompress) start_decompress = nullptr;
+    decltype(&::jpeg_read_scanlines) read_scanlines = nullptr;
+    decltype(&::jpeg_finish_decompress) finish_decompress = nullptr;
+    decltype(&::jpeg_destroy_decompress) destroy_decompress = nullptr;
+
+    JpegLibrary() {
+        void* library = dlopen("libjpeg.so.62", RTLD_NOW | RTLD_LOCAL);
+        if (!library) {
+            const char* reason = dlerror();
+            failure = reason ? reason : "libjpeg.so.62";
+            return;
+        }
+        const auto find = [library](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
+            return function != nullptr;
+        };
+        if (!(find(std_error, "jpeg_std_error") && find(CreateDecompress, "jpeg_CreateDecompress") &&
+              find(mem_src, "jpeg_mem_src") && find(read_header, "jpeg_read_header") &&
+              find(start_decompress, "jpeg_start_decompress") && find(read_scanlines, "jpeg_read_scanlines") &&
+              find(finish_decompress, "jpeg_finish_decompress") &&
+              find(destroy_decompress, "jpeg_destroy_decompress"))) {
+            failure = "the JPEG decoder lacks a part";
+        }
+    }
+};
+
+const JpegLibrary& jpegs() {
+    static const JpegLibrary library;
+    if (!library.failure.empty()) {
+        throw Error("Pictures cannot be decoded: {}", library.failure);
+    }
+    return library;
+}
+
+/// The decoder and its failure, which leaves through `leaveOnFailure` back to where the decoding began with its
+/// message kept. Outside the function that jumps back, so that nothing of its own is changed across the jump.
+struct JpegDecoding {
+    jpeg_decompress_struct decoder{};
+    jpeg_error_mgr manager{};
+    std::jmp_buf back{};
+    char message[JMSG_LENGTH_MAX] = {};
+};
+
+void leaveOnFailure(j_common_ptr decoder) {
+    auto* failure =
+        reinterpret_cast<JpegDecoding*>(reinterpret_cast<char*>(decoder->err) - offsetof(JpegDecoding, manager));
+    failure->manager.format_message(decoder, failure->message);
+    std::longjmp(failure->back, 1);
+}
+
+/// Into the bitmap of the size that the picture's header tells, row by row; false, with the message, if the decoder
+/// failed. Nothing here needs unwinding, since a failure jumps back over it.
+bool decodeJpegInto(const JpegLibrary& library, std::string_view bytes, Bitmap& bitmap, JpegDecoding& failure) {
+    jpeg_decompress_struct& decoder = failure.decoder;
+    decoder.err = library.std_error(&failure.manager);
+    failure.manager.error_exit = leaveOnFailure;
+    // A warning, such as of a few damaged rows, leaves the picture as the decoder could make it, unprinted.
+    failure.manager.output_message = [](j_common_ptr) {};
+    if (setjmp(failure.back) != 0) {
+        library.destroy_decompress(&decoder);
+        return false;
+    }
+    library.CreateDecompress(&decoder, JPEG_LIB_VERSION, sizeof(decoder));
+    library.mem_src(&decoder, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    library.read_header(&decoder, TRUE);
+    // As the picture library asks for it, but for the fourth byte, which the decoder sets opaque.
+    decoder.out_color_space = JCS_EXT_RGBA;
+    decoder.quantize_colors = FALSE;
+    library.start_decompress(&decoder);
+    if (static_cast<int>(decoder.output_width) != bitmap.width ||
+        static_cast<int>(decoder.output_height) != bitmap.height) {
+        std::snprintf(failure.message, sizeof(failure.message), "its frame is %ux%u, not as its header tells",
+                      decoder.output_width, decoder.output_height);
+        library.destroy_decompress(&decoder);
+        return false;
+    }
+    bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height * BYTES_PER_PIXEL);
+    while (decoder.output_scanline < decoder.output_height) {
+        JSAMPROW row =
+            bitmap.pixels.data() + static_cast<std::size_t>(decoder.output_scanline) * bitmap.width * BYTES_PER_PIXEL;
+        library.read_scanlines(&decoder, &row, 1);
+    }
+    library.finish_decompress(&decoder);
+    library.destroy_decompress(&decoder);
+    return true;
+}
+
+/// Opaque, so premultiplied as it stands.
+Bitmap decodeJpeg(std::string_view bytes) {
+    Bitmap bitmap = measureJpeg(bytes);
+    JpegDecoding failure;
+    if (!decodeJpegInto(jpegs(), bytes, bitmap, failure)) {
+        throw Error("the picture is damaged: {}", std::string_view(failure.message));
+    }
+    return bitmap;
+}
+
+/// As the decoder gives it: a PNG without transparency comes as three bytes to a pixel, which `decode`
 /// widens itself, and anything else but four bytes to a pixel is converted to those.
 SdlSurface load(std::string_view bytes) {
     SdlSurface surface(images().Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
@@ -107,8 +219,7 @@ SdlSurface load(std::string_view bytes) {
 }
 
 /// Each pixel of three bytes with an opaque alpha after them, as the library's conversion makes it, in one pass
-/// rather than a converted copy and then another copy. A map's landscape is a JPEG of about two megapixels, which a
-/// start waits for.
+/// rather than a converted copy and then another copy.
 void widenOpaque(const SDL_Surface& surface, Bitmap& bitmap) {
     constexpr std::uint8_t OPAQUE = 255;
     const auto* source = static_cast<const std::uint8_t*>(surface.pixels);
@@ -148,6 +259,9 @@ Bitmap Picture::decode(std::string_view bytes) {
     }
     if (isCutJpeg(bytes)) {
         throw Error("the picture is cut short");
+    }
+    if (bytes.starts_with(JPEG_START)) {
+        return decodeJpeg(bytes);
     }
     const SdlSurface surface = load(bytes);
     Bitmap bitmap = sized(surface->w, surface->h);

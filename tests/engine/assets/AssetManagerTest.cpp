@@ -388,8 +388,9 @@ Bitmap convertedByTheLibrary(const std::string& bytes) {
     return bitmap;
 }
 
-// A JPEG and an opaque PNG come from the decoder as three bytes a pixel and are widened without the library's
-// conversion; a transparent PNG is copied and premultiplied. Each gives the library's pixels.
+// A JPEG is decoded straight into four bytes a pixel, an opaque PNG comes from the decoder as three bytes a pixel and
+// is widened without the library's conversion, and a transparent PNG is copied and premultiplied. Each gives the
+// library's pixels.
 TEST(Picture, DecodesEachKindOfFileToTheLibrarysPixelsPremultiplied) {
     const SdlSurface transparent = gradient(SDL_PIXELFORMAT_RGBA32);
     const SdlSurface opaque(SDL_ConvertSurfaceFormat(transparent.get(), SDL_PIXELFORMAT_RGB24, 0), &SDL_FreeSurface);
@@ -406,6 +407,27 @@ TEST(Picture, DecodesEachKindOfFileToTheLibrarysPixelsPremultiplied) {
         EXPECT_EQ(decoded.height, expected.height) << kind;
         EXPECT_TRUE(decoded.pixels == expected.pixels) << kind;
     }
+}
+
+// The JPEG decoder's own failure, past the header that the picture is measured by, is refused as damage, and the
+// next picture decodes as before.
+TEST(Picture, AJpegThatItsDecoderRefusesIsDamaged) {
+    const SdlSurface opaque(SDL_ConvertSurfaceFormat(gradient(SDL_PIXELFORMAT_RGBA32).get(), SDL_PIXELFORMAT_RGB24, 0),
+                            &SDL_FreeSurface);
+    const std::string good = saved(opaque.get(), true);
+    std::string damaged = good;
+    const std::size_t frame = damaged.find("\xff\xc0");
+    ASSERT_NE(frame, std::string::npos);
+    // The samples' precision, which the decoder takes only as 8 bits.
+    damaged[frame + 4] = 9;
+    EXPECT_EQ(Picture::measure(damaged).width, 37);
+    try {
+        Picture::decode(damaged);
+        ADD_FAILURE() << "decoded";
+    } catch (const Error& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("damaged"));
+    }
+    EXPECT_TRUE(Picture::decode(good).pixels == convertedByTheLibrary(good).pixels);
 }
 
 } // namespace
