@@ -68,6 +68,8 @@ struct AssetLoad::File {
     Bitmap bitmap;
     /// A font's page is mipmapped.
     bool mipmaps = false;
+    /// A picture only measured here, and read when it is first drawn (`AssetManager::setReadWhenDrawn`).
+    bool readsWhenDrawn = false;
     /// Made of the picture's pixels on the file thread, for the renderer of `generation`.
     std::unique_ptr<Surface> surface;
     std::uint32_t generation = 0;
@@ -87,7 +89,8 @@ void AssetLoad::File::read(const Files& files, bool needsPixels, const std::shar
                            const std::shared_ptr<SurfaceMaker>& maker) {
     // A texture file decodes so fast that its page reads it only when it is first drawn, and a start holds no
     // pixels of what its first screen does not show.
-    const bool needsSizeOnly = kind == Kind::Picture && (!needsPixels || path.ends_with(TextureFile::EXTENSION));
+    const bool needsSizeOnly =
+        kind == Kind::Picture && (!needsPixels || readsWhenDrawn || path.ends_with(TextureFile::EXTENSION));
     // Read in place: only bytes handed over as they are, or to the sound device, become a text of their own.
     FileBytes content = files.require(path, needsSizeOnly ? PICTURE_HEADER_BYTES : std::string::npos);
     wasRead = true;
@@ -147,6 +150,7 @@ void AssetLoad::start(const std::vector<AssetManager::Request>& requests) {
         file->name = request.name;
         file->kind = kindOf(request.path);
         file->mipmaps = file->kind == Kind::Picture && fontNames.contains(request.name);
+        file->readsWhenDrawn = file->kind == Kind::Picture && _store->_readWhenDrawn.contains(request.name);
         file->generation = Renderer::generation();
         if (file->kind == Kind::Object && PartedJson::isLarge(files, file->path)) {
             readInParts(files, file);
@@ -193,8 +197,9 @@ void AssetLoad::onFileRead(File& file, const std::string& error) {
 }
 
 void AssetLoad::makeTexture(File& file) {
-    Ref<Texture> texture =
-        Texture::fromBitmap(std::move(file.bitmap), {.mipmaps = file.mipmaps, .restore = restorerOf(file.path)});
+    Ref<Texture> texture = Texture::fromBitmap(
+        std::move(file.bitmap),
+        {.mipmaps = file.mipmaps, .restore = restorerOf(file.path), .readWhenDrawn = file.readsWhenDrawn});
     texture->page()->takeMadeAside(std::move(file.surface), file.generation, file.isBackdrop);
     _textures[file.name] = std::move(texture);
 }

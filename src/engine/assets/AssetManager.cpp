@@ -44,6 +44,14 @@ void AssetManager::enqueueWithName(const std::string& path, const std::string& n
     _queue.push_back({path, name, {}});
 }
 
+void AssetManager::setReadWhenDrawn(const std::string& name, bool isReadWhenDrawn) {
+    if (isReadWhenDrawn) {
+        _readWhenDrawn.insert(name);
+    } else {
+        _readWhenDrawn.erase(name);
+    }
+}
+
 void AssetManager::enqueueObject(Value object, const std::string& name) {
     _queue.push_back({"", name, std::move(object)});
 }

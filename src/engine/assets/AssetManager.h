@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -43,6 +44,9 @@ public:
     void enqueue(const std::string& path);
     void enqueueWithName(const std::string& path, const std::string& name);
     void enqueueObject(Value object, const std::string& name);
+    /// Whether a picture of this name that a later load brings is only measured by it, to be read when it is first
+    /// drawn and not ahead of that: for a picture that its screen may well never draw.
+    void setReadWhenDrawn(const std::string& name, bool isReadWhenDrawn);
 
     /// Takes all that is queued; with nothing queued it completes at once. A file that fails is told to `onError` with
     /// a text that names it, and the load goes on. Loads may overlap.
@@ -121,6 +125,7 @@ private:
     Shelf<BytesRef> _byteArrays;
     Shelf<Ref<Sound>> _sounds;
     Shelf<Ref<BitmapFont>> _fonts;
+    std::set<std::string, std::less<>> _readWhenDrawn;
 };
 
 } // namespace skyrowan

@@ -31,6 +31,9 @@ Ref<Texture> Texture::fromBitmap(Bitmap bitmap, TextureOptions options) {
     const double width = bitmap.width / options.scale;
     const double height = bitmap.height / options.scale;
     auto page = std::make_shared<TexturePage>(std::move(bitmap), options.mipmaps, std::move(options.restore));
+    if (options.readWhenDrawn) {
+        page->readOnlyWhenDrawn();
+    }
     Ref<Texture> texture = make<Texture>(std::move(page), width, height);
     texture->_scale = options.scale;
     return texture;

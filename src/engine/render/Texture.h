@@ -21,6 +21,9 @@ struct TextureOptions {
     bool mipmaps = false;
     /// Gives the pixels again after a lost context; without it the texture keeps a copy of them.
     std::function<Bitmap()> restore = {};
+    /// With `restore` and no pixels: read only when first drawn, never ahead of that
+    /// (`TexturePage::readOnlyWhenDrawn`).
+    bool readWhenDrawn = false;
 };
 
 /// A part of a texture, in that texture's points.

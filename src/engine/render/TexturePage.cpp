@@ -201,7 +201,7 @@ void TexturePage::prefetch() {
         return;
     }
     const bool isDrawable = _generation == Renderer::generation() || isWaiting();
-    if (!_restore || _prefetch || isDrawable || !readsAhead()) {
+    if (!_restore || _prefetch || isDrawable || _readsOnlyWhenDrawn || !readsAhead()) {
         return;
     }
     const std::size_t bytes = static_cast<std::size_t>(width()) * static_cast<std::size_t>(height()) * BYTES_PER_PIXEL;

@@ -48,6 +48,9 @@ public:
     /// comes first, so that they are held no longer than the upload takes; where the renderer can make surfaces on
     /// other threads (`Renderer::surfaceMaker`), the thread that read them hands them over and lets them go.
     void prefetch();
+    /// For a picture that may well never be drawn, such as a part of a landscape out of sight: `prefetch` leaves it,
+    /// and its first drawing reads it.
+    void readOnlyWhenDrawn() { _readsOnlyWhenDrawn = true; }
 
     /// For a page that restores itself and was made without pixels: a surface made of its pixels on another thread
     /// (`SurfaceMaker`), for the renderer of `generation`, which waits to be drawn as the pixels given at the making
@@ -138,6 +141,7 @@ private:
     bool _isShown = false;
     /// `frameBegins` copies it.
     bool _isToBeCopied = false;
+    bool _readsOnlyWhenDrawn = false;
 };
 
 } // namespace skyrowan

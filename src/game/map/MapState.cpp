@@ -1,5 +1,6 @@
 #include "game/map/MapState.h"
 
+#include "engine/assets/AssetManager.h"
 #include "engine/core/ProcessCopies.h"
 #include "foundation/Log.h"
 #include "game/level/dialogs/LevelStartBoss.h"
@@ -24,6 +25,7 @@
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/Context.h"
 #include "game/shell/BackButtonUtil.h"
+#include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
 #include "game/shell/assets/AssetsDescriptor.h"
@@ -128,15 +130,26 @@ AssetsDescriptor* MapState::necessaryAssets() {
         return assets;
     }
     const auto config = MapAssetsHelper::getEpisodeConfigForRealm(stateID());
+    const auto& episodes = builtEpisodesData();
+    // The parts that the map may not show until the player scrolls to them are only measured, and read when first
+    // drawn: a picture that is not drawn within a few frames of its load is let go again, so decoding them would cost
+    // the start's busiest moment their pixels for nothing.
+    const std::vector<int> inSight = MapGraphicManager::partNumbersAround(
+        *config, MapGraphicManager::topOpenEpisode(episodes), static_cast<int>(episodes.size()));
+    AssetManager* store = DisplayManager::assetManager();
     for (const int episodeId : MapGraphicManager::getAllowedEpisodesIDs(
-             builtEpisodesData(), config->neighborsShowRange, config->neighborsShowRangeAlter, config->progressLimit)) {
+             episodes, config->neighborsShowRange, config->neighborsShowRangeAlter, config->progressLimit)) {
         // With its landscape loaded beforehand, the map never opens on a blank.
         std::vector<std::string> atlases;
         if (const std::string elements = MapAssetsHelper::episodeElementsAtlas(episodeId); !elements.empty()) {
             atlases.push_back(elements);
         }
         for (const int part : MapGraphicManager::partNumbersOf(*config, episodeId)) {
-            atlases.push_back("jpg-episodeBackground_" + std::to_string(part));
+            const std::string atlas = "jpg-episodeBackground_" + std::to_string(part);
+            if (store) {
+                store->setReadWhenDrawn(atlas, std::ranges::count(inSight, part) == 0);
+            }
+            atlases.push_back(atlas);
         }
         for (const std::string& atlas : atlases) {
             if (std::ranges::count(assets->additionalAtlases, atlas) == 0) {

@@ -221,6 +221,45 @@ TEST_F(AssetManagerTest, ATextureFileIsReadOnlyWhenItsPageIsFirstDrawn) {
     EXPECT_EQ(picture().argbAt(2, 2), 0xff00ff00);
 }
 
+// A picture named to be read when drawn is only measured by the load, as a texture file is; the others are decoded
+// by it. Each file is changed after the load: only the pictures read later show the change.
+TEST_F(AssetManagerTest, APictureNamedToBeReadWhenDrawnIsOnlyMeasuredByItsLoad) {
+    const auto green = [] {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 32, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(surface, nullptr, 0xff00ff00);
+        std::string bytes(8192, '\0');
+        SDL_RWops* stream = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+        IMG_SaveJPG_RW(surface, stream, 0, 95);
+        bytes.resize(SDL_RWtell(stream));
+        SDL_RWclose(stream);
+        SDL_FreeSurface(surface);
+        return bytes;
+    }();
+    store->setReadWhenDrawn("late", true);
+    store->setReadWhenDrawn("unmarked", true);
+    store->setReadWhenDrawn("unmarked", false);
+    enqueue("late.jpg", pictureFile(true));
+    enqueue("early.jpg", pictureFile(true));
+    enqueue("unmarked.jpg", pictureFile(true));
+    load();
+    EXPECT_EQ(store->getTexture("late")->width(), 32);
+    for (const char* name : {"late.jpg", "early.jpg", "unmarked.jpg"}) {
+        put(name, green);
+    }
+    double x = 0;
+    for (const char* name : {"late", "early", "unmarked"}) {
+        const auto image = make<Image>(store->getTexture(name));
+        image->setX(x);
+        x += 40;
+        root().addChild(image);
+    }
+    const Bitmap shown = picture();
+    const auto greenAt = [&](int x) { return (shown.argbAt(x, 2) >> 8 & 0xff) > 0xf0; };
+    EXPECT_TRUE(greenAt(2)) << "read when first drawn";
+    EXPECT_FALSE(greenAt(42)) << "decoded by the load";
+    EXPECT_FALSE(greenAt(82)) << "decoded by the load once no longer named";
+}
+
 TEST(TextAtlas, RefusesACutOrGarbledTextAndRegionsOffThePage) {
     const std::string header = "page.png\nformat: x\nfilter: a,b\nrepeat: no\n";
     const std::string region = "bar\nrotate: false\nxy: 0,0\nsize: 16,32\norig: 16,32\noffset: 0,0\nindex: -1\n";

@@ -1246,6 +1246,23 @@ TEST_F(PrefetchTest, AShownPictureIsReadAheadOnceAndDrawnFromThatRead) {
     EXPECT_EQ(_reads.size(), 2u);
 }
 
+TEST_F(PrefetchTest, APictureReadOnlyWhenDrawnIsNotReadAheadButByItsFirstDrawing) {
+    const auto picture = Texture::fromBitmap(Bitmap{4, 4, {}}, {.restore =
+                                                                    [this] {
+                                                                        ++_readCount;
+                                                                        return Bitmap::filled(4, 4, BLUE);
+                                                                    },
+                                                                .readWhenDrawn = true});
+    putBlocks(picture, {0, 0});
+    PixelReadAhead::startNoted();
+    EXPECT_TRUE(_reads.empty());
+    EXPECT_EQ(_readCount, 0);
+    EXPECT_EQ(TexturePage::bytesHeldAhead(), 0u);
+    expectPixels({{5, 5, BLUE}});
+    EXPECT_EQ(_readCount, 1);
+    EXPECT_TRUE(_reads.empty());
+}
+
 TEST_F(PrefetchTest, WhatLeavesTheStageOrHidesBeforeAPaintingIsNotRead) {
     put(make<Image>(countedPicture()))->removeFromParent();
     const auto box = put(make<Sprite>());

@@ -382,6 +382,19 @@ TEST(MapGraphicParts, AreNumberedFromTheFootOfTheMapAcrossItsEpisodesAndListedTo
     EXPECT_THAT(MapGraphicManager::partNumbersOf(config, 5), ElementsAre(10, 9));
 }
 
+// What the map may show as it opens at an episode: its own parts, the top part of the episode below and the bottom
+// part of the one above, where there are such episodes.
+TEST(MapGraphicParts, AroundAnEpisodeAreItsOwnAndThoseOfItsNeighboursThatAdjoinIt) {
+    EpisodeViewConfig config;
+    config.bgCountByEpisode = 1;
+    config.backgroundsHeights = {{"1", {1024, 976}}, {"2", {400}}, {"3", {896, 896, 808}}};
+    EXPECT_THAT(MapGraphicManager::partNumbersAround(config, 1, 4), ElementsAre(2, 1, 3));
+    EXPECT_THAT(MapGraphicManager::partNumbersAround(config, 2, 4), ElementsAre(3, 2, 4));
+    EXPECT_THAT(MapGraphicManager::partNumbersAround(config, 3, 4), ElementsAre(6, 5, 4, 3, 7));
+    EXPECT_THAT(MapGraphicManager::partNumbersAround(config, 4, 4), ElementsAre(7, 6));
+    EXPECT_THAT(MapGraphicManager::partNumbersAround(config, 3, 3), ElementsAre(6, 5, 4, 3));
+}
+
 /// Each next part of an episode lies a unit over the one above, which holds that unit beyond its listed height, so
 /// the bottom part still ends where the episode below begins and no strip of the map is left uncovered.
 TEST_F(MapGraphicsTest, AnEpisodesPartsOverlapByAUnitAndReachTheEpisodeBelow) {

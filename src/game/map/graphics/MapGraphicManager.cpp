@@ -66,13 +66,11 @@ void blur(ImageTemplate& part) {
 
 std::vector<int> MapGraphicManager::getAllowedEpisodesIDs(const Episodes& episodes, std::vector<int> range,
                                                           const std::vector<int>& alterRange, double progressLimit) {
-    const auto topOpen = std::find_if(episodes.rbegin(), episodes.rend(),
-                                      [](const auto& episode) { return episode && episode->isOpen; });
-    if (topOpen == episodes.rend() || range.empty()) {
+    int centre = topOpenEpisode(episodes);
+    if (centre == 0 || range.empty()) {
         return {};
     }
-    int centre = static_cast<int>(episodes.rend() - topOpen);
-    if (centre > 1 && isProgressLow(**topOpen, progressLimit)) {
+    if (centre > 1 && isProgressLow(*episodes[centre - 1], progressLimit)) {
         if (alterRange.empty()) {
             --centre;
         } else {
@@ -80,6 +78,28 @@ std::vector<int> MapGraphicManager::getAllowedEpisodesIDs(const Episodes& episod
         }
     }
     return windowAround(centre, std::move(range), static_cast<int>(episodes.size()));
+}
+
+int MapGraphicManager::topOpenEpisode(const Episodes& episodes) {
+    const auto topOpen = std::find_if(episodes.rbegin(), episodes.rend(),
+                                      [](const auto& episode) { return episode && episode->isOpen; });
+    return static_cast<int>(episodes.rend() - topOpen);
+}
+
+std::vector<int> MapGraphicManager::partNumbersAround(const EpisodeViewConfig& config, int episodeId,
+                                                      int episodeCount) {
+    std::vector<int> numbers = partNumbersOf(config, episodeId);
+    if (episodeId > 1) {
+        if (const std::vector<int> below = partNumbersOf(config, episodeId - 1); !below.empty()) {
+            numbers.push_back(below.front());
+        }
+    }
+    if (episodeId < episodeCount) {
+        if (const std::vector<int> above = partNumbersOf(config, episodeId + 1); !above.empty()) {
+            numbers.push_back(above.back());
+        }
+    }
+    return numbers;
 }
 
 void MapGraphicManager::construct(LobbyLayersController* layers, EpisodeViewConfig* config,

@@ -36,6 +36,11 @@ public:
     /// The numbers of an episode's background parts, its top part first. Parts are numbered from the foot of the map
     /// up, across its episodes, so the episode's top part has its highest number.
     static std::vector<int> partNumbersOf(const EpisodeViewConfig& config, int episodeId);
+    /// The top open episode, around which the window is chosen and at which the map opens; 0 when none is open.
+    static int topOpenEpisode(const Episodes& episodes);
+    /// The parts that the map's first picture may show when it opens at the episode: the episode's own, and the part of
+    /// each episode beside it that adjoins it.
+    static std::vector<int> partNumbersAround(const EpisodeViewConfig& config, int episodeId, int episodeCount);
 
     void construct(LobbyLayersController* layers, EpisodeViewConfig* config,
                    const std::vector<double>& episodesYPositions, const Episodes& episodes);
