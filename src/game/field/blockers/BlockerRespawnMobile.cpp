@@ -30,16 +30,12 @@ EventDispatcher& bus() {
 } // namespace
 
 void BlockerRespawnMobile::resetSharedState() {
-    _respawnRemoved = false;
-    _respawnedOne = false;
-    _respawnCount = 0;
-    _checkedCount = 0;
-    _canRespawnPool.clear();
+    _pass = {};
 }
 
 void BlockerRespawnMobile::construct(bool fromChild) {
     BlockerMobile::construct(fromChild);
-    ++_respawnCount;
+    ++_pass.count;
     setType(ChipTypes::RESPAWN);
     setTypeId(TYPE_ID);
     setAnimationType("BlockerRespawnDestroy");
@@ -54,14 +50,12 @@ void BlockerRespawnMobile::onMoveEnd() {
         !context().level().initialized || !_movesDecrased) {
         return;
     }
-    if (!_respawnRemoved && !_respawnedOne && !removed()) {
+    if (Spreaders::offers(_pass, removed())) {
         respawn();
     }
-    if (++_checkedCount >= _respawnCount) {
-        _checkedCount = 0;
+    if (Spreaders::lastOfPass(_pass)) {
         respawnOneBlock();
-        _respawnRemoved = false;
-        _respawnedOne = false;
+        Spreaders::endPass(_pass);
     }
 }
 
@@ -74,27 +68,21 @@ void BlockerRespawnMobile::respawn() {
     const FieldMobile& field = *context().level().field;
     if (const auto cell =
             FreeBalls::growthOf(position(), chipsOf(field.balls), chipsOf(field.blockers), cellsOf(field.cells))) {
-        _canRespawnPool.push_back(*cell);
+        _pass.pool.push_back(*cell);
     }
 }
 
 void BlockerRespawnMobile::respawnOneBlock() {
-    // A pool carried over from a pass that placed nothing may name cells that have changed since.
-    std::erase_if(_canRespawnPool, [](GridPoint cell) { return !canOvergrow(cell); });
-    if (!_canRespawnPool.empty() && !context().level().bombBlowing) {
-        const auto index = FreeBalls::pick(Chance::random(), _canRespawnPool.size());
-        const GridPoint cell = _canRespawnPool[std::min(index, _canRespawnPool.size() - 1)];
+    if (const auto cell = Spreaders::growth(_pass, &canOvergrow, context().level().bombBlowing, &Chance::random)) {
         FieldMobile& field = *context().level().field;
         const auto grown = make<BlockerRespawnMobile>();
-        grown->setPosition(cell);
-        const Ref<BallMobile> overgrown = field.balls[cell];
+        grown->setPosition(*cell);
+        const Ref<BallMobile> overgrown = field.balls[*cell];
         field.addBlocker(grown);
         grown->playCreationAnimation();
         SoundManager::playSound("sound_jam_respawn");
         overgrown->destroy();
-        field.balls.set(cell, nullptr);
-        _canRespawnPool.clear();
-        _respawnedOne = true;
+        field.balls.set(*cell, nullptr);
     }
     _movesDecrased = false;
 }
@@ -105,11 +93,11 @@ void BlockerRespawnMobile::blow() {
         return;
     }
     setRemoved(true);
-    --_respawnCount;
+    --_pass.count;
     BlockerMobile::blow();
     animateRemove();
     ScoresManager::addScores(ChipTypes::RESPAWN);
-    _respawnRemoved = true;
+    _pass.removed = true;
     if (context().level().field && context().level().field->blockers[position()] == this) {
         context().level().field->blockers.set(position(), nullptr);
     }

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "game/board/Spreaders.h"
 #include "game/field/blockers/BlockerMobile.h"
-
-#include <vector>
 
 namespace skyrowan {
 
 /// The blocker that spreads: after each spent move in which none of them was destroyed, all of them together put
-/// one more onto a ball beside one of them.
+/// one more onto a ball beside one of them, as the board's pass of the spreaders says.
 class BlockerRespawnMobile : public BlockerMobile {
 public:
     static constexpr std::string_view TYPE_ID = "tmr";
@@ -15,9 +14,9 @@ public:
     static void setMovesDecrased(bool value) { _movesDecrased = value; }
     static bool movesDecrased() { return _movesDecrased; }
     /// A spreader was blown, or the single-target booster used: the next pass gathers nothing.
-    static void setRespawnRemoved(bool value) { _respawnRemoved = value; }
-    static void setRespawnedOne(bool value) { _respawnedOne = value; }
-    static int respawnCount() { return _respawnCount; }
+    static void setRespawnRemoved(bool value) { _pass.removed = value; }
+    static void setRespawnedOne(bool value) { _pass.grown = value; }
+    static int respawnCount() { return _pass.count; }
     /// Clears both flags of growth, both counts and the pool of cells; the move's flag stays.
     static void resetSharedState();
     /// Places one new spreader from the pool, and ends the pass.
@@ -38,11 +37,7 @@ private:
     void onMoveEnd();
 
     static inline bool _movesDecrased = true;
-    static inline bool _respawnRemoved = false;
-    static inline bool _respawnedOne = false;
-    static inline int _respawnCount = 0;
-    static inline int _checkedCount = 0;
-    static inline std::vector<GridPoint> _canRespawnPool;
+    static inline Spreaders::Pass _pass;
 };
 
 } // namespace skyrowan
