@@ -1,9 +1,10 @@
 #include "game/field/features/SpecialRootController.h"
 #include "game/field/match/FieldRules.h"
 
+#include "game/board/ChipGrid.h"
+#include "game/board/SpecialRootGenerator.h"
 #include "game/field/blockers/GlassMobile.h"
 #include "game/field/features/SpecialRootChip.h"
-#include "game/field/features/SpecialRootGenerator.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/FieldConfig.h"
@@ -123,7 +124,7 @@ void SpecialRootController::addMissing(int total, int generationSize, std::strin
     if (!_generator) {
         _generator = make<SpecialRootGenerator>();
     }
-    BooleanCellsMatrix matrix = _generator->getCellsMatrix(_field->glasses);
+    BooleanCellsMatrix matrix = _generator->getCellsMatrix(chipsOf(_field->glasses));
     _generator->clearUsed(matrix, allParts());
     auto placements = _generator->getRandomPositions(matrix, size, missing);
     if (!placements) {
