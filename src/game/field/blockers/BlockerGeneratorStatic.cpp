@@ -1,13 +1,12 @@
 #include "game/field/blockers/BlockerGeneratorStatic.h"
 
-#include "game/board/Chip.h"
-#include "game/board/ChipGrid.h"
-
 #include "engine/display/Image.h"
 #include "engine/time/Chance.h"
 #include "foundation/config/Config.h"
 #include "foundation/easing/BezierTween.h"
 #include "game/animation/bones/IBoneAnimation.h"
+#include "game/board/Chip.h"
+#include "game/board/ChipGrid.h"
 #include "game/field/chips/view/ChipAnimation.h"
 #include "game/field/match/CreateManager.h"
 #include "game/field/match/FieldMobile.h"

@@ -2,7 +2,6 @@
 
 #include "game/board/Chip.h"
 #include "game/board/ChipGrid.h"
-
 #include "game/field/blockers/BlockerMovableMarker.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/records/levels/LevelInfo.h"
