@@ -15,6 +15,27 @@ bool isCrawler(const Chip* chip) {
 
 } // namespace
 
+std::optional<Crawlers::Swap> Crawlers::swapOf(const Gravity::Board& board, GridPoint crawler, int rows) {
+    const auto below = chipBelow(board, crawler, rows);
+    if (!below) {
+        return std::nullopt;
+    }
+    if (isWallBetween(board, crawler, *below)) {
+        return Swap{Swap::HELD_BY_WALL, *below};
+    }
+    return Swap{drawnExit(board, crawler) == below ? Swap::THROUGH_PORTAL : Swap::PLAIN, *below};
+}
+
+Crawlers::Walk Crawlers::walkOf(const Gravity::Board& board, GridPoint crawler) {
+    if (crawler.y > 0 && isWallBetween(board, crawler, crawler.below())) {
+        return {Walk::HELD_BY_WALL, crawler};
+    }
+    if (const auto exit = drawnExit(board, crawler); exit && !Gravity::isBlocked(board, *exit) && !board.ball(*exit)) {
+        return {Walk::THROUGH_PORTAL, *exit};
+    }
+    return {Walk::DOWN, crawler};
+}
+
 bool Crawlers::isGap(const Gravity::Board& board, GridPoint cell) {
     return Gravity::isHole(board.blocker(cell));
 }

@@ -9,10 +9,50 @@ namespace skyrowan {
 /// Where a crawler goes on its step down the board, read on the records. It changes places with the chip below it,
 /// or with the chip at a drawn portal's exit when it stands on the entrance, passing over holes; with no chip there
 /// it walks down to the first free cell; a wall between keeps it where it is, and it leaves the board once only holes
-/// lie below it. The crawler's view shows the step and answers the turn.
+/// lie below it. The crawler's view carries the step out, shows it and answers the turn.
 class Crawlers {
 public:
+    /// A step by which a crawler changes places with the chip below it.
+    struct Swap {
+        enum Kind {
+            /// With the chip below, past holes.
+            PLAIN,
+            /// With the chip at the exit of the drawn portal that it stands on.
+            THROUGH_PORTAL,
+            /// A wall between keeps it where it is.
+            HELD_BY_WALL,
+        };
+        Kind kind = PLAIN;
+        /// The chip's cell.
+        GridPoint with;
+
+        bool operator==(const Swap&) const = default;
+    };
+
+    /// A step of a crawler that has no chip below it to change places with, once the board has looked for lines.
+    struct Walk {
+        enum Kind {
+            /// It walks down its column to the free cell that `walkDown` finds, if any.
+            DOWN,
+            /// It comes out of the exit of the drawn portal that it stands on, which is free.
+            THROUGH_PORTAL,
+            /// A wall below it keeps it where it is.
+            HELD_BY_WALL,
+        };
+        Kind kind = DOWN;
+        /// The portal's exit.
+        GridPoint to;
+
+        bool operator==(const Walk&) const = default;
+    };
+
     Crawlers() = delete;
+
+    /// The crawler's step on the cell, on a board of that many rows, when a chip below it is there to change places
+    /// with (`chipBelow`).
+    static std::optional<Swap> swapOf(const Gravity::Board& board, GridPoint crawler, int rows);
+    /// The crawler's step on the cell when it has no chip to change places with and is not at the bottom.
+    static Walk walkOf(const Gravity::Board& board, GridPoint crawler);
 
     /// A hole that a crawler passes over.
     static bool isGap(const Gravity::Board& board, GridPoint cell);

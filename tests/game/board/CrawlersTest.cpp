@@ -113,5 +113,33 @@ TEST(CrawlersTest, ADrawnPortalTakesACrawlerDownToItsExitAndAWallHoldsIt) {
     EXPECT_FALSE(Crawlers::isWallBetween(column.board(), {0, 4}, {0, 3}));
 }
 
+TEST(CrawlersTest, AStepIsASwapWithTheChipBelowOrElseAWalkAndAWallHoldsEither) {
+    using Swap = Crawlers::Swap;
+    using Walk = Crawlers::Walk;
+    const GridPoint top{0, 4};
+    Walls walls(5);
+    walls.set(top, StaticBorderID::DOWN);
+    walls.set({0, 3}, StaticBorderID::UP);
+
+    EXPECT_EQ(Crawlers::swapOf(Column("co...").board(), top, 5), (Swap{Swap::PLAIN, {0, 3}}));
+    EXPECT_EQ(Crawlers::swapOf(Column("co...").board(&walls), top, 5), (Swap{Swap::HELD_BY_WALL, {0, 3}}));
+    Column portal("c..o.");
+    portal.cell(4).teleportIn = Cell::PortalEnd{.other = {0, 1}};
+    EXPECT_EQ(Crawlers::swapOf(portal.board(), top, 5), (Swap{Swap::THROUGH_PORTAL, {0, 1}}));
+    EXPECT_FALSE(Crawlers::swapOf(Column("c....").board(), top, 5));
+
+    EXPECT_EQ(Crawlers::walkOf(Column("c....").board(), top).kind, Walk::DOWN);
+    EXPECT_EQ(Crawlers::walkOf(Column("c....").board(&walls), top).kind, Walk::HELD_BY_WALL);
+    Column exit("c....");
+    exit.cell(4).teleportIn = Cell::PortalEnd{.other = {0, 1}};
+    EXPECT_EQ(Crawlers::walkOf(exit.board(), top), (Walk{Walk::THROUGH_PORTAL, {0, 1}}));
+    // An exit that a blocker holds, or a portal that is not drawn, leaves it to walk down its column.
+    Column covered("c...B");
+    covered.cell(4).teleportIn = Cell::PortalEnd{.other = {0, 0}};
+    EXPECT_EQ(Crawlers::walkOf(covered.board(), top).kind, Walk::DOWN);
+    exit.cell(4).teleportIn = Cell::PortalEnd{.other = {0, 1}, .drawn = false};
+    EXPECT_EQ(Crawlers::walkOf(exit.board(), top).kind, Walk::DOWN);
+}
+
 } // namespace
 } // namespace skyrowan

@@ -77,10 +77,6 @@ bool isGap(GridPoint cell) {
     return Crawlers::isGap(records(), cell);
 }
 
-std::optional<GridPoint> drawnExit(GridPoint cell) {
-    return Crawlers::drawnExit(records(), cell);
-}
-
 void onStep() {
     BallGingermanMobile::tryTakeStep();
 }
@@ -277,28 +273,21 @@ Ref<Texture> BallGingermanMobile::texture() const {
 
 // The step
 
-BallMobile* BallGingermanMobile::findChipBelow() const {
-    const auto cell = Crawlers::chipBelow(records(), position(), FieldConfig::current()->fieldSize);
-    return cell ? field().balls[*cell].get() : nullptr;
-}
-
-bool BallGingermanMobile::isWallBetween(GridPoint from, GridPoint to) const {
-    return Crawlers::isWallBetween(records(), from, to);
-}
-
 void BallGingermanMobile::takeAStep() {
     SoundManager::playSound("sound_run_snail");
     if (_animation) {
         _animation->actionMove();
     }
-    if (BallMobile* below = findChipBelow()) {
-        if (isWallBetween(position(), below->position())) {
+    if (const auto swap = Crawlers::swapOf(records(), position(), FieldConfig::current()->fieldSize)) {
+        BallMobile* below = field().balls[swap->with];
+        switch (swap->kind) {
+        case Crawlers::Swap::HELD_BY_WALL:
             return stayForWall();
-        }
-        if (drawnExit(position()) == below->position()) {
+        case Crawlers::Swap::THROUGH_PORTAL:
             return teleportSwap(below);
+        case Crawlers::Swap::PLAIN:
+            return plainSwap(below);
         }
-        return plainSwap(below);
     }
     if (isInLastCell()) {
         return handleBottom();
@@ -308,11 +297,14 @@ void BallGingermanMobile::takeAStep() {
         shared().hasActed = true;
         return;
     }
-    if (position().y > 0 && isWallBetween(position(), {position().x, position().y - 1})) {
+    const auto walk = Crawlers::walkOf(records(), position());
+    switch (walk.kind) {
+    case Crawlers::Walk::HELD_BY_WALL:
         return stayForWall();
-    }
-    if (const auto exit = drawnExit(position()); exit && !field().cells[*exit]->isBlocked() && !field().balls[*exit]) {
-        return idleTeleportMove(*exit);
+    case Crawlers::Walk::THROUGH_PORTAL:
+        return idleTeleportMove(walk.to);
+    case Crawlers::Walk::DOWN:
+        break;
     }
     idleMove();
 }

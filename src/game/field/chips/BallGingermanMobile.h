@@ -67,9 +67,6 @@ private:
 
     void onViewReady(DisplayObject* view);
     void onAddMoves(const Value& data);
-    /// The cell below it, through a drawn teleport when it stands on one's entrance.
-    BallMobile* findChipBelow() const;
-    bool isWallBetween(GridPoint from, GridPoint to) const;
     void stayForWall();
     void stay();
     void markStepping();
