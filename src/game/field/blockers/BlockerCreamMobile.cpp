@@ -4,6 +4,8 @@
 #include "engine/time/Chance.h"
 #include "foundation/Log.h"
 #include "foundation/config/Config.h"
+#include "game/board/ChipGrid.h"
+#include "game/board/Moulds.h"
 #include "game/board/TurnState.h"
 #include "game/field/chips/BallComb4x.h"
 #include "game/field/chips/view/ChipAnimation.h"
@@ -180,17 +182,14 @@ void BlockerForm::onBallBlow(BallMobile*) {
 
 void BlockerForm::tryAbsorb() {
     const auto& field = context().level().field;
-    if (!field || blowed() || field->blockers[position()] != this) {
+    if (!field) {
         return;
     }
-    const GridPoint above = position().above();
-    if (!field->balls.contains(above)) {
+    const auto above = Moulds::absorbs(record(), chipsOf(field->balls), chipsOf(field->blockers));
+    if (!above) {
         return;
     }
-    const Ref<BallMobile> ball = field->balls[above];
-    if (!ball || ball->blowed() || ball->colorId() != colorId() || field->blockers[above]) {
-        return;
-    }
+    const Ref<BallMobile> ball = field->balls[*above];
     setBlowed(true);
     setBusyState();
     if (isAnimationReady()) {
@@ -247,7 +246,7 @@ void BlockerForm::onBallArrived(Ref<BallMobile> ball) {
 
 void BlockerForm::blowAfterAnimation() {
     setIdleState();
-    const bool isHorizontal = Chance::random() < 0.5;
+    const bool isHorizontal = Moulds::stripeOf(Chance::random()) == ChipTypes::COMB_4X_HORIZONTAL;
     const Ref<BallMobile> stripe = isHorizontal ? Ref<BallMobile>(make<BallComb4xHorizontal>(colorId()))
                                                 : Ref<BallMobile>(make<BallComb4xVertical>(colorId()));
     CreateManager::replaceBlockerOnBall(stripe, this);

@@ -45,7 +45,8 @@ protected:
     void playSoundDie() override;
 };
 
-/// A mould: nothing hits it, but it takes in a ball of its colour that rests on it and becomes a striped chip.
+/// A mould: nothing hits it, but it takes in a ball of its colour that rests on it and becomes a striped chip, as the
+/// board says.
 class BlockerForm : public BlockerCreamMobile {
 public:
     void blow() override {}
