@@ -63,7 +63,7 @@ void BlockerGeneratorStatic::construct(bool fromChild, int data, Kind kind) {
     setTypeId(look.typeId);
     setMap(look.map);
     setAnimationType(look.viewName);
-    setColorId(kind == Generators::COLOR ? data : 1);
+    setColorId(kind == COLOR ? data : 1);
     // Without its settings a generator is left bare, and never discharges.
     if (!cfg()) {
         return;
@@ -87,9 +87,9 @@ void BlockerGeneratorStatic::construct(bool fromChild, int data, Kind kind) {
 }
 
 const Value& BlockerGeneratorStatic::cfg() const {
-    static const Value colour = Config::getAnimationConfig(KINDS[Generators::COLOR].settingsEntry);
-    static const Value booster = Config::getAnimationConfig(KINDS[Generators::STRIPED].settingsEntry);
-    return _kind == Generators::COLOR ? colour : booster;
+    static const Value colour = Config::getAnimationConfig(KINDS[COLOR].settingsEntry);
+    static const Value booster = Config::getAnimationConfig(KINDS[STRIPED].settingsEntry);
+    return _kind == COLOR ? colour : booster;
 }
 
 double BlockerGeneratorStatic::setting(std::string_view key) const {
@@ -227,7 +227,7 @@ void BlockerGeneratorStatic::runFlyAnimation(Ref<BallMobile> ball) {
         .animate("scaleX", setting("scaleDown") * scale)
         .animate("scaleY", setting("scaleDown") * scale)
         .setDelay(seconds / 2);
-    if (_kind == Generators::COLOR) {
+    if (_kind == COLOR) {
         picture->setRotation(std::atan((to.y - from.y) / (to.x - from.x)) - std::numbers::pi / 2 - turn);
     } else {
         const double end = ALMOST_FULL_TURN - std::numbers::pi / 2 - turn;
@@ -244,7 +244,7 @@ void BlockerGeneratorStatic::reachTarget(Ref<BallMobile> ball, int oldColor) {
         if (const auto chip = ChipTypes::getChipByType(made.type, made.colorId)) {
             CreateManager::replaceBall(Ref<BallMobile>(as<BallMobile>(chip.get())), ball, {}, true);
         }
-    } else if (_kind == Generators::COLOR && !ball->destroyed()) {
+    } else if (_kind == COLOR && !ball->destroyed()) {
         // A ball that moved away keeps the colour that it shows.
         ball->setColorId(oldColor);
     }

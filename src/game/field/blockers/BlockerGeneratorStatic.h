@@ -36,12 +36,13 @@ struct BlockerGeneratorStaticEvent {
 class BlockerGeneratorStatic : public BlockerMobile, public IBlockerGeneratorStatic {
 public:
     using Kind = Generators::Kind;
+    using enum Generators::Kind;
 
     static constexpr std::string_view HELPER_TARGET_STATIC_GENERATOR = "ttg";
     static constexpr std::string_view HELPER_TARGET_STATIC_BOOSTER_GENERATOR = "ttgb";
 
     /// Data: the colour of a colour generator; the booster kinds ignore it.
-    void construct(bool fromChild = false, int data = 1, Kind kind = Generators::COLOR);
+    void construct(bool fromChild = false, int data = 1, Kind kind = COLOR);
     void blow() override;
     void destroy() override;
 
@@ -68,7 +69,7 @@ private:
     void reachTarget(Ref<BallMobile> ball, int oldColor);
     void endFlight();
 
-    Kind _kind = Generators::COLOR;
+    Kind _kind = COLOR;
     int _maxCharges = 0;
     int _generatedCount = 0;
     int _replaceCount = 0;

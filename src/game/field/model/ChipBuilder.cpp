@@ -130,9 +130,9 @@ constexpr struct {
     {BasketEmpty, blocker<BlockerBasketEmptyMobile>},
 
     {ColorGenerator, numberedBlocker<BlockerGeneratorStatic>},
-    {StripedGenerator, bare<BlockerGeneratorStatic, false, 1, Generators::STRIPED>},
-    {WrappedGenerator, bare<BlockerGeneratorStatic, false, 1, Generators::WRAPPED>},
-    {DiagonalGenerator, bare<BlockerGeneratorStatic, false, 1, Generators::DIAGONAL>},
+    {StripedGenerator, bare<BlockerGeneratorStatic, false, 1, BlockerGeneratorStatic::STRIPED>},
+    {WrappedGenerator, bare<BlockerGeneratorStatic, false, 1, BlockerGeneratorStatic::WRAPPED>},
+    {DiagonalGenerator, bare<BlockerGeneratorStatic, false, 1, BlockerGeneratorStatic::DIAGONAL>},
     // clang-format on
 };
 
