@@ -6,6 +6,7 @@
 #include "foundation/config/Config.h"
 #include "game/animation/bones/IBoneAnimation.h"
 #include "game/board/Crawlers.h"
+#include "game/board/Spawns.h"
 #include "game/board/TurnState.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/chips/view/BallGingermanAnimation.h"
@@ -47,9 +48,7 @@ struct Shared {
     /// Some crawler took a step that will end in an answer or in a removal.
     bool hasActed = false;
     Value _settings;
-    int _maxAmount = 0;
-    int _startMovesToRaspawn = 0;
-    int _movesToRespawn = 0;
+    Spawns::Supply supply;
     /// The display configuration's entry, read once.
     Value _cfg;
     Scope scope;
@@ -99,9 +98,8 @@ void BallGingermanMobile::initialize() {
     Shared& state = shared();
     const auto& level = context().flags().currentLevel;
     state._settings = level ? level->getSettingsForBlocker(SETTINGS_KEY) : Value();
-    state._maxAmount = state._settings["max"].toInt();
-    state._startMovesToRaspawn = std::max(state._settings["spawn"].toInt(), 0);
-    state._movesToRespawn = state._startMovesToRaspawn;
+    const int every = std::max(state._settings["spawn"].toInt(), 0);
+    state.supply = {every, state._settings["max"].toInt(), every};
     bus().addEventListener(GameEvents::BALL_CREATED, callback(onBallCreated));
     bus().removeEventListeners(QueueEvent::GINGERMAN_START);
     bus().addEventListener(QueueEvent::GINGERMAN_START, callback(onStep));
@@ -145,12 +143,10 @@ void BallGingermanMobile::onBallCreated(const Value& data) {
     Shared& state = shared();
     auto* spawnPoint = data["cell"].toObject<CreationCellMobile>();
     GameChip* chip = spawnPoint ? spawnPoint->lastChipCreated().get() : nullptr;
-    const bool isDue = !context().level().endGameInitialized && state._movesToRespawn <= 0 &&
-                       std::ssize(state._gingermans) < state._maxAmount;
-    if (isDue && chip && spawnPoint->cellType() == SPAWN_CODE && chip->type() == ChipTypes::SIMPLE &&
-        !chip->destroyed()) {
-        chip->setType(ChipTypes::GINGERMAN);
-        state._movesToRespawn = state._startMovesToRaspawn;
+    const bool isDue = !context().level().endGameInitialized &&
+                       Spawns::isDue(state.supply, static_cast<int>(state._gingermans.size()));
+    if (isDue && chip && spawnPoint->cellType() == SPAWN_CODE && Spawns::isPlaceholder(&chip->record())) {
+        Spawns::take(state.supply, chip->record(), ChipTypes::GINGERMAN);
     }
 }
 
@@ -175,7 +171,7 @@ void BallGingermanMobile::tryTakeStep(bool fromTutorial) {
     }
     state.isStarting = false;
     state._movesDecrased = false;
-    --state._movesToRespawn;
+    Spawns::moveSpent(state.supply);
     // A turn whose crawlers all stood still, or were gone, must still be answered.
     if (!state.hasActed && !state.ready) {
         bus().dispatch(QueueEvent::DEFAULT_COMLETE);

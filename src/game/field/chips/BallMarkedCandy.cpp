@@ -1,6 +1,7 @@
 #include "game/field/chips/BallMarkedCandy.h"
 
 #include "engine/display/Image.h"
+#include "game/board/Spawns.h"
 #include "game/field/effects/GameChipBlowAnimationManager.h"
 #include "game/field/effects/GameChipView.h"
 #include "game/field/match/FieldMobile.h"
@@ -23,8 +24,8 @@ namespace {
 struct Shared {
     int count = 0;
     Value settings;
-    int movesToRespawn = -1;
-    int maxAmount = -1;
+    /// A candy may come at once, until one has come.
+    Spawns::Supply supply{.wait = -1};
 };
 
 Shared shared;
@@ -38,6 +39,8 @@ int setting(std::string_view key) {
 void BallMarkedCandy::initialize() {
     const auto& level = context().flags().currentLevel;
     shared.settings = level ? level->getSettingsForBlocker(SETTINGS_KEY) : Value();
+    shared.supply.every = setting("spawn");
+    shared.supply.most = setting("max");
     context().bus().addEventListener(GameEvents::BALL_CREATED, callback(onBallCreated));
     context().bus().addEventListener(GameEvents::NEW_TURN_READY, callback(newTurnReady));
 }
@@ -57,26 +60,21 @@ void BallMarkedCandy::setCount(int value) {
 }
 
 int BallMarkedCandy::maxAmount() {
-    if (shared.maxAmount <= 0) {
-        shared.maxAmount = setting("max");
-    }
-    return shared.maxAmount;
+    return shared.supply.most;
 }
 
 void BallMarkedCandy::onBallCreated(const Value& data) {
     auto* spawnPoint = data["cell"].toObject<CreationCellMobile>();
     GameChip* chip = spawnPoint ? spawnPoint->lastChipCreated().get() : nullptr;
-    const bool isDue = !context().level().endGameInitialized && shared.movesToRespawn <= 0 && count() < maxAmount();
-    if (!isDue || !chip || spawnPoint->cellType() != SPAWN_CODE || chip->type() != ChipTypes::SIMPLE ||
-        chip->destroyed()) {
+    const bool isDue = !context().level().endGameInitialized && Spawns::isDue(shared.supply, count());
+    if (!isDue || !chip || spawnPoint->cellType() != SPAWN_CODE || !Spawns::isPlaceholder(&chip->record())) {
         return;
     }
-    chip->setType(ChipTypes::MARKED_CANDY);
-    shared.movesToRespawn = setting("spawn");
+    Spawns::take(shared.supply, chip->record(), ChipTypes::MARKED_CANDY);
 }
 
 void BallMarkedCandy::newTurnReady() {
-    --shared.movesToRespawn;
+    Spawns::moveSpent(shared.supply);
 }
 
 // One candy
@@ -126,8 +124,8 @@ void BallMarkedCandy::setTaskAvailable() {
 }
 
 void BallMarkedCandy::blow() {
-    shared.movesToRespawn = -1;
-    shared.maxAmount = -1;
+    // The next candy may come at once.
+    shared.supply.wait = -1;
     if (type() == ChipTypes::MARKED_CANDY && !noScoresForBall() && !blowed()) {
         ScoresManager::addScores(ChipTypes::MARKED_CANDY, inLine());
     }

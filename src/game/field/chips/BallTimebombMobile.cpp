@@ -6,6 +6,7 @@
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
 #include "game/animation/bones/IBoneAnimation.h"
+#include "game/board/Spawns.h"
 #include "game/board/TurnState.h"
 #include "game/field/chips/BallBombMobile.h"
 #include "game/field/effects/GameChipBlowAnimationManager.h"
@@ -36,8 +37,7 @@ constexpr double DEFAULT_COUNTER_Y = 0.05;
 struct Shared {
     int count = 0;
     Value settings;
-    int movesToRespawn = 0;
-    int maxAmount = 0;
+    Spawns::Supply supply;
     bool isBossCreated = false;
     std::vector<Point> movingPartPoints;
     bool hasReadPoints = false;
@@ -62,8 +62,8 @@ EventDispatcher& bus() {
 void BallTimebombMobile::initialize() {
     const auto& level = context().flags().currentLevel;
     shared.settings = level ? level->getSettingsForBlocker(MAP_KEY) : Value();
-    shared.movesToRespawn = shared.settings["spawn"].toInt();
-    shared.maxAmount = std::max(shared.settings["max"].toInt(), 0);
+    const int every = shared.settings["spawn"].toInt();
+    shared.supply = {every, std::max(shared.settings["max"].toInt(), 0), every};
     bus().removeEventListener(GameEvents::BALL_CREATED, callback(onBallCreated));
     bus().removeEventListener(GameEvents::NEW_TURN_READY, callback(onNewTurnReadyForSpawn));
     bus().addEventListener(GameEvents::BALL_CREATED, callback(onBallCreated));
@@ -85,16 +85,15 @@ void BallTimebombMobile::setCount(int value) {
 void BallTimebombMobile::onBallCreated(const Value& data) {
     auto* spawnPoint = data["cell"].toObject<CreationCellMobile>();
     GameChip* chip = spawnPoint ? spawnPoint->lastChipCreated().get() : nullptr;
-    const bool isDue = !context().level().endGameInitialized && !shared.isBossCreated && shared.movesToRespawn <= 0 &&
-                       count() < shared.maxAmount;
-    if (isDue && chip && chip->type() == ChipTypes::SIMPLE && !chip->destroyed()) {
-        chip->setType(ChipTypes::TIMEBOMB);
-        shared.movesToRespawn = shared.settings["spawn"].toInt();
+    const bool isDue =
+        !context().level().endGameInitialized && !shared.isBossCreated && Spawns::isDue(shared.supply, count());
+    if (isDue && chip && Spawns::isPlaceholder(&chip->record())) {
+        Spawns::take(shared.supply, chip->record(), ChipTypes::TIMEBOMB);
     }
 }
 
 void BallTimebombMobile::onNewTurnReadyForSpawn() {
-    --shared.movesToRespawn;
+    Spawns::moveSpent(shared.supply);
 }
 
 // One bomb

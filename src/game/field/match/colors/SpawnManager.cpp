@@ -1,5 +1,6 @@
 #include "game/field/match/colors/SpawnManager.h"
 
+#include "game/board/Spawns.h"
 #include "game/board/TurnState.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/CreationCellMobile.h"
@@ -32,9 +33,7 @@ constexpr SpawnElementConfig KINDS[] = {
 
 struct Supply {
     SpawnElementConfig kind;
-    int most = 0;
-    int interval = 0;
-    int turnsToWait = 0;
+    Spawns::Supply left;
     int alive = 0;
 };
 
@@ -58,31 +57,26 @@ void count(std::string_view chipType, int colorId, int change) {
 void onStateChange() {
     if (TurnState::ofLevel().state() == GameStates::READY_FOR_TURN) {
         for (Supply& supply : supplies) {
-            --supply.turnsToWait;
+            Spawns::moveSpent(supply.left);
         }
     }
 }
 
-/// A kind that is due waits its turns again from now.
-bool isSpawnNeed(Supply& supply) {
-    const bool isDue = supply.turnsToWait <= 0 && supply.alive < supply.most;
-    if (isDue) {
-        supply.turnsToWait = supply.interval;
-    }
-    return isDue;
+bool isSpawnNeed(const Supply& supply) {
+    return Spawns::isDue(supply.left, supply.alive);
 }
 
 void onBallCreated(const Value& data) {
     const auto* spawnPoint = data["cell"].toObject<CreationCellMobile>();
     GameChip* chip = spawnPoint ? spawnPoint->lastChipCreated().get() : nullptr;
-    if (context().level().endGameInitialized || !chip || chip->type() != ChipTypes::SIMPLE || chip->destroyed()) {
+    if (context().level().endGameInitialized || !chip || !Spawns::isPlaceholder(&chip->record())) {
         return;
     }
     const auto due = std::ranges::find_if(supplies, isSpawnNeed);
     if (due == supplies.end()) {
         return;
     }
-    chip->setType(due->kind.chipType);
+    Spawns::take(due->left, chip->record(), due->kind.chipType);
     if (due->kind.colorID != SpawnManager::DEFAULT_COLOR) {
         chip->setColorId(due->kind.colorID);
     }
@@ -95,7 +89,8 @@ void SpawnManager::init(const Value& blockerSettings) {
     supplies.clear();
     for (const auto& [key, settings] : blockerSettings.members()) {
         if (const SpawnElementConfig kind = kindOf(key); !kind.chipType.empty()) {
-            supplies.push_back({kind, settings["max"].toInt(), settings["spawn"].toInt(), settings["spawn"].toInt()});
+            const int every = settings["spawn"].toInt();
+            supplies.push_back({kind, {every, settings["max"].toInt(), every}});
         }
     }
     context().bus().addEventListener(GameEvents::BALL_CREATED, callback(onBallCreated));

@@ -1,0 +1,39 @@
+#include "game/board/Spawns.h"
+#include "game/board/Chip.h"
+#include "game/board/ChipKinds.h"
+
+#include <gmock/gmock.h>
+
+namespace skyrowan {
+namespace {
+
+TEST(SpawnsTest, OnlyAPlainBallJustSpawnedTakesAKindsPlace) {
+    Chip ball{.type = std::string(ChipKinds::SIMPLE)};
+    EXPECT_TRUE(Spawns::isPlaceholder(&ball));
+    EXPECT_FALSE(Spawns::isPlaceholder(nullptr));
+    Chip striped{.type = std::string(ChipKinds::COMB_4X_HORIZONTAL)};
+    EXPECT_FALSE(Spawns::isPlaceholder(&striped)) << "another rule took it first";
+    ball.destroyed = true;
+    EXPECT_FALSE(Spawns::isPlaceholder(&ball));
+}
+
+TEST(SpawnsTest, AKindComesEverySoManySpentMovesWhileFewerThanItsMostStand) {
+    Spawns::Supply supply{.every = 2, .most = 2, .wait = 2};
+    std::vector<int> came;
+    for (int move = 1; move <= 7; ++move) {
+        Spawns::moveSpent(supply);
+        Chip ball{.type = std::string(ChipKinds::SIMPLE)};
+        if (Spawns::isDue(supply, 0)) {
+            Spawns::take(supply, ball, ChipKinds::TIMEBOMB);
+            EXPECT_EQ(ball.type, ChipKinds::TIMEBOMB);
+            came.push_back(move);
+        }
+    }
+    EXPECT_EQ(came, (std::vector<int>{2, 4, 6}));
+    // At its most none comes, however long it has waited.
+    EXPECT_FALSE(Spawns::isDue({.every = 2, .most = 2, .wait = -5}, 2));
+    EXPECT_TRUE(Spawns::isDue({.every = 2, .most = 2, .wait = 0}, 1));
+}
+
+} // namespace
+} // namespace skyrowan
