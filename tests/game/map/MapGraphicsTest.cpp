@@ -399,19 +399,20 @@ TEST(MapGraphicParts, AroundAnEpisodeAreItsOwnAndThoseOfItsNeighboursThatAdjoinI
 /// the bottom part still ends where the episode below begins and no strip of the map is left uncovered.
 TEST_F(MapGraphicsTest, AnEpisodesPartsOverlapByAUnitAndReachTheEpisodeBelow) {
     const auto shipped = MapAssetsHelper::getEpisodeConfigForRealm();
-    EpisodeViewConfig config;
-    config.templateBgWidth = shipped->templateBgWidth;
-    config.templateBgHeight = shipped->templateBgHeight;
-    config.bgWidth = shipped->bgWidth;
-    config.bgHeight = shipped->bgHeight;
-    config.bgCountByEpisode = shipped->bgCountByEpisode;
-    config.neighborsShowRange = shipped->neighborsShowRange;
-    config.backgroundsHeights = {{"1", {1024, 976}}, {"2", {1088, 1088, 1057}}};
+    // Held by the manager, which may outlive this body until the next collection.
+    const auto config = make<EpisodeViewConfig>();
+    config->templateBgWidth = shipped->templateBgWidth;
+    config->templateBgHeight = shipped->templateBgHeight;
+    config->bgWidth = shipped->bgWidth;
+    config->bgHeight = shipped->bgHeight;
+    config->bgCountByEpisode = shipped->bgCountByEpisode;
+    config->neighborsShowRange = shipped->neighborsShowRange;
+    config->backgroundsHeights = {{"1", {1024, 976}}, {"2", {1088, 1088, 1057}}};
     const auto episodes = MapRecords::getEpisodes();
-    const double unit = static_cast<double>(config.bgHeight) / config.templateBgHeight;
+    const double unit = static_cast<double>(config->bgHeight) / config->templateBgHeight;
     const auto heightOf = [&](int episode) {
         double height = 0;
-        for (const int part : MapGraphicManager::partHeightsOf(config, episode)) {
+        for (const int part : MapGraphicManager::partHeightsOf(*config, episode)) {
             height += part * unit;
         }
         return height;
@@ -421,7 +422,7 @@ TEST_F(MapGraphicsTest, AnEpisodesPartsOverlapByAUnitAndReachTheEpisodeBelow) {
     for (int episode = static_cast<int>(episodes.size()); episode >= 1; --episode) {
         tops.push_back(tops.back() + heightOf(episode));
     }
-    const auto manager = make<MapGraphicManager>(layers, &config, tops, episodes);
+    const auto manager = make<MapGraphicManager>(layers, config.get(), tops, episodes);
     manager->setBgTextureName("episodeBackground_");
     manager->setBgAtlasPrefix("jpg-episodeBackground_");
     manager->setBlockScrollingHandler(callback([] {}));
@@ -441,7 +442,7 @@ TEST_F(MapGraphicsTest, AnEpisodesPartsOverlapByAUnitAndReachTheEpisodeBelow) {
     // Episode 1's two parts, then episode 2's three, each episode's top part first.
     std::size_t index = 0;
     for (const int episode : {1, 2}) {
-        const std::vector<int> heights = MapGraphicManager::partHeightsOf(config, episode);
+        const std::vector<int> heights = MapGraphicManager::partHeightsOf(*config, episode);
         const double top = tops[episodes.size() - episode] - displacement;
         EXPECT_DOUBLE_EQ(parts[index]->y(), top) << episode;
         for (std::size_t part = 0; part < heights.size(); ++part, ++index) {
