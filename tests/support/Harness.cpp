@@ -1,6 +1,7 @@
 #include "support/Harness.h"
 
 #include "engine/time/Clock.h"
+#include "engine/time/Timer.h"
 #include "game/app/startup/Assembly.h"
 #include "game/board/GameStates.h"
 #include "game/board/TurnState.h"
@@ -41,9 +42,11 @@ bool Harness::awaitTurn() {
 Harness::~Harness() {
     // Exiting runs game code too, so it comes before the verdict.
     guarded([this] { host().shutDown(); });
-    // The main clock outlives the game in a process that runs tests one after another: what the game left on it (a
-    // field that was never left, its falls and blasts) would otherwise run on into the next test's game.
+    // The main clock and the timers outlive the game in a process that runs tests one after another: what the game
+    // left on them (a field that was never left, its falls and blasts, a dialog's wait) would otherwise run on into
+    // the next test's game.
     Clock::main().purge();
+    Timer::cancelAll();
     for (const std::string& fault : faults().take()) {
         ADD_FAILURE() << fault;
     }

@@ -65,6 +65,14 @@ void Timer::construct(Milliseconds interval, int repeatCount) {
     _repeatCount = repeatCount;
 }
 
+void Timer::cancelAll() {
+    std::map<Slot, Ref<Timer>> timers;
+    timers.swap(runningTimers());
+    for (const auto& [slot, timer] : timers) {
+        timer->cancel();
+    }
+}
+
 void Timer::start() {
     if (!running()) {
         schedule(SystemTime::runningTime() + _interval);

@@ -25,6 +25,8 @@ public:
     static std::optional<Milliseconds> nextDue();
     /// For the host: moves every running timer's next tick by that much, as the running time moves.
     static void shiftDue(Milliseconds shift);
+    /// Cancels every running timer, the earliest first: for a game that ends in a process where another follows.
+    static void cancelAll();
 
     /// A repeat count of 0 is endless.
     void construct(Milliseconds interval, int repeatCount = 0);

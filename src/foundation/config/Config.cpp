@@ -18,7 +18,8 @@ namespace {
 
 constexpr std::string_view PACKAGE_SEPARATOR = "::";
 
-bool isConstructed = false;
+/// The home in use, or none for the process's own.
+ConfigHome* homeInUse = nullptr;
 
 /// Whether a text may name a base, as found before it was asked for.
 struct BaseMention {
@@ -57,15 +58,21 @@ void labelEntries(const Value& tree, const std::string& url) {
 
 } // namespace
 
-Config& Config::instance() {
-    static const Ref<Config> config = make<Config>();
-    return *config;
+ConfigHome& Config::home() {
+    static ConfigHome processHome;
+    return homeInUse ? *homeInUse : processHome;
 }
 
-void Config::construct() {
-    if (std::exchange(isConstructed, true)) {
-        throw Error("Multiple instantiation of singleton.");
+Config& Config::instance() {
+    ConfigHome& home = Config::home();
+    if (!home.config) {
+        home.config = make<Config>();
     }
+    return *home.config;
+}
+
+ConfigHome* Config::use(ConfigHome* home) {
+    return std::exchange(homeInUse, home);
 }
 
 const Value& Config::getConfigById(std::string_view configId) const {
@@ -81,6 +88,18 @@ Value Config::getConfigByName(std::string_view configId, std::string_view name) 
     }
     // The family is looked in where it lies; only the entry is handed out.
     return instance().getConfigById(configId)[name];
+}
+
+const Value& Config::keptEntry(std::string_view configId, std::string_view name, const Value& fallback) {
+    auto family = instance()._kept.find(configId);
+    if (family == instance()._kept.end()) {
+        family = instance()._kept.emplace(std::string(configId), std::map<std::string, Value, std::less<>>()).first;
+    }
+    auto found = family->second.find(name);
+    if (found == family->second.end()) {
+        found = family->second.emplace(std::string(name), getConfigByName(configId, name).valueOr(fallback)).first;
+    }
+    return found->second;
 }
 
 bool Config::isOptionalConfig(std::string_view configId) {

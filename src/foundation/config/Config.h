@@ -15,6 +15,17 @@
 
 namespace skyrowan {
 
+class Config;
+struct MainSettings;
+
+/// Where one game's configuration is kept: made when the game first asks for it, and gone with its home, so that a
+/// game launched after another in one process reads its own files and never merges them into the last game's.
+struct ConfigHome {
+    Ref<Config> config;
+    /// The project's settings as `MainConfig` flattened them.
+    std::shared_ptr<MainSettings> settings;
+};
+
 /// The registry of configuration families. A getter gives one top-level entry, shared with all other readers; it is
 /// absent while the family is loading. Of a name such as "package::Class" only "Class" counts.
 class Config : public Object {
@@ -36,8 +47,12 @@ public:
     static constexpr std::string_view CURRENCY_CONFIG = "currencyConfig";
     static constexpr std::string_view FARM_CONFIG = "farmConfig";
 
+    /// The configuration of the home in use; before any is put in use, the process's own.
     static Config& instance();
-    void construct();
+    /// Puts the home in use (none: the process's own), and answers the one that was in use.
+    static ConfigHome* use(ConfigHome* home);
+    /// The home in use.
+    static ConfigHome& home();
 
     static Value getProjectConfig(std::string_view name) { return getConfigByName(PROJECT_CONFIG, name); }
     static Value getPreloaderConfig(std::string_view name) { return getConfigByName(PRELOADER_CONFIG, name); }
@@ -53,6 +68,10 @@ public:
     static Value getSoundConfig(std::string_view name) { return getConfigByName(SOUND_CONFIG, name); }
     static Value getTutorialConfig(std::string_view name) { return getConfigByName(TUTORIAL_CONFIG, name); }
     static Value getFarmConfig(std::string_view name) { return getConfigByName(FARM_CONFIG, name); }
+
+    /// The entry (or, where it is absent or null, the fallback) as it stood when this game first asked for it here:
+    /// for settings that a game reads once and keeps.
+    static const Value& keptEntry(std::string_view configId, std::string_view name, const Value& fallback = {});
 
     /// These give a family's whole tree.
     static Value getProjectConfig() { return instance().getConfigById(PROJECT_CONFIG); }
@@ -134,6 +153,8 @@ private:
     /// The file that each family's failure names, as the package names it.
     std::map<std::string, std::string, std::less<>> _failedFiles;
     std::map<std::string, std::shared_ptr<ReadAhead>, std::less<>> _readAhead;
+    /// Of `keptEntry`, by family and name.
+    std::map<std::string, std::map<std::string, Value, std::less<>>, std::less<>> _kept;
     PriceGuard _priceGuard;
     Callback<> _readyHandler;
     int _pendingCount = 0;

@@ -1,6 +1,7 @@
 #include "foundation/config/MainConfig.h"
 
 #include "foundation/GameHooks.h"
+#include "foundation/config/Config.h"
 #include "foundation/config/PlatformPathHelper.h"
 
 namespace skyrowan {
@@ -63,7 +64,10 @@ constexpr std::pair<std::string_view, std::string_view> FIXED_SETTINGS[] = {
     {"viewer_id", "viewer_id"},
 };
 
-struct State {
+} // namespace
+
+/// What the project configuration set, kept in the configuration's home.
+struct MainSettings {
     Value configs = Value::map();
     Value startParameters;
     std::string language;
@@ -72,9 +76,14 @@ struct State {
     std::string dailyProductId;
 };
 
-State& state() {
-    static State state;
-    return state;
+namespace {
+
+MainSettings& state() {
+    std::shared_ptr<MainSettings>& settings = Config::home().settings;
+    if (!settings) {
+        settings = std::make_shared<MainSettings>();
+    }
+    return *settings;
 }
 
 void addTestParameters(const Value& parameters, const Value& connection) {

@@ -43,16 +43,24 @@ constexpr const char* TRAFFIC_SOURCE_KEY = "its";
 
 } // namespace
 
+DebugHelper::Own& DebugHelper::own() {
+    return context().one<Own>();
+}
+
+bool DebugHelper::isInstantLevelComplete() {
+    return own().isInstantLevelComplete;
+}
+
 void DebugHelper::applyConfig(const Value& projectConfig) {
     const Value debug = projectConfig["debug"];
-    _isDebugEnabled |= !debug.isNull();
-    _isEditorCMD |= debug["editorCMD"].toNumber() == 1;
+    switches().isDebugEnabled |= !debug.isNull();
+    switches().isEditorCMD |= debug["editorCMD"].toNumber() == 1;
     if (debug["fps"]) {
         ConsoleWrapper::setConsoleTrigger(DisplayManager::showStats());
     }
-    _isUseSeparatedGUIConfig = debug["separateGUI"].toBool();
-    _isUseSeparatedLayoutConfig = debug["separateLayout"].toBool();
-    _isIntegrationMode |= debug["integrationMode"].toBool();
+    switches().isUseSeparatedGUIConfig = debug["separateGUI"].toBool();
+    switches().isUseSeparatedLayoutConfig = debug["separateLayout"].toBool();
+    switches().isIntegrationMode |= debug["integrationMode"].toBool();
     if (debug["unsignedHTTP"]) {
         HttpQuery::setUnsignedHTTP(true);
     }
@@ -70,7 +78,7 @@ void DebugHelper::applyConfig(const Value& projectConfig) {
 void DebugHelper::lendLevelSources() {
     MapState::setLocalLevelPicker(
         [](Callback<const Value&> runLevel) { make<LevelLoaderLocal>()->loadLevel(std::move(runLevel)); });
-    if (_isEditorCMD && !RunLevelFromEditor::isCreated()) {
+    if (switches().isEditorCMD && !RunLevelFromEditor::isCreated()) {
         MapState::setEditorBridge([](Callback<const Value&> runLevel) {
             static const Ref<RunLevelFromEditor> bridge = make<RunLevelFromEditor>();
             bridge->init(std::move(runLevel));
@@ -79,12 +87,12 @@ void DebugHelper::lendLevelSources() {
 }
 
 void DebugHelper::setInstantLevelComplete(bool on) {
-    _isInstantLevelComplete = on;
+    own().isInstantLevelComplete = on;
     watchForLevels();
 }
 
 void DebugHelper::watchForLevels() {
-    if (_isInstantLevelComplete) {
+    if (own().isInstantLevelComplete) {
         context().bus().addEventListener(GameEvents::GAME_INITIALIZED, callback(&onLevelInitialized));
     } else {
         context().bus().removeEventListener(GameEvents::GAME_INITIALIZED, callback(&onLevelInitialized));
@@ -202,7 +210,7 @@ void DebugHelper::createBankGoods() {
     for (std::size_t i = 0; i < std::size(TEST_GOODS); ++i) {
         goods.push_back(bankGood(TEST_GOODS[i], i == withBoosters));
     }
-    _marketGoods = listOf(std::move(goods));
+    switches().marketGoods = listOf(std::move(goods));
 }
 
 Value DebugHelper::exchangeHCItems() {
@@ -263,12 +271,12 @@ void DebugHelper::lostContextEmulation() {
 }
 
 void DebugHelper::stopwatchStart(const std::string& key) {
-    _stopwatch[key] = static_cast<double>(SystemTime::runningTime());
+    own().stopwatch[key] = static_cast<double>(SystemTime::runningTime());
 }
 
 double DebugHelper::stopwatchFinish(const std::string& key) {
-    const auto found = _stopwatch.find(key);
-    return found == _stopwatch.end() ? 0 : static_cast<double>(SystemTime::runningTime()) - found->second;
+    const auto found = own().stopwatch.find(key);
+    return found == own().stopwatch.end() ? 0 : static_cast<double>(SystemTime::runningTime()) - found->second;
 }
 
 } // namespace skyrowan
@@ -299,7 +307,7 @@ constexpr std::pair<const char*, int> PRICE_POINTS_BY_COUNTRY[] = {
 } // namespace
 
 Ref<FriendModel> DebugHelper::createFriend(const std::string& socialId) {
-    if (!_isDebugEnabled) {
+    if (!switches().isDebugEnabled) {
         return nullptr;
     }
     const Ref<UserModel> profile = FriendsModelData::createFakeUser(ConsoleWords::wholeNumberOf(socialId), true);

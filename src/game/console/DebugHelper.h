@@ -28,11 +28,11 @@ public:
     static void applyConfig(const Value& projectConfig);
 
     /// Every level is won two seconds after it begins.
-    static bool isInstantLevelComplete() { return _isInstantLevelComplete; }
+    static bool isInstantLevelComplete();
     static void setInstantLevelComplete(bool on);
     /// Jigsaw groups that are dropped outside the play area go to their places.
-    static bool jigsawCheatMode() { return _isJigsawCheatMode; }
-    static void setJigsawCheatMode(bool on) { _isJigsawCheatMode = on; }
+    static bool jigsawCheatMode() { return switches().isJigsawCheatMode; }
+    static void setJigsawCheatMode(bool on) { switches().isJigsawCheatMode = on; }
 
     /// Kept from run to run; "none" clears it.
     static std::optional<std::string> installTrafficSource();
@@ -80,8 +80,12 @@ private:
     static void watchForLevels();
     static void onLevelInitialized();
 
-    static inline bool _isInstantLevelComplete = false;
-    static inline std::map<std::string, double, std::less<>> _stopwatch;
+    /// What the console keeps for the game in play, in its context.
+    struct Own {
+        bool isInstantLevelComplete = false;
+        std::map<std::string, double, std::less<>> stopwatch;
+    };
+    static Own& own();
 };
 
 } // namespace skyrowan

@@ -70,8 +70,7 @@ std::optional<Rectangle> photoBounds() {
 } // namespace
 
 const Value& UnlockLevelsMobile::cfg() {
-    static const Value entry = Config::getDisplayConfig("UnlockLevelsMobile");
-    return entry;
+    return Config::keptEntry(Config::DISPLAY_CONFIG, "UnlockLevelsMobile");
 }
 
 std::string UnlockLevelsMobile::slotName(const char* slot, int index, std::string_view child) {

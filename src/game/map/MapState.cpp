@@ -51,21 +51,29 @@ bool hasTask(const LevelData& level, int flag) {
 
 } // namespace
 
+MapState::Starts& MapState::starts() {
+    return context().one<Starts>();
+}
+
+const Ref<LevelData>& MapState::currentLevelData() {
+    return starts().currentLevelData;
+}
+
 void MapState::construct(std::string stateId) {
     State::construct(std::move(stateId));
     init();
     initView();
-    if (const LevelSource bridge = std::exchange(_editorBridge, nullptr)) {
+    if (const LevelSource bridge = std::exchange(starts().editorBridge, nullptr)) {
         bridge(callback(&MapState::runLocalLevel));
     }
 }
 
 void MapState::setLocalLevelPicker(LevelSource picker) {
-    _localLevelPicker = std::move(picker);
+    starts().localLevelPicker = std::move(picker);
 }
 
 void MapState::setEditorBridge(LevelSource bridge) {
-    _editorBridge = std::move(bridge);
+    starts().editorBridge = std::move(bridge);
 }
 
 void MapState::init() {
@@ -180,8 +188,8 @@ void MapState::selectLevel(LevelData* level, bool isLocalLevel, Realm realm) {
         Log::info("MapState - selectLevel | invalid userData");
         return;
     }
-    if (isLocalLevel && _localLevelPicker) {
-        _localLevelPicker(callback(&MapState::runLocalLevel));
+    if (isLocalLevel && starts().localLevelPicker) {
+        starts().localLevelPicker(callback(&MapState::runLocalLevel));
         return;
     }
     const std::string key = realmOrCurrent(realm);

@@ -31,7 +31,7 @@ public:
     static constexpr auto ON_MAP_STATE_ENTER = GameEvents::MAP_STATE_ENTER;
 
     /// The level last started, except in a background episode.
-    static const Ref<LevelData>& currentLevelData() { return _currentLevelData; }
+    static const Ref<LevelData>& currentLevelData();
     static void showLastLevelStart(Realm realm = {});
     static void startGame(LevelData* level, const std::vector<int>& boosters = {}, const Value& additionalParams = {},
                           Realm realm = {});
@@ -89,11 +89,15 @@ private:
     void showNodeStart(NodeData* node, const StartHandler& onStart, Realm realm);
     void showNodeStartLevel(NodeData* node, const StartHandler& onStart, Realm realm);
 
-    static inline Ref<LevelData> _currentLevelData;
-    /// Of the play request that is under way.
-    static inline std::string _ingameRealm;
-    static inline LevelSource _localLevelPicker;
-    static inline LevelSource _editorBridge;
+    /// What the game in play keeps of its starts of levels, in its context.
+    struct Starts {
+        Ref<LevelData> currentLevelData;
+        /// Of the play request that is under way.
+        std::string ingameRealm;
+        LevelSource localLevelPicker;
+        LevelSource editorBridge;
+    };
+    static Starts& starts();
 
     std::vector<Ref<EpisodeData>> _episodesData;
     /// What `_episodesData` were built from; none before they are.

@@ -105,7 +105,7 @@ void MapState::startGame(LevelData* level, const std::vector<int>& boosters, con
                            "the game again mends that."});
     }
     if (!Realms::isBackgroundEpisodeServer(realm)) {
-        _currentLevelData = level;
+        starts().currentLevelData = level;
     }
     if (!checkLives({{level->id}})) {
         return;
@@ -122,8 +122,8 @@ void MapState::startGame(LevelData* level, const std::vector<int>& boosters, con
     }
     context().bus().dispatch(GameEvents::GO_TO_GAME, level->id);
     Log::info("MapState | startGame | Send to server: " + Json::write(level->toValue()));
-    _ingameRealm = Realms::isValid(realm) ? realm : context().flags().realm;
-    ServerAPI::playGame(callback(&MapState::onPlayAnswer), level->id, boosters, _ingameRealm, additionalParams);
+    starts().ingameRealm = Realms::isValid(realm) ? realm : context().flags().realm;
+    ServerAPI::playGame(callback(&MapState::onPlayAnswer), level->id, boosters, starts().ingameRealm, additionalParams);
     context().one<TrackGame>().ts1().loadingFunnel(Variables::LoadingSteps::LEVEL_LOADING_START);
 }
 
@@ -134,11 +134,11 @@ void MapState::onPlayAnswer(const Value& answer) {
     const Value data = Answer::field(answer, "data");
     const auto level = Answer::isSuccess(answer) && data ? LevelInfo::getLevelInfoByObject(data) : nullptr;
     if (!level) {
-        logRefusal(answer, _currentLevelData, _ingameRealm);
+        logRefusal(answer, starts().currentLevelData, starts().ingameRealm);
         tellCannotStart(reasonOfRefusal(answer));
         return;
     }
-    Realms::updateBackgroundRealm(_ingameRealm);
+    Realms::updateBackgroundRealm(starts().ingameRealm);
     if (const Value boosts = Answer::field(answer, "specialBoosts")) {
         level->setSpecialBoost(boosts.isList() ? boosts : Value::list({boosts}));
     }
@@ -155,7 +155,7 @@ void MapState::trackLevelStart() {
     auto& tracking = context().one<TrackGame>().ts1();
     tracking.playLevel(level.id(), context().one<UnlimitedLivesController>().trackType(), level.levelType());
     context().one<MonitorWrapper>().eventTracker().onLevelStart(
-        TrackedPlayer::uniqueLevel(level.id(), _ingameRealm, false, true), DeviceHelper::deviceUniqueID(),
+        TrackedPlayer::uniqueLevel(level.id(), starts().ingameRealm, false, true), DeviceHelper::deviceUniqueID(),
         ApplicationDataManager::installDate());
     tracking.storageData().playLevel();
 }

@@ -85,8 +85,7 @@ int UnlimitedLivesBackend::getShopItemId(const UnlimitedLivesContract* grant, in
 }
 
 const Value& UnlimitedLivesBackend::config() {
-    static const Value settings = Config::getGameSettingsConfig("unlimitedLives").valueOr(Value::map());
-    return settings;
+    return Config::keptEntry(Config::GAME_SETTINS_CONFIG, "unlimitedLives", Value::map());
 }
 
 } // namespace skyrowan

@@ -1,5 +1,7 @@
 #include "game/session/Context.h"
 
+#include "foundation/config/Config.h"
+
 namespace skyrowan {
 namespace {
 
@@ -10,6 +12,8 @@ std::shared_ptr<Context>& inUse() {
 }
 
 } // namespace
+
+Context::Context() = default;
 
 Context::~Context() {
     // The loop frees what was let go last first: letting the services go before the parts, each in the order they
@@ -29,9 +33,16 @@ EventDispatcher& Context::bus() {
     return *_bus;
 }
 
-Context::Use::Use(std::shared_ptr<Context> context) : _before(std::exchange(inUse(), std::move(context))) {}
+Context::Use::Use(std::shared_ptr<Context> context) : _before(std::exchange(inUse(), std::move(context))) {
+    std::unique_ptr<ConfigHome>& config = inUse()->_config;
+    if (!config) {
+        config = std::make_unique<ConfigHome>();
+    }
+    _configBefore = Config::use(config.get());
+}
 
 Context::Use::~Use() {
+    Config::use(_configBefore);
     inUse() = std::move(_before);
 }
 

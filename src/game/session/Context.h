@@ -13,6 +13,8 @@
 
 namespace skyrowan {
 
+struct ConfigHome;
+
 /// The services that the game's folders reach, the bus they talk over, and the state of the game in play, held in one
 /// place. A service is a small
 /// interface that the folder asking it owns: asked for one that nobody has answered, a context makes its null
@@ -27,7 +29,7 @@ namespace skyrowan {
 /// by `Ref`; they go with the context, the parts first, each kind the last made first.
 class Context {
 public:
-    Context() = default;
+    Context();
     Context(const Context&) = delete;
     Context& operator=(const Context&) = delete;
     ~Context();
@@ -90,7 +92,8 @@ public:
         }
     }
 
-    /// Puts a context in use for as long as it lasts, and the one that was in use back at its end.
+    /// Puts a context in use for as long as it lasts, and the one that was in use back at its end; the configuration
+    /// read is the context's own while it is in use.
     class Use {
     public:
         explicit Use(std::shared_ptr<Context> context);
@@ -100,6 +103,7 @@ public:
 
     private:
         std::shared_ptr<Context> _before;
+        ConfigHome* _configBefore;
     };
 
 private:
@@ -139,6 +143,9 @@ private:
         return part;
     }
 
+    /// The configuration that the game of this context reads, made when the context is first put in use; it goes
+    /// last.
+    std::unique_ptr<ConfigHome> _config;
     Ref<EventDispatcher> _bus;
     LevelSession _level;
     PlayFlags _flags;

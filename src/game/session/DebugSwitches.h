@@ -11,55 +11,53 @@ public:
     DebugSwitches() = delete;
 
     /// Whether there is a "debug" section at all.
-    static bool isDebugEnabled() { return _isDebugEnabled; }
+    static bool isDebugEnabled() { return switches().isDebugEnabled; }
     /// Levels come from the editor, and need no server.
-    static bool isEditorCMD() { return _isEditorCMD; }
+    static bool isEditorCMD() { return switches().isEditorCMD; }
     /// Configuration is read anew at each use, and test data replaces the server's.
-    static bool isIntegrationMode() { return _isIntegrationMode; }
-    static void setIntegrationMode(bool on) { _isIntegrationMode = on; }
+    static bool isIntegrationMode() { return switches().isIntegrationMode; }
+    static void setIntegrationMode(bool on) { switches().isIntegrationMode = on; }
     /// Further dialog files, and further layout files, are loaded.
-    static bool isUseSeparatedGUIConfig() { return _isUseSeparatedGUIConfig; }
-    static void setUseSeparatedGUIConfig(bool on) { _isUseSeparatedGUIConfig = on; }
-    static bool isUseSeparatedLayoutConfig() { return _isUseSeparatedLayoutConfig; }
-    static void setUseSeparatedLayoutConfig(bool on) { _isUseSeparatedLayoutConfig = on; }
+    static bool isUseSeparatedGUIConfig() { return switches().isUseSeparatedGUIConfig; }
+    static void setUseSeparatedGUIConfig(bool on) { switches().isUseSeparatedGUIConfig = on; }
+    static bool isUseSeparatedLayoutConfig() { return switches().isUseSeparatedLayoutConfig; }
+    static void setUseSeparatedLayoutConfig(bool on) { switches().isUseSeparatedLayoutConfig = on; }
     /// A level's result overwrites a better one.
-    static bool isLevelMode() { return _isLevelMode; }
-    static void setLevelMode(bool on) { _isLevelMode = on; }
+    static bool isLevelMode() { return switches().isLevelMode; }
+    static void setLevelMode(bool on) { switches().isLevelMode = on; }
     /// Every episode is enabled and playable.
-    static bool isEEMode() { return _isEEMode; }
-    static void setEEMode(bool on) { _isEEMode = on; }
+    static bool isEEMode() { return switches().isEEMode; }
+    static void setEEMode(bool on) { switches().isEEMode = on; }
     /// The console's test friends are the player's, and the device answers the messages to them as a server would.
-    static bool isTestFriends() { return _isTestFriends; }
-    static void setTestFriends(bool on) { _isTestFriends = on; }
+    static bool isTestFriends() { return switches().isTestFriends; }
+    static void setTestFriends(bool on) { switches().isTestFriends = on; }
     /// A jigsaw's group dropped off screen binds at once, where there is a "debug" section.
-    static bool isJigsawCheatMode() { return _isDebugEnabled && _isJigsawCheatMode; }
-    static void setJigsawCheatMode(bool on) { _isJigsawCheatMode = on; }
+    static bool isJigsawCheatMode() { return switches().isDebugEnabled && switches().isJigsawCheatMode; }
+    static void setJigsawCheatMode(bool on) { switches().isJigsawCheatMode = on; }
 
     // The console's test data, which replaces the server's in integration mode.
     /// The test goods of the store, as `CurrencyItem` data; null until the console makes them.
-    static const Value& marketGoods() { return _marketGoods; }
+    static const Value& marketGoods() { return switches().marketGoods; }
 
-    /// All off and no test data, as a process starts: for a launch that follows another in the same process.
-    static void reset() {
-        _isDebugEnabled = _isEditorCMD = _isIntegrationMode = false;
-        _isUseSeparatedGUIConfig = _isUseSeparatedLayoutConfig = _isLevelMode = _isEEMode = _isTestFriends = false;
-        _isJigsawCheatMode = false;
-        _marketGoods = Value();
-    }
+    /// All off and no test data, as a game starts.
+    static void reset() { switches() = {}; }
 
-private:
-    friend class DebugHelper;
-
-    static inline bool _isDebugEnabled = false;
-    static inline bool _isEditorCMD = false;
-    static inline bool _isIntegrationMode = false;
-    static inline bool _isUseSeparatedGUIConfig = false;
-    static inline bool _isUseSeparatedLayoutConfig = false;
-    static inline bool _isLevelMode = false;
-    static inline bool _isEEMode = false;
-    static inline bool _isTestFriends = false;
-    static inline bool _isJigsawCheatMode = false;
-    static inline Value _marketGoods;
+protected:
+    /// The switches of the game in play, kept in its context, so that a game launched after another in one process
+    /// starts with them off.
+    struct Switches {
+        bool isDebugEnabled = false;
+        bool isEditorCMD = false;
+        bool isIntegrationMode = false;
+        bool isUseSeparatedGUIConfig = false;
+        bool isUseSeparatedLayoutConfig = false;
+        bool isLevelMode = false;
+        bool isEEMode = false;
+        bool isTestFriends = false;
+        bool isJigsawCheatMode = false;
+        Value marketGoods;
+    };
+    static Switches& switches();
 };
 
 } // namespace skyrowan

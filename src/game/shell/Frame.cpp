@@ -9,11 +9,15 @@
 namespace skyrowan {
 namespace {
 
-/// The application, the social network and the local test switch of the game in play.
+/// The application, the social network, the local test switch, the player's profile, the sound player and the
+/// frame's bus of the game in play; the last three are made when first asked.
 struct FrameParts {
     Weak<Object> application;
     Ref<Social> social;
     bool localTest = false;
+    Ref<UserModel> profile;
+    Ref<ISoundPlayer> sounds;
+    Ref<EventDispatcher> dispatcher;
 };
 
 FrameParts& frameParts() {
@@ -28,17 +32,26 @@ Ref<UserModel> findProfile(const std::vector<Ref<UserModel>>& profiles, const st
 } // namespace
 
 const Ref<UserModel>& Frame::userModel() {
-    static const auto profile = make<UserModel>();
+    Ref<UserModel>& profile = frameParts().profile;
+    if (!profile) {
+        profile = make<UserModel>();
+    }
     return profile;
 }
 
 ISoundPlayer& Frame::soundsCollection() {
-    static const Ref<ISoundPlayer> player = make<AndroidSoundPlayer>();
+    Ref<ISoundPlayer>& player = frameParts().sounds;
+    if (!player) {
+        player = make<AndroidSoundPlayer>();
+    }
     return *player;
 }
 
 EventDispatcher& Frame::eventDispatcher() {
-    static const auto dispatcher = make<EventDispatcher>();
+    Ref<EventDispatcher>& dispatcher = frameParts().dispatcher;
+    if (!dispatcher) {
+        dispatcher = make<EventDispatcher>();
+    }
     return *dispatcher;
 }
 

@@ -45,8 +45,7 @@ std::string firstWordOf(const std::string& name) {
 } // namespace
 
 const Value& SocialController::config() {
-    static const Value entry = Config::getGameSettingsConfig("wallPostConfig");
-    return entry;
+    return Config::keptEntry(Config::GAME_SETTINS_CONFIG, "wallPostConfig");
 }
 
 void SocialController::initSocialValidator() {

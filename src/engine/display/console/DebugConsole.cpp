@@ -112,12 +112,15 @@ std::vector<std::string> describeDisplayTree(const DisplayObject& root, int deep
 }
 
 DebugConsole* DebugConsole::running() {
-    return runningConsole().get();
+    // A console is its stage's: once that stage has let it go (a display that follows another in the same process),
+    // none runs until one starts on the next.
+    DebugConsole* console = runningConsole().get();
+    return console && console->_stage.get() && console->stage() == console->_stage.get() ? console : nullptr;
 }
 
 DebugConsole& DebugConsole::start(Stage& stage, int toggleKeyCode) {
     Ref<DebugConsole>& console = runningConsole();
-    if (!console) {
+    if (!console || console->_stage.get() != &stage) {
         console = make<DebugConsole>(stage, toggleKeyCode);
     }
     return *console;

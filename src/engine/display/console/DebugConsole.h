@@ -41,10 +41,11 @@ public:
     /// Gets the words after the command's name and answers with a text to show, or an empty one.
     using LineHandler = std::function<std::string(const std::vector<std::string>& words)>;
 
-    /// The console once started, else none: writing to a console that has not started does nothing.
+    /// The console once started, for as long as it stands on its stage, else none: writing to a console that has not
+    /// started does nothing.
     static DebugConsole* running();
-    /// Starts the console on the stage, hidden; the key with that code shows and hides it. A second call gives the
-    /// running console.
+    /// Starts the console on the stage, hidden; the key with that code shows and hides it. A second call on the same
+    /// stage gives the running console.
     static DebugConsole& start(Stage& stage, int toggleKeyCode);
 
     void construct(Stage& stage, int toggleKeyCode);

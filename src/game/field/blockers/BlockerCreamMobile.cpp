@@ -34,8 +34,7 @@ EventDispatcher& bus() {
 }
 
 const Value& formConfig() {
-    static const Value config = Config::getAnimationConfig(FORM_ENTRY);
-    return config;
+    return Config::keptEntry(Config::ANIMATION_CONFIG, FORM_ENTRY);
 }
 
 } // namespace

@@ -87,9 +87,7 @@ void BlockerGeneratorStatic::construct(bool fromChild, int data, Kind kind) {
 }
 
 const Value& BlockerGeneratorStatic::cfg() const {
-    static const Value colour = Config::getAnimationConfig(KINDS[COLOR].settingsEntry);
-    static const Value booster = Config::getAnimationConfig(KINDS[STRIPED].settingsEntry);
-    return _kind == COLOR ? colour : booster;
+    return Config::keptEntry(Config::ANIMATION_CONFIG, KINDS[_kind == COLOR ? COLOR : STRIPED].settingsEntry);
 }
 
 double BlockerGeneratorStatic::setting(std::string_view key) const {

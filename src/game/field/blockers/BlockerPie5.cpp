@@ -63,9 +63,7 @@ void BlockerPie5::construct(bool fromChild, int partCount) {
 }
 
 const Value& BlockerPie5::cfg() const {
-    static const Value five = Config::getAnimationConfig("BlockerPie5");
-    static const Value six = Config::getAnimationConfig("BlockerPie6");
-    return _partCount == 5 ? five : six;
+    return Config::keptEntry(Config::ANIMATION_CONFIG, _partCount == 5 ? "BlockerPie5" : "BlockerPie6");
 }
 
 double BlockerPie5::setting(std::string_view key) const {

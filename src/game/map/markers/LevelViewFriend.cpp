@@ -24,8 +24,7 @@ Ref<Image> imageOf(const Value& textureName) {
 } // namespace
 
 const Value& LevelViewFriend::config() {
-    static const Value settings = Config::getDisplayConfig(CONFIG_NAME);
-    return settings;
+    return Config::keptEntry(Config::DISPLAY_CONFIG, CONFIG_NAME);
 }
 
 void LevelViewFriend::construct() {

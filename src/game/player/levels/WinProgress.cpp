@@ -13,6 +13,41 @@
 #include <algorithm>
 
 namespace skyrowan {
+namespace {
+
+/// What the game in play knows of its last win and of how far it has come.
+struct WinState {
+    bool isNewLevelComplete = false;
+    Value levelReward = nullptr;
+    int lastUnlockedLevelId = 0;
+    std::vector<int> episodeLevels;
+};
+
+WinState& state() {
+    return context().one<WinState>();
+}
+
+} // namespace
+
+int WinProgress::lastUnlockedLevelId() {
+    return state().lastUnlockedLevelId;
+}
+
+void WinProgress::raiseLastUnlockedLevelId(int levelId) {
+    state().lastUnlockedLevelId = std::max(state().lastUnlockedLevelId, levelId);
+}
+
+bool WinProgress::isNewLevelComplete() {
+    return state().isNewLevelComplete;
+}
+
+const Value& WinProgress::levelReward() {
+    return state().levelReward;
+}
+
+void WinProgress::setLevelReward(Value reward) {
+    state().levelReward = std::move(reward);
+}
 
 int WinProgress::getLastWinLevelId(std::string_view realm) {
     return HistoryItemContract::highestWonLevel(
@@ -34,7 +69,7 @@ int WinProgress::lastUnlockedLevelIdRegularRealm() {
 }
 
 const std::vector<int>& WinProgress::episodeLevels() {
-    static std::vector<int> lastLevels;
+    std::vector<int>& lastLevels = state().episodeLevels;
     // Read until it is there, since the settings may still be loading.
     if (lastLevels.empty()) {
         lastLevels = Config::getGameSettingsConfig("episodeLevels").to<std::vector<int>>();
@@ -51,7 +86,7 @@ int WinProgress::getEpisodeIdByLevelId(int levelId) {
 }
 
 bool WinProgress::checkLevel(std::string_view listName) {
-    return _isNewLevelComplete && context().flags().currentLevel &&
+    return state().isNewLevelComplete && context().flags().currentLevel &&
            isListed(Config::getGameSettingsConfig(listName), context().flags().currentLevel->id());
 }
 
@@ -62,11 +97,11 @@ bool WinProgress::isListed(const Value& levels, int levelId) {
 
 void WinProgress::reset() {
     setIsNewLevelComplete(false);
-    _levelReward = nullptr;
+    state().levelReward = nullptr;
 }
 
 void WinProgress::setIsNewLevelComplete(bool isNew) {
-    _isNewLevelComplete = isNew;
+    state().isNewLevelComplete = isNew;
     context().flags().isNewLevelComplete = isNew;
 }
 

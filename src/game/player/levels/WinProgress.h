@@ -18,7 +18,7 @@ public:
     static int lastUnlockedLevelIdRegularRealm();
     /// The highest level that was opened since the game began to run; lockers below it no longer count. The
     /// after-win steps' `EpisodeUnlock` moves it.
-    static int lastUnlockedLevelId() { return _lastUnlockedLevelId; }
+    static int lastUnlockedLevelId();
 
     /// The last level of each episode of the main map.
     static const std::vector<int>& episodeLevels();
@@ -28,12 +28,12 @@ public:
     static int getEpisodeIdByLevelId(int levelId);
 
     /// Whether the last won level was won for the first time; the after-win flow decides it.
-    static bool isNewLevelComplete() { return _isNewLevelComplete; }
+    static bool isNewLevelComplete();
     /// Whether a level of that list of the game settings has just been won for the first time.
     static bool checkLevel(std::string_view listName = "likeUsLevels");
     /// What a level of an episode has paid, until its dialog is queued.
-    static const Value& levelReward() { return _levelReward; }
-    static void setLevelReward(Value reward) { _levelReward = std::move(reward); }
+    static const Value& levelReward();
+    static void setLevelReward(Value reward);
     static void setHasFreeGold(bool) {}
     static void reset();
 
@@ -45,10 +45,8 @@ private:
     friend class EpisodeUnlock;
 
     static void setIsNewLevelComplete(bool isNew);
-
-    static inline bool _isNewLevelComplete = false;
-    static inline Value _levelReward = nullptr;
-    static inline int _lastUnlockedLevelId = 0;
+    /// Only ever raised.
+    static void raiseLastUnlockedLevelId(int levelId);
 };
 
 } // namespace skyrowan

@@ -254,8 +254,8 @@ void EpisodeUnlock::completeUnlock() {
 
 void EpisodeUnlock::updateLastUnlockedLevelId() {
     const int last = lastWon();
-    if (levelAfter(last) > WinProgress::_lastUnlockedLevelId && lockerPriceAt(last) > 0) {
-        WinProgress::_lastUnlockedLevelId = levelAfter(last);
+    if (levelAfter(last) > WinProgress::lastUnlockedLevelId() && lockerPriceAt(last) > 0) {
+        WinProgress::raiseLastUnlockedLevelId(levelAfter(last));
         ServerAPI::updateBalance(Main::userModel()->balance(), 0, {});
     } else {
         updateLastEpisodeUnlockedLevelId(last);
@@ -264,7 +264,7 @@ void EpisodeUnlock::updateLastUnlockedLevelId() {
 
 void EpisodeUnlock::updateLastEpisodeUnlockedLevelId(int levelId) {
     if (levelId == lastWon() && lockerPriceAt(levelId) == 0 && WinProgress::isEpisodeLevel(levelId)) {
-        WinProgress::_lastUnlockedLevelId = std::max(WinProgress::_lastUnlockedLevelId, levelAfter(levelId));
+        WinProgress::raiseLastUnlockedLevelId(levelAfter(levelId));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/time/Activity.h"
 #include "engine/time/Chance.h"
 #include "foundation/Log.h"
+#include "game/session/Context.h"
 #include "game/shell/worker/LoaderWorker.h"
 #include "game/shell/worker/MessageChannel.h"
 #include "game/shell/worker/Worker.h"
@@ -19,41 +20,54 @@ WorkerManager::Bytes bytesOf(const Value& message) {
 
 } // namespace
 
+WorkerManager::Loader& WorkerManager::loader() {
+    return context().one<Loader>();
+}
+
+Worker* WorkerManager::worker() {
+    return loader().worker;
+}
+
+void WorkerManager::gameStarted(bool started) {
+    loader().gameStart = started;
+}
+
 void WorkerManager::initWorker() {
-    if (_worker) {
+    Loader& own = loader();
+    if (own.worker) {
         return;
     }
-    _worker = make<Worker>(make<LoaderWorker>());
-    _mainToWorker = make<MessageChannel>();
-    _workerToMain = make<MessageChannel>();
-    _worker->setSharedProperty(LoaderWorker::BACK_TO_MAIN, _workerToMain);
-    _worker->setSharedProperty(LoaderWorker::MAIN_TO_BACK, _mainToWorker);
-    _workerToMain->addEventListener(MessageChannel::CHANNEL_MESSAGE, callback(&onWorkerMessage));
-    _worker->addEventListener(Worker::WORKER_STATE, callback(&onWorkerState));
-    _worker->start();
+    own.worker = make<Worker>(make<LoaderWorker>());
+    own.mainToWorker = make<MessageChannel>();
+    own.workerToMain = make<MessageChannel>();
+    own.worker->setSharedProperty(LoaderWorker::BACK_TO_MAIN, own.workerToMain);
+    own.worker->setSharedProperty(LoaderWorker::MAIN_TO_BACK, own.mainToWorker);
+    own.workerToMain->addEventListener(MessageChannel::CHANNEL_MESSAGE, callback(&onWorkerMessage));
+    own.worker->addEventListener(Worker::WORKER_STATE, callback(&onWorkerState));
+    own.worker->start();
 }
 
 bool WorkerManager::workerReady() {
-    return _worker && _worker->state() == Worker::RUNNING;
+    return loader().worker && loader().worker->state() == Worker::RUNNING;
 }
 
 void WorkerManager::loadRawAssetsWithWorker(const std::string& url, Callback<const Bytes&> onComplete,
                                             Callback<double> onProgress, Callback<const Value&> onError) {
-    if (!_worker) {
+    if (!loader().worker) {
         throw Error("WorkerManager | there is no worker to load {}", url);
     }
     const std::string key = url + numberToString(Chance::random());
-    _requests[key] = {std::move(onComplete), std::move(onProgress), std::move(onError)};
-    _mainToWorker->send(Value::map({{"status", LoaderWorker::LOAD}, {"url", url}, {"key", key}}));
+    loader().requests[key] = {std::move(onComplete), std::move(onProgress), std::move(onError)};
+    loader().mainToWorker->send(Value::map({{"status", LoaderWorker::LOAD}, {"url", url}, {"key", key}}));
 }
 
 bool WorkerManager::notBusyLoad() {
-    _busyLoad = !_busyLoad;
-    return _gameStart || _busyLoad;
+    loader().busyLoad = !loader().busyLoad;
+    return loader().gameStart || loader().busyLoad;
 }
 
 void WorkerManager::onWorkerMessage() {
-    const Value message = _workerToMain->receive();
+    const Value message = loader().workerToMain->receive();
     if (message.isMap() && message.has("status")) {
         Activity::whenActive(callback([message] { answer(message); }));
     }
@@ -63,22 +77,22 @@ void WorkerManager::onWorkerMessage() {
 /// finds them as they stand then.
 void WorkerManager::answer(const Value& message) {
     const std::string key = message["key"].toString();
-    const auto found = _requests.find(key);
+    const auto found = loader().requests.find(key);
     const Value status = message["status"];
     if (status == LoaderWorker::PROGRESS) {
-        if (found != _requests.end() && found->second.onProgress) {
+        if (found != loader().requests.end() && found->second.onProgress) {
             found->second.onProgress(message["rate"].toNumber());
         }
     } else if (status == LoaderWorker::ERROR) {
-        if (found != _requests.end() && found->second.onError) {
+        if (found != loader().requests.end() && found->second.onError) {
             found->second.onError(message["error"]);
         }
     } else if (status == LoaderWorker::COMPLETE) {
-        if (found == _requests.end()) {
+        if (found == loader().requests.end()) {
             return;
         }
         const Request request = std::move(found->second);
-        _requests.erase(found);
+        loader().requests.erase(found);
         if (request.onComplete) {
             request.onComplete(bytesOf(message));
         }

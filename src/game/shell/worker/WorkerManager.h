@@ -24,11 +24,11 @@ public:
     static void initWorker();
     static bool workerReady();
     /// Null before `initWorker`.
-    static Worker* worker() { return _worker; }
+    static Worker* worker();
     /// The error is the file's input/output error, with "type" and "text". Throws before `initWorker`.
     static void loadRawAssetsWithWorker(const std::string& url, Callback<const Bytes&> onComplete,
                                         Callback<double> onProgress = {}, Callback<const Value&> onError = {});
-    static void gameStarted(bool started) { _gameStart = started; }
+    static void gameStarted(bool started);
     /// Until the game has started, true at every other call.
     static bool notBusyLoad();
 
@@ -43,12 +43,16 @@ private:
     static void answer(const Value& message);
     static void onWorkerState(const Value& state);
 
-    static inline Ref<Worker> _worker;
-    static inline Ref<MessageChannel> _mainToWorker;
-    static inline Ref<MessageChannel> _workerToMain;
-    static inline std::map<std::string, Request> _requests;
-    static inline bool _busyLoad = false;
-    static inline bool _gameStart = false;
+    /// The worker of the game in play and its requests, kept in its context.
+    struct Loader {
+        Ref<Worker> worker;
+        Ref<MessageChannel> mainToWorker;
+        Ref<MessageChannel> workerToMain;
+        std::map<std::string, Request> requests;
+        bool busyLoad = false;
+        bool gameStart = false;
+    };
+    static Loader& loader();
 };
 
 } // namespace skyrowan
