@@ -104,7 +104,28 @@ TEST_F(ConfigTest, RefusesBadRequests) {
     config.setConfigsReadyHandler(counting(), 1);
     EXPECT_THROW(config.initConfig("", "a.json"), Error);
     EXPECT_THROW(config.initConfig("a", ""), Error);
-    EXPECT_THROW(make<Config>(), Error);
+}
+
+TEST_F(ConfigTest, EachHomeInUseHasItsOwnFamiliesSettingsAndKeptEntries) {
+    config.family(Config::DISPLAY_CONFIG).setData(Value::map({{"entry", 1}}));
+    MainConfig::configs().set("shared", "first");
+    EXPECT_EQ(Config::keptEntry(Config::DISPLAY_CONFIG, "entry").toInt(), 1);
+    {
+        ConfigHome other;
+        ConfigHome* const before = Config::use(&other);
+        EXPECT_NE(&Config::instance(), &config);
+        EXPECT_FALSE(Config::getDisplayConfig("entry"));
+        EXPECT_FALSE(MainConfig::configs().has("shared"));
+        EXPECT_TRUE(Config::keptEntry(Config::DISPLAY_CONFIG, "entry", Value::map()).isMap());
+        // What was kept stays what the home first read.
+        Config::instance().family(Config::DISPLAY_CONFIG).setData(Value::map({{"entry", 2}}));
+        EXPECT_EQ(Config::getDisplayConfig("entry").toInt(), 2);
+        EXPECT_TRUE(Config::keptEntry(Config::DISPLAY_CONFIG, "entry").isMap());
+        EXPECT_EQ(Config::use(before), &other);
+    }
+    EXPECT_EQ(&Config::instance(), &config);
+    EXPECT_EQ(Config::keptEntry(Config::DISPLAY_CONFIG, "entry").toInt(), 1);
+    EXPECT_EQ(MainConfig::setting("shared"), "first");
 }
 
 TEST_F(ConfigTest, AFailedFileIsCountedAndHidesItsFamilyUntilTheNextGoodOne) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/time/Activity.h"
+#include "game/session/Context.h"
 #include "game/shell/worker/LoaderWorker.h"
 #include "game/shell/worker/MessageChannel.h"
 #include "game/shell/worker/Worker.h"
@@ -83,6 +84,8 @@ TEST_F(LoaderWorkerTest, TheGameCallsEachRequestBackByItsOwnKeyWhenActive) {
 }
 
 TEST(WorkerManagerTest, EveryOtherLoadIsNotBusyUntilTheGameHasStarted) {
+    // A game of its own, which starts as every game does.
+    const Context::Use game(std::make_shared<Context>());
     EXPECT_THAT((std::vector{WorkerManager::notBusyLoad(), WorkerManager::notBusyLoad(), WorkerManager::notBusyLoad()}),
                 ElementsAre(true, false, true));
     WorkerManager::gameStarted(true);
