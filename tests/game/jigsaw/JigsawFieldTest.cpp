@@ -44,6 +44,16 @@ protected:
         context().one<JPPicturesManager>().forget();
     }
 
+    /// Deals each piece below the picture, apart enough that no two meet.
+    void dealApart() {
+        for (const auto& group : _field->groups()) {
+            JPPiece& each = *group->piecesList().front();
+            each.setInitialPosition(Point{20.0 + 150 * each.id(), 800.0 + 110 * each.id()});
+            each.view()->moveTo(each.initialPosition()->x, each.initialPosition()->y);
+            each.view()->activate();
+        }
+    }
+
     void build(int rows, int columns) {
         if (_field) {
             _field->dispose();
@@ -144,13 +154,7 @@ TEST_F(JigsawFieldTest, AFingerDragsAPieceOnceItIsDealtAndItsReleaseJoinsTheGrou
 // was dealt, and no loose piece stays over the picture to hide one or to fill it wrongly.
 TEST_F(JigsawFieldTest, APieceDroppedOnACellNotItsOwnGoesBackToItsZone) {
     build(2, 2);
-    // Dealt below the picture, apart enough that no two meet.
-    for (const auto& group : _field->groups()) {
-        JPPiece& each = *group->piecesList().front();
-        each.setInitialPosition(Point{20.0 + 150 * each.id(), 800.0 + 110 * each.id()});
-        each.view()->moveTo(each.initialPosition()->x, each.initialPosition()->y);
-        each.view()->activate();
-    }
+    dealApart();
     const auto place = [](const JPPiece& one) { return Point(one.view()->x(), one.view()->y()); };
     const Point home = *piece(1, 1).initialPosition();
     const Point freeCell = _field->board()->getTargetPosition(&piece(1, 0));
@@ -194,12 +198,7 @@ TEST_F(JigsawFieldTest, APieceDroppedOnACellNotItsOwnGoesBackToItsZone) {
 // further apart.
 TEST_F(JigsawFieldTest, AGroupThatJoinsAnotherInItsGlideBackStaysJoined) {
     build(2, 2);
-    for (const auto& group : _field->groups()) {
-        JPPiece& each = *group->piecesList().front();
-        each.setInitialPosition(Point{20.0 + 150 * each.id(), 800.0 + 110 * each.id()});
-        each.view()->moveTo(each.initialPosition()->x, each.initialPosition()->y);
-        each.view()->activate();
-    }
+    dealApart();
     const Point freeCell = _field->board()->getTargetPosition(&piece(1, 0));
     drop(piece(1, 1), freeCell.x, freeCell.y);
     wait(JPPiecesGroup::RETURN_SECONDS * 2 / 3);

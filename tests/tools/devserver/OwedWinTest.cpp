@@ -102,6 +102,14 @@ bool isMarked(const std::filesystem::path& file) {
     return std::filesystem::exists(file);
 }
 
+/// The end of a play that is killed once the server holds back its answer to what it booked: the reason it is too
+/// late when the server books nothing.
+std::function<std::string(Driver&)> untilHeld(const HoldingServer& server, std::string what, std::string otherwise) {
+    return [&server, what = std::move(what), otherwise = std::move(otherwise)](Driver& game) {
+        return game.await(what, [&server] { return isMarked(server.heldMark()); }) ? std::string() : otherwise;
+    };
+}
+
 class OwedWinServerTest : public testing::Test {
 protected:
     DriverOptions options(const std::string& serverUrl) const {
@@ -116,11 +124,7 @@ TEST_F(OwedWinServerTest, AWinWhosePurchaseTheServerBookedBeforeTheGameDiedIsDel
     HoldingServer server(_serverFolder.path(), isPurchaseReport);
     ASSERT_NO_FATAL_FAILURE(killOnceCharged(
         options(server.url()), [](Driver& game) { GuaranteedWinPurchase::buy(game); },
-        [&server](Driver& game) {
-            return game.await("the server's booking", [&server] { return isMarked(server.heldMark()); })
-                       ? ""
-                       : "the server booked nothing";
-        }));
+        untilHeld(server, "the server's booking", "the server booked nothing")));
     server.letGo();
 
     const Value found = Harness::runApart(options(server.url()), [](Harness& game) {
@@ -174,11 +178,7 @@ TEST_P(OwedWinEndTest, AWinThatTheServerBookedBeforeTheGameDiedIsNotDeliveredAga
     ASSERT_NO_FATAL_FAILURE(killOnceCharged(
         options(server.url()),
         [&joinTheNetwork](Driver& game) { GuaranteedWinPurchase::buy(game, [&] { joinTheNetwork(game); }); },
-        [&server](Driver& game) {
-            return game.await("the server's booking of the win", [&server] { return isMarked(server.heldMark()); })
-                       ? ""
-                       : "the server booked no win";
-        }));
+        untilHeld(server, "the server's booking of the win", "the server booked no win")));
     server.letGo();
 
     const Value found = Harness::runApart(options(server.url()), [](Harness& game) {
