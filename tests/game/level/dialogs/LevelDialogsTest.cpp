@@ -16,12 +16,14 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/Ledger.h"
 #include "game/player/LevelHelper.h"
+#include "game/player/levels/OwedWins.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/records/levels/TaskFlags.h"
 #include "game/records/map/LevelData.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/Context.h"
+#include "game/session/LevelSession.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
@@ -179,6 +181,27 @@ TEST_F(LevelDialogsTest, PlayStartsTheLevelOnceAfterTheDialogHasGone) {
     wait(SETTLING);
     dialog->forceHide();
     EXPECT_EQ(started, std::vector{LEVEL});
+}
+
+// A win bought in a play that the game did not live to book is named under the goals until it is booked.
+TEST_F(LevelDialogsTest, TheStartDialogSaysAWinIsPaidForWhileItIsOwed) {
+    const std::string key = PlayFlags::levelKey(context().flags().realm, LEVEL);
+    const std::string goals = "Collect the sweets\nClear all the blockers";
+    openStart();
+    EXPECT_EQ(text(LevelStartMobile::GOALS_TF_NAME), goals);
+    shown<DialogMobile>()->forceHide();
+
+    OwedWins::owe(key, 10);
+    openStart();
+    EXPECT_EQ(text(LevelStartMobile::GOALS_TF_NAME), goals + "\nYour win is already paid for!");
+    const Rectangle words = element(LevelStartMobile::GOALS_TF_NAME)->getBounds(nullptr);
+    EXPECT_LE(words.bottom(), element(LevelStartMobile::PLAY_BUTTON_NAME)->getBounds(nullptr).y)
+        << "the line stands above Play";
+    shown<DialogMobile>()->forceHide();
+
+    OwedWins::settle(key);
+    openStart();
+    EXPECT_EQ(text(LevelStartMobile::GOALS_TF_NAME), goals);
 }
 
 TEST_F(LevelDialogsTest, ALevelThatCannotBeBuiltIsNotStarted) {
