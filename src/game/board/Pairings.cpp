@@ -1,5 +1,6 @@
 #include "game/board/Pairings.h"
 
+#include "game/board/Chip.h"
 #include "game/board/ChipKinds.h"
 
 #include <algorithm>
@@ -53,7 +54,76 @@ Pairings::Pairing ofBomb(std::string_view partner) {
     return partner == K::WRAPPED ? Pairings::BOMB_AND_WRAPPED : Pairings::NONE;
 }
 
+using Side = Pairings::Side;
+
+/// A striped partner of the asking chip's own direction is turned across, so that the two sweep a row and a column.
+std::string_view crossingOf(const Chip& asking, const Chip& partner) {
+    const bool isRow = K::isBallBlowLineHorizontal(asking.type);
+    if (K::isBallBlowLineHorizontal(partner.type) != isRow) {
+        return {};
+    }
+    return isRow ? K::COMB_4X_VERTICAL : K::COMB_4X_HORIZONTAL;
+}
+
 } // namespace
+
+Pairings::Effect Pairings::effect(const Chip& asking, const Chip& partner, bool askingMovedFirst) {
+    Effect made{.pairing = of(asking.type, partner.type), .pairs = true};
+    switch (made.pairing) {
+    case STRIPES:
+        made.sound = "sound_mix_stripes_stripes";
+        made.pairs = askingMovedFirst;
+        made.partnerBecomes = crossingOf(asking, partner);
+        made.fires = {Side::PARTNER, Side::ASKING};
+        break;
+    case STRIPES_AND_WRAPPED:
+        made.sound = "sound_mix_ninja_stripes";
+        made.fires = {Side::ASKING, Side::PARTNER};
+        break;
+    case WRAPPED_AND_WRAPPED:
+        made.sound = "sound_mix_ninja_ninja";
+        made.partnerBecomes = K::SIMPLE;
+        made.fires = {Side::PARTNER, Side::ASKING};
+        break;
+    case WRAPPED_AND_DIAGONAL:
+        made.sound = "sound_mix_ninja_diagonal";
+        made.fires = {Side::PARTNER, Side::ASKING};
+        break;
+    case DIAGONALS:
+        made.sound = "sound_mix_diagonal_diagonal";
+        made.fires = {Side::ASKING, Side::PARTNER};
+        made.removesBoth = true;
+        break;
+    default:
+        return {};
+    }
+    if (!made.pairs) {
+        made.fires.clear();
+        made.partnerBecomes = {};
+    }
+    return made;
+}
+
+void Pairings::arm(const Effect& effect, Chip& asking, Chip& partner) {
+    if (!effect.pairs) {
+        return;
+    }
+    switch (effect.pairing) {
+    case STRIPES_AND_WRAPPED:
+        asking.isBigBlow = true;
+        asking.blowsCount = 2;
+        partner.type = K::SIMPLE;
+        partner.blowsCount = 1;
+        break;
+    case WRAPPED_AND_WRAPPED:
+        asking.isBigBlow = true;
+        asking.blowsCount = 1;
+        partner.blowsCount = 1;
+        break;
+    default:
+        break;
+    }
+}
 
 Pairings::Pairing Pairings::of(std::string_view type, std::string_view partner) {
     if (isStriped(type)) {

@@ -1,12 +1,16 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 namespace skyrowan {
 
+struct Chip;
+
 /// What two chips swapped together make, asked of each of them in turn with the other as its partner: only striped,
 /// wrapped and diagonal chips and the colour bomb pair, each with some kinds, and each pairing is made by the chip
-/// that asks. The effects are each kind's own.
+/// that asks. What a pairing of striped, wrapped and diagonal chips does is read on their records (`effect`); the
+/// colour bomb's pairings are its own.
 class Pairings {
 public:
     enum Pairing {
@@ -32,10 +36,41 @@ public:
         BOMB_AND_WRAPPED,
     };
 
+    /// One of the two chips of a pairing.
+    enum class Side { ASKING, PARTNER };
+
+    /// What a pairing does, as the chip asked makes it: the mix that sounds, the chip that takes the partner's place,
+    /// what the records are left with (`arm`), and which chips then fire and in what order.
+    struct Effect {
+        Pairing pairing = NONE;
+        /// Sounds as the chip is asked, also when it leaves the pairing to its partner.
+        std::string_view sound;
+        /// The chip asked makes the pairing and the swap counts as a move: a striped pair is made only by the chip
+        /// moved first.
+        bool pairs = false;
+        /// The type of the full chip that takes the partner's place before anything fires; empty where the partner
+        /// stays. A partner that can no longer be replaced stays as it is.
+        std::string_view partnerBecomes;
+        /// The chips that fire, in order.
+        std::vector<Side> fires;
+        /// Both chips are taken off the board once they have fired.
+        bool removesBoth = false;
+
+        bool operator==(const Effect&) const = default;
+    };
+
     Pairings() = delete;
 
     /// What the chip of the first type makes with its partner, by their types.
     static Pairing of(std::string_view type, std::string_view partner);
+    /// What the pairing of a striped, wrapped or diagonal chip with its partner does; a pairing of none for the colour
+    /// bomb's and where the kinds do not pair.
+    static Effect effect(const Chip& asking, const Chip& partner, bool askingMovedFirst);
+    /// Leaves on the records of the chip asked and of its partner, or of the chip in its place, what the pairing
+    /// gives them to fire: a striped chip with a wrapped one sweeps rows and then columns from its cell (`isBigBlow`,
+    /// two blasts) and spends its partner as a plain ball of one blow; a wrapped pair fires one big blast and blows
+    /// the plain ball in the partner's place.
+    static void arm(const Effect& effect, Chip& asking, Chip& partner);
 };
 
 } // namespace skyrowan

@@ -1,4 +1,5 @@
 #include "game/board/Pairings.h"
+#include "game/board/Chip.h"
 #include "game/board/ChipKinds.h"
 
 #include <gmock/gmock.h>
@@ -56,6 +57,91 @@ TEST(PairingsTest, EachKindPairsWithTheKindsItsTableNamesAndWithNoOther) {
             }
         }
     }
+}
+
+Chip chipOf(std::string_view type, unsigned blows = 1) {
+    return {.type = std::string(type), .blowsCount = blows};
+}
+
+using Side = P::Side;
+
+TEST(PairingsTest, EachPairingOfTheBlastingChipsSoundsReplacesAndFiresInItsOrder) {
+    struct Case {
+        std::string_view asking;
+        std::string_view partner;
+        P::Effect effect;
+    };
+    const Case cases[] = {
+        {K::COMB_4X_HORIZONTAL,
+         K::COMB_4X_LIMITED_HORIZONTAL,
+         {P::STRIPES, "sound_mix_stripes_stripes", true, K::COMB_4X_VERTICAL, {Side::PARTNER, Side::ASKING}}},
+        {K::COMB_4X_LIMITED_VERTICAL,
+         K::COMB_4X_VERTICAL,
+         {P::STRIPES, "sound_mix_stripes_stripes", true, K::COMB_4X_HORIZONTAL, {Side::PARTNER, Side::ASKING}}},
+        // Already across each other: the partner stays.
+        {K::COMB_4X_HORIZONTAL,
+         K::COMB_4X_VERTICAL,
+         {P::STRIPES, "sound_mix_stripes_stripes", true, {}, {Side::PARTNER, Side::ASKING}}},
+        {K::COMB_4X_VERTICAL,
+         K::WRAPPED_LIMITED,
+         {P::STRIPES_AND_WRAPPED, "sound_mix_ninja_stripes", true, {}, {Side::ASKING, Side::PARTNER}}},
+        {K::WRAPPED_LIMITED,
+         K::WRAPPED,
+         {P::WRAPPED_AND_WRAPPED, "sound_mix_ninja_ninja", true, K::SIMPLE, {Side::PARTNER, Side::ASKING}}},
+        {K::WRAPPED,
+         K::DIAGONAL,
+         {P::WRAPPED_AND_DIAGONAL, "sound_mix_ninja_diagonal", true, {}, {Side::PARTNER, Side::ASKING}}},
+        {K::DIAGONAL_LIMITED,
+         K::COMB_4X_HORIZONTAL,
+         {P::DIAGONALS, "sound_mix_diagonal_diagonal", true, {}, {Side::ASKING, Side::PARTNER}, true}},
+        // The colour bomb's pairings are its own, and kinds that do not pair do nothing.
+        {K::BOMB, K::SIMPLE, {}},
+        {K::WRAPPED, K::WRAPPED_LIMITED, {}},
+        {K::LINE_DESTROYER_HORIZONTAL, K::COMB_4X_VERTICAL, {}},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(P::effect(chipOf(each.asking), chipOf(each.partner), true), each.effect)
+            << each.asking << " with " << each.partner;
+    }
+}
+
+TEST(PairingsTest, OnlyTheStripedChipMovedFirstMakesTheirPairingAndTheOtherOnlySoundsIt) {
+    const P::Effect second = P::effect(chipOf(K::COMB_4X_HORIZONTAL), chipOf(K::COMB_4X_HORIZONTAL), false);
+    EXPECT_EQ(second, (P::Effect{.pairing = P::STRIPES, .sound = "sound_mix_stripes_stripes"}));
+    // Every other pairing is made by whichever chip is asked.
+    EXPECT_TRUE(P::effect(chipOf(K::WRAPPED), chipOf(K::WRAPPED), false).pairs);
+    EXPECT_TRUE(P::effect(chipOf(K::COMB_4X_VERTICAL), chipOf(K::WRAPPED), false).pairs);
+}
+
+TEST(PairingsTest, ArmingLeavesTheBigBlastsOnTheRecordsAndSpendsTheWrappedPartner) {
+    Chip striped = chipOf(K::COMB_4X_VERTICAL);
+    Chip wrapped = chipOf(K::WRAPPED, 2);
+    P::arm(P::effect(striped, wrapped, false), striped, wrapped);
+    EXPECT_TRUE(striped.isBigBlow);
+    EXPECT_EQ(striped.blowsCount, 2U);
+    EXPECT_EQ(wrapped.type, K::SIMPLE);
+    EXPECT_EQ(wrapped.blowsCount, 1U);
+    EXPECT_FALSE(wrapped.isBigBlow);
+
+    Chip asking = chipOf(K::WRAPPED, 2);
+    Chip plain = chipOf(K::SIMPLE, 3);
+    P::arm(P::effect(asking, chipOf(K::WRAPPED), true), asking, plain);
+    EXPECT_TRUE(asking.isBigBlow);
+    EXPECT_EQ(asking.blowsCount, 1U);
+    EXPECT_EQ(plain.blowsCount, 1U);
+
+    // A pairing that gives nothing to fire leaves the records alone, and so does one that is not made.
+    Chip other = chipOf(K::WRAPPED, 2);
+    Chip diagonal = chipOf(K::DIAGONAL, 2);
+    P::arm(P::effect(other, diagonal, true), other, diagonal);
+    Chip alone = chipOf(K::COMB_4X_VERTICAL);
+    P::arm(P::Effect{.pairing = P::STRIPES_AND_WRAPPED}, alone, other);
+    for (const Chip* chip : {&other, &diagonal}) {
+        EXPECT_EQ(chip->blowsCount, 2U);
+        EXPECT_FALSE(chip->isBigBlow);
+    }
+    EXPECT_FALSE(alone.isBigBlow);
+    EXPECT_EQ(other.type, K::WRAPPED);
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "foundation/config/Config.h"
 #include "foundation/utils/Mathf.h"
 #include "game/animation/particles/ParticleBasedAnimation.h"
-#include "game/board/Pairings.h"
 #include "game/field/effects/blasts/BlowData.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/records/levels/LevelInfo.h"
@@ -79,46 +78,6 @@ void BallComb4x::prepareBlast(BlowData& blast) {
         const auto entry = _isHorizontal ? "BallStrippedMobileHorizontal" : "BallStrippedMobileVertical";
         blast.duration = zeroIfNaN(Config::getAnimationConfig(entry)["bigBlowDuration"].toNumber());
     }
-}
-
-BallMobile::Pairing BallComb4x::checkCombination(BallMobile* partner) {
-    // By type: a wrapped chip that a pairing has spent as a plain ball pairs no more.
-    switch (partner ? Pairings::of(type(), partner->type()) : Pairings::NONE) {
-    case Pairings::STRIPES:
-        return blowWithComb4x(as<BallComb4x>(partner));
-    case Pairings::STRIPES_AND_WRAPPED:
-        return blowWithWrapped(partner);
-    default:
-        return NOT_COMBINATED;
-    }
-}
-
-BallMobile::Pairing BallComb4x::blowWithComb4x(BallComb4x* partner) {
-    SoundManager::playSound("sound_mix_stripes_stripes");
-    if (context().level().field->selectedBall1 != this) {
-        return NOT_COMBINATED;
-    }
-    const Ref<BallMobile> crossing =
-        partner->_isHorizontal == _isHorizontal ? partner->turnAcross() : Ref<BallMobile>(partner);
-    crossing->blow();
-    blow();
-    return COMBINATED;
-}
-
-Ref<BallMobile> BallComb4x::turnAcross() {
-    return replaceBy(_isHorizontal ? Ref<BallMobile>(make<BallComb4xVertical>(colorId()))
-                                   : make<BallComb4xHorizontal>(colorId()));
-}
-
-BallMobile::Pairing BallComb4x::blowWithWrapped(BallMobile* partner) {
-    SoundManager::playSound("sound_mix_ninja_stripes");
-    setIsBigBlow(true);
-    setBlowsCount(2);
-    partner->setType(ChipTypes::SIMPLE);
-    partner->setBlowsCount(1);
-    blow();
-    partner->blow();
-    return COMBINATED;
 }
 
 } // namespace skyrowan

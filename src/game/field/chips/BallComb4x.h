@@ -10,7 +10,6 @@ class BallComb4x : public BlastingBall {
 public:
     static constexpr std::string_view GOAL_KEY = "ts";
 
-    Pairing checkCombination(BallMobile* partner) override;
     /// A short particle effect along the stripe: the emitter's name, its texture's name, and where along the chip it
     /// plays, as a share of the chip's length (0 when absent).
     void createIdleAnimation(const Value& parameters = {}) override;
@@ -24,10 +23,6 @@ protected:
     void setTaskAvailable() override;
 
 private:
-    Pairing blowWithComb4x(BallComb4x* partner);
-    Pairing blowWithWrapped(BallMobile* partner);
-    Ref<BallMobile> turnAcross();
-
     bool _isHorizontal = true;
 };
 

@@ -1,6 +1,5 @@
 #include "game/field/chips/BallDiagonalBoosterMobile.h"
 
-#include "game/board/Pairings.h"
 #include "game/field/effects/blasts/BlowData.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/shell/assets/IngameAnimationsConfig.h"
@@ -24,18 +23,6 @@ std::string BallDiagonalBoosterMobile::textureName() const {
 
 void BallDiagonalBoosterMobile::prepareBlast(BlowData& blast) {
     blast.soundName = "sound_explosion_diagonal";
-}
-
-BallMobile::Pairing BallDiagonalBoosterMobile::checkCombination(BallMobile* partner) {
-    if (!partner || Pairings::of(type(), partner->type()) != Pairings::DIAGONALS) {
-        return NOT_COMBINATED;
-    }
-    SoundManager::playSound("sound_mix_diagonal_diagonal");
-    blow();
-    partner->blow();
-    remove();
-    partner->remove();
-    return COMBINATED;
 }
 
 void BallDiagonaLimitedBoosterMobile::construct(int colorId, bool fromChild) {

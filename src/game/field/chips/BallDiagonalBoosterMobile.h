@@ -9,8 +9,6 @@ class BallDiagonalBoosterMobile : public BlastingBall {
 public:
     void construct(int colorId, bool fromChild = false);
 
-    Pairing checkCombination(BallMobile* partner) override;
-
 protected:
     std::string animationViewName() const override;
     std::string textureName() const override;

@@ -4,7 +4,6 @@
 #include "foundation/utils/Mathf.h"
 #include "game/animation/particles/ParticleBasedAnimation.h"
 #include "game/board/BlastTimes.h"
-#include "game/board/Pairings.h"
 #include "game/field/effects/blasts/BlowData.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/ScoresManager.h"
@@ -74,35 +73,6 @@ void BallWrappedMobile::prepareBlast(BlowData& blast) {
     } else {
         context().bus().dispatch(GameEvents::BALL_BLOWED_COUNT_CHANGE, this);
     }
-}
-
-BallMobile::Pairing BallWrappedMobile::checkCombination(BallMobile* partner) {
-    switch (partner ? Pairings::of(type(), partner->type()) : Pairings::NONE) {
-    case Pairings::WRAPPED_AND_WRAPPED:
-        blowWithWrapped(partner);
-        return COMBINATED;
-    case Pairings::WRAPPED_AND_DIAGONAL:
-        blowWithDiagonal(partner);
-        return COMBINATED;
-    default:
-        return NOT_COMBINATED;
-    }
-}
-
-void BallWrappedMobile::blowWithWrapped(BallMobile* partner) {
-    setIsBigBlow(true);
-    const Ref<BallMobile> plain = partner->replaceBy(make<BallMobile>(partner->colorId()));
-    SoundManager::playSound("sound_mix_ninja_ninja");
-    plain->setBlowsCount(1);
-    setBlowsCount(1);
-    plain->blow();
-    blow();
-}
-
-void BallWrappedMobile::blowWithDiagonal(BallMobile* partner) {
-    SoundManager::playSound("sound_mix_ninja_diagonal");
-    partner->blow();
-    blow();
 }
 
 void BallWrappedLimitedMobile::construct(int colorId, bool fromChild) {

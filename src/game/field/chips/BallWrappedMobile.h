@@ -14,7 +14,6 @@ public:
     void construct(int colorId, bool fromChild = false);
     void dispose() override;
 
-    Pairing checkCombination(BallMobile* partner) override;
     /// Puts endless sparks behind the chip.
     void createIdleAnimation(const Value& parameters = {}) override;
 
@@ -24,8 +23,6 @@ protected:
     void prepareBlast(BlowData& blast) override;
 
 private:
-    void blowWithWrapped(BallMobile* partner);
-    void blowWithDiagonal(BallMobile* partner);
     void removeSparks();
 
     Ref<SimpleParticleAnimation> _sparks;

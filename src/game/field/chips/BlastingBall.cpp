@@ -1,14 +1,18 @@
 #include "game/field/chips/BlastingBall.h"
 
 #include "engine/display/Image.h"
+#include "game/board/Pairings.h"
 #include "game/field/effects/GameChipBlowAnimationManager.h"
 #include "game/field/effects/GameChipBlowManager.h"
 #include "game/field/effects/GameChipTopDecoration.h"
 #include "game/field/effects/GameChipView.h"
 #include "game/field/effects/blasts/BlowData.h"
+#include "game/field/match/FieldMobile.h"
+#include "game/field/model/ChipTypes.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/assets/ImageManagerMobile.h"
+#include "game/shell/sound/SoundManager.h"
 
 namespace skyrowan {
 
@@ -31,6 +35,31 @@ void BlastingBall::blow() {
     BlowData blast = BlowData::of(this);
     prepareBlast(blast);
     GameChipBlowManager::blowChip(blast);
+}
+
+BallMobile::Pairing BlastingBall::checkCombination(BallMobile* partner) {
+    if (!partner) {
+        return NOT_COMBINATED;
+    }
+    const Pairings::Effect effect =
+        Pairings::effect(record(), partner->record(), context().level().field->selectedBall1 == this);
+    SoundManager::playSound(std::string(effect.sound));
+    if (!effect.pairs) {
+        return NOT_COMBINATED;
+    }
+    Ref<BallMobile> other(partner);
+    if (!effect.partnerBecomes.empty()) {
+        other = partner->replaceBy(as<BallMobile>(ChipTypes::getChipByType(effect.partnerBecomes, partner->colorId())));
+    }
+    Pairings::arm(effect, record(), other->record());
+    for (const Pairings::Side side : effect.fires) {
+        (side == Pairings::Side::ASKING ? static_cast<BallMobile*>(this) : other.get())->blow();
+    }
+    if (effect.removesBoth) {
+        remove();
+        other->remove();
+    }
+    return COMBINATED;
 }
 
 Ref<Texture> BlastingBall::texture() const {

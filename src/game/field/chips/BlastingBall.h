@@ -14,6 +14,9 @@ public:
     void destroy() override;
 
     void blow() override;
+    /// Makes the pairing that the board reads on the two records: the partner's replacement, what each is left to
+    /// fire, and the firings in their order.
+    Pairing checkCombination(BallMobile* partner) override;
     Ref<Texture> texture() const override;
     void startMoveHandler() override;
     void playEndFalling() override;
