@@ -191,6 +191,18 @@ std::vector<Blasts::Target> Blasts::targets(const Grid<Chip*>& balls, const Grid
     return targets;
 }
 
+std::vector<Blasts::Hit> Blasts::hits(const Grid<Chip*>& balls, const Grid<Chip*>& blockers, const Blast& blast,
+                                      double perCell) {
+    std::vector<Hit> hits;
+    for (const Target target : targets(balls, blockers, cells(blast))) {
+        const Chip& chip = *(target.blocker ? blockers : balls)[target.cell];
+        hits.push_back({.target = target,
+                        .delay = hitDelay(blast.position, chip.position, perCell),
+                        .armsBomb = !target.blocker && chip.type == ChipKinds::BOMB});
+    }
+    return hits;
+}
+
 double Blasts::hitDelay(GridPoint blast, GridPoint cell, double perCell) {
     const GridPoint offset = cell - blast;
     return std::floor(std::sqrt(offset.x * offset.x + offset.y * offset.y)) * perCell;

@@ -42,6 +42,20 @@ public:
         bool operator==(const Target&) const = default;
     };
 
+    /// One hit of a blast, in the order that they are dealt.
+    struct Hit {
+        Target target;
+        /// How long after the blast the chip shows its hit.
+        double delay = 0;
+        /// A colour bomb is not blown by a blast but armed, to go off sparing the colour of the chip that fired.
+        bool armsBomb = false;
+
+        bool operator==(const Hit&) const = default;
+    };
+
+    /// A blast that hits nothing lets the board settle this long after it starts.
+    static constexpr double EMPTY_SETTLE_SECONDS = 0.2;
+
     /// A special chip has fired: its blast shows, waits its turn or merges into one on its line. The data is the chip.
     static constexpr auto FIRED = EventName{"Blasts::FIRED"};
 
@@ -72,6 +86,10 @@ public:
     /// What each of the cells holds to be hit, in their order: a blocker other than a hole's, or else a ball; cells
     /// with neither are passed over.
     static std::vector<Target> targets(const Grid<Chip*>& balls, const Grid<Chip*>& blockers, const Cells& cells);
+    /// The hits of the blast: its targets in their order, each with the wait of its distance (`perCell` for each whole
+    /// cell) from the blast to the chip that stands there.
+    static std::vector<Hit> hits(const Grid<Chip*>& balls, const Grid<Chip*>& blockers, const Blast& blast,
+                                 double perCell);
     /// How long after the blast a chip on the cell shows its hit: `perCell` for each whole cell of the straight
     /// distance, so that a diagonal neighbour counts as one.
     static double hitDelay(GridPoint blast, GridPoint cell, double perCell);

@@ -2,6 +2,7 @@
 
 #include "game/board/Chip.h"
 #include "game/board/ChipKinds.h"
+#include "game/board/TurnState.h"
 
 #include <algorithm>
 
@@ -41,12 +42,23 @@ bool BlowSequence::isWaiting(ObjectId chip) const {
     return std::ranges::count(_waiting, chip) > 0;
 }
 
-void BlowSequence::start(ObjectId id, const Chip& chip, GridPoint position) {
+void BlowSequence::start(ObjectId id, const Chip& chip, GridPoint position, TurnState* turn) {
     _shown.insert_or_assign(id, Running{&chip, position});
+    if (turn) {
+        turn->setState(GameStates::BUSY);
+        ++_heldInTurn;
+        turn->countActive(+1);
+    }
     ++_running;
 }
 
-bool BlowSequence::end(ObjectId chip) {
+bool BlowSequence::end(ObjectId chip, TurnState* turn) {
+    if (_heldInTurn > 0) {
+        --_heldInTurn;
+        if (turn) {
+            turn->countActive(-1);
+        }
+    }
     --_running;
     _shown.erase(chip);
     if (_running > 0) {
@@ -60,6 +72,7 @@ void BlowSequence::clear() {
     _waiting.clear();
     _shown.clear();
     _running = 0;
+    _heldInTurn = 0;
 }
 
 bool BlowSequence::spend(Chip& chip) {
@@ -76,6 +89,12 @@ bool BlowSequence::spend(Chip& chip) {
 
 bool BlowSequence::isSpent(const Chip& chip) {
     return chip.blowsCount == 0 && !chip.removed;
+}
+
+void BlowSequence::armAfterHits(Chip& chip) {
+    if (chip.blowsCount <= 1) {
+        chip.activated = true;
+    }
 }
 
 } // namespace skyrowan

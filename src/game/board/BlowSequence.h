@@ -11,6 +11,7 @@
 namespace skyrowan {
 
 struct Chip;
+class TurnState;
 
 /// The order of the special chips' blasts on the board: at most two show at once, a line blast on a line that a
 /// running one already sweeps merges into it, and the others wait their turn in the order that they came. Each
@@ -41,10 +42,16 @@ public:
     int running() const { return _running; }
 
     /// The chip's blast from the cell begins to show; it counts until it ends. The field keeps the chip's record while
-    /// its blast shows, and a merge reads its type as it is then.
-    void start(ObjectId id, const Chip& chip, GridPoint position);
-    /// A blast has ended; answers whether it was the last that showed.
-    bool end(ObjectId chip);
+    /// its blast shows, and a merge reads its type as it is then. Given the turn (while the level goes on), the blast
+    /// keeps it busy and counts among its active chips until it ends; that is counted before the blast counts here, so
+    /// that whoever hears of the busy state reads the running blasts as they were.
+    void start(ObjectId id, const Chip& chip, GridPoint position, TurnState* turn);
+    /// A blast has ended; answers whether it was the last that showed. It gives back to the turn, if there is one, what
+    /// a blast has held of its active chips, also once the level is ending: a blast that started before would
+    /// otherwise hold the count up to the end.
+    bool end(ObjectId chip, TurnState* turn);
+    /// How many of the turn's active chips the blasts hold.
+    int heldInTurn() const { return _heldInTurn; }
     /// The board is let go of.
     void clear();
 
@@ -54,6 +61,9 @@ public:
     /// A chip with no blow left that has not yet gone is taken off the board; any other waits, armed, for its next
     /// blast.
     static bool isSpent(const Chip& chip);
+    /// Once the hits of its blast are dealt, a chip with at most that blow left is armed, and the next match pass
+    /// takes it on.
+    static void armAfterHits(Chip& chip);
 
 private:
     struct Running {
@@ -66,6 +76,7 @@ private:
     std::map<ObjectId, Running> _shown;
     /// The blasts that show, which a chip that fires again while its first blast shows counts twice in.
     int _running = 0;
+    int _heldInTurn = 0;
 };
 
 } // namespace skyrowan

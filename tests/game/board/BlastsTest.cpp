@@ -97,5 +97,30 @@ TEST(BlastsTest, AHitShowsLaterForEachWholeCellOfItsDistance) {
     EXPECT_DOUBLE_EQ(Blasts::hitDelay({4, 4}, {0, 0}, 0), 0);
 }
 
+TEST(BlastsTest, ABlastsHitsComeInTheOrderOfItsCellsEachWaitingForItsDistanceAndABombIsArmed) {
+    Grid<Chip*> balls(Blasts::SIZE);
+    Grid<Chip*> blockers(Blasts::SIZE);
+    std::vector<Chip> held;
+    held.reserve(4);
+    const auto place = [&](Grid<Chip*>& grid, GridPoint cell, std::string_view type) {
+        grid.set(cell, &held.emplace_back(Chip{.position = cell, .type = std::string(type)}));
+    };
+    place(balls, {5, 4}, ChipKinds::SIMPLE);
+    place(balls, {7, 4}, ChipKinds::BOMB);
+    place(balls, {2, 4}, ChipKinds::BOMB);
+    // A bomb under a blocker is shielded, and the blocker takes the hit.
+    place(blockers, {2, 4}, ChipKinds::NET);
+    const auto hits = Blasts::hits(balls, blockers, {ChipKinds::COMB_4X_HORIZONTAL, {4, 4}, Blasts::HORIZONTAL}, 0.1);
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_EQ(hits[0], (Blasts::Hit{{{5, 4}, false}, 0.1, false}));
+    EXPECT_EQ(hits[1].target, (Blasts::Target{{2, 4}, true}));
+    EXPECT_DOUBLE_EQ(hits[1].delay, 0.2);
+    EXPECT_FALSE(hits[1].armsBomb);
+    EXPECT_EQ(hits[2].target, (Blasts::Target{{7, 4}, false}));
+    EXPECT_DOUBLE_EQ(hits[2].delay, 0.3);
+    EXPECT_TRUE(hits[2].armsBomb);
+    EXPECT_TRUE(Blasts::hits(balls, blockers, {ChipKinds::SIMPLE, {4, 4}}, 0.1).empty());
+}
+
 } // namespace
 } // namespace skyrowan

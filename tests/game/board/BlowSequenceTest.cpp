@@ -1,6 +1,8 @@
 #include "game/board/BlowSequence.h"
 #include "game/board/Chip.h"
 #include "game/board/ChipKinds.h"
+#include "game/board/TurnState.h"
+#include "game/session/Context.h"
 
 #include <gmock/gmock.h>
 
@@ -16,9 +18,9 @@ TEST(BlowSequenceTest, ALineBlastMergesOnlyIntoASpecialChipsBlastAlongItsOwnLine
     const Chip limitedRow = chipOf(ChipKinds::COMB_4X_LIMITED_HORIZONTAL);
     const Chip column = chipOf(ChipKinds::COMB_4X_VERTICAL);
     BlowSequence sequence;
-    sequence.start(1, row, {1, 3});
-    sequence.start(2, column, {5, 0});
-    sequence.start(3, limitedRow, {0, 6});
+    sequence.start(1, row, {1, 3}, nullptr);
+    sequence.start(2, column, {5, 0}, nullptr);
+    sequence.start(3, limitedRow, {0, 6}, nullptr);
     const struct {
         std::string_view type;
         GridPoint position;
@@ -44,14 +46,14 @@ TEST(BlowSequenceTest, ALineBlastMergesOnlyIntoASpecialChipsBlastAlongItsOwnLine
     }
     // A chip's blast never merges into its own, and one that ended takes no more.
     EXPECT_FALSE(sequence.merges(1, ChipKinds::COMB_4X_HORIZONTAL, {6, 3}));
-    sequence.end(1);
+    sequence.end(1, nullptr);
     EXPECT_FALSE(sequence.merges(9, ChipKinds::COMB_4X_HORIZONTAL, {6, 3}));
 }
 
 TEST(BlowSequenceTest, AMergeReadsTheRunningChipsTypeAsItIsNow) {
     Chip row = chipOf(ChipKinds::COMB_4X_HORIZONTAL);
     BlowSequence sequence;
-    sequence.start(1, row, {1, 3});
+    sequence.start(1, row, {1, 3}, nullptr);
     row.type = ChipKinds::SIMPLE;
     EXPECT_FALSE(sequence.merges(2, ChipKinds::COMB_4X_HORIZONTAL, {6, 3}));
 }
@@ -76,20 +78,49 @@ TEST(BlowSequenceTest, TwoBlastsShowAtOnceAndTheLastToEndSaysSo) {
     const Chip wrapped = chipOf(ChipKinds::WRAPPED);
     BlowSequence sequence;
     EXPECT_EQ(sequence.freeSlots(), 2);
-    sequence.start(1, wrapped, {0, 0});
+    sequence.start(1, wrapped, {0, 0}, nullptr);
     EXPECT_FALSE(sequence.isFull());
     // A chip that fires again while its first blast shows counts twice; a forced blast may make three.
-    sequence.start(1, wrapped, {0, 0});
+    sequence.start(1, wrapped, {0, 0}, nullptr);
     EXPECT_TRUE(sequence.isFull());
-    sequence.start(2, wrapped, {3, 3});
+    sequence.start(2, wrapped, {3, 3}, nullptr);
     EXPECT_EQ(sequence.running(), 3);
     EXPECT_EQ(sequence.freeSlots(), -1);
-    EXPECT_FALSE(sequence.end(1));
-    EXPECT_FALSE(sequence.end(1));
-    EXPECT_TRUE(sequence.end(2));
+    EXPECT_FALSE(sequence.end(1, nullptr));
+    EXPECT_FALSE(sequence.end(1, nullptr));
+    EXPECT_TRUE(sequence.end(2, nullptr));
     // An end that nothing started counts nothing below none.
-    EXPECT_TRUE(sequence.end(5));
+    EXPECT_TRUE(sequence.end(5, nullptr));
     EXPECT_EQ(sequence.running(), 0);
+}
+
+TEST(BlowSequenceTest, WhileTheLevelGoesOnABlastKeepsTheTurnBusyAndCountsAmongItsActiveChipsUntilItEnds) {
+    const auto game = std::make_shared<Context>();
+    const Context::Use use{game};
+    TurnState& turn = TurnState::ofLevel();
+    const Chip wrapped = chipOf(ChipKinds::WRAPPED);
+    BlowSequence sequence;
+    sequence.start(1, wrapped, {0, 0}, &turn);
+    EXPECT_EQ(turn.state(), GameStates::BUSY);
+    EXPECT_EQ(turn.activeBallsCount(), 1);
+    // One that starts as the level ends holds nothing, but an end gives back what one that started before held.
+    sequence.start(2, wrapped, {3, 3}, nullptr);
+    EXPECT_EQ(sequence.heldInTurn(), 1);
+    EXPECT_FALSE(sequence.end(2, &turn));
+    EXPECT_EQ(turn.activeBallsCount(), 0);
+    EXPECT_TRUE(sequence.end(1, &turn));
+    EXPECT_EQ(turn.activeBallsCount(), 0);
+    EXPECT_EQ(sequence.heldInTurn(), 0);
+}
+
+TEST(BlowSequenceTest, AChipIsArmedAfterTheHitsOfItsLastBlast) {
+    Chip wrapped = chipOf(ChipKinds::WRAPPED);
+    wrapped.blowsCount = 2;
+    BlowSequence::armAfterHits(wrapped);
+    EXPECT_FALSE(wrapped.activated);
+    wrapped.blowsCount = 1;
+    BlowSequence::armAfterHits(wrapped);
+    EXPECT_TRUE(wrapped.activated);
 }
 
 TEST(BlowSequenceTest, FiringCostsAChipOneBlowBetweenTwoFallsAndItsLastOneBlowsIt) {

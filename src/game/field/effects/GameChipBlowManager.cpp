@@ -27,8 +27,6 @@ namespace skyrowan {
 
 namespace {
 
-constexpr double EMPTY_BLAST_SECONDS = 0.2;
-
 constexpr std::string_view SKINNED_TYPES[] = {
     ChipTypes::SIMPLE,
     ChipTypes::TIMEBOMB,
@@ -41,16 +39,12 @@ constexpr std::string_view SKINNED_TYPES[] = {
     ChipTypes::LINE_DESTROYER_VERTICAL,
 };
 
-/// Which blasts show, which wait and which merge, by their balls' ids.
+/// Which blasts show, which wait and which merge, by their balls' ids, and what they hold of the turn.
 BlowSequence sequence;
-/// What the blasts that show have added to the field's count of active chips.
-int heldInField = 0;
 
-void shareInField(int change) {
-    heldInField += change;
-    if (FieldMobile* field = context().level().field) {
-        TurnState::ofLevel().countActive(change);
-    }
+/// The turn that the blasts count in, while there is a field.
+TurnState* turnOfField() {
+    return context().level().field ? &TurnState::ofLevel() : nullptr;
 }
 /// Seconds for each whole cell between the blast and a chip that it hits.
 double blowAnimDelay = 0;
@@ -83,24 +77,18 @@ BallMobile* head() {
     return id ? waiting.at(*id).get() : nullptr;
 }
 
-/// Until the level's end, a blast that shows keeps the field busy. The count is shared before the sequence counts it,
-/// so that whoever hears of the busy state reads the count as it was.
-void shareShown(int change) {
-    if (change > 0 && !context().level().endGameInitialized) {
-        TurnState::ofLevel().setState(GameStates::BUSY);
-        shareInField(+1);
-    } else if (change < 0 && heldInField > 0) {
-        // Also once the end sequence has begun: a blast that started before it would otherwise hold the field's
-        // count above 0 to the end of the level, and every volley of the win would wait out its watch.
-        shareInField(-1);
-    }
-}
-
 // The hits
 
-void blowBall(BallMobile* ball, const BlowData& blast) {
+/// The view that takes a hit, and what the board says of it.
+struct Dealt {
+    Ref<GameChip> view;
+    Blasts::Hit hit;
+};
+
+/// A hit ball's cell no longer holds a match; a bomb is armed, and any other ball blown.
+void hitBall(BallMobile* ball, const Blasts::Hit& hit, const BlowData& blast) {
     FieldMatchChecker::matrix().set(ball->position(), 0);
-    if (auto* bomb = as<BallBombMobile>(ball)) {
+    if (auto* bomb = hit.armsBomb ? as<BallBombMobile>(ball) : nullptr) {
         bomb->activate();
         bomb->setBlowerColor(blast.ball->colorId());
     } else {
@@ -108,34 +96,30 @@ void blowBall(BallMobile* ball, const BlowData& blast) {
     }
 }
 
-std::vector<Ref<GameChip>> generateBlowedChips(const BlowData& blast) {
-    const FieldMobile& field = *context().level().field;
-    std::vector<Ref<GameChip>> targets;
-    for (const Blasts::Target target :
-         Blasts::targets(chipsOf(field.balls), chipsOf(field.blockers), Blasts::cells(blast.area()))) {
-        targets.push_back(target.blocker ? Ref<GameChip>(field.blockers[target.cell])
-                                         : Ref<GameChip>(field.balls[target.cell]));
-    }
-    return targets;
-}
-
+/// The board deals the blast's hits in their order, each with its wait; the views that stand on their cells, taken
+/// before any is hit, show them.
 void createBlow(const BlowData& blast) {
-    const auto targets = generateBlowedChips(blast);
-    if (targets.empty()) {
-        context().level().field->animationClock().delayCall(callback(letFieldSettle), EMPTY_BLAST_SECONDS);
+    FieldMobile& field = *context().level().field;
+    std::vector<Dealt> dealt;
+    for (const Blasts::Hit& hit :
+         Blasts::hits(chipsOf(field.balls), chipsOf(field.blockers), blast.area(), blowAnimDelay)) {
+        const GridPoint cell = hit.target.cell;
+        dealt.push_back(
+            {hit.target.blocker ? Ref<GameChip>(field.blockers[cell]) : Ref<GameChip>(field.balls[cell]), hit});
     }
-    for (GameChip* target : targets) {
-        target->setBlower(blast.type);
-        target->setBlowAnimDelay(Blasts::hitDelay(blast.position, target->position(), blowAnimDelay));
-        if (auto* ball = as<BallMobile>(target)) {
-            blowBall(ball, blast);
+    if (dealt.empty()) {
+        field.animationClock().delayCall(callback(letFieldSettle), Blasts::EMPTY_SETTLE_SECONDS);
+    }
+    for (const auto& [view, hit] : dealt) {
+        view->setBlower(blast.type);
+        view->setBlowAnimDelay(hit.delay);
+        if (auto* ball = as<BallMobile>(view)) {
+            hitBall(ball, hit, blast);
         } else {
-            target->blow();
+            view->blow();
         }
     }
-    if (blast.ball->blowsCount() <= 1) {
-        blast.ball->activate();
-    }
+    BlowSequence::armAfterHits(blast.ball->record());
 }
 
 // The animation
@@ -158,8 +142,7 @@ DisplayObject* clipOf(const BlowData& blast) {
 }
 
 void clearAnimation(ObjectId ball) {
-    shareShown(-1);
-    const bool wasLast = sequence.end(ball);
+    const bool wasLast = sequence.end(ball, turnOfField());
     shown.erase(ball);
     if (!wasLast) {
         return;
@@ -194,8 +177,8 @@ void endAfter(ObjectId ball, double seconds, Callback<DisplayObject*>& viewEnd) 
 void createAnimation(const BlowData& blast) {
     const ObjectId ball = blast.ball->objectId();
     shown.insert_or_assign(ball, blast);
-    shareShown(+1);
-    sequence.start(ball, blast.ball->record(), blast.position);
+    sequence.start(ball, blast.ball->record(), blast.position,
+                   context().level().endGameInitialized ? nullptr : turnOfField());
 
     GameChipBlowAnimationProperties request;
     request.animName = blast.customAnimType.empty() ? BlastKinds::getAnimationName(blast) : blast.customAnimType;
@@ -299,7 +282,6 @@ void GameChipBlowManager::destroy() {
     shown.clear();
     unconsumed.clear();
     waiting.clear();
-    heldInField = 0;
     beamClip.reset();
 }
 
