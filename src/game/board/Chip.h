@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/Value.h"
 #include "game/records/levelfiles/Grid.h"
 
 #include <optional>
@@ -18,6 +19,13 @@ struct Chip {
     /// A rule that names itself (a colour bomb that turns chips into others, a start booster) has put a chip in
     /// another's place, before the other goes. The data is the new chip.
     static constexpr auto REPLACED = EventName{"Chip::REPLACED"};
+
+    /// The bus carries a copy of the record as it stood when told, boxed apart from the game's objects, so that
+    /// telling it takes no id that an object made later would have had. A listener takes it as a `const Chip&`.
+    using ConvertsToValue = void;
+    Value toValue() const;
+    /// The record that a value carries, or a default one when it carries none.
+    static Chip fromValue(const Value& value);
 
     GridPoint position;
     /// The number within the kind: a drop item's kind, a puzzle piece's index, a licorice's layers.

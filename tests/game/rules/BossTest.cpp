@@ -1,6 +1,7 @@
 #include "game/field/PlayedField.h"
 
 #include "engine/core/Error.h"
+#include "game/board/Chip.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/rules/bosses/BossActionObjectHelperMobile.h"
 #include "game/rules/bosses/BossActions.h"
@@ -19,7 +20,7 @@ protected:
 
     static BossTaskMobile& boss() { return *GameTasksMobile::goal<BossTaskMobile>(); }
     static void send(EventName name, const Value& data = {}) { context().bus().dispatch(name, data); }
-    static void blowBall(int color) { send(GameEvents::BALL_BLOWED_TASK, make<BallMobile>(color)); }
+    static void blowBall(int color) { send(GameEvents::BALL_BLOWED_TASK, Chip{.colorId = color}); }
     static void blowBlocker(std::string_view type) {
         send(GameEvents::BLOCKER_BLOWED_TASK, Value::map({{"type", type}}));
     }

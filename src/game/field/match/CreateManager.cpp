@@ -341,7 +341,7 @@ Ref<BallMobile> CreateManager::replaceBall(BallMobile* newBall, BallMobile* oldB
     newBall->setAllowedSwitches(oldBall->allowedSwitches());
     field.balls()->set(position, newBall);
     if (!calledFrom.empty()) {
-        context().bus().dispatch(Chip::REPLACED, newBall);
+        context().bus().dispatch(Chip::REPLACED, newBall->record());
     }
     oldBall->destroy();
     field.addBall()(position, newBall);

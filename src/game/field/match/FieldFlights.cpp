@@ -59,7 +59,7 @@ void FieldFlights::taskBallBlow(BallMobile* ball, bool needCollectSimple, Flying
     }
     if (needCollectSimple && ChipTypes::isBallColoringByType(ball->type()) &&
         context().get<FieldRules>().checkComplete(ball, true)) {
-        send(GameEvents::BALL_BLOWED_TASK, ball);
+        send(GameEvents::BALL_BLOWED_TASK, ball->record());
         const std::string key = ChipTypes::getSimpleBallConditionType(ball->colorId());
         startFly(getChipFlyingObject(ball), key, FieldMobile::NO_TASK_FLAG, true, false, flyConfig, {});
     }

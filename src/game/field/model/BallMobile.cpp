@@ -82,7 +82,7 @@ void BallMobile::construct(int colorId, bool fromChild) {
 
 void BallMobile::destroy() {
     removeBallFromBallsMatrix();
-    context().bus().dispatch(Chip::DESTROYED, this);
+    context().bus().dispatch(Chip::DESTROYED, record());
     setDestroyed(true);
     if (const auto view = sprite()) {
         keepTexture();

@@ -1,6 +1,6 @@
 #include "game/rules/bosses/BossTaskMobile.h"
 
-#include "game/field/model/BallMobile.h"
+#include "game/board/Chip.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/bosses/BossActions.h"
 #include "game/rules/goals/DestroyBlockersTaskMobile.h"
@@ -120,8 +120,8 @@ void BossTaskMobile::hit(const std::string& key) {
     }
 }
 
-void BossTaskMobile::onBallBlow(BallMobile& ball) {
-    hit(CollectElementsTaskMobile::getTypeByColor(ball.colorId()));
+void BossTaskMobile::onBallBlow(const Chip& ball) {
+    hit(CollectElementsTaskMobile::getTypeByColor(ball.colorId));
 }
 
 void BossTaskMobile::onBlockerBlow(const Value& blow) {

@@ -10,7 +10,7 @@
 
 namespace skyrowan {
 
-class BallMobile;
+struct Chip;
 class BossActions;
 
 /// The goal of beating the boss: what counts for it takes one point of its life, and it falls at 0. It owns the
@@ -46,7 +46,7 @@ private:
     void applyEasing(std::uint32_t& reduction, Value& easingMap) const;
     void updateRatio();
     void hit(const std::string& key);
-    void onBallBlow(BallMobile& ball);
+    void onBallBlow(const Chip& ball);
     void onBlockerBlow(const Value& blow);
     void onFlyingBlow(int color);
     void onFlyingBlockerBlow(const Value& arrival);

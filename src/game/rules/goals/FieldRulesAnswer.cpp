@@ -38,7 +38,7 @@ void onSwapMade(const Value& data) {
 
 void onSpecialMade(const Value& data) {
     GameActionsController::createCombo(data["chip"].toObject<GameChip>(), data["fromSwap"].toBool());
-    GameTasksMobile::logBoostsCount(true, data["ball1"].toObject<BallMobile>(), data["ball2"].toObject<BallMobile>());
+    GameTasksMobile::logBoostsCount(true, data["ball1"].toObject() && data["ball2"].toObject());
 }
 
 /// What the rules hear of the board on the bus, in the order that they hear it.

@@ -202,7 +202,7 @@ void TurnLoop::removeBalls(bool fromSwapBalls) {
             continue;
         }
         if (fromSwapBalls) {
-            context().bus().dispatch(Lines::TAKEN_BY_SWAP, ball);
+            context().bus().dispatch(Lines::TAKEN_BY_SWAP, ball->record());
         }
         if (ball->type() == ChipTypes::BOMB) {
             ball->remove();

@@ -1,8 +1,8 @@
 #include "game/rules/goals/flow/PlayCounters.h"
 
 #include "engine/time/SystemTime.h"
-#include "game/field/model/BallMobile.h"
-#include "game/field/model/ChipTypes.h"
+#include "game/board/Chip.h"
+#include "game/board/ChipKinds.h"
 #include "game/field/model/ScoresManager.h"
 #include "game/player/AppUserModel.h"
 #include "game/records/levels/LevelInfo.h"
@@ -32,8 +32,8 @@ PlayStart& playStart() {
     return context().one<PlayStart>();
 }
 
-bool isCountedSpecial(const BallMobile* ball) {
-    return ball && !context().level().endGameInitialized && ChipTypes::isBallSpecialByType(ball->type());
+bool isCountedSpecial(const Chip& ball) {
+    return !context().level().endGameInitialized && ChipKinds::isBallSpecialByType(ball.type);
 }
 
 void logRemainingTasks(UnclosedTasksData& left) {
@@ -61,27 +61,27 @@ Ref<GameLogData> PlayCounters::gameLogData() {
     return &context().one<GameLogData>();
 }
 
-void PlayCounters::onReplaceBall(const BallMobile* ball) {
+void PlayCounters::onReplaceBall(const Chip& ball) {
     if (isCountedSpecial(ball)) {
         ++gameLogData()->aCB;
     }
 }
 
-void PlayCounters::logBoostsCount(bool created, const BallMobile* ball1, const BallMobile* ball2) {
-    if (created && ball1 && ball2 && !context().level().endGameInitialized) {
+void PlayCounters::logBoostsCount(bool created, bool ofSwappedPair) {
+    if (created && ofSwappedPair && !context().level().endGameInitialized) {
         --gameLogData()->aCB;
         ++gameLogData()->cB;
     }
 }
 
-void PlayCounters::onBallDestroy(const BallMobile* ball) {
-    if (isCountedSpecial(ball) && !ball->destroyed()) {
+void PlayCounters::onBallDestroy(const Chip& ball) {
+    if (isCountedSpecial(ball) && !ball.destroyed) {
         ++gameLogData()->aUB;
     }
 }
 
-void PlayCounters::onRemoveBallManually(const BallMobile* ball) {
-    if (ball && ChipTypes::isBallSpecialAndCombinatingByType(ball->type())) {
+void PlayCounters::onRemoveBallManually(const Chip& ball) {
+    if (ChipKinds::isBallSpecialAndCombinatingByType(ball.type)) {
         ++gameLogData()->uB;
         --gameLogData()->aUB;
     }

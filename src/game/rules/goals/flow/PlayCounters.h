@@ -4,8 +4,8 @@
 
 namespace skyrowan {
 
-class BallMobile;
 class GameLogData;
+struct Chip;
 
 /// The play log of the running level, and the counting of special chips and helper actions.
 class PlayCounters {
@@ -16,10 +16,11 @@ public:
     static void setHelperActionsCounter(int count);
 
     // Of these, only the last counts once the end sequence has begun.
-    static void onReplaceBall(const BallMobile* ball);
-    static void logBoostsCount(bool created, const BallMobile* ball1, const BallMobile* ball2);
-    static void onBallDestroy(const BallMobile* ball);
-    static void onRemoveBallManually(const BallMobile* ball);
+    static void onReplaceBall(const Chip& ball);
+    /// A special chip that a shape of lines made; one of the two chips of a swap makes it a booster of the player's.
+    static void logBoostsCount(bool created, bool ofSwappedPair);
+    static void onBallDestroy(const Chip& ball);
+    static void onRemoveBallManually(const Chip& ball);
 
     // For the flows of a level.
     static void startLog();

@@ -1,6 +1,6 @@
 #include "game/rules/goals/tasks/CollectElementsTaskMobile.h"
 
-#include "game/field/model/BallMobile.h"
+#include "game/board/Chip.h"
 #include "game/player/levels/LevelConditions.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/session/Context.h"
@@ -39,10 +39,8 @@ void CollectElementsTaskMobile::startCounting() {
     listen(GameEvents::FLYING_BLOWED, callback(this, &CollectElementsTaskMobile::onFlyingBlow));
 }
 
-void CollectElementsTaskMobile::onBallBlow(BallMobile& ball) {
-    if (checkTask(getTypeByColor(ball.colorId()))) {
-        ball.setIsTaskAvailable(false);
-    }
+void CollectElementsTaskMobile::onBallBlow(const Chip& ball) {
+    checkTask(getTypeByColor(ball.colorId));
 }
 
 bool CollectElementsTaskMobile::checkTask(const std::string& key) {

@@ -4,7 +4,7 @@
 
 namespace skyrowan {
 
-class BallMobile;
+struct Chip;
 
 /// The goal of blowing chips of given colours.
 class CollectElementsTaskMobile : public CountingTask {
@@ -31,7 +31,7 @@ protected:
     void startCounting();
 
 private:
-    void onBallBlow(BallMobile& ball);
+    void onBallBlow(const Chip& ball);
     void onFlyingBlow(int color);
 };
 

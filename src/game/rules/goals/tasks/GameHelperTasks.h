@@ -6,6 +6,7 @@
 
 namespace skyrowan {
 
+class BallMobile;
 class GameHelperActions;
 
 /// The sub-goal that charges the level's helpers with chips of their colour; it never decides a win.
