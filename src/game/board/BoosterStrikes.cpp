@@ -43,6 +43,24 @@ std::vector<BoosterStrikes::Strike> BoosterStrikes::square(const Board& board, G
     return strikes;
 }
 
+BoosterStrikes::BombBlast BoosterStrikes::candyBomb(const Board& board, GridPoint centre) {
+    BombBlast blast{.struck = square(board, centre)};
+    for (const Strike& strike : blast.struck) {
+        if (Chip* ball = strike.on == BALL ? board.balls[strike.cell] : nullptr) {
+            if (strike.cell != centre && !ball->inLine) {
+                ball->noScoresForBall = true;
+            }
+            if (ball->type == ChipKinds::BOMB) {
+                ball->activated = true;
+                continue;
+            }
+        }
+        blast.blown.push_back(strike);
+    }
+    std::ranges::reverse(blast.blown);
+    return blast;
+}
+
 std::vector<GridPoint> BoosterStrikes::squareMarks(const Board& board, GridPoint centre) {
     std::vector<GridPoint> marks;
     for (const GridPoint cell : squareAbout(board.balls, centre)) {

@@ -38,6 +38,19 @@ public:
     /// The candy bomb's square of three about the cell, column by column from the left, each from the bottom: on each
     /// cell its blocker, or else its ball, or else its glass.
     static std::vector<Strike> square(const Board& board, GridPoint centre);
+    /// What the candy bomb's blast about the cell does.
+    struct BombBlast {
+        /// Every strike of the square, in its order.
+        std::vector<Strike> struck;
+        /// The strikes whose chip is blown, in the order that they blow: the square's last first. A colour bomb is
+        /// not blown but armed, to fire in the next match pass.
+        std::vector<Strike> blown;
+    };
+
+    /// The candy bomb's blast about the cell, left on the struck balls' records: one other than the ball aimed at that
+    /// no line holds goes without scores, and a colour bomb is armed. Each chip blown takes the blow as the booster's
+    /// (`ChipKinds::BOOSTER_BLOWER`), which its view is told, since the parts of a dish reckon their blowers together.
+    static BombBlast candyBomb(const Board& board, GridPoint centre);
     /// The cells of that square that its aim marks: those with a ball, or with a blocker other than a hole or a form.
     static std::vector<GridPoint> squareMarks(const Board& board, GridPoint centre);
     /// The line booster's row, if it sweeps rows, or column, column by column from the left, each from the top: on

@@ -68,6 +68,39 @@ TEST(BoosterStrikesTest, TheCandyBombStrikesEachCellsBlockerOrElseItsBallOrElseI
     EXPECT_EQ(S::square(letters.board(), {0, 0}).size(), 3u);
 }
 
+TEST(BoosterStrikesTest, TheCandyBombArmsAColourBombSparesTheScoresOfBallsOutsideLinesAndBlowsLastStruckFirst) {
+    const LetterBoard letters({
+        "....",
+        "noo.",
+        "ooo.",
+        "ooo.",
+    });
+    letters.balls[{0, 0}]->type = ChipKinds::BOMB;
+    letters.balls[{2, 2}]->inLine = true;
+
+    const S::BombBlast blast = S::candyBomb(letters.board(), {1, 1});
+
+    EXPECT_EQ(blast.struck, S::square(letters.board(), {1, 1}));
+    EXPECT_EQ(blast.blown, (std::vector<S::Strike>{{{2, 2}, S::BALL},
+                                                   {{2, 1}, S::BALL},
+                                                   {{2, 0}, S::BALL},
+                                                   {{1, 2}, S::BALL},
+                                                   {{1, 1}, S::BALL},
+                                                   {{1, 0}, S::BALL},
+                                                   {{0, 2}, S::BLOCKER},
+                                                   {{0, 1}, S::BALL}}));
+    EXPECT_TRUE((letters.balls[{0, 0}]->activated));
+    EXPECT_FALSE((letters.balls[{1, 0}]->activated));
+    // Of the balls struck, only the one aimed at and the one that a line holds score; the net takes the strike of the
+    // ball under it.
+    for (const auto& [cell, scores] : std::vector<std::pair<GridPoint, bool>>{
+             {{1, 1}, true}, {{2, 2}, true}, {{0, 1}, false}, {{2, 0}, false}, {{0, 0}, false}, {{0, 2}, true}}) {
+        EXPECT_EQ(letters.balls[cell]->noScoresForBall, !scores) << cell.x << "," << cell.y;
+    }
+    // The blower is the views' to hear.
+    EXPECT_TRUE((letters.blockers[{0, 2}]->blower.empty()));
+}
+
 TEST(BoosterStrikesTest, TheLineBoosterStrikesTheBallsOfItsLineButANetTakesItsCellsStrike) {
     const LetterBoard letters({
         "oNnc",

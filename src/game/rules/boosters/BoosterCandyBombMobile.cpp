@@ -31,6 +31,20 @@ struct Records {
     Grid<Chip*> glasses;
 };
 
+/// The view of the chip that takes a strike.
+GameChip& struck(const BoosterStrikes::Strike& strike) {
+    const FieldMobile& field = *context().level().field;
+    switch (strike.on) {
+    case BoosterStrikes::BALL:
+        return *field.balls[strike.cell];
+    case BoosterStrikes::BLOCKER:
+        return *field.blockers[strike.cell];
+    case BoosterStrikes::GLASS:
+        break;
+    }
+    return *field.glasses[strike.cell];
+}
+
 } // namespace
 
 bool BoosterCandyBombMobile::takesAim(const GameChip& chip) const {
@@ -55,28 +69,24 @@ void BoosterCandyBombMobile::apply() {
 
 void BoosterCandyBombMobile::blow(GameChip& target) {
     const GridPoint centre = getClickedCellPosition().value_or(target.position());
-    std::vector<Ref<GameChip>> queue;
-    for (const auto [point, on] : BoosterStrikes::square(Records().board(), centre)) {
-        BallMobile* ball = on == BoosterStrikes::BALL ? field().balls[point].get() : nullptr;
-        GameChip* chip = ball                            ? ball
-                         : on == BoosterStrikes::BLOCKER ? static_cast<GameChip*>(field().blockers[point])
-                                                         : field().glasses[point];
-        detachFrom(*chip);
-        if (ball) {
-            ball->setPlayBlowAnimation(false);
-            if (point != centre && !ball->inLine()) {
-                ball->setNoScoresForBall(true);
-            }
-            if (ball->type() == ChipTypes::BOMB) {
-                ball->activate();
-                continue;
-            }
+    const BoosterStrikes::BombBlast blast = BoosterStrikes::candyBomb(Records().board(), centre);
+    for (const BoosterStrikes::Strike& strike : blast.struck) {
+        GameChip& chip = struck(strike);
+        detachFrom(chip);
+        if (strike.on == BoosterStrikes::BALL) {
+            chip.setPlayBlowAnimation(false);
         }
-        chip->setBlower(ChipTypes::BOOSTER_BLOWER);
-        queue.push_back(chip);
     }
-    for (auto chip = queue.rbegin(); chip != queue.rend(); ++chip) {
-        (*chip)->blow();
+    std::vector<Ref<GameChip>> blown;
+    for (const BoosterStrikes::Strike& strike : blast.blown) {
+        blown.push_back(&struck(strike));
+    }
+    // The views hear of the blower in the square's order, and blow in the blast's.
+    for (auto chip = blown.rbegin(); chip != blown.rend(); ++chip) {
+        (*chip)->setBlower(ChipTypes::BOOSTER_BLOWER);
+    }
+    for (const Ref<GameChip>& chip : blown) {
+        chip->blow();
     }
     onBlow();
 }
