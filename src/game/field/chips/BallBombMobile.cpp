@@ -4,6 +4,7 @@
 #include "engine/time/Chance.h"
 #include "foundation/config/Config.h"
 #include "game/animation/bones/IBoneAnimation.h"
+#include "game/board/BombStrikes.h"
 #include "game/board/BombTargets.h"
 #include "game/board/ChipGrid.h"
 #include "game/board/Pairings.h"
@@ -386,11 +387,45 @@ void BallBombMobile::startSequence(BombBlast blast, TargetHook hook) {
         std::for_each(blast.targets.rbegin(), blast.targets.rend(),
                       [&](GameChip* target) { blast.onStartBlowTarget(target, blast.fromBomb, 0); });
         field().animationClock().delayCall(blast.onComplete, 0);
-    } else if (_fromBooster) {
-        controller->setBlowState(blast);
-    } else {
-        controller->setActionState(callback(controller, [controller, blast] { controller->setBlowState(blast); }));
+        return;
     }
+    // A bomb that the player swapped plays its action before its blast.
+    const Callback<> begin =
+        controller->staggersStrikes()
+            ? Callback<>(callback(controller, [controller, blast] { controller->setBlowState(blast); }))
+            : Callback<>(callback(controller, [this, blast] { strikeTargets(blast); }));
+    if (_fromBooster) {
+        begin();
+    } else {
+        controller->setActionState(begin);
+    }
+}
+
+void BallBombMobile::strikeTargets(const BombBlast& blast) {
+    BallBombViewController* controller = viewController();
+    if (!controller || !context().level().field) {
+        return;
+    }
+    std::vector<GridPoint> cells;
+    for (const GameChip* target : blast.targets) {
+        cells.push_back(target->position());
+    }
+    const BallBombConfig& rhythm = *config();
+    const BombStrikes::Plan plan = BombStrikes::plan(cells, position(), rhythm.stagger(blast.colored), rhythm.delay);
+    // What a strike needs of the blast: its look and whom to tell.
+    const BombBlast struck{
+        .fromBomb = blast.fromBomb, .colored = blast.colored, .onStartBlowTarget = blast.onStartBlowTarget};
+    for (const BombStrikes::Strike& strike : plan.strikes) {
+        field().animationClock().delayCall(
+            callback(controller,
+                     [controller, target = blast.targets[strike.target], struck, flight = plan.flight] {
+                         controller->showFlight(target, struck);
+                         struck.onStartBlowTarget(target, struck.fromBomb, flight);
+                     }),
+            strike.start);
+    }
+    field().animationClock().delayCall(blast.onComplete, plan.end);
+    controller->setBlowState();
 }
 
 void BallBombMobile::startTarget(GameChip* target, bool blows, double delay) {

@@ -62,6 +62,8 @@ private:
     void finishConversion(BallMobile* partner);
 
     void startSequence(BombBlast blast, TargetHook hook = {});
+    /// Sets the strikes going on the field's clock as the board plans them, while the view shows its blast.
+    void strikeTargets(const BombBlast& blast);
     void startTarget(GameChip* target, bool blows, double delay);
     void hitTarget(GameChip* target, bool blows);
     void holdField(bool holds);

@@ -2,7 +2,6 @@
 
 #include "engine/display/Image.h"
 #include "foundation/easing/BezierTween.h"
-#include "foundation/utils/ArrayUtils.h"
 #include "game/field/chips/BallBombMobile.h"
 #include "game/field/chips/bomb/BallBombConfig.h"
 #include "game/field/chips/view/DialogViewLocked.h"
@@ -17,14 +16,6 @@
 namespace skyrowan {
 
 namespace {
-
-/// The blast ends this many units of stagger after its last hit.
-constexpr double TRAILING_UNITS = 2;
-
-double getChipsDistance(const GameChip& first, const GameChip& second) {
-    const GridPoint offset = first.position() - second.position();
-    return std::sqrt(offset.x * offset.x + offset.y * offset.y);
-}
 
 /// Clockwise from the right, from 0 up to a full turn; no offset points up.
 double getLineSegmentAngle(Point offset) {
@@ -42,25 +33,8 @@ std::string spallTextureName(int color) {
 
 } // namespace
 
-void BallBombViewController::setBlowState(const BombBlast& blast) {
-    startBlowAnimation(blast);
+void BallBombViewController::setBlowState(const BombBlast& /*blast*/) {
     setBlowState();
-}
-
-void BallBombViewController::startBlowAnimation(BombBlast blast) {
-    if (!context().level().field || !chip()) {
-        return;
-    }
-    const BallBombConfig& config = *BallBombMobile::config();
-    const double unit = config.stagger(blast.colored);
-    double farthest = 0;
-    ArrayUtils::shuffleVector(blast.targets);
-    for (; !blast.targets.empty(); blast.targets.pop_back()) {
-        const double units = getChipsDistance(*blast.targets.back(), *chip()) - 1;
-        startBlowTargetAnimation(blast.targets.back(), blast, units * unit, config.delay);
-        farthest = std::max(farthest, units);
-    }
-    later(blast.onComplete, (farthest + TRAILING_UNITS) * unit + config.delay);
 }
 
 void BallBombViewController::startBlowTargetAnimation(GameChip* target, const BombBlast& blast, double wait,

@@ -26,11 +26,18 @@ struct BombBlast {
     Callback<> onComplete;
 };
 
-/// Plays a colour bomb's blast as sparks that fly to its targets, the nearest first.
+/// Shows a colour bomb's blast as sparks that fly to its targets, each as the board's plan of the strikes sets it off
+/// (`BombStrikes`). The dormant views below stagger the strikes of their blast themselves.
 class BallBombViewController : public ChipViewController {
 public:
     using ChipViewController::setBlowState;
+    /// A view that staggers the strikes itself begins the blast here; any other only shows its state.
     virtual void setBlowState(const BombBlast& blast);
+    virtual bool staggersStrikes() const { return false; }
+    /// The flight to one target sets off.
+    void showFlight(GameChip* target, const BombBlast& blast) {
+        createSpallAnimation(target, blast.fromBomb, blast.colored);
+    }
 
 protected:
     static Point centerOf(const GameChip& chip);
@@ -40,7 +47,6 @@ protected:
     static Tween& fly(Image* spall, Point end, double seconds, const std::string& ease, std::vector<double> curve,
                       bool isAbsolute = false);
 
-    virtual void startBlowAnimation(BombBlast blast);
     /// Draws the flight to one target.
     virtual void createSpallAnimation(GameChip* target, bool fromBomb, bool colored);
     /// After `wait` seconds draws the target's flight and starts it, to be hit `delay` seconds later.

@@ -16,13 +16,14 @@ public:
     void setActionState(Callback<> onDue = {}) override;
     using BallBombViewController::setBlowState;
     void setBlowState(const BombBlast& blast) override;
+    bool staggersStrikes() const override { return true; }
 
 protected:
     /// Drop items and wrapped chips get no flight.
     static bool hasFlight(const GameChip* target);
     static Point cellsCenter();
 
-    void startBlowAnimation(BombBlast blast) override;
+    void startBlowAnimation(BombBlast blast);
     void createSpallAnimation(GameChip* target, bool fromBomb, bool colored) override;
     int getChipColorId() const override;
     bool addObjectToNewParent(DisplayObject* object, DisplayObjectContainer* newParent) override;
