@@ -63,4 +63,11 @@ std::optional<int> BombTargets::commonestColor(const Grid<Chip*>& balls, int spa
     return commonest;
 }
 
+std::string_view BombTargets::convertedType(std::string_view partner, std::size_t nth) {
+    if (partner == ChipKinds::DIAGONAL) {
+        return ChipKinds::DIAGONAL;
+    }
+    return nth % 2 == 1 ? ChipKinds::COMB_4X_HORIZONTAL : ChipKinds::COMB_4X_VERTICAL;
+}
+
 } // namespace skyrowan

@@ -3,7 +3,9 @@
 #include "game/board/Blasts.h"
 #include "game/records/levelfiles/Grid.h"
 
+#include <cstddef>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace skyrowan {
@@ -23,6 +25,10 @@ public:
     static Targets everythingBut(const Grid<Chip*>& balls, const Grid<Chip*>& blockers, const Chip* bomb);
     /// The other balls of the partner's colour that can become chips of its kind; row by row from the top.
     static Targets convertibleBy(const Grid<Chip*>& balls, const Chip* partner);
+    /// What the target that a bomb paired with a full striped or diagonal chip converts as the nth (from 1) becomes:
+    /// a chip of a diagonal partner's kind, or for a striped partner a horizontal one first, then a vertical one, and
+    /// so on in turn.
+    static std::string_view convertedType(std::string_view partner, std::size_t nth);
     /// The colour with the most balls to clear: the spared colour only when there is no other; of equals, the
     /// lowest; none when no colour has a ball.
     static std::optional<int> commonestColor(const Grid<Chip*>& balls, int spared);

@@ -96,5 +96,16 @@ TEST(BombTargetsTest, ALoneBombClearsTheCommonestColourAndTheOneThatSetItOffOnly
     }
 }
 
+TEST(BombTargetsTest, AStripedPartnersConvertedChipsLieAcrossInTurnAndADiagonalsAreDiagonal) {
+    using K = ChipKinds;
+    for (const std::string_view striped : {K::COMB_4X_HORIZONTAL, K::COMB_4X_VERTICAL}) {
+        EXPECT_EQ(BombTargets::convertedType(striped, 1), K::COMB_4X_HORIZONTAL);
+        EXPECT_EQ(BombTargets::convertedType(striped, 2), K::COMB_4X_VERTICAL);
+        EXPECT_EQ(BombTargets::convertedType(striped, 3), K::COMB_4X_HORIZONTAL);
+    }
+    EXPECT_EQ(BombTargets::convertedType(K::DIAGONAL, 1), K::DIAGONAL);
+    EXPECT_EQ(BombTargets::convertedType(K::DIAGONAL, 2), K::DIAGONAL);
+}
+
 } // namespace
 } // namespace skyrowan

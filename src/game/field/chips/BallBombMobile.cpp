@@ -280,10 +280,8 @@ void BallBombMobile::finishFieldClear() {
 void BallBombMobile::convertColor(BallMobile* partner) {
     SoundManager::playSound("sound_mix_color_stripes");
     const auto convertOnHit = [type = partner->type(), color = partner->colorId(),
-                               isRow = false](GameChip* target, double delay) mutable {
-        isRow = !isRow;
-        const std::string_view striped = isRow ? ChipTypes::COMB_4X_HORIZONTAL : ChipTypes::COMB_4X_VERTICAL;
-        const std::string newType(type == ChipTypes::DIAGONAL ? type : striped);
+                               started = std::size_t{0}](GameChip* target, double delay) mutable {
+        const std::string newType(BombTargets::convertedType(type, ++started));
         field().animationClock().delayCall(
             callback([ball = Ref(as<BallMobile>(target)), newType, color] { convert(ball, newType, color); }), delay);
     };
