@@ -3,6 +3,7 @@
 #include "game/board/Fall.h"
 #include "game/board/FallTiming.h"
 #include "game/board/Gravity.h"
+#include "game/board/Timeline.h"
 
 #include <functional>
 #include <map>
@@ -25,19 +26,6 @@ public:
         virtual Cell& cellRecord(GridPoint point) = 0;
         /// The id of the chip on the cell; 0 for none.
         virtual std::uint64_t ballId(GridPoint point) const = 0;
-    };
-
-    /// The clock that the board's time runs on.
-    class Timeline {
-    public:
-        /// Positive; 0 names none.
-        using CallId = int;
-
-        virtual ~Timeline() = default;
-        virtual double now() const = 0;
-        /// Calls once that many seconds have gone by, of which `passed` already have.
-        virtual CallId after(double seconds, std::function<void()> call, double passed = 0) = 0;
-        virtual void cancel(CallId call) = 0;
     };
 
     /// Who is told of the falls.

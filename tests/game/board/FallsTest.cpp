@@ -34,7 +34,7 @@ private:
 
 /// A timeline that goes on in turns of 1/60 s as the game's clocks do: a call made during a turn counts down from the
 /// next one, less what it says has passed already, and the calls due in a turn are made in the order they were made.
-class Turns : public Falls::Timeline {
+class Turns : public Timeline {
 public:
     static constexpr double TURN = 1.0 / 60;
 

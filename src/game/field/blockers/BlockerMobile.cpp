@@ -122,6 +122,15 @@ void BlockerMobile::blow() {
     announce(GameEvents::BLOCKER_BLOWED);
 }
 
+void BlockerMobile::blowAfterWait() {
+    const double wait = Blockers::blowWait(record());
+    if (wait <= 0) {
+        BlockerMobile::blow();
+        return;
+    }
+    context().level().field->timeline().after(wait, [blocker = Ref(this)] { blocker->BlockerMobile::blow(); });
+}
+
 void BlockerMobile::taskBlockerBlow() {
     context().level().field->taskBlockerBlow(this, getFlyChipConfig(className().name(), true));
     announce(GameEvents::BLOCKER_BLOWED_TASK);

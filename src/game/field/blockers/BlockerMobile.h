@@ -40,6 +40,8 @@ protected:
     virtual void addListeners();
     virtual void removeListeners();
     void setTaskAvailable() override;
+    /// Blows once its kind's wait after the hit is up on the board's timeline (`Blockers::blowWait`), or now.
+    void blowAfterWait();
     /// It is the blocker of its cell.
     virtual bool checkBlow() const;
     virtual void taskBlockerBlow();

@@ -1,7 +1,6 @@
 #include "game/field/blockers/BlockerNetMobile.h"
 
 #include "engine/display/Image.h"
-#include "game/board/Blockers.h"
 #include "game/field/effects/GameChipBlowAnimationManager.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/ChipTypes.h"
@@ -53,11 +52,7 @@ void BlockerNetMobile::initAssets() {
 void BlockerNetMobile::blow() {
     playSoundDie();
     animateRemove();
-    removeView(callback(this, [this] { BlockerMobile::blow(); }));
-}
-
-void BlockerNetMobile::removeView(Callback<> onComplete) {
-    context().level().field->animationClock().delayCall(onComplete, Blockers::NET_BLOW_SECONDS);
+    blowAfterWait();
 }
 
 void BlockerNetMobile::animateRemove() {

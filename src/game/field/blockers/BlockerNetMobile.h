@@ -22,7 +22,6 @@ protected:
     /// Its picture, once its kind is set.
     void initAssets();
     void animateRemove() override;
-    void removeView(Callback<> onComplete) override;
     void playSoundDie();
 
 private:

@@ -257,6 +257,13 @@ bool FieldMobile::readyForCheckEndGame() const {
     return TurnState::ofLevel().activeBallsCount() == 0 && _flyChipsCount == 0;
 }
 
+Timeline& FieldMobile::timeline() {
+    if (!_timeline) {
+        _timeline.emplace(*this, *this);
+    }
+    return *_timeline;
+}
+
 Clock& FieldMobile::animationClock() {
     if (!_clock) {
         _clock = make<Clock>();

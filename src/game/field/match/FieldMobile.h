@@ -3,6 +3,7 @@
 #include "engine/display/Sprite.h"
 #include "engine/time/Clock.h"
 #include "foundation/Log.h"
+#include "game/field/match/FieldTimeline.h"
 #include "game/field/model/FieldConfig.h"
 #include "game/field/model/FieldGrids.h"
 #include "game/session/FieldLog.h"
@@ -71,6 +72,8 @@ public:
 
     /// Runs all tweens and delayed calls of the level, and stops for good with it.
     Clock& animationClock();
+    /// The board's timeline, on that clock: the waits of the board's rules are calls on it.
+    Timeline& timeline();
     /// How many copies are flying to the goals; nothing waits for them.
     int flyChipsCount() const { return _flyChipsCount; }
     void setFlyChipsCount(int count) { _flyChipsCount = count; }
@@ -211,6 +214,7 @@ private:
     void destroyLayers();
 
     Ref<Clock> _clock;
+    std::optional<FieldTimeline> _timeline;
     Ref<TurnLoop> _turn;
     Ref<IdleTurn> _idleTurn;
     Ref<FieldFlights> _flights;

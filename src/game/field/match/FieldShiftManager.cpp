@@ -32,9 +32,9 @@ void placeAbove(GameChip* chip, const CellMobile* cell) {
 void FieldShiftManager::construct(FieldMobile* field) {
     _field = field;
     _records = std::make_unique<FieldRecords>(*field, walls());
-    Falls::Timeline& timeline = *this;
+    _timeline = std::make_unique<FieldTimeline>(*field, *this);
     Falls::Listener& listener = *this;
-    _falls = std::make_unique<Falls>(*_records, timeline, listener);
+    _falls = std::make_unique<Falls>(*_records, *_timeline, listener);
     const Value entry = Config::getAnimationConfig("BallMobile");
     _falls->setTiming(FallTiming::read(entry), field->cells.size());
     _isTimed = !entry.isNull();
@@ -178,24 +178,7 @@ void FieldShiftManager::moveCell(BallMobile* ball, CellMobile* landing) {
     ball->setIsMoved(true);
 }
 
-// The falls' timeline and what they tell
-
-double FieldShiftManager::now() const {
-    return _field->animationClock().elapsedTime();
-}
-
-Falls::Timeline::CallId FieldShiftManager::after(double seconds, std::function<void()> call, double passed) {
-    DelayedCall& delayed =
-        _field->animationClock().delayCall(callback(this, [call = std::move(call)] { call(); }), seconds);
-    if (passed > ClockTask::TOLERANCE) {
-        delayed.advanceTime(passed);
-    }
-    return delayed.id();
-}
-
-void FieldShiftManager::cancel(CallId call) {
-    _field->animationClock().removeById(call);
-}
+// What the falls tell
 
 void FieldShiftManager::fallBegins(const Fall& /*fall*/) {
     TurnState::ofLevel().setState(GameStates::BUSY);

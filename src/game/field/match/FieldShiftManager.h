@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "game/board/Falls.h"
+#include "game/field/match/FieldTimeline.h"
 #include "game/field/model/FieldRecords.h"
 #include "game/records/levelfiles/Grid.h"
 
@@ -20,7 +21,7 @@ class Walls;
 
 /// Gravity and refill: passes over the field, whose falls the board plans and steps (`Falls`), and the balls' views,
 /// which show each fall as they are told. A ball takes its landing cell in the grid as it sets off.
-class FieldShiftManager : public Object, private Falls::Timeline, private Falls::Listener {
+class FieldShiftManager : public Object, private Falls::Listener {
 public:
     void construct(FieldMobile* field);
     virtual void destroy();
@@ -52,11 +53,6 @@ private:
     void allBallFelldownHandler();
     void synsBallsAndFutureBalls();
 
-    // The falls run on the field's animation clock.
-    double now() const override;
-    CallId after(double seconds, std::function<void()> call, double passed) override;
-    void cancel(CallId call) override;
-
     void fallBegins(const Fall& fall) override;
     void stepBegins(const Fall& fall, std::size_t step, double late) override;
     void fallUnderWay(const Fall& fall) override;
@@ -68,6 +64,7 @@ private:
 
     Weak<FieldMobile> _field;
     std::unique_ptr<FieldRecords> _records;
+    std::unique_ptr<FieldTimeline> _timeline;
     std::unique_ptr<Falls> _falls;
     /// The animations hold the entry "BallMobile": a field without them takes in no spawned chips.
     bool _isTimed = false;

@@ -1,4 +1,5 @@
 #include "engine/display/FrameClip.h"
+#include "game/board/Blockers.h"
 #include "game/board/TurnState.h"
 #include "game/field/blockers/BlockerCreamMobile.h"
 #include "game/field/blockers/BlockerField.h"
@@ -91,6 +92,22 @@ TEST_F(LayeredBlockers, ANetKeepsItsBallWhenTheBallIsMatched) {
     matchBelow();
     EXPECT_FALSE(blockerAt(0, 0));
     EXPECT_EQ(ball(0, 0), held);
+    EXPECT_EQ(BlockerNetMobile::count(), 0);
+}
+
+TEST_F(LayeredBlockers, ANetGoesItsWaitAfterItsHitOnTheBoardsTimeline) {
+    start({"5 6 5 H H", "2 3 1 H H", "1,9 1 4 H H"});
+    const auto net = Ref(kindAt<BlockerNetMobile>(0, 0));
+    ASSERT_TRUE(net);
+    const double hitAt = field->timeline().now();
+    net->blow();
+    net->blow();
+    EXPECT_EQ(blockerAt(0, 0), net) << "it stands while its picture fades";
+    ASSERT_TRUE(waitUntil([&] { return !blockerAt(0, 0); }));
+    const double waited = field->timeline().now() - hitAt;
+    EXPECT_GE(waited, Blockers::NET_BLOW_SECONDS - 1e-9);
+    EXPECT_LT(waited, Blockers::NET_BLOW_SECONDS + 1.5 / 60);
+    EXPECT_TRUE(net->destroyed());
     EXPECT_EQ(BlockerNetMobile::count(), 0);
 }
 
