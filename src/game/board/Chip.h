@@ -77,6 +77,8 @@ struct Chip {
     bool inVerticalLine = true;
     /// The head cell of that run, as "column_row".
     std::string headCombinationID;
+    /// Made as a striped, wrapped or diagonal chip or a colour bomb, whatever type a pairing gives it later.
+    bool special = false;
     /// A special chip that the next match pass will blow.
     bool activated = false;
     bool blowDelay = false;

@@ -1,10 +1,11 @@
 #include "game/field/blockers/BlockerDish.h"
-#include "game/field/match/FieldRules.h"
 
 #include "game/field/effects/GameChipBlowAnimationManager.h"
 #include "game/field/match/FieldMobile.h"
+#include "game/field/match/FieldRules.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"
+#include "game/field/model/FieldRecords.h"
 #include "game/records/levelfiles/DishSquares.h"
 #include "game/session/BoosterEvent.h"
 #include "game/session/Context.h"
@@ -23,19 +24,8 @@ namespace {
 constexpr auto VIEW_NAME = "BlockerDish";
 constexpr auto PICTURE = "blockerDish_slice_1";
 constexpr double VIEW_MARGIN = 10;
-/// Within two cells in a straight line.
-const std::vector<GridPoint> AROUND = {{-1, 0}, {1, 0}, {-2, 0}, {2, 0}, {0, -1}, {0, 1}, {0, -2}, {0, 2}};
-
 EventDispatcher& bus() {
     return context().bus();
-}
-
-bool isPartnerInLine(const BallMobile* ball, const BallMobile* partner) {
-    return ChipTypes::isColorValid(partner->colorId()) && partner->inLine() && partner->colorId() == ball->colorId();
-}
-
-bool isSpecial(const BallMobile* ball, const BallMobile* other) {
-    return ball != other && ChipTypes::isColorValid(other->colorId()) && ChipTypes::isBallSpecialByBall(other);
 }
 
 } // namespace
@@ -147,106 +137,57 @@ Ref<Texture> BlockerDish::texture() const {
     return ImageManagerMobile::getTexture(PICTURE);
 }
 
-bool BlockerDish::isSomeBlower() const {
-    std::vector<std::string> marks = {blower()};
+Dishes::Parts BlockerDish::parts() {
+    Dishes::Parts parts = {&record()};
     for (const auto& component : _components) {
-        marks.push_back(component->blower());
+        parts.push_back(&component->record());
     }
-    const auto reference = std::ranges::find_if(marks, [](const auto& mark) { return !mark.empty(); });
-    return reference != marks.end() && std::find(reference + 1, marks.end(), *reference) != marks.end();
+    return parts;
 }
 
 void BlockerDish::componentBlowerChange() {
-    BlockerMobile::setBlower("");
-    for (const auto& component : _components) {
-        component->BlockerMobile::setBlower("");
-    }
+    Dishes::clearMarks(parts());
 }
 
 void BlockerDish::blow() {
-    if (!isSomeBlower()) {
+    if (!Dishes::isHitAgain(parts())) {
         blowPart();
         announce(GameEvents::BLOCKER_BLOWED);
     }
 }
 
 void BlockerDish::componentBlow(BlockerDishComponent* component) {
-    if (!isSomeBlower()) {
-        blow();
-        BlockerMobile::setBlower(component->blower());
+    if (Dishes::isHitAgain(parts())) {
+        return;
     }
-}
-
-bool BlockerDish::isBeside(const BallMobile* ball) const {
-    return std::ranges::any_of(_positions, [ball](GridPoint cell) { return ball->position().isNeighbourOf(cell); });
+    blow();
+    const auto all = parts();
+    if (const auto at = std::ranges::find(all, &component->record()); at != all.end()) {
+        Dishes::passMark(all, at - all.begin());
+    }
 }
 
 void BlockerDish::onBallBlow(BallMobile* ball) {
-    if (!ball || !ChipTypes::isColorValid(ball->colorId()) || _positions.empty() || _sliceLeft == 0) {
-        return;
-    }
-    if (ball->inLine() && ball->blower().empty()) {
-        onMatchBeside(ball);
-    } else if (ChipTypes::isBallSpecialByBall(ball)) {
-        onSpecialRemoved(ball);
-    }
-}
-
-void BlockerDish::onMatchBeside(BallMobile* ball) {
-    if (const auto pooled = std::ranges::find(_blowedPool, Ref(ball)); pooled != _blowedPool.end()) {
-        _blowedPool.erase(pooled);
-        return;
-    }
-    if (!isBeside(ball)) {
-        return;
-    }
-    pool(AROUND, ball, &isPartnerInLine);
-    _blowedPool.emplace_back(ball);
-    componentBlowerChange();
-    blowPart();
-}
-
-void BlockerDish::onSpecialRemoved(BallMobile* ball) {
-    // Only a dish beside the special chip reacts, as a dish beside a match does.
-    if (!isBeside(ball)) {
-        return;
-    }
-    const auto& balls = context().level().field->balls;
-    const bool hasSpecialNear = std::ranges::any_of(AROUND, [&](GridPoint step) {
-        const BallMobile* other = balls[ball->position() + step];
-        return other && isSpecial(ball, other);
-    });
-    if (!hasSpecialNear) {
-        return;
-    }
-    pool(AROUND, ball, &isSpecial);
-    componentBlowerChange();
-    blowPart();
-}
-
-void BlockerDish::pool(const std::vector<GridPoint>& around, const BallMobile* ball,
-                       bool (*isPartner)(const BallMobile*, const BallMobile*)) {
-    const auto& balls = context().level().field->balls;
-    for (const GridPoint step : around) {
-        if (const Ref<BallMobile> other = balls[ball->position() + step]; other && isPartner(ball, other)) {
-            _blowedPool.push_back(other);
-        }
+    if (ball && Dishes::takesSlice(_dish, _positions, ball->record(), ball->objectId(),
+                                   FieldRecords(*context().level().field))) {
+        componentBlowerChange();
+        blowPart();
     }
 }
 
 void BlockerDish::blowPart() {
-    if (_sliceLeft <= 0) {
+    const auto slice = Dishes::takeSlice(_dish);
+    if (!slice) {
         return;
     }
-    const int slice = _sliceLeft;
     animateRemove();
     taskBlockerBlow();
     if (_view) {
-        if (const auto piece = _view->getDisplayByName(fmt::format("background.slice_{}", slice))) {
+        if (const auto piece = _view->getDisplayByName(fmt::format("background.slice_{}", *slice))) {
             piece->removeFromParent(true);
         }
     }
-    if (--_sliceLeft == 0 && !blowed()) {
+    if (_dish.slicesLeft == 0 && !blowed()) {
         setBlowed(true);
         destroy();
         announce(GameEvents::BLOCKER_BLOWED);
@@ -303,12 +244,13 @@ void BlockerDishComponent::blow() {
 }
 
 void BlockerDishComponent::setBlower(std::string_view type) {
-    if (!type.empty() && type == blower()) {
-        if (const auto main = _mainComponent.get()) {
-            main->componentBlowerChange();
-        }
+    const auto main = _mainComponent.get();
+    auto parts = main ? main->parts() : Dishes::Parts{};
+    auto at = std::ranges::find(parts, &record());
+    if (at == parts.end()) {
+        at = parts.insert(parts.end(), &record());
     }
-    BlockerMobile::setBlower(type);
+    Dishes::mark(parts, at - parts.begin(), type);
 }
 
 const std::vector<GridPoint>& BlockerDishComponent::positions() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/board/Dishes.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/blockers/ICompositeChip.h"
 
@@ -10,14 +11,10 @@ namespace skyrowan {
 class BlockerDishComponent;
 class DialogView;
 
-/// A dish of eight slices over a square of 2 × 2 cells. The part on the top left cell holds the view and the state;
-/// the other three pass their hits on to it. A blast takes one slice however many of its cells it covers, and so does
-/// a match beside it however many of its balls touch it.
+/// A dish of eight slices over a square of 2 × 2 cells. The part on the top left cell holds the view and the record;
+/// the other three pass their hits on to it. Which hit takes a slice is the board's rule (`Dishes`).
 class BlockerDish : public BlockerMobile, public ICompositeChip {
 public:
-    static constexpr int CELLS = 4;
-    static constexpr int SLICES = 8;
-
     void construct();
     void blow() override;
     void destroy() override;
@@ -26,7 +23,9 @@ public:
     const std::vector<GridPoint>& positions() const override { return _positions; }
     void setPositions(std::vector<GridPoint> positions) override { _positions = std::move(positions); }
     const std::vector<Ref<BlockerDishComponent>>& components() const { return _components; }
-    int sliceLeft() const { return _sliceLeft; }
+    int sliceLeft() const { return _dish.slicesLeft; }
+    /// The parts' records, its own first.
+    Dishes::Parts parts();
 
     void componentBlow(BlockerDishComponent* component);
     /// Clears the marks of all four parts.
@@ -46,19 +45,12 @@ private:
     void initView();
     void onGameStarted();
     void setInitialized();
-    bool isSomeBlower() const;
     void blowPart();
-    void onMatchBeside(BallMobile* ball);
-    void onSpecialRemoved(BallMobile* ball);
-    void pool(const std::vector<GridPoint>& around, const BallMobile* ball,
-              bool (*isPartner)(const BallMobile*, const BallMobile*));
-    bool isBeside(const BallMobile* ball) const;
 
     std::vector<GridPoint> _positions;
     std::vector<Ref<BlockerDishComponent>> _components;
-    std::vector<Ref<BallMobile>> _blowedPool;
+    Dishes::Dish _dish;
     Ref<DialogView> _view;
-    int _sliceLeft = SLICES;
     bool _initialized = false;
 };
 

@@ -1,14 +1,10 @@
 #include "game/field/model/ChipTypes.h"
 
 #include "engine/core/Error.h"
-#include "game/field/chips/BallBombMobile.h"
-#include "game/field/chips/BallComb4x.h"
-#include "game/field/chips/BallDiagonalBoosterMobile.h"
-#include "game/field/chips/BallWrappedMobile.h"
+#include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipBuilder.h"
 
 #include <algorithm>
-#include <typeinfo>
 #include <vector>
 
 namespace skyrowan {
@@ -101,26 +97,7 @@ Ref<BallMobile> ChipTypes::getChipByConditionType(std::string_view goalKey) {
 }
 
 bool ChipTypes::isBallSpecialByBall(const BallMobile* ball) {
-    if (!ball) {
-        return false;
-    }
-    // The ball's class decides, and the win's volleys ask about every ball of the field: the casts are made once for
-    // each class that comes by. A class is known by its type's address, which at worst is met twice.
-    struct Known {
-        const std::type_info* type;
-        bool special;
-    };
-    static std::vector<Known> known;
-    const std::type_info* type = &typeid(*ball);
-    for (const Known& entry : known) {
-        if (entry.type == type) {
-            return entry.special;
-        }
-    }
-    const bool special = is<BallComb4x>(ball) || is<BallWrappedMobile>(ball) || is<BallDiagonalBoosterMobile>(ball) ||
-                         is<BallBombMobile>(ball);
-    known.push_back({type, special});
-    return special;
+    return ball && ball->record().special;
 }
 
 } // namespace skyrowan

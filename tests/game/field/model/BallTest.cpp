@@ -299,7 +299,7 @@ TEST_F(Balls, AreMadeByTypeAndByGoalKey) {
     }
 }
 
-TEST_F(Balls, AreSpecialByTheirClassWhicheverWasAskedAboutBefore) {
+TEST_F(Balls, AreSpecialByWhatTheyWereMadeAsWhicheverWasAskedAboutBeforeAndHoweverRetyped) {
     const std::pair<std::string_view, bool> cases[] = {
         {ChipTypes::SIMPLE, false},
         {ChipTypes::COMB_4X_LIMITED_VERTICAL, true},
@@ -314,13 +314,16 @@ TEST_F(Balls, AreSpecialByTheirClassWhicheverWasAskedAboutBefore) {
         {ChipTypes::DIAGONAL_LIMITED, true},
         {ChipTypes::BOMB, true},
     };
-    // Twice over, the second time in the other order, so that the second round reads what the first found out.
+    // Twice over, the second time in the other order.
     for (int round = 0; round < 2; ++round) {
         for (std::size_t i = 0; i < std::size(cases); ++i) {
             const auto& [type, special] = cases[round == 0 ? i : std::size(cases) - 1 - i];
             const auto ball = as<BallMobile>(ChipTypes::getChipByType(type, 2, true));
             ASSERT_TRUE(ball) << type;
             EXPECT_EQ(ChipTypes::isBallSpecialByBall(ball), special) << type << " in round " << round;
+            // A pairing that takes a chip's own blast away retypes it as a plain ball; it stays what it was made as.
+            ball->setType(ChipTypes::SIMPLE);
+            EXPECT_EQ(ChipTypes::isBallSpecialByBall(ball), special) << type << " retyped";
             ball->destroy();
         }
     }
