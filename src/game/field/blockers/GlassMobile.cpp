@@ -3,6 +3,7 @@
 #include "engine/display/Image.h"
 #include "engine/time/Chance.h"
 #include "game/board/Blockers.h"
+#include "game/board/HiddenObjects.h"
 #include "game/field/effects/GameChipBlowAnimationManager.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
@@ -133,6 +134,10 @@ void GlassMobile::changeGlass() {
         thinner->setPosition(position());
         context().level().field->addGlass(thinner);
     }
+}
+
+bool GlassMobile::isLastSpecialLayer() const {
+    return HiddenObjects::baresItsCell(record());
 }
 
 Ref<GlassMobile> GlassMobile::lowerGlass() const {

@@ -30,7 +30,7 @@ protected:
     void animateRemove() override;
 
 private:
-    bool isLastSpecialLayer() const { return _sort == Sort::Special && typeGlass() == 1; }
+    bool isLastSpecialLayer() const;
     void onBallBlow(BallMobile* ball);
     void reportToGoals();
     void changeGlass();

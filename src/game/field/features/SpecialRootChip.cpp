@@ -1,6 +1,7 @@
 #include "game/field/features/SpecialRootChip.h"
 
 #include "engine/display/Image.h"
+#include "game/board/HiddenObjects.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/FieldConfig.h"
@@ -68,19 +69,15 @@ void SpecialRootChip::scaleChip(DisplayObject* view, double) {
     view->moveTo((_boxWidth >> 1) / ballsScale, (_boxHeight >> 1) / ballsScale);
 }
 
-void SpecialRootChip::removeNotCovered(const std::vector<GridPoint>& cells) {
-    std::erase_if(*_cells, [&](GridPoint cell) { return std::ranges::find(cells, cell) != cells.end(); });
+void SpecialRootChip::forgetBare(const Grid<Chip*>& glasses) {
+    HiddenObjects::forgetBare(*_cells, glasses);
 }
 
 void SpecialRootChip::onGlassBlowed(const Value& data) {
     if (destroyed() || !data.has("position")) {
         return;
     }
-    const auto found = std::ranges::find(*_cells, data["position"].to<GridPoint>());
-    if (found != _cells->end()) {
-        _cells->erase(found);
-    }
-    if (_cells->empty()) {
+    if (HiddenObjects::uncovers(*_cells, data["position"].to<GridPoint>())) {
         collect();
     }
 }

@@ -7,7 +7,8 @@
 
 namespace skyrowan {
 
-/// A picture hidden under special glass on one or more cells; it flies to its goal once the last of them is bare.
+/// A picture hidden under special glass on one or more cells; it flies to its goal once the board finds the last of
+/// them bare (`HiddenObjects`).
 class SpecialRootChip : public GameChip {
 public:
     using Cells = std::shared_ptr<std::vector<GridPoint>>;
@@ -20,8 +21,8 @@ public:
     void construct(Cells cells);
     void destroy() override;
 
-    /// Forgets the cells that hide nothing.
-    void removeNotCovered(const std::vector<GridPoint>& cells);
+    /// Forgets the cells that no special glass covers, which hide nothing (`HiddenObjects::forgetBare`).
+    void forgetBare(const Grid<Chip*>& glasses);
     const std::vector<GridPoint>& remainingCells() const { return *_cells; }
     int boxWidth() const { return _boxWidth; }
     int boxHeight() const { return _boxHeight; }

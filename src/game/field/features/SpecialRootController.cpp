@@ -93,14 +93,7 @@ void SpecialRootController::placeObject(const Cells& cells, std::string_view kin
     chip->setPosition(anchor);
     chip->moveTo(corner.x, corner.y);
     _layer->addChild(chip);
-    std::vector<GridPoint> bare;
-    for (const GridPoint cell : *cells) {
-        const auto& glass = _field->glasses[cell];
-        if (!glass || glass->type() != ChipTypes::SPECIAL_GLASS) {
-            bare.push_back(cell);
-        }
-    }
-    chip->removeNotCovered(bare);
+    chip->forgetBare(chipsOf(_field->glasses));
     ++_placedCount;
 }
 

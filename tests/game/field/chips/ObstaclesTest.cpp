@@ -3,6 +3,7 @@
 #include "game/animation/bones/IBoneAnimation.h"
 #include "game/field/PlayedField.h"
 #include "game/field/blockers/BlockerDish.h"
+#include "game/field/blockers/GlassMobile.h"
 #include "game/field/chips/BallGingermanMobile.h"
 #include "game/field/chips/BallLicoriceMobile.h"
 #include "game/field/chips/BallMarkedCandy.h"
@@ -260,6 +261,26 @@ TEST_F(Obstacles, AHiddenObjectPlacedAtRandomFindsTheOnePlaceThatFits) {
     const auto* object = as<SpecialRootChip>(layer->getChildAt(0));
     ASSERT_TRUE(object);
     EXPECT_THAT(object->remainingCells(), testing::UnorderedElementsAre(GridPoint{0, 2}, GridPoint{0, 3}));
+}
+
+TEST_F(Obstacles, AHiddenObjectGoesToItsGoalOnceTheSpecialGlassOfItsLastCellBreaks) {
+    start(with(with(PLAIN_ROWS, {2, 4}, "1,sp1,sr0"), {3, 4}, "2,sp2,sr0"), R"({"T": 32, "lC": {"tsr": 1}})");
+    const auto& layer = context().level().field->layerSpecialRoot;
+    ASSERT_EQ(layer->numChildren(), 1);
+    const Ref<SpecialRootChip> object = as<SpecialRootChip>(layer->getChildAt(0));
+    ASSERT_TRUE(object);
+    const auto breakGlass = [&](GridPoint cell) {
+        const auto glass = context().level().field->glasses[cell];
+        ASSERT_TRUE(glass);
+        glass->blow();
+        ASSERT_TRUE(waitUntil([&] { return context().level().field->glasses[cell] != glass; }));
+    };
+    breakGlass({2, 4});
+    EXPECT_THAT(object->remainingCells(), testing::ElementsAre(GridPoint{3, 4}));
+    breakGlass({3, 4});
+    EXPECT_FALSE(object->destroyed()) << "a layer of special glass is left on its last cell";
+    breakGlass({3, 4});
+    EXPECT_TRUE(object->destroyed());
 }
 
 TEST_F(Obstacles, AHelperAimsAtTheCellsOfTheHiddenObjectsAndAtNoOtherSpecialGlass) {
