@@ -72,8 +72,7 @@ public:
     static constexpr auto DROP_CHIP_COLLECTED = EventName{"GameEvents::INGRADIENT_COLLECTED"};
     static constexpr auto PUZZLE_DROP_COLLECTED = EventName{"GameEvents::PUZZLE_DROP_COLLECTED"};
     static constexpr auto PUZZLE_DROP_COUNT_INIT = EventName{"GameEvents::PUZZLE_DROP_COUNT_INIT"};
-    /// Data: {"chip", "cell"}; sent after `BALL_CREATED_1`, which has the same.
-    static constexpr auto BALL_CREATED = EventName{"GameEvents::BALL_CREATED"};
+    /// Data: {"chip", "cell"}: a chip just spawned, before the kinds that come out of spawn points may take it.
     static constexpr auto BALL_CREATED_1 = EventName{"GameEvents::BALL_CREATED_1"};
     static constexpr auto BLOCKER_CREATED = EventName{"GameEvents::BLOCKER_CREATED"};
     static constexpr auto GAME_INITIALIZED = EventName{"GameEvents::GAME_INITIALIZED"};

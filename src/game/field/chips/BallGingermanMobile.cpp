@@ -6,6 +6,7 @@
 #include "foundation/config/Config.h"
 #include "game/animation/bones/IBoneAnimation.h"
 #include "game/board/Crawlers.h"
+#include "game/board/SpawnTakers.h"
 #include "game/board/Spawns.h"
 #include "game/board/TurnState.h"
 #include "game/field/blockers/BlockerMobile.h"
@@ -100,14 +101,14 @@ void BallGingermanMobile::initialize() {
     state._settings = level ? level->getSettingsForBlocker(SETTINGS_KEY) : Value();
     const int every = std::max(state._settings["spawn"].toInt(), 0);
     state.supply = {every, state._settings["max"].toInt(), every};
-    bus().addEventListener(GameEvents::BALL_CREATED, callback(onBallCreated));
+    SpawnTakers::ofGame().join(&takeSpawned);
     bus().removeEventListeners(QueueEvent::GINGERMAN_START);
     bus().addEventListener(QueueEvent::GINGERMAN_START, callback(onStep));
 }
 
 void BallGingermanMobile::deinitialize() {
     Shared& state = shared();
-    bus().removeEventListener(GameEvents::BALL_CREATED, callback(onBallCreated));
+    SpawnTakers::ofGame().leave(&takeSpawned);
     bus().removeEventListener(QueueEvent::GINGERMAN_START, callback(onStep));
     state.scope.cancel();
     state.ready = false;
@@ -139,14 +140,12 @@ double BallGingermanMobile::swapDuration() {
     return cfg["swapDuration"].valueOr(DEFAULT_SWAP_SECONDS).toNumber();
 }
 
-void BallGingermanMobile::onBallCreated(const Value& data) {
+void BallGingermanMobile::takeSpawned(Chip& spawned, std::string_view spawnCode) {
     Shared& state = shared();
-    auto* spawnPoint = data["cell"].toObject<CreationCellMobile>();
-    GameChip* chip = spawnPoint ? spawnPoint->lastChipCreated().get() : nullptr;
     const bool isDue = !context().level().endGameInitialized &&
                        Spawns::isDue(state.supply, static_cast<int>(state._gingermans.size()));
-    if (isDue && chip && spawnPoint->cellType() == SPAWN_CODE && Spawns::isPlaceholder(&chip->record())) {
-        Spawns::take(state.supply, chip->record(), ChipTypes::GINGERMAN);
+    if (isDue && spawnCode == SPAWN_CODE && Spawns::isPlaceholder(&spawned)) {
+        Spawns::take(state.supply, spawned, ChipTypes::GINGERMAN);
     }
 }
 

@@ -61,7 +61,8 @@ protected:
     bool isGameLose() const { return _isGameLose; }
 
 private:
-    static void onBallCreated(const Value& data);
+    /// Its rule for a chip just spawned (`SpawnTakers`).
+    static void takeSpawned(Chip& spawned, std::string_view spawnCode);
     static void checkComplete();
     static double swapDuration();
 

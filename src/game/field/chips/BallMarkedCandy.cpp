@@ -1,6 +1,7 @@
 #include "game/field/chips/BallMarkedCandy.h"
 
 #include "engine/display/Image.h"
+#include "game/board/SpawnTakers.h"
 #include "game/board/Spawns.h"
 #include "game/field/effects/GameChipBlowAnimationManager.h"
 #include "game/field/effects/GameChipView.h"
@@ -41,13 +42,13 @@ void BallMarkedCandy::initialize() {
     shared.settings = level ? level->getSettingsForBlocker(SETTINGS_KEY) : Value();
     shared.supply.every = setting("spawn");
     shared.supply.most = setting("max");
-    context().bus().addEventListener(GameEvents::BALL_CREATED, callback(onBallCreated));
+    SpawnTakers::ofGame().join(&takeSpawned);
     context().bus().addEventListener(GameEvents::NEW_TURN_READY, callback(newTurnReady));
 }
 
 void BallMarkedCandy::deinitialize() {
     shared = {};
-    context().bus().removeEventListener(GameEvents::BALL_CREATED, callback(onBallCreated));
+    SpawnTakers::ofGame().leave(&takeSpawned);
     context().bus().removeEventListener(GameEvents::NEW_TURN_READY, callback(newTurnReady));
 }
 
@@ -63,14 +64,11 @@ int BallMarkedCandy::maxAmount() {
     return shared.supply.most;
 }
 
-void BallMarkedCandy::onBallCreated(const Value& data) {
-    auto* spawnPoint = data["cell"].toObject<CreationCellMobile>();
-    GameChip* chip = spawnPoint ? spawnPoint->lastChipCreated().get() : nullptr;
+void BallMarkedCandy::takeSpawned(Chip& spawned, std::string_view spawnCode) {
     const bool isDue = !context().level().endGameInitialized && Spawns::isDue(shared.supply, count());
-    if (!isDue || !chip || spawnPoint->cellType() != SPAWN_CODE || !Spawns::isPlaceholder(&chip->record())) {
-        return;
+    if (isDue && spawnCode == SPAWN_CODE && Spawns::isPlaceholder(&spawned)) {
+        Spawns::take(shared.supply, spawned, ChipTypes::MARKED_CANDY);
     }
-    Spawns::take(shared.supply, chip->record(), ChipTypes::MARKED_CANDY);
 }
 
 void BallMarkedCandy::newTurnReady() {

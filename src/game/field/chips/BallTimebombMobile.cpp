@@ -6,6 +6,7 @@
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
 #include "game/animation/bones/IBoneAnimation.h"
+#include "game/board/SpawnTakers.h"
 #include "game/board/Spawns.h"
 #include "game/board/TurnState.h"
 #include "game/field/chips/BallBombMobile.h"
@@ -64,9 +65,10 @@ void BallTimebombMobile::initialize() {
     shared.settings = level ? level->getSettingsForBlocker(MAP_KEY) : Value();
     const int every = shared.settings["spawn"].toInt();
     shared.supply = {every, std::max(shared.settings["max"].toInt(), 0), every};
-    bus().removeEventListener(GameEvents::BALL_CREATED, callback(onBallCreated));
+    // It joins the kinds that take spawned chips again, after those that joined since.
+    SpawnTakers::ofGame().leave(&takeSpawned);
     bus().removeEventListener(GameEvents::NEW_TURN_READY, callback(onNewTurnReadyForSpawn));
-    bus().addEventListener(GameEvents::BALL_CREATED, callback(onBallCreated));
+    SpawnTakers::ofGame().join(&takeSpawned);
     bus().addEventListener(GameEvents::NEW_TURN_READY, callback(onNewTurnReadyForSpawn));
 }
 
@@ -82,13 +84,11 @@ void BallTimebombMobile::setCount(int value) {
     shared.count = std::max(value, 0);
 }
 
-void BallTimebombMobile::onBallCreated(const Value& data) {
-    auto* spawnPoint = data["cell"].toObject<CreationCellMobile>();
-    GameChip* chip = spawnPoint ? spawnPoint->lastChipCreated().get() : nullptr;
+void BallTimebombMobile::takeSpawned(Chip& spawned, std::string_view /*spawnCode*/) {
     const bool isDue =
         !context().level().endGameInitialized && !shared.isBossCreated && Spawns::isDue(shared.supply, count());
-    if (isDue && chip && Spawns::isPlaceholder(&chip->record())) {
-        Spawns::take(shared.supply, chip->record(), ChipTypes::TIMEBOMB);
+    if (isDue && Spawns::isPlaceholder(&spawned)) {
+        Spawns::take(shared.supply, spawned, ChipTypes::TIMEBOMB);
     }
 }
 

@@ -42,7 +42,8 @@ protected:
     void animateRemove() override;
 
 private:
-    static void onBallCreated(const Value& data);
+    /// Its rule for a chip just spawned (`SpawnTakers`).
+    static void takeSpawned(Chip& spawned, std::string_view spawnCode);
     static void onNewTurnReadyForSpawn();
 
     void createView();

@@ -1,6 +1,7 @@
 #include "game/field/match/CreateManager.h"
 
 #include "game/board/Lines.h"
+#include "game/board/SpawnTakers.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/blockers/GlassMobile.h"
 #include "game/field/blockers/StaticBorder.h"
@@ -252,7 +253,9 @@ void CreateManager::createBall(CreationCellMobile* creationCell, CellMobile* tar
 
     const Value data = Value::map({{"chip", chip}, {"cell", creationCell}});
     field.eventDispatcherMobile()->dispatch(GameEvents::BALL_CREATED_1, data);
-    field.eventDispatcherMobile()->dispatch(GameEvents::BALL_CREATED, data);
+    if (GameChip* placeholder = creationCell->lastChipCreated()) {
+        SpawnTakers::ofGame().offer(placeholder->record(), creationCell->cellType());
+    }
 
     GameChip* spawned = creationCell->lastChipCreated();
     spawned->setJustCreated(true);

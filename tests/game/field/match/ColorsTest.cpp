@@ -1,3 +1,4 @@
+#include "game/board/SpawnTakers.h"
 #include "game/board/TurnState.h"
 #include "game/field/PlayedField.h"
 #include "game/field/match/CreateManager.h"
@@ -278,7 +279,6 @@ TEST_F(Colors, ASpawnPointWithEveryColourBarredSendsAPlainDrawEachTimeALineComes
 
 TEST_F(Colors, KindsSpawnAfterTheirTurnsAndUpToTheirLimit) {
     SpawnManager::init(Json::parse(R"({"mb0": {"max": 9}, "km": {"max": 1, "spawn": 2}})"));
-    const auto spawnPoint = make<CreationCellMobile>(0);
     const auto spawnsLicoriceAfter = [&](int turns) {
         while (turns-- > 0) {
             TurnState::ofLevel().setState(GameStates::BUSY);
@@ -286,8 +286,7 @@ TEST_F(Colors, KindsSpawnAfterTheirTurnsAndUpToTheirLimit) {
         }
         const auto chip = make<GameChip>();
         chip->setType(ChipTypes::SIMPLE);
-        spawnPoint->setLastChipCreated(chip);
-        context().bus().dispatch(GameEvents::BALL_CREATED, Value::map({{"cell", spawnPoint}}));
+        SpawnTakers::ofGame().offer(chip->record(), "1");
         return chip->type() == ChipTypes::LICORICE && chip->colorId() == 2;
     };
     EXPECT_FALSE(spawnsLicoriceAfter(1));

@@ -1,5 +1,6 @@
 #include "game/field/match/colors/SpawnManager.h"
 
+#include "game/board/SpawnTakers.h"
 #include "game/board/Spawns.h"
 #include "game/board/TurnState.h"
 #include "game/field/model/ChipTypes.h"
@@ -66,19 +67,17 @@ bool isSpawnNeed(const Supply& supply) {
     return Spawns::isDue(supply.left, supply.alive);
 }
 
-void onBallCreated(const Value& data) {
-    const auto* spawnPoint = data["cell"].toObject<CreationCellMobile>();
-    GameChip* chip = spawnPoint ? spawnPoint->lastChipCreated().get() : nullptr;
-    if (context().level().endGameInitialized || !chip || !Spawns::isPlaceholder(&chip->record())) {
+void takeSpawned(Chip& spawned, std::string_view /*spawnCode*/) {
+    if (context().level().endGameInitialized || !Spawns::isPlaceholder(&spawned)) {
         return;
     }
     const auto due = std::ranges::find_if(supplies, isSpawnNeed);
     if (due == supplies.end()) {
         return;
     }
-    Spawns::take(due->left, chip->record(), due->kind.chipType);
+    Spawns::take(due->left, spawned, due->kind.chipType);
     if (due->kind.colorID != SpawnManager::DEFAULT_COLOR) {
-        chip->setColorId(due->kind.colorID);
+        spawned.colorId = due->kind.colorID;
     }
 }
 
@@ -93,14 +92,14 @@ void SpawnManager::init(const Value& blockerSettings) {
             supplies.push_back({kind, {every, settings["max"].toInt(), every}});
         }
     }
-    context().bus().addEventListener(GameEvents::BALL_CREATED, callback(onBallCreated));
+    SpawnTakers::ofGame().join(&takeSpawned);
     context().bus().addEventListener(GameEvents::STATE_CHANGE, callback(onStateChange));
 }
 
 void SpawnManager::destroy() {
     kinds = {};
     supplies.clear();
-    context().bus().removeEventListener(GameEvents::BALL_CREATED, callback(onBallCreated));
+    SpawnTakers::ofGame().leave(&takeSpawned);
     context().bus().removeEventListener(GameEvents::STATE_CHANGE, callback(onStateChange));
 }
 
