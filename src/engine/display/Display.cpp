@@ -176,8 +176,8 @@ void Display::hideStats() {
     _stage->removeChild(_stats);
 }
 
-void Display::letGoUnusedTextures() {
-    PixelReadAhead::letGoAllBut({_stage.get(), _overlay.get()});
+void Display::letGoUnusedTextures(std::span<const Texture* const> kept) {
+    PixelReadAhead::letGoAllBut({_stage.get(), _overlay.get()}, kept);
 }
 
 void Display::loseContext() {

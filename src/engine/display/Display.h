@@ -10,11 +10,13 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 
 namespace skyrowan {
 
 class Painter;
 class StatsDisplay;
+class Texture;
 class TexturePage;
 class TouchProcessor;
 
@@ -71,7 +73,8 @@ public:
     void loseContext();
     /// Lets go of the textures of the pictures that nothing on the stage or the overlay draws, such as those of a
     /// screen just taken away, so that they are not held beside those of the next; they are read again when drawn.
-    void letGoUnusedTextures();
+    /// Those of `kept`, which the next screen draws as it comes, stay.
+    void letGoUnusedTextures(std::span<const Texture* const> kept = {});
     /// The stage and the overlay as they are now, at the screen's size; empty under the null renderer.
     Bitmap snapshot();
 

@@ -1,6 +1,7 @@
 #include "engine/display/PixelReadAhead.h"
 
 #include "engine/display/DisplayObjectContainer.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TexturePage.h"
 
 #include <vector>
@@ -80,12 +81,16 @@ void PixelReadAhead::startWithin(const DisplayObject& object) {
     }
 }
 
-void PixelReadAhead::letGoAllBut(std::initializer_list<const DisplayObject*> roots) {
+void PixelReadAhead::letGoAllBut(std::initializer_list<const DisplayObject*> roots,
+                                 std::span<const Texture* const> kept) {
     TexturePage::letGoAllBut([&] {
         for (const DisplayObject* root : roots) {
             if (root) {
                 noteAll(*root);
             }
+        }
+        for (const Texture* texture : kept) {
+            texture->prefetch();
         }
     });
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 
 namespace skyrowan {
 
 class DisplayObject;
+class Texture;
 
 /// Starts reading the pages that a painting is about to draw, all at once on the file threads, so that the painting
 /// finds most of them read rather than reading one after another. An object that comes onto a stage, or shows
@@ -20,8 +22,9 @@ public:
     static void startWithin(const DisplayObject& object);
     /// Lets go of the textures of the pictures that no object under these roots draws, hidden or shown, nor their
     /// masks (`TexturePage::letGoAllBut`): those of a screen just taken away. An object that comes onto a stage
-    /// with one of them again reads it ahead.
-    static void letGoAllBut(std::initializer_list<const DisplayObject*> roots);
+    /// with one of them again reads it ahead. The pages of `kept` stay too.
+    static void letGoAllBut(std::initializer_list<const DisplayObject*> roots,
+                            std::span<const Texture* const> kept = {});
 };
 
 } // namespace skyrowan

@@ -1288,24 +1288,29 @@ TEST_F(PrefetchTest, TexturesThatNothingOnTheStageDrawsAreLetGoAndReadAgainWhenS
     const auto kept = putBlocks(countedPicture(), {0, 0});
     const auto hidden = putBlocks(countedPicture(), {100, 0});
     const auto gone = putBlocks(countedPicture(), {200, 0});
+    const auto forNext = putBlocks(countedPicture(), {0, 100});
     frame();
-    ASSERT_EQ(_readCount, 3);
+    ASSERT_EQ(_readCount, 4);
     hidden->setVisible(false);
     gone->removeFromParent();
+    // The next screen draws this one as it comes.
+    forNext->removeFromParent();
     // One whose read ahead is under way keeps what that read brings.
     const auto arriving = put(make<Image>(countedPicture()), {300, 0});
     PixelReadAhead::startNoted();
     arriving->removeFromParent();
 
-    display().letGoUnusedTextures();
+    const Texture* const drawnNext[] = {forNext->texture().get()};
+    display().letGoUnusedTextures(drawnNext);
     runRead(_reads.size() - 1);
     _onReads.back()();
-    EXPECT_EQ(_readCount, 4);
+    EXPECT_EQ(_readCount, 5);
     hidden->setVisible(true);
     put(gone, {200, 0});
     putBlocks(arriving->texture(), {300, 0});
-    expectPixels({{5, 5, BLUE}, {105, 5, BLUE}, {205, 5, BLUE}, {305, 5, BLUE}});
-    EXPECT_EQ(_readCount, 5) << "only the picture that left the stage is read again";
+    put(forNext, {0, 100});
+    expectPixels({{5, 5, BLUE}, {105, 5, BLUE}, {205, 5, BLUE}, {305, 5, BLUE}, {5, 105, BLUE}});
+    EXPECT_EQ(_readCount, 6) << "only the picture that left the stage, and that the next does not draw, is read again";
     EXPECT_EQ(TexturePage::bytesHeldAhead(), 0u);
 }
 

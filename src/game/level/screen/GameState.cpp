@@ -30,6 +30,9 @@
 namespace skyrowan {
 namespace {
 
+/// The chips, cells and blockers, which the board's first painting draws.
+constexpr auto BOARD_ATLAS = "field";
+
 constexpr int MAX_STARS = 3;
 
 void recallBestScore(LevelInfo& level) {
@@ -66,6 +69,10 @@ void GameState::construct() {
 
 StateView* GameState::view() const {
     return _view;
+}
+
+std::vector<std::string> GameState::startAtlasesDrawnAtOnce() const {
+    return {BOARD_ATLAS};
 }
 
 void GameState::init() {

@@ -14,6 +14,8 @@ public:
 
     void construct();
     StateView* view() const override;
+    /// The board's page.
+    std::vector<std::string> startAtlasesDrawnAtOnce() const override;
 
     /// Sets up the level that the first start argument describes; throws without one.
     void init() override;

@@ -2,6 +2,9 @@
 
 #include "engine/core/Callback.h"
 
+#include <string>
+#include <vector>
+
 namespace skyrowan {
 
 class AssetsDescriptor;
@@ -18,6 +21,9 @@ public:
     void setIsInitialized(bool initialized) { _isInitialized = initialized; }
     virtual AssetsDescriptor* necessaryAssets() { return _necessaryAssets; }
     void setNecessaryAssets(Ref<AssetsDescriptor> assets) { _necessaryAssets = std::move(assets); }
+    /// Atlases loaded at the start that the screen draws as soon as it comes: a switch into it keeps their pages,
+    /// where it would let go of them and read them again beside the screen gone.
+    virtual std::vector<std::string> startAtlasesDrawnAtOnce() const { return {}; }
 
     virtual void init() = 0;
     /// The place to load more than the declared assets.

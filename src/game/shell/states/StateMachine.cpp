@@ -1,5 +1,6 @@
 #include "game/shell/states/StateMachine.h"
 
+#include "engine/assets/TextureAtlas.h"
 #include "engine/core/Error.h"
 #include "engine/display/Display.h"
 #include "engine/time/SystemTime.h"
@@ -87,9 +88,15 @@ void StateMachine::clearPreviousState() {
     _previous->view()->removeFromParent(true);
     releaseAssets(_previous->necessaryAssets());
     // Pictures kept for every screen that only the screen gone drew let go of their textures, which would otherwise
-    // stand beside the next screen's.
+    // stand beside the next screen's; those that the next draws as it comes stay.
     if (Display* display = Display::current()) {
-        display->letGoUnusedTextures();
+        std::vector<const Texture*> kept;
+        for (const std::string& name : _current->startAtlasesDrawnAtOnce()) {
+            if (const Ref<TextureAtlas> atlas = DisplayManager::getTextureAtlas(name)) {
+                kept.push_back(atlas->texture().get());
+            }
+        }
+        display->letGoUnusedTextures(kept);
     }
     context().get<StateDialogs>().hide("SettingsDialogMobile");
 }
