@@ -22,13 +22,21 @@ namespace skyrowan {
 
 namespace {
 
-/// What the variant replaced, by path ("key" or "platform_settings.key"), to be put back; absent where none stood.
-std::optional<std::map<std::string, Value>> shipped;
+/// What the variant replaced in this game's settings, by path ("key" or "platform_settings.key"), to be put back;
+/// absent where none stood.
+struct Replaced {
+    std::optional<std::map<std::string, Value>> shipped;
+};
+
+std::optional<std::map<std::string, Value>>& shippedValues() {
+    return context().one<Replaced>().shipped;
+}
 
 /// Replaces a member and remembers what stood there first.
 void replace(const Value& owner, const std::string& path, std::string_view key, const Value& member) {
-    if (!shipped->contains(path)) {
-        (*shipped)[path] = owner.has(key) ? owner[key] : Value();
+    auto& shipped = *shippedValues();
+    if (!shipped.contains(path)) {
+        shipped[path] = owner.has(key) ? owner[key] : Value();
     }
     owner.set(key, member);
 }
@@ -46,6 +54,7 @@ bool isPlatformKey(std::string_view key) {
 }
 
 void layOver(const Value& settings, const Value& variant) {
+    auto& shipped = shippedValues();
     if (!shipped) {
         shipped.emplace();
     }
@@ -63,6 +72,7 @@ void layOver(const Value& settings, const Value& variant) {
 }
 
 void putBack(const Value& settings) {
+    auto& shipped = shippedValues();
     if (!shipped) {
         return;
     }

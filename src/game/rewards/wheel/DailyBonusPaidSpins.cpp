@@ -47,6 +47,8 @@ constexpr auto FRIEND_PHOTO = "interactiveLayer.buttonInvite.friendHolder.avatar
 struct PaidSpins {
     /// The wheel that waits for a store purchase, if any; a purchase that comes while none waits is owed.
     Weak<DailyBonusPaidSpins> waiting;
+    /// Whether this game's bus already tells of purchases to be owed.
+    bool isListening = false;
 };
 
 PaidSpins& paidSpins() {
@@ -91,8 +93,7 @@ bool isSameDay(double first, double second) {
 } // namespace
 
 void DailyBonusPaidSpins::listenForOwedSpins() {
-    static bool isListening = false;
-    if (!std::exchange(isListening, true)) {
+    if (!std::exchange(paidSpins().isListening, true)) {
         context().bus().addEventListener(GameEvents::IAP_ITEM_PURCHASED, callback(&owePurchase));
     }
 }
