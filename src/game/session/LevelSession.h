@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,8 +43,26 @@ public:
     const Ref<MathRandom>& rand();
     void setRand(Ref<MathRandom> generator) { _rand = std::move(generator); }
 
+    /// The level's one record of the kind, made when first asked: what a folder keeps for the level in play, which
+    /// the next level begins without.
+    template <class Record>
+    Record& one() {
+        std::shared_ptr<void>& held = _records[&KindMark<Record>::mark];
+        if (!held) {
+            held = std::make_shared<Record>();
+        }
+        return *static_cast<Record*>(held.get());
+    }
+
 private:
+    /// A record's kind, told apart as the context tells its parts' kinds apart.
+    template <class Record>
+    struct KindMark {
+        static constexpr char mark = 0;
+    };
+
     Ref<MathRandom> _rand;
+    std::map<const void*, std::shared_ptr<void>> _records;
 };
 
 /// What outlives a level and its screens: the level the player stands at, the realm it belongs to, and the flags that

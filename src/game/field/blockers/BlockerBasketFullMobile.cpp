@@ -40,7 +40,20 @@ EventDispatcher& bus() {
     return context().bus();
 }
 
+/// What the level's baskets share: a move was spent since the last of them counted it.
+struct BasketMoves {
+    bool movesDecreased = false;
+};
+
+bool& movesDecreased() {
+    return context().level().one<BasketMoves>().movesDecreased;
+}
+
 } // namespace
+
+void BlockerBasketFullMobile::setMovesDecrased(bool value) {
+    movesDecreased() = value;
+}
 
 void BlockerBasketFullMobile::construct(bool fromChild, int basketId) {
     BlockerMobile::construct(fromChild, basketId);
@@ -128,7 +141,7 @@ void BlockerBasketFullMobile::onBallBlow(BallMobile* ball) {
         return;
     }
     blow();
-    _movesDecrased = false;
+    movesDecreased() = false;
 }
 
 void BlockerBasketFullMobile::blow() {
@@ -140,14 +153,14 @@ void BlockerBasketFullMobile::blow() {
 }
 
 void BlockerBasketFullMobile::onMoveEnd() {
-    if (_movesDecrased) {
+    if (movesDecreased()) {
         context().level().field->animationClock().delayCall(callback(this, &BlockerBasketFullMobile::countIdleMove),
                                                             Baskets::SECONDS_TO_COUNT);
     }
 }
 
 void BlockerBasketFullMobile::countIdleMove() {
-    _movesDecrased = false;
+    movesDecreased() = false;
     if (destroyed() || !checkBlow()) {
         return;
     }

@@ -18,7 +18,8 @@ public:
     static constexpr int FULL = Baskets::FULL;
 
     /// Set by every swap, cleared by the first feeding or idle count of the move.
-    static void setMovesDecrased(bool value) { _movesDecrased = value; }
+    /// A move was spent in this level: the baskets that it left alone count it.
+    static void setMovesDecrased(bool value);
 
     /// A basket of a state change builds no view of its own.
     void construct(bool fromChild = false, int basketId = FULL);
@@ -47,8 +48,6 @@ private:
     void blowFull();
     void onFullRemoved();
     void stopShake();
-
-    static inline bool _movesDecrased = false;
 
     int _basketId = FULL;
     Baskets::IdleMoves _idle;

@@ -7,6 +7,7 @@
 #include "foundation/Log.h"
 #include "foundation/config/MainConfig.h"
 #include "foundation/utils/StringUtils.h"
+#include "game/session/Context.h"
 #include "game/shell/SettingsConfig.h"
 #include "game/shell/assets/DamagedFiles.h"
 #include "game/shell/assets/FileText.h"
@@ -34,9 +35,13 @@ struct LanguageTexts {
     std::vector<std::pair<std::string, std::string>> unread;
 };
 
+/// The texts that this game has taken, by language.
+struct GameTexts {
+    std::map<std::string, LanguageTexts, std::less<>> byLanguage;
+};
+
 std::map<std::string, LanguageTexts, std::less<>>& textsByLanguage() {
-    static std::map<std::string, LanguageTexts, std::less<>> texts;
-    return texts;
+    return context().one<GameTexts>().byLanguage;
 }
 
 /// The language whose text stands in for a missing translation.
