@@ -15,6 +15,8 @@ std::vector<Weak<SoundChannel>>& playingChannels() {
 } // namespace
 
 void SoundChannel::stopAll() {
+    // A channel whose timer was cancelled under it (as a host's end cancels them all) is gone without leaving.
+    std::erase_if(playingChannels(), [](const Weak<SoundChannel>& channel) { return !channel; });
     for (const Weak<SoundChannel>& channel : std::vector(playingChannels())) {
         channel->stop();
     }
