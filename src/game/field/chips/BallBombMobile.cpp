@@ -82,10 +82,18 @@ void blowHiddenBalls() {
     }
 }
 
+/// The colour bombs' settings as this game read them first.
+struct ReadSettings {
+    Ref<BallBombConfig> entry;
+};
+
 } // namespace
 
 const Ref<BallBombConfig>& BallBombMobile::config() {
-    static const auto read = make<BallBombConfig>(Config::getAnimationConfig(CLASS.name()));
+    Ref<BallBombConfig>& read = context().one<ReadSettings>().entry;
+    if (!read) {
+        read = make<BallBombConfig>(Config::getAnimationConfig(CLASS.name()));
+    }
     return read;
 }
 

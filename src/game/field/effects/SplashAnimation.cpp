@@ -15,8 +15,16 @@ namespace {
 
 constexpr auto NAME = "SplashAnimation";
 
+/// The praises' settings as this game read them first.
+struct ReadSettings {
+    Ref<SplashAnimationConfig> entry;
+};
+
 const Ref<SplashAnimationConfig>& config() {
-    static const auto entry = make<SplashAnimationConfig>(Config::getAnimationConfig(NAME));
+    Ref<SplashAnimationConfig>& entry = context().one<ReadSettings>().entry;
+    if (!entry) {
+        entry = make<SplashAnimationConfig>(Config::getAnimationConfig(NAME));
+    }
     return entry;
 }
 

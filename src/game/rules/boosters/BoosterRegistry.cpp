@@ -190,8 +190,7 @@ const Callback<BoosterMobile*>& BoosterRegistry::animationBehavior() {
 }
 
 BoosterDecoration& BoosterRegistry::decoration() {
-    static const auto shared = make<BoosterDecoration>();
-    return *shared;
+    return context().one<BoosterDecoration>();
 }
 
 int BoosterRegistry::getLevelNeed(int id) {

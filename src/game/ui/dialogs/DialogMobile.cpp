@@ -28,7 +28,7 @@ namespace {
 /// How far beyond the screen's edge a dialog waits, in its own size.
 constexpr double OFF_SCREEN_MARGIN = 0.2;
 
-/// The motions that all dialogs start from.
+/// The motions that all dialogs of a game start from, as its configuration gives them.
 struct DefaultMotions {
     Ref<DialogParams> dialogShowParams = DialogParams::generateDefault();
     Ref<DialogParams> dialogHideParams = DialogParams::generateDefault();
@@ -43,8 +43,7 @@ struct DefaultMotions {
 };
 
 DefaultMotions& defaultMotions() {
-    static DefaultMotions motions;
-    return motions;
+    return context().one<DefaultMotions>();
 }
 
 Milliseconds lengthOf(const DialogParams& motion) {
