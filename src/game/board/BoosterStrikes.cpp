@@ -61,6 +61,20 @@ BoosterStrikes::BombBlast BoosterStrikes::candyBomb(const Board& board, GridPoin
     return blast;
 }
 
+bool BoosterStrikes::itemDestroyerRefuses(const Chip& ball) {
+    return ball.type == ChipKinds::INGRADIENT || ball.type == ChipKinds::PUZZLE_DROP;
+}
+
+std::optional<BoosterStrikes::On> BoosterStrikes::itemDestroyer(Chip& target, bool isBall) {
+    if (target.destroyed) {
+        return std::nullopt;
+    }
+    if (isBall && target.type == ChipKinds::BOMB) {
+        target.activated = true;
+    }
+    return isBall ? BALL : BLOCKER;
+}
+
 std::vector<GridPoint> BoosterStrikes::squareMarks(const Board& board, GridPoint centre) {
     std::vector<GridPoint> marks;
     for (const GridPoint cell : squareAbout(board.balls, centre)) {

@@ -2,6 +2,7 @@
 
 #include "game/records/levelfiles/Grid.h"
 
+#include <optional>
 #include <vector>
 
 namespace skyrowan {
@@ -53,6 +54,13 @@ public:
     static BombBlast candyBomb(const Board& board, GridPoint centre);
     /// The cells of that square that its aim marks: those with a ball, or with a blocker other than a hole or a form.
     static std::vector<GridPoint> squareMarks(const Board& board, GridPoint centre);
+    /// Whether the item destroyer refuses the ball aimed at: an ingredient or a puzzle piece, which only its way out
+    /// takes off the board.
+    static bool itemDestroyerRefuses(const Chip& ball);
+    /// The item destroyer's strike on the chip aimed at, left on its record: a ball (`BALL`) leaves the board whole,
+    /// a colour bomb armed first to fire as it goes; any other chip (`BLOCKER`) takes a blow, as the booster's, which
+    /// its view is told. Nothing for a chip that has gone since it was aimed at.
+    static std::optional<On> itemDestroyer(Chip& target, bool isBall);
     /// The line booster's row, if it sweeps rows, or column, column by column from the left, each from the top: on
     /// each cell its ball, unless a net stands for the cell, or else a blocker other than a hole's.
     static std::vector<Strike> line(const Board& board, bool sweepsRows, int line);

@@ -101,6 +101,29 @@ TEST(BoosterStrikesTest, TheCandyBombArmsAColourBombSparesTheScoresOfBallsOutsid
     EXPECT_TRUE((letters.blockers[{0, 2}]->blower.empty()));
 }
 
+TEST(BoosterStrikesTest, TheItemDestroyerTakesABallOffWholeArmingABombAndBlowsAnyOtherChip) {
+    struct Case {
+        const char* what;
+        Chip target;
+        bool isBall;
+        std::optional<S::On> strike;
+        bool armed;
+    };
+    const Case cases[] = {
+        {"a ball", {.type = std::string(ChipKinds::SIMPLE)}, true, S::BALL, false},
+        {"a colour bomb", {.type = std::string(ChipKinds::BOMB)}, true, S::BALL, true},
+        {"a blocker", {.type = std::string(ChipKinds::WRAPPER)}, false, S::BLOCKER, false},
+        {"a chip gone since the aim", {.type = std::string(ChipKinds::BOMB), .destroyed = true}, true, {}, false},
+    };
+    for (Case each : cases) {
+        EXPECT_EQ(S::itemDestroyer(each.target, each.isBall), each.strike) << each.what;
+        EXPECT_EQ(each.target.activated, each.armed) << each.what;
+    }
+    EXPECT_TRUE(S::itemDestroyerRefuses({.type = std::string(ChipKinds::INGRADIENT)}));
+    EXPECT_TRUE(S::itemDestroyerRefuses({.type = std::string(ChipKinds::PUZZLE_DROP)}));
+    EXPECT_FALSE(S::itemDestroyerRefuses({.type = std::string(ChipKinds::BOMB)}));
+}
+
 TEST(BoosterStrikesTest, TheLineBoosterStrikesTheBallsOfItsLineButANetTakesItsCellsStrike) {
     const LetterBoard letters({
         "oNnc",

@@ -1,6 +1,7 @@
 #include "game/rules/boosters/BoosterDestroyItemMobile.h"
 
 #include "engine/time/Chance.h"
+#include "game/board/BoosterStrikes.h"
 #include "game/board/TurnState.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/blockers/BlockerRespawnMobile.h"
@@ -16,20 +17,13 @@
 #include "game/session/GameEvents.h"
 
 namespace skyrowan {
-namespace {
-
-bool isRefused(const GameChip& chip) {
-    return chip.type() == ChipTypes::INGRADIENT || chip.type() == ChipTypes::PUZZLE_DROP;
-}
-
-} // namespace
 
 bool BoosterDestroyItemMobile::takesAim(const GameChip& chip) const {
     return is<BallMobile>(&chip) || chip.type() != ChipTypes::FORM;
 }
 
 void BoosterDestroyItemMobile::touchHandler() {
-    if (is<BallMobile>(_clickedObject) && isRefused(*_clickedObject)) {
+    if (is<BallMobile>(_clickedObject) && BoosterStrikes::itemDestroyerRefuses(_clickedObject->record())) {
         return;
     }
     TurnState::ofLevel().setState(GameStates::BUSY);
@@ -64,13 +58,13 @@ void BoosterDestroyItemMobile::removeTarget() {
     playSoundOf(boosterConfig().soundApply);
     updateCount();
     const Ref<GameChip> target = std::exchange(_clickedObject, nullptr);
-    if (target && context().level().field && !target->destroyed()) {
+    const auto strike = target && context().level().field
+                            ? BoosterStrikes::itemDestroyer(target->record(), is<BallMobile>(target))
+                            : std::nullopt;
+    if (strike) {
         detachFrom(*target);
-        if (auto* ball = as<BallMobile>(target)) {
-            if (ball->type() == ChipTypes::BOMB) {
-                ball->activate();
-            }
-            field().deleteBall(ball->position());
+        if (strike == BoosterStrikes::BALL) {
+            field().deleteBall(target->position());
         } else {
             target->setBlower(ChipTypes::BOOSTER_BLOWER);
             target->blow();
