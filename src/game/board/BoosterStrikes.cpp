@@ -75,6 +75,17 @@ std::optional<BoosterStrikes::On> BoosterStrikes::itemDestroyer(Chip& target, bo
     return isBall ? BALL : BLOCKER;
 }
 
+BoosterStrikes::Landing BoosterStrikes::helperLanding(const Chip& helpersChip, std::optional<On> target,
+                                                      bool replaces) {
+    if (target == BLOCKER) {
+        return BLOWS;
+    }
+    if (target != BALL) {
+        return PASSES;
+    }
+    return replaces ? REPLACES : helpersChip.type == ChipKinds::BOMB ? PAIRS : BLOWS;
+}
+
 std::vector<GridPoint> BoosterStrikes::squareMarks(const Board& board, GridPoint centre) {
     std::vector<GridPoint> marks;
     for (const GridPoint cell : squareAbout(board.balls, centre)) {

@@ -9,8 +9,8 @@ namespace skyrowan {
 
 struct Chip;
 
-/// Which chips the field boosters strike, read on the chips' records: the candy bomb's square and the line booster's
-/// row or column.
+/// Which chips the field boosters strike and what they do to them, read on the chips' records: the candy bomb's square,
+/// the item destroyer's chip, the line booster's row or column, and what a helper's chip does where it lands.
 class BoosterStrikes {
 public:
     /// What takes a strike on a cell.
@@ -61,6 +61,22 @@ public:
     /// a colour bomb armed first to fire as it goes; any other chip (`BLOCKER`) takes a blow, as the booster's, which
     /// its view is told. Nothing for a chip that has gone since it was aimed at.
     static std::optional<On> itemDestroyer(Chip& target, bool isBall);
+    /// What a helper's chip does to the chip that it lands on.
+    enum Landing {
+        /// The chip is blown.
+        BLOWS,
+        /// The helper's chip takes the ball's place, and the ball goes.
+        REPLACES,
+        /// The helper's colour bomb pairs with the ball, as a swap would pair them.
+        PAIRS,
+        /// Nothing: it lands on neither a ball nor a blocker.
+        PASSES,
+    };
+
+    /// What the helper's chip does landing on a ball (`BALL`), a blocker (`BLOCKER`) or anything else, by whether its
+    /// skill puts it in the ball's place. Once it has, the chip counts for no goal: a chip that it blew on its way,
+    /// as a colour bomb's pairing may, still counted.
+    static Landing helperLanding(const Chip& helpersChip, std::optional<On> target, bool replaces);
     /// The line booster's row, if it sweeps rows, or column, column by column from the left, each from the top: on
     /// each cell its ball, unless a net stands for the cell, or else a blocker other than a hole's.
     static std::vector<Strike> line(const Board& board, bool sweepsRows, int line);

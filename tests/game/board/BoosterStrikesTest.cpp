@@ -124,6 +124,32 @@ TEST(BoosterStrikesTest, TheItemDestroyerTakesABallOffWholeArmingABombAndBlowsAn
     EXPECT_FALSE(S::itemDestroyerRefuses({.type = std::string(ChipKinds::BOMB)}));
 }
 
+TEST(BoosterStrikesTest, AHelpersChipBlowsWhatItLandsOnUnlessItTakesTheBallsPlaceOrPairsWithIt) {
+    const Chip striped{.type = std::string(ChipKinds::COMB_4X_HORIZONTAL)};
+    const Chip bomb{.type = std::string(ChipKinds::BOMB)};
+    struct Case {
+        const char* what;
+        const Chip& chip;
+        std::optional<S::On> target;
+        bool replaces;
+        S::Landing landing;
+    };
+    const Case cases[] = {
+        {"a striped chip on a ball", striped, S::BALL, false, S::BLOWS},
+        {"a striped chip on a blocker", striped, S::BLOCKER, false, S::BLOWS},
+        {"a chip that takes the ball's place", striped, S::BALL, true, S::REPLACES},
+        {"a colour bomb on a ball", bomb, S::BALL, false, S::PAIRS},
+        {"a colour bomb that takes the ball's place", bomb, S::BALL, true, S::REPLACES},
+        // A blocker is blown whatever the skill says.
+        {"a colour bomb on a blocker", bomb, S::BLOCKER, true, S::BLOWS},
+        {"a chip on glass alone", striped, S::GLASS, false, S::PASSES},
+        {"a chip on nothing", striped, std::nullopt, false, S::PASSES},
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(S::helperLanding(each.chip, each.target, each.replaces), each.landing) << each.what;
+    }
+}
+
 TEST(BoosterStrikesTest, TheLineBoosterStrikesTheBallsOfItsLineButANetTakesItsCellsStrike) {
     const LetterBoard letters({
         "oNnc",

@@ -5,6 +5,7 @@
 #include "engine/time/SystemTime.h"
 #include "foundation/config/Config.h"
 #include "game/board/Blasts.h"
+#include "game/board/BoosterStrikes.h"
 #include "game/board/GameStates.h"
 #include "game/board/TurnState.h"
 #include "game/field/blockers/BlockerMobile.h"
@@ -394,17 +395,25 @@ void GameHelperActions::arrive(Ref<GameChip> chip, Ref<GameChip> target, Ref<Dia
     auto* ball = as<BallMobile>(chip.get());
     if (onField && ball) {
         ball->setPosition(target->position());
+        auto* targetBall = as<BallMobile>(target.get());
+        const auto on = is<BlockerMobile>(target.get()) ? std::optional(BoosterStrikes::BLOCKER)
+                        : targetBall                    ? std::optional(BoosterStrikes::BALL)
+                                                        : std::nullopt;
         bool placed = false;
-        if (auto* blocker = as<BlockerMobile>(target.get())) {
-            blocker->blow();
-        } else if (auto* targetBall = as<BallMobile>(target.get())) {
-            if (_skill->needReplaceChip) {
-                placed = CreateManager::replaceBall(ball, targetBall, {}, true) != nullptr;
-            } else if (auto* bomb = as<BallBombMobile>(ball)) {
+        switch (BoosterStrikes::helperLanding(ball->record(), on, _skill->needReplaceChip)) {
+        case BoosterStrikes::BLOWS:
+            target->blow();
+            break;
+        case BoosterStrikes::REPLACES:
+            placed = CreateManager::replaceBall(ball, targetBall, {}, true) != nullptr;
+            break;
+        case BoosterStrikes::PAIRS:
+            if (auto* bomb = as<BallBombMobile>(ball)) {
                 bomb->checkCombination(targetBall);
-            } else {
-                targetBall->blow();
             }
+            break;
+        case BoosterStrikes::PASSES:
+            break;
         }
         if (!placed) {
             const Point corner = FieldMobile::config()->cornerOf(target->position());
