@@ -1,11 +1,11 @@
 #include "game/rules/goals/flow/WinFlow.h"
 
 #include "engine/core/Scope.h"
-#include "engine/time/Chance.h"
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
-#include "foundation/utils/ArrayUtils.h"
+#include "game/board/ChipGrid.h"
 #include "game/board/TurnState.h"
+#include "game/board/WinSequence.h"
 #include "game/field/blockers/GlassMobile.h"
 #include "game/field/match/FieldMatchChecker.h"
 #include "game/field/match/FieldMobile.h"
@@ -34,15 +34,9 @@ using Balls = FieldMobile::Balls;
 constexpr double CONVERSION_SECONDS = 0.2;
 constexpr double MATCH_CHECK_DELAY = 0.01;
 constexpr int DEBUG_WIN_SCORE = 230000;
-/// A chip that cannot be set off must not hold the win: a volley is waited for only so long, and only so many are
-/// fired.
+/// A chip that cannot be set off must not hold the win: a volley is waited for only so long.
 constexpr double VOLLEY_CHECK_SECONDS = 2;
 constexpr int MOST_CHECKS_OF_A_VOLLEY = 10;
-constexpr int MOST_VOLLEYS = 60;
-/// Each volley's cascade may make special chips for the next one. With three colours, and portals that lift chips to
-/// fall again, that goes on for as long as one waits: the volleys are fired for a minute at most, and the level then
-/// goes on to its moves left and its end.
-constexpr double MOST_SECONDS_OF_VOLLEYS = 60;
 /// The last sparks and their blasts are waited for before the result is taken, but not for ever.
 constexpr double SETTLE_CHECK_SECONDS = 0.25;
 constexpr int MOST_SETTLE_CHECKS = 40;
@@ -98,8 +92,7 @@ Balls ballsThat(Test passes) {
 }
 
 bool hasVolleyedEnough() {
-    return win().volleys >= MOST_VOLLEYS ||
-           (win().volleys > 0 && Clock::main().elapsedTime() - win().firstVolleyAt >= MOST_SECONDS_OF_VOLLEYS);
+    return WinSequence::hasVolleyedEnough(win().volleys, Clock::main().elapsedTime() - win().firstVolleyAt);
 }
 
 Balls pendingSpecials() {
@@ -159,18 +152,18 @@ void activateBoosters(const Balls& specials) {
     later(callback([] { FieldMatchChecker::checkThreeInLineMobile(false, false); }), MATCH_CHECK_DELAY);
 }
 
-/// Plain chips on glass come first.
+/// The balls whose places the moves left take, as the board orders them.
 Balls getBallsForCandies(int count) {
-    const auto shuffledPlain = [](bool onGlass) {
-        Balls balls = ballsThat([onGlass](const BallMobile& ball) {
-            return ball.type() == ChipTypes::SIMPLE &&
-                   (context().level().field->glasses[ball.position()] != nullptr) == onGlass;
-        });
-        return Balls(ArrayUtils::shuffle(balls));
-    };
-    Balls targets = shuffledPlain(true);
-    if (std::ssize(targets) < count) {
-        std::ranges::copy(shuffledPlain(false), std::back_inserter(targets));
+    const Balls balls = ballsThat([](const BallMobile&) { return true; });
+    std::vector<const Chip*> records;
+    for (const Ref<BallMobile>& ball : balls) {
+        records.push_back(&ball->record());
+    }
+    Balls targets;
+    if (const FieldMobile* field = context().level().field) {
+        for (const std::size_t index : WinSequence::candyOrder(records, chipsOf(field->glasses), count)) {
+            targets.push_back(balls[index]);
+        }
     }
     return targets;
 }
@@ -181,9 +174,8 @@ void checkEndGame() {
 }
 
 void sendCandy(const BallMobile& target) {
-    const int color = 1 + toInt32(Chance::random() * GameConfig::BALLS_COUNT);
-    const std::string_view kind = Chance::random() < 0.5 ? ChipTypes::COMB_4X_HORIZONTAL : ChipTypes::COMB_4X_VERTICAL;
-    BonusChipManager::createCandy(color, context().level().field->cells[target.position()], kind, true);
+    const WinSequence::Candy candy = WinSequence::drawCandy(GameConfig::BALLS_COUNT);
+    BonusChipManager::createCandy(candy.colorId, context().level().field->cells[target.position()], candy.type, true);
 }
 
 void makeCandies(Balls targets) {
@@ -274,17 +266,23 @@ void WinFlow::onEndGame() {
     win().volleyWatch.cancel();
     context().level().endGameInitialized = true;
     TurnState::ofLevel().setState(GameStates::IDLE);
-    if (const Balls specials = pendingSpecials(); !specials.empty()) {
+    const Balls specials = pendingSpecials();
+    switch (WinSequence::next(!specials.empty(), hasMovesToReset(), canFinishGame())) {
+    case WinSequence::VOLLEY:
         activateBoosters(specials);
-    } else if (hasMovesToReset()) {
+        break;
+    case WinSequence::TURN_MOVES:
         resetMoves();
-    } else if (!canFinishGame()) {
+        break;
+    case WinSequence::SETTLE:
         watchSettling(MOST_SETTLE_CHECKS);
-    } else {
+        break;
+    case WinSequence::FINISH:
         win().isSequenceFinished = true;
         TurnState::ofLevel().setState(GameStates::BUSY);
         GameTasksMobile::removeListeners();
         checkExitGame();
+        break;
     }
 }
 
