@@ -91,6 +91,8 @@ public:
     static bool isBallBlowLineHorizontal(std::string_view type);
     static bool isBallBlowLineVertical(std::string_view type);
     static bool isBallBlowLine(std::string_view type);
+    /// A full striped chip, across or upright.
+    static bool isStriped(std::string_view type) { return type == COMB_4X_HORIZONTAL || type == COMB_4X_VERTICAL; }
     static bool isBlockerBlockedCell(std::string_view type) { return type != NET_MOVABLE; }
     static bool isBlockerBlockedSwapCell(std::string_view /*type*/) { return true; }
 };

@@ -2,6 +2,7 @@
 
 #include "engine/time/Chance.h"
 #include "foundation/utils/ArrayUtils.h"
+#include "game/board/BonusLanding.h"
 #include "game/board/Chip.h"
 #include "game/board/ChipKinds.h"
 
@@ -43,8 +44,7 @@ std::vector<std::size_t> WinSequence::candyOrder(const std::vector<const Chip*>&
 
 WinSequence::Candy WinSequence::drawCandy(int colours) {
     const int colorId = 1 + toInt32(Chance::random() * colours);
-    const std::string_view type = Chance::random() < 0.5 ? ChipKinds::COMB_4X_HORIZONTAL : ChipKinds::COMB_4X_VERTICAL;
-    return {colorId, type};
+    return {colorId, BonusLanding::drawStriped()};
 }
 
 } // namespace skyrowan

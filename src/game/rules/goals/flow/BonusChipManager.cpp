@@ -1,11 +1,11 @@
 #include "game/rules/goals/flow/BonusChipManager.h"
 
-#include "engine/time/Chance.h"
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
 #include "foundation/utils/ArrayUtils.h"
 #include "game/animation/actions/TweenPackageConfig.h"
 #include "game/animation/particles/IParticleAnimation.h"
+#include "game/board/BonusLanding.h"
 #include "game/board/TurnState.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/match/CreateManager.h"
@@ -51,10 +51,6 @@ bool isOnGlass(const GameChip& chip) {
     return field().glasses[chip.position()] != nullptr;
 }
 
-bool isStriped(std::string_view type) {
-    return type == ChipTypes::COMB_4X_HORIZONTAL || type == ChipTypes::COMB_4X_VERTICAL;
-}
-
 /// Adds the grid's chips that pass the test, in a random order.
 template <class Wanted, class Chip, class Test>
 void addGroup(std::vector<Ref<Wanted>>& list, const Grid<Ref<Chip>>& grid, Test passes) {
@@ -80,16 +76,11 @@ GridPoint aim(GridPoint target) {
     return free == candidates.end() ? target : (*free)->position();
 }
 
-void hit(BallMobile& ball) {
-    const Ref<BlockerMobile> blocker = field().blockers[ball.position()];
-    if (!blocker) {
-        ball.setActivated(false);
-        return ball.blow();
-    }
-    if (blocker->type() == ChipTypes::WRAPPER || blocker->type() == ChipTypes::WRAPPER_CLONE) {
+void hitBlocker(const BallMobile& ball, const BonusLanding::Landing& landing) {
+    if (landing.scoresWrapper) {
         ScoresManager::addScores(ChipTypes::BONUS_CHIP, true);
     }
-    blocker->blow();
+    field().blockers[ball.position()]->blow();
     if (const Ref<BlockerMobile> survivor = field().blockers[ball.position()]) {
         survivor->remove();
     }
@@ -102,36 +93,41 @@ void fireAs(BallMobile& ball, std::string_view type) {
     }
 }
 
-/// False for a type that a chip cannot be.
-bool turn(BallMobile& ball, std::string_view type) {
-    if (type == ChipTypes::SIMPLE) {
-        hit(ball);
-    } else if (isStriped(type)) {
-        fireAs(ball, Chance::random() < 0.5 ? ChipTypes::COMB_4X_HORIZONTAL : ChipTypes::COMB_4X_VERTICAL);
-    } else if (type == ChipTypes::WRAPPED) {
-        fireAs(ball, type);
-    } else if (type == ChipTypes::BOMB) {
+/// The ball's view does what the board says of the landing.
+void turn(BallMobile& ball, const BonusLanding::Landing& landing) {
+    switch (landing.does) {
+    case BonusLanding::HITS_BLOCKER:
+        hitBlocker(ball, landing);
+        break;
+    case BonusLanding::FIRES_AS:
+        fireAs(ball, landing.firesAs);
+        break;
+    case BonusLanding::FIRES_STRIPED:
+        fireAs(ball, BonusLanding::drawStriped());
+        break;
+    case BonusLanding::BLOWS_AS_IT_IS:
+    case BonusLanding::HITS_BALL:
+    case BonusLanding::BLOWS:
         ball.blow();
-    } else {
-        return false;
+        break;
+    case BonusLanding::PASSES:
+    case BonusLanding::TURNS_NOT:
+        break;
     }
-    return true;
 }
 
 void createSpecialBall(const BonusChip& chip) {
     const Ref<BallMobile> ball = field().balls[chip.position];
-    if (!ball || ball->justCreated() || ball->isMoved()) {
-        return;
-    }
-    if (ball->type() == chip.type) {
-        return ball->blow();
-    }
-    ball->setNoScoresForBall(true);
-    if (ball->colorId() == chip.colorId) {
+    const Ref<BlockerMobile> blocker = ball ? field().blockers[ball->position()] : nullptr;
+    const BonusLanding::Landing landing = BonusLanding::of(
+        ball ? &ball->record() : nullptr, blocker ? &blocker->record() : nullptr, chip.type, chip.colorId);
+    if (landing.scoresColour) {
         ScoresManager::addScores(ChipTypes::BONUS_CHIP, true);
     }
-    ball->setBlower(ChipTypes::BONUS_CHIP);
-    if (turn(*ball, chip.type) && --bonusChips().chipsUnderWay == 0) {
+    if (ball) {
+        turn(*ball, landing);
+    }
+    if (landing.landed() && --bonusChips().chipsUnderWay == 0) {
         std::erase(bonusChips().busyCells, chip.position);
         FieldMatchChecker::checkThreeInLineMobile(false, false);
         TurnState::ofLevel().setState(GameStates::FALLING);
@@ -207,7 +203,8 @@ std::vector<Ref<BallMobile>> BonusChipManager::getBlowableBalls(int color, bool 
     });
     if (balls.size() != BONUS_BALL_COUNT) {
         addGroup(balls, field().balls, [&](const BallMobile& ball) {
-            return hasColor(ball) && (ball.type() == ChipTypes::SIMPLE || (useStripped && isStriped(ball.type())));
+            return hasColor(ball) &&
+                   (ball.type() == ChipTypes::SIMPLE || (useStripped && ChipTypes::isStriped(ball.type())));
         });
     }
     return balls;
