@@ -394,10 +394,23 @@ bool DisplayObject::is3D() const {
 }
 
 Point DisplayObject::localToGlobal(Point point) const {
+    pointsToGlobal({&point, 1});
+    return point;
+}
+
+void DisplayObject::pointsToGlobal(std::span<Point> points) const {
     if (!isTiltedBelow(nullptr)) {
-        return matrixUpTo(nullptr).transformPoint(point);
+        const Matrix matrix = matrixUpTo(nullptr);
+        for (Point& point : points) {
+            point = matrix.transformPoint(point);
+        }
+        return;
     }
-    return camera().project(globalMatrix3D().apply({point.x, point.y, 0}));
+    const Matrix3D matrix = globalMatrix3D();
+    const Camera view = camera();
+    for (Point& point : points) {
+        point = view.project(matrix.apply({point.x, point.y, 0}));
+    }
 }
 
 Point DisplayObject::globalToLocal(Point point) const {

@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -120,6 +121,8 @@ public:
     /// In the parent's space.
     Rectangle bounds() const;
     Point localToGlobal(Point point) const;
+    /// Each of the points as `localToGlobal` gives it, the way to the stage worked out once for all of them.
+    void pointsToGlobal(std::span<Point> points) const;
     Point globalToLocal(Point point) const;
     Point localToSpace(Point point, const DisplayObject* targetSpace) const;
     /// True when the object or an ancestor is a `Sprite3D`.

@@ -10,6 +10,7 @@
 #include "engine/display/filters/GlowFilter.h"
 #include "engine/time/Clock.h"
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -104,6 +105,31 @@ TEST_F(TreeTest, BoundsThroughATiltAreTheBoxOfTheirCornersInTheOtherSpace) {
     // Below the tilt, the space of an ancestor is still a flat product.
     EXPECT_EQ(quad->getBounds(card.get()),
               (inside->transformationMatrix() * quad->transformationMatrix()).transformBounds({0, 0, 40, 30}));
+}
+
+/// Points mapped together: a flat way is the product of the matrices; through a tilt about the x axis the points
+/// on that axis stay where the flat way would put them and the others leave the places of the flat way.
+TEST_F(TreeTest, PointsMappedTogetherFollowTheWayToTheStage) {
+    const auto flat = put(make<Sprite>(), {-30, 12});
+    flat->setRotation(0.3);
+    const auto inner = put(make<Sprite>(), {5, 7}, flat.get());
+    inner->setScale(2);
+    std::array<Point, 3> points{Point{0, 0}, Point{40, 0}, Point{-7.5, 30}};
+    const std::array<Point, 3> given = points;
+    inner->pointsToGlobal(points);
+    const Matrix matrix = inner->getTransformationMatrix(nullptr);
+    for (std::size_t at = 0; at < points.size(); ++at) {
+        EXPECT_THAT(points[at], IsNearPoint(matrix.transformPoint(given[at]))) << at;
+    }
+
+    const auto card = put(make<Sprite3D>(), {120, 80});
+    card->setRotationX(0.7);
+    std::array<Point, 3> tilted{Point{0, 0}, Point{40, 0}, Point{0, 30}};
+    card->pointsToGlobal(tilted);
+    EXPECT_THAT(tilted[0], IsNearPoint(Point{120, 80}));
+    EXPECT_THAT(tilted[1], IsNearPoint(Point{160, 80}));
+    EXPECT_GT(std::abs(tilted[2].y - 110), 1);
+    EXPECT_EQ(tilted[2], card->localToGlobal({0, 30}));
 }
 
 TEST_F(TreeTest, AMatrixComesBackAsItWasSet) {

@@ -19,6 +19,7 @@
 #include "game/ui/views/DialogView.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace skyrowan {
@@ -286,10 +287,12 @@ Rectangle EpisodeCamera::boundsAt(const DisplayObject& object, Point position) c
     container.setX(position.x);
     container.setY(position.y);
     const Rectangle local = object.bounds();
+    // Asked at every frame while the map is shown: the way to the stage, through the tilted plane, is worked out once.
+    std::array<Point, 4> corners{local.topLeft(), Point{local.right(), local.y}, Point{local.x, local.bottom()},
+                                 local.bottomRight()};
+    container.pointsToGlobal(corners);
     double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
-    for (const Point corner :
-         {local.topLeft(), Point{local.right(), local.y}, Point{local.x, local.bottom()}, local.bottomRight()}) {
-        const Point onStage = container.localToGlobal(corner);
+    for (const Point onStage : corners) {
         left = std::min(left, onStage.x);
         top = std::min(top, onStage.y);
         right = std::max(right, onStage.x);
