@@ -11,6 +11,7 @@
 
 namespace skyrowan {
 
+class BlockerMovableMarkerManager;
 class DisplayObjectContainer;
 class FieldMobile;
 class LevelInfo;
@@ -36,6 +37,8 @@ public:
     bool initialized = false;
     /// A colour bomb's blast is running.
     bool bombBlowing = false;
+    /// Moves the level's movable markers together (`BlockerMovableMarkerManager::ofLevel`), made by the first of them.
+    Ref<BlockerMovableMarkerManager> markerManager;
     /// The board's turn: its state and the chips that are moving (`TurnState::ofLevel`), made as it is first asked.
     std::shared_ptr<TurnState> turn;
 

@@ -80,7 +80,7 @@ std::optional<Point> TutorialArrows::pointOf(double x, double y, bool isCell) {
 }
 
 void TutorialArrows::apply(Image& image, const TutorialStepArrowData& arrow) const {
-    const int fieldSize = FieldConfig::current() ? FieldConfig::current()->fieldSize : 0;
+    const int fieldSize = FieldConfig::ofGame() ? FieldConfig::ofGame()->fieldSize : 0;
     const bool isCell = arrow.x && arrow.y && *arrow.x < fieldSize && *arrow.y < fieldSize;
     const std::optional<Point> from = arrow.x && arrow.y ? pointOf(*arrow.x, *arrow.y, isCell) : std::nullopt;
     // A hand with nowhere to point would stand in a corner of the screen.

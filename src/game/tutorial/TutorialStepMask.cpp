@@ -157,7 +157,7 @@ void StepMaskBuilder::addHole(TutorialStepMaskData& hole) {
         const Rectangle scaled = grown(rect, hole.scale());
         _holes->drawRectangle(scaled.x, scaled.y, scaled.width, scaled.height);
     } else {
-        const int size = FieldConfig::current()->fieldSize;
+        const int size = FieldConfig::ofGame()->fieldSize;
         const int x = toInt32(hole.x());
         const int y = toInt32(hole.y());
         if (hole.x() >= 0 && hole.y() >= 0 && x < size && y < size) {
@@ -204,7 +204,7 @@ void StepMaskBuilder::drawLayoutHole(const std::string& name) {
     Rectangle rect = block->getBounds(root);
     rect.x += root->x();
     rect.y += root->y();
-    const auto& field = *FieldConfig::current();
+    const auto& field = *FieldConfig::ofGame();
     const double radius = TutorialProperties::instance().maskCornerRadius * std::min(field.cellSizeX, field.cellSizeY);
     drawRoundedRectangle(*_holes, rect, radius);
     root->dispose();

@@ -109,7 +109,7 @@ const Ref<BlockerMovableMarkerConfig>& BlockerMovableMarker::config() {
 
 void BlockerMovableMarker::construct(bool fromChild, int data) {
     BlockerTarget::construct(fromChild, data);
-    BlockerMovableMarkerManager::instance()->addMarker(this);
+    BlockerMovableMarkerManager::ofLevel()->addMarker(this);
 }
 
 void BlockerMovableMarker::initAssets(int) {

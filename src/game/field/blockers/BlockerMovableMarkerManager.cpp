@@ -21,11 +21,12 @@ EventDispatcher& bus() {
 
 } // namespace
 
-const Ref<BlockerMovableMarkerManager>& BlockerMovableMarkerManager::instance() {
-    if (!_instance) {
-        _instance = make<BlockerMovableMarkerManager>();
+const Ref<BlockerMovableMarkerManager>& BlockerMovableMarkerManager::ofLevel() {
+    Ref<BlockerMovableMarkerManager>& manager = context().level().markerManager;
+    if (!manager) {
+        manager = make<BlockerMovableMarkerManager>();
     }
-    return _instance;
+    return manager;
 }
 
 void BlockerMovableMarkerManager::construct() {
@@ -38,7 +39,7 @@ void BlockerMovableMarkerManager::construct() {
 }
 
 void BlockerMovableMarkerManager::destroy() {
-    if (const auto manager = std::exchange(_instance, nullptr)) {
+    if (const auto manager = std::exchange(context().level().markerManager, nullptr)) {
         manager->stopListening();
         manager->_markers.clear();
     }
@@ -59,8 +60,8 @@ void BlockerMovableMarkerManager::addMarker(BlockerMovableMarker* marker) {
 }
 
 void BlockerMovableMarkerManager::removeMarker(BlockerMovableMarker* marker) {
-    if (_instance) {
-        std::erase(_instance->_markers, Ref(marker));
+    if (const auto& manager = context().level().markerManager) {
+        std::erase(manager->_markers, Ref(marker));
     }
 }
 

@@ -17,9 +17,9 @@ public:
     /// Seconds of a jump.
     static constexpr double MOVE_SECONDS = 0.7;
 
-    /// Made on first use, by the first marker.
-    static const Ref<BlockerMovableMarkerManager>& instance();
-    /// Leaves the step and drops the instance.
+    /// The level's, made on first use, by the first marker.
+    static const Ref<BlockerMovableMarkerManager>& ofLevel();
+    /// Leaves the step and drops the level's.
     static void destroy();
     static void removeMarker(BlockerMovableMarker* marker);
 
@@ -28,8 +28,6 @@ public:
     const std::vector<Ref<BlockerMovableMarker>>& markers() const { return _markers; }
 
 private:
-    static inline Ref<BlockerMovableMarkerManager> _instance;
-
     void onGameStarted();
     void onQueueStep();
     void onJumped();

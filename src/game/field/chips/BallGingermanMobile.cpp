@@ -273,7 +273,7 @@ void BallGingermanMobile::takeAStep() {
     if (_animation) {
         _animation->actionMove();
     }
-    if (const auto swap = Crawlers::swapOf(records(), position(), FieldConfig::current()->fieldSize)) {
+    if (const auto swap = Crawlers::swapOf(records(), position(), FieldConfig::ofGame()->fieldSize)) {
         BallMobile* below = field().balls[swap->with];
         switch (swap->kind) {
         case Crawlers::Swap::HELD_BY_WALL:
@@ -342,9 +342,9 @@ void BallGingermanMobile::teleportSwap(BallMobile* other) {
     const Ref<BallMobile> keep = other;
     const GridPoint own = position();
     const GridPoint theirs = other->position();
-    const double halfHeight = FieldConfig::current()->cellSizeY / 2;
-    const Point ownCorner = FieldConfig::current()->cornerOf(own);
-    const Point theirCorner = FieldConfig::current()->cornerOf(theirs);
+    const double halfHeight = FieldConfig::ofGame()->cellSizeY / 2;
+    const Point ownCorner = FieldConfig::ofGame()->cornerOf(own);
+    const Point theirCorner = FieldConfig::ofGame()->cornerOf(theirs);
     TurnState::ofLevel().countActive(+2);
     // Both are on their way from now on: no other crawler takes either while they fade out, before they change
     // places in the grid.
@@ -404,7 +404,7 @@ void BallGingermanMobile::idleMove() {
         return stay();
     }
     markStepping();
-    const Point corner = FieldConfig::current()->cornerOf(*cell);
+    const Point corner = FieldConfig::ofGame()->cornerOf(*cell);
     field()
         .animationClock()
         .tween(this, swapDuration(), Transitions::EASE_OUT)
@@ -415,9 +415,9 @@ void BallGingermanMobile::idleMove() {
 void BallGingermanMobile::idleTeleportMove(GridPoint exit) {
     markStepping();
     const double leg = swapDuration() / 4;
-    const double halfHeight = FieldConfig::current()->cellSizeY / 2;
+    const double halfHeight = FieldConfig::ofGame()->cellSizeY / 2;
     const double ownAlpha = alpha();
-    const Point corner = FieldConfig::current()->cornerOf(exit);
+    const Point corner = FieldConfig::ofGame()->cornerOf(exit);
     Clock& clock = field().animationClock();
     clock.tween(this, leg, Transitions::EASE_OUT)
         .animate("y", y() + halfHeight)

@@ -116,7 +116,7 @@ void BallIngradientMobile::animateRemove() {
     field.setFlyChipsCount(field.flyChipsCount() + 1);
     field.animationClock()
         .tween(copy, BOUNCE_SECONDS)
-        .animate("y", copy->y() + FieldConfig::current()->cellSizeY / 4)
+        .animate("y", copy->y() + FieldConfig::ofGame()->cellSizeY / 4)
         .setRepeatCount(2)
         .setReverse(true)
         .setOnComplete(callback(this, [this, copy] { onCopyBounced(copy); }));

@@ -81,7 +81,7 @@ void BallMarkedCandy::construct(int colorId, bool) {
     BallMobile::construct(colorId, true);
     setType(ChipTypes::MARKED_CANDY);
     setAnimationType(ANIMATION_TYPE);
-    setOriginScale(FieldConfig::current()->ballsScale);
+    setOriginScale(FieldConfig::ofGame()->ballsScale);
     setCount(count() + 1);
     _isCounted = true;
     setTypeId(GOAL_KEY);

@@ -85,7 +85,7 @@ void BallPuzzleDrop::onGlowReady(IBoneAnimation* glow) {
     glow->playAnimation(Config::getAnimationConfig(GLOW_NAME)["animationName"].toString());
     glow->setTouchable(false);
     glow->setScale(GLOW_SCALE);
-    const Point half = FieldConfig::current()->halfCell();
+    const Point half = FieldConfig::ofGame()->halfCell();
     glow->moveTo(toInt32(half.x), toInt32(half.y));
     addChildAt(glow, 0);
 }

@@ -57,7 +57,7 @@ void GameChipDecoration::addAnimation(BaseGamePersonage* animation, double angle
 void GameChipDecoration::prepareAnimationView(const BaseGamePersonage& animation, double angle) {
     constexpr double MIDDLE = 0.5;
     const Value& config = animation.getConfig();
-    const FieldConfig& field = *FieldConfig::current();
+    const FieldConfig& field = *FieldConfig::ofGame();
     DisplayObject* view = animation.view();
     view->moveTo(config["x"].valueOr(MIDDLE).toNumber() * field.cellSizeX,
                  config["y"].valueOr(MIDDLE).toNumber() * field.cellSizeY);

@@ -59,7 +59,7 @@ void GameChipTopDecoration::createMarker(const std::string& viewName, DisplayObj
     marker->alignPivot();
     marker->setTouchable(false);
     if (holder) {
-        _topViewPos = FieldConfig::current()->halfCell();
+        _topViewPos = FieldConfig::ofGame()->halfCell();
         // In units of the art, as large as it is drawn beside the chip.
         _originalScaleTopView = marker->scale() / DisplayManager::viewScale();
         marker->moveTo(_topViewPos->x, _topViewPos->y);

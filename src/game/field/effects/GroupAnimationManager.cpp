@@ -86,7 +86,7 @@ void GroupAnimationManager::slide(BallMobile* ball, GridPoint target) {
             .scaleTo(gatherSetting("ballScale", 0.7) * ball->originScale());
     }
     const double seconds = gatherSetting("ballPosDuration", 0.2);
-    const Point corner = FieldConfig::current()->cornerOf(target);
+    const Point corner = FieldConfig::ofGame()->cornerOf(target);
     clock.tween(ball, seconds).moveTo(corner.x, corner.y);
     const auto arrive = [ball] {
         // One that a blast has taken on the way has been counted already.

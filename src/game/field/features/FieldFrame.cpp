@@ -58,7 +58,7 @@ bool isHole(std::string_view symbol) {
 
 /// With rows from the top.
 Grid<bool> playableCells(const std::vector<FieldConverter::Texts>& columns) {
-    Grid<bool> playable(FieldConfig::current()->fieldSize);
+    Grid<bool> playable(FieldConfig::ofGame()->fieldSize);
     for (const GridPoint cell : playable.points()) {
         if (cell.x < std::ssize(columns) && cell.y < std::ssize(columns[cell.x])) {
             const auto stack = FieldConverter::getElementsFromString(columns[cell.x][cell.y]);
@@ -117,8 +117,8 @@ void FieldFrameSegment::setTurn(bool on) {
 
 void FieldLights::init() {
     static constexpr GridPoint NEIGHBOURS[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
-    const double side = FieldConfig::current()->cellSizeX / PIECES_PER_CELL;
-    Grid<Ref<FieldFrameSegment>> slots(FieldConfig::current()->fieldSize * PIECES_PER_CELL + 1);
+    const double side = FieldConfig::ofGame()->cellSizeX / PIECES_PER_CELL;
+    Grid<Ref<FieldFrameSegment>> slots(FieldConfig::ofGame()->fieldSize * PIECES_PER_CELL + 1);
     for (const auto& piece : _pieces) {
         piece->setLightPosition();
         slots.set({toInt32(piece->pX() / side), toInt32(piece->pY() / side)}, piece);
@@ -155,7 +155,7 @@ void FieldFrame::dispose() {
 
 void FieldFrame::createField(const std::vector<std::vector<std::string>>& columns) {
     if (!columns.empty()) {
-        _cellSize = FieldConfig::current()->cellSizeX;
+        _cellSize = FieldConfig::ofGame()->cellSizeX;
         _playable = playableCells(columns);
     }
 }
@@ -267,7 +267,7 @@ std::vector<Point> FieldFrameHelper::getCornerPoints() {
     }
 
     // Along the cells' edges, with the field on the right hand.
-    const FieldConfig& config = *FieldConfig::current();
+    const FieldConfig& config = *FieldConfig::ofGame();
     std::vector<Point> corners;
     GridPoint point = *start;
     GridPoint heading{-1, 0};

@@ -28,7 +28,7 @@ void SpecialRootChip::construct(Cells cells) {
     setTypeId(GOAL_KEY);
     _cells = std::move(cells);
     _cellCount = static_cast<int>(_cells->size());
-    const FieldConfig& config = *FieldConfig::current();
+    const FieldConfig& config = *FieldConfig::ofGame();
     const auto [columns, rows] = std::ranges::minmax(*_cells, {}, &GridPoint::x);
     const auto [lowest, highest] = std::ranges::minmax(*_cells, {}, &GridPoint::y);
     _boxWidth = toInt32((rows.x - columns.x + 1) * config.cellSizeX * config.ballsScale);
@@ -55,7 +55,7 @@ void SpecialRootCloneChip::construct(Cells cells) {
 }
 
 void SpecialRootChip::scaleChip(DisplayObject* view, double) {
-    const double ballsScale = FieldConfig::current()->ballsScale;
+    const double ballsScale = FieldConfig::ofGame()->ballsScale;
     view->alignPivot();
     const bool isTurned = _boxWidth > _boxHeight;
     view->setRotation(isTurned ? std::numbers::pi / 2 : 0);

@@ -89,7 +89,7 @@ void SpecialRootController::placeObject(const Cells& cells, std::string_view kin
                                           ? Ref<SpecialRootChip>(make<SpecialRootCloneChip>(cells))
                                           : make<SpecialRootChip>(cells);
     const GridPoint anchor = anchorOf(*cells);
-    const Point corner = FieldConfig::current()->cornerOf(anchor);
+    const Point corner = FieldConfig::ofGame()->cornerOf(anchor);
     chip->setPosition(anchor);
     chip->moveTo(corner.x, corner.y);
     _layer->addChild(chip);

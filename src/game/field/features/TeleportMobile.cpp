@@ -33,7 +33,7 @@ void TeleportMobile::showPicture() {
     if (!_displayed) {
         return;
     }
-    const FieldConfig& config = *FieldConfig::current();
+    const FieldConfig& config = *FieldConfig::ofGame();
     const auto picture = ImageManagerMobile::createImage(_inner ? SubTexturesConfig::TELEPORT_IN_TEXTURE
                                                                 : SubTexturesConfig::TELEPORT_OUT_TEXTURE);
     picture->alignPivot(Align::CENTER, _inner ? Align::BOTTOM : Align::TOP);

@@ -14,7 +14,7 @@ namespace skyrowan {
 namespace {
 
 void fitIntoCell(DisplayObject* view, double margin) {
-    const Point center = FieldConfig::current()->halfCell();
+    const Point center = FieldConfig::ofGame()->halfCell();
     if (const Rectangle fitted = GameChip::getCorrectRect(view, margin); !fitted.isEmpty()) {
         view->setSize(fitted.width, fitted.height);
     }
@@ -37,7 +37,7 @@ void TeleportPoint::showPicture() {
 
 void TeleportPoint::setView(DisplayObject* view) {
     TeleportMobile::setView(view);
-    fitIntoCell(view, FieldConfig::current()->cellPadding);
+    fitIntoCell(view, FieldConfig::ofGame()->cellPadding);
     if (is<GameChipView>(view)) {
         // A decoration is divided by the view scale when it is shown.
         view->setScale(view->scale() * DisplayManager::viewScale());

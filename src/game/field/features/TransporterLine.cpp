@@ -59,7 +59,7 @@ void TransporterLine::initCellsView(FieldMobile& field, const Conveyors::Line& p
 }
 
 void TransporterLine::show(FieldMobile& field, BallMobile& chip, const Conveyors::Step& step) {
-    const Point corner = FieldConfig::current()->cornerOf(step.to);
+    const Point corner = FieldConfig::ofGame()->cornerOf(step.to);
     if (step.slides) {
         slide(field.animationClock(), &chip, corner);
     } else {

@@ -52,7 +52,7 @@ public:
 
     static constexpr int NO_TASK_FLAG = -1;
 
-    static const Ref<FieldConfig>& config() { return FieldConfig::current(); }
+    static const Ref<FieldConfig>& config() { return FieldConfig::ofGame(); }
     /// To the board's `FieldLog`.
     static void log(const auto&... values) { FieldLog::write(values...); }
 

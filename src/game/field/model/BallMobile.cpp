@@ -69,7 +69,7 @@ void BallMobile::construct(int colorId, bool fromChild) {
     setType(ChipTypes::SIMPLE);
     setAnimationType(IngameAnimationsConfig::BALL_BLOW_SIMPLE);
     setColorId(colorId);
-    setOriginScale(FieldConfig::current()->ballsScale);
+    setOriginScale(FieldConfig::ofGame()->ballsScale);
     if (!fromChild) {
         _clipName = SubTexturesConfig::BALL_TEXTURE;
         showSprite(ImageManagerMobile::createImage(_clipName + std::to_string(colorId)));
@@ -304,7 +304,7 @@ void BallMobile::startMoveHandler() {
     GameActionAnimation::removeTweensIdsByObject(view, fieldClock());
     fieldClock().removeById(_fallingTweenId);
     const auto backToRest = callback(this, [this, view] { view->moveTo(restOfView().x, restOfView().y); });
-    _fallingTweenId = tweenSquash(BallTweenData::current()->fallStart()).setOnComplete(backToRest).id();
+    _fallingTweenId = tweenSquash(BallTweenData::ofGame()->fallStart()).setOnComplete(backToRest).id();
 }
 
 void BallMobile::playEndFalling() {
@@ -318,7 +318,7 @@ void BallMobile::playEndFalling() {
 }
 
 Tween& BallMobile::playLandingPhase(std::size_t index) {
-    const Squash squash = BallTweenData::current()->landingPhase(index);
+    const Squash squash = BallTweenData::ofGame()->landingPhase(index);
     Tween& tween = tweenSquash(squash);
     if (index == BallTweenData::MOVE_UP || index == BallTweenData::STOP) {
         bounceArrows(squash.seconds, squash.lift);
@@ -335,7 +335,7 @@ Tween& BallMobile::playLandingPhase(std::size_t index) {
 Tween& BallMobile::tweenSquash(const Squash& squash) {
     const Point rest = restOfView();
     return fieldClock()
-        .tween(sprite(), squash.seconds, BallTweenData::current()->transition)
+        .tween(sprite(), squash.seconds, BallTweenData::ofGame()->transition)
         .moveTo(rest.x, rest.y - squash.lift)
         .animate("scaleX", squash.scaleX * originScale())
         .animate("scaleY", squash.scaleY * originScale());
@@ -344,12 +344,12 @@ Tween& BallMobile::tweenSquash(const Squash& squash) {
 void BallMobile::bounceArrows(double seconds, double lift) {
     if (direction() && direction()->topView()) {
         DisplayObject* arrows = direction()->topView();
-        fieldClock().tween(arrows, seconds, BallTweenData::current()->transition).animate("y", arrows->y() - lift);
+        fieldClock().tween(arrows, seconds, BallTweenData::ofGame()->transition).animate("y", arrows->y() - lift);
     }
 }
 
 Point BallMobile::restOfView() const {
-    return posSprite().value_or(FieldConfig::current()->halfCell());
+    return posSprite().value_or(FieldConfig::ofGame()->halfCell());
 }
 
 // Touches and swaps
@@ -380,7 +380,7 @@ void BallMobile::resetDrag() {
 }
 
 void BallMobile::processDrag() {
-    const FieldConfig& config = *FieldConfig::current();
+    const FieldConfig& config = *FieldConfig::ofGame();
     const bool isLongEnough =
         std::abs(_ballTouchDeltaX) > config.cellSizeX / 2 || std::abs(_ballTouchDeltaY) > config.cellSizeY / 2;
     if (!isLongEnough || TurnState::ofLevel().inputBlocked()) {
@@ -434,7 +434,7 @@ bool BallMobile::forbids(GridPoint step) const {
 }
 
 void BallMobile::swapBall(bool /*forward*/, double seconds) {
-    const Point corner = FieldConfig::current()->cornerOf(position());
+    const Point corner = FieldConfig::ofGame()->cornerOf(position());
     fieldClock().tween(this, seconds, Transitions::EASE_OUT).moveTo(corner.x, corner.y);
 }
 

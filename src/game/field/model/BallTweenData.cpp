@@ -2,9 +2,18 @@
 
 #include "engine/core/Error.h"
 #include "foundation/config/Config.h"
+#include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
 
 namespace skyrowan {
+namespace {
+
+/// What the game in play has read; read again at each ask in the integration mode.
+struct Read {
+    Ref<BallTweenData> data;
+};
+
+} // namespace
 
 void BallTweenData::describe(Members<BallTweenData>& members) {
     members.field("startFallingDuration", &BallTweenData::startFallingDuration);
@@ -31,8 +40,8 @@ void BallTweenData::describe(Members<BallTweenData>& members) {
     members.field("transition", &BallTweenData::transition);
 }
 
-Ref<BallTweenData> BallTweenData::current() {
-    static Ref<BallTweenData> data;
+Ref<BallTweenData> BallTweenData::ofGame() {
+    Ref<BallTweenData>& data = context().one<Read>().data;
     if (!data || DebugSwitches::isIntegrationMode()) {
         const Value entry = Config::getAnimationConfig("BallMobile");
         data = make<BallTweenData>(entry["fall"].valueOr(entry));

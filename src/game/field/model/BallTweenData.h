@@ -23,8 +23,8 @@ public:
     enum LandingPhase : std::size_t { END_FALLING, MOVE_DOWN, MOVE_UP, PRE_SCALE, STOP, LANDING_PHASES };
 
     static void describe(Members<BallTweenData>& members);
-    /// The one that all balls share.
-    static Ref<BallTweenData> current();
+    /// The one that all balls of the game share.
+    static Ref<BallTweenData> ofGame();
 
     Squash fallStart() const;
     std::array<Squash, LANDING_PHASES> landing() const;

@@ -97,7 +97,7 @@ void CellMobile::setCreationProperties() {
 }
 
 Point CellMobile::centerPoint() const {
-    return Point{x(), y()} + FieldConfig::current()->halfCell();
+    return Point{x(), y()} + FieldConfig::ofGame()->halfCell();
 }
 
 Ref<BallMobile> CellMobile::ball() const {
@@ -152,7 +152,7 @@ void CellMobile::setRemoveCell(bool isDropExit) {
     _dropArrow->moveTo(centredX(*_dropArrow), y() + height());
 
     _dropDecoration = addToForeground(SubTexturesConfig::CELL_DROP_REMOVE_MARKER_DECORATION_TEXTURE);
-    _dropDecoration->setWidth(FieldConfig::current()->cellSizeX);
+    _dropDecoration->setWidth(FieldConfig::ofGame()->cellSizeX);
     _dropDecorationScale = _dropDecoration->scaleX();
     _dropDecoration->setScaleY(_dropDecorationScale);
     _dropDecoration->alignPivot(Align::LEFT, Align::BOTTOM);

@@ -16,7 +16,7 @@ void CellTransporterMobile::addTransporterView(DialogView* view) {
     if (!view) {
         return;
     }
-    const FieldConfig& config = *FieldConfig::current();
+    const FieldConfig& config = *FieldConfig::ofGame();
     const double width = std::trunc(config.cellSizeX) * config.transporterScale;
     const double height = std::trunc(config.cellSizeY) * config.transporterScale;
     view->moveTo(std::floor(width / 2), std::floor(height / 2));

@@ -12,7 +12,7 @@ bool CreationCellMobile::isSpawningCode(std::string_view code) {
 
 void CreationCellMobile::construct(int columnId, int positionY, std::string_view cellType) {
     Sprite::construct();
-    _position = {columnId, positionY < 0 ? FieldConfig::current()->fieldSize : positionY};
+    _position = {columnId, positionY < 0 ? FieldConfig::ofGame()->fieldSize : positionY};
     _cellType = cellType;
 }
 

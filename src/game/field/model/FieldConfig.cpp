@@ -1,10 +1,19 @@
 #include "game/field/model/FieldConfig.h"
 
 #include "foundation/config/Config.h"
+#include "game/session/Context.h"
 
 #include <cmath>
 
 namespace skyrowan {
+namespace {
+
+/// The measures that the game in play has read.
+struct Read {
+    Ref<FieldConfig> config;
+};
+
+} // namespace
 
 void FieldConfig::describe(Members<FieldConfig>& members) {
     members.field("fieldSize", &FieldConfig::fieldSize);
@@ -18,8 +27,8 @@ void FieldConfig::describe(Members<FieldConfig>& members) {
     members.field("scoresCountForBall", &FieldConfig::scoresCountForBall);
 }
 
-const Ref<FieldConfig>& FieldConfig::current() {
-    static Ref<FieldConfig> config;
+const Ref<FieldConfig>& FieldConfig::ofGame() {
+    Ref<FieldConfig>& config = context().one<Read>().config;
     if (!config) {
         const Value entry = Config::getDisplayConfig("FieldMobile");
         config = entry.isNull() ? nullptr : make<FieldConfig>(entry);

@@ -9,8 +9,8 @@ namespace skyrowan {
 class FieldConfig : public Record<FieldConfig> {
 public:
     static void describe(Members<FieldConfig>& members);
-    /// Read once; empty until the display configuration is loaded.
-    static const Ref<FieldConfig>& current();
+    /// The game's, read once; empty until the display configuration is loaded.
+    static const Ref<FieldConfig>& ofGame();
 
     /// A cell's top left corner in the field's layers.
     Point cornerOf(GridPoint cell) const { return {cell.x * cellSizeX, (fieldSize - cell.y - 1) * cellSizeY}; }

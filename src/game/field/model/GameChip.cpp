@@ -17,7 +17,7 @@
 namespace skyrowan {
 
 Rectangle GameChip::getCorrectRect(const DisplayObject* view, double margin) {
-    const FieldConfig& config = *FieldConfig::current();
+    const FieldConfig& config = *FieldConfig::ofGame();
     const double boxWidth = config.cellSizeX * config.ballsScale - 2 * margin;
     const double boxHeight = config.cellSizeY * config.ballsScale - 2 * margin;
     const double factor = std::min(boxWidth / view->width(), boxHeight / view->height());
@@ -74,7 +74,7 @@ void GameChip::setY(double y) {
 }
 
 Point GameChip::centerPosition() const {
-    const auto& config = FieldConfig::current();
+    const auto& config = FieldConfig::ofGame();
     return config ? Point{x(), y()} + config->halfCell() : Point{};
 }
 
@@ -104,14 +104,14 @@ void GameChip::correctSize(double sideMargin) {
     if (!view) {
         return;
     }
-    scaleChip(view, sideMargin >= 0 ? sideMargin : FieldConfig::current()->cellPadding);
+    scaleChip(view, sideMargin >= 0 ? sideMargin : FieldConfig::ofGame()->cellPadding);
     _posSprite = Point{view->x(), view->y()};
     _originScale = view->scaleX();
 }
 
 void GameChip::scaleChip(DisplayObject* view, double margin) {
     const Rectangle fitted = getCorrectRect(view, margin);
-    const Point center = FieldConfig::current()->halfCell();
+    const Point center = FieldConfig::ofGame()->halfCell();
     view->moveTo(center.x, center.y);
     // A view that is still empty has no shape to keep.
     if (!fitted.isEmpty()) {

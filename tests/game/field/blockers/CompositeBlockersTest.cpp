@@ -132,7 +132,7 @@ TEST_F(CompositeBlockers, APiesDropsLeaveHeadingForTheirTargets) {
 
 TEST_F(CompositeBlockers, MarkersRideTheirWrappersUntilTheWrapperGoes) {
     start({"5 6 5 H H", "M,bmm 3 1 H K", "1 1 4 H 3"}, R"({"mmT": 0})");
-    const auto& manager = BlockerMovableMarkerManager::instance();
+    const auto& manager = BlockerMovableMarkerManager::ofLevel();
     ASSERT_EQ(manager->markers().size(), 1u);
     const auto marker = manager->markers().front();
     EXPECT_EQ(marker->targetBlocker(), blockerAt(0, 1));

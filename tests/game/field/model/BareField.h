@@ -26,7 +26,7 @@ protected:
 
     template <class View>
     Ref<View> placed(Ref<View> view, GridPoint point) {
-        const Point corner = FieldConfig::current()->cornerOf(point);
+        const Point corner = FieldConfig::ofGame()->cornerOf(point);
         view->moveTo(corner.x, corner.y);
         field->layerBalls->addChild(view);
         return view;

@@ -56,7 +56,7 @@ void BallBombViewController::createSpallAnimation(GameChip* target, bool /*fromB
     const Point offset = centerOf(*target) - start;
     const int color = colored ? target->colorId() : getColorByAngle(getLineSegmentAngle(offset));
     const auto spall =
-        createSpall(ImageManagerMobile::getTexture(spallTextureName(color)), FieldConfig::current()->halfCell(), start);
+        createSpall(ImageManagerMobile::getTexture(spallTextureName(color)), FieldConfig::ofGame()->halfCell(), start);
     playSpallAnimation(spall, start, start + offset);
     addToForeground(spall);
 }
@@ -82,7 +82,7 @@ void BallBombViewController::addToForeground(Image* spall) const {
 
 Point BallBombViewController::centerOf(const GameChip& chip) {
     // Not from the chip's bounds, which swell with a bomb's own lightning.
-    return Point{chip.x(), chip.y()} + FieldConfig::current()->halfCell();
+    return Point{chip.x(), chip.y()} + FieldConfig::ofGame()->halfCell();
 }
 
 Ref<Image> BallBombViewController::createSpall(Ref<Texture> texture, Point size, Point center) {

@@ -17,7 +17,7 @@ constexpr int DRAWS_PER_CELL = 10;
 constexpr int MOST_RESTARTS = 500;
 
 FieldGenerator::Stacks stacksOf(const std::vector<std::string>& columns) {
-    FieldGenerator::Stacks stacks(FieldConfig::current()->fieldSize);
+    FieldGenerator::Stacks stacks(FieldConfig::ofGame()->fieldSize);
     for (int x = 0; x < std::ssize(columns); ++x) {
         int y = 0;
         for (const std::string& cell : FieldConverter::getColumnsFromString(columns[x])) {

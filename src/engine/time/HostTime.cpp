@@ -1,0 +1,41 @@
+#include "engine/time/HostTime.h"
+
+#include "engine/time/Clock.h"
+#include "engine/time/Timer.h"
+
+namespace skyrowan {
+namespace {
+
+std::shared_ptr<HostTime>& used() {
+    static thread_local std::shared_ptr<HostTime> time = std::make_shared<HostTime>();
+    return time;
+}
+
+} // namespace
+
+HostTime& HostTime::inUse() {
+    return *used();
+}
+
+const std::shared_ptr<HostTime>& HostTime::inUseShared() {
+    return used();
+}
+
+HostTime::Use::Use(std::shared_ptr<HostTime> time) : _before(std::exchange(used(), std::move(time))) {}
+
+HostTime::Use::~Use() {
+    used() = std::move(_before);
+}
+
+HostTime::HostTime() = default;
+
+HostTime::~HostTime() = default;
+
+Clock& HostTime::mainClock() {
+    if (!_mainClock) {
+        _mainClock = make<Clock>();
+    }
+    return *_mainClock;
+}
+
+} // namespace skyrowan

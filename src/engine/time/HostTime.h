@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/core/Numbers.h"
+#include "engine/core/Ref.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <utility>
+
+namespace skyrowan {
+
+class Clock;
+class Timer;
+
+/// The running time, the calendar, the timers and the main clock of one game, which its host keeps and sets.
+/// `SystemTime`, `Timer` and `Clock::main` answer from the one in use: a host puts its own in use as it is made and
+/// whenever it is put in use again (`Host::Use`), so that two games in one process each keep their own. Before any
+/// host, the process has one of its own, which the first host goes on with.
+class HostTime {
+public:
+    /// When a timer is due, and a serial number.
+    using Slot = std::pair<Milliseconds, std::uint64_t>;
+
+    /// The one in use on this thread.
+    static HostTime& inUse();
+    static const std::shared_ptr<HostTime>& inUseShared();
+
+    /// Puts one in use for as long as it lasts, and the one before back at its end.
+    class Use {
+    public:
+        explicit Use(std::shared_ptr<HostTime> time);
+        ~Use();
+        Use(const Use&) = delete;
+        Use& operator=(const Use&) = delete;
+
+    private:
+        std::shared_ptr<HostTime> _before;
+    };
+
+    HostTime();
+    HostTime(const HostTime&) = delete;
+    HostTime& operator=(const HostTime&) = delete;
+    ~HostTime();
+
+    /// The display advances it; made when first asked.
+    Clock& mainClock();
+
+    Milliseconds sinceLaunch = 0;
+    Milliseconds calendarAtLaunch = 0;
+    Milliseconds localOffset = 0;
+    /// The running timers, the earliest first, and the last serial number given.
+    std::map<Slot, Ref<Timer>> timers;
+    std::uint64_t lastSerial = 0;
+
+private:
+    Ref<Clock> _mainClock;
+};
+
+} // namespace skyrowan
