@@ -1,5 +1,6 @@
 #include "engine/host/sdl/SdlHost.h"
 #include "game/app/startup/Launch.h"
+#include "game/session/Context.h"
 
 #include <CLI/CLI.hpp>
 
@@ -35,6 +36,7 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(app, argc, argv);
 
     const auto host = make<SdlHost>(options);
+    context().setHost(*host);
     if (host->hasFailedToStart()) {
         restateFailureInPlayersLanguage();
     } else {

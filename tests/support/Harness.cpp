@@ -40,6 +40,8 @@ bool Harness::awaitTurn() {
 }
 
 Harness::~Harness() {
+    // Its own game, whichever is in use beside it.
+    const Context::Use use(ownContext());
     // Exiting runs game code too, so it comes before the verdict.
     guarded([this] { host().shutDown(); });
     // The main clock and the timers outlive the game in a process that runs tests one after another: what the game

@@ -13,6 +13,10 @@ namespace skyrowan {
 /// its own, so that nothing that one game made (its preloader, its screens' root, its parts) is met by the next game
 /// in the same process.
 class OwnContext {
+public:
+    /// For a test that runs two games side by side, which puts each game's context in use as it drives that game.
+    const std::shared_ptr<Context>& ownContext() const { return _context; }
+
 protected:
     OwnContext();
 
@@ -38,6 +42,8 @@ public:
 
     using Driver::Driver;
     ~Harness() override;
+
+    using OwnContext::ownContext;
 
     /// Waits until the field takes the player's next move.
     bool awaitTurn();

@@ -55,6 +55,12 @@ Host& Host::instance() {
     return *current;
 }
 
+Host::Use::Use(Host& host) : _before(std::exchange(current, Ref(&host))), _time(host._time) {}
+
+Host::Use::~Use() {
+    current = std::move(_before);
+}
+
 std::string_view Host::version() {
     return SKYROWAN_VERSION;
 }
@@ -84,7 +90,12 @@ void Host::construct(HostOptions options, Pace pace) {
     _pace = pace;
     // Here, before the audio device's libraries are loaded beside the start, whose loading would hold the entry up.
     enterPerThreadObjects();
-    // The running time only ever moves forward, so a host made after another would start where that one stopped.
+    // A game made beside another that runs keeps time of its own. One that follows a game that has ended goes on
+    // with the time of the process and of the games before it, on which the timers still running keep what is left
+    // of their waits; the running time only ever moves forward, so it starts again from nothing.
+    const bool isBesideAnother = current && !current->_isShutDown;
+    _time = isBesideAnother ? std::make_shared<HostTime>() : HostTime::inUseShared();
+    HostTime::setInUse(_time);
     SystemTime::launch();
     _files = std::make_unique<Files>(_options.packageFolder,
                                      pace == Pace::Real ? Files::Threading::FileThread : Files::Threading::NextTurn);

@@ -3,6 +3,7 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/host/HostOptions.h"
 #include "engine/host/PlayerNotice.h"
+#include "engine/time/HostTime.h"
 
 #include <functional>
 #include <memory>
@@ -21,8 +22,10 @@ class Journal;
 class SaveFile;
 class Store;
 
-/// The machine as the game sees it, a phone held upright: the loop, the screen, files, stores and the network.
-/// A process has one, made with `make<SdlHost>` or `make<HeadlessHost>` before anything else.
+/// The machine as the game sees it, a phone held upright: the loop, the screen, files, stores, the network and the
+/// time. Made with `make<SdlHost>` or `make<HeadlessHost>` before anything else, it is the host in use from then on.
+/// A process that runs two games side by side makes a host for each, and puts the one whose game it drives in use
+/// (`Use`), its time with it.
 class Host : public EventDispatcher {
 public:
     static constexpr auto ACTIVATE = EventName{"activate"};
@@ -42,8 +45,21 @@ public:
 
     enum class Orientation { Portrait, Landscape };
 
-    /// Throws when there is none.
+    /// The host in use; throws when there is none.
     static Host& instance();
+
+    /// Puts a host and its time in use for as long as it lasts, and the ones before back at its end.
+    class Use {
+    public:
+        explicit Use(Host& host);
+        ~Use();
+        Use(const Use&) = delete;
+        Use& operator=(const Use&) = delete;
+
+    private:
+        Ref<Host> _before;
+        HostTime::Use _time;
+    };
     static std::string_view version();
 
     Host();
@@ -64,6 +80,8 @@ public:
     void holdSaveUntilAccepted();
     Http& http() const { return *_http; }
     Journal& journal() const { return *_journal; }
+    /// The running time, the calendar, the timers and the main clock of its game.
+    const std::shared_ptr<HostTime>& time() const { return _time; }
 
     std::string_view manufacturer() const { return "Android Linux"; }
     const std::string& language() const { return _options.language; }
@@ -175,6 +193,7 @@ private:
 
     HostOptions _options;
     Pace _pace = Pace::Real;
+    std::shared_ptr<HostTime> _time;
     Ref<Display> _display;
     std::unique_ptr<Files> _files;
     std::unique_ptr<SaveFile> _saveFile;

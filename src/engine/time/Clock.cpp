@@ -1,6 +1,7 @@
 #include "engine/time/Clock.h"
 
 #include "engine/core/Faults.h"
+#include "engine/time/HostTime.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,8 +44,7 @@ constexpr auto IS_OCCUPIED = [](const auto& entry) { return entry.object != null
 } // namespace
 
 Clock& Clock::main() {
-    static const Ref<Clock> clock = make<Clock>();
-    return *clock;
+    return HostTime::inUse().mainClock();
 }
 
 ClockId Clock::add(Animatable* object) {

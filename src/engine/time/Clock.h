@@ -12,7 +12,7 @@ namespace skyrowan {
 /// put on another, and stands still while it is on none.
 class Clock : public Object, public Animatable {
 public:
-    /// The display advances it.
+    /// The game's in use (`HostTime`), which its display advances.
     static Clock& main();
 
     /// Keeps the object alive until it is removed. One that is here already keeps its place and id; null gives 0.

@@ -7,7 +7,7 @@ namespace skyrowan {
 namespace {
 
 std::shared_ptr<HostTime>& used() {
-    static thread_local std::shared_ptr<HostTime> time = std::make_shared<HostTime>();
+    static std::shared_ptr<HostTime> time = std::make_shared<HostTime>();
     return time;
 }
 
@@ -19,6 +19,10 @@ HostTime& HostTime::inUse() {
 
 const std::shared_ptr<HostTime>& HostTime::inUseShared() {
     return used();
+}
+
+void HostTime::setInUse(std::shared_ptr<HostTime> time) {
+    used() = std::move(time);
 }
 
 HostTime::Use::Use(std::shared_ptr<HostTime> time) : _before(std::exchange(used(), std::move(time))) {}

@@ -22,9 +22,11 @@ public:
     /// When a timer is due, and a serial number.
     using Slot = std::pair<Milliseconds, std::uint64_t>;
 
-    /// The one in use on this thread.
+    /// The one in use.
     static HostTime& inUse();
     static const std::shared_ptr<HostTime>& inUseShared();
+    /// For a host as it is made: from now on its time is the one in use.
+    static void setInUse(std::shared_ptr<HostTime> time);
 
     /// Puts one in use for as long as it lasts, and the one before back at its end.
     class Use {

@@ -1,49 +1,46 @@
 #include "engine/time/SystemTime.h"
 
+#include "engine/time/HostTime.h"
 #include "engine/time/Timer.h"
 
 #include <algorithm>
 
 namespace skyrowan {
 
-namespace {
-
-Milliseconds sinceLaunch = 0;
-Milliseconds calendarAtLaunch = 0;
-Milliseconds localOffset = 0;
-
-} // namespace
-
 Milliseconds SystemTime::runningTime() {
-    return sinceLaunch;
+    return HostTime::inUse().sinceLaunch;
 }
 
 Milliseconds SystemTime::now() {
-    return calendarAtLaunch + sinceLaunch;
+    const HostTime& time = HostTime::inUse();
+    return time.calendarAtLaunch + time.sinceLaunch;
 }
 
 Milliseconds SystemTime::utcOffset() {
-    return localOffset;
+    return HostTime::inUse().localOffset;
 }
 
 void SystemTime::advanceTo(Milliseconds runningTime) {
-    sinceLaunch = std::max(sinceLaunch, runningTime);
+    HostTime& time = HostTime::inUse();
+    time.sinceLaunch = std::max(time.sinceLaunch, runningTime);
     Timer::tickDue();
 }
 
 void SystemTime::launch() {
-    shift(-sinceLaunch);
+    shift(-HostTime::inUse().sinceLaunch);
 }
 
 void SystemTime::shift(Milliseconds shift) {
-    sinceLaunch += shift;
-    calendarAtLaunch -= shift;
+    HostTime& time = HostTime::inUse();
+    time.sinceLaunch += shift;
+    time.calendarAtLaunch -= shift;
     Timer::shiftDue(shift);
 }
 
 void SystemTime::setCalendar(Milliseconds now, Milliseconds utcOffset) {
-    calendarAtLaunch = now - sinceLaunch;
-    localOffset = utcOffset;
+    HostTime& time = HostTime::inUse();
+    time.calendarAtLaunch = now - time.sinceLaunch;
+    time.localOffset = utcOffset;
 }
 
 } // namespace skyrowan

@@ -4,7 +4,8 @@
 
 namespace skyrowan {
 
-/// The running time and the calendar as the host last set them; both stand still during a turn of the loop.
+/// The running time and the calendar as the host in use last set them (`HostTime`); both stand still during a turn
+/// of the loop.
 class SystemTime {
 public:
     /// Since the launch.

@@ -1,23 +1,12 @@
 #include "engine/time/Timer.h"
 
 #include "engine/core/Faults.h"
-#include "engine/time/SystemTime.h"
+#include "engine/time/HostTime.h"
 
 #include <algorithm>
 #include <map>
 
 namespace skyrowan {
-
-namespace {
-
-std::uint64_t lastSerial = 0;
-
-auto& runningTimers() {
-    static std::map<std::pair<Milliseconds, std::uint64_t>, Ref<Timer>> timers;
-    return timers;
-}
-
-} // namespace
 
 Timer& Timer::after(Milliseconds delay, Callback<> function) {
     Timer& timer = startWith(delay, 1, std::move(function));
@@ -38,20 +27,21 @@ Timer& Timer::startWith(Milliseconds interval, int repeatCount, Callback<> funct
 
 void Timer::tickDue() {
     // What a tick schedules sorts behind this slot, and so waits for the next turn.
-    const Slot last{SystemTime::runningTime(), lastSerial};
-    const auto& timers = runningTimers();
+    const HostTime& time = HostTime::inUse();
+    const Slot last{time.sinceLaunch, time.lastSerial};
+    const auto& timers = time.timers;
     while (!timers.empty() && timers.begin()->first <= last) {
         timers.begin()->second->tick();
     }
 }
 
 std::optional<Milliseconds> Timer::nextDue() {
-    const auto& timers = runningTimers();
+    const auto& timers = HostTime::inUse().timers;
     return timers.empty() ? std::nullopt : std::optional(timers.begin()->first.first);
 }
 
 void Timer::shiftDue(Milliseconds shift) {
-    auto& timers = runningTimers();
+    auto& timers = HostTime::inUse().timers;
     std::map<Slot, Ref<Timer>> shifted;
     for (auto& [slot, timer] : timers) {
         timer->_slot = Slot{slot.first + shift, slot.second};
@@ -61,13 +51,14 @@ void Timer::shiftDue(Milliseconds shift) {
 }
 
 void Timer::construct(Milliseconds interval, int repeatCount) {
+    _time = HostTime::inUseShared();
     setInterval(interval);
     _repeatCount = repeatCount;
 }
 
 void Timer::cancelAll() {
     std::map<Slot, Ref<Timer>> timers;
-    timers.swap(runningTimers());
+    timers.swap(HostTime::inUse().timers);
     for (const auto& [slot, timer] : timers) {
         timer->cancel();
     }
@@ -75,13 +66,15 @@ void Timer::cancelAll() {
 
 void Timer::start() {
     if (!running()) {
-        schedule(SystemTime::runningTime() + _interval);
+        schedule(runningTime() + _interval);
     }
 }
 
 void Timer::stop() {
     if (const auto slot = std::exchange(_slot, std::nullopt)) {
-        runningTimers().erase(*slot);
+        if (const auto time = _time.lock()) {
+            time->timers.erase(*slot);
+        }
     }
 }
 
@@ -99,14 +92,21 @@ void Timer::setInterval(Milliseconds interval) {
     constexpr Milliseconds LONGEST = Milliseconds{1} << 53; // Keeps an "infinite" interval from overflowing.
     _interval = std::clamp<Milliseconds>(interval, 0, LONGEST);
     if (running()) {
-        schedule(SystemTime::runningTime() + _interval);
+        schedule(runningTime() + _interval);
     }
+}
+
+Milliseconds Timer::runningTime() const {
+    const auto time = _time.lock();
+    return time ? time->sinceLaunch : 0;
 }
 
 void Timer::schedule(Milliseconds due) {
     stop();
-    _slot = Slot{due, ++lastSerial};
-    runningTimers().emplace(*_slot, this);
+    if (const auto time = _time.lock()) {
+        _slot = Slot{due, ++time->lastSerial};
+        time->timers.emplace(*_slot, this);
+    }
 }
 
 void Timer::tick() {
@@ -115,7 +115,7 @@ void Timer::tick() {
     if (isSpent()) {
         stop();
     } else {
-        const Milliseconds now = SystemTime::runningTime();
+        const Milliseconds now = runningTime();
         const Milliseconds onBeat = _slot->first + _interval;
         schedule(onBeat > now ? onBeat : now + _interval);
     }

@@ -3,12 +3,15 @@
 #include "engine/core/Numbers.h"
 #include "engine/core/Scope.h"
 
+#include <memory>
 #include <optional>
 
 namespace skyrowan {
 
-/// Ticks on the running time, which goes on while the display and its clocks are stopped. A running timer is kept
-/// alive; ticks that were missed are not made up for.
+class HostTime;
+
+/// Ticks on the running time of the game in use as it was made (`HostTime`), which goes on while the display and its
+/// clocks are stopped. A running timer is kept alive; ticks that were missed are not made up for.
 class Timer : public EventDispatcher, public Cancellable {
 public:
     static constexpr auto TIMER = EventName{"timer"};
@@ -48,13 +51,16 @@ public:
     int currentCount() const { return _currentCount; }
 
 private:
-    /// When it is due, and a serial number.
     using Slot = std::pair<Milliseconds, std::uint64_t>;
 
     static Timer& startWith(Milliseconds interval, int repeatCount, Callback<> function);
+    /// Of its own time.
+    Milliseconds runningTime() const;
     void schedule(Milliseconds due);
     void tick();
 
+    /// The time it runs on, which goes with its host.
+    std::weak_ptr<HostTime> _time;
     std::optional<Slot> _slot;
     Milliseconds _interval = 0;
     int _repeatCount = 0;

@@ -35,11 +35,11 @@ RemarketingKept& remarketingKept() {
 }
 
 std::string startParameter(const char* name) {
-    return Host::instance().startParameter(name);
+    return context().host().startParameter(name);
 }
 
 bool hasStartParameter(const char* name) {
-    return Host::instance().options().startParameters.contains(name);
+    return context().host().options().startParameters.contains(name);
 }
 
 /// The parts before the first "_" and between it and the second; none for the second without one.

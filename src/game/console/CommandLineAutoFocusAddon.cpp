@@ -6,12 +6,13 @@
 #include "engine/display/console/CommandField.h"
 #include "engine/display/console/DebugConsole.h"
 #include "engine/host/Host.h"
+#include "game/session/Context.h"
 
 namespace skyrowan {
 namespace {
 
 Stage& gameStage() {
-    return *Host::instance().display().stage();
+    return *context().host().display().stage();
 }
 
 } // namespace

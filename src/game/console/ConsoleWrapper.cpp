@@ -65,7 +65,7 @@ public:
 };
 
 void registerAddons(DebugConsole& console) {
-    console.setExportFolder(Host::instance().options().saveFolder);
+    console.setExportFolder(context().host().options().saveFolder);
     console.addMenuEntry("HTML", [] { DebugConsole::running()->exportHtml(); });
     const auto toggleMap = [] {
         DebugConsole& running = *DebugConsole::running();

@@ -398,7 +398,7 @@ void DebugHelper::loadImage(const std::string& url, const std::string& name, Cal
         return;
     }
     try {
-        Host::instance().http().send({.url = url}, callback([name, onComplete](const HttpResponse& response) {
+        context().host().http().send({.url = url}, callback([name, onComplete](const HttpResponse& response) {
                                          if (!response.ok()) {
                                              Log::error(fmt::format("onError | {}", response.error));
                                              return;

@@ -8,6 +8,7 @@
 #include "engine/host/Host.h"
 #include "game/animation/bones/IBoneAnimation.h"
 #include "game/animation/particles/ParticleAnimationScene.h"
+#include "game/session/Context.h"
 #include "game/ui/views/DialogView.h"
 
 namespace skyrowan {
@@ -18,7 +19,7 @@ constexpr std::uint32_t PLAYING_COLOR = 0x008000;
 constexpr std::uint32_t STOPPED_COLOR = 0xFF0000;
 
 Stage& mainStage() {
-    return *Host::instance().display().stage();
+    return *context().host().display().stage();
 }
 
 } // namespace

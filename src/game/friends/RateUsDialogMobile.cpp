@@ -95,7 +95,7 @@ void RateUsDialogMobile::navigateToMarket() {
         Log::error("RateUsDialogMobile - navigateToMarket | invalid target URL");
         return;
     }
-    Host::instance().openUrl(url);
+    context().host().openUrl(url);
 }
 
 void RateUsDialogMobile::decline() {

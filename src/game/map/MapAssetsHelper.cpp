@@ -7,6 +7,7 @@
 #include "game/map/EpisodeView.h"
 #include "game/map/EpisodeViewConfig.h"
 #include "game/map/MapStateView.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
@@ -25,7 +26,7 @@ std::string MapAssetsHelper::episodeElementsAtlas(int episodeId) {
     const std::string atlas = "mapElements_" + std::to_string(episodeId);
     const std::string folder = AssetPaths::getAssetPath(AssetKind::ATLASES, atlas, MainConfig::setting("atlases"));
     const std::string description = AssetPaths::formatPath(folder + AssetPaths::scaleFolder() + atlas + ".xml");
-    return Host::instance().files().exists(description) ? atlas : "";
+    return context().host().files().exists(description) ? atlas : "";
 }
 
 void MapAssetsHelper::updateMapStateAssets(Callback<> onComplete) {

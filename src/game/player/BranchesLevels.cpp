@@ -93,7 +93,7 @@ int BranchesLevels::getBranchByLevel(int levelId) const {
 }
 
 std::string BranchesLevels::levelsUrl() const {
-    return Host::instance().options().saveFolder / LEVELS_FOLDER;
+    return context().host().options().saveFolder / LEVELS_FOLDER;
 }
 
 bool BranchesLevels::isLevelsUpdateNeeded() const {

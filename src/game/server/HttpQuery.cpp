@@ -37,7 +37,7 @@ Session& session() {
 
 /// The key of the host's options, else the project configuration's.
 HTTPTalk signer() {
-    const std::string& given = Host::instance().options().signingKey;
+    const std::string& given = context().host().options().signingKey;
     return HTTPTalk(given.empty() ? Config::getProjectConfig("connection")["signingKey"].toString() : given);
 }
 
@@ -165,7 +165,7 @@ void HttpQuery::construct(Value fields, AnswerCallback onReply, ErrorCallback on
     request.timeout = 0;
     Log::chinfo(Log::CH_NETWORK, fmt::format("REQUEST: METHOD={} URL:{}", _method, request.url));
     Log::chlog(Log::CH_NETWORK, withSecretsMasked(fields));
-    _transfer = Host::instance().http().send(request, callback(this, &HttpQuery::onResponse));
+    _transfer = context().host().http().send(request, callback(this, &HttpQuery::onResponse));
     _timeOut = &Timer::after(toInt64(timeoutSeconds * 1000), callback(this, &HttpQuery::onTimeOut));
 }
 

@@ -30,7 +30,7 @@ void SupportUtil::callSupport() {
     // A help page that comes with the game may stand as the address, by its path in the package.
     std::string address = MainConfig::setting("supportUrl");
     if (!Http::isWebAddress(address)) {
-        const std::optional<std::string> page = Host::instance().packageFileUrl(address);
+        const std::optional<std::string> page = context().host().packageFileUrl(address);
         if (!page) {
             return;
         }
@@ -40,7 +40,7 @@ void SupportUtil::callSupport() {
     for (const auto& [name, value] : report->fields().members()) {
         link += fmt::format("&{}={}", name, encodeURIComponent(value.toString()));
     }
-    Host::instance().openUrl(link);
+    context().host().openUrl(link);
 }
 
 } // namespace skyrowan

@@ -72,7 +72,7 @@ bool TransportManager::isOnline() {
 }
 
 std::string TransportManager::serverAddress() {
-    const std::string& given = Host::instance().options().serverUrl;
+    const std::string& given = context().host().options().serverUrl;
     return withApiPath(given.empty() ? MainConfig::setting("apiUrl") : given);
 }
 

@@ -1,5 +1,6 @@
 #include "game/session/Context.h"
 
+#include "engine/host/Host.h"
 #include "foundation/config/Config.h"
 
 namespace skyrowan {
@@ -33,15 +34,33 @@ EventDispatcher& Context::bus() {
     return *_bus;
 }
 
+Host& Context::host() {
+    Host* launchedOn = _host.get();
+    return launchedOn ? *launchedOn : Host::instance();
+}
+
+void Context::setHost(Host& host) {
+    _host = &host;
+}
+
+struct Context::Use::HostInUse {
+    explicit HostInUse(Host& host) : use(host) {}
+    Host::Use use;
+};
+
 Context::Use::Use(std::shared_ptr<Context> context) : _before(std::exchange(inUse(), std::move(context))) {
     std::unique_ptr<ConfigHome>& config = inUse()->_config;
     if (!config) {
         config = std::make_unique<ConfigHome>();
     }
     _configBefore = Config::use(config.get());
+    if (Host* host = inUse()->_host.get()) {
+        _host = std::make_unique<HostInUse>(*host);
+    }
 }
 
 Context::Use::~Use() {
+    _host.reset();
     Config::use(_configBefore);
     inUse() = std::move(_before);
 }

@@ -14,6 +14,7 @@
 namespace skyrowan {
 
 struct ConfigHome;
+class Host;
 
 /// The services that the game's folders reach, the bus they talk over, and the state of the game in play, held in one
 /// place. A service is a small
@@ -36,6 +37,10 @@ public:
 
     /// The bus; its names are in `GameEvents`.
     EventDispatcher& bus();
+    /// The machine that the game runs on: the one it was launched on (`setHost`), and until then the host in use.
+    Host& host();
+    /// The game is launched on the host, which is put in use with the context from now on, its time with it.
+    void setHost(Host& host);
     /// The session of the level being prepared or played; between levels an empty one.
     LevelSession& level() { return _level; }
     /// A level that is being prepared begins a session of its own, made afresh, so that nothing of the level before
@@ -104,6 +109,9 @@ public:
     private:
         std::shared_ptr<Context> _before;
         ConfigHome* _configBefore;
+        /// The game's host in use, once it has been launched on one.
+        struct HostInUse;
+        std::unique_ptr<HostInUse> _host;
     };
 
 private:
@@ -146,6 +154,7 @@ private:
     /// The configuration that the game of this context reads, made when the context is first put in use; it goes
     /// last.
     std::unique_ptr<ConfigHome> _config;
+    Weak<Host> _host;
     Ref<EventDispatcher> _bus;
     LevelSession _level;
     PlayFlags _flags;

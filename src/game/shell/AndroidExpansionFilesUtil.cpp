@@ -181,7 +181,7 @@ void AndroidExpansionFilesUtil::readExpansionFilesAsZip() {
         return;
     }
     const std::string archive = service().folder() + _mainOBB->fileName() + ".zip";
-    const std::filesystem::path& target = Host::instance().options().saveFolder;
+    const std::filesystem::path& target = context().host().options().saveFolder;
     std::error_code ignored;
     note("Unzip", archive, std::filesystem::file_size(archive, ignored), std::filesystem::exists(target, ignored));
     service().unzip(archive, target.string(), callback(this, [this](bool succeeded) {

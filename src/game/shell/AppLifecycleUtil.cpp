@@ -24,7 +24,7 @@ AppVersion& versionKept() {
 }
 
 bool isMadeBy(std::string_view word) {
-    return Host::instance().manufacturer().find(word) != std::string_view::npos;
+    return context().host().manufacturer().find(word) != std::string_view::npos;
 }
 
 void onActivate(Display& display) {
@@ -35,7 +35,7 @@ void onActivate(Display& display) {
         }
     }
     context().get<AppServices>().activated();
-    Host::instance().setKeepAwake(true);
+    context().host().setKeepAwake(true);
     DisplayManager::checkStageResize();
 }
 
@@ -47,11 +47,11 @@ void onDeactivate(Display& display) {
         display.stop();
     }
     context().get<AppServices>().deactivated();
-    Host::instance().setKeepAwake(false);
+    context().host().setKeepAwake(false);
 }
 
 void onExiting() {
-    Host::instance().removeEventListener(Host::EXITING, callback(&onExiting));
+    context().host().removeEventListener(Host::EXITING, callback(&onExiting));
     context().get<AppServices>().closed();
 }
 
@@ -67,7 +67,7 @@ bool AppLifecycleUtil::isIOS() {
 
 void AppLifecycleUtil::setup(Display& display) {
     BackButtonUtil::setup();
-    Host& host = Host::instance();
+    Host& host = context().host();
     host.setKeepAwake(true);
     host.addEventListener(Host::ACTIVATE, callback(&display, [&display] { onActivate(display); }));
     host.addEventListener(Host::DEACTIVATE, callback(&display, [&display] { onDeactivate(display); }));
@@ -76,7 +76,7 @@ void AppLifecycleUtil::setup(Display& display) {
 }
 
 void AppLifecycleUtil::shutdown() {
-    Host::instance().exit();
+    context().host().exit();
 }
 
 void AppLifecycleUtil::readVersion() {

@@ -36,7 +36,7 @@ void onKeyDown(KeyboardEvent& event) {
 void BackButtonUtil::setup() {
     if (AppLifecycleUtil::isAndroid()) {
         backButtons().stack.emplace();
-        Host::instance().display().stage()->addEventListener(KeyboardEvent::KEY_DOWN, callback(&onKeyDown));
+        context().host().display().stage()->addEventListener(KeyboardEvent::KEY_DOWN, callback(&onKeyDown));
     }
 }
 

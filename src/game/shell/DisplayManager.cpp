@@ -59,7 +59,7 @@ Rectangle fullScreen() {
     if (IS_WEB_LAYOUT && !DisplayStates::isFullscreen()) {
         return {0, 0, DisplayManager::BASE_WIDTH, DisplayManager::BASE_HEIGHT};
     }
-    const Stage& overlay = *Host::instance().display().overlay();
+    const Stage& overlay = *context().host().display().overlay();
     return {0, 0, std::trunc(overlay.stageWidth()), std::trunc(overlay.stageHeight())};
 }
 
@@ -98,7 +98,7 @@ void followOrientation() {
 /// Asked of every device; whether it is a phone's is tested on the way, and changes nothing.
 void holdPortrait() {
     [[maybe_unused]] const bool isPhone = DisplayManager::isPhone();
-    Host::instance().holdAspectRatio(Host::Orientation::Portrait);
+    context().host().holdAspectRatio(Host::Orientation::Portrait);
 }
 
 void reportDriver() {
@@ -110,14 +110,14 @@ void reportDriver() {
 } // namespace
 
 void DisplayManager::init(Callback<> onComplete) {
-    Display& display = Host::instance().display();
+    Display& display = context().host().display();
     screen().onInitialised = std::move(onComplete);
     screen().display = &display;
     display.addEventListener(Display::ROOT_CREATED, callback(&onRootCreated));
     measure(fullScreen());
     display.start();
     display.setSkipUnchangedFrames(true);
-    Host::instance().setStageQuality(STAGE_QUALITY);
+    context().host().setStageQuality(STAGE_QUALITY);
     BitmapFont::setDefaultName("fontMain");
     display.stage()->addEventListener(Stage::RESIZE, callback(&checkStageResize));
     screen().isLandscape = isStageWide();
@@ -136,7 +136,7 @@ void DisplayManager::checkStageResize() {
     }
     measure(fullScreen());
     const bool wasLandscape = std::exchange(screen().isLandscape, isStageWide());
-    const Host::Orientation orientation = Host::instance().orientation();
+    const Host::Orientation orientation = context().host().orientation();
     if (wasLandscape != screen().isLandscape || orientation != screen().handledOrientation) {
         followOrientation();
         screen().handledOrientation = orientation;
@@ -243,7 +243,7 @@ void DisplayManager::onRootCreated() {
     AppLifecycleUtil::setup(display);
     display.removeEventListener(Display::ROOT_CREATED, callback(&onRootCreated));
     reportDriver();
-    Host::instance().setFrameRate(FRAME_RATE);
+    context().host().setFrameRate(FRAME_RATE);
     GameAssets::createAssetManager();
     screen().onInitialised.callOnce();
     LostContextHandlerUtil::setup(stage());

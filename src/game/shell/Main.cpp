@@ -14,12 +14,20 @@
 namespace skyrowan {
 namespace {
 
-Ref<Main> application;
-
 /// The context's player.
 struct HeldUserModel : UnkeyedObject {
     Ref<AppUserModel> model;
 };
+
+/// The context's application, once start-up has made it.
+struct Application {
+    Ref<Main> main;
+};
+
+Main* application() {
+    const Application* held = context().find<Application>();
+    return held ? held->main.get() : nullptr;
+}
 
 StartupSteps& steps() {
     return context().get<StartupSteps>();
@@ -57,12 +65,13 @@ bool Main::configsReady() {
 }
 
 double Main::serverTime() {
-    return application ? application->_serverTime : TimeUtil::getCurrentTimestampSec();
+    const Main* main = application();
+    return main ? main->_serverTime : TimeUtil::getCurrentTimestampSec();
 }
 
 void Main::setServerTime(double seconds) {
-    if (application) {
-        application->_serverTime = seconds;
+    if (Main* main = application()) {
+        main->_serverTime = seconds;
     }
 }
 
@@ -115,7 +124,7 @@ void Main::readAhead() {
 }
 
 void Main::construct() {
-    application = this;
+    context().one<Application>().main = this;
     Frame::setApplication(this);
     Frame::setLocalTest(false);
     MainConfig::configs().set("popupBGColor", 0);

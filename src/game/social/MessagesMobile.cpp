@@ -299,7 +299,7 @@ void MessagesMobile::rememberAccepting(const Message& message) {
         Value::map({{"id", message->id}, {"sid", message->sid}, {"type", message->type}, {"item", message->item}}));
     LocalStorage::saveObject(ACCEPTING_KEY, accepting);
     // On the disk before the request leaves: a game closed before the reply asks again.
-    Host::instance().saveFile().commit();
+    context().host().saveFile().commit();
 }
 
 bool MessagesMobile::forgetAccepting(const Message& message) {

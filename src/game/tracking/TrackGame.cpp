@@ -67,7 +67,7 @@ void TrackGame::initTrackService1() {
 
 void TrackGame::initTrackService2() {
     ts2().initBaseInfo(DeviceHelper::deviceModel(), DeviceHelper::osNameFull(), DeviceHelper::deviceUniqueID(),
-                       Host::instance().userAgent());
+                       context().host().userAgent());
     ts2().initSendUrls(applicationCode(), trackingEndpoint());
     Log::log(ts2().print());
     ts2().setGetUniqueLevelNumMethod(&TrackedPlayer::uniqueLevel);

@@ -4,6 +4,7 @@
 #include "engine/host/Http.h"
 #include "engine/time/SystemTime.h"
 #include "foundation/Log.h"
+#include "game/session/Context.h"
 #include "game/shell/texts/DateText.h"
 
 #include <algorithm>
@@ -86,7 +87,7 @@ void TrackService_2::postOrPool(Send send) {
     }
     const HttpRequest request{_protocol + _host + _applicationCode + "/" + send.event, Http::encodeForm(send.vars)};
     _inFlight = std::move(send);
-    Host::instance().http().send(request, skyrowan::callback(this, &TrackService_2::onResponse));
+    context().host().http().send(request, skyrowan::callback(this, &TrackService_2::onResponse));
 }
 
 void TrackService_2::pool(Send send, bool error) {

@@ -7,6 +7,7 @@
 #include "engine/host/Screenshot.h"
 #include "foundation/config/Config.h"
 #include "game/app/startup/Launch.h"
+#include "game/session/Context.h"
 
 #include <algorithm>
 #include <cctype>
@@ -33,6 +34,8 @@ Driver::Driver(DriverOptions options) {
     HeadlessOptions headless{.seed = options.seed, .render = options.render};
     headless.date += options.dateOffset;
     _host = make<HeadlessHost>(std::move(options.host), headless);
+    // The game of the context in use runs on it, which puts it in use whenever the context is.
+    context().setHost(*_host);
     display().setUnseen(options.unseen && !options.render);
     if (options.boot == Boot::Stage) {
         startStage();

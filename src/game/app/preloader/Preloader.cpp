@@ -36,11 +36,11 @@ constexpr double MUSIC_VOLUME = 0.5;
 constexpr Milliseconds STARTUP_IMAGE_DELAY = 10;
 
 std::string dataPath() {
-    return Host::instance().startParameter("dataPath");
+    return context().host().startParameter("dataPath");
 }
 
 double preloaderScale() {
-    const double scale = parseNumber(Host::instance().startParameter("preloaderScale"));
+    const double scale = parseNumber(context().host().startParameter("preloaderScale"));
     return scale > 0 ? scale : DEFAULT_SCALE;
 }
 
@@ -85,7 +85,7 @@ void Preloader::remove() {
     Preloader* single = context().find<Preloader>();
     single->_isRemoved = true;
     // The start is over, so whatever it wrote is kept even if it never came to the save.
-    Host::instance().saveFile().accept();
+    context().host().saveFile().accept();
     single->stopMusic();
     single->removeStartupImage();
     DisplayManager::removeTexture(BACKGROUND_PNG);
@@ -105,14 +105,14 @@ void Preloader::onHeld() {
             held->onFault(fault);
         }
     });
-    if (const auto& package = Host::instance().options().packageFolder; !std::filesystem::is_directory(package)) {
-        Host::instance().failToStart(fmt::format(
+    if (const auto& package = context().host().options().packageFolder; !std::filesystem::is_directory(package)) {
+        context().host().failToStart(fmt::format(
             "Skyrowan cannot start: the folder {} holds no package, since it does not exist.", package.string()));
         return;
     }
     _splash = make<Splash>(preloaderScale());
     DisplayManager::initViewportValues();
-    Display& display = Host::instance().display();
+    Display& display = context().host().display();
     if ((_startupImage = StartupImage())) {
         StartupPicture::coverScreen(*_startupImage);
         display.overlay()->addChild(_startupImage);
@@ -139,10 +139,10 @@ void Preloader::onFault(const Fault& fault) {
         removeStartupImage();
         // The start goes no further, so nothing loads any more: a locker left over the splash would spin for good.
         DialogManager::hideLoadingLocker();
-        Host::instance().failToStart(notice, text, true);
+        context().host().failToStart(notice, text, true);
     } else {
         const PlayerNotice cannotStart{NOTICE_CANNOT_START, {text}, "Skyrowan cannot start. " + notice.english};
-        Host::instance().failToStart(cannotStart, PlayerNotices::textOf(cannotStart));
+        context().host().failToStart(cannotStart, PlayerNotices::textOf(cannotStart));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/host/Host.h"
 #include "foundation/config/Config.h"
 #include "game/app/preloader/PreloaderRecords.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 #include "game/ui/widgets/AnimatedButton.h"
 
@@ -90,7 +91,7 @@ Point alignedCentre(const DisplayObject& element, const std::string& align, Poin
 }
 
 Value textsOfLanguage() {
-    const std::string& language = Host::instance().language();
+    const std::string& language = context().host().language();
     const Value allowed = Config::getPreloaderConfig("allowedLocale");
     const Value texts = Config::getPreloaderConfig("locale");
     const bool isAllowed = allowed.size() == 0 || std::ranges::count(allowed.items(), Value(language)) > 0;

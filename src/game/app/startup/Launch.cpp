@@ -15,19 +15,19 @@ namespace skyrowan {
 
 void launchGame() {
     // Until the save has been read and understood, so that one which is not is set aside as it was found.
-    Host::instance().holdSaveUntilAccepted();
+    context().host().holdSaveUntilAccepted();
     installGameHooks();
     installAssembly();
     TransitionsExtender::registerDefaults();
-    Host::instance().setFirstScreenTest(
+    context().host().setFirstScreenTest(
         [] { return Preloader::isRemoved() && MobileRoot::isReady() && !DialogManager::isLocked(); });
     make<PlayerNotices>();
     context().one<Preloader>();
 }
 
 void restateFailureInPlayersLanguage() {
-    if (const PlayerNotice& failure = Host::instance().failure(); !failure.key.empty()) {
-        Host::instance().restateFailure(PlayerNotices::textOf(failure));
+    if (const PlayerNotice& failure = context().host().failure(); !failure.key.empty()) {
+        context().host().restateFailure(PlayerNotices::textOf(failure));
     }
 }
 

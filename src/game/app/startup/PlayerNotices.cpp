@@ -19,7 +19,7 @@ constexpr double LOOK_AGAIN = 0.5;
 
 /// A step of the tutorial darkens everything but its own targets, and a notice under it could not be closed.
 bool canShow() {
-    return Preloader::isRemoved() && MobileRoot::isReady() && !Host::instance().hasFailedToStart() &&
+    return Preloader::isRemoved() && MobileRoot::isReady() && !context().host().hasFailedToStart() &&
            !context().one<TutorialMobile>().isActive();
 }
 
@@ -41,7 +41,7 @@ std::string PlayerNotices::textOf(const PlayerNotice& notice) {
 }
 
 void PlayerNotices::construct() {
-    _scope.listen(Host::instance(), Host::NOTICE, callback(this, &PlayerNotices::onNotice));
+    _scope.listen(context().host(), Host::NOTICE, callback(this, &PlayerNotices::onNotice));
     _scope.listen(context().bus(), GameEvents::LEVEL_START, callback(this, &PlayerNotices::onLevelStart));
     _scope.hold(Clock::main().repeatCall(callback(this, &PlayerNotices::onNotice), LOOK_AGAIN));
 }
@@ -49,13 +49,13 @@ void PlayerNotices::construct() {
 void PlayerNotices::onNotice() {
     // Another message may have taken the alert's place, and then ours never calls back.
     _isShowing = _isShowing && AlertMobile::isShowing();
-    if (!_isShowing && _shown < Host::instance().notices().size() && canShow()) {
+    if (!_isShowing && _shown < context().host().notices().size() && canShow()) {
         showNext();
     }
 }
 
 void PlayerNotices::showNext() {
-    const auto& notices = Host::instance().notices();
+    const auto& notices = context().host().notices();
     if (_shown >= notices.size()) {
         _isShowing = false;
         return;
@@ -65,7 +65,7 @@ void PlayerNotices::showNext() {
 }
 
 void PlayerNotices::onLevelStart() {
-    Host::instance().saveFile().remindOfUnsavedProgress();
+    context().host().saveFile().remindOfUnsavedProgress();
 }
 
 } // namespace skyrowan

@@ -257,7 +257,7 @@ void StartGame::send() {
     Log::log("Send StartGame command.");
     const Value parameters = RMModule::getParams();
     parameters.set("locale", Frame::userModel()->locale);
-    const Host& host = Host::instance();
+    const Host& host = context().host();
     ServerAPI::startGame(callback(&onStartGameReply), parameters,
                          host.options().startParameters.contains("code") ? "install" : "", host.startParameter("ref"));
 }

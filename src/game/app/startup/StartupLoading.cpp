@@ -172,7 +172,7 @@ void loadStartAssets() {
 
 /// The chest and the reward boxes, which the shipped settings keep off, for a developer who starts with them on.
 void applyMapExtras() {
-    if (const std::string wish = Host::instance().startParameter(std::string(MapExtrasVariant::START_PARAMETER));
+    if (const std::string wish = context().host().startParameter(std::string(MapExtrasVariant::START_PARAMETER));
         !wish.empty()) {
         MapExtrasVariant::setVariantOn(wish != "0" && wish != "off");
     } else {
@@ -346,7 +346,7 @@ void loadProjectConfig() {
         return;
     }
     const std::string url =
-        Host::instance().startParameter("dataPath") + insertPlatformToURL("configs/{p}/projectConfig.json");
+        context().host().startParameter("dataPath") + insertPlatformToURL("configs/{p}/projectConfig.json");
     make<LoaderMain>()->loadJSON({url},
                                  callback([](const ValueList& files) { loadProjectConfigComplete(Value(files)[0]); }),
                                  callback([] { throw Error("Load config is error"); }));
@@ -360,7 +360,7 @@ void onExpansionFileFailed() {
 void chooseLanguage() {
     std::string& locale = Frame::userModel()->locale;
     if (DeviceHelper::isMobilePlatform()) {
-        locale = Host::instance().language();
+        locale = context().host().language();
     }
     const std::string code = locale.substr(0, 2);
     MainConfig::setLanguage(std::ranges::count(SettingsConfig::allowedLanguages(), code) > 0 ? code : "en");

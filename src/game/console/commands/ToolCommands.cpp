@@ -160,7 +160,7 @@ Value filedEntry(FamilyFiles files, Value (*live)(std::string_view), const std::
     const Value paths = Config::getProjectConfig("configs");
     for (const char* file : files) {
         const std::optional<FileBytes> text =
-            Host::instance().files().read(insertPlatformToURL(paths[file].toString()));
+            context().host().files().read(insertPlatformToURL(paths[file].toString()));
         if (!text) {
             continue;
         }
@@ -265,7 +265,7 @@ void layoutEditor(const Parameter&) {
     entry.set("path", path);
     entry.set("name", name);
     std::error_code ignored;
-    std::filesystem::create_directories(Host::instance().files().resolve(LAYOUT_FOLDER), ignored);
+    std::filesystem::create_directories(context().host().files().resolve(LAYOUT_FOLDER), ignored);
     dialog->view()->setLayoutEditor(make<ViewModel>(dialog->view().get(), entry));
     ConsoleWrapper::print(fmt::format("Editing {}: tap an element, move it with Ctrl held or with the arrows, and "
                                       "write {} with Ctrl+S",

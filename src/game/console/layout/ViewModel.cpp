@@ -27,7 +27,7 @@ constexpr std::string_view FILE_SCHEME = "file:///";
 
 /// The file as the editor addresses it: the scheme, the install folder's native path, "/" and the path within it.
 std::string fileAddressOf(const std::string& path) {
-    return fmt::format("{}{}/{}", FILE_SCHEME, Host::instance().files().resolve("").string(), path);
+    return fmt::format("{}{}/{}", FILE_SCHEME, context().host().files().resolve("").string(), path);
 }
 
 std::filesystem::path fileAt(std::string_view address) {

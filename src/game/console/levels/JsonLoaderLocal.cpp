@@ -5,6 +5,7 @@
 #include "engine/host/Host.h"
 #include "engine/services/Services.h"
 #include "foundation/Log.h"
+#include "game/session/Context.h"
 
 #include <cmath>
 #include <fstream>
@@ -39,7 +40,7 @@ void JsonLoaderLocal::onPicked(const FileDialogs::Files& files) {
 }
 
 void JsonLoaderLocal::loadNext() {
-    Host::instance().files().load((*_selection)[_next], callback(this, &JsonLoaderLocal::onFileLoaded));
+    context().host().files().load((*_selection)[_next], callback(this, &JsonLoaderLocal::onFileLoaded));
 }
 
 void JsonLoaderLocal::onFileLoaded(const std::optional<std::string>& content) {

@@ -6,6 +6,7 @@
 #include "engine/host/Host.h"
 #include "engine/services/Services.h"
 #include "game/console/levels/JsonLoaderLocal.h"
+#include "game/session/Context.h"
 
 namespace skyrowan {
 
@@ -25,7 +26,7 @@ void LevelLoaderLocal::onPicked(const FileDialogs::Files& files) {
         return;
     }
     _file = files.front();
-    Host::instance().files().load(*_file, callback(this, &LevelLoaderLocal::onLoaded));
+    context().host().files().load(*_file, callback(this, &LevelLoaderLocal::onLoaded));
 }
 
 void LevelLoaderLocal::onLoaded(const std::optional<std::string>& content) {

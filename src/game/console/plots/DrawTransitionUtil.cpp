@@ -8,6 +8,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Transitions.h"
 #include "foundation/easing/BezierTween.h"
+#include "game/session/Context.h"
 #include "game/shell/MobileRoot.h"
 
 #include <cmath>
@@ -29,7 +30,7 @@ constexpr double TRAIL_RADIUS = 2;
 
 /// The side of the plot's square.
 double side() {
-    const Stage& stage = *Host::instance().display().stage();
+    const Stage& stage = *context().host().display().stage();
     return SIDE_SHARE * std::min(stage.stageWidth(), stage.stageHeight());
 }
 
@@ -43,7 +44,7 @@ Ref<TextField> label(const std::string& text, double width, double height, std::
 
 Ref<Sprite> canvasWith(const std::string& horizontal, const std::string& vertical) {
     const double s = side();
-    const Stage& stage = *Host::instance().display().stage();
+    const Stage& stage = *context().host().display().stage();
     const Ref<Sprite> canvas = make<Sprite>();
     canvas->setName("transitionPlot");
     canvas->moveTo((stage.stageWidth() - s) / 2, stage.stageHeight() - BOTTOM_SHARE * s);

@@ -93,7 +93,7 @@ void tellOfRefused(const std::string& file, const std::vector<std::string>& prob
     if (!problems.empty()) {
         // The player reads what mends it in their own words; which file, level and member it was stays in the log.
         Log::error(fmt::format("{}: {} levels left out", file, problems.size()));
-        Host::instance().tellPlayer(
+        context().host().tellPlayer(
             {NOTICE_LEVELS_REFUSED,
              {},
              "Some levels are damaged in the game's files and are left out. Installing the game again mends that."});

@@ -79,7 +79,7 @@ Ref<StartGameContract> bindSave(const Value& stored) {
 
 /// A value beside the save that could not be read is left out alone; the save itself cannot be.
 void requireSaveReadable() {
-    for (const SaveFile::Unreadable& value : Host::instance().saveFile().unreadable()) {
+    for (const SaveFile::Unreadable& value : context().host().saveFile().unreadable()) {
         Log::error(fmt::format("GameDataManager | generateStartGameContract | the value \"{}\" of the store \"{}\" "
                                "cannot be read, and is left out: {}",
                                value.key, value.store, value.reason));
@@ -96,11 +96,11 @@ Ref<StartGameContract> readSave() {
         // Bound from the stored value itself: the live save is saved under its key (`write`) before the key is read
         // again, and a copy of a long history took half as long as binding it.
         const Ref<StartGameContract> save = bindSave(LocalStorage::getObjectToReplace(SAVE_KEY));
-        Host::instance().saveFile().accept();
+        context().host().saveFile().accept();
         return save;
     } catch (const Error& error) {
         logLoadError(error);
-        Host::instance().saveFile().setAside();
+        context().host().saveFile().setAside();
         return readSave();
     }
 }
@@ -218,7 +218,7 @@ void LiveSave::write() {
     // The start writes the save several times in one turn; with a long history each copy took milliseconds.
     LocalStorage::saveObjectLater(SAVE_KEY, live().save);
     // Read and understood, or replaced by a server's before it was read: either way the stores may be written.
-    Host::instance().saveFile().accept();
+    context().host().saveFile().accept();
 }
 
 bool LiveSave::isRegistered() {

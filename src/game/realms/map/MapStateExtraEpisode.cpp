@@ -108,10 +108,10 @@ void MapStateExtraEpisode::onTimerComplete(Event& event) {
     const Ref<AbstractEpisodeManager> held = manager;
     // The time-up ends the countdown whose tick this is: it runs after the tick, once the player is back.
     const auto timeUp = callback([held] { held->showEpisodeOutdatedAlert(); });
-    if (Host::instance().isActive()) {
+    if (context().host().isActive()) {
         _whenActive.hold(Clock::main().delayCall(timeUp, 0));
     } else {
-        _whenActive.listen(Host::instance(), Host::ACTIVATE, callback([this, timeUp] {
+        _whenActive.listen(context().host(), Host::ACTIVATE, callback([this, timeUp] {
                                _whenActive.cancel();
                                _whenActive.hold(Clock::main().delayCall(timeUp, 0));
                            }));

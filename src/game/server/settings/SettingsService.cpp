@@ -8,6 +8,7 @@
 #include "foundation/Log.h"
 #include "game/server/HttpQuery.h"
 #include "game/server/TransportManager.h"
+#include "game/session/Context.h"
 
 namespace skyrowan {
 namespace {
@@ -31,7 +32,7 @@ public:
         request.timeout = 0;
         request.sizeLimit = SettingsService::LARGEST_REPLY;
         _url = request.url;
-        _transfer = Host::instance().http().send(request, callback(this, &SettingsRequest::onResponse));
+        _transfer = context().host().http().send(request, callback(this, &SettingsRequest::onResponse));
         _timeOut = &Timer::after(toInt64(SettingsService::TIMEOUT_SECONDS * 1000),
                                  callback(this, [this] { finish({}, HttpQuery::IO_ERROR); }));
     }
@@ -125,7 +126,7 @@ void SettingsService::get(std::string_view configured, const std::string& query,
     // Read at once, so that the answer takes no place in the queue of the files that screens wait for; it still
     // comes in a later turn, as a server's would.
     // Of a package kept in memory, its bytes where they lie; the receiver is handed a text of its own.
-    const std::optional<FileBytes> text = Host::instance().files().read(file);
+    const std::optional<FileBytes> text = context().host().files().read(file);
     Timer::after(0, callback([text, onBody, onError] {
                      if (text) {
                          onBody(std::string(text->view()));
@@ -141,7 +142,7 @@ void SettingsService::post(std::string_view configured, const Value& form, BodyC
                               std::move(onError));
         return;
     }
-    Host::instance().journal().write(JOURNAL_SERVICE, pathOf(configured), form);
+    context().host().journal().write(JOURNAL_SERVICE, pathOf(configured), form);
 }
 
 } // namespace skyrowan

@@ -2,12 +2,13 @@
 
 #include "engine/host/Host.h"
 #include "engine/host/Store.h"
+#include "game/session/Context.h"
 
 namespace skyrowan {
 namespace {
 
 Store& store() {
-    return Host::instance().store(ServerKeys::STORE_NAME);
+    return context().host().store(ServerKeys::STORE_NAME);
 }
 
 void addKey(const Value& fields, const char* field, const std::string& player) {

@@ -40,7 +40,7 @@ bool hasPartner(const std::string& path) {
     const std::filesystem::path file(path);
     return std::ranges::any_of(PARTS, [&](const char* extension) {
         return file.extension() != extension &&
-               Host::instance().files().exists(std::filesystem::path(file).replace_extension(extension));
+               context().host().files().exists(std::filesystem::path(file).replace_extension(extension));
     });
 }
 
@@ -72,7 +72,7 @@ void DamagedFiles::report(const std::string& path, const std::string& reason, bo
     failures().push_back({path, reason});
     Log::error(fmt::format("The file {} is damaged: {}", path, reason));
     if (!isNeeded(path)) {
-        Host::instance().tellPlayer(
+        context().host().tellPlayer(
             {NOTICE_KEY,
              {path, reason},
              fmt::format("A file of the game is damaged, and the game goes on without it: {} ({}).", path, reason)});

@@ -4,6 +4,7 @@
 #include "engine/host/Host.h"
 #include "engine/host/Http.h"
 #include "foundation/Log.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 
 #include <memory>
@@ -25,7 +26,7 @@ void FileText::fetch(const std::string& address, Callback<std::string_view> onTe
         }
     };
     if (!Http::isWebAddress(address)) {
-        Files& files = Host::instance().files();
+        Files& files = context().host().files();
         // Of a package kept in memory, its bytes where they lie.
         const auto text = std::make_shared<std::optional<FileBytes>>();
         const auto read = [&files, path = DisplayManager::checkOBB(address), text, prepare] {
@@ -48,7 +49,7 @@ void FileText::fetch(const std::string& address, Callback<std::string_view> onTe
         take(response.ok() ? std::optional<std::string_view>(response.body) : std::nullopt,
              isSecurity ? SECURITY_ERROR : IO_ERROR);
     };
-    Host::instance().http().send({.url = address, .body = "", .headers = {}}, callback(onResponse));
+    context().host().http().send({.url = address, .body = "", .headers = {}}, callback(onResponse));
 }
 
 } // namespace skyrowan

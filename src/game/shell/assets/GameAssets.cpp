@@ -65,7 +65,7 @@ std::string releaseStateAsset(const std::string& name) {
 }
 
 void logMachine() {
-    const Host& host = Host::instance();
+    const Host& host = context().host();
     Log::info(fmt::format("Runtime: {}", Host::version()));
     Log::info("3D mode: " + host.driverInfo());
     Log::info(fmt::format("bounds: {} {}", DisplayManager::stageWidth(), DisplayManager::stageHeight()));

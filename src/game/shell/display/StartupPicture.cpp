@@ -5,6 +5,7 @@
 #include "engine/host/Files.h"
 #include "engine/host/Host.h"
 #include "engine/render/Texture.h"
+#include "game/session/Context.h"
 #include "game/shell/assets/DamagedFiles.h"
 #include "game/shell/layout/ScaleMode.h"
 
@@ -18,7 +19,7 @@ constexpr auto FILE = "startup.tex";
 Ref<DisplayObject> StartupPicture::create() {
     // Decoded once: it is shown again with every lost context.
     static const Ref<Texture> texture = []() -> Ref<Texture> {
-        std::optional<FileBytes> bytes = Host::instance().files().read(FILE);
+        std::optional<FileBytes> bytes = context().host().files().read(FILE);
         try {
             return bytes ? Picture::textureFromBytes(std::move(*bytes)) : nullptr;
         } catch (const std::exception& error) {
@@ -31,7 +32,7 @@ Ref<DisplayObject> StartupPicture::create() {
 }
 
 void StartupPicture::coverScreen(DisplayObject& picture) {
-    const HostOptions& options = Host::instance().options();
+    const HostOptions& options = context().host().options();
     const Point screen{static_cast<double>(options.width), static_cast<double>(options.height)};
     picture.setScale(picture.scale() *
                      ScaleMode::factor({picture.width(), picture.height()}, screen, ScaleMode::NO_BORDER));

@@ -4,6 +4,7 @@
 #include "engine/host/Host.h"
 #include "engine/services/MonitorService.h"
 #include "engine/services/Services.h"
+#include "game/session/Context.h"
 #include "game/shell/texts/DateText.h"
 
 namespace skyrowan {
@@ -38,7 +39,7 @@ MonitorExtension::MonitorExtension() : _isInited(service().connect(EXTENSION_ID)
 }
 
 bool MonitorExtension::isSupported() const {
-    return Host::instance().manufacturer().find("Android") != std::string_view::npos;
+    return context().host().manufacturer().find("Android") != std::string_view::npos;
 }
 
 template <class Call>

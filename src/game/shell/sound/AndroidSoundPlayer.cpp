@@ -9,6 +9,7 @@
 #include "engine/time/Clock.h"
 #include "foundation/Log.h"
 #include "foundation/config/MainConfig.h"
+#include "game/session/Context.h"
 #include "game/shell/sound/SoundManager.h"
 
 #include <algorithm>
@@ -45,7 +46,7 @@ void AndroidSoundPlayer::playSound(const std::string& name, int, bool mayOverlap
     };
     if (cachedSounds.contains(name)) {
         play();
-    } else if (Host::instance().files().exists(pathOf(fileName))) {
+    } else if (context().host().files().exists(pathOf(fileName))) {
         loadEffect(name, pathOf(fileName), callback(this, play));
     } else {
         Log::warning(effectNote("no sound file"), name, fileName);

@@ -4,13 +4,14 @@
 #include "engine/host/Store.h"
 #include "foundation/Log.h"
 #include "foundation/records/SerializableObject.h"
+#include "game/session/Context.h"
 
 namespace skyrowan {
 namespace {
 
 Store* open(std::string_view name, std::string_view accessor) {
     try {
-        return &Host::instance().store(std::string(name));
+        return &context().host().store(std::string(name));
     } catch (const std::exception& error) {
         Log::error(fmt::format("LocalStorage | get {} | {}", accessor, error.what()));
         return nullptr;

@@ -103,7 +103,7 @@ void Language::initialize(Callback<> onComplete, const std::vector<std::string>&
             // An episode's folder may lack a language; the package's own has all of them.
             const bool isPackageTexts =
                 MainConfig::setting("langPath") == MainConfig::setting(DamagedFiles::PACKAGE_TEXTS_PATH);
-            const bool isMissing = !Host::instance().files().exists(path);
+            const bool isMissing = !context().host().files().exists(path);
             DamagedFiles::report(path, reason == FileText::IO_ERROR ? "the file is missing or empty" : reason,
                                  isMissing && !isPackageTexts);
             countDown();
@@ -126,7 +126,7 @@ void Language::readPackageTextsNow() {
     // Before the start has read any texts it has not chosen the player's language either: it takes the system's.
     std::string code = MainConfig::language();
     if (code.empty() || textsByLanguage().empty()) {
-        const std::string system = Host::instance().language().substr(0, 2);
+        const std::string system = context().host().language().substr(0, 2);
         const std::vector<std::string> allowed = {"en", "de", "es", "fr", "it"};
         code = std::ranges::count(allowed, system) > 0 ? system : std::string(FALLBACK_LANGUAGE);
         MainConfig::setLanguage(code);
@@ -139,7 +139,7 @@ void Language::readPackageTextsNow() {
         const std::string path =
             fmt::format("{}localization_{}.xml", folder.empty() ? PACKAGE_TEXTS : folder, language);
         try {
-            if (const std::optional<FileBytes> file = Host::instance().files().read(path)) {
+            if (const std::optional<FileBytes> file = context().host().files().read(path)) {
                 onRespond(file->view(), language);
             }
         } catch (const std::exception& error) {

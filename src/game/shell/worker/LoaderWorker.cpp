@@ -2,6 +2,7 @@
 
 #include "engine/host/Files.h"
 #include "engine/host/Host.h"
+#include "game/session/Context.h"
 #include "game/shell/worker/MessageChannel.h"
 
 namespace skyrowan {
@@ -25,7 +26,7 @@ void LoaderWorker::onMessage() {
 }
 
 void LoaderWorker::read(const std::string& url, const std::string& key) {
-    Host::instance().files().load(
+    context().host().files().load(
         url, callback(this, [this, url, key](const std::optional<std::string>& bytes) { onRead(url, key, bytes); }));
 }
 

@@ -206,7 +206,7 @@ bool NewAdventureMobile::openLink() {
         return false;
     }
     DisplayManager::setFullscreen(false);
-    Host::instance().openUrl(_link);
+    context().host().openUrl(_link);
     return true;
 }
 

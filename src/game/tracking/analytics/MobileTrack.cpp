@@ -3,6 +3,7 @@
 #include "engine/host/Host.h"
 #include "engine/host/Store.h"
 #include "engine/time/SystemTime.h"
+#include "game/session/Context.h"
 #include "game/tracking/TrackEventType.h"
 #include "game/tracking/TrackedPlayer.h"
 #include "game/tracking/analytics/AppsFlyerWrapper.h"
@@ -97,7 +98,7 @@ void MobileTrack::init(Text userId, int userLevel, double installDate, bool inst
     _deviceUniqueID = deviceUniqueID;
     _deviceModel = deviceModel;
     _isInit = true;
-    _playedLevels = Host::instance().store(STORAGE_TRACK_ID).get(PLAYED_LEVELS_KEY).to<std::vector<int>>();
+    _playedLevels = context().host().store(STORAGE_TRACK_ID).get(PLAYED_LEVELS_KEY).to<std::vector<int>>();
     for (TrackParams& record : std::exchange(_pool, {})) {
         track(std::move(record));
     }
@@ -222,7 +223,7 @@ void MobileTrack::sendFirstPlayOfLevel(TrackParams& record) {
         return;
     }
     _playedLevels.push_back(level);
-    Host::instance().store(STORAGE_TRACK_ID).set(PLAYED_LEVELS_KEY, _playedLevels);
+    context().host().store(STORAGE_TRACK_ID).set(PLAYED_LEVELS_KEY, _playedLevels);
 
     TrackParams firstPlay(Name::PLAY_LEVEL_UNIQUE, TrackActionType::NEW_LEVEL);
     firstPlay.addDataMulti(record.params());

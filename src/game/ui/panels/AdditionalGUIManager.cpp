@@ -82,7 +82,7 @@ void AdditionalGUIManager::onViewTouch(TouchEvent& event) {
     if (const Ref<DialogMobile> dialog = DialogRegistry::create(touched->params->dialogClassName)) {
         DialogManager::showDialog(dialog);
     } else {
-        Host::instance().trace("[ERROR] AdditionalGUIManager | Uncknown className");
+        context().host().trace("[ERROR] AdditionalGUIManager | Uncknown className");
     }
 }
 

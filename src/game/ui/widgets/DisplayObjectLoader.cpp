@@ -5,6 +5,7 @@
 #include "engine/display/Image.h"
 #include "engine/host/Host.h"
 #include "engine/host/Http.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/views/MaskingSprite.h"
 
@@ -54,7 +55,7 @@ void DisplayObjectLoader::download() {
     if (const auto cached = downloads.find(Digest::md5(_url)); _useCache && cached != downloads.end()) {
         show(cached->second);
     } else if (Http::isWebAddress(_url)) {
-        Host::instance().http().send({.url = _url, .sizeLimit = LARGEST_DOWNLOAD},
+        context().host().http().send({.url = _url, .sizeLimit = LARGEST_DOWNLOAD},
                                      callback(this, &DisplayObjectLoader::onDownloaded));
     } else {
         traceError("startLoading | Can not start loading:" + _url);
