@@ -35,11 +35,15 @@ constexpr std::string_view SCORING_BLOWERS[] = {
     ChipTypes::BOMB,
 };
 
-int animationCheck = ChipAnimation::ANIMATION_CONFIG_NOT_CHECKED;
+/// Whether this game's configuration gives the licorice an animation, once asked.
+struct AnimationLook {
+    int check = ChipAnimation::ANIMATION_CONFIG_NOT_CHECKED;
+};
 
 } // namespace
 
 bool BallLicoriceMobile::hasAnimation() {
+    int& animationCheck = context().one<AnimationLook>().check;
     if (animationCheck == ChipAnimation::ANIMATION_CONFIG_NOT_CHECKED) {
         animationCheck = ChipAnimation::isConfigExists(std::string(ANIMATION_NAME))
                              ? ChipAnimation::ANIMATION_CONFIG_EXISTS

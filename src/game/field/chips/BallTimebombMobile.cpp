@@ -46,8 +46,13 @@ struct Shared {
 
 Shared shared;
 
+/// The time bombs' animation settings as this game read them.
+struct ReadSettings {
+    Value entry;
+};
+
 const Value& config() {
-    static Value entry;
+    Value& entry = context().one<ReadSettings>().entry;
     if (!entry.isMap()) {
         entry = Config::getAnimationConfig(BallTimebombMobile::CONFIG_NAME);
     }
