@@ -66,8 +66,13 @@ void BlockerLockedPet::blow() {
             setIsTaskAvailable(false);
         }
         setBlower("");
+        // The hit takes what its blow lasts on the board's clock, whatever the view does meanwhile.
+        const double wait = _animation ? _animation->blowLength(hitsLeft()) : 0;
         if (_animation && _animation->isViewReady()) {
-            _animation->doBlowAction(callback(this, &BlockerLockedPet::blowAfterAnimation));
+            _animation->doBlowAction(callback(this, &BlockerLockedPet::showHitsLeft));
+        }
+        if (wait > 0) {
+            context().level().field->timeline().after(wait, [pet = Ref(this)] { pet->blowAfterAnimation(); });
         } else {
             blowAfterAnimation();
         }
@@ -75,13 +80,20 @@ void BlockerLockedPet::blow() {
     setBlower("");
 }
 
+void BlockerLockedPet::showHitsLeft() {
+    if (_animation && !removed()) {
+        _animation->setAnimIndex(hitsLeft());
+    }
+}
+
 void BlockerLockedPet::blowAfterAnimation() {
     setBlowed(false);
     if (hitsLeft() > 1) {
         if (!removed()) {
             Blockers::takeCharge(record());
-            if (_animation) {
-                _animation->setAnimIndex(hitsLeft());
+            // A blow still playing shows the new state as it ends.
+            if (_animation && !_animation->isBlowAnimationPlaying()) {
+                showHitsLeft();
             }
         }
         announce(GameEvents::BLOCKER_BLOWED);

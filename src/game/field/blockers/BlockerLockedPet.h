@@ -26,7 +26,10 @@ private:
     /// A goal of the level's destroy goals; the boss's are not asked.
     void setTask();
     void initAnimation();
+    /// Once the hit's blow has lasted its length.
     void blowAfterAnimation();
+    /// The view shows the state of the hits left.
+    void showHitsLeft();
     void setBusyState();
     void setIdleState();
     void playSoundPartDestroy();

@@ -4,6 +4,7 @@
 #include "engine/display/Image.h"
 #include "foundation/config/Config.h"
 #include "game/animation/bones/IBoneAnimation.h"
+#include "game/animation/bones/SkeletalAnimation.h"
 #include "game/field/model/GameChip.h"
 
 #include <algorithm>
@@ -117,6 +118,16 @@ void ChipAnimation::setAnimIndex(int index) {
     if (!_animProperties->skinName.empty()) {
         _view->setSkin(_animProperties->skinName);
     }
+}
+
+double ChipAnimation::blowLength(int index) const {
+    const auto& states = _settings->states;
+    if (states.empty() || index < 1 || _settings->skeletonName.empty()) {
+        return 0;
+    }
+    const auto& state = states[std::min<std::size_t>(index, states.size()) - 1];
+    return state && !state->animBlow.empty() ? SkeletalAnimation::lengthOf(_settings->skeletonName, state->animBlow)
+                                             : 0;
 }
 
 void ChipAnimation::doIdleAction(bool needSetToSetupPose) {

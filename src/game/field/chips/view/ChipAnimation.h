@@ -56,6 +56,9 @@ public:
     /// Counts from 1; a number past the last state means the last.
     void setAnimIndex(int index);
     bool isBlowAnimationPlaying() const { return _isBlowAnimationPlaying; }
+    /// How long the blow of the state with that number lasts, read from the skeleton's file as it is played; 0 where
+    /// the state names no blow or the file has none of that name.
+    double blowLength(int index) const;
 
     void doIdleAction(bool needSetToSetupPose = true);
     void doMoveAction();

@@ -1,0 +1,54 @@
+#include "game/animation/bones/SkeletalAnimation.h"
+#include "game/field/blockers/BlockerLockedPet.h"
+#include "game/field/chips/SpecialsField.h"
+
+namespace skyrowan {
+namespace {
+
+using testing::ElementsAre;
+
+/// A caged pet with its bone view and the length of its blow, as the game ships them.
+class CagedPet : public SpecialsField {
+protected:
+    Ref<BlockerLockedPet> petAt(int x, int y) const { return as<BlockerLockedPet>(field->blockers[{x, y}]); }
+
+    std::vector<std::string> heard;
+};
+
+TEST_F(CagedPet, EachHitLastsItsBlowOnTheFieldsClockWhateverItsViewDoes) {
+    for (const bool viewTakenAway : {false, true}) {
+        SCOPED_TRACE(viewTakenAway);
+        startWith({{{4, 4}, "lp2"}});
+        const auto pet = petAt(4, 4);
+        ASSERT_TRUE(pet);
+        // Read as the pet's view loaded it.
+        const double blow = SkeletalAnimation::lengthOf("lockedPet", "shake");
+        ASSERT_GT(blow, 0);
+        heard.clear();
+        Scope scope;
+        scope.listen(context().bus(), GameEvents::BLOCKER_BLOWED, callback([this] { heard.push_back("BLOWED"); }));
+        if (viewTakenAway) {
+            pet->sprite()->removeFromParent(true);
+        }
+        for (int left = 2; left >= 1; --left) {
+            const double hit = field->timeline().now();
+            pet->blow();
+            // Until its blow is over the hit holds the pet, and another hit takes nothing.
+            pet->blow();
+            ASSERT_TRUE(waitUntil([&] { return field->timeline().now() >= hit + blow - 0.02; }));
+            EXPECT_EQ(pet->hitsLeft(), left + 1);
+            EXPECT_TRUE(pet->blowed());
+            ASSERT_TRUE(waitUntil([&] { return pet->hitsLeft() == left; }));
+            EXPECT_NEAR(field->timeline().now() - hit, blow, 1.0 / 60);
+            EXPECT_FALSE(pet->blowed());
+        }
+        EXPECT_THAT(heard, ElementsAre("BLOWED", "BLOWED"));
+        pet->blow();
+        ASSERT_TRUE(waitUntil([&] { return !field->blockers[{4, 4}]; }));
+        EXPECT_EQ(heard.size(), 3U);
+        leave();
+    }
+}
+
+} // namespace
+} // namespace skyrowan
