@@ -6,6 +6,21 @@
 
 namespace skyrowan {
 
+BombTargets::Targets BombTargets::of(Pairings::Sweep sweep, const Grid<Chip*>& balls, const Grid<Chip*>& blockers,
+                                     const Chip& bomb, const Chip& partner) {
+    switch (sweep) {
+    case Pairings::Sweep::COLOR:
+        return ofColor(balls, partner.colorId);
+    case Pairings::Sweep::FIELD:
+        return everythingBut(balls, blockers, &bomb);
+    case Pairings::Sweep::CONVERSION:
+        return convertibleBy(balls, &partner);
+    case Pairings::Sweep::NONE:
+        break;
+    }
+    return {};
+}
+
 BombTargets::Targets BombTargets::ofColor(const Grid<Chip*>& balls, int color) {
     Targets targets;
     for (const GridPoint cell : balls.points()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/board/Blasts.h"
+#include "game/board/Pairings.h"
 #include "game/records/levelfiles/Grid.h"
 
 #include <cstddef>
@@ -19,6 +20,9 @@ public:
 
     BombTargets() = delete;
 
+    /// What a colour bomb's blast in a pairing sweeps, with the bomb's and the partner's records.
+    static Targets of(Pairings::Sweep sweep, const Grid<Chip*>& balls, const Grid<Chip*>& blockers, const Chip& bomb,
+                      const Chip& partner);
     /// The balls of that colour that rest and are not yet spent, column by column from the bottom.
     static Targets ofColor(const Grid<Chip*>& balls, int color);
     /// On each cell the blocker, other than a hole's, or else any ball but the bomb; column by column from the top.

@@ -1,6 +1,5 @@
 #include "game/board/Pairings.h"
 
-#include "game/board/Chip.h"
 #include "game/board/ChipKinds.h"
 
 #include <algorithm>
@@ -93,6 +92,26 @@ Pairings::Effect Pairings::effect(const Chip& asking, const Chip& partner, bool 
         made.sound = "sound_mix_diagonal_diagonal";
         made.fires = {Side::ASKING, Side::PARTNER};
         made.removesBoth = true;
+        break;
+    case BOMB_AND_COLOR:
+        // The colour clear sounds its own blast.
+        made.finishesMove = true;
+        made.sweep = Sweep::COLOR;
+        break;
+    case BOMB_AND_BOMB:
+        made.sound = "sound_mix_color_color";
+        made.sweep = Sweep::FIELD;
+        break;
+    case BOMB_AND_SPECIAL:
+        made.sound = "sound_mix_color_stripes";
+        made.finishesMove = true;
+        made.sweep = Sweep::CONVERSION;
+        break;
+    case BOMB_AND_WRAPPED:
+        made.sound = "sound_mix_ninja_color";
+        made.finishesMove = true;
+        made.partnerBecomes = K::BOMB;
+        made.sweep = Sweep::COLOR;
         break;
     default:
         return {};

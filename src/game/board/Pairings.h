@@ -1,16 +1,15 @@
 #pragma once
 
+#include "game/board/Chip.h"
+
 #include <string_view>
 #include <vector>
 
 namespace skyrowan {
 
-struct Chip;
-
 /// What two chips swapped together make, asked of each of them in turn with the other as its partner: only striped,
 /// wrapped and diagonal chips and the colour bomb pair, each with some kinds, and each pairing is made by the chip
-/// that asks. What a pairing of striped, wrapped and diagonal chips does is read on their records (`effect`); the
-/// colour bomb's pairings are its own.
+/// that asks. What each pairing does is read on the two chips' records (`effect`).
 class Pairings {
 public:
     enum Pairing {
@@ -39,8 +38,19 @@ public:
     /// One of the two chips of a pairing.
     enum class Side { ASKING, PARTNER };
 
+    /// What a colour bomb's blast in a pairing sweeps (`BombTargets::of`); none for the other kinds.
+    enum class Sweep {
+        NONE,
+        /// The balls of the partner's colour, blown.
+        COLOR,
+        /// On every cell its blocker or else its ball, blown.
+        FIELD,
+        /// The other balls of the partner's colour, turned into chips of its kind, which then fire.
+        CONVERSION,
+    };
+
     /// What a pairing does, as the chip asked makes it: the mix that sounds, the chip that takes the partner's place,
-    /// what the records are left with (`arm`), and which chips then fire and in what order.
+    /// what the records are left with (`arm`), which chips then fire and in what order, and what a colour bomb sweeps.
     struct Effect {
         Pairing pairing = NONE;
         /// Sounds as the chip is asked, also when it leaves the pairing to its partner.
@@ -55,6 +65,11 @@ public:
         std::vector<Side> fires;
         /// Both chips are taken off the board once they have fired.
         bool removesBoth = false;
+        /// The chip asked finishes the move itself once its blast is over, so the pass that asked stops at once and
+        /// spends no move yet.
+        bool finishesMove = false;
+        /// What a colour bomb's blast sweeps.
+        Sweep sweep = Sweep::NONE;
 
         bool operator==(const Effect&) const = default;
     };
@@ -63,9 +78,14 @@ public:
 
     /// What the chip of the first type makes with its partner, by their types.
     static Pairing of(std::string_view type, std::string_view partner);
-    /// What the pairing of a striped, wrapped or diagonal chip with its partner does; a pairing of none for the colour
-    /// bomb's and where the kinds do not pair.
+    /// What the pairing of the chip asked with its partner does; a pairing of none where the kinds do not pair. A
+    /// colour bomb pairs with a plain ball, a crawler, a time bomb, a marked candy or a line destroyer by clearing
+    /// its colour and finishing the move itself; with a bomb by clearing the field, the move counting at once; with a
+    /// full striped or diagonal chip by turning its colour into its kind; and with a full wrapped chip by clearing
+    /// its colour and putting a second bomb in its place.
     static Effect effect(const Chip& asking, const Chip& partner, bool askingMovedFirst);
+    /// A colour bomb that has gone off, is on its way out or is armed is not asked to pair at all.
+    static bool isOut(const Chip& bomb) { return bomb.blowed || bomb.removed || bomb.activated; }
     /// Leaves on the records of the chip asked and of its partner, or of the chip in its place, what the pairing
     /// gives them to fire: a striped chip with a wrapped one sweeps rows and then columns from its cell (`isBigBlow`,
     /// two blasts) and spends its partner as a plain ball of one blow; a wrapped pair fires one big blast and blows

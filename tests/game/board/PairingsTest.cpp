@@ -94,14 +94,61 @@ TEST(PairingsTest, EachPairingOfTheBlastingChipsSoundsReplacesAndFiresInItsOrder
         {K::DIAGONAL_LIMITED,
          K::COMB_4X_HORIZONTAL,
          {P::DIAGONALS, "sound_mix_diagonal_diagonal", true, {}, {Side::ASKING, Side::PARTNER}, true}},
-        // The colour bomb's pairings are its own, and kinds that do not pair do nothing.
-        {K::BOMB, K::SIMPLE, {}},
+        // Kinds that do not pair do nothing.
+        {K::BOMB, K::WRAPPED_LIMITED, {}},
         {K::WRAPPED, K::WRAPPED_LIMITED, {}},
         {K::LINE_DESTROYER_HORIZONTAL, K::COMB_4X_VERTICAL, {}},
     };
     for (const Case& each : cases) {
         EXPECT_EQ(P::effect(chipOf(each.asking), chipOf(each.partner), true), each.effect)
             << each.asking << " with " << each.partner;
+    }
+}
+
+TEST(PairingsTest, AColourBombSweepsByItsPartnerAndFinishesTheMoveItselfUnlessItPairsWithABomb) {
+    struct Case {
+        std::string_view partner;
+        P::Effect effect;
+    };
+    const Case cases[] = {
+        {K::SIMPLE, {.pairing = P::BOMB_AND_COLOR, .pairs = true, .finishesMove = true, .sweep = P::Sweep::COLOR}},
+        {K::LINE_DESTROYER_VERTICAL,
+         {.pairing = P::BOMB_AND_COLOR, .pairs = true, .finishesMove = true, .sweep = P::Sweep::COLOR}},
+        {K::BOMB,
+         {.pairing = P::BOMB_AND_BOMB, .sound = "sound_mix_color_color", .pairs = true, .sweep = P::Sweep::FIELD}},
+        {K::DIAGONAL,
+         {.pairing = P::BOMB_AND_SPECIAL,
+          .sound = "sound_mix_color_stripes",
+          .pairs = true,
+          .finishesMove = true,
+          .sweep = P::Sweep::CONVERSION}},
+        {K::WRAPPED,
+         {.pairing = P::BOMB_AND_WRAPPED,
+          .sound = "sound_mix_ninja_color",
+          .pairs = true,
+          .partnerBecomes = K::BOMB,
+          .finishesMove = true,
+          .sweep = P::Sweep::COLOR}},
+        {K::COMB_4X_LIMITED_HORIZONTAL, {}},
+        {K::INGRADIENT, {}},
+    };
+    for (const Case& each : cases) {
+        // Whichever chip was moved first.
+        for (const bool first : {true, false}) {
+            EXPECT_EQ(P::effect(chipOf(K::BOMB), chipOf(each.partner), first), each.effect) << each.partner;
+        }
+    }
+    // Nothing else fires through the pairing, and no other kind sweeps.
+    EXPECT_EQ(P::effect(chipOf(K::WRAPPED), chipOf(K::WRAPPED), true).sweep, P::Sweep::NONE);
+    EXPECT_FALSE(P::effect(chipOf(K::COMB_4X_VERTICAL), chipOf(K::WRAPPED), true).finishesMove);
+}
+
+TEST(PairingsTest, ABombGoneOffLeavingOrArmedIsNotAsked) {
+    EXPECT_FALSE(P::isOut(chipOf(K::BOMB)));
+    for (bool Chip::*flag : {&Chip::blowed, &Chip::removed, &Chip::activated}) {
+        Chip bomb = chipOf(K::BOMB);
+        bomb.*flag = true;
+        EXPECT_TRUE(P::isOut(bomb));
     }
 }
 

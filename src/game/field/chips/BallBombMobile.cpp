@@ -222,38 +222,48 @@ void BallBombMobile::playJump(const std::string& onceName, const std::string& lo
 // Pairings
 
 BallMobile::Pairing BallBombMobile::checkCombination(BallMobile* partner) {
-    if (blowed() || removed() || activated() || !partner) {
+    if (!partner || Pairings::isOut(record())) {
         return NOT_COMBINATED;
     }
-    const Pairing answer = pairWith(partner);
+    const Pairing answer = pairWith(partner, Pairings::effect(record(), partner->record(), !_fromBooster));
     context().bus().dispatch(GameEvents::TUTORIAL_STEP_COMPLETE);
     return answer;
 }
 
-BallMobile::Pairing BallBombMobile::pairWith(BallMobile* partner) {
-    switch (Pairings::of(type(), partner->type())) {
-    case Pairings::BOMB_AND_BOMB:
-        clearField(as<BallBombMobile>(partner));
-        return COMBINATED;
-    case Pairings::BOMB_AND_COLOR:
-        clearColor(partner);
-        return BREAK_CHECKING;
-    case Pairings::BOMB_AND_SPECIAL:
-        convertColor(partner);
-        return BREAK_CHECKING;
-    case Pairings::BOMB_AND_WRAPPED:
-        clearColorTwice(partner);
-        return BREAK_CHECKING;
-    default:
+BallMobile::Pairing BallBombMobile::pairWith(BallMobile* partner, const Pairings::Effect& effect) {
+    if (!effect.pairs) {
         return NOT_COMBINATED;
     }
+    SoundManager::playSound(std::string(effect.sound));
+    switch (effect.sweep) {
+    case Pairings::Sweep::COLOR:
+        if (effect.partnerBecomes.empty()) {
+            clearColor(partner);
+        } else {
+            clearColorTwice(partner, effect.partnerBecomes);
+        }
+        break;
+    case Pairings::Sweep::FIELD:
+        clearField(as<BallBombMobile>(partner));
+        break;
+    case Pairings::Sweep::CONVERSION:
+        convertColor(partner);
+        break;
+    case Pairings::Sweep::NONE:
+        break;
+    }
+    return effect.finishesMove ? BREAK_CHECKING : COMBINATED;
+}
+
+std::vector<Ref<GameChip>> BallBombMobile::sweep(Pairings::Sweep sweep, const GameChip& partner) const {
+    return viewsOf(BombTargets::of(sweep, balls(), chipsOf(field().blockers), record(), partner.record()));
 }
 
 void BallBombMobile::clearColor(GameChip* blower) {
     TurnState::ofLevel().setState(GameStates::BUSY);
     SoundManager::playSound("sound_explosion_color");
     startSequence({.blower = blower,
-                   .targets = viewsOf(BombTargets::ofColor(balls(), blower->colorId())),
+                   .targets = sweep(Pairings::Sweep::COLOR, *blower),
                    .onComplete = callback(this, &BallBombMobile::finishColorClear)});
 }
 
@@ -267,9 +277,8 @@ void BallBombMobile::finishColorClear() {
 void BallBombMobile::clearField(BallBombMobile* partner) {
     TurnState::ofLevel().setState(GameStates::BUSY);
     context().level().bombBlowing = true;
-    SoundManager::playSound("sound_mix_color_color");
     startSequence({.blower = partner,
-                   .targets = viewsOf(BombTargets::everythingBut(balls(), chipsOf(field().blockers), &record())),
+                   .targets = sweep(Pairings::Sweep::FIELD, *partner),
                    .colored = false,
                    .onComplete = callback(this, &BallBombMobile::finishFieldClear)});
     partner->activate();
@@ -287,7 +296,6 @@ void BallBombMobile::finishFieldClear() {
 }
 
 void BallBombMobile::convertColor(BallMobile* partner) {
-    SoundManager::playSound("sound_mix_color_stripes");
     const auto convertOnHit = [type = partner->type(), color = partner->colorId(),
                                started = std::size_t{0}](GameChip* target, double delay) mutable {
         const std::string newType(BombTargets::convertedType(type, ++started));
@@ -295,7 +303,7 @@ void BallBombMobile::convertColor(BallMobile* partner) {
             callback([ball = Ref(as<BallMobile>(target)), newType, color] { convert(ball, newType, color); }), delay);
     };
     startSequence({.blower = partner,
-                   .targets = viewsOf(BombTargets::convertibleBy(balls(), &partner->record())),
+                   .targets = sweep(Pairings::Sweep::CONVERSION, *partner),
                    .fromBomb = false,
                    .onComplete = callback(this, [this, chip = Ref(partner)] { finishConversion(chip); })},
                   callback(convertOnHit));
@@ -315,9 +323,8 @@ void BallBombMobile::finishConversion(BallMobile* partner) {
     GameChipBlowManager::forceBlow(partner);
 }
 
-void BallBombMobile::clearColorTwice(BallMobile* wrapped) {
-    SoundManager::playSound("sound_mix_ninja_color");
-    const auto second = make<BallBombMobile>(wrapped->colorId());
+void BallBombMobile::clearColorTwice(BallMobile* wrapped, std::string_view becomes) {
+    const auto second = as<BallBombMobile>(ChipTypes::getChipByType(becomes, wrapped->colorId()));
     second->replaceSprite(make<Image>(wrapped->texture()));
     clearColor(plainChipOf(wrapped->colorId()));
     wrapped->replaceBy(second, CLASS.name());

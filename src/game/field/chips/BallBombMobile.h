@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Scope.h"
+#include "game/board/Pairings.h"
 #include "game/field/model/BallMobile.h"
 
 namespace skyrowan {
@@ -51,11 +52,15 @@ private:
     BallBombViewController* viewController() const;
     void playJump(const std::string& onceName, const std::string& loopName);
 
-    Pairing pairWith(BallMobile* partner);
+    /// Does what the pairing's effect says.
+    Pairing pairWith(BallMobile* partner, const Pairings::Effect& effect);
+    /// The views of the targets that the sweep of a pairing with that partner hits.
+    std::vector<Ref<GameChip>> sweep(Pairings::Sweep sweep, const GameChip& partner) const;
     void clearColor(GameChip* blower);
     void clearField(BallBombMobile* partner);
     void convertColor(BallMobile* partner);
-    void clearColorTwice(BallMobile* wrapped);
+    /// Clears the wrapped chip's colour and puts a chip of the type given, a second bomb, in its place.
+    void clearColorTwice(BallMobile* wrapped, std::string_view becomes);
     void fireAlone();
     void finishColorClear();
     void finishFieldClear();
