@@ -1,6 +1,7 @@
 #include "game/board/Chip.h"
 
 #include "engine/core/ObjectIds.h"
+#include "game/board/ChipKinds.h"
 
 namespace skyrowan {
 namespace {
@@ -10,6 +11,11 @@ struct ToldChip final : UnkeyedObject {
 };
 
 } // namespace
+
+void Chip::setType(std::string_view kind) {
+    type = kind;
+    special = special || ChipKinds::isMadeSpecialByType(kind);
+}
 
 Value Chip::toValue() const {
     const auto told = make<ToldChip>();

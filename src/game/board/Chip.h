@@ -27,6 +27,9 @@ struct Chip {
     /// The record that a value carries, or a default one when it carries none.
     static Chip fromValue(const Value& value);
 
+    /// Gives it a type: one of a kind that is made special makes it special for good (`special`).
+    void setType(std::string_view kind);
+
     GridPoint position;
     /// The number within the kind: a drop item's kind, a puzzle piece's index, a licorice's layers.
     int id = 0;

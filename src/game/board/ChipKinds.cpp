@@ -51,6 +51,11 @@ bool ChipKinds::isBallSpecialByType(std::string_view type) {
     return isLineDestroyer(type) || isBallSpecialAndCombinatingByType(type);
 }
 
+bool ChipKinds::isMadeSpecialByType(std::string_view type) {
+    return isOneOf(type, {COMB_4X_HORIZONTAL, COMB_4X_VERTICAL, COMB_4X_LIMITED_HORIZONTAL, COMB_4X_LIMITED_VERTICAL,
+                          WRAPPED, WRAPPED_LIMITED, DIAGONAL, DIAGONAL_LIMITED, BOMB});
+}
+
 bool ChipKinds::isBallColoringAndCombinatingByType(std::string_view type) {
     return isOneOf(
         type, {SIMPLE, GINGERMAN, COMB_4X_HORIZONTAL, COMB_4X_VERTICAL, DIAGONAL, TIMEBOMB, MARKED_CANDY, WRAPPED});

@@ -83,6 +83,9 @@ public:
     static bool isBallSpecialAndCombinatingByType(std::string_view type);
     /// Those and the line destroyers.
     static bool isBallSpecialByType(std::string_view type);
+    /// The striped, wrapped and diagonal chips, full or limited, and the colour bomb: what a chip made as one of them
+    /// stays (`Chip::special`).
+    static bool isMadeSpecialByType(std::string_view type);
     static bool isBallColoringAndCombinatingByType(std::string_view type);
     /// Those and the line destroyers.
     static bool isBallColoringByType(std::string_view type);

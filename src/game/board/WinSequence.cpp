@@ -18,6 +18,10 @@ WinSequence::Step WinSequence::next(bool hasSpecialsToFire, bool hasMovesToTurn,
     return canFinish ? FINISH : SETTLE;
 }
 
+bool WinSequence::isLeftToFire(const Chip& ball) {
+    return ChipKinds::isBallSpecialByType(ball.type) || ball.special;
+}
+
 bool WinSequence::hasVolleyedEnough(int volleys, double secondsSinceFirst) {
     return volleys >= MOST_VOLLEYS || (volleys > 0 && secondsSinceFirst >= MOST_SECONDS_OF_VOLLEYS);
 }

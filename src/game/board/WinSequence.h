@@ -43,6 +43,9 @@ public:
     /// What the sequence does next, by whether special chips are left to fire, moves are left to turn into chips, and
     /// the field has settled (or been given up waiting for).
     static Step next(bool hasSpecialsToFire, bool hasMovesToTurn, bool canFinish);
+    /// The ball is a special chip left for the volleys to fire: a full striped, wrapped or diagonal chip, a colour
+    /// bomb or a line destroyer, or a chip made as a special one, also a limited one and whatever type it has now.
+    static bool isLeftToFire(const Chip& ball);
     /// Whether the volleys have gone on long enough, after so many, the first of them so many seconds ago.
     static bool hasVolleyedEnough(int volleys, double secondsSinceFirst);
     /// Of the balls given, column by column, those whose places the moves left turn into striped chips, as their

@@ -58,6 +58,32 @@ struct Column {
     Grid<Chip*> glasses{6};
 };
 
+TEST(WinSequenceTest, TheChipsLeftToFireAreTheSpecialKindsAndWhatWasMadeAsOneHoweverRetyped) {
+    using K = ChipKinds;
+    const struct {
+        std::string_view type;
+        bool made;
+        bool left;
+    } cases[] = {
+        {K::SIMPLE, false, false},
+        {K::LINE_DESTROYER_VERTICAL, false, true},
+        {K::COMB_4X_LIMITED_HORIZONTAL, true, true},
+        {K::WRAPPED, true, true},
+        {K::DIAGONAL_LIMITED, true, true},
+        {K::BOMB, true, true},
+        {K::LICORICE, false, false},
+    };
+    for (const auto& [type, made, left] : cases) {
+        Chip chip;
+        chip.setType(type);
+        EXPECT_EQ(chip.special, made) << type;
+        EXPECT_EQ(W::isLeftToFire(chip), left) << type;
+        // A pairing that spends a chip as a plain ball leaves it what it was made as.
+        chip.setType(K::SIMPLE);
+        EXPECT_EQ(W::isLeftToFire(chip), made) << type << " retyped";
+    }
+}
+
 TEST(WinSequenceTest, TheMovesLeftTakePlainBallsOnGlassFirstAndTheOthersOnlyWhenThoseAreTooFew) {
     const Column column;
     Chance::seed(11);

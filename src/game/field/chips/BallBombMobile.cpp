@@ -104,7 +104,6 @@ void BallBombMobile::resetSharedState() {
 }
 
 void BallBombMobile::construct(int colorId, std::string_view viewName) {
-    record().special = true;
     BallMobile::construct(colorId, true);
     setColorId(toInt32(Chance::random() * MARKERS + FIRST_MARKER));
     setType(ChipTypes::BOMB);

@@ -13,7 +13,6 @@
 namespace skyrowan {
 
 void BallComb4x::construct(int colorId, std::string_view type) {
-    record().special = true;
     BlastingBall::construct(colorId, type);
     _isHorizontal = ChipTypes::isBallBlowLineHorizontal(type);
     const bool isFull = ChipTypes::isBallSpecialByType(type);

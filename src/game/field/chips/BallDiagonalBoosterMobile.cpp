@@ -8,7 +8,6 @@
 namespace skyrowan {
 
 void BallDiagonalBoosterMobile::construct(int colorId, bool /*fromChild*/) {
-    record().special = true;
     BlastingBall::construct(colorId, ChipTypes::DIAGONAL);
     SoundManager::playSound("sound_create_diagonal");
     initSprite();

@@ -23,7 +23,6 @@ constexpr double ENDLESS = -1;
 } // namespace
 
 void BallWrappedMobile::construct(int colorId, bool /*fromChild*/) {
-    record().special = true;
     BlastingBall::construct(colorId, ChipTypes::WRAPPED);
     SoundManager::playSound("sound_create_ninja");
     initSprite();

@@ -96,8 +96,4 @@ Ref<BallMobile> ChipTypes::getChipByConditionType(std::string_view goalKey) {
     return isColorValid(color) && goalKey == getSimpleBallConditionType(color) ? make<BallMobile>(color) : nullptr;
 }
 
-bool ChipTypes::isBallSpecialByBall(const BallMobile* ball) {
-    return ball && ball->record().special;
-}
-
 } // namespace skyrowan

@@ -21,8 +21,6 @@ public:
                                        const Value& data = {});
     /// A sample of what a goal asks for, or none.
     static Ref<BallMobile> getChipByConditionType(std::string_view goalKey);
-    /// Goes by class, so the limited chips count too.
-    static bool isBallSpecialByBall(const BallMobile* ball);
 };
 
 } // namespace skyrowan

@@ -86,7 +86,7 @@ public:
     void setColorId(int value) { _chip.colorId = value; }
     /// One of `ChipTypes`.
     const std::string& type() const { return _chip.type; }
-    void setType(std::string_view text) { _chip.type = text; }
+    void setType(std::string_view text) { _chip.setType(text); }
     /// The goal key of the kind.
     const std::string& typeId() const { return _chip.typeId; }
     void setTypeId(std::string_view text) { _chip.typeId = text; }

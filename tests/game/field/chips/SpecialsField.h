@@ -108,7 +108,9 @@ protected:
             points, [&](GridPoint point) { return field->balls[point] && matches(field->balls[point]); }));
     }
 
-    int specialsLeft() const { return countBalls(ChipTypes::isBallSpecialByBall); }
+    int specialsLeft() const {
+        return countBalls([](const BallMobile* ball) { return ball->record().special; });
+    }
 
     std::vector<Hit> hits;
 

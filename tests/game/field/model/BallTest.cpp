@@ -1,6 +1,7 @@
 #include "engine/core/Error.h"
 #include "engine/display/Image.h"
 #include "game/board/TurnState.h"
+#include "game/board/WinSequence.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/effects/GameChipDecoration.h"
 #include "game/field/match/SelectionMobile.h"
@@ -320,14 +321,14 @@ TEST_F(Balls, AreSpecialByWhatTheyWereMadeAsWhicheverWasAskedAboutBeforeAndHowev
             const auto& [type, special] = cases[round == 0 ? i : std::size(cases) - 1 - i];
             const auto ball = as<BallMobile>(ChipTypes::getChipByType(type, 2, true));
             ASSERT_TRUE(ball) << type;
-            EXPECT_EQ(ChipTypes::isBallSpecialByBall(ball), special) << type << " in round " << round;
+            EXPECT_EQ(ball->record().special, special) << type << " in round " << round;
             // A pairing that takes a chip's own blast away retypes it as a plain ball; it stays what it was made as.
             ball->setType(ChipTypes::SIMPLE);
-            EXPECT_EQ(ChipTypes::isBallSpecialByBall(ball), special) << type << " retyped";
+            EXPECT_EQ(ball->record().special, special) << type << " retyped";
+            EXPECT_EQ(WinSequence::isLeftToFire(ball->record()), special) << type << " left to fire";
             ball->destroy();
         }
     }
-    EXPECT_FALSE(ChipTypes::isBallSpecialByBall(nullptr));
 }
 
 TEST(ChipTypes, RepairsAColourWithOneInPlay) {

@@ -99,9 +99,7 @@ Balls pendingSpecials() {
     if (context().flags().isBonusLevel || hasVolleyedEnough()) {
         return {};
     }
-    return ballsThat([](const BallMobile& ball) {
-        return ChipTypes::isBallSpecialByType(ball.type()) || ChipTypes::isBallSpecialByBall(&ball);
-    });
+    return ballsThat([](const BallMobile& ball) { return WinSequence::isLeftToFire(ball.record()); });
 }
 
 bool hasNotActivatedBoosters() {
