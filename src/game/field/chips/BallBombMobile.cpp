@@ -402,16 +402,32 @@ void BallBombMobile::startSequence(BombBlast blast, TargetHook hook) {
         field().animationClock().delayCall(blast.onComplete, 0);
         return;
     }
-    // A bomb that the player swapped plays its action before its blast.
-    const Callback<> begin =
-        controller->staggersStrikes()
-            ? Callback<>(callback(controller, [controller, blast] { controller->setBlowState(blast); }))
-            : Callback<>(callback(controller, [this, blast] { strikeTargets(blast); }));
-    if (_fromBooster) {
+    const Callback<> begin = callback(controller, [this, blast] { strikeTargets(blast); });
+    if (_fromBooster && !controller->jumpsFirst()) {
         begin();
-    } else {
-        controller->setActionState(begin);
+        return;
     }
+    // A bomb that the player swapped, and any of a view that always jumps first, plays its action before its blast:
+    // the blast waits on the field's clock for as long as the action's state says, while the view plays it.
+    field().animationClock().delayCall(begin, controller->actionSeconds());
+    controller->setActionState();
+}
+
+BombStrikes::Plan BallBombMobile::planStrikes(const BombBlast& blast, const BallBombViewController& view) const {
+    if (const std::optional<BombStrikes::Scatter> scatter = view.scatter(blast.colored)) {
+        std::vector<const Chip*> targets;
+        for (const GameChip* target : blast.targets) {
+            targets.push_back(&target->record());
+        }
+        return BombStrikes::scattered(targets, blast.blower ? &blast.blower->record() : nullptr, blast.colored,
+                                      *scatter);
+    }
+    std::vector<GridPoint> cells;
+    for (const GameChip* target : blast.targets) {
+        cells.push_back(target->position());
+    }
+    const BallBombConfig& rhythm = *config();
+    return BombStrikes::plan(cells, position(), rhythm.stagger(blast.colored), rhythm.delay);
 }
 
 void BallBombMobile::strikeTargets(const BombBlast& blast) {
@@ -419,26 +435,36 @@ void BallBombMobile::strikeTargets(const BombBlast& blast) {
     if (!controller || !context().level().field) {
         return;
     }
-    std::vector<GridPoint> cells;
-    for (const GameChip* target : blast.targets) {
-        cells.push_back(target->position());
-    }
-    const BallBombConfig& rhythm = *config();
-    const BombStrikes::Plan plan = BombStrikes::plan(cells, position(), rhythm.stagger(blast.colored), rhythm.delay);
+    const BombStrikes::Plan plan = planStrikes(blast, *controller);
     // What a strike needs of the blast: its look and whom to tell.
     const BombBlast struck{
         .fromBomb = blast.fromBomb, .colored = blast.colored, .onStartBlowTarget = blast.onStartBlowTarget};
     for (const BombStrikes::Strike& strike : plan.strikes) {
+        const Ref<GameChip>& target = blast.targets[strike.target];
+        if (strike.ownBlow && strike.start <= 0) {
+            target->blow();
+            continue;
+        }
         field().animationClock().delayCall(
             callback(controller,
-                     [controller, target = blast.targets[strike.target], struck, flight = plan.flight] {
+                     [controller, target, struck, ownBlow = strike.ownBlow, flight = plan.flight] {
+                         if (ownBlow) {
+                             target->blow();
+                             return;
+                         }
                          controller->showFlight(target, struck);
                          struck.onStartBlowTarget(target, struck.fromBomb, flight);
                      }),
             strike.start);
     }
+    for (const BombStrikes::Strike& decoration : plan.decorations) {
+        field().animationClock().delayCall(
+            callback(controller,
+                     [controller, target = blast.targets[decoration.target]] { controller->showDecoration(target); }),
+            decoration.start);
+    }
     field().animationClock().delayCall(blast.onComplete, plan.end);
-    controller->setBlowState();
+    controller->showBlast(blast, plan);
 }
 
 void BallBombMobile::startTarget(GameChip* target, bool blows, double delay) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Scope.h"
+#include "game/board/BombStrikes.h"
 #include "game/board/Pairings.h"
 #include "game/field/model/BallMobile.h"
 
@@ -69,6 +70,8 @@ private:
     void startSequence(BombBlast blast, TargetHook hook = {});
     /// Sets the strikes going on the field's clock as the board plans them, while the view shows its blast.
     void strikeTargets(const BombBlast& blast);
+    /// By distance, or at random where the view has its strikes staggered so.
+    BombStrikes::Plan planStrikes(const BombBlast& blast, const BallBombViewController& view) const;
     void startTarget(GameChip* target, bool blows, double delay);
     void hitTarget(GameChip* target, bool blows);
     void holdField(bool holds);

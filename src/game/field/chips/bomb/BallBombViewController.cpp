@@ -4,6 +4,7 @@
 #include "foundation/easing/BezierTween.h"
 #include "game/field/chips/BallBombMobile.h"
 #include "game/field/chips/bomb/BallBombConfig.h"
+#include "game/field/chips/view/ChipViewConfig.h"
 #include "game/field/chips/view/DialogViewLocked.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/records/levelfiles/GameConfig.h"
@@ -33,19 +34,13 @@ std::string spallTextureName(int color) {
 
 } // namespace
 
-void BallBombViewController::setBlowState(const BombBlast& /*blast*/) {
-    setBlowState();
+double BallBombViewController::actionSeconds() const {
+    const ChipViewStateConfig* action = getStateConfig(STATE_ACTION);
+    return action ? std::max(0.0, action->callbackDelay) : 0;
 }
 
-void BallBombViewController::startBlowTargetAnimation(GameChip* target, const BombBlast& blast, double wait,
-                                                      double delay) {
-    later(callback(this,
-                   [this, hit = Ref(target), fromBomb = blast.fromBomb, colored = blast.colored,
-                    onStart = blast.onStartBlowTarget, delay] {
-                       createSpallAnimation(hit, fromBomb, colored);
-                       onStart(hit, fromBomb, delay);
-                   }),
-          wait);
+void BallBombViewController::showBlast(const BombBlast& /*blast*/, const BombStrikes::Plan& /*plan*/) {
+    setBlowState();
 }
 
 void BallBombViewController::createSpallAnimation(GameChip* target, bool /*fromBomb*/, bool colored) {

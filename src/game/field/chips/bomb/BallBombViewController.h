@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
+#include "game/board/BombStrikes.h"
 #include "game/field/chips/view/ChipViewController.h"
 
+#include <optional>
 #include <vector>
 
 namespace skyrowan {
@@ -27,17 +29,23 @@ struct BombBlast {
 };
 
 /// Shows a colour bomb's blast as sparks that fly to its targets, each as the board's plan of the strikes sets it off
-/// (`BombStrikes`). The dormant views below stagger the strikes of their blast themselves.
+/// (`BombStrikes`), by their distance from the bomb; the dormant views below have them staggered at random.
 class BallBombViewController : public ChipViewController {
 public:
-    using ChipViewController::setBlowState;
-    /// A view that staggers the strikes itself begins the blast here; any other only shows its state.
-    virtual void setBlowState(const BombBlast& blast);
-    virtual bool staggersStrikes() const { return false; }
+    /// The view plays its action before every blast, not only a swapped bomb's.
+    virtual bool jumpsFirst() const { return false; }
+    /// How long the action plays before the blast, from the action's state.
+    double actionSeconds() const;
+    /// The numbers by which the strikes of a blast are staggered at random; none where they go by distance.
+    virtual std::optional<BombStrikes::Scatter> scatter(bool /*colored*/) const { return std::nullopt; }
+    /// The blast begins, with the plan of its strikes already set going.
+    virtual void showBlast(const BombBlast& blast, const BombStrikes::Plan& plan);
     /// The flight to one target sets off.
-    void showFlight(GameChip* target, const BombBlast& blast) {
+    virtual void showFlight(GameChip* target, const BombBlast& blast) {
         createSpallAnimation(target, blast.fromBomb, blast.colored);
     }
+    /// A flight that only shows sets off to a target of a blast of two bombs.
+    void showDecoration(GameChip* target) { createSpallAnimation(target, true, false); }
 
 protected:
     static Point centerOf(const GameChip& chip);
@@ -49,8 +57,6 @@ protected:
 
     /// Draws the flight to one target.
     virtual void createSpallAnimation(GameChip* target, bool fromBomb, bool colored);
-    /// After `wait` seconds draws the target's flight and starts it, to be hit `delay` seconds later.
-    void startBlowTargetAnimation(GameChip* target, const BombBlast& blast, double wait, double delay);
     /// Turns the picture along its way as it flies and grows.
     void playSpallAnimation(Image* spall, Point start, Point end) const;
 

@@ -1,8 +1,6 @@
 #include "game/field/chips/bomb/BallBombViewControllerV2.h"
 
 #include "engine/display/Image.h"
-#include "engine/time/Chance.h"
-#include "foundation/utils/ArrayUtils.h"
 #include "foundation/utils/Mathf.h"
 #include "game/animation/actions/TweenPackage.h"
 #include "game/field/chips/BallBombMobile.h"
@@ -35,12 +33,6 @@ FieldMobile& field() {
     return *context().level().field;
 }
 
-/// From the rules' source: each target is blown when its stagger has passed, and the order of the blasts decides the
-/// field.
-double drawStaggerUnits() {
-    return Chance::between(1, 5);
-}
-
 bool isAvailableToBlow5x5x(const GameChip* target) {
     return is<BallMobile>(target) && ChipTypes::isBallColoringByType(target->type());
 }
@@ -68,19 +60,8 @@ void BallBombViewControllerV2::destroy() {
 
 void BallBombViewControllerV2::setActionState(Callback<> onDue) {
     removeFadeMask();
-    _isActionStatePassed = true;
     BallBombViewController::setActionState(std::move(onDue));
     jumpToCenter();
-}
-
-void BallBombViewControllerV2::setBlowState(const BombBlast& blast) {
-    removeFadeMask();
-    if (!_isActionStatePassed) {
-        setActionState(callback(this, [this, blast] { setBlowState(blast); }));
-        return;
-    }
-    startBlowAnimation(blast);
-    updateState(_blower && _blower->type() == ChipTypes::BOMB ? STATE_TWO_BOMBS : STATE_BLOW);
 }
 
 int BallBombViewControllerV2::getChipColorId() const {
@@ -134,55 +115,42 @@ void BallBombViewControllerV2::jumpToCenter() {
 
 // The blast
 
-void BallBombViewControllerV2::startBlowAnimation(BombBlast blast) {
+std::optional<BombStrikes::Scatter> BallBombViewControllerV2::scatter(bool colored) const {
+    const BallBombConfig& config = *BallBombMobile::config();
+    const ChipViewStateConfig* state = getStateConfig(colored ? STATE_BLOW : STATE_TWO_BOMBS);
+    return BombStrikes::Scatter{.unit = config.stagger(colored),
+                                .flight = colored ? config.delayColored : config.delay,
+                                .decorationUnit = config.coloredParticleDelay + DECORATION_EXTRA_STAGGER,
+                                .trailing = state ? state->callbackDelay : 0};
+}
+
+void BallBombViewControllerV2::showBlast(const BombBlast& blast, const BombStrikes::Plan& plan) {
+    removeFadeMask();
     if (!context().level().field) {
         return;
     }
     _blower = blast.blower;
-    const BallBombConfig& config = *BallBombMobile::config();
-    const double unit = config.stagger(blast.colored);
-    const double delay = blast.colored ? config.delayColored : config.delay;
     const std::string_view stateName = blast.colored ? STATE_BLOW : STATE_TWO_BOMBS;
     const Value params = getStateParams(stateName);
     initFadeMask(params, blast.fromBomb ? std::vector<Ref<GameChip>>() : blast.targets);
     initFlyingConfig(params, blast.fromBomb);
-    ArrayUtils::shuffleVector(blast.targets);
-
-    double lastStart = 0;
-    if (blast.colored) {
-        lastStart = startColoredTargets(blast, unit, delay) * unit;
-    } else {
-        startDecorationFlights(blast);
+    if (!blast.colored) {
         muteForeground(numberOr(params["layerForegroundMuteDelay"], 0));
-        later(callback(this, [this, blast] { startBlowAllTargets(blast); }), unit);
+        // Once all are struck together, the darkening goes and the foreground stays hidden until the blast is over.
+        later(callback(this, [this] { removeFadeMask(false); }), BallBombMobile::config()->stagger(false));
     }
-    const ChipViewStateConfig* state = getStateConfig(stateName);
-    const double end = lastStart + delay + (state ? state->callbackDelay : 0);
-    later(callback(this, [this] { removeFadeMask(); }), blast.fromBomb ? end : lastStart);
-    later(blast.onComplete, end);
+    later(callback(this, [this] { removeFadeMask(); }), blast.fromBomb ? plan.end : plan.latest);
+    updateState(_blower && _blower->type() == ChipTypes::BOMB ? STATE_TWO_BOMBS : STATE_BLOW);
 }
 
-double BallBombViewControllerV2::startColoredTargets(BombBlast& blast, double unit, double delay) {
-    double longest = 0;
-    for (; !blast.targets.empty(); blast.targets.pop_back()) {
-        GameChip* target = blast.targets.back();
-        const double units = drawStaggerUnits();
-        longest = std::max(longest, units);
-        if (isOtherBomb(target)) {
-            target->blow();
-        } else {
-            startBlowTargetAnimation(target, blast, units * unit, delay);
-        }
+void BallBombViewControllerV2::showFlight(GameChip* target, const BombBlast& blast) {
+    if (blast.colored) {
+        BallBombViewController::showFlight(target, blast);
+        return;
     }
-    return longest;
-}
-
-void BallBombViewControllerV2::startDecorationFlights(const BombBlast& blast) {
-    const double unit = BallBombMobile::config()->coloredParticleDelay + DECORATION_EXTRA_STAGGER;
-    for (GameChip* target : blast.targets) {
-        if (!is<BallBombMobile>(target)) {
-            startBlowTargetAnimation(target, {.colored = false}, drawStaggerUnits() * unit, 0);
-        }
+    target->setPlayBlowAnimation(false);
+    if (isAvailableToBlow5x5x(target)) {
+        hideImage(target);
     }
 }
 
@@ -193,26 +161,6 @@ void BallBombViewControllerV2::muteForeground(double delay) {
     } else {
         mute();
     }
-}
-
-void BallBombViewControllerV2::startBlowAllTargets(BombBlast blast) {
-    for (; !blast.targets.empty(); blast.targets.pop_back()) {
-        GameChip* target = blast.targets.back();
-        if (isOtherBomb(target)) {
-            target->blow();
-            continue;
-        }
-        target->setPlayBlowAnimation(false);
-        if (isAvailableToBlow5x5x(target)) {
-            hideImage(target);
-        }
-        blast.onStartBlowTarget(target, true, 0);
-    }
-    removeFadeMask(false);
-}
-
-bool BallBombViewControllerV2::isOtherBomb(const GameChip* target) const {
-    return is<BallBombMobile>(target) && target != _blower;
 }
 
 // Flights

@@ -9,21 +9,23 @@ namespace skyrowan {
 class FlyingScalableObjectParams;
 class Spotlight;
 
-/// Plays a colour bomb's blast with the bomb jumping into a darkened field and pictures of chips flying.
+/// Plays a colour bomb's blast with the bomb jumping into a darkened field and pictures of chips flying, their
+/// strikes staggered at random.
 class BallBombViewControllerV2 : public BallBombViewController {
 public:
     void destroy() override;
     void setActionState(Callback<> onDue = {}) override;
-    using BallBombViewController::setBlowState;
-    void setBlowState(const BombBlast& blast) override;
-    bool staggersStrikes() const override { return true; }
+    bool jumpsFirst() const override { return true; }
+    std::optional<BombStrikes::Scatter> scatter(bool colored) const override;
+    void showBlast(const BombBlast& blast, const BombStrikes::Plan& plan) override;
+    /// In a blast of two bombs a struck target only hides: the flights to them are decorations.
+    void showFlight(GameChip* target, const BombBlast& blast) override;
 
 protected:
     /// Drop items and wrapped chips get no flight.
     static bool hasFlight(const GameChip* target);
     static Point cellsCenter();
 
-    void startBlowAnimation(BombBlast blast);
     void createSpallAnimation(GameChip* target, bool fromBomb, bool colored) override;
     int getChipColorId() const override;
     bool addObjectToNewParent(DisplayObject* object, DisplayObjectContainer* newParent) override;
@@ -34,12 +36,7 @@ protected:
 
 private:
     void jumpToCenter();
-    /// Returns the longest stagger, in units.
-    double startColoredTargets(BombBlast& blast, double unit, double delay);
-    void startDecorationFlights(const BombBlast& blast);
-    void startBlowAllTargets(BombBlast blast);
     void muteForeground(double delay);
-    bool isOtherBomb(const GameChip* target) const;
     Point getStartPoint(const GameChip& target, bool fromBomb) const;
     /// The middle of the cells for two bombs, else the target.
     Point getEndPoint(const GameChip& target, bool colored) const;
@@ -55,7 +52,6 @@ private:
     Ref<FlyingScalableObjectParams> _flyingConfig;
     Scope _maskScope;
     ClockId _muteCall = 0;
-    bool _isActionStatePassed = false;
 };
 
 } // namespace skyrowan
