@@ -85,8 +85,10 @@ constexpr double PACED_STEP_PIXELS = 2;
 /// The fewest turns between two steps of a paced loop: a loop shows at most 15 pictures a second, enough for what
 /// sways, flutters, pulses or drifts to be seen moving, and no more than a screen at rest can afford.
 constexpr int FEWEST_PACED_TURNS = 4;
-/// The most, so that its picture changes at least this often, and a loop that speeds up is caught up with soon.
-constexpr int MOST_PACED_TURNS = 16;
+/// The most, so that its picture changes at least this often, and a loop that speeds up is caught up with soon: a
+/// loop that creeps two pixels in half a second, such as a bank item's idle sway or a slowly turning icon, shows two
+/// pictures a second.
+constexpr int MOST_PACED_TURNS = 32;
 
 int turnsBetweenSteps(const Object& object) {
     const auto* shown = as<DisplayObject>(&object);

@@ -220,7 +220,7 @@ TEST_F(PixelTest, AFramePaintsAgainOnlyWhereSomethingChangedAndShowsTheWhole) {
     }
 }
 
-// A window steps a loop as often as its picture's motion needs, between 4 and 16 turns, each time with all that it was
+// A window steps a loop as often as its picture's motion needs, between 4 and 32 turns, each time with all that it was
 // owed, so every frame still shows the scene as it stands; a loop that nobody sees stands.
 TEST_F(PixelTest, AWindowPacesEachLoopByHowFarItsPictureMoves) {
     display().setPacesLoops(true);
@@ -244,7 +244,7 @@ TEST_F(PixelTest, AWindowPacesEachLoopByHowFarItsPictureMoves) {
             EXPECT_EQ(differencesFromAFreshPicture(frame()), 0) << turn;
         }
     }
-    EXPECT_EQ(slow->loopPace(), 16);
+    EXPECT_EQ(slow->loopPace(), 32);
     EXPECT_EQ(fast->loopPace(), 4);
     EXPECT_GE(frames, 60) << "a step at every fourth turn, and a few before the paces were measured";
     EXPECT_LE(frames, 64);
