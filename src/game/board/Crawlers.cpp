@@ -3,6 +3,7 @@
 #include "game/board/Cell.h"
 #include "game/board/Chip.h"
 #include "game/board/ChipKinds.h"
+#include "game/board/Timeline.h"
 #include "game/board/Walls.h"
 
 namespace skyrowan {
@@ -14,6 +15,39 @@ bool isCrawler(const Chip* chip) {
 }
 
 } // namespace
+
+void Crawlers::carryOut(const Step& step, Timeline& timeline, Stage& stage) {
+    stage.setOff(step);
+    switch (step.kind) {
+    case Step::SWAP:
+        stage.exchange(step.from, step.to);
+        stage.changedPlaces(step);
+        return;
+    case Step::SWAP_THROUGH_PORTAL:
+        timeline.after(step.leg(), [&stage, step, &timeline] {
+            stage.pass(step);
+            stage.exchange(step.from, step.to);
+            stage.changedPlaces(step);
+            timeline.after(step.leg(), [&stage, step] { stage.arrive(step); });
+        });
+        return;
+    case Step::WALK:
+        timeline.after(step.seconds, [&stage, step] {
+            stage.move(step.to);
+            stage.arrive(step);
+        });
+        return;
+    case Step::WALK_THROUGH_PORTAL:
+        timeline.after(step.leg(), [&stage, step, &timeline] {
+            stage.pass(step);
+            timeline.after(step.leg(), [&stage, step] {
+                stage.move(step.to);
+                stage.arrive(step);
+            });
+        });
+        return;
+    }
+}
 
 std::optional<Crawlers::Swap> Crawlers::swapOf(const Gravity::Board& board, GridPoint crawler, int rows) {
     const auto below = chipBelow(board, crawler, rows);

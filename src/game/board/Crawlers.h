@@ -6,10 +6,13 @@
 
 namespace skyrowan {
 
+class Timeline;
+
 /// Where a crawler goes on its step down the board, read on the records. It changes places with the chip below it,
 /// or with the chip at a drawn portal's exit when it stands on the entrance, passing over holes; with no chip there
 /// it walks down to the first free cell; a wall between keeps it where it is, and it leaves the board once only holes
-/// lie below it. The crawler's view carries the step out, shows it and answers the turn.
+/// lie below it. The board carries the step out on its timeline, moving the records and cells as the step's times
+/// come, and tells the crawler's view what to show; the view answers the turn.
 class Crawlers {
 public:
     /// A step by which a crawler changes places with the chip below it.
@@ -46,7 +49,56 @@ public:
         bool operator==(const Walk&) const = default;
     };
 
+    /// A step that moves the crawler, as the board carries it out.
+    struct Step {
+        enum Kind {
+            /// It changes places with the chip below at once, and both slide for the step's time.
+            SWAP,
+            /// Both fade out for a quarter of the step's time, change places, and come out for another quarter.
+            SWAP_THROUGH_PORTAL,
+            /// It walks down to the free cell for the step's time, and takes it as it comes.
+            WALK,
+            /// It fades out for a quarter of the step's time and comes out of the portal's exit for another, which
+            /// it takes as it comes.
+            WALK_THROUGH_PORTAL,
+        };
+        Kind kind = SWAP;
+        /// The crawler's cell.
+        GridPoint from;
+        /// The cell of the chip that it changes places with, or the one that it goes to.
+        GridPoint to;
+        /// The time of the whole step.
+        double seconds = 0;
+
+        /// Each of the two parts of a step through a portal.
+        double leg() const { return seconds / 4; }
+        bool operator==(const Step&) const = default;
+    };
+
+    /// What a step does to the board and to its views, in the order that the step comes to each.
+    class Stage {
+    public:
+        virtual ~Stage() = default;
+        /// The step begins: the crawler, and the chip that it goes through a portal with, are on their way, and
+        /// their views begin to show it.
+        virtual void setOff(const Step& step) = 0;
+        /// A step through a portal has come to it: what goes through is on the other side from now on.
+        virtual void pass(const Step& step) = 0;
+        /// The chips on the two cells change places, their records and the cells that hold them.
+        virtual void exchange(GridPoint crawler, GridPoint other) = 0;
+        /// After the exchange: the views show the chips coming to their new cells, and a swap waits for its end.
+        virtual void changedPlaces(const Step& step) = 0;
+        /// A walking crawler takes its new cell.
+        virtual void move(GridPoint to) = 0;
+        /// A walk or a swap through a portal is over.
+        virtual void arrive(const Step& step) = 0;
+    };
+
     Crawlers() = delete;
+
+    /// Carries the step out on the board's timeline, telling the stage as the step comes to each of its parts. A
+    /// plain swap ends with the turn's swap of the two chips, the others by a call on the timeline.
+    static void carryOut(const Step& step, Timeline& timeline, Stage& stage);
 
     /// The crawler's step on the cell, on a board of that many rows, when a chip below it is there to change places
     /// with (`chipBelow`).

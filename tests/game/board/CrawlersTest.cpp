@@ -2,12 +2,15 @@
 #include "game/board/Cell.h"
 #include "game/board/Chip.h"
 #include "game/board/ChipKinds.h"
+#include "game/board/Timeline.h"
 #include "game/board/Walls.h"
 #include "game/records/levelfiles/StaticBorderID.h"
 
 #include <gmock/gmock.h>
 
 #include <deque>
+#include <fmt/format.h>
+#include <map>
 
 namespace skyrowan {
 namespace {
@@ -139,6 +142,75 @@ TEST(CrawlersTest, AStepIsASwapWithTheChipBelowOrElseAWalkAndAWallHoldsEither) {
     EXPECT_EQ(Crawlers::walkOf(covered.board(), top).kind, Walk::DOWN);
     exit.cell(4).teleportIn = Cell::PortalEnd{.other = {0, 1}, .drawn = false};
     EXPECT_EQ(Crawlers::walkOf(exit.board(), top).kind, Walk::DOWN);
+}
+
+/// A timeline that makes its calls in the order of their times, moving its clock to each.
+class Calls : public Timeline {
+public:
+    double now() const override { return _now; }
+    CallId after(double seconds, std::function<void()> call, double passed) override {
+        _calls.emplace(std::pair{_now + seconds - passed, ++_lastId}, std::move(call));
+        return _lastId;
+    }
+    void cancel(CallId call) override {
+        std::erase_if(_calls, [&](const auto& pending) { return pending.first.second == call; });
+    }
+    void run() {
+        while (!_calls.empty()) {
+            auto next = _calls.extract(_calls.begin());
+            _now = next.key().first;
+            next.mapped()();
+        }
+    }
+
+private:
+    double _now = 0;
+    CallId _lastId = 0;
+    std::map<std::pair<double, CallId>, std::function<void()>> _calls;
+};
+
+/// Writes down what it is told, with the time.
+class Told : public Crawlers::Stage {
+public:
+    explicit Told(const Timeline& timeline) : _timeline(timeline) {}
+
+    void setOff(const Crawlers::Step&) override { note("setOff"); }
+    void pass(const Crawlers::Step&) override { note("pass"); }
+    void exchange(GridPoint crawler, GridPoint other) override {
+        note(fmt::format("exchange {},{} {},{}", crawler.x, crawler.y, other.x, other.y));
+    }
+    void changedPlaces(const Crawlers::Step&) override { note("changedPlaces"); }
+    void move(GridPoint to) override { note(fmt::format("move {},{}", to.x, to.y)); }
+    void arrive(const Crawlers::Step&) override { note("arrive"); }
+
+    std::vector<std::string> heard;
+
+private:
+    void note(const std::string& what) { heard.push_back(fmt::format("{} at {:.2f}", what, _timeline.now())); }
+
+    const Timeline& _timeline;
+};
+
+TEST(CrawlersTest, TheBoardCarriesAStepOutAtItsTimesAndMovesTheRecordsBeforeTheViewsShowTheNewPlaces) {
+    using Step = Crawlers::Step;
+    const struct {
+        Step::Kind kind;
+        std::vector<std::string> heard;
+    } CASES[] = {
+        {Step::SWAP, {"setOff at 0.00", "exchange 0,4 0,3 at 0.00", "changedPlaces at 0.00"}},
+        {Step::SWAP_THROUGH_PORTAL,
+         {"setOff at 0.00", "pass at 0.10", "exchange 0,4 0,3 at 0.10", "changedPlaces at 0.10", "arrive at 0.20"}},
+        {Step::WALK, {"setOff at 0.00", "move 0,3 at 0.40", "arrive at 0.40"}},
+        {Step::WALK_THROUGH_PORTAL, {"setOff at 0.00", "pass at 0.10", "move 0,3 at 0.20", "arrive at 0.20"}},
+    };
+    for (const auto& [kind, heard] : CASES) {
+        SCOPED_TRACE(kind);
+        Calls timeline;
+        Told stage(timeline);
+        Crawlers::carryOut({kind, {0, 4}, {0, 3}, 0.4}, timeline, stage);
+        timeline.run();
+        EXPECT_EQ(stage.heard, heard);
+    }
 }
 
 } // namespace

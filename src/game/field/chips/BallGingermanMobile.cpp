@@ -82,7 +82,7 @@ void onStep() {
 }
 
 /// A chip that a crawler's step through a teleport has taken has come out on its new cell.
-void arrive(BallMobile* ball) {
+void comeOut(BallMobile* ball) {
     if (FieldMobile* place = context().level().field) {
         TurnState::ofLevel().countActive(-1);
     }
@@ -274,14 +274,13 @@ void BallGingermanMobile::takeAStep() {
         _animation->actionMove();
     }
     if (const auto swap = Crawlers::swapOf(records(), position(), FieldConfig::ofGame()->fieldSize)) {
-        BallMobile* below = field().balls[swap->with];
         switch (swap->kind) {
         case Crawlers::Swap::HELD_BY_WALL:
             return stayForWall();
         case Crawlers::Swap::THROUGH_PORTAL:
-            return teleportSwap(below);
+            return step(Crawlers::Step::SWAP_THROUGH_PORTAL, swap->with);
         case Crawlers::Swap::PLAIN:
-            return plainSwap(below);
+            return step(Crawlers::Step::SWAP, swap->with);
         }
     }
     if (isInLastCell()) {
@@ -297,11 +296,15 @@ void BallGingermanMobile::takeAStep() {
     case Crawlers::Walk::HELD_BY_WALL:
         return stayForWall();
     case Crawlers::Walk::THROUGH_PORTAL:
-        return idleTeleportMove(walk.to);
+        return step(Crawlers::Step::WALK_THROUGH_PORTAL, walk.to);
     case Crawlers::Walk::DOWN:
         break;
     }
-    idleMove();
+    if (const auto cell = Crawlers::walkDown(records(), position())) {
+        return step(Crawlers::Step::WALK, *cell);
+    }
+    // Something below stops it, or nothing below can take it: it stays, and the turn goes on.
+    stay();
 }
 
 void BallGingermanMobile::stay() {
@@ -324,62 +327,100 @@ void BallGingermanMobile::markStepping() {
     TurnState::ofLevel().setState(GameStates::BUSY);
 }
 
-void BallGingermanMobile::plainSwap(BallMobile* other) {
-    markStepping();
-    const Ref<BallMobile> keep = other;
-    const GridPoint own = position();
-    const GridPoint theirs = other->position();
-    field().balls.set(theirs, this);
-    field().balls.set(own, other);
-    setPosition(theirs);
-    other->setPosition(own);
-    bus().addEventListener(GameEvents::BALL_SWAPPED, callback(this, &BallGingermanMobile::onBallSwap));
-    TurnLoop::slide(other, this, true, swapDuration(), false);
+void BallGingermanMobile::step(Crawlers::Step::Kind kind, GridPoint to) {
+    if (!_timeline) {
+        _timeline.emplace(field(), *this);
+    }
+    Crawlers::carryOut({kind, position(), to, swapDuration()}, *_timeline, *this);
 }
 
-void BallGingermanMobile::teleportSwap(BallMobile* other) {
-    const double leg = swapDuration() / 4;
-    const Ref<BallMobile> keep = other;
-    const GridPoint own = position();
-    const GridPoint theirs = other->position();
-    const double halfHeight = FieldConfig::ofGame()->cellSizeY / 2;
-    const Point ownCorner = FieldConfig::ofGame()->cornerOf(own);
-    const Point theirCorner = FieldConfig::ofGame()->cornerOf(theirs);
-    TurnState::ofLevel().countActive(+2);
-    // Both are on their way from now on: no other crawler takes either while they fade out, before they change
-    // places in the grid.
-    setIsMoved(true);
-    other->setIsMoved(true);
+void BallGingermanMobile::setOff(const Crawlers::Step& step) {
+    const bool isSwap = step.kind == Crawlers::Step::SWAP || step.kind == Crawlers::Step::SWAP_THROUGH_PORTAL;
+    _partner = isSwap ? field().balls[step.to] : nullptr;
+    if (step.kind != Crawlers::Step::SWAP_THROUGH_PORTAL) {
+        markStepping();
+    }
     Clock& clock = field().animationClock();
-    const double otherAlpha = other->alpha();
-    const double ownAlpha = alpha();
-    clock.tween(other, leg, Transitions::EASE_IN).animate("y", other->y() + halfHeight).fadeTo(0);
-    clock.tween(this, leg, Transitions::EASE_IN).animate("y", y() - halfHeight).fadeTo(0);
-    clock.delayCall(
-        callback(
-            this,
-            [this, keep, own, theirs, leg, halfHeight, ownCorner, theirCorner, otherAlpha, ownAlpha] {
-                keep->setIsMoved(false);
-                markStepping();
-                field().balls.set(theirs, this);
-                field().balls.set(own, keep);
-                setPosition(theirs);
-                keep->setPosition(own);
-                bus().addEventListener(GameEvents::BALL_SWAPPED, callback(this, &BallGingermanMobile::onBallSwap));
-                Clock& clock = field().animationClock();
-                keep->moveTo(ownCorner.x, ownCorner.y - halfHeight);
-                moveTo(theirCorner.x, theirCorner.y + halfHeight);
-                clock.tween(keep, leg, Transitions::EASE_OUT).moveTo(ownCorner.x, ownCorner.y).fadeTo(otherAlpha);
-                clock.tween(this, leg, Transitions::EASE_OUT).moveTo(theirCorner.x, theirCorner.y).fadeTo(ownAlpha);
-                // Both arrive when the leg's time is up, whatever their views do.
-                clock.delayCall(callback(this,
-                                         [this, keep] {
-                                             arrive(keep);
-                                             arrive(this);
-                                         }),
-                                leg);
-            }),
-        leg);
+    const double halfHeight = FieldConfig::ofGame()->cellSizeY / 2;
+    _ownAlpha = alpha();
+    switch (step.kind) {
+    case Crawlers::Step::SWAP:
+        return;
+    case Crawlers::Step::SWAP_THROUGH_PORTAL:
+        TurnState::ofLevel().countActive(+2);
+        // Both are on their way from now on: no other crawler takes either while they fade out, before they change
+        // places in the grid.
+        setIsMoved(true);
+        _partner->setIsMoved(true);
+        _partnerAlpha = _partner->alpha();
+        clock.tween(_partner, step.leg(), Transitions::EASE_IN).animate("y", _partner->y() + halfHeight).fadeTo(0);
+        clock.tween(this, step.leg(), Transitions::EASE_IN).animate("y", y() - halfHeight).fadeTo(0);
+        return;
+    case Crawlers::Step::WALK: {
+        const Point corner = FieldConfig::ofGame()->cornerOf(step.to);
+        clock.tween(this, step.seconds, Transitions::EASE_OUT).moveTo(corner.x, corner.y);
+        return;
+    }
+    case Crawlers::Step::WALK_THROUGH_PORTAL:
+        clock.tween(this, step.leg(), Transitions::EASE_OUT).animate("y", y() + halfHeight).fadeTo(0);
+        return;
+    }
+}
+
+void BallGingermanMobile::pass(const Crawlers::Step& step) {
+    if (step.kind == Crawlers::Step::SWAP_THROUGH_PORTAL) {
+        _partner->setIsMoved(false);
+        markStepping();
+        return;
+    }
+    const Point corner = FieldConfig::ofGame()->cornerOf(step.to);
+    moveTo(corner.x, corner.y - FieldConfig::ofGame()->cellSizeY / 2);
+    field()
+        .animationClock()
+        .tween(this, step.leg(), Transitions::EASE_OUT)
+        .moveTo(corner.x, corner.y)
+        .fadeTo(_ownAlpha);
+}
+
+void BallGingermanMobile::exchange(GridPoint crawler, GridPoint other) {
+    field().balls.set(other, this);
+    field().balls.set(crawler, _partner);
+    setPosition(other);
+    _partner->setPosition(crawler);
+}
+
+void BallGingermanMobile::changedPlaces(const Crawlers::Step& step) {
+    bus().addEventListener(GameEvents::BALL_SWAPPED, callback(this, &BallGingermanMobile::onBallSwap));
+    if (step.kind == Crawlers::Step::SWAP) {
+        TurnLoop::slide(std::exchange(_partner, nullptr), this, true, step.seconds, false);
+        return;
+    }
+    const double halfHeight = FieldConfig::ofGame()->cellSizeY / 2;
+    const Point ownCorner = FieldConfig::ofGame()->cornerOf(step.from);
+    const Point theirCorner = FieldConfig::ofGame()->cornerOf(step.to);
+    Clock& clock = field().animationClock();
+    _partner->moveTo(ownCorner.x, ownCorner.y - halfHeight);
+    moveTo(theirCorner.x, theirCorner.y + halfHeight);
+    clock.tween(_partner, step.leg(), Transitions::EASE_OUT).moveTo(ownCorner.x, ownCorner.y).fadeTo(_partnerAlpha);
+    clock.tween(this, step.leg(), Transitions::EASE_OUT).moveTo(theirCorner.x, theirCorner.y).fadeTo(_ownAlpha);
+}
+
+void BallGingermanMobile::move(GridPoint to) {
+    if (field().balls[position()] == this) {
+        field().balls.set(position(), nullptr);
+    }
+    setPosition(to);
+    field().balls.set(to, this);
+}
+
+void BallGingermanMobile::arrive(const Crawlers::Step& step) {
+    if (step.kind != Crawlers::Step::SWAP_THROUGH_PORTAL) {
+        return finishStep();
+    }
+    // Both arrive when the leg's time is up, whatever their views do.
+    const Ref<BallMobile> partner = std::exchange(_partner, nullptr);
+    comeOut(partner);
+    comeOut(this);
 }
 
 void BallGingermanMobile::onBallSwap(const Value& data) {
@@ -395,51 +436,6 @@ void BallGingermanMobile::finishStep() {
     _isStepping = false;
     SelectionMobile::remove();
     checkComplete();
-}
-
-void BallGingermanMobile::idleMove() {
-    const auto cell = Crawlers::walkDown(records(), position());
-    if (!cell) {
-        // Something below stops it, or nothing below can take it: it stays, and the turn goes on.
-        return stay();
-    }
-    markStepping();
-    const Point corner = FieldConfig::ofGame()->cornerOf(*cell);
-    field()
-        .animationClock()
-        .tween(this, swapDuration(), Transitions::EASE_OUT)
-        .moveTo(corner.x, corner.y)
-        .setOnComplete(callback(this, [this, target = *cell] { onArrived(target); }));
-}
-
-void BallGingermanMobile::idleTeleportMove(GridPoint exit) {
-    markStepping();
-    const double leg = swapDuration() / 4;
-    const double halfHeight = FieldConfig::ofGame()->cellSizeY / 2;
-    const double ownAlpha = alpha();
-    const Point corner = FieldConfig::ofGame()->cornerOf(exit);
-    Clock& clock = field().animationClock();
-    clock.tween(this, leg, Transitions::EASE_OUT)
-        .animate("y", y() + halfHeight)
-        .fadeTo(0)
-        .setOnComplete(callback(this, [this, leg, halfHeight, ownAlpha, corner, exit] {
-            moveTo(corner.x, corner.y - halfHeight);
-            field()
-                .animationClock()
-                .tween(this, leg, Transitions::EASE_OUT)
-                .moveTo(corner.x, corner.y)
-                .fadeTo(ownAlpha)
-                .setOnComplete(callback(this, [this, exit] { onArrived(exit); }));
-        }));
-}
-
-void BallGingermanMobile::onArrived(GridPoint target) {
-    if (field().balls[position()] == this) {
-        field().balls.set(position(), nullptr);
-    }
-    setPosition(target);
-    field().balls.set(target, this);
-    finishStep();
 }
 
 bool BallGingermanMobile::isInLastCell() {

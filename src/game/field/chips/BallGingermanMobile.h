@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/Scope.h"
+#include "game/board/Crawlers.h"
+#include "game/field/match/FieldTimeline.h"
 #include "game/field/model/BallMobile.h"
 
 #include <optional>
@@ -12,8 +14,9 @@ class BallGingermanAnimation;
 class CellMobile;
 
 /// The crawler: a coloured ball that digs one cell down its column after every spent move, in its step of the queue.
-/// This full kind loses the level at the bottom, and a play-on that adds moves sends it back up.
-class BallGingermanMobile : public BallMobile {
+/// This full kind loses the level at the bottom, and a play-on that adds moves sends it back up. Its step is the
+/// board's (`Crawlers::carryOut`), which moves the records and cells; the crawler shows what it is told.
+class BallGingermanMobile : public BallMobile, private Crawlers::Stage {
 public:
     static constexpr std::string_view GOAL_KEY = "tg";
     static constexpr std::string_view SETTINGS_KEY = "g0";
@@ -71,13 +74,17 @@ private:
     void stayForWall();
     void stay();
     void markStepping();
-    void plainSwap(BallMobile* other);
-    void teleportSwap(BallMobile* other);
-    void idleMove();
-    void idleTeleportMove(GridPoint exit);
-    void onArrived(GridPoint target);
+    void step(Crawlers::Step::Kind kind, GridPoint to);
     void handleBottom();
     void finishStep();
+
+    // What the board tells of its step.
+    void setOff(const Crawlers::Step& step) override;
+    void pass(const Crawlers::Step& step) override;
+    void exchange(GridPoint crawler, GridPoint other) override;
+    void changedPlaces(const Crawlers::Step& step) override;
+    void move(GridPoint to) override;
+    void arrive(const Crawlers::Step& step) override;
 
     /// Crawlers only ever dig down.
     std::string _direction = "down";
@@ -85,6 +92,12 @@ private:
     bool _isGameLose = false;
     bool _isBlowed = false;
     bool _isStepping = false;
+    /// The chip that it changes places with in its step, and the alphas that it and the crawler come back to.
+    Ref<BallMobile> _partner;
+    double _partnerAlpha = 1;
+    double _ownAlpha = 1;
+    /// The board's timeline, whose calls go with the crawler.
+    std::optional<FieldTimeline> _timeline;
     Scope _scope;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/core/Json.h"
 #include "engine/display/Image.h"
+#include "foundation/config/Config.h"
 #include "game/animation/bones/IBoneAnimation.h"
 #include "game/field/PlayedField.h"
 #include "game/field/blockers/BlockerDish.h"
@@ -438,6 +439,27 @@ TEST_F(Crawlers, ACrawlerAboveAPortalsExitTakesNotTheBallThatTheCrawlerOnItsEntr
     for (const auto& crawler : {entering, exit, above}) {
         EXPECT_EQ(context().level().field->balls[crawler->position()], crawler);
     }
+}
+
+TEST_F(Crawlers, ACrawlerTakesTheFreeCellBelowWhenItsStepsTimeIsUpWhateverItsViewDoes) {
+    start(with(PLAIN_ROWS, {4, 4}, "g3"));
+    FieldMobile& field = *context().level().field;
+    const auto crawler = ball(4, 4);
+    const auto below = ball(4, 3);
+    field.balls.set({4, 3}, nullptr);
+    below->removeFromParent(true);
+    startStep();
+    const double seconds =
+        Config::getDisplayConfig(BallGingermanMobile::CONFIG_NAME)["swapDuration"].valueOr(0.35).toNumber();
+    const double start = field.timeline().now();
+    context().bus().dispatch(QueueEvent::GINGERMAN_START);
+    // Its view never gets there.
+    field.animationClock().removeTweens(crawler.get());
+    ASSERT_TRUE(waitUntil([&] { return crawler->position() == GridPoint{4, 3}; }, 2));
+    EXPECT_NEAR(field.timeline().now() - start, seconds, 1.0 / 60);
+    EXPECT_EQ(field.balls[GridPoint(4, 3)], crawler);
+    EXPECT_NE(field.balls[GridPoint(4, 4)], crawler);
+    EXPECT_TRUE(waitUntil([&] { return !crawler->isMoved(); }, 1));
 }
 
 TEST_F(Crawlers, WithoutASpentMoveTheyStayAndTheStepGoesOn) {
