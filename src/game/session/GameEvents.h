@@ -41,7 +41,7 @@ public:
     static constexpr auto SPECIAL_GLASS_BLOWED = EventName{"GameEvents::SPECIAL_GLASS_BLOWED"};
     /// Data: the colour.
     static constexpr auto FLYING_BLOWED = EventName{"GameEvents::FLYING_BLOWED"};
-    /// Data, here and in the next: the ball.
+    /// Data, here and in the next: the ball's record (`Chip`), as it stood when told.
     static constexpr auto BALL_BLOWED_TASK = EventName{"GameEvents::BALL_BLOWED_TASK"};
     static constexpr auto BALL_BLOWING = EventName{"GameEvents::BALL_BLOWING"};
     /// Data: {"type": goal key}.

@@ -74,8 +74,8 @@ std::string_view kindOf(std::string_view animType) {
 
 Value viewConfigFor(const std::string& name, GameChip* chip) {
     const Value plain = Config::getPopupsConfig(name);
-    const bool isGoal = !chip || (chip->isTaskAvailable() &&
-                                  context().get<FieldRules>().checkComplete(chip, chip->type() == ChipTypes::SIMPLE));
+    const bool isGoal = !chip || (chip->isTaskAvailable() && context().get<FieldRules>().checkComplete(
+                                                                 chip->record(), chip->type() == ChipTypes::SIMPLE));
     return isGoal ? plain : Config::getPopupsConfig(name + "NotTask").valueOr(plain);
 }
 

@@ -6,13 +6,13 @@
 #include "foundation/config/Config.h"
 #include "foundation/easing/BezierTween.h"
 #include "game/animation/actions/TweenPackageConfig.h"
+#include "game/board/GoalHandOver.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/blockers/GlassMobile.h"
 #include "game/field/effects/ColorQuadMask.h"
 #include "game/field/effects/actions/FlyingObjectConfig.h"
 #include "game/field/match/FlyAnimationHelper.h"
 #include "game/field/model/BallMobile.h"
-#include "game/field/model/ChipTypes.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/assets/ImageManagerMobile.h"
@@ -50,18 +50,17 @@ void FieldFlights::destroy() {
 // Handing chips to the goals
 
 void FieldFlights::taskBallBlow(BallMobile* ball, bool needCollectSimple, FlyingObjectConfig* flyConfig) {
-    if (!ball->sprite() || !ball->canBeInTask()) {
+    const auto fly = [this, ball, flyConfig](const GoalHandOver::Flight& flight) {
+        if (flight.asColour) {
+            startFly(getChipFlyingObject(ball), flight.key, FieldMobile::NO_TASK_FLAG, true, false, flyConfig, {});
+        } else {
+            flyToObstacleGoal(ball, flight.key, flyConfig, flight.afterItsEnd);
+        }
+    };
+    if (!ball->sprite() ||
+        !GoalHandOver::handBall(ball->record(), needCollectSimple, context().get<FieldRules>(), fly)) {
         ball->remove();
         return;
-    }
-    if (ball->type() != ChipTypes::SIMPLE && context().get<FieldRules>().checkComplete(ball, false)) {
-        handOffAsBlocker(ball, flyConfig);
-    }
-    if (needCollectSimple && ChipTypes::isBallColoringByType(ball->type()) &&
-        context().get<FieldRules>().checkComplete(ball, true)) {
-        send(GameEvents::BALL_BLOWED_TASK, ball->record());
-        const std::string key = ChipTypes::getSimpleBallConditionType(ball->colorId());
-        startFly(getChipFlyingObject(ball), key, FieldMobile::NO_TASK_FLAG, true, false, flyConfig, {});
     }
     ball->setIsFlying(true);
     ball->setIsTaskAvailable(false);
@@ -69,12 +68,10 @@ void FieldFlights::taskBallBlow(BallMobile* ball, bool needCollectSimple, Flying
     _field->matrix->set(ball->position(), 0);
 }
 
-void FieldFlights::handOffAsBlocker(BallMobile* ball, FlyingObjectConfig* flyConfig) {
-    const std::string key = context().get<FieldRules>().conditionTypeOfBlocker(ball->type());
-    send(GameEvents::BLOCKER_BLOWED_TASK, Value::map({{"type", ball->type()}}));
+void FieldFlights::flyToObstacleGoal(BallMobile* ball, const std::string& key, FlyingObjectConfig* flyConfig,
+                                     bool afterItsEnd) {
     const auto view = ball->sprite();
-    if (is<Image>(view) || !view->stage() || ball->type() == ChipTypes::LICORICE ||
-        ball->type() == ChipTypes::MARKED_CANDY) {
+    if (!afterItsEnd || is<Image>(view) || !view->stage()) {
         flyAsBlocker(ball, key, flyConfig);
         return;
     }
@@ -91,16 +88,17 @@ void FieldFlights::taskBlockerBlow(BlockerMobile* blocker, FlyingObjectConfig* f
     if (!blocker || !blocker->sprite()) {
         return;
     }
-    if (context().get<FieldRules>().checkComplete(blocker, false)) {
-        flyAsBlocker(blocker, blocker->typeId(), flyConfig);
+    if (const auto goal = GoalHandOver::obstacleGoal(blocker->record(), context().get<FieldRules>())) {
+        flyAsBlocker(blocker, *goal, flyConfig);
         blocker->setIsFlying(true);
     }
     blocker->remove();
 }
 
 void FieldFlights::taskMarkerBlow(GlassMobile* glass, FlyingObjectConfig* flyConfig) {
-    if (glass->sprite() && context().get<FieldRules>().checkComplete(glass, false)) {
-        flyAsBlocker(glass, glass->typeId(), flyConfig);
+    const auto goal = GoalHandOver::obstacleGoal(glass->record(), context().get<FieldRules>());
+    if (glass->sprite() && goal) {
+        flyAsBlocker(glass, *goal, flyConfig);
     } else {
         glass->destroy();
     }

@@ -18,7 +18,8 @@ struct FlyingChipParams {
     Ref<FlyingObjectConfig> flyConfig;
 };
 
-/// Hands blown chips to the goals, and flies all that leaves or crosses the field. Flights end with its clock.
+/// Flies the copies of the chips that the board hands to the goals (`GoalHandOver`), and all else that leaves or
+/// crosses the field. Flights end with its clock.
 class FieldFlights : public Object {
 public:
     using FlightEnd = FieldMobile::FlightEnd;
@@ -26,7 +27,7 @@ public:
     void construct(FieldMobile* field);
     void destroy();
 
-    /// Counts the ball for the open goals, sends a copy to each, and removes it.
+    /// Sends a copy of the ball to each goal that the board hands it to, and removes it.
     void taskBallBlow(BallMobile* ball, bool needCollectSimple, FlyingObjectConfig* flyConfig);
     void taskBlockerBlow(BlockerMobile* blocker, FlyingObjectConfig* flyConfig);
     void taskMarkerBlow(GlassMobile* glass, FlyingObjectConfig* flyConfig);
@@ -47,7 +48,7 @@ public:
     void markerFly(DisplayObject* object, std::optional<Point> start, Point end, double seconds, Callback<> onComplete);
 
 private:
-    void handOffAsBlocker(BallMobile* ball, FlyingObjectConfig* flyConfig);
+    void flyToObstacleGoal(BallMobile* ball, const std::string& key, FlyingObjectConfig* flyConfig, bool afterItsEnd);
     void flyAsBlocker(GameChip* chip, const std::string& key, FlyingObjectConfig* flyConfig);
     void aim(FlyingChipParams& flight, Rectangle counter, bool saveSize) const;
     void fly(const FlyingChipParams& flight);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/board/GoalHandOver.h"
 #include "game/records/levels/TaskConditionModel.h"
 #include "game/session/Service.h"
 
@@ -8,15 +9,14 @@
 
 namespace skyrowan {
 
-class BallMobile;
-class GameChip;
 class LevelInfo;
 
 /// What the board asks of the level's rules as its turn goes on: the goals count the chips that go and judge the
 /// settled turn, and the boosters and the boss say whether they hold the turn; what happens on the board, the game
 /// actions and the play log hear on the bus. The rules answer it; in a context not given its answer, these harmless
-/// answers stand, and the board plays without goals.
-class FieldRules : public Service {
+/// answers stand, and the board plays without goals. What the goals say of a chip that leaves the board is the board's
+/// question to them (`GoalCounts`).
+class FieldRules : public Service, public GoalCounts {
 public:
     virtual ~FieldRules() = default;
 
@@ -31,12 +31,8 @@ public:
     virtual bool isAllTasksCompleted() { return false; }
     virtual bool isConditionComplete(std::string_view /*key*/) { return false; }
     virtual TaskConditions getTasksConditions() { return {}; }
-    /// Whether the chip still counts towards a goal, which then flies to the goals' panel.
-    virtual bool checkComplete(const GameChip* /*chip*/, bool /*isSimple*/) { return false; }
     virtual bool hasIngradientsToRemove() { return false; }
     virtual bool isHelperTask(std::string_view /*key*/) { return false; }
-    /// The goal's key for an obstacle of that chip type; empty for none.
-    virtual std::string conditionTypeOfBlocker(std::string_view /*type*/) { return {}; }
     /// The level is lost: by the exit button, a time bomb or a gingerman that reached the bottom.
     virtual void initializeGameLoose(bool /*fromExitButton*/, bool /*fromTimebomb*/, bool /*fromGingerman*/) {}
     /// Whether the guaranteed win has been spent on this level.

@@ -173,7 +173,7 @@ void BallMobile::blow() {
     if (!blowEnabled()) {
         return;
     }
-    send(GameEvents::BALL_BLOWING, this);
+    send(GameEvents::BALL_BLOWING, record());
     FieldMatchChecker::matrix().set(position(), colorId());
     if (type() == ChipTypes::SIMPLE && !record().noScoresForBall && !blowed()) {
         ScoresManager::addScores(ChipTypes::SIMPLE, record().inLine);

@@ -69,7 +69,7 @@ public:
     bool isAllTasksCompleted() override { return GameTasksMobile::isAllTasksCompleted(); }
     bool isConditionComplete(std::string_view key) override { return GameTasksMobile::isConditionComplete(key); }
     TaskConditions getTasksConditions() override { return GameTasksMobile::getTasksConditions(); }
-    bool checkComplete(const GameChip* chip, bool isSimple) override {
+    bool checkComplete(const Chip& chip, bool isSimple) override {
         return GameTasksMobile::checkComplete(chip, isSimple);
     }
     bool hasIngradientsToRemove() override { return GameTasksMobile::hasIngradientsToRemove(); }

@@ -42,8 +42,8 @@ protected:
         awaitTurn();
         // As when the goals' banner closes.
         context().level().initialized = true;
-        _scope.listen(context().bus(), GameEvents::BALL_BLOWING, callback([this](BallMobile* blown) {
-                          hits.push_back({blown->position(), blown->blower()});
+        _scope.listen(context().bus(), GameEvents::BALL_BLOWING, callback([this](const Chip& blown) {
+                          hits.push_back({blown.position, blown.blower});
                       }));
         _scope.listen(context().bus(), GameEvents::BLOCKER_BLOWED_TASK,
                       callback([this](const Value& data) { counted.push_back(data["type"].toString()); }));

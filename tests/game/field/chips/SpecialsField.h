@@ -41,8 +41,9 @@ protected:
         DisplayManager::loadStateAssets(assets, nullptr);
         step(2);
         _scope.listen(
-            context().bus(), GameEvents::BALL_BLOWING, callback([this](BallMobile* blown) {
-                hits.push_back({blown->position(), blown->colorId(), blown->blower(), blown->blowAnimDelay()});
+            context().bus(), GameEvents::BALL_BLOWING, callback([this](const Chip& blown) {
+                const BallMobile* view = field->balls[blown.position];
+                hits.push_back({blown.position, blown.colorId, blown.blower, view ? view->blowAnimDelay() : -1});
             }));
     }
 

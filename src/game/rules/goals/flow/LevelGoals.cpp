@@ -1,7 +1,7 @@
 #include "game/rules/goals/flow/LevelGoals.h"
 
 #include "foundation/Log.h"
-#include "game/field/model/GameChip.h"
+#include "game/board/Chip.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
 #include "game/records/levels/LevelInfo.h"
@@ -117,9 +117,9 @@ bool LevelGoals::isConditionComplete(std::string_view key) {
            std::none_of(level().goals.rbegin(), level().goals.rend(), counts);
 }
 
-bool LevelGoals::checkComplete(const GameChip* chip, bool isSimple) {
-    return !isConditionComplete(isSimple ? CollectElementsTaskMobile::getTypeByColor(chip->colorId())
-                                         : DestroyBlockersTaskMobile::getConditionTypeByBlockerType(chip->type()));
+bool LevelGoals::checkComplete(const Chip& chip, bool isSimple) {
+    return !isConditionComplete(isSimple ? CollectElementsTaskMobile::getTypeByColor(chip.colorId)
+                                         : DestroyBlockersTaskMobile::getConditionTypeByBlockerType(chip.type));
 }
 
 bool LevelGoals::hasIngradientsToRemove() {

@@ -8,7 +8,7 @@
 
 namespace skyrowan {
 
-class GameChip;
+struct Chip;
 
 /// The goals of the running level, and the questions that the field and the panels ask about them.
 class LevelGoals : public TaskFlags {
@@ -32,7 +32,7 @@ public:
     /// Whether no unfinished goal counts the key. Asking about a charged helper's colour records a missed chip.
     static bool isConditionComplete(std::string_view key);
     /// Whether the chip's colour, or else its kind, still serves a goal.
-    static bool checkComplete(const GameChip* chip, bool isSimple);
+    static bool checkComplete(const Chip& chip, bool isSimple);
     static bool hasIngradientsToRemove();
     template <class Goal>
     static bool hasNotCompletedTasks() {

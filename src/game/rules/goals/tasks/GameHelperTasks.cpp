@@ -1,6 +1,6 @@
 #include "game/rules/goals/tasks/GameHelperTasks.h"
 
-#include "game/field/model/BallMobile.h"
+#include "game/board/Chip.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/player/AppUserModel.h"
 #include "game/records/levels/LevelInfo.h"
@@ -124,8 +124,8 @@ void GameHelperTasks::restartReminder(int helperId) {
     _afterCollectedTask[helperId] = task ? task->count() / 2 : 0;
 }
 
-void GameHelperTasks::onBallBlowing(BallMobile& ball) {
-    const int helperId = getHelperIdByConditionKey(ChipTypes::getSimpleBallConditionType(ball.colorId()));
+void GameHelperTasks::onBallBlowing(const Chip& ball) {
+    const int helperId = getHelperIdByConditionKey(ChipTypes::getSimpleBallConditionType(ball.colorId));
     const auto reminder = _afterCollectedTask.find(helperId);
     if (reminder == _afterCollectedTask.end()) {
         return;

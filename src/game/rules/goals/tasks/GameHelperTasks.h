@@ -6,7 +6,7 @@
 
 namespace skyrowan {
 
-class BallMobile;
+struct Chip;
 class GameHelperActions;
 
 /// The sub-goal that charges the level's helpers with chips of their colour; it never decides a win.
@@ -39,7 +39,7 @@ protected:
 
 private:
     void onHelperReady();
-    void onBallBlowing(BallMobile& ball);
+    void onBallBlowing(const Chip& ball);
     void restartReminder(int helperId);
     void onHelperActionFinish(const Value& action);
     void onHelperUnlocked(const Value& helper);
