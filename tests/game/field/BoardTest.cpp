@@ -120,6 +120,20 @@ TEST_F(Board, AConveyorThatIsLeftInItsMoveSendsTheNextFieldNoAnswer) {
     EXPECT_TRUE(heard.empty());
 }
 
+TEST_F(Board, AChipOnAConveyorStandsStillWhenItsStepsTimeIsUpWhateverItsViewDoes) {
+    start({"2 3 1 H 2,j1_1", "1 1 4 H 1,j1_0"});
+    const auto slid = ball(4, 0);
+    const auto jumped = ball(4, 1);
+    swap({2, 1}, {2, 0});
+    ASSERT_TRUE(await("the conveyor's move", [&] { return ball(4, 1) == slid; }));
+    ASSERT_TRUE(slid->isMoved() && jumped->isMoved());
+    // Their views never get there.
+    field->animationClock().removeTweens(slid.get());
+    field->animationClock().removeTweens(jumped.get());
+    ASSERT_TRUE(await("both stand still", [&] { return !slid->isMoved() && !jumped->isMoved(); }));
+    EXPECT_TRUE(awaitTurn());
+}
+
 TEST_F(Board, TheFrameHasOneLoopOfLightsForEachOutline) {
     FieldMobile::config()->cellSizeX = FieldMobile::config()->cellSizeY = 72;
     Rows rows(9, "e e e e e e e e e");

@@ -12,22 +12,26 @@ namespace skyrowan {
 
 namespace {
 
-void slide(Clock& clock, BallMobile* ball, Point corner) {
+/// The chip stops counting as moved once the step's time is up on the board's timeline, whatever its view does.
+void standStill(FieldMobile& field, BallMobile* ball, double seconds) {
+    field.timeline().after(seconds, [ball = Ref(ball)] { ball->setIsMoved(false); });
+}
+
+void slide(FieldMobile& field, BallMobile* ball, Point corner) {
     ball->setIsMoved(true);
-    clock.tween(ball, Conveyors::SLIDE_SECONDS).moveTo(corner.x, corner.y).setOnComplete(callback(ball, [ball] {
-        ball->setIsMoved(false);
-    }));
+    field.animationClock().tween(ball, Conveyors::SLIDE_SECONDS).moveTo(corner.x, corner.y);
+    standStill(field, ball, Conveyors::SLIDE_SECONDS);
 }
 
 /// Out at one end of the line and in at the other.
-void jump(Clock& clock, BallMobile* ball, Point corner) {
+void jump(FieldMobile& field, BallMobile* ball, Point corner) {
     ball->setIsMoved(true);
-    clock.tween(ball, Conveyors::FADE_OUT_SECONDS, Transitions::EASE_IN)
-        .fadeTo(0)
-        .setOnComplete(callback(ball, [ball, corner] {
-            ball->moveTo(corner.x, corner.y);
-            ball->setIsMoved(false);
-        }));
+    Clock& clock = field.animationClock();
+    clock.tween(ball, Conveyors::FADE_OUT_SECONDS, Transitions::EASE_IN).fadeTo(0);
+    field.timeline().after(Conveyors::FADE_OUT_SECONDS, [ball = Ref(ball), corner] {
+        ball->moveTo(corner.x, corner.y);
+        ball->setIsMoved(false);
+    });
     clock.tween(ball, Conveyors::FADE_IN_SECONDS, Transitions::EASE_OUT)
         .fadeTo(1)
         .setDelay(Conveyors::FADE_OUT_SECONDS);
@@ -61,9 +65,9 @@ void TransporterLine::initCellsView(FieldMobile& field, const Conveyors::Line& p
 void TransporterLine::show(FieldMobile& field, BallMobile& chip, const Conveyors::Step& step) {
     const Point corner = FieldConfig::ofGame()->cornerOf(step.to);
     if (step.slides) {
-        slide(field.animationClock(), &chip, corner);
+        slide(field, &chip, corner);
     } else {
-        jump(field.animationClock(), &chip, corner);
+        jump(field, &chip, corner);
     }
 }
 
