@@ -1,13 +1,16 @@
 #pragma once
 
+#include "game/records/levelfiles/Grid.h"
+
 #include <string_view>
+#include <vector>
 
 namespace skyrowan {
 
 struct Chip;
 
-/// What a bonus chip (a spark of the moves left, or a candy of the win) does to the ball on the cell that it lands
-/// on, read and left on the records.
+/// Where a bonus chip (a spark of the moves left, or a candy of the win) lands and what it does to the ball on that
+/// cell, read and left on the records.
 class BonusLanding {
 public:
     enum Does {
@@ -49,6 +52,26 @@ public:
     static Landing of(Chip* ball, const Chip* blocker, std::string_view type, int colorId);
     /// The kind of a striped chip that a landing fires, across or upright, drawn.
     static std::string_view drawStriped();
+
+    /// A bonus chip takes at most so many of the chips that it may blow.
+    static constexpr std::size_t BONUS_BALL_COUNT = 10;
+    /// Any colour, for `blowableBalls`.
+    static constexpr int ANY_COLOR = -1;
+    using Records = std::vector<const Chip*>;
+
+    /// The cell that a chip sent to the target lands on: the target if it has glass and no chip is bound for it;
+    /// else, where the chips that it may blow begin with one on glass (`blowableObjects`, which only then is drawn),
+    /// the first of them that no chip is bound for, on glass or not; else the target.
+    static GridPoint aim(GridPoint target, const Grid<Chip*>& balls, const Grid<Chip*>& blockers,
+                         const Grid<Chip*>& glasses, const std::vector<GridPoint>& bound);
+    /// The balls of the colour that a chip may blow, each group shuffled in turn: the plain ones on glass, and unless
+    /// they are `BONUS_BALL_COUNT` the plain ones and, with `useStriped`, the striped ones, wherever they stand.
+    static Records blowableBalls(const Grid<Chip*>& balls, const Grid<Chip*>& glasses, int color = ANY_COLOR,
+                                 bool useStriped = false);
+    /// The chips that a chip may blow, each group shuffled in turn: the balls on glass, and unless they are
+    /// `BONUS_BALL_COUNT` the blockers other than holes, and unless those together are, every ball. A blocker on
+    /// several cells is listed once for each.
+    static Records blowableObjects(const Grid<Chip*>& balls, const Grid<Chip*>& blockers, const Grid<Chip*>& glasses);
 };
 
 } // namespace skyrowan

@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include <deque>
 #include <optional>
 #include <set>
 
@@ -78,6 +79,93 @@ TEST(BonusLandingTest, AStripedChipsDirectionIsOneDraw) {
         EXPECT_EQ(Chance::draws(), before + 1);
     }
     EXPECT_EQ(kinds, (std::set<std::string_view>{ChipKinds::COMB_4X_HORIZONTAL, ChipKinds::COMB_4X_VERTICAL}));
+}
+
+/// A square of plain balls of the colour 1 + column, with glass and blockers where a test puts them.
+struct Square {
+    explicit Square(int size) : balls(size), blockers(size), glasses(size) {
+        for (const GridPoint cell : balls.points()) {
+            put(balls, cell, ChipKinds::SIMPLE).colorId = 1 + cell.x;
+        }
+    }
+
+    Chip& put(Grid<Chip*>& grid, GridPoint cell, std::string_view type) {
+        Chip& chip = held.emplace_back(Chip{.position = cell, .type = std::string(type)});
+        grid.set(cell, &chip);
+        return chip;
+    }
+
+    std::deque<Chip> held;
+    Grid<Chip*> balls;
+    Grid<Chip*> blockers;
+    Grid<Chip*> glasses;
+};
+
+TEST(BonusLandingTest, AChipLandsOnItsTargetsGlassOrElseOnAnotherThatNoChipIsBoundFor) {
+    Chance::seed(4);
+    Square square(4);
+    for (const GridPoint cell : {GridPoint{1, 1}, GridPoint{2, 2}}) {
+        square.put(square.glasses, cell, ChipKinds::GLASS);
+    }
+    const auto aim = [&](GridPoint target, const std::vector<GridPoint>& bound) {
+        return B::aim(target, square.balls, square.blockers, square.glasses, bound);
+    };
+    const auto before = Chance::draws();
+    EXPECT_EQ(aim({1, 1}, {{2, 2}}), (GridPoint{1, 1}));
+    EXPECT_EQ(Chance::draws(), before) << "a target on glass draws nothing";
+    for (int round = 0; round < 5; ++round) {
+        EXPECT_EQ(aim({0, 0}, {{1, 1}}), (GridPoint{2, 2}));
+        EXPECT_EQ(aim({1, 1}, {{1, 1}}), (GridPoint{2, 2}));
+        // With every glass bound for, the first of the others that it may blow, which no chip is bound for.
+        const GridPoint other = aim({0, 3}, {{1, 1}, {2, 2}});
+        EXPECT_NE(other, (GridPoint{1, 1}));
+        EXPECT_NE(other, (GridPoint{2, 2}));
+    }
+    square.glasses = Grid<Chip*>(4);
+    EXPECT_EQ(aim({0, 3}, {}), (GridPoint{0, 3}));
+}
+
+TEST(BonusLandingTest, WhatAChipMayBlowComesInGroupsEachShuffledUntilOneHoldsTheWholeCount) {
+    Chance::seed(6);
+    Square square(4);
+    square.put(square.glasses, {3, 3}, ChipKinds::GLASS);
+    Chip& net = square.put(square.blockers, {0, 0}, ChipKinds::NET);
+    square.blockers.set({0, 1}, &net);
+    square.put(square.blockers, {2, 0}, ChipKinds::WHOLE);
+    square.balls[GridPoint{1, 2}]->type = ChipKinds::COMB_4X_VERTICAL;
+    square.balls[GridPoint{1, 3}]->type = ChipKinds::WRAPPED;
+
+    const B::Records objects = B::blowableObjects(square.balls, square.blockers, square.glasses);
+    // The ball on glass; the net on its two cells, and no hole; every ball.
+    ASSERT_THAT(objects, testing::SizeIs(1 + 2 + 16));
+    EXPECT_EQ(objects[0], (square.balls[GridPoint{3, 3}]));
+    EXPECT_EQ(objects[1], &net);
+    EXPECT_EQ(objects[2], &net);
+
+    const auto positionsOf = [](const B::Records& records) {
+        std::set<std::pair<int, int>> cells;
+        for (const Chip* chip : records) {
+            cells.insert({chip->position.x, chip->position.y});
+        }
+        return cells;
+    };
+    const B::Records ofColour2 = B::blowableBalls(square.balls, square.glasses, 2);
+    EXPECT_EQ(positionsOf(ofColour2), (std::set<std::pair<int, int>>{{1, 0}, {1, 1}}));
+    const B::Records withStriped = B::blowableBalls(square.balls, square.glasses, 2, true);
+    EXPECT_EQ(positionsOf(withStriped), (std::set<std::pair<int, int>>{{1, 0}, {1, 1}, {1, 2}}));
+    // The plain ball on glass comes first, and again among all the plain ones.
+    const B::Records ofColour4 = B::blowableBalls(square.balls, square.glasses, 4);
+    ASSERT_THAT(ofColour4, testing::SizeIs(1 + 4));
+    EXPECT_EQ(ofColour4[0], (square.balls[GridPoint{3, 3}]));
+
+    // Ten on glass are the whole count.
+    Square glazed(4);
+    for (int x = 0; x < 4; ++x) {
+        for (int y = 0; y < 4 && x * 4 + y < 10; ++y) {
+            glazed.put(glazed.glasses, {x, y}, ChipKinds::GLASS);
+        }
+    }
+    EXPECT_THAT(B::blowableObjects(glazed.balls, glazed.blockers, glazed.glasses), testing::SizeIs(10));
 }
 
 } // namespace

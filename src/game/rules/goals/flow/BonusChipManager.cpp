@@ -2,12 +2,13 @@
 
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
-#include "foundation/utils/ArrayUtils.h"
 #include "game/animation/actions/TweenPackageConfig.h"
 #include "game/animation/particles/IParticleAnimation.h"
 #include "game/board/BonusLanding.h"
+#include "game/board/ChipGrid.h"
 #include "game/board/TurnState.h"
 #include "game/field/blockers/BlockerMobile.h"
+#include "game/field/blockers/GlassMobile.h"
 #include "game/field/match/CreateManager.h"
 #include "game/field/match/FieldMatchChecker.h"
 #include "game/field/match/FieldMobile.h"
@@ -43,37 +44,9 @@ FieldMobile& field() {
     return *context().level().field;
 }
 
-bool isBusy(GridPoint position) {
-    return std::ranges::count(bonusChips().busyCells, position) > 0;
-}
-
-bool isOnGlass(const GameChip& chip) {
-    return field().glasses[chip.position()] != nullptr;
-}
-
-/// Adds the grid's chips that pass the test, in a random order.
-template <class Wanted, class Chip, class Test>
-void addGroup(std::vector<Ref<Wanted>>& list, const Grid<Ref<Chip>>& grid, Test passes) {
-    std::vector<Ref<Wanted>> group;
-    for (const GridPoint position : grid.points()) {
-        if (grid[position] && passes(*grid[position])) {
-            group.push_back(grid[position]);
-        }
-    }
-    ArrayUtils::shuffleVector(group);
-    list.insert(list.end(), group.begin(), group.end());
-}
-
 GridPoint aim(GridPoint target) {
-    if (field().glasses[target] && !isBusy(target)) {
-        return target;
-    }
-    const auto candidates = BonusChipManager::getBlowableObjects();
-    if (candidates.empty() || !isOnGlass(*candidates.front())) {
-        return target;
-    }
-    const auto free = std::ranges::find_if(candidates, [](const auto& chip) { return !isBusy(chip->position()); });
-    return free == candidates.end() ? target : (*free)->position();
+    return BonusLanding::aim(target, chipsOf(field().balls), chipsOf(field().blockers), chipsOf(field().glasses),
+                             bonusChips().busyCells);
 }
 
 void hitBlocker(const BallMobile& ball, const BonusLanding::Landing& landing) {
@@ -193,33 +166,6 @@ int BonusChipManager::activeCandies() {
 void BonusChipManager::reset() {
     bonusChips().chipsUnderWay = 0;
     bonusChips().busyCells.clear();
-}
-
-std::vector<Ref<BallMobile>> BonusChipManager::getBlowableBalls(int color, bool useStripped) {
-    const auto hasColor = [color](const BallMobile& ball) { return color == ANY_COLOR || ball.colorId() == color; };
-    std::vector<Ref<BallMobile>> balls;
-    addGroup(balls, field().balls, [&](const BallMobile& ball) {
-        return ball.type() == ChipTypes::SIMPLE && isOnGlass(ball) && hasColor(ball);
-    });
-    if (balls.size() != BONUS_BALL_COUNT) {
-        addGroup(balls, field().balls, [&](const BallMobile& ball) {
-            return hasColor(ball) &&
-                   (ball.type() == ChipTypes::SIMPLE || (useStripped && ChipTypes::isStriped(ball.type())));
-        });
-    }
-    return balls;
-}
-
-std::vector<Ref<GameChip>> BonusChipManager::getBlowableObjects() {
-    std::vector<Ref<GameChip>> chips;
-    addGroup(chips, field().balls, isOnGlass);
-    if (chips.size() != BONUS_BALL_COUNT) {
-        addGroup(chips, field().blockers, [](const GameChip& blocker) { return blocker.type() != ChipTypes::WHOLE; });
-    }
-    if (chips.size() != BONUS_BALL_COUNT) {
-        addGroup(chips, field().balls, [](const GameChip&) { return true; });
-    }
-    return chips;
 }
 
 } // namespace skyrowan

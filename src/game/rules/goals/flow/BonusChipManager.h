@@ -7,9 +7,7 @@
 
 namespace skyrowan {
 
-class BallMobile;
 class CellMobile;
-class GameChip;
 
 /// The spark that carries one spent move to the field.
 class SpendMovesView : public DialogView {
@@ -25,23 +23,18 @@ public:
 /// Turns the moves that are left at a win into special chips, each brought by a spark from the moves counter.
 class BonusChipManager {
 public:
-    static constexpr int BONUS_BALL_COUNT = 10;
     static constexpr double FLY_DELAY = 0.0015;
-    static constexpr int ANY_COLOR = -1;
 
     BonusChipManager() = delete;
 
-    /// Sends one chip to the cell, or to one with glass if that is better. `endGame` pays the move's score.
+    /// Sends one chip to the cell, or to one with glass if that is better (`BonusLanding::aim`). `endGame` pays the
+    /// move's score.
     static void createCandy(int colorId, CellMobile* target, std::string_view type = ChipTypes::SIMPLE,
                             bool endGame = false);
     /// The chips that were sent and have not been turned.
     static int activeCandies();
     /// Forgets the chips of a field that has gone.
     static void reset();
-
-    /// These are shuffled, with what stands on glass first.
-    static std::vector<Ref<BallMobile>> getBlowableBalls(int color = ANY_COLOR, bool useStripped = false);
-    static std::vector<Ref<GameChip>> getBlowableObjects();
 };
 
 } // namespace skyrowan

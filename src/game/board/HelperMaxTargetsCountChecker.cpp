@@ -1,4 +1,4 @@
-#include "game/rules/helpers/HelperMaxTargetsCountChecker.h"
+#include "game/board/HelperMaxTargetsCountChecker.h"
 
 #include "engine/time/Chance.h"
 
