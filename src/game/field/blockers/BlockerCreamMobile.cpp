@@ -198,11 +198,11 @@ void BlockerForm::tryAbsorb() {
     }
     // The slide holds the field as an active chip: a move made meanwhile would swap over the ball that goes.
     TurnState::ofLevel().countActive(+1);
-    const double seconds = formConfig()["moveDuration"].toNumber();
-    field->animationClock()
-        .tween(ball, std::isnan(seconds) ? 0 : seconds)
-        .animate("y", y())
-        .setOnComplete(callback(this, [this, ball] { onBallArrived(ball); }));
+    const double entry = formConfig()["moveDuration"].toNumber();
+    const double seconds = std::isnan(entry) ? 0 : entry;
+    field->animationClock().tween(ball, seconds).animate("y", y());
+    // The ball is taken in once its slide's time is up on the board's timeline, whatever its view does.
+    field->timeline().after(seconds, [form = Ref(this), ball] { form->onBallArrived(ball); });
 }
 
 void BlockerForm::blowAnimation(Callback<> then) {

@@ -175,6 +175,22 @@ TEST_F(LayeredBlockers, AMouldHoldsTheTurnWhileItsBallSlidesIn) {
     EXPECT_EQ(TurnState::ofLevel().activeBallsCount(), 0);
 }
 
+TEST_F(LayeredBlockers, AMouldTakesItsBallInWhenTheSlidesTimeIsUpWhateverTheBallsViewDoes) {
+    configure(Config::ANIMATION_CONFIG, R"({"BallMobile": {"delayMove": 0.02}, "BlockerForm": {"moveDuration": 0.5}})");
+    start({"5 6 5 H H", "2 3 1 H H", "F3 1 4 H H"});
+    const auto taken = ball(0, 1);
+    taken->setColorId(3);
+    TurnState::ofLevel().setState(GameStates::IDLE);
+    const double start = field->timeline().now();
+    context().bus().dispatch(GameEvents::FIELD_SHUFFLED);
+    // Its view never gets there.
+    field->animationClock().removeTweens(taken.get());
+    ASSERT_TRUE(waitUntil([&] { return taken->destroyed(); }, 2));
+    EXPECT_NEAR(field->timeline().now() - start, 0.5, 1.0 / 60);
+    EXPECT_TRUE(awaitTurn());
+    EXPECT_TRUE(ChipTypes::isBallBlowLine(ball(0, 0)->type()));
+}
+
 TEST_F(LayeredBlockers, ACagedPetTakesThreeHitsAndCountsOnce) {
     startBeside("lp2", R"({"lC": {"tlp": 1}, "T": 32})");
     listenTo({GameEvents::BLOCKER_BLOWED_TASK, GameEvents::BLOCKER_BLOWED});
