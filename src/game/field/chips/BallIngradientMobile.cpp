@@ -118,8 +118,9 @@ void BallIngradientMobile::animateRemove() {
         .tween(copy, BOUNCE_SECONDS)
         .animate("y", copy->y() + FieldConfig::ofGame()->cellSizeY / 4)
         .setRepeatCount(2)
-        .setReverse(true)
-        .setOnComplete(callback(this, [this, copy] { onCopyBounced(copy); }));
+        .setReverse(true);
+    // It sets off for the goal once its bounce, up and down, is over on the board's timeline, whatever its view does.
+    field.timeline().after(2 * BOUNCE_SECONDS, [chip = Ref(this), copy = Ref(copy)] { chip->onCopyBounced(copy); });
 }
 
 void BallIngradientMobile::onCopyBounced(DisplayObject* copy) {

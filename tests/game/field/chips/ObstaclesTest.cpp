@@ -241,6 +241,19 @@ TEST_F(Obstacles, ADropOnAnExitLeavesForItsGoalAtTheEndOfTheFall) {
     EXPECT_GE(ScoresManager::current() - before, 10000);
 }
 
+TEST_F(Obstacles, ADropSetsOffForItsGoalOnceItsBounceIsOverWhateverItsCopyDoes) {
+    start(with(with(with(PLAIN_ROWS, {4, 1}, "d1"), {4, 0}, "4,r"), {7, 8}, "d1"), R"({"T": 4, "i": ["2"]})");
+    FieldMobile& field = *context().level().field;
+    ball(4, 0)->blow();
+    ASSERT_TRUE(waitUntil([&] { return field.flyChipsCount() > 0; }, 3));
+    // The copy that bounces never gets there.
+    for (const auto& child : std::vector(field.layerForeground->children())) {
+        field.animationClock().removeTweens(child.get());
+    }
+    EXPECT_TRUE(waitUntil([&] { return goalsLeft() == std::vector<std::string>{"0=1"}; }, 3));
+    EXPECT_TRUE(waitUntil([&] { return field.flyChipsCount() == 0; }, 3));
+}
+
 TEST_F(Obstacles, APuzzlePieceShowsItsPartOfThePictureInFrontOfAGlow) {
     start(with(PLAIN_ROWS, {4, 3}, "Pd3"), R"({"T": 2048, "lE": {"tpd": [1, 2, 3, 4]}})");
     const auto piece = ball(4, 3);
