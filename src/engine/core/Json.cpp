@@ -190,6 +190,7 @@ class Writer {
 public:
     std::string text;
     const Json::ObjectMembers* objectMembers = nullptr;
+    const Json::ObjectText* objectText = nullptr;
 
     void write(const Value& value, std::size_t depth) {
         requireDepth(depth);
@@ -201,6 +202,10 @@ public:
             writeMap(value.members(), depth);
             return;
         case Value::Type::Object:
+            if (const std::string* kept = objectText ? (*objectText)(*value.toObject()) : nullptr) {
+                text += *kept;
+                return;
+            }
             if (objectMembers && writeObject(*value.toObject(), depth)) {
                 return;
             }
@@ -981,9 +986,10 @@ std::string Json::write(const Value& value) {
     return std::move(writer.text);
 }
 
-std::string Json::write(const Value& value, const ObjectMembers& members) {
+std::string Json::write(const Value& value, const ObjectMembers& members, const ObjectText& text) {
     Writer writer;
     writer.objectMembers = members ? &members : nullptr;
+    writer.objectText = text ? &text : nullptr;
     writer.write(value, 0);
     return std::move(writer.text);
 }

@@ -46,10 +46,14 @@ public:
     using ObjectMembers =
         std::function<bool(Object& object, const std::function<void(std::string_view key, const Value& member)>& tell)>;
 
+    /// The JSON text that an object keeps of itself, written as it stands; none for one that is not written so.
+    using ObjectText = std::function<const std::string*(Object& object)>;
+
     /// Compact. Absent members and callbacks are left out; objects, NaN and the infinities are written as null.
     static std::string write(const Value& value);
-    /// As `write`, but an object that `members` tells of is written as the map of the members that it tells.
-    static std::string write(const Value& value, const ObjectMembers& members);
+    /// As `write`, but an object that `members` tells of is written as the map of the members that it tells, and one
+    /// that `text` gives a text for as that text.
+    static std::string write(const Value& value, const ObjectMembers& members, const ObjectText& text = {});
 };
 
 } // namespace skyrowan

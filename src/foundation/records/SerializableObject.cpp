@@ -256,30 +256,63 @@ Value SerializableObject::copyObject(const Value& value) {
     return copy;
 }
 
-std::string SerializableObject::toJson(const Value& value) {
-    // Whether the class of the last object was a record's: a save holds a thousand records of one class, and a cast
-    // that checks the classes walks their names each time.
-    const std::type_info* lastClass = nullptr;
-    bool isLastARecord = false;
-    // A record is told as `copyObject` copies it: the members that can be both read and written, in their order.
-    const auto recordMembers = [&](Object& object, const auto& tell) {
-        if (const std::type_info* type = &typeid(object); type != lastClass) {
-            lastClass = type;
-            isLastARecord = dynamic_cast<SerializableObject*>(&object) != nullptr;
+namespace {
+
+/// Tells the records among the objects that a write meets: a save holds a thousand records of one class, and a cast
+/// that checks the classes walks their names each time, so the class of the last object is remembered.
+class RecordsMet {
+public:
+    RecordsMet() = default;
+    /// For a write that starts at a record, whose class needs no cast.
+    explicit RecordsMet(const SerializableObject& first) : _lastClass(&typeid(first)), _isLastARecord(true) {}
+
+    SerializableObject* recordOf(Object& object) {
+        if (const std::type_info* type = &typeid(object); type != _lastClass) {
+            _lastClass = type;
+            _isLastARecord = dynamic_cast<SerializableObject*>(&object) != nullptr;
         }
-        auto* record = isLastARecord ? static_cast<SerializableObject*>(&object) : nullptr;
-        if (!record) {
-            return false;
-        }
-        const RecordType::List members = record->recordType().getProperties();
-        for (const RecordMember& member : *members) {
-            if (member.read && member.bind) {
-                tell(member.name, member.read(*record, member));
+        return _isLastARecord ? static_cast<SerializableObject*>(&object) : nullptr;
+    }
+
+    /// A record is told as `copyObject` copies it: the members that can be both read and written, in their order.
+    Json::ObjectMembers members() {
+        return [this](Object& object, const auto& tell) {
+            SerializableObject* record = recordOf(object);
+            if (!record) {
+                return false;
             }
-        }
-        return true;
-    };
-    return Json::write(value, recordMembers);
+            const RecordType::List members = record->recordType().getProperties();
+            for (const RecordMember& member : *members) {
+                if (member.read && member.bind) {
+                    tell(member.name, member.read(*record, member));
+                }
+            }
+            return true;
+        };
+    }
+
+    Json::ObjectText keptTexts() {
+        return [this](Object& object) -> const std::string* {
+            SerializableObject* record = recordOf(object);
+            return record ? record->keptJson() : nullptr;
+        };
+    }
+
+private:
+    const std::type_info* _lastClass = nullptr;
+    bool _isLastARecord = false;
+};
+
+} // namespace
+
+std::string SerializableObject::toJson(const Value& value) {
+    RecordsMet records;
+    return Json::write(value, records.members(), records.keptTexts());
+}
+
+std::string SerializableObject::membersJson() {
+    RecordsMet records(*this);
+    return Json::write(Value(Ref<SerializableObject>(this)), records.members());
 }
 
 Value SerializableObject::objectToDictionary(const Value& value) {

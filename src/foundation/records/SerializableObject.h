@@ -70,6 +70,11 @@ public:
     static Value copyObject(const Value& value);
     /// The JSON of `copyObject(value)`, written straight from the records without making the copy.
     static std::string toJson(const Value& value);
+    /// The text that `toJson` writes for this record, for one that keeps it; none for the rest, whose members are
+    /// told. An entry of a long list, written with it again and again, keeps the text of its last write for as long as
+    /// its members stay as they were then.
+    virtual const std::string* keptJson() { return nullptr; }
+
     /// A map itself; for anything else a new map of its keys.
     static Value objectToDictionary(const Value& value);
     /// Sets every key of the source on the destination, shallowly, and returns the destination.
@@ -114,6 +119,9 @@ protected:
     static std::vector<std::string_view> splitGeomText(std::string_view text);
     /// Takes the numbers in the order of the type's members. Seven or more give null; too many for the type throw.
     static Geom makeGeom(std::span<const double> numbers, GeomType type);
+
+    /// What `toJson` writes for this record when it keeps no text: the JSON of its members.
+    std::string membersJson();
 
 private:
     Value membersToRead(const Value& object) const;

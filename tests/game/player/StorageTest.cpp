@@ -1,6 +1,8 @@
 #include "engine/core/Error.h"
 #include "engine/host/Database.h"
+#include "engine/host/SaveFile.h"
 #include "engine/time/SystemTime.h"
+#include "foundation/records/SerializableObject.h"
 #include "foundation/time/TimeUtil.h"
 #include "foundation/utils/StringUtils.h"
 #include "game/player/AppUserModel.h"
@@ -15,6 +17,7 @@
 #include "game/player/contracts/SocialUserStorageData.h"
 #include "game/player/save/LiveSave.h"
 #include "game/player/save/SaveSteps.h"
+#include "game/records/save/HistoryItemContract.h"
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
@@ -183,6 +186,50 @@ TEST(Relaunch, ASaveOfTheWrongShapeIsSetAsideAsItWasFound) {
         EXPECT_THAT(result, IsJson(R"({"level": 2, "lives": 5, "coins": 40, "notices": 1})"));
         EXPECT_TRUE(contentsOf(folder / "save.damaged-1.db") == found);
     }
+}
+
+TEST(Relaunch, AHistoryWrittenAgainAndAgainIsWhatAWholeWriteWouldHoldAndLoadsAsItWasLeft) {
+    const TemporaryFolder folder;
+    Harness::runApart(launchOn(folder), winAndEarn);
+    {
+        // As the server and older builds write a history: the short names only.
+        Database edited(folder / "save.db");
+        edited.run("PRAGMA journal_mode = DELETE");
+        const Value save = Json::parse(edited.run("SELECT value FROM local WHERE key = 'StartGame'")[0][0]);
+        save.set("history", Json::parse(R"([{"l": 1, "sc": 500, "st": 2}, {"l": 2, "sc": 1}])"));
+        edited.run("UPDATE local SET value = ? WHERE key = 'StartGame'", {Json::write(save)});
+    }
+    const Value turns = Harness::runApart(launchOn(folder), [](Harness& game) {
+        configureSmallGame();
+        const auto turn = [&game](const std::function<void()>& change) {
+            change();
+            const Value whole =
+                SerializableObject::copyObject(GameDataManager::startGameContract()->getMember("history"));
+            game.step();
+            const Value written =
+                game.host().saveFile().savedValue(std::string(LocalStorage::USER_LOCAL_STORAGE), "StartGame");
+            return written["history"].deepEquals(whole);
+        };
+        return Value::list({
+            turn([] { GameDataManager::updateHistory(2, 300, 1); }),
+            turn([] { GameDataManager::updateHistory(1, 900, 3); }),
+            turn([] {
+                // An entry before the newest, changed in place.
+                GameDataManager::getHistoryForRealm({})->at(1)->scores = 40;
+                GameDataManager::updateHistory(3, 700, 2);
+            }),
+        });
+    });
+    EXPECT_THAT(turns, IsJson("[true, true, true]")) << "each turn's history as a whole write holds it";
+    const Value history = Harness::runApart(launchOn(folder), [](Harness&) {
+        configureSmallGame();
+        Value entries = Value::list();
+        for (const auto& entry : *GameDataManager::getHistoryForRealm({})) {
+            entries.push(fmt::format("{}:{}/{}", entry->level, entry->scores, entry->stars));
+        }
+        return entries;
+    });
+    EXPECT_THAT(history, IsJson(R"(["1:900/3", "2:40/1", "3:700/2", "4:0/0"])"));
 }
 
 TEST(Relaunch, AValueBesideTheSaveThatCannotBeReadCostsOnlyItselfAndTheSaveItselfIsSetAside) {

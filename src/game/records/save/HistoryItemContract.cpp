@@ -1,6 +1,7 @@
 #include "game/records/save/HistoryItemContract.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace skyrowan {
 
@@ -62,6 +63,20 @@ const History& HistoryItemContract::neverEmpty(History& history) {
 void HistoryItemContract::improve(double newScores, int newStars) {
     scores = std::max(scores, newScores);
     stars = std::max(stars, newStars);
+}
+
+const std::string* HistoryItemContract::keptJson() {
+    // The members are public and changed in place, so the text is checked against them at each write.
+    if (const Written now = written(); _json.empty() || now != _written) {
+        _json = membersJson();
+        _written = now;
+    }
+    return &_json;
+}
+
+HistoryItemContract::Written HistoryItemContract::written() const {
+    // By its bits, so that a score that is not a number still compares equal to itself.
+    return {level, std::bit_cast<std::uint64_t>(scores), stars};
 }
 
 } // namespace skyrowan

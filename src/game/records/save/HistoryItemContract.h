@@ -3,6 +3,8 @@
 #include "foundation/records/Record.h"
 #include "game/records/save/SharedList.h"
 
+#include <cstdint>
+#include <string>
 #include <unordered_map>
 
 namespace skyrowan {
@@ -28,10 +30,27 @@ public:
     bool isWon() const { return stars > 0; }
     /// Keeps the better score and the better stars.
     void improve(double newScores, int newStars);
+    /// A long history is written whole at every change of the save, and most of its entries are as they were.
+    const std::string* keptJson() override;
 
     int level = 1;
     double scores = 0;
     int stars = 0;
+
+private:
+    /// Every member that the text holds: one added to the record must be added here too.
+    struct Written {
+        int level = 0;
+        std::uint64_t scores = 0;
+        int stars = 0;
+
+        bool operator==(const Written&) const = default;
+    };
+
+    Written written() const;
+
+    Written _written;
+    std::string _json;
 };
 
 } // namespace skyrowan
