@@ -13,8 +13,12 @@
 #include "game/session/Context.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
+#include "game/shell/Realms.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <limits>
 
 namespace skyrowan {
 namespace {
@@ -45,11 +49,45 @@ Ref<RealmContract> findRealmRecord(std::string_view realm) {
     return found == records.end() ? nullptr : *found;
 }
 
+/// The levels of one episode, as `LevelHelper::getEpisodeIdByLevelId` tells them: found once, where asking it for
+/// each entry of a long history walked the episodes' ends for each.
+class EpisodeTest {
+public:
+    EpisodeTest(std::string_view realm, int episodeId) {
+        if (realm != Realms::REGULAR) {
+            _isWhole = episodeId == 1;
+            return;
+        }
+        // An episode's levels are those whose first end at or above them is the episode's own.
+        const std::vector<int>& ends = WinProgress::episodeLevels();
+        if (episodeId < 1 || episodeId > std::ssize(ends) + 1) {
+            return;
+        }
+        const auto before = ends.begin() + (episodeId - 1);
+        _above =
+            before == ends.begin() ? std::numeric_limits<std::int64_t>::min() : *std::max_element(ends.begin(), before);
+        _last = episodeId <= std::ssize(ends) ? *before : std::numeric_limits<std::int64_t>::max();
+        _isEmpty = _last <= _above;
+    }
+
+    bool holds(const HistoryItemContract* entry) const {
+        return entry && (_isWhole || (!_isEmpty && entry->level > _above && entry->level <= _last));
+    }
+
+private:
+    bool _isWhole = false;
+    bool _isEmpty = true;
+    std::int64_t _above = 0;
+    std::int64_t _last = 0;
+};
+
 Entries entriesOfEpisode(const History& history, std::string_view realm, int episodeId) {
-    Entries entries = history ? *history : Entries();
-    std::erase_if(entries, [&](const auto& entry) {
-        return !entry || LevelHelper::getEpisodeIdByLevelId(entry->level, realm) != episodeId;
-    });
+    Entries entries;
+    if (history) {
+        const EpisodeTest test(realm, episodeId);
+        std::ranges::copy_if(*history, std::back_inserter(entries),
+                             [&test](const auto& entry) { return test.holds(entry); });
+    }
     return entries;
 }
 
@@ -153,7 +191,11 @@ History HistoryManager::getHistoryForEpisode(std::string_view realm, int episode
 }
 
 bool HistoryManager::hasEpisodeInHistory(int episodeId, std::string_view realm) {
-    return std::ssize(entriesOfEpisode(regularHistory(), realm, episodeId)) >= levelsInEpisode(episodeId);
+    const History& history = regularHistory();
+    const EpisodeTest test(realm, episodeId);
+    const auto held =
+        history ? std::ranges::count_if(*history, [&test](const auto& entry) { return test.holds(entry); }) : 0;
+    return held >= levelsInEpisode(episodeId);
 }
 
 bool HistoryManager::isEpisodeAvailable(std::string_view realm, int episodeId) {

@@ -12,6 +12,8 @@
 #include "game/ui/dialogs/DialogManager.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <vector>
 
 namespace skyrowan {
 
@@ -38,11 +40,24 @@ bool EpisodeHistory::showsHistory(const EpisodeData& episode) const {
     return shown > 0 && (episode.episodeId == Main::userModel()->episode() || shown == std::ssize(episode.levelsData));
 }
 void EpisodeHistory::apply(int episodeId) {
+    // The history walked once for all the episode's levels, each given its level's first entry: looked up one by one,
+    // a long history was walked for each.
+    std::unordered_map<int, std::vector<LevelData*>> levels;
     for (const auto& level : _map._episodesData.at(episodeId - 1)->levelsData) {
-        if (const auto result = HistoryManager::getLevelFromHistory(level->id, Realms::REGULAR)) {
-            level->userScores = result->scores;
-            level->stars = result->stars;
-            level->isInHistory = true;
+        levels[level->id].push_back(level.get());
+    }
+    if (const History history = HistoryManager::getHistoryByRealm(Realms::REGULAR)) {
+        for (const auto& result : *history) {
+            const auto found = result ? levels.find(result->level) : levels.end();
+            if (found == levels.end()) {
+                continue;
+            }
+            for (LevelData* level : found->second) {
+                level->userScores = result->scores;
+                level->stars = result->stars;
+                level->isInHistory = true;
+            }
+            levels.erase(found);
         }
     }
     for (const auto& levelView : _map._markers.levelViews()) {
