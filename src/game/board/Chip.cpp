@@ -24,8 +24,13 @@ Value Chip::toValue() const {
 }
 
 Chip Chip::fromValue(const Value& value) {
+    const Chip* told = toldIn(value);
+    return told ? *told : Chip{};
+}
+
+const Chip* Chip::toldIn(const Value& value) {
     const auto* told = value.toObject<ToldChip>();
-    return told ? told->chip : Chip{};
+    return told ? &told->chip : nullptr;
 }
 
 } // namespace skyrowan

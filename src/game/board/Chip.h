@@ -26,6 +26,8 @@ struct Chip {
     Value toValue() const;
     /// The record that a value carries, or a default one when it carries none.
     static Chip fromValue(const Value& value);
+    /// The record that a value carries, or none.
+    static const Chip* toldIn(const Value& value);
 
     /// Gives it a type: one of a kind that is made special makes it special for good (`special`).
     void setType(std::string_view kind);

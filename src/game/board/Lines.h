@@ -31,7 +31,7 @@ public:
     static constexpr auto MATCHED = EventName{"Lines::MATCHED"};
     /// A shape of lines has made a special chip in place of one of its chips: the data's "chip" is the new chip (gone
     /// again if its cell could not take it), "fromSwap" whether a swap's lines made it, and "ball1" and "ball2" the
-    /// chips that the swap moved, if any.
+    /// chips that the swap moved, if any; each chip as a copy of its record (`Chip::toValue`).
     static constexpr auto SPECIAL_MADE = EventName{"Lines::SPECIAL_MADE"};
     /// A line that a swap made takes one of its balls, as it takes it. The data is the chip.
     static constexpr auto TAKEN_BY_SWAP = EventName{"Lines::TAKEN_BY_SWAP"};

@@ -90,6 +90,22 @@ TEST_F(FieldReactionsTest, ABlowWavePushesOutwardsAndAWaveOverItStillBringsChips
     EXPECT_NEAR(swellOf(5, 5), 1, 1e-9);
 }
 
+TEST_F(FieldReactionsTest, AChipThatACascadeMakesPushesItsNeighboursOutFromItsRecordsCell) {
+    startWith({});
+    const Chip made{.position = {4, 4}, .type = std::string(ChipTypes::WRAPPED)};
+    // One that a swap makes has no reaction of its own.
+    GameActionEvent bySwap = GameActionEvent::createComboChipEvent(made, true);
+    context().bus().dispatchEvent(bySwap);
+    wait(0.3);
+    EXPECT_EQ(offsetOf(5, 5), Point());
+    GameActionEvent byCascade = GameActionEvent::createComboChipEvent(made, false);
+    context().bus().dispatchEvent(byCascade);
+    wait(0.3);
+    EXPECT_LT(offsetOf(5, 5).distanceTo({10, -10}), 0.5);
+    EXPECT_LT(offsetOf(3, 4).distanceTo({-10, 0}), 0.5);
+    EXPECT_EQ(offsetOf(2, 4), Point());
+}
+
 TEST(BlowWaveRingsTest, TakesEachCellOnceFromTheFirstTargetThatReachesIt) {
     EXPECT_EQ(BlowWaveAnimation::ringsAround({{4, 4}}, 2, 9).size(), 8u + 16u);
     EXPECT_EQ(BlowWaveAnimation::ringsAround({{0, 0}}, 1, 9).size(), 3u);

@@ -83,7 +83,6 @@ TEST_F(PlayedMove, GoalsMetAreToldOnceAndTheEndAfterThemAsTheCallerDecides) {
 
 TEST_F(PlayerActionsTest, ReportsWithoutTheirObjectsOrWithoutLinesAreNotTold) {
     listenToActions();
-    GameActionsController::createCombo(nullptr, true);
     GameActionsController::swapBalls(nullptr, nullptr);
     GameActionsController::blowChip(nullptr);
     GameActionsController::blowCombinations({});

@@ -14,10 +14,12 @@ namespace {
 
 std::unordered_map<ObjectId, std::vector<ClockId>> tweenIds;
 
-/// Takes a chip, or lists of them to any depth.
+/// Takes a chip, as a view or a copy of its record, or lists of them to any depth.
 void addCells(const Value& chips, std::vector<GridPoint>& cells) {
     if (const auto* chip = chips.toObject<GameChip>()) {
         cells.push_back(chip->position());
+    } else if (const Chip* record = Chip::toldIn(chips)) {
+        cells.push_back(record->position);
     }
     for (const Value& item : chips.items()) {
         addCells(item, cells);

@@ -31,6 +31,11 @@ namespace {
 
 using Runs = std::vector<CreateManager::Balls>;
 
+/// A boxed copy of the chip's record, or none.
+Value recordOf(const BallMobile* ball) {
+    return ball ? ball->record().toValue() : Value();
+}
+
 /// The best shape first.
 constexpr struct {
     GameChipTemplates::Shape (*find)(const Grid<int>&, GridPoint, int);
@@ -311,10 +316,10 @@ void CreateManager::findAndCreateSpecialBall(const std::vector<Balls>& runs, Gri
         clearBusyPoint(shape->combination, shapes);
         shape->combination.targetBall = correctCombinationObject(shape->combination, selectedBall1, selectedBall2);
         BallMobile* special = createSpecialBall(shape->combination, shape->earns);
-        context().bus().dispatch(
-            Lines::SPECIAL_MADE,
-            Value::map(
-                {{"chip", special}, {"fromSwap", fromSwapBalls}, {"ball1", selectedBall1}, {"ball2", selectedBall2}}));
+        context().bus().dispatch(Lines::SPECIAL_MADE, Value::map({{"chip", recordOf(special)},
+                                                                  {"fromSwap", fromSwapBalls},
+                                                                  {"ball1", recordOf(selectedBall1)},
+                                                                  {"ball2", recordOf(selectedBall2)}}));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/field/match/GameActionEvent.h"
 
+#include "game/board/Chip.h"
 #include "game/field/model/BallMobile.h"
 
 namespace skyrowan {
@@ -25,8 +26,8 @@ GameActionEvent GameActionEvent::createMoveEndEvent(int matchesCount, int automa
                            Value::map({{"matchesCount", matchesCount}, {"automatchesCount", automatchesCount}}));
 }
 
-GameActionEvent GameActionEvent::createComboChipEvent(GameChip* chip, bool fromSwap) {
-    return GameActionEvent(CREATE_COMBO, Value::map({{"chip", chip}, {"fromSwap", fromSwap}}));
+GameActionEvent GameActionEvent::createComboChipEvent(const Chip& chip, bool fromSwap) {
+    return GameActionEvent(CREATE_COMBO, Value::map({{"chip", chip.toValue()}, {"fromSwap", fromSwap}}));
 }
 
 GameActionEvent GameActionEvent::createBlowChipEvent(GameChip* chip) {

@@ -8,6 +8,7 @@ namespace skyrowan {
 
 class BallMobile;
 class GameChip;
+struct Chip;
 
 /// A moment of play that the field may react to; its data is always a map.
 class GameActionEvent : public Event {
@@ -35,7 +36,8 @@ public:
     // The booster is the rules' own (`BoosterMobile`), which the board knows only as an object.
     static GameActionEvent createBoosterEvent(Object* booster, std::string_view action);
     static GameActionEvent createMoveEndEvent(int matchesCount, int automatchesCount);
-    static GameActionEvent createComboChipEvent(GameChip* chip, bool fromSwap);
+    /// The chip as a copy of its record.
+    static GameActionEvent createComboChipEvent(const Chip& chip, bool fromSwap);
     static GameActionEvent createBlowChipEvent(GameChip* chip);
     static GameActionEvent createBlowCombinationEvent(const Lines& chips);
     static GameActionEvent createSwapBallsEvent(BallMobile* ball1, BallMobile* ball2);

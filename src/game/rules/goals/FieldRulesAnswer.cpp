@@ -37,8 +37,10 @@ void onSwapMade(const Value& data) {
 }
 
 void onSpecialMade(const Value& data) {
-    GameActionsController::createCombo(data["chip"].toObject<GameChip>(), data["fromSwap"].toBool());
-    GameTasksMobile::logBoostsCount(true, data["ball1"].toObject() && data["ball2"].toObject());
+    if (const Chip* made = Chip::toldIn(data["chip"])) {
+        GameActionsController::createCombo(*made, data["fromSwap"].toBool());
+    }
+    GameTasksMobile::logBoostsCount(true, Chip::toldIn(data["ball1"]) && Chip::toldIn(data["ball2"]));
 }
 
 /// What the rules hear of the board on the bus, in the order that they hear it.

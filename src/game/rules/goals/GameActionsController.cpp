@@ -72,11 +72,9 @@ void GameActionsController::matchCombination(int combinationsCount, bool fromSwa
          fmt::format("MatchCombination: combinationsCount={}{}", combinationsCount, originOf(fromSwap)));
 }
 
-void GameActionsController::createCombo(GameChip* chip, bool fromSwap) {
-    if (chip) {
-        send(GameActionEvent::createComboChipEvent(chip, fromSwap),
-             fmt::format("CreateComboBall: type={} color={}{}", chip->type(), chip->colorId(), originOf(fromSwap)));
-    }
+void GameActionsController::createCombo(const Chip& chip, bool fromSwap) {
+    send(GameActionEvent::createComboChipEvent(chip, fromSwap),
+         fmt::format("CreateComboBall: type={} color={}{}", chip.type, chip.colorId, originOf(fromSwap)));
 }
 
 void GameActionsController::blowCombinations(const GameActionEvent::Lines& chips) {

@@ -19,7 +19,7 @@ public:
 
     static void swapBalls(BallMobile* ball1, BallMobile* ball2);
     static void matchCombination(int combinationsCount, bool fromSwap);
-    static void createCombo(GameChip* chip, bool fromSwap);
+    static void createCombo(const Chip& chip, bool fromSwap);
     static void blowCombinations(const GameActionEvent::Lines& chips);
     static void blowChip(GameChip* chip);
     static void boosterApply(BoosterMobile* booster);

@@ -6,9 +6,14 @@
 namespace skyrowan {
 namespace {
 
+/// The chip is a view, or a copy of a record.
 bool isOfType(const Value& chip, const std::string& wanted) {
-    const auto* object = chip.toObject<GameChip>();
-    return wanted.empty() || (object && object->type() == wanted);
+    if (wanted.empty()) {
+        return true;
+    }
+    const auto* view = chip.toObject<GameChip>();
+    const Chip* record = view ? &view->record() : Chip::toldIn(chip);
+    return record && record->type == wanted;
 }
 
 } // namespace
