@@ -14,7 +14,7 @@ struct Swap {
     /// The two chips have changed places on the board, and their views begin to slide.
     static constexpr auto STARTED = EventName{"Swap::STARTED"};
     /// A touch's swap has begun and holds the turn: the data is a map of the two chips as "ball1", the one touched
-    /// first, and "ball2".
+    /// first, and "ball2", each as a copy of its record (`Chip::toValue`) on the cell that the swap takes it to.
     static constexpr auto MADE = EventName{"Swap::MADE"};
     /// A swap that made no line is taken back: the two chips are back on their cells.
     static constexpr auto TAKEN_BACK = EventName{"Swap::TAKEN_BACK"};

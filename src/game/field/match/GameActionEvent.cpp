@@ -38,8 +38,8 @@ GameActionEvent GameActionEvent::createBlowCombinationEvent(const Lines& chips) 
     return GameActionEvent(BLOW_COMBINATION, Value::map({{"chips", chips}}));
 }
 
-GameActionEvent GameActionEvent::createSwapBallsEvent(BallMobile* ball1, BallMobile* ball2) {
-    return GameActionEvent(SWAP, Value::map({{"ball1", ball1}, {"ball2", ball2}}));
+GameActionEvent GameActionEvent::createSwapBallsEvent(const Chip& ball1, const Chip& ball2) {
+    return GameActionEvent(SWAP, Value::map({{"ball1", ball1.toValue()}, {"ball2", ball2.toValue()}}));
 }
 
 GameActionEvent GameActionEvent::createMatchEvent(int combinationsCount) {

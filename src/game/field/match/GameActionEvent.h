@@ -40,7 +40,8 @@ public:
     static GameActionEvent createComboChipEvent(const Chip& chip, bool fromSwap);
     static GameActionEvent createBlowChipEvent(GameChip* chip);
     static GameActionEvent createBlowCombinationEvent(const Lines& chips);
-    static GameActionEvent createSwapBallsEvent(BallMobile* ball1, BallMobile* ball2);
+    /// The chips as copies of their records.
+    static GameActionEvent createSwapBallsEvent(const Chip& ball1, const Chip& ball2);
     static GameActionEvent createMatchEvent(int combinationsCount);
     static GameActionEvent createAutomatchEvent(int combinationsCount);
 

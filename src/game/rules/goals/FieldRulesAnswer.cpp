@@ -33,7 +33,11 @@ void onSwapMatched(const Value& data) {
 }
 
 void onSwapMade(const Value& data) {
-    GameActionsController::swapBalls(data["ball1"].toObject<BallMobile>(), data["ball2"].toObject<BallMobile>());
+    const Chip* touched = Chip::toldIn(data["ball1"]);
+    const Chip* beside = Chip::toldIn(data["ball2"]);
+    if (touched && beside) {
+        GameActionsController::swapBalls(*touched, *beside);
+    }
 }
 
 void onSpecialMade(const Value& data) {

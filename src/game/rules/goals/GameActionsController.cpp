@@ -55,11 +55,9 @@ void GameActionsController::allTasksComplete() {
     }
 }
 
-void GameActionsController::swapBalls(BallMobile* ball1, BallMobile* ball2) {
-    if (ball1 && ball2) {
-        send(GameActionEvent::createSwapBallsEvent(ball1, ball2),
-             fmt::format("SwapBalls: {}:{}+{}:{}", ball1->type(), ball1->colorId(), ball2->type(), ball2->colorId()));
-    }
+void GameActionsController::swapBalls(const Chip& ball1, const Chip& ball2) {
+    send(GameActionEvent::createSwapBallsEvent(ball1, ball2),
+         fmt::format("SwapBalls: {}:{}+{}:{}", ball1.type, ball1.colorId, ball2.type, ball2.colorId));
 }
 
 void GameActionsController::matchCombination(int combinationsCount, bool fromSwap) {

@@ -17,7 +17,7 @@ public:
     static void allTasksComplete();
     static bool isAllTasksComplete();
 
-    static void swapBalls(BallMobile* ball1, BallMobile* ball2);
+    static void swapBalls(const Chip& ball1, const Chip& ball2);
     static void matchCombination(int combinationsCount, bool fromSwap);
     static void createCombo(const Chip& chip, bool fromSwap);
     static void blowCombinations(const GameActionEvent::Lines& chips);

@@ -70,16 +70,21 @@ TEST_F(Turn, ASwapWithoutAMatchReturnsAndCostsNothing) {
 TEST_F(Turn, ASwapTellsItsStartItsChipsAndItsTakingBack) {
     start(ONE_MATCH);
     listenTo({Swap::STARTED, Swap::MADE, Swap::TAKEN_BACK, GameEvents::BALL_SWAPPED_2});
-    std::vector<const BallMobile*> chips;
+    std::vector<Chip> chips;
     Scope scope;
     scope.listen(context().bus(), Swap::MADE, callback([&](const Value& data) {
-                     chips = {data["ball1"].toObject<BallMobile>(), data["ball2"].toObject<BallMobile>()};
+                     chips = {Chip::fromValue(data["ball1"]), Chip::fromValue(data["ball2"])};
                  }));
-    const Ref<BallMobile> touched = ball(0, 1);
-    const Ref<BallMobile> beside = ball(1, 1);
+    const Chip touched = ball(0, 1)->record();
+    const Chip beside = ball(1, 1)->record();
     swap({0, 1}, {1, 1});
     EXPECT_THAT(heard, ElementsAre("STARTED", "MADE"));
-    EXPECT_THAT(chips, ElementsAre(touched.get(), beside.get()));
+    // Told as copies of their records, each on the cell that the swap takes it to.
+    ASSERT_EQ(chips.size(), 2U);
+    EXPECT_EQ(chips[0].position, beside.position);
+    EXPECT_EQ(chips[1].position, touched.position);
+    EXPECT_EQ(chips[0].colorId, touched.colorId);
+    EXPECT_EQ(chips[1].colorId, beside.colorId);
     awaitTurn();
     // Taken back as the second ball's slide ends, before that ball's listeners after the turn's hear of it.
     EXPECT_THAT(heard, ElementsAre("STARTED", "MADE", "TAKEN_BACK", "BALL_SWAPPED_2"));

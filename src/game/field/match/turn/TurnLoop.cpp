@@ -127,7 +127,8 @@ bool TurnLoop::swapBalls(BallMobile* ball1, BallMobile* ball2, bool cancelSwap) 
     exchange(ball1, ball2, true);
     send(Swap::STARTED);
     TurnState::ofLevel().setState(GameStates::BUSY);
-    context().bus().dispatch(Swap::MADE, Value::map({{"ball1", ball1}, {"ball2", ball2}}));
+    context().bus().dispatch(Swap::MADE,
+                             Value::map({{"ball1", ball1->record().toValue()}, {"ball2", ball2->record().toValue()}}));
     return true;
 }
 
