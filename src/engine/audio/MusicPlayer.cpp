@@ -27,11 +27,6 @@ Milliseconds toMilliseconds(double seconds) {
 
 } // namespace
 
-MusicPlayer& MusicPlayer::instance() {
-    static const Ref<MusicPlayer> player = make<MusicPlayer>();
-    return *player;
-}
-
 void MusicPlayer::load(const std::string& path) {
     stop();
     _path = path;

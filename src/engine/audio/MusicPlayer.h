@@ -8,14 +8,12 @@ namespace skyrowan {
 
 class Timer;
 
-/// The one player of music, which is decoded as it plays. Times are in seconds.
+/// The player of a game's music, which is decoded as it plays: its host's (`Host::music`). Times are in seconds.
 class MusicPlayer : public EventDispatcher {
 public:
     static constexpr auto LOADED = EventName{"loaded"};
     /// See `AudioError`.
     static constexpr auto FAILED = EventName{"failed"};
-
-    static MusicPlayer& instance();
 
     /// Stops, and sends `LOADED` or `FAILED` in a later turn unless another file is loaded first.
     void load(const std::string& path);

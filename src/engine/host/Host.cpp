@@ -1,5 +1,6 @@
 #include "engine/host/Host.h"
 
+#include "engine/audio/MusicPlayer.h"
 #include "engine/core/Error.h"
 #include "engine/core/Faults.h"
 #include "engine/core/PerThread.h"
@@ -11,6 +12,7 @@
 #include "engine/host/SaveFile.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TexturePage.h"
+#include "engine/render/null/NullRenderer.h"
 #include "engine/services/Journal.h"
 #include "engine/services/Services.h"
 #include "engine/time/Activity.h"
@@ -55,10 +57,13 @@ Host& Host::instance() {
     return *current;
 }
 
-Host::Use::Use(Host& host) : _before(std::exchange(current, Ref(&host))), _time(host._time) {}
+Host::Use::Use(Host& host) : _before(std::exchange(current, Ref(&host))), _time(host._time) {
+    Renderer::setInUse(host._renderer.get());
+}
 
 Host::Use::~Use() {
     current = std::move(_before);
+    Renderer::setInUse(current ? current->_renderer.get() : nullptr);
 }
 
 std::string_view Host::version() {
@@ -73,7 +78,7 @@ struct Host::SaveReading {
     std::exception_ptr failure;
 };
 
-Host::Host() = default;
+Host::Host() : _services(std::make_unique<Services>()), _renderer(std::make_unique<NullRenderer>()) {}
 
 Host::~Host() {
     // The pages' reader runs on the files, which go with the host.
@@ -96,6 +101,10 @@ void Host::construct(HostOptions options, Pace pace) {
     const bool isBesideAnother = current && !current->_isShutDown;
     _time = isBesideAnother ? std::make_shared<HostTime>() : HostTime::inUseShared();
     HostTime::setInUse(_time);
+    // A game starts in the foreground, whatever a game before it on the same time was left in; what waited for that
+    // one to return there is its own.
+    _time->isInForeground = true;
+    _time->callsWhenActive.clear();
     SystemTime::launch();
     _files = std::make_unique<Files>(_options.packageFolder,
                                      pace == Pace::Real ? Files::Threading::FileThread : Files::Threading::NextTurn);
@@ -124,6 +133,23 @@ void Host::construct(HostOptions options, Pace pace) {
     _http = std::make_unique<Http>(userAgent());
     _journal = std::make_unique<Journal>(_options.saveFolder / "services.jsonl");
     current = this;
+    Renderer::setInUse(_renderer.get());
+}
+
+void Host::installRenderer(std::unique_ptr<Renderer> renderer) {
+    // The one before goes once the new one is in use.
+    const std::unique_ptr<Renderer> before =
+        std::exchange(_renderer, renderer ? std::move(renderer) : std::make_unique<NullRenderer>());
+    if (current.get() == this) {
+        Renderer::setInUse(_renderer.get());
+    }
+}
+
+MusicPlayer& Host::music() {
+    if (!_music) {
+        _music = make<MusicPlayer>();
+    }
+    return *_music;
 }
 
 void Host::createDisplay(int width, int height) {
@@ -425,7 +451,7 @@ void Host::shutDown() {
     TexturePage::setReader({});
     _files.reset();
     _saveFile.reset();
-    Services::uninstallAll();
+    _services->uninstallAll();
 }
 
 } // namespace skyrowan

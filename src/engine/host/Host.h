@@ -19,7 +19,10 @@ class DisplayObject;
 class Files;
 class Http;
 class Journal;
+class MusicPlayer;
+class Renderer;
 class SaveFile;
+class Services;
 class Store;
 
 /// The machine as the game sees it, a phone held upright: the loop, the screen, files, stores, the network and the
@@ -80,6 +83,8 @@ public:
     void holdSaveUntilAccepted();
     Http& http() const { return *_http; }
     Journal& journal() const { return *_journal; }
+    /// The phone's services of its game, which `Services` reaches for the host in use; they end with its shutdown.
+    Services& services() const { return *_services; }
     /// The running time, the calendar, the timers and the main clock of its game.
     const std::shared_ptr<HostTime>& time() const { return _time; }
 
@@ -88,6 +93,14 @@ public:
     std::string userAgent() const;
     std::string driverInfo() const;
     Orientation orientation() const;
+
+    /// What draws its game's screen, which is in use while the host is: a null one on a host that draws nothing.
+    Renderer& renderer() const { return *_renderer; }
+    /// For a host whose window draws, or a tool that measures the drawing: none gives back a null renderer, which a
+    /// window's must be before its context closes.
+    void installRenderer(std::unique_ptr<Renderer> renderer);
+    /// The player of its game's music, made when first asked.
+    MusicPlayer& music();
 
     /// Everything on the screen is drawn through the renderer, whose quads have no coarser way to be drawn, so the
     /// host keeps the quality for those who ask. One of `STAGE_QUALITIES`; throws for another.
@@ -204,6 +217,9 @@ private:
     bool _isSaveHeld = false;
     std::unique_ptr<Http> _http;
     std::unique_ptr<Journal> _journal;
+    std::unique_ptr<Services> _services;
+    std::unique_ptr<Renderer> _renderer;
+    Ref<MusicPlayer> _music;
     std::int64_t _turnsSinceSync = 0;
     bool _commitsAfterFrames = false;
     std::string _stageQuality = "high";

@@ -9,7 +9,10 @@
 namespace skyrowan {
 namespace {
 
-std::uint32_t currentGeneration = 1;
+/// The generation of every renderer that holds no pixels, until it loses its context.
+constexpr std::uint32_t SURFACELESS = 1;
+std::uint32_t lastGeneration = SURFACELESS;
+Renderer* inUse = nullptr;
 
 /// What the bounds of each quad of `vertices` hold of `clip`.
 std::int64_t pixelsWithin(const PixelRect& clip, std::span<const Vertex> vertices) {
@@ -38,24 +41,27 @@ std::int64_t pixelsWithin(const PixelRect& clip, std::span<const Vertex> vertice
     return pixels;
 }
 
-std::unique_ptr<Renderer>& installed() {
-    static std::unique_ptr<Renderer> renderer = std::make_unique<NullRenderer>();
+Renderer& processRenderer() {
+    static NullRenderer renderer;
     return renderer;
 }
 
 } // namespace
 
+Renderer::Renderer() : _generation(++lastGeneration) {}
+
+Renderer::Renderer(Surfaceless) : _generation(SURFACELESS) {}
+
 Renderer& Renderer::current() {
-    return *installed();
+    return inUse ? *inUse : processRenderer();
 }
 
-void Renderer::install(std::unique_ptr<Renderer> renderer) {
-    installed() = renderer ? std::move(renderer) : std::make_unique<NullRenderer>();
-    ++currentGeneration;
+void Renderer::setInUse(Renderer* renderer) {
+    inUse = renderer;
 }
 
 std::uint32_t Renderer::generation() {
-    return currentGeneration;
+    return current()._generation;
 }
 
 void Renderer::draw(Surface* target, const DrawState& state, std::span<const Vertex> vertices) {
@@ -73,7 +79,7 @@ void Renderer::clearArea(Surface* target, PackedColor color, const PixelRect& ar
 
 void Renderer::loseContext() {
     resetContext();
-    ++currentGeneration;
+    _generation = ++lastGeneration;
 }
 
 } // namespace skyrowan

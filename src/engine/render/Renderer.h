@@ -28,18 +28,23 @@ public:
     virtual void discard(std::unique_ptr<Surface> surface) = 0;
 };
 
-/// What draws quads; the null renderer is in place until a host installs another.
+/// What draws quads. Each host has its own, a null one until it is given another (`Host::installRenderer`), and
+/// puts it in use with itself.
 class Renderer {
 public:
     /// The longest side of a surface.
     static constexpr int MAX_SURFACE_SIZE = 4096;
 
+    /// The renderer of the host in use; a null one of the process's while no host is.
     static Renderer& current();
-    /// Nothing puts the null renderer back, which a host must do before it closes its context.
-    static void install(std::unique_ptr<Renderer> renderer);
-    /// Changes whenever all surfaces become void: on `install` and `loseContext`.
+    /// For a host as it is put in use or given a renderer; none puts the process's null one in use.
+    static void setInUse(Renderer* renderer);
+    /// The generation of the renderer in use, which changes whenever its surfaces become void: as it is made and on
+    /// `loseContext`. No two renderers that draw have one in common, so that a surface is only ever drawn by the one
+    /// that made it; those that draw nothing share one, since their surfaces are all alike.
     static std::uint32_t generation();
 
+    Renderer();
     virtual ~Renderer() = default;
 
     /// False for the null renderer: loaders then need only a picture's size.
@@ -76,11 +81,16 @@ public:
     std::int64_t clearedPixels() const { return _clearedPixels; }
 
 protected:
+    struct Surfaceless {};
+    /// For a renderer whose surfaces hold nothing, which any other such renderer may draw.
+    explicit Renderer(Surfaceless);
+
     virtual void drawQuads(Surface* target, const DrawState& state, std::span<const Vertex> vertices) = 0;
     virtual void clearPixels(Surface* target, PackedColor color, const PixelRect& area) = 0;
     virtual void resetContext() = 0;
 
 private:
+    std::uint32_t _generation;
     std::int64_t _drawCalls = 0;
     std::int64_t _shadedPixels = 0;
     std::int64_t _clearedPixels = 0;

@@ -1,16 +1,18 @@
 #include "engine/services/Services.h"
 
+#include <algorithm>
+
 namespace skyrowan {
 
 void Services::uninstallAll() {
-    for (void (*uninstall)() : std::exchange(uninstallers(), {})) {
-        uninstall();
+    for (Installed& installed : std::exchange(_installed, {})) {
+        installed.service = nullptr;
     }
 }
 
-std::vector<void (*)()>& Services::uninstallers() {
-    static std::vector<void (*)()> all;
-    return all;
+Services::Installed* Services::find(const void* kind) {
+    const auto found = std::ranges::find(_installed, kind, &Installed::kind);
+    return found != _installed.end() ? &*found : nullptr;
 }
 
 } // namespace skyrowan

@@ -1,38 +1,28 @@
 #include "engine/time/Activity.h"
 
 #include "engine/core/Faults.h"
-
-#include <deque>
+#include "engine/time/HostTime.h"
 
 namespace skyrowan {
 
-namespace {
-
-bool inForeground = true;
-
-std::deque<Callback<>>& waitingCalls() {
-    static std::deque<Callback<>> calls;
-    return calls;
-}
-
-} // namespace
-
 bool Activity::isActive() {
-    return inForeground;
+    return HostTime::inUse().isInForeground;
 }
 
 void Activity::whenActive(Callback<> function) {
-    if (inForeground) {
+    HostTime& time = HostTime::inUse();
+    if (time.isInForeground) {
         function();
     } else {
-        waitingCalls().push_back(std::move(function));
+        time.callsWhenActive.push_back(std::move(function));
     }
 }
 
 void Activity::setActive(bool active) {
-    inForeground = active;
-    auto& calls = waitingCalls();
-    while (inForeground && !calls.empty()) {
+    HostTime& time = HostTime::inUse();
+    time.isInForeground = active;
+    auto& calls = time.callsWhenActive;
+    while (time.isInForeground && !calls.empty()) {
         const Callback<> function = std::move(calls.front());
         calls.pop_front();
         guarded(function);

@@ -4,7 +4,8 @@
 
 namespace skyrowan {
 
-/// Whether the application is in the foreground, and the calls that wait for it to return there.
+/// Whether the game in use is in the foreground, and the calls that wait for it to return there, which its host's time
+/// keeps (`HostTime`).
 class Activity {
 public:
     static bool isActive();

@@ -11,8 +11,6 @@ namespace skyrowan {
 
 namespace {
 
-ClockId lastId = 0;
-
 auto holds(const Animatable* object) {
     return [object](const auto& entry) { return object && entry.object.get() == object; };
 }
@@ -61,7 +59,10 @@ ClockId Clock::add(Animatable* object) {
     if (!object || (task && task->hasEnded())) {
         return 0;
     }
-    const ClockId id = ++lastId;
+    // The game's numbering, within which the ids also rise along this clock's entries.
+    int& last = HostTime::inUse().lastTaskId;
+    last = std::max(last, _entries.empty() ? 0 : _entries.back().id) + 1;
+    const ClockId id = last;
     // Each is counted as itself, which spares the cast across that a bare interface needs.
     _entries.push_back({task ? Ref<Animatable>(task) : object->reference(), task, id});
     if (task) {

@@ -7,7 +7,8 @@ namespace skyrowan {
 
 class Clock;
 
-/// Names an entry of a clock. Ids are positive and unique over all clocks, so 0 and -1 may stand for none.
+/// Names an entry of a clock. Ids are positive and unique over all the clocks of a game (`HostTime`), so 0 and -1 may
+/// stand for none.
 using ClockId = int;
 
 /// Work on a clock that takes itself off when it is done. Once done or cancelled it lets go of its callbacks, so its

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/core/Callback.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Ref.h"
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <utility>
@@ -13,10 +15,11 @@ namespace skyrowan {
 class Clock;
 class Timer;
 
-/// The running time, the calendar, the timers and the main clock of one game, which its host keeps and sets.
-/// `SystemTime`, `Timer` and `Clock::main` answer from the one in use: a host puts its own in use as it is made and
-/// whenever it is put in use again (`Host::Use`), so that two games in one process each keep their own. Before any
-/// host, the process has one of its own, which the first host goes on with.
+/// The running time, the calendar, the timers, the main clock, the numbering of the clocks' tasks and the activity of
+/// one game, which
+/// its host keeps and sets. `SystemTime`, `Timer` and `Clock::main` answer from the one in use: a host puts its own in
+/// use as it is made and whenever it is put in use again (`Host::Use`), so that two games in one process each keep
+/// their own. Before any host, the process has one of its own, which the first host goes on with.
 class HostTime {
 public:
     /// When a timer is due, and a serial number.
@@ -54,6 +57,11 @@ public:
     /// The running timers, the earliest first, and the last serial number given.
     std::map<Slot, Ref<Timer>> timers;
     std::uint64_t lastSerial = 0;
+    /// The id given last to a task of any of the game's clocks (`ClockId`), which the ids of all their tasks follow.
+    int lastTaskId = 0;
+    /// Whether the game is in the foreground, and the calls that wait for it to return there (`Activity`).
+    bool isInForeground = true;
+    std::deque<Callback<>> callsWhenActive;
 
 private:
     Ref<Clock> _mainClock;

@@ -180,7 +180,7 @@ TEST_F(AudioTest, BadFilesFailByName) {
 }
 
 TEST_F(AudioTest, MusicWaitsForTheLatestFileThenLoopsAndSeeks) {
-    MusicPlayer& music = MusicPlayer::instance();
+    MusicPlayer& music = Host::instance().music();
     music.addEventListener(MusicPlayer::FAILED, callback([] { ADD_FAILURE() << "A replaced load reported."; }));
     music.load("absent.mp3");
     music.load("tune.mp3");
@@ -212,7 +212,7 @@ TEST_F(AudioTest, ASoundTimedAheadLoadsOnTheSilentDeviceWithoutReadingItsFile) {
     // Neither file is in the package.
     mp3DurationAhead(files.resolve("timed.mp3"), silentMp3(50));
     mp3DurationAhead(files.resolve("junk.mp3"), "ID3 is not enough");
-    MusicPlayer& music = MusicPlayer::instance();
+    MusicPlayer& music = Host::instance().music();
     Value musicError;
     music.addEventListener(MusicPlayer::FAILED, callback([&](const Value& report) { musicError = report; }));
 
@@ -248,14 +248,14 @@ TEST_F(AudioTest, TheMixerPlaysAndStopsWhatItIsGiven) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     AudioDevice::install(AudioDevice::openHardware());
     const auto channel = loaded("tune.mp3")->play(100, 0.5);
-    MusicPlayer::instance().load("tune.mp3");
-    MusicPlayer::instance().play(100);
+    Host::instance().music().load("tune.mp3");
+    Host::instance().music().play(100);
     step();
     EXPECT_EQ(Mix_Playing(-1), 1);
     EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 2);
     EXPECT_TRUE(Mix_PlayingMusic());
     channel->stop();
-    MusicPlayer::instance().stop();
+    Host::instance().music().stop();
     EXPECT_EQ(Mix_Playing(-1), 0);
     EXPECT_FALSE(Mix_PlayingMusic());
     AudioDevice::install(nullptr);

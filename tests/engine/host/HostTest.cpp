@@ -60,6 +60,27 @@ TEST_F(HostTest, SendsEachChangeOfTheLifeCycleOnce) {
     EXPECT_THAT(notes, ElementsAre("deactivate", "activate", "deferred", "exiting"));
 }
 
+TEST(HostActivityTest, EachGameIsInTheForegroundOrNotOnItsOwn) {
+    int deferred = 0;
+    {
+        Harness left({.boot = Boot::Stage});
+        Harness beside({.boot = Boot::Stage});
+        {
+            const Host::Use use(left.host());
+            left.minimise();
+            Activity::whenActive(callback([&] { ++deferred; }));
+        }
+        EXPECT_TRUE(Activity::isActive()) << "the other game's leaving sent this one away";
+        const Host::Use use(left.host());
+        EXPECT_FALSE(Activity::isActive());
+    }
+    Harness next({.boot = Boot::Stage});
+    EXPECT_TRUE(Activity::isActive()) << "a game began in the background of the one before";
+    next.minimise();
+    next.restore();
+    EXPECT_EQ(deferred, 0) << "what waited for an ended game ran in the next";
+}
+
 TEST_F(HostTest, AnErrorEndsOnlyItsOwnCallback) {
     Timer::after(0, callback([] { throw Error("in a timer"); }));
     Clock::main().delayCall(callback([] { throw Error("in a delayed call"); }), 0);

@@ -27,5 +27,24 @@ TEST(ServicesTest, WhatAGameInstalledEndsWithItsHostAndTheNextGameIsServedAnew) 
     EXPECT_EQ(&Services::get<NetworkState>(), &served) << "a local service is made once for a game";
 }
 
+TEST(ServicesTest, EachHostServesItsOwnGameAndOneHostsShutdownLeavesTheOthers) {
+    const Ref<ScriptedNetwork> scripted = make<ScriptedNetwork>();
+    Harness first({.boot = Boot::Stage});
+    const auto inFirst = [&](auto does) {
+        const Host::Use use(first.host());
+        return does();
+    };
+    inFirst([&] { Services::install<NetworkState>(scripted); });
+    Harness second({.boot = Boot::Stage});
+    NetworkState& secondsOwn = Services::get<NetworkState>();
+    EXPECT_NE(&secondsOwn, scripted.get()) << "the second game met the first one's network";
+    EXPECT_EQ(inFirst([] { return &Services::get<NetworkState>(); }), scripted.get());
+
+    second.host().shutDown();
+    EXPECT_EQ(inFirst([] { return &Services::get<NetworkState>(); }), scripted.get())
+        << "the second host's shutdown let the first game's services go";
+    EXPECT_NE(&Services::get<NetworkState>(), &secondsOwn) << "the ended game's services outlived it";
+}
+
 } // namespace
 } // namespace skyrowan

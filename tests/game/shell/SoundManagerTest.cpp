@@ -48,7 +48,7 @@ TEST_F(SoundManagerTest, EffectsFollowAliasesDelaysAndTheOverlapFlag) {
 }
 
 TEST_F(SoundManagerTest, StoppingAnEffectLeavesTheMusicPlaying) {
-    const MusicPlayer& music = MusicPlayer::instance();
+    const MusicPlayer& music = host().music();
     SoundManager::playMusic();
     step();
     EXPECT_EQ(music.path(), "calm.mp3");
@@ -67,11 +67,11 @@ TEST_F(SoundManagerTest, MutingSilencesAllAndResumingBringsAllBack) {
     SoundManager::playSound("pop");
     SoundManager::playMusic();
     EXPECT_EQ(pops(), 0);
-    EXPECT_FALSE(MusicPlayer::instance().isPlaying());
+    EXPECT_FALSE(host().music().isPlaying());
     SoundManager::resumeAllSounds();
     SoundManager::playSound("pop");
     EXPECT_EQ(pops(), 1);
-    EXPECT_TRUE(MusicPlayer::instance().isPlaying());
+    EXPECT_TRUE(host().music().isPlaying());
 }
 
 TEST(SettingsConfig, BuildsIconPathsAndTheShareLink) {

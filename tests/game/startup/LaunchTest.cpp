@@ -100,7 +100,7 @@ TEST(LaunchTest, TheMusicIsSilentWhileMinimisedAndThenBeginsAgain) {
     Harness game({.boot = Boot::Nothing});
     game.launchIntoLevel(3);
     game.wait(3);
-    const MusicPlayer& music = MusicPlayer::instance();
+    const MusicPlayer& music = game.host().music();
     ASSERT_TRUE(music.isPlaying());
     const std::string track = music.path();
 

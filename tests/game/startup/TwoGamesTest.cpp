@@ -1,4 +1,7 @@
 #include "engine/host/Host.h"
+#include "engine/services/EventAnalytics.h"
+#include "engine/services/NetworkState.h"
+#include "engine/services/Services.h"
 #include "engine/time/SystemTime.h"
 #include "engine/time/Timer.h"
 #include "game/player/Ledger.h"
@@ -61,6 +64,22 @@ Held heldBy(Game& game) {
     });
 }
 
+/// Analytics that count what they are told.
+class CountedAnalytics final : public EventAnalytics {
+public:
+    bool isSupported() const override { return true; }
+    std::string version() const override { return "counted"; }
+    std::string agentVersion() const override { return "counted"; }
+    void setKeys(Text, Text) override {}
+    void setLogEnabled(bool) override {}
+    void setUserId(Text) override {}
+    void startSession() override {}
+    void endSession() override {}
+    void logEvent(Text, const Value&) override { ++events; }
+
+    int events = 0;
+};
+
 void expectUnmoved(const Held& now, const Held& before) {
     EXPECT_TRUE(now.save.deepEquals(before.save)) << "its save moved";
     EXPECT_EQ(now.coins, before.coins);
@@ -73,7 +92,7 @@ void expectUnmoved(const Held& now, const Held& before) {
     EXPECT_EQ(now.timersDue, before.timersDue);
 }
 
-TEST(TwoGamesTest, OneGamePlaysALevelThroughWhileTheOtherStandsOnItsMapAndNeitherMovesTheOther) {
+TEST(TwoGamesTest, OneGamePlaysALevelThroughWhileTheOtherStandsOnItsMapAndGoesOnOnItsOwnServicesOnceTheFirstEnds) {
     Game player(3);
     Game onlooker(5);
     player([](Harness& game) { game.launchAtLevel(3); });
@@ -111,6 +130,33 @@ TEST(TwoGamesTest, OneGamePlaysALevelThroughWhileTheOtherStandsOnItsMapAndNeithe
     EXPECT_EQ(playerTicks, playerTicksBefore);
     expectUnmoved(heldBy(player), playerAfter);
     EXPECT_GT(heldBy(onlooker).runningTime, onlookerBefore.runningTime);
+
+    // The player's game ends, and the onlooker's services, which it installed or was served, stay its own: it plays a
+    // level through on them and books the win in its save.
+    const Ref<CountedAnalytics> analytics = make<CountedAnalytics>();
+    NetworkState* const onlookersNetwork = onlooker([&](Harness&) {
+        Services::install<EventAnalytics>(analytics);
+        return &Services::get<NetworkState>();
+    });
+    NetworkState* const playersNetwork = player([](Harness&) { return &Services::get<NetworkState>(); });
+    ASSERT_NE(playersNetwork, onlookersNetwork) << "each game is served its own";
+    player([](Harness& game) { game.host().shutDown(); });
+    EXPECT_NE(player([](Harness&) { return &Services::get<NetworkState>(); }), playersNetwork)
+        << "what the player's game was served ended with it";
+    const Bot::Outcome onlookersOutcome = onlooker([&](Harness& game) {
+        EXPECT_EQ(&Services::get<NetworkState>(), onlookersNetwork);
+        EXPECT_EQ(&Services::get<EventAnalytics>(), analytics.get());
+        game.enterLevel(8);
+        Bot bot(game, Bot::Style::Goal, 8);
+        const Bot::Outcome outcome = bot.playLevel();
+        game.wait(2);
+        EXPECT_EQ(&Services::get<NetworkState>(), onlookersNetwork) << "the onlooker's services ended with the player";
+        EXPECT_EQ(&Services::get<EventAnalytics>(), analytics.get());
+        return outcome;
+    });
+    ASSERT_EQ(onlookersOutcome, Bot::Outcome::Won);
+    EXPECT_GT(analytics->events, 0) << "the onlooker's analytics heard nothing of its level";
+    EXPECT_EQ(heldBy(onlooker).lastWin, 8) << "the win was booked in the onlooker's save";
 }
 
 } // namespace

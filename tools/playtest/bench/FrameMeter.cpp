@@ -154,9 +154,9 @@ FrameMeter::FrameMeter(DriverOptions options, Drawing drawing, std::filesystem::
     if (drawing == Drawing::Dry && !recording.empty()) {
         auto recorder = std::make_unique<Recorder>(std::move(recording));
         _recorder = recorder.get();
-        Renderer::install(std::move(recorder));
+        host().installRenderer(std::move(recorder));
     } else if (drawing == Drawing::Dry) {
-        Renderer::install(std::make_unique<DryRenderer>());
+        host().installRenderer(std::make_unique<DryRenderer>());
     }
 }
 

@@ -17,7 +17,11 @@ constexpr std::uint32_t LATEST_START = 100'000'000;
 } // namespace
 
 HeadlessHost::HeadlessHost() = default;
-HeadlessHost::~HeadlessHost() = default;
+HeadlessHost::~HeadlessHost() {
+    if (_window) {
+        installRenderer(nullptr);
+    }
+}
 
 void HeadlessHost::construct(HostOptions options, HeadlessOptions headless) {
     _headless = headless;
@@ -29,6 +33,7 @@ void HeadlessHost::construct(HostOptions options, HeadlessOptions headless) {
     Host::construct(std::move(options), Pace::Virtual);
     if (headless.render) {
         _window = std::make_unique<GlWindow>(GlWindow::Kind::Offscreen, width, height);
+        installRenderer(_window->takeRenderer());
     }
     createDisplay(width, height);
     Chance::seed(headless.seed);
@@ -89,7 +94,10 @@ bool HeadlessHost::launchBrowser(const std::string& url) {
 
 void HeadlessHost::shutDown() {
     Host::shutDown();
-    _window.reset();
+    if (_window) {
+        installRenderer(nullptr);
+        _window.reset();
+    }
 }
 
 } // namespace skyrowan

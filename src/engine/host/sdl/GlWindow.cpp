@@ -370,7 +370,7 @@ GlWindow::GlWindow(Kind kind, int width, int height)
     _keepsPicture = _showParts || keepPixelsAcrossSwaps();
     checkLeaksBeforeTheDriverStops();
     _shared = EglSharedContexts::ofCurrent();
-    Renderer::install(createGlesRenderer(_shared));
+    _renderer = createGlesRenderer(_shared);
     // A window on the screen lives as long as the player plays; what an offscreen one draws is soon done.
     if (kind == Kind::OnScreen) {
         _residentCode.driverStands();
@@ -394,8 +394,12 @@ void GlWindow::awaitSharedContexts() {
     }
 }
 
+std::unique_ptr<Renderer> GlWindow::takeRenderer() {
+    return std::move(_renderer);
+}
+
 GlWindow::~GlWindow() {
-    Renderer::install(nullptr);
+    _renderer.reset();
     if (_shared) {
         static_cast<EglSharedContexts&>(*_shared).close();
     }

@@ -12,9 +12,11 @@ struct SDL_Window;
 
 namespace skyrowan {
 
+class Renderer;
 class SharedGlContext;
 
-/// A window with an OpenGL ES 3.0 context, whose renderer is installed for as long as it lives.
+/// A window with an OpenGL ES 3.0 context and the renderer that draws in it, which its host takes and gives back
+/// before the window goes.
 class GlWindow {
 public:
     enum class Kind { OnScreen, Offscreen };
@@ -27,6 +29,8 @@ public:
     GlWindow(Kind kind, int width, int height);
     ~GlWindow();
 
+    /// Once: the renderer that draws in the window's context.
+    std::unique_ptr<Renderer> takeRenderer();
     SDL_Window* handle() const { return _window.get(); }
     PixelRect bounds() const;
     /// Shows the whole of what was drawn.
@@ -57,6 +61,7 @@ private:
     ResidentCode _residentCode;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;
+    std::unique_ptr<Renderer> _renderer;
     /// Empty while no shape is held.
     PixelRect _shape;
     PixelRect _size;

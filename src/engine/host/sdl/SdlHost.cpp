@@ -7,6 +7,7 @@
 #include "engine/host/StartTiming.h"
 #include "engine/host/sdl/GlWindow.h"
 #include "engine/host/sdl/SdlInput.h"
+#include "engine/render/Renderer.h"
 #include "engine/time/Chance.h"
 #include "engine/time/SystemTime.h"
 #include "engine/time/Timer.h"
@@ -61,12 +62,17 @@ Milliseconds localUtcOffset(system_clock::time_point moment) {
 } // namespace
 
 SdlHost::SdlHost() = default;
-SdlHost::~SdlHost() = default;
+SdlHost::~SdlHost() {
+    if (_window) {
+        installRenderer(nullptr);
+    }
+}
 
 void SdlHost::construct(HostOptions options) {
     mallopt(M_ARENA_MAX, HEAPS);
     mallopt(M_MMAP_THRESHOLD, LEAST_MAPPED_BYTES);
     _window = std::make_unique<GlWindow>(GlWindow::Kind::OnScreen, options.width, options.height);
+    installRenderer(_window->takeRenderer());
     AudioDevice::openHardwareAside();
     const PixelRect size = options.width > 0 ? PixelRect{0, 0, options.width, options.height} : _window->bounds();
     Host::construct(std::move(options), Pace::Real);
@@ -343,6 +349,7 @@ void SdlHost::shutDown() {
     Host::shutDown();
     AudioDevice::install(std::make_shared<AudioDevice>());
     _handCursor.reset();
+    installRenderer(nullptr);
     _window.reset();
 }
 

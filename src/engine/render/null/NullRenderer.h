@@ -7,6 +7,8 @@ namespace skyrowan {
 /// The renderer of a game that nobody watches: it holds no pixels and draws none.
 class NullRenderer : public Renderer {
 public:
+    NullRenderer() : Renderer(Surfaceless{}) {}
+
     bool drawsPixels() const override { return false; }
     std::string driverInfo() const override { return "OpenGL ES (headless)"; }
     std::unique_ptr<Surface> createSurface(const Bitmap&, bool) override { return std::make_unique<Surface>(); }

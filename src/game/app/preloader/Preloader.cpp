@@ -216,7 +216,7 @@ void Preloader::startMusic() {
     if (_musicUrl.empty() || !ApplicationDataManager::isPreloaderMusicEnabled()) {
         return;
     }
-    MusicPlayer& player = MusicPlayer::instance();
+    MusicPlayer& player = context().host().music();
     _scope.listen(player, MusicPlayer::LOADED, callback(this, [this, &player] {
                       if (player.path() == _musicUrl) {
                           player.setVolume(MUSIC_VOLUME);
@@ -232,8 +232,8 @@ void Preloader::startMusic() {
 
 void Preloader::stopMusic() {
     // The first screen may have begun its own music by now.
-    if (!_musicUrl.empty() && MusicPlayer::instance().path() == _musicUrl) {
-        MusicPlayer::instance().stop();
+    if (!_musicUrl.empty() && context().host().music().path() == _musicUrl) {
+        context().host().music().stop();
     }
 }
 

@@ -61,7 +61,7 @@ void AndroidSoundPlayer::playMusic(const std::string& name, int loops, bool, std
     }
     stopMusic();
     _musicName = name;
-    MusicPlayer& music = MusicPlayer::instance();
+    MusicPlayer& music = context().host().music();
     _musicListeners.listen(music, MusicPlayer::LOADED, callback(this, &AndroidSoundPlayer::onMusicLoaded));
     _musicListeners.listen(music, Event::COMPLETE, callback(this, &AndroidSoundPlayer::onMusicComplete));
     _musicListeners.listen(music, MusicPlayer::FAILED, callback(this, &AndroidSoundPlayer::onMusicError));
@@ -126,12 +126,12 @@ void AndroidSoundPlayer::stopMusic() {
     Log::warning("AndroidSoundPlayer - stopMusic");
     _musicName.clear();
     _musicListeners.cancel();
-    MusicPlayer::instance().stop();
+    context().host().music().stop();
     stopMusicRestart();
 }
 
 void AndroidSoundPlayer::onMusicLoaded() {
-    const MusicPlayer& music = MusicPlayer::instance();
+    const MusicPlayer& music = context().host().music();
     Log::audio(musicNote("loaded"), _musicName, music.position(), music.duration());
 }
 
@@ -146,7 +146,7 @@ void AndroidSoundPlayer::onMusicError(const Value& error) {
 
 void AndroidSoundPlayer::restartMusic() {
     Log::audio("AndroidSoundPlayer - restartMusic", _musicName);
-    MusicPlayer::instance().play();
+    context().host().music().play();
     armMusicRestart(0, _musicDurationSec - 1);
 }
 
