@@ -221,6 +221,20 @@ TEST(NoticesTest, ADamagedPictureOrSkeletonIsToldByNameAndTheGameGoesOnWithoutIt
     }
 }
 
+TEST(NoticesTest, AGameAfterAnotherInTheSameProcessTellsOfItsOwnDamagedStartupPicture) {
+    {
+        Harness sound({.boot = Boot::Game});
+        sound.await("the first screen", [] { return MobileRoot::isReady(); });
+    }
+    const DamagedPackage package([](const fs::path& folder) { putContents(folder / "startup.tex", "\x8f\x01zz"); });
+    Harness damaged({.boot = Boot::Game, .host = {.packageFolder = package.folder.path()}});
+    damaged.await("the first screen", [] { return MobileRoot::isReady(); });
+    damaged.faults().take(); // the picture's own failure
+    EXPECT_TRUE(std::ranges::any_of(damaged.host().notices(), [](const PlayerNotice& notice) {
+        return notice.english.find("startup.tex") != std::string::npos;
+    }));
+}
+
 TEST(NoticesTest, BrokenLevelsOfAFileAreLeftOutWhenItIsReadAndNamedWithTheFile) {
     const DamagedPackage package([](const fs::path& folder) {
         const Value levels = Json::parse(contentsOf(folder / LEVELS));
