@@ -1,3 +1,4 @@
+#include "engine/core/ErrorOutput.h"
 #include "engine/host/sdl/SdlHost.h"
 #include "game/app/startup/Launch.h"
 #include "game/session/Context.h"
@@ -45,6 +46,6 @@ int main(int argc, char** argv) try {
     host->run();
     return host->exitStatus();
 } catch (const std::exception& error) {
-    fmt::print(stderr, "{}\n", error.what());
+    printErrorLine(error.what());
     return EXIT_FAILURE;
 }

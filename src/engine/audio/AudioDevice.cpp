@@ -1,8 +1,9 @@
 #include "engine/audio/AudioDevice.h"
 
+#include "engine/core/ErrorOutput.h"
+
 #include <chrono>
 #include <condition_variable>
-#include <cstdio>
 #include <exception>
 #include <future>
 #include <map>
@@ -147,7 +148,7 @@ public:
             try {
                 device.loadMusic(std::move(bytes));
             } catch (const std::exception& refusal) {
-                std::fprintf(stderr, "The music could not be played: %s\n", refusal.what());
+                printErrorLine("The music could not be played: {}", refusal.what());
             }
         });
         hold().release();

@@ -1,5 +1,7 @@
 #include "engine/core/Faults.h"
 
+#include "engine/core/ErrorOutput.h"
+
 #include <fmt/format.h>
 
 #include <array>
@@ -22,7 +24,7 @@ std::string Fault::toString() const {
 void Faults::report(Fault::Kind kind, std::string_view detail) {
     const Fault fault{kind, std::string(detail)};
     if (observers.empty()) {
-        fmt::print(stderr, "{}\n", fault.toString());
+        printErrorLine(fault.toString());
     }
     for (const Observer& observer : observers) {
         observer(fault);

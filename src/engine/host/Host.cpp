@@ -2,6 +2,7 @@
 
 #include "engine/audio/MusicPlayer.h"
 #include "engine/core/Error.h"
+#include "engine/core/ErrorOutput.h"
 #include "engine/core/Faults.h"
 #include "engine/core/PerThread.h"
 #include "engine/display/Display.h"
@@ -300,7 +301,7 @@ void Host::setActive(bool active) {
 }
 
 void Host::tellPlayer(PlayerNotice notice) {
-    fmt::print(stderr, "{}\n", notice.english);
+    printErrorLine(notice.english);
     _notices.push_back(std::move(notice));
     guarded([this] { dispatch(NOTICE, static_cast<double>(_notices.size() - 1)); });
 }
@@ -367,7 +368,7 @@ bool Host::isPackageFileUrl(const std::string& url) const {
 void Host::trace(std::string_view text) {
     static const bool IS_ON = std::getenv("SKYROWAN_TRACE") != nullptr;
     if (IS_ON) {
-        fmt::print(stderr, "{}\n", text);
+        printErrorLine(text);
     }
 }
 

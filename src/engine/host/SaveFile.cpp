@@ -1,5 +1,6 @@
 #include "engine/host/SaveFile.h"
 
+#include "engine/core/ErrorOutput.h"
 #include "engine/core/Json.h"
 #include "engine/core/Numbers.h"
 #include "engine/host/Database.h"
@@ -164,7 +165,7 @@ void SaveFile::lockFolder() {
     _lock.reset(std::fopen((_folder / "save.lock").c_str(), "ae"));
     if (!_lock || access(_folder.c_str(), W_OK) != 0) {
         const int error = errno;
-        fmt::print(stderr, "The save folder {} cannot be written: {}\n", _folder.string(), std::strerror(error));
+        printErrorLine("The save folder {} cannot be written: {}", _folder.string(), std::strerror(error));
         throw NoticeError(noticeOf("notice_save_folder_refused", "Cannot write to the save folder {0}: {1}.", _folder,
                                    reasonOf(error)));
     }
@@ -205,11 +206,11 @@ bool SaveFile::tryToOpen() {
     } catch (const DamagedDatabase&) {
         return false;
     } catch (const RefusedWrite& refusal) {
-        fmt::print(stderr, "The save in {} cannot be opened: {}\n", _folder.string(), refusal.what());
+        printErrorLine("The save in {} cannot be opened: {}", _folder.string(), refusal.what());
         throw NoticeError(
             noticeOf("notice_save_cannot_open", "Cannot open the save in {0}: {1}.", _folder, reasonOf(refusal)));
     } catch (const Error& error) {
-        fmt::print(stderr, "The save in {} cannot be opened: {}\n", _folder.string(), error.what());
+        printErrorLine("The save in {} cannot be opened: {}", _folder.string(), error.what());
         throw NoticeError(
             noticeOf("notice_save_cannot_open", "Cannot open the save in {0}: {1}.", _folder, DISK_FAILING));
     }
@@ -285,8 +286,8 @@ void SaveFile::readTable(const std::string& name) {
             // counts the rows without it.
             _unreadable.push_back({name, row[0], error.what()});
             store._changedKeys.insert(row[0]);
-            fmt::print(stderr, "The value \"{}\" of the store \"{}\" cannot be read, and is left out: {}\n", row[0],
-                       name, error.what());
+            printErrorLine("The value \"{}\" of the store \"{}\" cannot be read, and is left out: {}", row[0], name,
+                           error.what());
         }
     }
 }
@@ -310,7 +311,7 @@ bool SaveFile::tryBackup() {
     std::error_code error;
     fs::remove(_folder / RESTORING, error);
     if (!fs::copy_file(_folder / BACKUP, _folder / RESTORING, fs::copy_options::overwrite_existing, error)) {
-        fmt::print(stderr, "The backup of the save in {} cannot be restored: {}\n", _folder.string(), error.message());
+        printErrorLine("The backup of the save in {} cannot be restored: {}", _folder.string(), error.message());
         throw NoticeError(noticeOf("notice_backup_cannot_restore",
                                    "The save in {0} is damaged, and its backup cannot be restored: {1}.", _folder,
                                    reasonOf(error.value())));
@@ -381,7 +382,7 @@ void SaveFile::commit() {
         const auto* refusal = dynamic_cast<const RefusedWrite*>(&error);
         _failure = refusal ? reasonOf(*refusal) : DISK_FAILING;
         if (!std::exchange(_isFailing, true)) {
-            fmt::print(stderr, "The save in {} cannot be written: {}\n", _folder.string(), error.what());
+            printErrorLine("The save in {} cannot be written: {}", _folder.string(), error.what());
             tell(
                 "notice_save_failing",
                 "Your progress cannot be saved in {0}: {1}. What was saved before is safe, and the game keeps trying.");
@@ -488,7 +489,7 @@ void SaveFile::sync() {
         renewBackup();
         _isBackupStale = false;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "The backup of the save was not renewed: {}\n", error.what());
+        printErrorLine("The backup of the save was not renewed: {}", error.what());
     }
 }
 

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
 
 #include <sys/resource.h>
 
@@ -74,6 +75,11 @@ TEST(NoticesTest, TroubleWithTheSaveIsShownInTheGamesOwnAlertInThePlayersLanguag
 TEST(NoticesTest, EachLevelsStartRemindsOfProgressThatTheDiskStillRefuses) {
     const Value told = Harness::runApart({.boot = Boot::Game}, [](Harness& game) {
         game.await("the first screen", [] { return MobileRoot::isReady(); });
+        // The error output goes to a file on the refusing disk too, unbuffered as it always is, as where a player
+        // keeps it; what cannot be written there is lost without ending anything.
+        const TemporaryFolder kept;
+        EXPECT_TRUE(std::freopen((kept.path() / "errors.txt").c_str(), "w", stderr));
+        std::setvbuf(stderr, nullptr, _IONBF, 0);
         std::signal(SIGXFSZ, SIG_IGN);
         rlimit limit{};
         getrlimit(RLIMIT_FSIZE, &limit);

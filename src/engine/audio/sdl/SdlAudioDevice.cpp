@@ -1,6 +1,7 @@
 #include "engine/audio/AudioDevice.h"
 
 #include "engine/core/Error.h"
+#include "engine/core/ErrorOutput.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -110,7 +111,7 @@ struct MusicFreer {
 };
 
 std::shared_ptr<AudioDevice> silentDevice() {
-    fmt::print(stderr, "{}\n", SILENT_NOTE);
+    printErrorLine(SILENT_NOTE);
     return std::make_shared<AudioDevice>();
 }
 
@@ -220,7 +221,7 @@ void AudioDevice::releaseThreadState() {
 std::shared_ptr<AudioDevice> AudioDevice::openHardware() {
     quietenSoundLibrary();
     if (!mixer().failure.empty()) {
-        fmt::print(stderr, "{}\n", mixer().failure);
+        printErrorLine(mixer().failure);
         return silentDevice();
     }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {

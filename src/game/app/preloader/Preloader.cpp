@@ -2,6 +2,7 @@
 
 #include "engine/audio/MusicPlayer.h"
 #include "engine/core/Error.h"
+#include "engine/core/ErrorOutput.h"
 #include "engine/core/Faults.h"
 #include "engine/display/Display.h"
 #include "engine/host/Host.h"
@@ -130,7 +131,7 @@ void Preloader::onFault(const Fault& fault) {
     Log::error("[UncaughtError] " + fault.detail);
     context().one<MonitorWrapper>().trackError(0, fault.detail);
     if (_isRemoved || std::exchange(_hasFailed, true)) {
-        fmt::print(stderr, "{}\n", fault.detail);
+        printErrorLine(fault.detail);
         return;
     }
     const PlayerNotice notice = NoticeError::find(fault.detail);
