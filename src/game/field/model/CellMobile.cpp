@@ -24,6 +24,17 @@ namespace {
 constexpr double EXIT_SQUASH_SECONDS = 0.4;
 constexpr double EXIT_SQUASH_SCALE = 0.7;
 
+/// The field whose grids the level's cells answer from.
+struct CellsField {
+    Ref<FieldMobile> field;
+};
+
+/// The outline's corner as the game's first field measured it.
+struct OutlineCorner {
+    double height = 0;
+    double width = 0;
+};
+
 Ref<Image> addToForeground(const char* texture) {
     const auto image = ImageManagerMobile::createImage(texture);
     image->setTouchable(false);
@@ -39,16 +50,25 @@ const Chip* recordOf(const Ref<View>& view) {
 } // namespace
 
 void CellMobile::initialize() {
-    _field = context().level().field;
+    context().level().one<CellsField>().field = context().level().field;
 }
 
 void CellMobile::destroy() {
-    _field.reset();
+    context().level().one<CellsField>().field.reset();
+}
+
+double CellMobile::horizontalStrokeHeight() {
+    return context().one<OutlineCorner>().height;
+}
+
+double CellMobile::verticalStrokeWidth() {
+    return context().one<OutlineCorner>().width;
 }
 
 const FieldGrids& CellMobile::grids() {
     static const FieldGrids none{};
-    return _field ? *_field : none;
+    const Ref<FieldMobile>& field = context().level().one<CellsField>().field;
+    return field ? *field : none;
 }
 
 void CellMobile::construct(GridPoint position, bool pairView) {
@@ -70,10 +90,10 @@ void CellMobile::dispose() {
 void CellMobile::updateView() {
     if (isWhole()) {
         setVisible(false);
-    } else if (_horizontalStrokeHeight == 0 && isOuterCorner()) {
+    } else if (OutlineCorner& measured = context().one<OutlineCorner>(); measured.height == 0 && isOuterCorner()) {
         const auto corner = ImageManagerMobile::createImage(SubTexturesConfig::CELL_CORNER_OUTER_TEXTURE);
-        _horizontalStrokeHeight = corner->height();
-        _verticalStrokeWidth = corner->width();
+        measured.height = corner->height();
+        measured.width = corner->width();
     }
 }
 

@@ -15,12 +15,12 @@ struct FieldGrids;
 /// One square of the field. It holds no chip, but answers for its place from the field's grids.
 class CellMobile : public Sprite {
 public:
-    /// Makes all cells read the grids of `context().level().field`, until `destroy`.
+    /// Makes the level's cells read the grids of `context().level().field`, until `destroy`.
     static void initialize();
     static void destroy();
-    /// The size of the outline's corner; 0 until the first field has been shown.
-    static double horizontalStrokeHeight() { return _horizontalStrokeHeight; }
-    static double verticalStrokeWidth() { return _verticalStrokeWidth; }
+    /// The size of the outline's corner; 0 until the game's first field has been shown.
+    static double horizontalStrokeHeight();
+    static double verticalStrokeWidth();
 
     /// `pairView` chooses between the two tiles of the chessboard.
     void construct(GridPoint position, bool pairView = true);
@@ -89,10 +89,6 @@ private:
     bool isHeldInPlace() const;
     bool isOuterCorner() const;
     void onDropExitSquashed();
-
-    static inline Ref<FieldMobile> _field;
-    static inline double _horizontalStrokeHeight = 0;
-    static inline double _verticalStrokeWidth = 0;
 
     Cell _cell;
     Ref<DisplayObject> _dropArrow;
