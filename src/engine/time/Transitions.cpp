@@ -166,6 +166,13 @@ void Transitions::addFamily(std::string_view suffix, const Easing& easeIn) {
     forgetResolved();
 }
 
+void Transitions::remove(std::string_view name) {
+    if (const auto found = registry().find(name); found != registry().end()) {
+        registry().erase(found);
+    }
+    forgetResolved();
+}
+
 void Transitions::setResolver(Resolver resolver) {
     currentResolver = resolver;
     forgetResolved();

@@ -49,6 +49,8 @@ public:
     static void add(std::string_view name, Easing easing);
     /// Registers "easeIn", "easeOut", "easeInOut" and "easeOutIn" with the suffix, all derived from the in-curve.
     static void addFamily(std::string_view suffix, const Easing& easeIn);
+    /// Takes the name's curve out of the registry; a transition that was made with it keeps it.
+    static void remove(std::string_view name);
     /// Who is asked for the names that are not registered.
     static void setResolver(Resolver resolver);
 

@@ -630,7 +630,25 @@ TEST(TransitionsTest, EveryCurveRunsFromZeroToOneWithoutAJump) {
     EXPECT_EQ(Transitions::getTransition("unheardOf")(0.3), 0.3);
 }
 
+/// Names that a test registers curves of its own under, taken out again at its end: the registry lasts the process,
+/// and the test after it, or the next repeat, finds the game's curves alone.
+class OwnCurves {
+public:
+    explicit OwnCurves(std::vector<std::string> names) : _names(std::move(names)) {}
+    OwnCurves(const OwnCurves&) = delete;
+    OwnCurves& operator=(const OwnCurves&) = delete;
+    ~OwnCurves() {
+        for (const std::string& name : _names) {
+            Transitions::remove(name);
+        }
+    }
+
+private:
+    std::vector<std::string> _names;
+};
+
 TEST(TransitionsTest, ANameTakesTheCurveRegisteredLastAndATransitionKeepsItsOwn) {
+    const OwnCurves own({"testCurve"});
     Transitions::add("testCurve", [](double ratio) { return ratio * ratio; });
     const Transition before("testCurve");
     Transitions::add("testCurve", [](double ratio) { return std::sqrt(ratio); });
@@ -645,6 +663,11 @@ TEST(TransitionsTest, NamesAskedForInTurnEachKeepTheirOwnCurveUntilOneIsRegister
     // More names than are kept at hand, asked for over and over, in both orders.
     constexpr int NAMES = 7;
     const auto nameOf = [](int index) { return "testTurn" + std::to_string(index); };
+    std::vector<std::string> names;
+    for (int index = 0; index < NAMES; ++index) {
+        names.push_back(nameOf(index));
+    }
+    const OwnCurves own(names);
     for (int index = 0; index < NAMES; ++index) {
         Transitions::add(nameOf(index), [index](double ratio) { return ratio / (index + 1); });
     }
@@ -660,6 +683,16 @@ TEST(TransitionsTest, NamesAskedForInTurnEachKeepTheirOwnCurveUntilOneIsRegister
     EXPECT_EQ(Transition(nameOf(0))(1), 0.1);
     EXPECT_EQ(Transition(nameOf(1))(1), 0.5);
     EXPECT_EQ(Transitions::curve(nameOf(2)), Transitions::curve(nameOf(2)));
+}
+
+TEST(TransitionsTest, ATakenOutNameEasesAsTheResolverSaysAndATransitionMadeBeforeKeepsItsCurve) {
+    const OwnCurves own({"testGone"});
+    Transitions::add("testGone", [](double ratio) { return ratio * ratio; });
+    const Transition before("testGone");
+    Transitions::remove("testGone");
+    EXPECT_FALSE(Transitions::find("testGone"));
+    EXPECT_EQ(Transition("testGone")(0.5), 0.5);
+    EXPECT_EQ(before(0.5), 0.25);
 }
 
 } // namespace
