@@ -35,16 +35,23 @@ constexpr auto CLIP_NAME = "timebomb";
 constexpr auto EXPLOSION_ANIMATION = "BallTimebombMobile2";
 constexpr double DEFAULT_COUNTER_Y = 0.05;
 
+/// The level's time bombs: how many stand, their spawns, and whether the boss is making one.
 struct Shared {
     int count = 0;
     Value settings;
     Spawns::Supply supply;
     bool isBossCreated = false;
-    std::vector<Point> movingPartPoints;
-    bool hasReadPoints = false;
 };
 
-Shared shared;
+Shared& ofLevel() {
+    return context().level().one<Shared>();
+}
+
+/// Where the moving part stands on each of its frames, as the game's view of a time bomb gives them.
+struct MovingPart {
+    std::vector<Point> points;
+    bool isRead = false;
+};
 
 /// The time bombs' animation settings as this game read them.
 struct ReadSettings {
@@ -67,6 +74,7 @@ EventDispatcher& bus() {
 
 void BallTimebombMobile::initialize() {
     const auto& level = context().flags().currentLevel;
+    Shared& shared = ofLevel();
     shared.settings = level ? level->getSettingsForBlocker(MAP_KEY) : Value();
     const int every = shared.settings["spawn"].toInt();
     shared.supply = {every, std::max(shared.settings["max"].toInt(), 0), every};
@@ -78,18 +86,19 @@ void BallTimebombMobile::initialize() {
 }
 
 void BallTimebombMobile::setIsBossCreated(bool value) {
-    shared.isBossCreated = value;
+    ofLevel().isBossCreated = value;
 }
 
 int BallTimebombMobile::count() {
-    return shared.count;
+    return ofLevel().count;
 }
 
 void BallTimebombMobile::setCount(int value) {
-    shared.count = std::max(value, 0);
+    ofLevel().count = std::max(value, 0);
 }
 
 void BallTimebombMobile::takeSpawned(Chip& spawned, std::string_view /*spawnCode*/) {
+    Shared& shared = ofLevel();
     const bool isDue =
         !context().level().endGameInitialized && !shared.isBossCreated && Spawns::isDue(shared.supply, count());
     if (isDue && Spawns::isPlaceholder(&spawned)) {
@@ -98,7 +107,7 @@ void BallTimebombMobile::takeSpawned(Chip& spawned, std::string_view /*spawnCode
 }
 
 void BallTimebombMobile::onNewTurnReadyForSpawn() {
-    Spawns::moveSpent(shared.supply);
+    Spawns::moveSpent(ofLevel().supply);
 }
 
 // One bomb
@@ -138,9 +147,9 @@ void BallTimebombMobile::createView() {
         _view = container;
         return;
     }
-    if (!std::exchange(shared.hasReadPoints, true)) {
+    if (MovingPart& part = context().one<MovingPart>(); !std::exchange(part.isRead, true)) {
         for (const Value& point : viewConfig["movingPartPoints"].items()) {
-            shared.movingPartPoints.push_back({point["x"].toNumber(), point["y"].toNumber()});
+            part.points.push_back({point["x"].toNumber(), point["y"].toNumber()});
         }
     }
     const auto view = make<DialogView>(viewConfig);
@@ -205,7 +214,7 @@ void BallTimebombMobile::setMovesLeft(int value) {
 }
 
 void BallTimebombMobile::placeMovingPart() {
-    const auto& points = shared.movingPartPoints;
+    const auto& points = context().one<MovingPart>().points;
     auto* view = as<DialogView>(_view);
     if (!_movingPart || points.empty() || !view) {
         return;
