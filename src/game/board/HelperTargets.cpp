@@ -209,7 +209,7 @@ HelperTargets::Candidates HelperTargets::candidatesOf(const Board& board, const 
                                                       bool needBlockers) const {
     switch (categoryOf(kind, needBlockers)) {
     case Category::Balls:
-        return ballsOfKind(board, kind);
+        return ofKind(board.balls, kind, BoosterStrikes::BALL);
     case Category::Glass:
         return ballsOnGlassOfKind(board, kind);
     case Category::DropPath:
@@ -217,7 +217,7 @@ HelperTargets::Candidates HelperTargets::candidatesOf(const Board& board, const 
     case Category::Hidden:
         return onHiddenObjects(board);
     case Category::Blockers:
-        return blockersOfKind(board, kind);
+        return ofKind(board.blockers, kind, BoosterStrikes::BLOCKER);
     }
     return {};
 }
@@ -259,21 +259,11 @@ int HelperTargets::countUnder(const Board& board, const std::vector<GridPoint>& 
     return count;
 }
 
-HelperTargets::Candidates HelperTargets::ballsOfKind(const Board& board, std::string_view kind) {
+HelperTargets::Candidates HelperTargets::ofKind(const Grid<Chip*>& grid, std::string_view kind, BoosterStrikes::On on) {
     Candidates found;
-    for (const GridPoint cell : board.balls.points()) {
-        if (const Chip* ball = board.balls[cell]; ball && ball->typeId == kind) {
-            found.push_back({ball, {cell, BoosterStrikes::BALL}});
-        }
-    }
-    return found;
-}
-
-HelperTargets::Candidates HelperTargets::blockersOfKind(const Board& board, std::string_view kind) {
-    Candidates found;
-    for (const GridPoint cell : board.blockers.points()) {
-        if (const Chip* blocker = board.blockers[cell]; blocker && blocker->typeId == kind) {
-            found.push_back({blocker, {cell, BoosterStrikes::BLOCKER}});
+    for (const GridPoint cell : grid.points()) {
+        if (const Chip* chip = grid[cell]; chip && chip->typeId == kind) {
+            found.push_back({chip, {cell, on}});
         }
     }
     return found;

@@ -69,8 +69,8 @@ private:
     int countUnder(const Board& board, const std::vector<GridPoint>& cells, const std::string& kind,
                    bool needBlockers) const;
 
-    static Candidates ballsOfKind(const Board& board, std::string_view kind);
-    static Candidates blockersOfKind(const Board& board, std::string_view kind);
+    /// The chips of `kind` on `grid`, each aimed at as what `on` strikes on its cell.
+    static Candidates ofKind(const Grid<Chip*>& grid, std::string_view kind, BoosterStrikes::On on);
     static Candidates ballsOnGlassOfKind(const Board& board, std::string_view kind);
     static Candidates onDropPaths(const Board& board);
     static Candidates onHiddenObjects(const Board& board);
