@@ -2,7 +2,7 @@
 #include "game/board/Cell.h"
 #include "game/board/Chip.h"
 #include "game/board/ChipKinds.h"
-#include "game/board/Timeline.h"
+#include "game/board/OrderedCalls.h"
 #include "game/board/Walls.h"
 #include "game/records/levelfiles/StaticBorderID.h"
 
@@ -144,31 +144,6 @@ TEST(CrawlersTest, AStepIsASwapWithTheChipBelowOrElseAWalkAndAWallHoldsEither) {
     EXPECT_EQ(Crawlers::walkOf(exit.board(), top).kind, Walk::DOWN);
 }
 
-/// A timeline that makes its calls in the order of their times, moving its clock to each.
-class Calls : public Timeline {
-public:
-    double now() const override { return _now; }
-    CallId after(double seconds, std::function<void()> call, double passed) override {
-        _calls.emplace(std::pair{_now + seconds - passed, ++_lastId}, std::move(call));
-        return _lastId;
-    }
-    void cancel(CallId call) override {
-        std::erase_if(_calls, [&](const auto& pending) { return pending.first.second == call; });
-    }
-    void run() {
-        while (!_calls.empty()) {
-            auto next = _calls.extract(_calls.begin());
-            _now = next.key().first;
-            next.mapped()();
-        }
-    }
-
-private:
-    double _now = 0;
-    CallId _lastId = 0;
-    std::map<std::pair<double, CallId>, std::function<void()>> _calls;
-};
-
 /// Writes down what it is told, with the time.
 class Told : public Crawlers::Stage {
 public:
@@ -205,7 +180,7 @@ TEST(CrawlersTest, TheBoardCarriesAStepOutAtItsTimesAndMovesTheRecordsBeforeTheV
     };
     for (const auto& [kind, heard] : CASES) {
         SCOPED_TRACE(kind);
-        Calls timeline;
+        OrderedCalls timeline;
         Told stage(timeline);
         Crawlers::carryOut({kind, {0, 4}, {0, 3}, 0.4}, timeline, stage);
         timeline.run();

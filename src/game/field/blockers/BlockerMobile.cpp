@@ -18,8 +18,6 @@ namespace skyrowan {
 
 namespace {
 
-constexpr double SAME_PLACE = 0.01;
-
 EventDispatcher& bus() {
     return context().bus();
 }
@@ -58,20 +56,6 @@ void landOn(BlockerMobile* blocker, GridPoint cell) {
     }
     bus().dispatch(GameEvents::BLOCKER_MOVE_AND_DESTROY_END, Value::map());
     endMove();
-}
-
-void chase(Ref<BlockerMobile> blocker, Ref<BallMobile> ball, double seconds, const Value& transition) {
-    const auto arrive = callback([blocker, ball, seconds] {
-        if (placeOf(blocker).distanceTo(placeOf(ball)) < SAME_PLACE) {
-            landOn(blocker, ball->position());
-        } else if (const auto next = ball->parent() ? ball : FieldMobile::getRandomFreeBallWithField()) {
-            chase(blocker, next, seconds, {});
-        } else {
-            // With no ball left to take, it goes back to where it stood.
-            landOn(blocker, blocker->position());
-        }
-    });
-    BlockerMobile::doSwapAnimation(blocker, arrive, placeOf(ball), seconds, transition);
 }
 
 } // namespace
@@ -201,7 +185,30 @@ void BlockerMobile::moveToAndDestroy(BlockerMobile* blocker, BallMobile* ball, d
 void BlockerMobile::swapAndDestroyBall(BlockerMobile* target, BallMobile* ball, double seconds,
                                        const Value& transition) {
     takeOff(target);
-    chase(target, ball, seconds, transition);
+    target->_jumpTarget = ball;
+    target->_jumpTransition = transition;
+    if (!target->_timeline) {
+        target->_timeline.emplace(*context().level().field, *target);
+    }
+    EmberJumps::carryOut(target->position(), seconds, *target->_timeline, *target);
+}
+
+const Chip& BlockerMobile::target() const {
+    return _jumpTarget->record();
+}
+
+bool BlockerMobile::aimAtFreeBall() {
+    _jumpTarget = FieldMobile::getRandomFreeBallWithField();
+    return _jumpTarget != nullptr;
+}
+
+void BlockerMobile::setOff(double seconds, bool first) {
+    doSwapAnimation(this, {}, placeOf(_jumpTarget), seconds, first ? _jumpTransition : Value());
+}
+
+void BlockerMobile::land(GridPoint cell) {
+    _jumpTarget = nullptr;
+    landOn(this, cell);
 }
 
 void BlockerMobile::doSwapAnimation(DisplayObject* view, Callback<> onComplete, Point end, double seconds,
@@ -221,7 +228,7 @@ void BlockerMobile::doSwapAnimation(DisplayObject* view, Callback<> onComplete, 
     }
     if (last) {
         last->setOnComplete(onComplete);
-    } else {
+    } else if (onComplete) {
         clock.delayCall(onComplete, seconds);
     }
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "game/board/EmberJumps.h"
 #include "game/field/blockers/ICompositeChip.h"
+#include "game/field/match/FieldTimeline.h"
 #include "game/field/model/GameChip.h"
 
+#include <optional>
 #include <vector>
 
 namespace skyrowan {
@@ -11,14 +14,15 @@ class BallMobile;
 struct GameChipBlowAnimationProperties;
 
 /// An obstacle that takes a cell. Each hit calls `blow`; a kind with layers calls this class's only for the last.
-class BlockerMobile : public GameChip {
+class BlockerMobile : public GameChip, private EmberJumps::Stage {
 public:
     // Ways to put a blocker on the field in play. Each takes the ball of its cell away without blowing it.
     static void addBlocker(BlockerMobile* blocker);
     static void addBlockerAndDestroyBall(BlockerMobile* blocker);
     /// A picture of the blocker flies to the ball; nothing happens without one.
     static void moveToAndDestroy(BlockerMobile* blocker, BallMobile* ball, double seconds = 1);
-    /// The blocker leaves its cell for the ball's, following the ball if that moves.
+    /// The blocker leaves its cell for the ball's, following the ball if that moves; the board carries the jump out
+    /// on its timeline (`EmberJumps`), and the blocker's view only flies where it is told.
     static void swapAndDestroyBall(BlockerMobile* target, BallMobile* ball, double seconds = 1,
                                    const Value& transition = {});
     /// The transition is a name, or a list of one for x and one for y; an axis whose entry is null stays.
@@ -58,7 +62,16 @@ protected:
     static void changeFlyChipsCount(int by);
 
 private:
+    const Chip& target() const override;
+    bool aimAtFreeBall() override;
+    void setOff(double seconds, bool first) override;
+    void land(GridPoint cell) override;
+
     bool _isFlying = false;
+    /// The ball that its jump is aimed at, and the jump's path for its first leg.
+    Ref<BallMobile> _jumpTarget;
+    Value _jumpTransition;
+    std::optional<FieldTimeline> _timeline;
 };
 
 /// A hole in the field, which nothing hits.
