@@ -117,6 +117,38 @@ std::vector<BoosterStrikes::Strike> BoosterStrikes::line(const Board& board, boo
     return strikes;
 }
 
+std::vector<BoosterStrikes::Timed> BoosterStrikes::lineSweep(const Board& board, bool sweepsRows, int line,
+                                                             bool reversed) {
+    std::vector<Timed> sweep;
+    for (const Strike& strike : BoosterStrikes::line(board, sweepsRows, line)) {
+        Chip* chip = strike.on == BALL ? board.balls[strike.cell] : board.blockers[strike.cell];
+        sweep.insert(reversed ? sweep.begin() : sweep.end(), Timed{strike, chip});
+    }
+    return sweep;
+}
+
+void BoosterStrikes::timeSweep(std::vector<Timed>& sweep, bool sweepsRows, int size, double perCell) {
+    std::vector<GridPoint> cells;
+    for (const Timed& timed : sweep) {
+        cells.push_back(timed.chip->position);
+    }
+    const std::vector<double> waits = lineWaits(cells, sweepsRows, size, perCell);
+    for (std::size_t index = 0; index < sweep.size(); ++index) {
+        sweep[index].wait = waits[index];
+    }
+}
+
+BoosterStrikes::Does BoosterStrikes::lineStrike(Chip& chip) {
+    if (chip.destroyed) {
+        return Does::MISSES;
+    }
+    if (chip.type == ChipKinds::BOMB) {
+        chip.activated = true;
+        return Does::ARMS;
+    }
+    return Does::BLOWS;
+}
+
 std::vector<double> BoosterStrikes::lineWaits(const std::vector<GridPoint>& cells, bool sweepsRows, int size,
                                               double perCell) {
     std::vector<double> waits;

@@ -80,6 +80,34 @@ public:
     /// The line booster's row, if it sweeps rows, or column, column by column from the left, each from the top: on
     /// each cell its ball, unless a net stands for the cell, or else a blocker other than a hole's.
     static std::vector<Strike> line(const Board& board, bool sweepsRows, int line);
+
+    /// What a strike that falls on a chip's record does to it.
+    enum class Does {
+        /// The chip takes a blow, as the booster's.
+        BLOWS,
+        /// A colour bomb is armed, to fire in the next match pass, and takes no blow.
+        ARMS,
+        /// Nothing: the chip has gone since it was aimed at.
+        MISSES,
+    };
+
+    /// A strike named on the board's records, and how long after the one before it falls.
+    struct Timed {
+        Strike strike;
+        /// The record that takes it.
+        Chip* chip = nullptr;
+        double wait = 0;
+    };
+
+    /// The line booster's strikes on the line's records (`line`), reversed if it sweeps the other way; their waits
+    /// are read as they set off (`timeSweep`).
+    static std::vector<Timed> lineSweep(const Board& board, bool sweepsRows, int line, bool reversed);
+    /// The waits of those strikes, on the cells where their chips stand now (`lineWaits`).
+    static void timeSweep(std::vector<Timed>& sweep, bool sweepsRows, int size, double perCell);
+    /// The line booster's strike as it falls on a chip: nothing for one gone since the aim, a colour bomb armed, any
+    /// other blown as the booster's (`ChipKinds::BOOSTER_BLOWER`, which its view is told, since the parts of a dish
+    /// reckon their blowers together).
+    static Does lineStrike(Chip& chip);
     /// The line booster's wait before each of its strikes, on the cells of the chips that it strikes in their order
     /// on a board of `size` cells a side: before the first, `perCell` for each cell from the row's left end or the
     /// column's top to it, whichever way the sweep runs; before each other, for each cell from the one struck before,

@@ -1,10 +1,14 @@
 #include "game/board/BoosterStrikes.h"
 #include "game/board/Chip.h"
 #include "game/board/ChipKinds.h"
+#include "game/board/OrderedCalls.h"
+#include "game/board/StrikeSequence.h"
 
 #include <gmock/gmock.h>
 
 #include <deque>
+#include <fmt/format.h>
+#include <string>
 
 namespace skyrowan {
 namespace {
@@ -184,6 +188,95 @@ TEST(BoosterStrikesTest, TheLineBoostersWaitsCountCellsFromTheLinesStartAndThenF
     for (const Case& each : cases) {
         EXPECT_EQ(S::lineWaits(each.cells, each.sweepsRows, 9, 0.5), each.waits) << each.what;
     }
+}
+
+/// Writes down each strike that it is told of, with its time, what it did and how long until the next.
+class Sweep : public StrikeSequence::Listener {
+public:
+    explicit Sweep(const Timeline& timeline) : _timeline(timeline) {}
+
+    void struck(std::size_t index, S::Does does, std::optional<double> untilNext) override {
+        told.push_back(fmt::format("{} {} {} {}", _timeline.now(), index, static_cast<int>(does),
+                                   untilNext ? fmt::format("{}", *untilNext) : "-"));
+        if (onStrike) {
+            onStrike(index);
+        }
+    }
+    void finished() override { told.push_back(fmt::format("{} end", _timeline.now())); }
+
+    std::vector<std::string> told;
+    std::function<void(std::size_t)> onStrike;
+
+private:
+    const Timeline& _timeline;
+};
+
+TEST(BoosterStrikesTest, TheLineBoostersSweepNamesTheRecordsOfItsLineAndFallsOnTheTimelineDecidingAsEachFalls) {
+    LetterBoard letters({
+        "....",
+        "ono.",
+        "....",
+        "....",
+    });
+    letters.balls[{2, 2}]->type = ChipKinds::BOMB;
+    std::vector<S::Timed> sweep = S::lineSweep(letters.board(), true, 2, false);
+    ASSERT_EQ(sweep.size(), 3u);
+    EXPECT_EQ(sweep[1].strike, (S::Strike{{1, 2}, S::BLOCKER}));
+    EXPECT_EQ(sweep[1].chip, (letters.blockers[{1, 2}]));
+    // Reversed, the last of the line falls first; the waits are read where the chips stand as the sweep sets off.
+    std::vector<S::Timed> reversed = S::lineSweep(letters.board(), true, 2, true);
+    EXPECT_EQ(reversed.front().chip, (letters.balls[{2, 2}]));
+    letters.balls[{0, 2}]->position = {0, 2};
+    letters.blockers[{1, 2}]->position = {1, 2};
+    letters.balls[{2, 2}]->position = {2, 2};
+    S::timeSweep(sweep, true, 4, 0.5);
+    EXPECT_THAT(std::vector({sweep[0].wait, sweep[1].wait, sweep[2].wait}), testing::ElementsAre(0, 0.5, 0.5));
+
+    // A chip gone since the aim is missed, the colour bomb armed, the rest blown; the first strike that waits nothing
+    // falls within the start.
+    letters.balls[{0, 2}]->destroyed = true;
+    OrderedCalls timeline;
+    Sweep told(timeline);
+    StrikeSequence strikes(timeline, told);
+    strikes.start(sweep, &S::lineStrike);
+    EXPECT_EQ(told.told, (std::vector<std::string>{"0 0 2 0.5"}));
+    timeline.run();
+    EXPECT_EQ(told.told, (std::vector<std::string>{"0 0 2 0.5", "0.5 1 0 0.5", "1 2 1 -", "1 end"}));
+    EXPECT_TRUE((letters.balls[{2, 2}]->activated));
+    EXPECT_FALSE(strikes.isRunning());
+}
+
+TEST(BoosterStrikesTest, ASweepCancelledOrStoppedByItsOwnStrikeFallsNoMore) {
+    LetterBoard letters({
+        "oooo",
+        "....",
+        "....",
+        "....",
+    });
+    std::vector<S::Timed> sweep = S::lineSweep(letters.board(), true, 3, false);
+    for (auto& timed : sweep) {
+        timed.wait = 1;
+    }
+    OrderedCalls timeline;
+    Sweep told(timeline);
+    {
+        StrikeSequence strikes(timeline, told);
+        strikes.start(sweep, &S::lineStrike);
+    }
+    // Gone before its first strike, it leaves nothing on the timeline.
+    timeline.run();
+    EXPECT_TRUE(told.told.empty());
+
+    StrikeSequence strikes(timeline, told);
+    told.onStrike = [&](std::size_t index) {
+        if (index == 1) {
+            strikes.cancel();
+        }
+    };
+    strikes.start(sweep, &S::lineStrike);
+    timeline.run();
+    EXPECT_EQ(told.told, (std::vector<std::string>{"1 0 0 1", "2 1 0 1"}));
+    EXPECT_FALSE(strikes.isRunning());
 }
 
 } // namespace

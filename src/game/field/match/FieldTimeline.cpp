@@ -21,7 +21,9 @@ Timeline::CallId FieldTimeline::after(double seconds, std::function<void()> call
 }
 
 void FieldTimeline::cancel(CallId call) {
-    _field->animationClock().removeById(call);
+    if (FieldMobile* field = _field) {
+        field->animationClock().removeById(call);
+    }
 }
 
 } // namespace skyrowan

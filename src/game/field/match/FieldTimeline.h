@@ -14,6 +14,7 @@ public:
 
     double now() const override;
     CallId after(double seconds, std::function<void()> call, double passed = 0) override;
+    /// Nothing once the field has gone.
     void cancel(CallId call) override;
 
 private:

@@ -1,6 +1,5 @@
 #include "game/rules/boosters/BoosterLineDestroyerMobile.h"
 
-#include "engine/time/Clock.h"
 #include "engine/time/Tween.h"
 #include "game/animation/IGameObjectAnimation.h"
 #include "game/board/BoosterStrikes.h"
@@ -26,18 +25,6 @@ namespace {
 
 constexpr std::string_view BLOCKERS_IN_AIM[] = {ChipTypes::NET_MOVABLE, ChipTypes::NET, ChipTypes::NET_CLONE,
                                                 ChipTypes::WRAPPER, ChipTypes::WRAPPER_CLONE};
-
-void blowOne(GameChip& chip) {
-    if (chip.destroyed()) {
-        return;
-    }
-    if (auto* ball = as<BallMobile>(&chip); ball && ball->type() == ChipTypes::BOMB) {
-        ball->activate();
-        return;
-    }
-    chip.setBlower(ChipTypes::BOOSTER_BLOWER);
-    chip.blow();
-}
 
 } // namespace
 
@@ -77,6 +64,7 @@ void BoosterLineDestroyerMobile::touchHandler() {
 /// A row runs from the left, a column from the top; reversed, each the other way.
 void BoosterLineDestroyerMobile::listElements() {
     _elementsToBlow.clear();
+    _strikes.clear();
     if (!_clickedObject || !context().level().field) {
         return;
     }
@@ -84,10 +72,11 @@ void BoosterLineDestroyerMobile::listElements() {
     const Grid<Chip*> balls = chipsOf(field().balls);
     const Grid<Chip*> blockers = chipsOf(field().blockers);
     const Grid<Chip*> glasses = chipsOf(field().glasses);
-    for (const auto [point, on] : BoosterStrikes::line({balls, blockers, glasses}, _isHorizontal, line)) {
-        GameChip* chip = on == BoosterStrikes::BALL ? static_cast<GameChip*>(field().balls[point])
-                                                    : static_cast<GameChip*>(field().blockers[point]);
-        _elementsToBlow.insert(boosterConfig().reverse ? _elementsToBlow.begin() : _elementsToBlow.end(), chip);
+    _strikes = BoosterStrikes::lineSweep({balls, blockers, glasses}, _isHorizontal, line, boosterConfig().reverse);
+    for (const BoosterStrikes::Timed& timed : _strikes) {
+        const auto [point, on] = timed.strike;
+        _elementsToBlow.push_back(on == BoosterStrikes::BALL ? static_cast<GameChip*>(field().balls[point])
+                                                             : static_cast<GameChip*>(field().blockers[point]));
     }
 }
 
@@ -113,56 +102,53 @@ void BoosterLineDestroyerMobile::apply() {
         _sweep->play();
     }
     TurnState::ofLevel().countActive(+1);
-    std::vector<GridPoint> cells;
-    for (const GameChip* chip : _elementsToBlow) {
-        cells.push_back(chip->position());
+    BoosterStrikes::timeSweep(_strikes, _isHorizontal, FieldMobile::config()->fieldSize, delay());
+    _sequence.reset();
+    _timeline.emplace(field(), *this);
+    _sequence = std::make_unique<StrikeSequence>(*_timeline, *this);
+    _sequence->start(_strikes, &BoosterStrikes::lineStrike);
+}
+
+/// The struck chip's view shows its blow; the sweep's view moves on to the next chip in the time until its strike.
+void BoosterLineDestroyerMobile::struck(std::size_t index, BoosterStrikes::Does does, std::optional<double> untilNext) {
+    if (does == BoosterStrikes::Does::BLOWS) {
+        GameChip& chip = *_elementsToBlow[index];
+        chip.setBlower(ChipTypes::BOOSTER_BLOWER);
+        chip.blow();
     }
-    _waits = BoosterStrikes::lineWaits(cells, _isHorizontal, FieldMobile::config()->fieldSize, delay());
-    if (const double seconds = _waits.front(); seconds != 0) {
-        _sweeping.hold(Clock::main().delayCall(callback(this, [this] { blowNext(0); }), seconds));
-    } else {
-        blowNext(0);
+    if (untilNext && _sweep) {
+        const Point to = _elementsToBlow[index + 1]->centerPosition();
+        _sweeping.hold(field().animationClock().tween(_sweep, *untilNext).moveTo(to.x, to.y));
     }
 }
 
-void BoosterLineDestroyerMobile::blowNext(std::size_t index) {
-    blowOne(*_elementsToBlow[index]);
-    if (index + 1 >= _elementsToBlow.size()) {
-        finish();
-        return;
-    }
-    const double seconds = _waits[index + 1];
-    const auto next = callback(this, [this, index] { blowNext(index + 1); });
-    // The sweep only shows the strikes: the next goes on when its time is up, whatever becomes of the sweep's view.
-    if (_sweep) {
-        const Point to = _elementsToBlow[index + 1]->centerPosition();
-        _sweeping.hold(field().animationClock().tween(_sweep, seconds).moveTo(to.x, to.y));
-        _sweeping.hold(field().animationClock().delayCall(next, seconds));
-    } else {
-        _sweeping.hold(Clock::main().delayCall(next, seconds));
-    }
+void BoosterLineDestroyerMobile::finished() {
+    finish();
 }
 
 void BoosterLineDestroyerMobile::finish() {
     TurnState::ofLevel().countActive(-1);
     TargetedBoosterMobile::apply();
     BlockerRespawnMobile::setRespawnRemoved(true);
-    if (const auto sweep = std::exchange(_sweep, nullptr)) {
-        sweep->removeFromParent(true);
-    }
-    _elementsToBlow.clear();
-    _waits.clear();
+    stopSweep();
     TurnState::ofLevel().setState(GameStates::IDLE);
     context().bus().dispatch(GameEvents::BALL_REMOVED);
 }
 
-void BoosterLineDestroyerMobile::cancelPending() {
-    _sweeping.cancel();
-    _elementsToBlow.clear();
-    _waits.clear();
+void BoosterLineDestroyerMobile::stopSweep() {
     if (const auto sweep = std::exchange(_sweep, nullptr)) {
         sweep->removeFromParent(true);
     }
+    _elementsToBlow.clear();
+    _strikes.clear();
+}
+
+void BoosterLineDestroyerMobile::cancelPending() {
+    if (_sequence) {
+        _sequence->cancel();
+    }
+    _sweeping.cancel();
+    stopSweep();
     TargetedBoosterMobile::cancelPending();
 }
 

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "engine/core/Scope.h"
+#include "game/board/StrikeSequence.h"
+#include "game/field/match/FieldTimeline.h"
 #include "game/rules/boosters/TargetedBoosterMobile.h"
 
+#include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -10,8 +14,9 @@ namespace skyrowan {
 
 class IGameObjectAnimation;
 
-/// Sweeps a whole row or column, blowing its chips one after the other.
-class BoosterLineDestroyerMobile : public TargetedBoosterMobile {
+/// Sweeps a whole row or column, blowing its chips one after the other: the board's strikes fall on the board's
+/// timeline (`StrikeSequence`), and the sweep's view only moves from chip to chip as it is told.
+class BoosterLineDestroyerMobile : public TargetedBoosterMobile, public StrikeSequence::Listener {
 public:
     /// Seconds for each cell of the sweep.
     double delay();
@@ -36,14 +41,20 @@ protected:
 private:
     bool isOnLine(GridPoint point, int line) const { return (_isHorizontal ? point.y : point.x) == line; }
     void listElements();
-    void blowNext(std::size_t index);
+    void struck(std::size_t index, BoosterStrikes::Does does, std::optional<double> untilNext) override;
+    void finished() override;
     void finish();
+    void stopSweep();
 
+    /// The views of the chips that the strikes name, in their order, held until the strikes are over.
     std::vector<Ref<GameChip>> _elementsToBlow;
-    /// Before each of those strikes, as the board reads their cells.
-    std::vector<double> _waits;
+    /// The strikes on those chips' records.
+    std::vector<BoosterStrikes::Timed> _strikes;
     Ref<IGameObjectAnimation> _sweep;
+    /// The sweep's moves.
     Scope _sweeping;
+    std::optional<FieldTimeline> _timeline;
+    std::unique_ptr<StrikeSequence> _sequence;
     std::string_view _animationName;
     double _delay = -1;
     bool _isHorizontal = false;

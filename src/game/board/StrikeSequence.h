@@ -1,0 +1,59 @@
+#pragma once
+
+#include "game/board/BoosterStrikes.h"
+#include "game/board/Timeline.h"
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+namespace skyrowan {
+
+struct Chip;
+
+/// Strikes that fall one after another on the board's timeline, the line booster's sweep: each names the record that
+/// it hits and falls its wait after the one before, the first its wait after the start (at once for none), and decides
+/// on the record as it falls what it does there. Whoever shows the strikes is told of each as it falls, with how long
+/// until the next, and of the end; it decides nothing.
+class StrikeSequence {
+public:
+    /// Each names the record that it hits, which whoever shows the strikes keeps until they are over.
+    using Strike = BoosterStrikes::Timed;
+
+    /// What a strike does to the record that it falls on.
+    using Rule = BoosterStrikes::Does (*)(Chip& chip);
+
+    class Listener {
+    public:
+        virtual ~Listener() = default;
+        /// The strike of that index has fallen and done that to its chip's record; the next falls `untilNext` from
+        /// now, none after the last.
+        virtual void struck(std::size_t index, BoosterStrikes::Does does, std::optional<double> untilNext) = 0;
+        /// The last strike has fallen.
+        virtual void finished() = 0;
+    };
+
+    StrikeSequence(Timeline& timeline, Listener& listener) : _timeline(timeline), _listener(listener) {}
+    StrikeSequence(const StrikeSequence&) = delete;
+    StrikeSequence& operator=(const StrikeSequence&) = delete;
+    ~StrikeSequence() { cancel(); }
+
+    /// Sets the strikes going, in place of any still to fall.
+    void start(std::vector<Strike> strikes, Rule rule);
+    /// The strikes still to fall fall no more, and nobody is told.
+    void cancel();
+    bool isRunning() const { return !_strikes.empty(); }
+
+private:
+    void fall(std::size_t index);
+
+    Timeline& _timeline;
+    Listener& _listener;
+    std::vector<Strike> _strikes;
+    Rule _rule = nullptr;
+    Timeline::CallId _next = 0;
+    /// Counts the starts and cancels, so that a strike whose listener ends the sequence stops there.
+    unsigned _run = 0;
+};
+
+} // namespace skyrowan
