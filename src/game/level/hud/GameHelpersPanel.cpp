@@ -177,6 +177,7 @@ void GameHelpersPanel::activate() {
     _whileActive.listen(bus, GameEvents::TASK_CONDITION_SET_START_VALUE,
                         callback(this, &GameHelpersPanel::onConditionChanged));
     _whileActive.listen(bus, GameEvents::HELPER_READY_ANIMATION, callback(this, &GameHelpersPanel::onReadyAnimation));
+    _whileActive.listen(bus, GameEvents::HELPER_ACTION, callback(this, &GameHelpersPanel::onHelperAction));
 }
 
 void GameHelpersPanel::deactivate() {
@@ -221,6 +222,14 @@ void GameHelpersPanel::onReadyAnimation(const Value& helperId) {
     for (const auto& slot : std::vector(_helpersSlots)) {
         if (slot->id() == helperId.toInt()) {
             slot->playShowReadyAnimation();
+        }
+    }
+}
+
+void GameHelpersPanel::onHelperAction(const Value& data) {
+    for (const auto& slot : std::vector(_helpersSlots)) {
+        if (data.has("id") && slot->id() == data["id"].toInt()) {
+            slot->showStrike();
         }
     }
 }

@@ -71,6 +71,8 @@ private:
     void onConditionChanged(const Value& data);
     void updateHelperTaskCondition(TaskConditionModel* condition);
     void onReadyAnimation(const Value& helperId);
+    /// A helper that strikes by itself shows on its slot as one fired by a touch.
+    void onHelperAction(const Value& data);
     void startRepeatedAnimation(int lastIndex = -1);
 
     std::vector<Ref<GameHelpersSlot>> _helpersSlots;

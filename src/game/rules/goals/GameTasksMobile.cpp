@@ -150,7 +150,11 @@ void GameTasksMobile::setGameTask(LevelInfo* level, bool fromStart) {
 void GameTasksMobile::checkGameStatus() {
     if (isAllTasksCompleted()) {
         context().flags().isBonusLevel ? judgeMetBonusLevel() : initializeGameWin();
-    } else if (isGameLost()) {
+        return;
+    }
+    // A helper charged by the moves that are gone has its strike first, and the field is judged again once the
+    // strike has settled: the charge was earned, and the goals may be one strike from done.
+    if (isGameLost() && !strikeChargedHelper()) {
         initializeGameLoose();
     }
 }

@@ -1,10 +1,19 @@
+#include "game/board/GameStates.h"
+#include "game/board/TurnState.h"
 #include "game/field/PlayedField.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/records/levels/TaskConditionModel.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/flow/LevelGoals.h"
+#include "game/rules/goals/tasks/GameHelperTasks.h"
+#include "game/rules/helpers/GameHelperActions.h"
+#include "game/session/Context.h"
+#include "game/session/GameEvents.h"
 #include "game/session/GameLogData.h"
+#include "playtest/driver/PlainLevel.h"
 #include "support/Harness.h"
+
+#include <fmt/format.h>
 
 namespace skyrowan {
 namespace {
@@ -46,6 +55,63 @@ TEST_F(LevelTurns, ABlastCountsEachBallAndEachGlassOnItsWayOnce) {
 TEST_F(LevelTurns, ABoardThatNoReshuffleCanHelpIsLost) {
     start({"1 H 1 H 1 H 2"});
     EXPECT_TRUE(waitUntil([] { return GameTasksMobile::gameLogData()->r == GameLogData::LOOSE_REASON_NO_MATCHES; }, 3));
+}
+
+/// One move is left, and the orange dragon, one chip short of her charge, breaks two glass tiles when she strikes.
+class LastMove : public LevelTurns {
+protected:
+    /// The swap of the one move makes a line of her colour at the bottom, away from the glass on the top row.
+    void playTheLastMove(std::string_view topRow, int glass) {
+        const Value level = PlayedField::levelOf(
+            {std::string(topRow), "3 4 5 3 4 2 1 2 6", "5 5 2 4 2 3 6 6 1"},
+            fmt::format(
+                R"({{"T": 3, "g": {}, "m": 1, "h": {{"id": "0", "hSC": 7, "t": {{"b5": 8}}, "hTP": {{"tgl": "100"}}}}}})",
+                glass));
+        // A level past her welcome, where she is the player's already.
+        level.set("id", PLAIN_LEVEL_ID);
+        launchIntoLevel(PLAIN_LEVEL_ID, level);
+        _scope.listen(context().bus(), GameEvents::HELPER_ACTION_FINISH, callback([this] { ++strikes; }));
+        _scope.listen(context().bus(), GameEvents::STATE_CHANGE, callback([this] {
+                          openedToSwaps +=
+                              GameHelperActions::ready() && TurnState::ofLevel().state() == GameStates::READY_FOR_TURN;
+                      }));
+        // Past the goals' banner.
+        wait(3);
+        ASSERT_TRUE(awaitTurn());
+        ASSERT_TRUE(context().level().field->swapBalls(ball(2, 0), ball(2, 1)));
+    }
+    static bool lost() { return GameTasksMobile::gameLogData()->r == GameLogData::LOOSE_REASON_NO_MOVES; }
+    static bool won() { return context().level().endGameInitialized; }
+
+    int strikes = 0;
+    /// Times that the field was handed to the player, who has no move left, while her strike was under way.
+    int openedToSwaps = 0;
+
+private:
+    Scope _scope;
+};
+
+TEST_F(LastMove, AHelperChargedByTheLastMoveStrikesAndItsStrikeWins) {
+    playTheLastMove("2 3 4 2 3 4 3,d 4,d 3", 2);
+    ASSERT_TRUE(waitUntil([] { return won() || lost(); }, 30));
+    EXPECT_TRUE(won()) << "her strike met the goal";
+    EXPECT_FALSE(lost());
+    EXPECT_EQ(strikes, 1);
+    EXPECT_EQ(openedToSwaps, 0);
+}
+
+TEST_F(LastMove, AStrikeThatLeavesTheGoalUnmetLosesOnceItHasLanded) {
+    playTheLastMove("2 3 4 2 3 4 3,d 4,d 3,d", 3);
+    ASSERT_TRUE(waitUntil(lost, 30));
+    EXPECT_EQ(strikes, 1);
+    std::vector<int> left;
+    for (const auto& condition : LevelGoals::getTasksConditions()) {
+        left.push_back(condition->count());
+    }
+    EXPECT_THAT(left, testing::ElementsAre(1)) << "the loss comes after the strike has broken its two tiles";
+    wait(10);
+    EXPECT_EQ(strikes, 1) << "she strikes once, and the level stays lost";
+    EXPECT_FALSE(won());
 }
 
 TEST_F(LevelTurns, AnIdlePlayerIsShownAMoveUntilTheNextSwap) {

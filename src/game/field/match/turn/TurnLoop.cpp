@@ -358,7 +358,8 @@ void TurnLoop::checkReadyForTurn() {
 void TurnLoop::readyTurnWithMove() {
     // The goals judge the level at this event.
     send(GameEvents::NEW_TURN_READY);
-    if (!context().get<FieldRules>().isGameEnded()) {
+    // What the judging set going (a helper's strike once the moves are out) keeps the field from the player.
+    if (!context().get<FieldRules>().isGameEnded() && TurnState::ofLevel().state() == GameStates::IDLE) {
         TurnState::ofLevel().setState(GameStates::READY_FOR_TURN);
         Log::info("FieldMobile|NEW_TURN_READY pm");
         setCorrectBallsLayers();

@@ -94,6 +94,7 @@ double GameHelpersSlot::shownCharge() const {
 
 void GameHelpersSlot::setNotAvailableState() {
     _notAvailable = true;
+    _charged = false;
     stopHelperLockedAnimation();
     _priceSlot->setVisible(false);
     _buyTouch.cancel();
@@ -107,6 +108,7 @@ void GameHelpersSlot::setStartState() {
     if (_notAvailable) {
         return;
     }
+    _charged = false;
     stopHelperLockedAnimation();
     _priceSlot->setVisible(false);
     _buyTouch.cancel();
@@ -120,6 +122,7 @@ void GameHelpersSlot::setAvailableState(bool buyingEnabled) {
     if (_notAvailable) {
         return;
     }
+    _charged = false;
     _priceSlot->setVisible(buyingEnabled);
     _fireTouch.cancel();
     _buyTouch.cancel();
@@ -152,6 +155,7 @@ void GameHelpersSlot::setEnabledState() {
     _decorationBottomSlot->setEnableState();
     _propertySlot->setEnabledState();
     armFireTouch();
+    _charged = true;
     send(GameEvents::GAME_HELPER_CHARGED, Value::map({{"id", _id}}));
 }
 
@@ -234,6 +238,18 @@ void GameHelpersSlot::onFireTouch(TouchEvent& event) {
     if (TurnState::ofLevel().inputBlocked() || !TouchUtils::isTouchEndPhaseValid(event)) {
         return;
     }
+    showFiring();
+    send(GameEvents::HELPER_ACTION, Value::map({{"id", _id}}));
+}
+
+void GameHelpersSlot::showStrike() {
+    if (_charged) {
+        showFiring();
+    }
+}
+
+void GameHelpersSlot::showFiring() {
+    _charged = false;
     _helperSlot->playJumpAnimation();
     SoundManager::playSound(ACTION_SOUND + std::to_string(_id + 1));
     setUsedState();
@@ -241,7 +257,6 @@ void GameHelpersSlot::onFireTouch(TouchEvent& event) {
     _afterFire.listen(context().bus(), GameEvents::STATE_CHANGE, callback(this, &GameHelpersSlot::onStateAfterFire));
     _propertySlot->setProgress(0);
     _fireTouch.cancel();
-    send(GameEvents::HELPER_ACTION, Value::map({{"id", _id}}));
     _activated = true;
 }
 

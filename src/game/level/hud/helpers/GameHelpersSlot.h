@@ -52,6 +52,8 @@ public:
     void stopHelperLockedAnimation();
     void playShowReadyAnimation();
     void playCollectAnimation();
+    /// A charged helper that struck without a touch (once the moves ran out) shows as fired.
+    void showStrike();
     /// Written into the given rectangle, else a new one; in stage units when the element is on the stage.
     Rectangle getTargetBounds(std::optional<Rectangle> fill = std::nullopt) const;
     void dispose() override;
@@ -71,6 +73,7 @@ private:
     void armFireTouch();
     void armBuyTouch();
     void onFireTouch(TouchEvent& event);
+    void showFiring();
     void onBuyTouch(TouchEvent& event);
     void onBought(const Value& answer);
     void onStateAfterFire();
@@ -92,6 +95,8 @@ private:
     int _totalCount = 0;
     bool _notAvailable = false;
     bool _activated = false;
+    /// Ready to fire: charged, and not fired since.
+    bool _charged = false;
     bool _readyAnimationPlaying = false;
     bool _isDisposed = false;
     Scope _fireTouch;

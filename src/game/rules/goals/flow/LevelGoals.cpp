@@ -147,6 +147,11 @@ int LevelGoals::getActiveHelpersCount() {
     return helpers ? helpers->getActiveHelpersCount() : 0;
 }
 
+bool LevelGoals::strikeChargedHelper() {
+    auto* helpers = goal<GameHelperTasks>();
+    return helpers && !helpers->isComplete() && helpers->strikeCharged();
+}
+
 const Goals& LevelGoals::openGoals() {
     return level().goals;
 }

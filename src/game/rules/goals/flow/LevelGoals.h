@@ -44,6 +44,8 @@ public:
     static int getCurrentLevelHelperLifePercent();
     static int getMisschipsCount();
     static int getActiveHelpersCount();
+    /// Once the moves are out a charged helper strikes before the level is judged; true when one does.
+    static bool strikeChargedHelper();
 
     /// The level's goal of exactly that class, even after a play-on has dropped it; or none.
     template <class Goal>

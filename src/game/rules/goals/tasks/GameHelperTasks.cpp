@@ -12,6 +12,7 @@
 #include "game/shell/Main.h"
 
 #include <algorithm>
+#include <set>
 
 namespace skyrowan {
 namespace {
@@ -92,6 +93,24 @@ void GameHelperTasks::setStartConditions() {
 int GameHelperTasks::getHelperIdByConditionKey(std::string_view key) const {
     const TaskConditionModel* condition = getConditionByType(key);
     return condition ? condition->id() : TaskConditionModel::NO_ID;
+}
+
+bool GameHelperTasks::strikeCharged() {
+    if (GameHelperActions::ready()) {
+        return false;
+    }
+    std::set<int> seen;
+    for (const TaskConditionModel* condition : TaskConditions(_taskConditions)) {
+        // A helper's slot follows the first of its conditions.
+        if (condition->id() == TaskConditionModel::NO_ID || !seen.insert(condition->id()).second) {
+            continue;
+        }
+        if (condition->count() <= 0) {
+            context().bus().dispatch(GameEvents::HELPER_ACTION, Value::map({{"id", condition->id()}}));
+            return GameHelperActions::ready();
+        }
+    }
+    return false;
 }
 
 void GameHelperTasks::onHelperReady() {

@@ -31,6 +31,9 @@ public:
     void onHelperActivated(int /*id*/) { ++_activeHelpersCount; }
     int getActiveHelpersCount() const { return _activeHelpersCount; }
 
+    /// Sets off the first charged helper, as a touch on its slot would; true when its strike was taken.
+    bool strikeCharged();
+
 protected:
     void setStartConditions() override;
     bool checkTask(const std::string& key) override;
