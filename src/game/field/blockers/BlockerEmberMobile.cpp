@@ -293,8 +293,13 @@ void BlockerEmberMobile::blow() {
 void BlockerEmberMobile::blowAnimation() {
     setBusyState();
     playSoundDieEmber();
+    // The hit takes what its blow lasts in the skeleton's file, on the board's clock, whatever the view does.
+    const double wait = _animation ? _animation->blowLength(emberAnimIndex()) : 0;
     if (_animation && _animation->isViewReady()) {
-        _animation->doBlowAction(callback(this, &BlockerEmberMobile::endBlowAnimation));
+        _animation->doBlowAction();
+    }
+    if (wait > 0) {
+        context().level().field->timeline().after(wait, [ember = Ref(this)] { ember->endBlowAnimation(); });
     } else {
         endBlowAnimation();
     }

@@ -1,4 +1,5 @@
 #include "game/animation/bones/SkeletalAnimation.h"
+#include "game/field/blockers/BlockerEmberMobile.h"
 #include "game/field/blockers/BlockerLockedPet.h"
 #include "game/field/chips/SpecialsField.h"
 
@@ -7,15 +8,16 @@ namespace {
 
 using testing::ElementsAre;
 
-/// A caged pet with its bone view and the length of its blow, as the game ships them.
-class CagedPet : public SpecialsField {
+/// Blockers whose hits last their blows, with their bone views and the lengths of their blows as the game ships them.
+class BlowsOnTheClock : public SpecialsField {
 protected:
     Ref<BlockerLockedPet> petAt(int x, int y) const { return as<BlockerLockedPet>(field->blockers[{x, y}]); }
+    Ref<BlockerEmberMobile> emberAt(int x, int y) const { return as<BlockerEmberMobile>(field->blockers[{x, y}]); }
 
     std::vector<std::string> heard;
 };
 
-TEST_F(CagedPet, EachHitLastsItsBlowOnTheFieldsClockWhateverItsViewDoes) {
+TEST_F(BlowsOnTheClock, EachHitOfACagedPetLastsItsBlowWhateverItsViewDoes) {
     for (const bool viewTakenAway : {false, true}) {
         SCOPED_TRACE(viewTakenAway);
         startWith({{{4, 4}, "lp2"}});
@@ -46,6 +48,32 @@ TEST_F(CagedPet, EachHitLastsItsBlowOnTheFieldsClockWhateverItsViewDoes) {
         pet->blow();
         ASSERT_TRUE(waitUntil([&] { return !field->blockers[{4, 4}]; }));
         EXPECT_EQ(heard.size(), 3U);
+        leave();
+    }
+}
+
+TEST_F(BlowsOnTheClock, EachHitOfAnEmberLastsItsBurstAndThenTakesALayerWhateverItsViewDoes) {
+    for (const bool viewTakenAway : {false, true}) {
+        SCOPED_TRACE(viewTakenAway);
+        startWith({{{4, 4}, "emh"}});
+        // Read as the embers' view loaded it.
+        const double burst = SkeletalAnimation::lengthOf("ember", "burst");
+        ASSERT_GT(burst, 0);
+        for (int strength = 3; strength >= 1; --strength) {
+            const auto ember = emberAt(4, 4);
+            ASSERT_TRUE(ember);
+            ASSERT_EQ(ember->strength(), strength);
+            if (viewTakenAway) {
+                ember->sprite()->removeFromParent(true);
+            }
+            const double hit = field->timeline().now();
+            ember->blow();
+            ASSERT_TRUE(waitUntil([&] { return field->timeline().now() >= hit + burst - 0.02; }));
+            EXPECT_EQ(emberAt(4, 4), ember) << "its burst holds it";
+            ASSERT_TRUE(waitUntil([&] { return emberAt(4, 4) != ember; }));
+            EXPECT_NEAR(field->timeline().now() - hit, burst, 1.0 / 60);
+        }
+        EXPECT_FALSE((field->blockers[{4, 4}])) << "the last layer took it away";
         leave();
     }
 }
