@@ -1,5 +1,6 @@
 #include "game/server/ServerAPI.h"
 
+#include "engine/core/Digest.h"
 #include "engine/core/Json.h"
 #include "engine/host/PageBridge.h"
 #include "foundation/Log.h"
@@ -7,11 +8,13 @@
 #include "game/player/GameDataManager.h"
 #include "game/player/PlayerRequests.h"
 #include "game/records/levels/LevelInfo.h"
+#include "game/server/HttpQuery.h"
 #include "game/server/RealmRequests.h"
 #include "game/server/TransportManager.h"
 #include "game/server/connector/ServerAPIMobile.h"
 #include "game/server/connector/ServerAPIWeb.h"
 #include "game/session/Context.h"
+#include "game/session/DebugSwitches.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Realms.h"
 
@@ -59,6 +62,15 @@ AnswerCallback unlessRefused(const AnswerCallback& done) {
         }
         done(answer);
     });
+}
+
+/// Ends the signed text; the server's check has the same.
+constexpr char SIGNATURE_MARK = 's';
+
+/// Proves that the result comes from this player's current login.
+std::string signature() {
+    const std::string& playerId = Frame::userModel()->ExternalID;
+    return Digest::md5(Digest::md5(HttpQuery::lastKey() + playerId) + playerId + SIGNATURE_MARK);
 }
 
 int currentLevelId() {
@@ -168,6 +180,21 @@ void ServerAPI::playOptionalGame(AnswerCallback done, int levelId, const Value& 
 void ServerAPI::endOptionalGame(AnswerCallback done, int scores, Text key, Text gameLog) {
     if (acceptEnd()) {
         connector().endOptionalGame(done, scores, key, gameLog);
+    }
+}
+
+void ServerAPI::endLevel(const LevelEnd& end) {
+    const AnswerCallback tell = callback([](const Value& answer) { context().bus().dispatch(END_ANSWERED, answer); });
+    if (DebugSwitches::isEditorCMD() && !getIsGameStarted()) {
+        tell(Value::map());
+    } else if (context().flags().isBonusLevel) {
+        endBonusGame(tell, end.scores, signature(), end.gameLog);
+    } else if (context().flags().isOptionalLevel) {
+        endOptionalGame(tell, end.scores, signature(), end.gameLog);
+    } else if (!end.isRealmOutdated) {
+        endGame(tell, end.scores, signature(), end.realm, end.gameLog);
+    } else {
+        tell(nullptr);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "game/player/contracts/Answer.h"
 
 #include <string>
@@ -61,6 +62,19 @@ public:
     static void startRealm(AnswerCallback done, Text realm);
     static void endRealm(AnswerCallback done, Text realm);
 
+    /// The end of the level in play, as its flow sends it.
+    struct LevelEnd {
+        int scores = 0;
+        std::string realm;
+        std::string gameLog;
+        /// The level's realm is over, and its result goes nowhere.
+        bool isRealmOutdated = false;
+    };
+    /// Told on the bus once the end of a level has its answer, which is the data: the save, an empty map for an
+    /// editor's level that was never played, or null when nothing was sent. The level's flow observes it; the device
+    /// tells it before the call returns.
+    static constexpr auto END_ANSWERED = EventName{"ServerAPI::END_ANSWERED"};
+
     // A play answers with a `PlayGameContract` and an end with the save. A play while a level is running, and an end
     // while none is, are dropped without an answer.
     static void playGame(AnswerCallback done, int levelId, const std::vector<int>& boosters, Text realm,
@@ -70,6 +84,9 @@ public:
     static void endBonusGame(AnswerCallback done, int scores, Text key, Text gameLog = "");
     static void playOptionalGame(AnswerCallback done, int levelId, const Value& additionalParams = {});
     static void endOptionalGame(AnswerCallback done, int scores, Text key, Text gameLog = "");
+    /// Sends the end of the level in play by the way that its kind takes (a bonus level's, an optional level's or
+    /// any other's), signed for the player's current login, and tells `END_ANSWERED` with the answer.
+    static void endLevel(const LevelEnd& end);
     static bool getIsGameStarted();
 
     // A purchase answers with the save, or with a failure when it cannot be paid.

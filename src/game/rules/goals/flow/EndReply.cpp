@@ -16,6 +16,7 @@
 #include "game/rules/goals/flow/RemainingGoals.h"
 #include "game/rules/goals/flow/ReplyReward.h"
 #include "game/rules/goals/flow/ResultTracking.h"
+#include "game/server/ServerAPI.h"
 #include "game/server/SoftCurrencyManager.h"
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
@@ -28,13 +29,14 @@
 namespace skyrowan {
 namespace {
 
-/// The history as it stood before the end's reply, in the game in play.
-struct OldHistory {
+/// The history as it stood before the end's reply, and whether the answer awaited is a loss's, in the game in play.
+struct Kept {
     History oldHistory;
+    bool isLossAwaited = false;
 };
 
-OldHistory& oldHistoryKept() {
-    return context().one<OldHistory>();
+Kept& kept() {
+    return context().one<Kept>();
 }
 
 void takeSkill(const Value& reply) {
@@ -43,7 +45,7 @@ void takeSkill(const Value& reply) {
     }
 }
 
-void applyWin(const Value& reply) {
+void creditWin(const Value& reply) {
     const Ref<RewardContract> setAside = ReplyReward::take(reply);
     takeSkill(reply);
     MessagesMobile::getNotified();
@@ -77,11 +79,21 @@ History copyOf(const History& history) {
 
 } // namespace
 
-void EndReply::endGameResponseWin(const Value& reply) {
+void EndReply::awaitAnswer(bool isLost) {
+    kept().isLossAwaited = isLost;
+    context().bus().addEventListener(ServerAPI::END_ANSWERED, callback(&EndReply::onAnswer));
+}
+
+void EndReply::onAnswer(const Value& reply) {
+    context().bus().removeEventListener(ServerAPI::END_ANSWERED, callback(&EndReply::onAnswer));
+    (kept().isLossAwaited ? applyLoss : applyWin)(reply);
+}
+
+void EndReply::applyWin(const Value& reply) {
     WinProgress::setLevelReward(nullptr);
     DialogManager::setState(DialogManager::STATE_LEVEL_COMPLETE, true);
     if (!reply.isNull()) {
-        applyWin(reply);
+        creditWin(reply);
     }
     const bool isFirstWin = WinProgress::isNewLevelComplete();
     if (!context().flags().isBonusLevel) {
@@ -99,7 +111,7 @@ void EndReply::endGameResponseWin(const Value& reply) {
     LevelReturn::afterWin(reply.isNull() || !isFirstWin || !isVeryFirstLevel);
 }
 
-void EndReply::endGameResponseLose(const Value& reply) {
+void EndReply::applyLoss(const Value& reply) {
     DialogManager::setState(DialogManager::STATE_LEVEL_FAILED, true);
     const std::string remaining =
         LossFlow::fromExitButton() ? fmt::format("{}, {}", getRemainingTasks(), FROM_EXIT) : getRemainingTasks();
@@ -111,7 +123,7 @@ void EndReply::endGameResponseLose(const Value& reply) {
     }
     resetOldHistory();
     if (!reply.isNull()) {
-        oldHistoryKept().oldHistory = copyOf(Main::userModel()->history());
+        kept().oldHistory = copyOf(Main::userModel()->history());
         UnlimitedLivesController::updateData(reply);
         Main::updateUser(reply);
         MessagesMobile::getNotified();
@@ -124,11 +136,11 @@ std::string EndReply::getRemainingTasks() {
 }
 
 const History& EndReply::oldHistory() {
-    return oldHistoryKept().oldHistory;
+    return kept().oldHistory;
 }
 
 void EndReply::resetOldHistory() {
-    oldHistoryKept().oldHistory = nullptr;
+    kept().oldHistory = nullptr;
 }
 
 } // namespace skyrowan

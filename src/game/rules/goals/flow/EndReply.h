@@ -12,9 +12,8 @@ class EndReply {
 public:
     static constexpr std::string_view FROM_EXIT = "fromExit:1";
 
-    // The reply is null when nothing was sent.
-    static void endGameResponseWin(const Value& reply);
-    static void endGameResponseLose(const Value& reply);
+    /// Applies the next answer to a level's end that the server tells, as a loss or a win.
+    static void awaitAnswer(bool isLost);
 
     /// For tracking: "collectItem1:2, blue:3".
     static std::string getRemainingTasks();
@@ -23,6 +22,10 @@ public:
     static void resetOldHistory();
 
 private:
+    // The reply is null when nothing was sent.
+    static void onAnswer(const Value& reply);
+    static void applyWin(const Value& reply);
+    static void applyLoss(const Value& reply);
 };
 
 } // namespace skyrowan

@@ -1,6 +1,5 @@
 #include "game/rules/goals/flow/EndRequest.h"
 
-#include "engine/core/Digest.h"
 #include "game/ads/OneSignalManager.h"
 #include "game/field/model/ScoresManager.h"
 #include "game/player/AppUserModel.h"
@@ -14,15 +13,14 @@
 #include "game/rules/goals/GameActionsController.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/flow/AfterLevel.h"
+#include "game/rules/goals/flow/EndReply.h"
 #include "game/rules/goals/flow/LevelGoals.h"
 #include "game/rules/goals/flow/LevelReturn.h"
-#include "game/server/HttpQuery.h"
 #include "game/server/ServerAPI.h"
 #include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
 #include "game/session/GameLogData.h"
 #include "game/shell/DisplayManager.h"
-#include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "game/shop/ShopMobile.h"
@@ -41,15 +39,6 @@ struct EndSent {
 
 EndSent& endSent() {
     return context().one<EndSent>();
-}
-
-/// Ends the signed text; the server's check has the same.
-constexpr char SIGNATURE_MARK = 's';
-
-/// Proves that the result comes from this player's current login.
-std::string signature() {
-    const std::string& playerId = Frame::userModel()->ExternalID;
-    return Digest::md5(Digest::md5(HttpQuery::lastKey() + playerId) + playerId + SIGNATURE_MARK);
 }
 
 void setLevelLooseCounts(bool isLost) {
@@ -105,20 +94,11 @@ void prepareWin() {
     context().one<TrackGame>().ts1().storageData().setBalanceBeforeWin(toInt32(Main::userModel()->balance()));
 }
 
-void send(const AnswerCallback& onReply, int score) {
-    const std::string log = PlayCounters::gameLogData()->toString();
+void send(int score) {
     const std::string realm = context().flags().effectiveRealm();
-    if (DebugSwitches::isEditorCMD() && !ServerAPI::getIsGameStarted()) {
-        onReply(Value::map());
-    } else if (context().flags().isBonusLevel) {
-        ServerAPI::endBonusGame(onReply, score, signature(), log);
-    } else if (context().flags().isOptionalLevel) {
-        ServerAPI::endOptionalGame(onReply, score, signature(), log);
-    } else if (Realms::isRegular(realm) || !LevelReturn::isEpisodeOutdated(realm)) {
-        ServerAPI::endGame(onReply, score, signature(), realm, log);
-    } else {
-        onReply(nullptr);
-    }
+    const bool isRealmOutdated = !context().flags().isBonusLevel && !context().flags().isOptionalLevel &&
+                                 !Realms::isRegular(realm) && LevelReturn::isEpisodeOutdated(realm);
+    ServerAPI::endLevel({score, realm, PlayCounters::gameLogData()->toString(), isRealmOutdated});
 }
 
 } // namespace
@@ -150,8 +130,8 @@ void EndRequest::dummyEndGame(bool loseGame) {
     PlayCounters::updateGameLogData(isLost);
     tagUserPlay(isLost);
     context().flags().isFirstPlay = false;
-    send(callback(isLost ? &EndReply::endGameResponseLose : &EndReply::endGameResponseWin),
-         isLost ? 0 : ScoresManager::current());
+    EndReply::awaitAnswer(isLost);
+    send(isLost ? 0 : ScoresManager::current());
 }
 
 int EndRequest::looseCounter() {
