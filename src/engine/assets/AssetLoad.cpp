@@ -46,9 +46,10 @@ Kind kindOf(const std::filesystem::path& path) {
 }
 
 /// Reads the picture again when it is first drawn or after a lost context, so that no copy of its pixels is kept; on a
-/// file thread too, where the files outlive every read that they run.
-std::function<Bitmap()> restorerOf(std::string path) {
-    return [&files = Host::instance().files(), path = std::move(path)] { return Picture::decode(files.require(path)); };
+/// file thread too. It reads the file by the place that its game's host found it at, and needs no host: a page that a
+/// game has made may be drawn again after that game and its host have ended, in a process that runs another.
+std::function<Bitmap()> restorerOf(std::filesystem::path place) {
+    return [place = std::move(place)] { return Picture::decode(Files::requireResolved(place)); };
 }
 
 } // namespace
@@ -60,6 +61,8 @@ struct AssetLoad::File {
               const std::shared_ptr<SurfaceMaker>& maker);
 
     std::string path;
+    /// Where the host found it, so that a picture's page can read it again.
+    std::filesystem::path place;
     std::string name;
     Kind kind = Kind::Bytes;
     bool wasRead = false;
@@ -92,7 +95,8 @@ void AssetLoad::File::read(const Files& files, bool needsPixels, const std::shar
     const bool needsSizeOnly =
         kind == Kind::Picture && (!needsPixels || readsWhenDrawn || path.ends_with(TextureFile::EXTENSION));
     // Read in place: only bytes handed over as they are, or to the sound device, become a text of their own.
-    FileBytes content = files.require(path, needsSizeOnly ? PICTURE_HEADER_BYTES : std::string::npos);
+    place = files.resolve(path);
+    FileBytes content = Files::requireResolved(place, needsSizeOnly ? PICTURE_HEADER_BYTES : std::string::npos);
     wasRead = true;
     switch (kind) {
     case Kind::Picture:
@@ -199,7 +203,7 @@ void AssetLoad::onFileRead(File& file, const std::string& error) {
 void AssetLoad::makeTexture(File& file) {
     Ref<Texture> texture = Texture::fromBitmap(
         std::move(file.bitmap),
-        {.mipmaps = file.mipmaps, .restore = restorerOf(file.path), .readWhenDrawn = file.readsWhenDrawn});
+        {.mipmaps = file.mipmaps, .restore = restorerOf(file.place), .readWhenDrawn = file.readsWhenDrawn});
     texture->page()->takeMadeAside(std::move(file.surface), file.generation, file.isBackdrop);
     _textures[file.name] = std::move(texture);
 }

@@ -205,7 +205,11 @@ std::optional<FileBytes> Files::read(const std::filesystem::path& path) const {
 }
 
 FileBytes Files::require(const std::filesystem::path& path, std::size_t mostBytes) const {
-    std::optional<FileBytes> bytes = readFront(resolve(path), mostBytes);
+    return requireResolved(resolve(path), mostBytes);
+}
+
+FileBytes Files::requireResolved(const std::filesystem::path& file, std::size_t mostBytes) {
+    std::optional<FileBytes> bytes = readFront(file, mostBytes);
     if (!bytes) {
         throw Error("the file cannot be read");
     }

@@ -44,6 +44,9 @@ public:
     std::optional<FileBytes> read(const std::filesystem::path& path) const;
     /// The same, up to a number of bytes, but throws when it cannot be read.
     FileBytes require(const std::filesystem::path& path, std::size_t mostBytes = std::string::npos) const;
+    /// The same for a path that `resolve` gave, with no `Files` needed: for what reads a file again long after, on any
+    /// thread, when the `Files` that found it may have gone with its host.
+    static FileBytes requireResolved(const std::filesystem::path& file, std::size_t mostBytes = std::string::npos);
     /// Calls back later, never within the call: at a turn, or as soon as it is read on a host that asks for that.
     void load(const std::filesystem::path& path, Callback<const std::optional<std::string>&> onLoaded);
 

@@ -221,6 +221,26 @@ TEST_F(AssetManagerTest, ATextureFileIsReadOnlyWhenItsPageIsFirstDrawn) {
     EXPECT_EQ(picture().argbAt(2, 2), 0xff00ff00);
 }
 
+// A font's page stays registered after its game, and a process's next game may draw it first: it reads its picture
+// from where the ended game's host found it, with that host gone.
+TEST(AssetManagerPagesTest, APageOfAnEndedGameIsReadInTheNext) {
+    const TemporaryFolder package;
+    putContents(package.path() / "late.tex", TextureFile::encode(Bitmap::filled(32, 16, 0x00ff00)));
+    Ref<Texture> kept;
+    {
+        Harness first({.render = true, .host = {.packageFolder = package.path()}});
+        const Ref<AssetManager> store = make<AssetManager>();
+        store->enqueue("late.tex");
+        store->loadQueue({});
+        first.step(2);
+        kept = store->getTexture("late");
+    }
+    ASSERT_TRUE(kept);
+    Harness second({.render = true});
+    second.root().addChild(make<Image>(kept));
+    EXPECT_EQ(second.picture().argbAt(2, 2), 0xff00ff00);
+}
+
 // A picture named to be read when drawn is only measured by the load, as a texture file is; the others are decoded
 // by it. Each file is changed after the load: only the pictures read later show the change.
 TEST_F(AssetManagerTest, APictureNamedToBeReadWhenDrawnIsOnlyMeasuredByItsLoad) {
