@@ -112,7 +112,7 @@ TEST_F(ConfigTest, EachHomeInUseHasItsOwnFamiliesSettingsAndKeptEntries) {
     EXPECT_EQ(Config::keptEntry(Config::DISPLAY_CONFIG, "entry").toInt(), 1);
     {
         ConfigHome other;
-        ConfigHome* const before = Config::use(&other);
+        const Config::Use use(&other);
         EXPECT_NE(&Config::instance(), &config);
         EXPECT_FALSE(Config::getDisplayConfig("entry"));
         EXPECT_FALSE(MainConfig::configs().has("shared"));
@@ -121,7 +121,6 @@ TEST_F(ConfigTest, EachHomeInUseHasItsOwnFamiliesSettingsAndKeptEntries) {
         Config::instance().family(Config::DISPLAY_CONFIG).setData(Value::map({{"entry", 2}}));
         EXPECT_EQ(Config::getDisplayConfig("entry").toInt(), 2);
         EXPECT_TRUE(Config::keptEntry(Config::DISPLAY_CONFIG, "entry").isMap());
-        EXPECT_EQ(Config::use(before), &other);
     }
     EXPECT_EQ(&Config::instance(), &config);
     EXPECT_EQ(Config::keptEntry(Config::DISPLAY_CONFIG, "entry").toInt(), 1);

@@ -58,13 +58,14 @@ Host& Host::instance() {
     return *current;
 }
 
-Host::Use::Use(Host& host) : _before(std::exchange(current, Ref(&host))), _time(host._time) {
+Host::Use::Use(Host& host) : _host(current, Ref(&host)), _time(host._time) {
     Renderer::setInUse(host._renderer.get());
 }
 
 Host::Use::~Use() {
-    current = std::move(_before);
-    Renderer::setInUse(current ? current->_renderer.get() : nullptr);
+    // The host before comes back as the members go, and draws with its renderer as it is now.
+    const Ref<Host>& before = _host.before();
+    Renderer::setInUse(before ? before->_renderer.get() : nullptr);
 }
 
 std::string_view Host::version() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/EventDispatcher.h"
+#include "engine/core/InUse.h"
 #include "engine/host/HostOptions.h"
 #include "engine/host/PlayerNotice.h"
 #include "engine/time/HostTime.h"
@@ -60,7 +61,7 @@ public:
         Use& operator=(const Use&) = delete;
 
     private:
-        Ref<Host> _before;
+        InUse<Ref<Host>> _host;
         HostTime::Use _time;
     };
     static std::string_view version();

@@ -25,11 +25,7 @@ void HostTime::setInUse(std::shared_ptr<HostTime> time) {
     used() = std::move(time);
 }
 
-HostTime::Use::Use(std::shared_ptr<HostTime> time) : _before(std::exchange(used(), std::move(time))) {}
-
-HostTime::Use::~Use() {
-    used() = std::move(_before);
-}
+HostTime::Use::Use(std::shared_ptr<HostTime> time) : _time(used(), std::move(time)) {}
 
 HostTime::HostTime() = default;
 

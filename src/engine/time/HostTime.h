@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Callback.h"
+#include "engine/core/InUse.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Ref.h"
 
@@ -35,12 +36,9 @@ public:
     class Use {
     public:
         explicit Use(std::shared_ptr<HostTime> time);
-        ~Use();
-        Use(const Use&) = delete;
-        Use& operator=(const Use&) = delete;
 
     private:
-        std::shared_ptr<HostTime> _before;
+        InUse<std::shared_ptr<HostTime>> _time;
     };
 
     HostTime();

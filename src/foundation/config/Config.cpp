@@ -71,9 +71,7 @@ Config& Config::instance() {
     return *home.config;
 }
 
-ConfigHome* Config::use(ConfigHome* home) {
-    return std::exchange(homeInUse, home);
-}
+Config::Use::Use(ConfigHome* home) : _home(homeInUse, home) {}
 
 const Value& Config::getConfigById(std::string_view configId) const {
     static const Value none;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Callback.h"
+#include "engine/core/InUse.h"
 #include "engine/host/FileBytes.h"
 #include "engine/host/PlayerNotice.h"
 #include "foundation/config/BaseConfig.h"
@@ -49,8 +50,14 @@ public:
 
     /// The configuration of the home in use; before any is put in use, the process's own.
     static Config& instance();
-    /// Puts the home in use (none: the process's own), and answers the one that was in use.
-    static ConfigHome* use(ConfigHome* home);
+    /// Puts a home in use (none: the process's own) for as long as it lasts, and the one before back at its end.
+    class Use {
+    public:
+        explicit Use(ConfigHome* home);
+
+    private:
+        InUse<ConfigHome*> _home;
+    };
     /// The home in use.
     static ConfigHome& home();
 

@@ -3,6 +3,8 @@
 #include "engine/host/Host.h"
 #include "foundation/config/Config.h"
 
+#include <optional>
+
 namespace skyrowan {
 namespace {
 
@@ -43,27 +45,30 @@ void Context::setHost(Host& host) {
     _host = &host;
 }
 
-struct Context::Use::HostInUse {
-    explicit HostInUse(Host& host) : use(host) {}
-    Host::Use use;
+/// They go in the order opposite to their making: the host, the configuration, the context.
+struct Context::Use::Holders {
+    explicit Holders(std::shared_ptr<Context> context)
+        : context(inUse(), std::move(context)), config(&configOf(*inUse())) {
+        if (Host* launchedOn = inUse()->_host.get()) {
+            host.emplace(*launchedOn);
+        }
+    }
+
+    static ConfigHome& configOf(Context& context) {
+        if (!context._config) {
+            context._config = std::make_unique<ConfigHome>();
+        }
+        return *context._config;
+    }
+
+    InUse<std::shared_ptr<Context>> context;
+    Config::Use config;
+    std::optional<Host::Use> host;
 };
 
-Context::Use::Use(std::shared_ptr<Context> context) : _before(std::exchange(inUse(), std::move(context))) {
-    std::unique_ptr<ConfigHome>& config = inUse()->_config;
-    if (!config) {
-        config = std::make_unique<ConfigHome>();
-    }
-    _configBefore = Config::use(config.get());
-    if (Host* host = inUse()->_host.get()) {
-        _host = std::make_unique<HostInUse>(*host);
-    }
-}
+Context::Use::Use(std::shared_ptr<Context> context) : _holders(std::make_unique<Holders>(std::move(context))) {}
 
-Context::Use::~Use() {
-    _host.reset();
-    Config::use(_configBefore);
-    inUse() = std::move(_before);
-}
+Context::Use::~Use() = default;
 
 Context& context() {
     return *inUse();

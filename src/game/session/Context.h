@@ -107,11 +107,10 @@ public:
         Use& operator=(const Use&) = delete;
 
     private:
-        std::shared_ptr<Context> _before;
-        ConfigHome* _configBefore;
-        /// The game's host in use, once it has been launched on one.
-        struct HostInUse;
-        std::unique_ptr<HostInUse> _host;
+        /// The context, its configuration and the host that its game was launched on, if any, each in use over the one
+        /// before.
+        struct Holders;
+        std::unique_ptr<Holders> _holders;
     };
 
 private:
