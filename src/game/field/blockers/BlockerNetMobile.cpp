@@ -8,6 +8,7 @@
 #include "game/shell/assets/ImageManagerMobile.h"
 #include "game/shell/sound/SoundManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace skyrowan {
@@ -29,7 +30,20 @@ constexpr struct {
     {ChipTypes::NET_CLONE_2, "tn3", "chipBlocker_3", "BlockerNetClone2", "sound_net_clone_die"},
 };
 
+/// How many of the level's one-hit nets stand.
+struct Standing {
+    int count = 0;
+};
+
 } // namespace
+
+int BlockerNetMobile::count() {
+    return context().level().one<Standing>().count;
+}
+
+void BlockerNetMobile::setCount(int value) {
+    context().level().one<Standing>().count = std::max(value, 0);
+}
 
 void BlockerNetMobile::construct(bool fromChild, Variant variant) {
     BlockerMobile::construct(fromChild);

@@ -11,8 +11,8 @@ public:
     enum Variant { NET, LIANA, LIANA_1, LIANA_2 };
 
     /// The live one-hit nets; the boss reads it.
-    static int count() { return _count; }
-    static void setCount(int value) { _count = value < 0 ? 0 : value; }
+    static int count();
+    static void setCount(int value);
 
     void construct(bool fromChild = false, Variant variant = NET);
     void blow() override;
@@ -25,8 +25,6 @@ protected:
     void playSoundDie();
 
 private:
-    static inline int _count = 0;
-
     Variant _variant = NET;
     std::string _netTextureName;
 };

@@ -27,15 +27,32 @@ EventDispatcher& bus() {
     return context().bus();
 }
 
+/// The game's flag of a move spent, which a level takes over from the one before.
+struct MoveSpent {
+    bool isSpent = true;
+};
+
 } // namespace
 
+Spreaders::Pass& BlockerRespawnMobile::pass() {
+    return context().level().one<Spreaders::Pass>();
+}
+
+void BlockerRespawnMobile::setMovesDecrased(bool value) {
+    context().one<MoveSpent>().isSpent = value;
+}
+
+bool BlockerRespawnMobile::movesDecrased() {
+    return context().one<MoveSpent>().isSpent;
+}
+
 void BlockerRespawnMobile::resetSharedState() {
-    _pass = {};
+    pass() = {};
 }
 
 void BlockerRespawnMobile::construct(bool fromChild) {
     BlockerMobile::construct(fromChild);
-    ++_pass.count;
+    ++pass().count;
     setType(ChipTypes::RESPAWN);
     setTypeId(TYPE_ID);
     setAnimationType("BlockerRespawnDestroy");
@@ -47,15 +64,15 @@ void BlockerRespawnMobile::construct(bool fromChild) {
 void BlockerRespawnMobile::onMoveEnd() {
     const auto& field = context().level().field;
     if (!field || TurnState::ofLevel().state() != GameStates::IDLE || TurnState::ofLevel().activeBallsCount() != 0 ||
-        !context().level().initialized || !_movesDecrased) {
+        !context().level().initialized || !movesDecrased()) {
         return;
     }
-    if (Spreaders::offers(_pass, removed())) {
+    if (Spreaders::offers(pass(), removed())) {
         respawn();
     }
-    if (Spreaders::lastOfPass(_pass)) {
+    if (Spreaders::lastOfPass(pass())) {
         respawnOneBlock();
-        Spreaders::endPass(_pass);
+        Spreaders::endPass(pass());
     }
 }
 
@@ -68,12 +85,12 @@ void BlockerRespawnMobile::respawn() {
     const FieldMobile& field = *context().level().field;
     if (const auto cell =
             FreeBalls::growthOf(position(), chipsOf(field.balls), chipsOf(field.blockers), cellsOf(field.cells))) {
-        _pass.pool.push_back(*cell);
+        pass().pool.push_back(*cell);
     }
 }
 
 void BlockerRespawnMobile::respawnOneBlock() {
-    if (const auto cell = Spreaders::growth(_pass, &canOvergrow, context().level().bombBlowing, &Chance::random)) {
+    if (const auto cell = Spreaders::growth(pass(), &canOvergrow, context().level().bombBlowing, &Chance::random)) {
         FieldMobile& field = *context().level().field;
         const auto grown = make<BlockerRespawnMobile>();
         grown->setPosition(*cell);
@@ -84,7 +101,7 @@ void BlockerRespawnMobile::respawnOneBlock() {
         overgrown->destroy();
         field.balls.set(*cell, nullptr);
     }
-    _movesDecrased = false;
+    setMovesDecrased(false);
 }
 
 void BlockerRespawnMobile::blow() {
@@ -93,11 +110,11 @@ void BlockerRespawnMobile::blow() {
         return;
     }
     setRemoved(true);
-    --_pass.count;
+    --pass().count;
     BlockerMobile::blow();
     animateRemove();
     ScoresManager::addScores(ChipTypes::RESPAWN);
-    _pass.removed = true;
+    pass().removed = true;
     if (context().level().field && context().level().field->blockers[position()] == this) {
         context().level().field->blockers.set(position(), nullptr);
     }

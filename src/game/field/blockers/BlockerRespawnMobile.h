@@ -11,12 +11,13 @@ class BlockerRespawnMobile : public BlockerMobile {
 public:
     static constexpr std::string_view TYPE_ID = "tmr";
 
-    static void setMovesDecrased(bool value) { _movesDecrased = value; }
-    static bool movesDecrased() { return _movesDecrased; }
+    /// A move was spent since the spreaders last grew; what the last level left it at, as a level begins.
+    static void setMovesDecrased(bool value);
+    static bool movesDecrased();
     /// A spreader was blown, or the single-target booster used: the next pass gathers nothing.
-    static void setRespawnRemoved(bool value) { _pass.removed = value; }
-    static void setRespawnedOne(bool value) { _pass.grown = value; }
-    static int respawnCount() { return _pass.count; }
+    static void setRespawnRemoved(bool value) { pass().removed = value; }
+    static void setRespawnedOne(bool value) { pass().grown = value; }
+    static int respawnCount() { return pass().count; }
     /// Clears both flags of growth, both counts and the pool of cells; the move's flag stays.
     static void resetSharedState();
     /// Places one new spreader from the pool, and ends the pass.
@@ -33,11 +34,10 @@ protected:
     void animateRemove() override;
 
 private:
+    /// The level's pass of its spreaders.
+    static Spreaders::Pass& pass();
     static bool canOvergrow(GridPoint cell);
     void onMoveEnd();
-
-    static inline bool _movesDecrased = true;
-    static inline Spreaders::Pass _pass;
 };
 
 } // namespace skyrowan

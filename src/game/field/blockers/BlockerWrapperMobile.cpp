@@ -45,7 +45,20 @@ Ref<FrameClip> framesOf(std::string_view prefix, int count) {
     return clip;
 }
 
+/// How many of the level's wrappers, cakes and gold bars stand.
+struct Standing {
+    int count = 0;
+};
+
 } // namespace
+
+int BlockerWrapperMobile::count() {
+    return context().level().one<Standing>().count;
+}
+
+void BlockerWrapperMobile::setCount(int value) {
+    context().level().one<Standing>().count = std::max(value, 0);
+}
 
 void BlockerWrapperMobile::construct(bool fromChild, int data, bool isParent) {
     BlockerMobile::construct(fromChild, data);

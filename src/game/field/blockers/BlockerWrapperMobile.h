@@ -25,8 +25,8 @@ public:
     };
 
     /// The live wrappers, cakes and gold bars; the boss reads it.
-    static int count() { return _count; }
-    static void setCount(int value) { _count = value < 0 ? 0 : value; }
+    static int count();
+    static void setCount(int value);
 
     /// Data: the charges.
     void construct(bool fromChild = false, int data = 0, bool isParent = true);
@@ -57,7 +57,6 @@ protected:
     int _chargesHit = 0;
 
 private:
-    static inline int _count = 0;
 };
 
 /// The cake: its frame changes when its blow animation ends, and its sound follows its charges.

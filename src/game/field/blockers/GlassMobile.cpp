@@ -23,6 +23,11 @@ namespace skyrowan {
 
 namespace {
 
+/// Every break of a glass but the game's first scores double, whatever its level.
+struct FirstBreak {
+    bool isPast = false;
+};
+
 constexpr double ENLARGEMENT = 1.2;
 constexpr double LONGEST_BREAK_DELAY = 0.2;
 
@@ -95,7 +100,7 @@ void GlassMobile::blow() {
     // The rules' source: the thinner layer takes this one's place only after the delay.
     const double delay = Chance::between(0, LONGEST_BREAK_DELAY);
     field.animationClock().delayCall(callback(this, &GlassMobile::animateRemove), delay);
-    ScoresManager::addScores(type(), std::exchange(_glassWasBroken, true));
+    ScoresManager::addScores(type(), std::exchange(context().one<FirstBreak>().isPast, true));
     reportToGoals();
     field.animationClock().delayCall(callback(this, &GlassMobile::changeGlass), delay);
 }

@@ -36,9 +36,6 @@ private:
     void changeGlass();
     Ref<GlassMobile> lowerGlass() const;
 
-    /// Every break but the program's first scores double.
-    static inline bool _glassWasBroken = false;
-
     Sort _sort = Sort::Plain;
 };
 

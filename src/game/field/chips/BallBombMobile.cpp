@@ -82,6 +82,18 @@ void blowHiddenBalls() {
     }
 }
 
+/// The level's colour bombs: how many are blowing, whether one has fired on its own during this match pass, and whether
+/// one has targets still to hit.
+struct Blowing {
+    int count = 0;
+    bool isDone = false;
+    bool isAnimating = false;
+};
+
+Blowing& blowing() {
+    return context().level().one<Blowing>();
+}
+
 /// The colour bombs' settings as this game read them first.
 struct ReadSettings {
     Ref<BallBombConfig> entry;
@@ -97,10 +109,20 @@ const Ref<BallBombConfig>& BallBombMobile::config() {
     return read;
 }
 
+bool BallBombMobile::blowedAlready() {
+    return blowing().isDone;
+}
+
+void BallBombMobile::setBlowedAlready(bool value) {
+    blowing().isDone = value;
+}
+
+bool BallBombMobile::animationPlaying() {
+    return blowing().isAnimating;
+}
+
 void BallBombMobile::resetSharedState() {
-    _blowingBombsCount = 0;
-    _blowedAlready = false;
-    _animationPlaying = false;
+    blowing() = {};
 }
 
 void BallBombMobile::construct(int colorId, std::string_view viewName) {
@@ -120,13 +142,13 @@ void BallBombMobile::construct(int colorId, std::string_view viewName) {
 
 void BallBombMobile::holdBlowingCount() {
     if (!std::exchange(_holdsBlowingCount, true)) {
-        ++_blowingBombsCount;
+        ++blowing().count;
     }
 }
 
 void BallBombMobile::releaseBlowingCount() {
     if (std::exchange(_holdsBlowingCount, false)) {
-        _blowingBombsCount = std::max(0, _blowingBombsCount - 1);
+        blowing().count = std::max(0, blowing().count - 1);
     }
 }
 
@@ -339,13 +361,13 @@ void BallBombMobile::blow() {
     if (_isLeaving) {
         return;
     }
-    _waitForBlow = _blowingBombsCount > 0;
+    _waitForBlow = blowing().count > 0;
     if (_waitForBlow) {
         return;
     }
     if (!activated() || _blowedInCombination) {
         activate();
-    } else if (!std::exchange(_blowedAlready, true)) {
+    } else if (!std::exchange(blowing().isDone, true)) {
         fireAlone();
     }
 }
@@ -365,7 +387,7 @@ void BallBombMobile::fireAlone() {
 }
 
 void BallBombMobile::onGameInitialized() {
-    _blowingBombsCount = 0;
+    blowing().count = 0;
     retryBlow();
 }
 
@@ -378,7 +400,7 @@ void BallBombMobile::retryBlow() {
 // The sequence of hits
 
 void BallBombMobile::startSequence(BombBlast blast, TargetHook hook) {
-    _animationPlaying = true;
+    blowing().isAnimating = true;
     _blowedInCombination = true;
     setBlowed(true);
     holdBlowingCount();
@@ -391,7 +413,7 @@ void BallBombMobile::startSequence(BombBlast blast, TargetHook hook) {
         hook(target, delay);
     });
     blast.onComplete = callback(this, [this, finish = blast.onComplete] {
-        _animationPlaying = _animationPlaying && _spallsCount > 0;
+        blowing().isAnimating = blowing().isAnimating && _spallsCount > 0;
         finish();
     });
 
@@ -486,7 +508,7 @@ void BallBombMobile::hitTarget(GameChip* target, bool blows) {
     if (--_spallsCount == 0) {
         TurnState::ofLevel().setState(GameStates::IDLE);
         context().bus().dispatch(GameEvents::BALL_REMOVED);
-        _animationPlaying = false;
+        blowing().isAnimating = false;
     }
 }
 

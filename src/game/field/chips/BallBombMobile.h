@@ -18,10 +18,10 @@ public:
 
     static const Ref<BallBombConfig>& config();
     /// A bomb has fired on its own during this match pass.
-    static bool blowedAlready() { return _blowedAlready; }
-    static void setBlowedAlready(bool value) { _blowedAlready = value; }
+    static bool blowedAlready();
+    static void setBlowedAlready(bool value);
     /// A bomb has targets still to hit.
-    static bool animationPlaying() { return _animationPlaying; }
+    static bool animationPlaying();
     /// Forgets the bombs that were blowing when a level was left.
     static void resetSharedState();
 
@@ -83,9 +83,6 @@ private:
     void retryBlow();
 
     /// While any sequence runs, the other bombs wait.
-    static inline int _blowingBombsCount = 0;
-    static inline bool _blowedAlready = false;
-    static inline bool _animationPlaying = false;
 
     Scope _scope;
     /// Targets that still wait for their hit.

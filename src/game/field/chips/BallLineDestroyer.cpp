@@ -18,15 +18,19 @@ namespace {
 
 constexpr double VERTICAL_ROTATION = std::numbers::pi / 2;
 
-std::optional<double> cachedHits;
+/// How long the hits of a line's blast take, as this game read it from its configuration.
+struct ReadHits {
+    std::optional<double> seconds;
+};
 
 } // namespace
 
 double BallLineDestroyer::hitsDelay() {
-    if (!cachedHits || DebugSwitches::isIntegrationMode()) {
-        cachedHits = BlastTimes::lineDestroyerHits(Config::getAnimationConfig(CONFIG_NAME));
+    std::optional<double>& hits = context().one<ReadHits>().seconds;
+    if (!hits || DebugSwitches::isIntegrationMode()) {
+        hits = BlastTimes::lineDestroyerHits(Config::getAnimationConfig(CONFIG_NAME));
     }
-    return *cachedHits;
+    return *hits;
 }
 
 void BallLineDestroyer::construct(int colorId, std::string_view type) {

@@ -22,6 +22,7 @@ namespace skyrowan {
 
 namespace {
 
+/// The level's marked candies: how many stand, the level's settings of them, and their spawns.
 struct Shared {
     int count = 0;
     Value settings;
@@ -29,50 +30,52 @@ struct Shared {
     Spawns::Supply supply{.wait = -1};
 };
 
-Shared shared;
+Shared& ofLevel() {
+    return context().level().one<Shared>();
+}
 
 int setting(std::string_view key) {
-    return shared.settings.isMap() ? shared.settings[key].toInt() : 0;
+    return ofLevel().settings.isMap() ? ofLevel().settings[key].toInt() : 0;
 }
 
 } // namespace
 
 void BallMarkedCandy::initialize() {
     const auto& level = context().flags().currentLevel;
-    shared.settings = level ? level->getSettingsForBlocker(SETTINGS_KEY) : Value();
-    shared.supply.every = setting("spawn");
-    shared.supply.most = setting("max");
+    ofLevel().settings = level ? level->getSettingsForBlocker(SETTINGS_KEY) : Value();
+    ofLevel().supply.every = setting("spawn");
+    ofLevel().supply.most = setting("max");
     SpawnTakers::ofGame().join(&takeSpawned);
     context().bus().addEventListener(GameEvents::NEW_TURN_READY, callback(newTurnReady));
 }
 
 void BallMarkedCandy::deinitialize() {
-    shared = {};
+    ofLevel() = {};
     SpawnTakers::ofGame().leave(&takeSpawned);
     context().bus().removeEventListener(GameEvents::NEW_TURN_READY, callback(newTurnReady));
 }
 
 int BallMarkedCandy::count() {
-    return shared.count;
+    return ofLevel().count;
 }
 
 void BallMarkedCandy::setCount(int value) {
-    shared.count = std::max(value, 0);
+    ofLevel().count = std::max(value, 0);
 }
 
 int BallMarkedCandy::maxAmount() {
-    return shared.supply.most;
+    return ofLevel().supply.most;
 }
 
 void BallMarkedCandy::takeSpawned(Chip& spawned, std::string_view spawnCode) {
-    const bool isDue = !context().level().endGameInitialized && Spawns::isDue(shared.supply, count());
+    const bool isDue = !context().level().endGameInitialized && Spawns::isDue(ofLevel().supply, count());
     if (isDue && spawnCode == SPAWN_CODE && Spawns::isPlaceholder(&spawned)) {
-        Spawns::take(shared.supply, spawned, ChipTypes::MARKED_CANDY);
+        Spawns::take(ofLevel().supply, spawned, ChipTypes::MARKED_CANDY);
     }
 }
 
 void BallMarkedCandy::newTurnReady() {
-    Spawns::moveSpent(shared.supply);
+    Spawns::moveSpent(ofLevel().supply);
 }
 
 // One candy
@@ -123,7 +126,7 @@ void BallMarkedCandy::setTaskAvailable() {
 
 void BallMarkedCandy::blow() {
     // The next candy may come at once.
-    shared.supply.wait = -1;
+    ofLevel().supply.wait = -1;
     if (type() == ChipTypes::MARKED_CANDY && !noScoresForBall() && !blowed()) {
         ScoresManager::addScores(ChipTypes::MARKED_CANDY, inLine());
     }

@@ -20,19 +20,26 @@ namespace {
 constexpr int UNKNOWN = -1;
 constexpr double GLOW_SCALE = 0.75;
 
-int components = UNKNOWN;
+/// How many pieces the level's puzzle drops make up; unknown until the level tells.
+struct Pieces {
+    int count = UNKNOWN;
+};
+
+int& components() {
+    return context().level().one<Pieces>().count;
+}
 
 } // namespace
 
 int BallPuzzleDrop::componentsCount() {
-    return components;
+    return components();
 }
 
 void BallPuzzleDrop::setComponentsCount(int count) {
     if (!context().level().field && count != UNKNOWN) {
         return;
     }
-    components = count;
+    components() = count;
     if (count > 0) {
         context().bus().dispatch(GameEvents::PUZZLE_DROP_COUNT_INIT);
     }
@@ -91,12 +98,12 @@ void BallPuzzleDrop::onGlowReady(IBoneAnimation* glow) {
 }
 
 void BallPuzzleDrop::createPieceImage() {
-    if (components == UNKNOWN || _piece) {
+    if (components() == UNKNOWN || _piece) {
         return;
     }
     context().bus().removeEventListener(GameEvents::PUZZLE_DROP_COUNT_INIT,
                                         callback(this, &BallPuzzleDrop::createPieceImage));
-    setClipName(fmt::format("{}_{}_{}", CLIP_PREFIX, components, id()));
+    setClipName(fmt::format("{}_{}_{}", CLIP_PREFIX, components(), id()));
     _piece = ImageManagerMobile::createImage(clipName());
     showSprite(_piece);
     if (_decorationLayer || !context().level().field) {

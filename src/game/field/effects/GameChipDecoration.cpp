@@ -5,12 +5,25 @@
 #include "game/animation/bones/IBoneAnimation.h"
 #include "game/field/model/FieldConfig.h"
 #include "game/field/model/GameChip.h"
+#include "game/session/Context.h"
 
 namespace skyrowan {
+namespace {
+
+/// The level's decorations.
+struct KeptDecorations {
+    std::vector<Ref<GameChipDecoration>> all;
+};
+
+} // namespace
+
+std::vector<Ref<GameChipDecoration>>& GameChipDecoration::ofLevel() {
+    return context().level().one<KeptDecorations>().all;
+}
 
 void GameChipDecoration::removeDecorations() {
-    while (!_decorations.empty()) {
-        _decorations.back()->remove();
+    while (!ofLevel().empty()) {
+        ofLevel().back()->remove();
     }
 }
 
@@ -22,7 +35,7 @@ void GameChipDecoration::construct(GameChip* chip) {
     _chip = chip;
     initialize();
     if (!_animations.empty()) {
-        _decorations.emplace_back(this);
+        ofLevel().emplace_back(this);
     }
 }
 
@@ -38,7 +51,7 @@ void GameChipDecoration::dispose() {
         animation->release();
     }
     _chip.reset();
-    std::erase(_decorations, this);
+    std::erase(ofLevel(), this);
     Sprite::dispose();
 }
 

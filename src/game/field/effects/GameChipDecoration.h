@@ -11,7 +11,7 @@ class GameChip;
 class GameChipDecoration : public Sprite {
 public:
     /// Those that live and hold an animation.
-    static const std::vector<Ref<GameChipDecoration>>& decorations() { return _decorations; }
+    static const std::vector<Ref<GameChipDecoration>>& decorations() { return ofLevel(); }
     static void removeDecorations();
 
     /// Throws without a chip.
@@ -34,7 +34,8 @@ private:
     void addAnimation(BaseGamePersonage* animation, double angle);
     void prepareAnimationView(const BaseGamePersonage& animation, double angle);
 
-    static inline std::vector<Ref<GameChipDecoration>> _decorations;
+    /// The decorations on the level's chips that have animations.
+    static std::vector<Ref<GameChipDecoration>>& ofLevel();
 
     Weak<GameChip> _chip;
     std::vector<Ref<BaseGamePersonage>> _animations;

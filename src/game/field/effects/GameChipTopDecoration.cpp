@@ -29,11 +29,20 @@ std::string markerViewOf(std::string_view chipType) {
     return {};
 }
 
+/// The level's directions.
+struct KeptDirections {
+    std::vector<Ref<GameChipTopDecoration>> all;
+};
+
 } // namespace
 
+std::vector<Ref<GameChipTopDecoration>>& GameChipTopDecoration::ofLevel() {
+    return context().level().one<KeptDirections>().all;
+}
+
 void GameChipTopDecoration::removeDirections() {
-    while (!_directions.empty()) {
-        _directions.back()->remove();
+    while (!ofLevel().empty()) {
+        ofLevel().back()->remove();
     }
 }
 
@@ -46,7 +55,7 @@ void GameChipTopDecoration::construct(GameChip* chip, DisplayObject* mainView) {
     if (const std::string viewName = markerViewOf(chip->type()); !viewName.empty()) {
         createMarker(viewName, mainView->parent());
     }
-    _directions.emplace_back(this);
+    ofLevel().emplace_back(this);
 }
 
 void GameChipTopDecoration::createMarker(const std::string& viewName, DisplayObjectContainer* holder) {
@@ -78,7 +87,7 @@ void GameChipTopDecoration::dispose() {
         _chip->setDirection(nullptr);
     }
     _chip.reset();
-    std::erase(_directions, this);
+    std::erase(ofLevel(), this);
     Sprite::dispose();
 }
 

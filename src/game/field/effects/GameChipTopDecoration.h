@@ -17,7 +17,7 @@ public:
     static constexpr auto COMB_L_NAME = "BallWrappedMobile";
 
     /// All that live, with a marker or without.
-    static const std::vector<Ref<GameChipTopDecoration>>& directions() { return _directions; }
+    static const std::vector<Ref<GameChipTopDecoration>>& directions() { return ofLevel(); }
     static void removeDirections();
 
     /// Throws when either is missing.
@@ -35,7 +35,8 @@ public:
 private:
     void createMarker(const std::string& viewName, DisplayObjectContainer* holder);
 
-    static inline std::vector<Ref<GameChipTopDecoration>> _directions;
+    /// The markers of direction on the level's chips.
+    static std::vector<Ref<GameChipTopDecoration>>& ofLevel();
 
     Weak<GameChip> _chip;
     Ref<DialogView> _topView;

@@ -97,21 +97,31 @@ std::vector<Run> findRuns(FieldMobile& field) {
     return runs;
 }
 
+/// The early level whose matches the game tracks, and how many of them it has told, over the plays of that level.
+struct EarlyMatches {
+    int level = -1;
+    int count = 0;
+};
+
 /// A new player's first matches on each early level.
 void trackEarlyMatch(bool isSwapMatch) {
-    static int trackedLevel = -1;
-    static int trackedMatches = 0;
+    EarlyMatches& tracked = context().one<EarlyMatches>();
     const int level = context().flags().currentLevel->id();
     if (level != Main::userModel()->level() || level > LAST_TRACKED_LEVEL) {
         return;
     }
-    if (std::exchange(trackedLevel, level) != level) {
-        trackedMatches = 0;
+    if (std::exchange(tracked.level, level) != level) {
+        tracked.count = 0;
     }
-    if (isSwapMatch && trackedMatches < TRACKED_MATCHES) {
-        context().one<TrackGame>().ts1().match(level, ++trackedMatches);
+    if (isSwapMatch && tracked.count < TRACKED_MATCHES) {
+        context().one<TrackGame>().ts1().match(level, ++tracked.count);
     }
 }
+
+/// The blow matrix of the level's match passes.
+struct BlowMatrix {
+    std::shared_ptr<Grid<int>> grid = std::make_shared<Grid<int>>();
+};
 
 void setStatistic(bool fromSwapBalls, int runCount) {
     trackEarlyMatch(fromSwapBalls && runCount > 0);
@@ -132,15 +142,19 @@ void scoreShieldedRuns(FieldMobile& field, const std::vector<Run>& runs) {
 
 } // namespace
 
+std::shared_ptr<Grid<int>>& FieldMatchChecker::matrixOfLevel() {
+    return context().level().one<BlowMatrix>().grid;
+}
+
 void FieldMatchChecker::checkThreeInLineMobile(bool fromSwapBalls, bool updateMatrix, bool ignoreActivated) {
     FieldMobile* field = context().level().field;
     if (!field) {
         return;
     }
     if (updateMatrix) {
-        _matrix = std::make_shared<Grid<int>>(field->balls.size());
+        matrixOfLevel() = std::make_shared<Grid<int>>(field->balls.size());
     }
-    const bool hadBlown = !updateMatrix && holdsAny(*_matrix);
+    const bool hadBlown = !updateMatrix && holdsAny(matrix());
     BallBombMobile::setBlowedAlready(false);
     const bool hasFired = !ignoreActivated && blowActivatedChips(*field);
     const auto pairing = pairSwappedChips(*field);
@@ -152,7 +166,7 @@ void FieldMatchChecker::checkThreeInLineMobile(bool fromSwapBalls, bool updateMa
     setStatistic(fromSwapBalls, static_cast<int>(runs.size()));
     CreateManager::blowSimpleAndCreateSpecialBalls(runs, field->selectedBall1, field->selectedBall2, fromSwapBalls);
     scoreShieldedRuns(*field, runs);
-    field->matrix = _matrix;
+    field->matrix = matrixOfLevel();
 
     const bool hasMatched = hadBlown || hasFired || pairing == BallMobile::COMBINATED || !runs.empty();
     if (hasMatched && fromSwapBalls) {

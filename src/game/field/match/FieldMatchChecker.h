@@ -27,11 +27,12 @@ public:
 
     /// The colours of the chips that were matched or blown. The field shares it only once a pass has ended, and the
     /// goals clear only the field's: that is how a pass sees what was blown during a colour bomb's hold.
-    static Grid<int>& matrix() { return *_matrix; }
-    static void setMatrix(std::shared_ptr<Grid<int>> matrix) { _matrix = std::move(matrix); }
+    static Grid<int>& matrix() { return *matrixOfLevel(); }
+    static void setMatrix(std::shared_ptr<Grid<int>> matrix) { matrixOfLevel() = std::move(matrix); }
 
 private:
-    static inline std::shared_ptr<Grid<int>> _matrix = std::make_shared<Grid<int>>();
+    /// The level's.
+    static std::shared_ptr<Grid<int>>& matrixOfLevel();
 };
 
 } // namespace skyrowan

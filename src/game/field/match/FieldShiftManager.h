@@ -60,7 +60,7 @@ private:
     void recheck() override { checkCreate(); }
 
     /// The colours that the field will hold once the falls in flight have landed.
-    static inline Grid<int> _futureBallColors;
+    Grid<int> _futureBallColors;
 
     Weak<FieldMobile> _field;
     std::unique_ptr<FieldRecords> _records;

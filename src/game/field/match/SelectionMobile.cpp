@@ -10,15 +10,35 @@
 #include "game/shell/assets/SubTexturesConfig.h"
 
 namespace skyrowan {
+namespace {
+
+/// The game's selection: the ball, and the marker on it with its tween. The marker outlives a level that leaves it
+/// in place, and the next level shows it again rather than making another.
+struct Selection {
+    Ref<BallMobile> ball;
+    Ref<Image> marker;
+    Ref<TweenPackage> tween;
+};
+
+Selection& ofGame() {
+    return context().one<Selection>();
+}
+
+} // namespace
+
+const Ref<BallMobile>& SelectionMobile::selectedBall() {
+    return ofGame().ball;
+}
 
 const Ref<Image>& SelectionMobile::selection() {
-    if (!_marker) {
-        _marker = ImageManagerMobile::createImage(SubTexturesConfig::SELECTION_CELL_TEXTURE);
-        _marker->setTouchable(false);
-        _marker->setSize(FieldMobile::config()->cellSizeX, FieldMobile::config()->cellSizeY);
-        _marker->alignPivot();
+    Ref<Image>& marker = ofGame().marker;
+    if (!marker) {
+        marker = ImageManagerMobile::createImage(SubTexturesConfig::SELECTION_CELL_TEXTURE);
+        marker->setTouchable(false);
+        marker->setSize(FieldMobile::config()->cellSizeX, FieldMobile::config()->cellSizeY);
+        marker->alignPivot();
     }
-    return _marker;
+    return marker;
 }
 
 void SelectionMobile::setSelectedBall(BallMobile* ball) {
@@ -26,19 +46,19 @@ void SelectionMobile::setSelectedBall(BallMobile* ball) {
         throw Error("value can not be - null, for clean selectionBall use the method - remove");
     }
     remove();
-    _selectedBall = ball;
+    ofGame().ball = ball;
     const FieldConfig& config = *FieldMobile::config();
     const Point corner = config.cornerOf(ball->position());
     selection()->moveTo(corner.x + config.cellSizeX / 2, corner.y + config.cellSizeY / 2);
-    context().level().field->layerForeground->addChild(_marker);
-    _tween = TweenPackage::tween(_marker, "selectionIngame", callback([] { _tween.reset(); }));
+    context().level().field->layerForeground->addChild(selection());
+    ofGame().tween = TweenPackage::tween(selection(), "selectionIngame", callback([] { ofGame().tween.reset(); }));
 }
 
 void SelectionMobile::remove() {
-    if (std::exchange(_selectedBall, nullptr) && context().level().field) {
+    if (std::exchange(ofGame().ball, nullptr) && context().level().field) {
         context().level().field->stopPulseHint(false);
     }
-    if (const auto marker = std::exchange(_marker, nullptr)) {
+    if (const auto marker = std::exchange(ofGame().marker, nullptr)) {
         marker->removeFromParent(true);
     }
     stopTween();
@@ -50,7 +70,7 @@ void SelectionMobile::hide() {
 }
 
 void SelectionMobile::stopTween() {
-    if (const auto tween = std::exchange(_tween, nullptr)) {
+    if (const auto tween = std::exchange(ofGame().tween, nullptr)) {
         tween->stop();
     }
 }

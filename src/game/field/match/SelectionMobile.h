@@ -17,7 +17,7 @@ public:
     /// The marker, made when it is first needed.
     static const Ref<Image>& selection();
 
-    static const Ref<BallMobile>& selectedBall() { return _selectedBall; }
+    static const Ref<BallMobile>& selectedBall();
     /// Throws for null: use `remove`.
     static void setSelectedBall(BallMobile* ball);
     static void remove();
@@ -26,10 +26,6 @@ public:
 
 private:
     static void stopTween();
-
-    static inline Ref<BallMobile> _selectedBall;
-    static inline Ref<Image> _marker;
-    static inline Ref<TweenPackage> _tween;
 };
 
 } // namespace skyrowan

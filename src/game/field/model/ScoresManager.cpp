@@ -37,29 +37,47 @@ constexpr Points SCORE_TABLE[] = {
 };
 constexpr Points OTHER_POINTS{{}, 1, 1};
 
+/// The game's last score, as counted and as told; a level begins at 0.
+struct Score {
+    int current = 0;
+    int told = 0;
+};
+
+Score& score() {
+    return context().one<Score>();
+}
+
 } // namespace
 
+int GameProtocol::scores() {
+    return score().told;
+}
+
 void GameProtocol::setScores(int scores) {
-    _scores = scores;
+    score().told = scores;
     context().bus().dispatch(GameEvents::SCORES_COUNT_CHANGED, Value::map({{"scores", scores}}));
 }
 
-void ScoresManager::setCurrent(int score) {
-    _current = score;
-    GameProtocol::setScores(score);
+int ScoresManager::current() {
+    return score().current;
+}
+
+void ScoresManager::setCurrent(int value) {
+    score().current = value;
+    GameProtocol::setScores(value);
 }
 
 void ScoresManager::addScores(std::string_view type, bool isCombinated) {
     const Points* row = std::ranges::find(SCORE_TABLE, type, &Points::type);
     const Points& points = row == std::end(SCORE_TABLE) ? OTHER_POINTS : *row;
-    setCurrent(toInt32(1.0 * _current + (isCombinated ? points.combinated : points.plain)));
+    setCurrent(toInt32(1.0 * current() + (isCombinated ? points.combinated : points.plain)));
 }
 
 int ScoresManager::getCurrentStarsCount() {
     if (!context().flags().currentLevel) {
         return 0;
     }
-    return getStarsCount(context().flags().currentLevel->scores(), _current);
+    return getStarsCount(context().flags().currentLevel->scores(), current());
 }
 
 int ScoresManager::getStarsCount(const std::vector<int>& thresholds, int score) {

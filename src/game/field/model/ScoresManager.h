@@ -10,21 +10,18 @@ class GameProtocol {
 public:
     GameProtocol() = delete;
 
-    static int scores() { return _scores; }
+    static int scores();
     /// Sends `SCORES_COUNT_CHANGED` with `{scores}`, changed or not.
     static void setScores(int scores);
-
-private:
-    static inline int _scores = 0;
 };
 
-/// The score of the running level, and what each chip adds to it.
+/// The score of the running level, which the map reads once the level has been left, and what each chip adds to it.
 class ScoresManager {
 public:
     ScoresManager() = delete;
 
     static void initialize() {}
-    static int current() { return _current; }
+    static int current();
     static void setCurrent(int score);
     /// `isCombinated` is the richer case, such as a chip inside a matched line.
     static void addScores(std::string_view type, bool isCombinated = false);
@@ -32,9 +29,6 @@ public:
     static int getCurrentStarsCount();
     /// The stars that `score` earns against the thresholds of a level, counted as `getCurrentStarsCount` counts them.
     static int getStarsCount(const std::vector<int>& thresholds, int score);
-
-private:
-    static inline int _current = 0;
 };
 
 } // namespace skyrowan

@@ -38,17 +38,23 @@ struct Supply {
     int alive = 0;
 };
 
-/// Empty outside a level.
-std::span<const SpawnElementConfig> kinds;
-std::vector<Supply> supplies;
+/// The level's kinds that may spawn, and what is left of each one's supply; empty outside a level.
+struct Spawning {
+    std::span<const SpawnElementConfig> kinds;
+    std::vector<Supply> supplies;
+};
+
+Spawning& ofLevel() {
+    return context().level().one<Spawning>();
+}
 
 SpawnElementConfig kindOf(std::string_view mapKey) {
-    const auto found = std::ranges::find(kinds, mapKey, &SpawnElementConfig::mapKey);
-    return found == kinds.end() ? SpawnElementConfig() : *found;
+    const auto found = std::ranges::find(ofLevel().kinds, mapKey, &SpawnElementConfig::mapKey);
+    return found == ofLevel().kinds.end() ? SpawnElementConfig() : *found;
 }
 
 void count(std::string_view chipType, int colorId, int change) {
-    for (Supply& supply : supplies) {
+    for (Supply& supply : ofLevel().supplies) {
         if (supply.kind.chipType == chipType && supply.kind.colorID == colorId) {
             supply.alive += change;
         }
@@ -57,7 +63,7 @@ void count(std::string_view chipType, int colorId, int change) {
 
 void onStateChange() {
     if (TurnState::ofLevel().state() == GameStates::READY_FOR_TURN) {
-        for (Supply& supply : supplies) {
+        for (Supply& supply : ofLevel().supplies) {
             Spawns::moveSpent(supply.left);
         }
     }
@@ -71,8 +77,8 @@ void takeSpawned(Chip& spawned, std::string_view /*spawnCode*/) {
     if (context().level().endGameInitialized || !Spawns::isPlaceholder(&spawned)) {
         return;
     }
-    const auto due = std::ranges::find_if(supplies, isSpawnNeed);
-    if (due == supplies.end()) {
+    const auto due = std::ranges::find_if(ofLevel().supplies, isSpawnNeed);
+    if (due == ofLevel().supplies.end()) {
         return;
     }
     Spawns::take(due->left, spawned, due->kind.chipType);
@@ -84,12 +90,12 @@ void takeSpawned(Chip& spawned, std::string_view /*spawnCode*/) {
 } // namespace
 
 void SpawnManager::init(const Value& blockerSettings) {
-    kinds = KINDS;
-    supplies.clear();
+    ofLevel().kinds = KINDS;
+    ofLevel().supplies.clear();
     for (const auto& [key, settings] : blockerSettings.members()) {
         if (const SpawnElementConfig kind = kindOf(key); !kind.chipType.empty()) {
             const int every = settings["spawn"].toInt();
-            supplies.push_back({kind, {every, settings["max"].toInt(), every}});
+            ofLevel().supplies.push_back({kind, {every, settings["max"].toInt(), every}});
         }
     }
     SpawnTakers::ofGame().join(&takeSpawned);
@@ -97,8 +103,8 @@ void SpawnManager::init(const Value& blockerSettings) {
 }
 
 void SpawnManager::destroy() {
-    kinds = {};
-    supplies.clear();
+    ofLevel().kinds = {};
+    ofLevel().supplies.clear();
     SpawnTakers::ofGame().leave(&takeSpawned);
     context().bus().removeEventListener(GameEvents::STATE_CHANGE, callback(onStateChange));
 }
@@ -121,8 +127,8 @@ int SpawnManager::getChipColorByMapKey(std::string_view mapKey) {
 
 std::string_view SpawnManager::getMapKeyByChipType(std::string_view chipType, int colorId) {
     const auto found = std::ranges::find_if(
-        kinds, [&](const auto& kind) { return kind.chipType == chipType && kind.colorID == colorId; });
-    return found == kinds.end() ? std::string_view() : found->mapKey;
+        ofLevel().kinds, [&](const auto& kind) { return kind.chipType == chipType && kind.colorID == colorId; });
+    return found == ofLevel().kinds.end() ? std::string_view() : found->mapKey;
 }
 
 } // namespace skyrowan
