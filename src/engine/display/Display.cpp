@@ -119,6 +119,10 @@ Display* Display::current() {
     return currentDisplay;
 }
 
+void Display::setInUse(Display* display) {
+    currentDisplay = display;
+}
+
 Display::Display() = default;
 
 Display::~Display() {

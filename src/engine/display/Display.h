@@ -30,8 +30,10 @@ public:
     /// Sent one step later, when all other textures have their pixels again.
     static constexpr auto TEXTURES_RESTORED = EventName{"texturesRestored"};
 
-    /// The display that was made last, while it lives.
+    /// The display of the host in use: the one made last, while it lives, or the one that `setInUse` gave since.
     static Display* current();
+    /// For a host as it is put in use, or the host before it put back.
+    static void setInUse(Display* display);
 
     Display();
     ~Display() override;

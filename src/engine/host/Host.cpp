@@ -60,12 +60,14 @@ Host& Host::instance() {
 
 Host::Use::Use(Host& host) : _host(current, Ref(&host)), _time(host._time) {
     Renderer::setInUse(host._renderer.get());
+    Display::setInUse(host._display.get());
 }
 
 Host::Use::~Use() {
-    // The host before comes back as the members go, and draws with its renderer as it is now.
+    // The host before comes back as the members go, and shows its display through its renderer as they are now.
     const Ref<Host>& before = _host.before();
     Renderer::setInUse(before ? before->_renderer.get() : nullptr);
+    Display::setInUse(before ? before->_display.get() : nullptr);
 }
 
 std::string_view Host::version() {

@@ -1,5 +1,7 @@
 #include "engine/time/Chance.h"
 
+#include "engine/time/HostTime.h"
+
 #include <random>
 
 namespace skyrowan {
@@ -30,11 +32,24 @@ struct Stream {
 template <RandomStream Which>
 constexpr std::uint64_t SEED_MIX = Which == RandomStream::Show ? 0x9e3779b97f4a7c15 : 0;
 
+} // namespace
+
+/// A game's two streams. Before its host seeds them, the rules' stream stands at the generator's own default seed and
+/// the show's at its mix.
+struct RandomStreams {
+    Stream rules{std::mt19937_64::default_seed};
+    Stream show{SEED_MIX<RandomStream::Show>};
+};
+
+namespace {
+
 template <RandomStream Which>
 Stream& stream() {
-    // Before the host seeds it, the rules' stream stands at the generator's own default seed and the show's at its mix.
-    static Stream made(Which == RandomStream::Show ? SEED_MIX<Which> : std::mt19937_64::default_seed);
-    return made;
+    std::shared_ptr<RandomStreams>& streams = HostTime::inUse().randomStreams;
+    if (!streams) {
+        streams = std::make_shared<RandomStreams>();
+    }
+    return Which == RandomStream::Show ? streams->show : streams->rules;
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 namespace skyrowan {
 
 /// The game's two random streams. Each is seeded by the host, so that a run can be repeated, and neither draw moves
-/// the other.
+/// the other. They are the time's of the host in use (`HostTime`): two games side by side each draw from their own.
 enum class RandomStream {
     /// What the rules draw: the chips that fall, the targets of boosters and helpers, the wizard's throws, the bots'
     /// choices.

@@ -15,12 +15,13 @@ namespace skyrowan {
 
 class Clock;
 class Timer;
+struct RandomStreams;
 
-/// The running time, the calendar, the timers, the main clock, the numbering of the clocks' tasks and the activity of
-/// one game, which
-/// its host keeps and sets. `SystemTime`, `Timer` and `Clock::main` answer from the one in use: a host puts its own in
-/// use as it is made and whenever it is put in use again (`Host::Use`), so that two games in one process each keep
-/// their own. Before any host, the process has one of its own, which the first host goes on with.
+/// The running time, the calendar, the timers, the main clock, the numbering of the clocks' tasks, the activity and the
+/// random streams of one game, which its host keeps and sets. `SystemTime`, `Timer` and `Clock::main` answer from the
+/// one in use: a host puts its own in use as it is made and whenever it is put in use again (`Host::Use`), so that two
+/// games in one process each keep their own. Before any host, the process has one of its own, which the first host goes
+/// on with.
 class HostTime {
 public:
     /// When a timer is due, and a serial number.
@@ -60,6 +61,8 @@ public:
     /// Whether the game is in the foreground, and the calls that wait for it to return there (`Activity`).
     bool isInForeground = true;
     std::deque<Callback<>> callsWhenActive;
+    /// What `Chance` and `ShowChance` draw from, made when first drawn from.
+    std::shared_ptr<RandomStreams> randomStreams;
 
 private:
     Ref<Clock> _mainClock;

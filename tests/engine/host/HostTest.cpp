@@ -81,6 +81,22 @@ TEST(HostActivityTest, EachGameIsInTheForegroundOrNotOnItsOwn) {
     EXPECT_EQ(deferred, 0) << "what waited for an ended game ran in the next";
 }
 
+// Two games side by side on the same seed: neither's draws move the other's streams, and each shows its own display,
+// whichever was made last.
+TEST(HostActivityTest, EachGameDrawsItsOwnChanceAndShowsItsOwnDisplay) {
+    Harness left({.boot = Boot::Stage, .seed = 5});
+    Harness beside({.boot = Boot::Stage, .seed = 5});
+    const double drawn = Chance::random();
+    const double shown = ShowChance::random();
+    {
+        const Host::Use use(left.host());
+        EXPECT_EQ(Display::current(), &left.display());
+        EXPECT_EQ(Chance::random(), drawn) << "the other game's draw moved this one's rules";
+        EXPECT_EQ(ShowChance::random(), shown) << "the other game's draw moved what this one shows";
+    }
+    EXPECT_EQ(Display::current(), &beside.display());
+}
+
 TEST_F(HostTest, AnErrorEndsOnlyItsOwnCallback) {
     Timer::after(0, callback([] { throw Error("in a timer"); }));
     Clock::main().delayCall(callback([] { throw Error("in a delayed call"); }), 0);
