@@ -132,16 +132,32 @@ void BallLicoriceMobile::blow() {
         setBlowed(false);
     }
     setLayer();
-    if (layers() > 1 && isAnimationReady()) {
-        if (!_animation->isBlowAnimationPlaying()) {
-            _animation->doBlowAction(callback(this, &BallLicoriceMobile::takeLayer));
+    if (const double wait = blowLength(); layers() > 1 && wait > 0) {
+        if (!std::exchange(_isPeeling, true)) {
+            afterBlow(wait, &BallLicoriceMobile::takeLayer);
         }
         return;
     }
     takeLayer();
 }
 
+double BallLicoriceMobile::blowLength() const {
+    return _animation ? _animation->blowLength(layers()) : 0;
+}
+
+void BallLicoriceMobile::afterBlow(double wait, void (BallLicoriceMobile::*then)()) {
+    if (isAnimationReady()) {
+        _animation->doBlowAction();
+    }
+    context().level().field->timeline().after(wait, [ball = Ref(this), then] {
+        if (!ball->destroyed()) {
+            (ball.get()->*then)();
+        }
+    });
+}
+
 void BallLicoriceMobile::takeLayer() {
+    _isPeeling = false;
     if (layers() < 1) {
         destroy();
     } else if (layers() == 1) {
@@ -167,7 +183,7 @@ void BallLicoriceMobile::takeLastLayer() {
         return;
     }
     BallMobile::blow();
-    if (!isAnimationReady()) {
+    if (blowLength() <= 0) {
         destroy();
     } else {
         removeBallFromBallsMatrix();
@@ -194,8 +210,8 @@ void BallLicoriceMobile::remove() {
         blow();
         return;
     }
-    if (isAnimationReady()) {
-        _animation->doBlowAction(callback(this, &BallLicoriceMobile::removeNow));
+    if (const double wait = blowLength(); wait > 0) {
+        afterBlow(wait, &BallLicoriceMobile::removeNow);
     } else {
         removeNow();
     }

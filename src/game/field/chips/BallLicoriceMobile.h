@@ -42,11 +42,18 @@ private:
 
     void onBallBlow(BallMobile* removed);
     bool isAnimationReady() const;
+    /// What the blow of the state of its layers lasts in its skeleton's file: a hit, or its removal with the last
+    /// layer, holds it that long on the board's clock; 0 without a blow to play.
+    double blowLength() const;
+    /// Plays the view's blow, and calls once the blow's length has passed on the board's clock.
+    void afterBlow(double wait, void (BallLicoriceMobile::*then)());
     void takeLayer();
     void takeLastLayer();
     void removeNow();
 
     Ref<ChipAnimation> _animation;
+    /// A hit is holding it until its blow has passed; another hit meanwhile takes nothing.
+    bool _isPeeling = false;
 };
 
 } // namespace skyrowan

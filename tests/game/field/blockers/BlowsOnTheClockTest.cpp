@@ -1,6 +1,7 @@
 #include "game/animation/bones/SkeletalAnimation.h"
 #include "game/field/blockers/BlockerEmberMobile.h"
 #include "game/field/blockers/BlockerLockedPet.h"
+#include "game/field/chips/BallLicoriceMobile.h"
 #include "game/field/chips/SpecialsField.h"
 
 namespace skyrowan {
@@ -74,6 +75,34 @@ TEST_F(BlowsOnTheClock, EachHitOfAnEmberLastsItsBurstAndThenTakesALayerWhateverI
             EXPECT_NEAR(field->timeline().now() - hit, burst, 1.0 / 60);
         }
         EXPECT_FALSE((field->blockers[{4, 4}])) << "the last layer took it away";
+        leave();
+    }
+}
+
+TEST_F(BlowsOnTheClock, EachLayerOfALicoricePeelsForItsBlowAndTheLastCrumblesWhateverItsViewDoes) {
+    for (const bool viewTakenAway : {false, true}) {
+        SCOPED_TRACE(viewTakenAway);
+        startWith({{{4, 4}, "kh"}});
+        const auto licorice = as<BallLicoriceMobile>(field->balls[{4, 4}]);
+        ASSERT_TRUE(licorice);
+        if (viewTakenAway) {
+            licorice->sprite()->removeFromParent(true);
+        }
+        for (int layers = 3; layers >= 2; --layers) {
+            // Read as the licorice's view loaded it: the peel of the state of its layers.
+            const double peel = SkeletalAnimation::lengthOf("licorice", "peel" + std::to_string(layers));
+            ASSERT_GT(peel, 0);
+            const double hit = field->timeline().now();
+            licorice->blow();
+            // Until its peel is over the hit holds it, and another hit takes nothing.
+            licorice->blow();
+            ASSERT_TRUE(waitUntil([&] { return field->timeline().now() >= hit + peel - 0.02; }));
+            EXPECT_EQ(licorice->layers(), layers);
+            ASSERT_TRUE(waitUntil([&] { return licorice->layers() == layers - 1; }));
+            EXPECT_NEAR(field->timeline().now() - hit, peel, 1.0 / 60);
+        }
+        licorice->blow();
+        EXPECT_TRUE(waitUntil([&] { return licorice->destroyed(); }, 3)) << "it crumbles and goes";
         leave();
     }
 }
