@@ -52,6 +52,16 @@ std::function<Bitmap()> restorerOf(std::filesystem::path place) {
     return [place = std::move(place)] { return Picture::decode(Files::requireResolved(place)); };
 }
 
+/// For a texture file, the same a stripe at a time; nothing for other pictures.
+GiveRows partsRestorerOf(std::filesystem::path place) {
+    if (place.extension() != TextureFile::EXTENSION) {
+        return {};
+    }
+    return [place = std::move(place)](const TakeRows& take) {
+        TextureFile::decodeInStripes(Files::requireResolved(place), take);
+    };
+}
+
 } // namespace
 
 struct AssetLoad::File {
@@ -201,9 +211,10 @@ void AssetLoad::onFileRead(File& file, const std::string& error) {
 }
 
 void AssetLoad::makeTexture(File& file) {
-    Ref<Texture> texture = Texture::fromBitmap(
-        std::move(file.bitmap),
-        {.mipmaps = file.mipmaps, .restore = restorerOf(file.place), .readWhenDrawn = file.readsWhenDrawn});
+    Ref<Texture> texture = Texture::fromBitmap(std::move(file.bitmap), {.mipmaps = file.mipmaps,
+                                                                        .restore = restorerOf(file.place),
+                                                                        .readWhenDrawn = file.readsWhenDrawn,
+                                                                        .restoreInParts = partsRestorerOf(file.place)});
     texture->page()->takeMadeAside(std::move(file.surface), file.generation, file.isBackdrop);
     _textures[file.name] = std::move(texture);
 }

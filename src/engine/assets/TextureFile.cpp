@@ -41,8 +41,9 @@ struct Stripe {
     int written = -1;
 };
 
-void decodeStripe(Stripe& stripe, std::uint8_t* pixels) {
-    stripe.written = LZ4_decompress_safe(stripe.block.data(), reinterpret_cast<char*>(pixels + stripe.offset),
+/// Writes the stripe's texels from `at`.
+void decodeStripe(Stripe& stripe, std::uint8_t* at) {
+    stripe.written = LZ4_decompress_safe(stripe.block.data(), reinterpret_cast<char*>(at),
                                          static_cast<int>(stripe.block.size()), static_cast<int>(stripe.length));
 }
 
@@ -50,13 +51,14 @@ void decodeStripe(Stripe& stripe, std::uint8_t* pixels) {
 void decodeStripes(std::vector<Stripe>& stripes, std::uint8_t* pixels) {
     std::vector<std::thread> threads;
     for (std::size_t i = 1; i < stripes.size(); ++i) {
+        Stripe& stripe = stripes[i];
         try {
-            threads.emplace_back(decodeStripe, std::ref(stripes[i]), pixels);
+            threads.emplace_back([&stripe, pixels] { decodeStripe(stripe, pixels + stripe.offset); });
         } catch (const std::system_error&) {
-            decodeStripe(stripes[i], pixels);
+            decodeStripe(stripe, pixels + stripe.offset);
         }
     }
-    decodeStripe(stripes[0], pixels);
+    decodeStripe(stripes[0], pixels + stripes[0].offset);
     for (std::thread& thread : threads) {
         thread.join();
     }
@@ -79,22 +81,26 @@ Bitmap TextureFile::measure(std::string_view bytes) {
     return {static_cast<int>(width), static_cast<int>(height), {}};
 }
 
-Bitmap TextureFile::decode(std::string_view bytes) {
-    Bitmap bitmap = measure(bytes);
-    const std::uint32_t rows = static_cast<std::uint32_t>(bitmap.height);
-    const std::size_t rowBytes = static_cast<std::size_t>(bitmap.width) * BYTES_PER_TEXEL;
-    const std::uint32_t count = bytes.size() < HEADER_BYTES + 4 ? 0 : littleEndianAt(bytes, HEADER_BYTES);
-    if (count == 0 || count > MOST_STRIPES || count > rows) {
-        throw Error(bytes.size() < HEADER_BYTES + 4 ? "the picture is cut short" : "the picture is damaged");
+namespace {
+
+/// Where each stripe of a texture file lies, in its bytes and in the picture's rows.
+std::vector<Stripe> stripesOf(std::string_view bytes, const Bitmap& size) {
+    const auto rows = static_cast<std::uint32_t>(size.height);
+    const std::size_t rowBytes = static_cast<std::size_t>(size.width) * BYTES_PER_TEXEL;
+    const std::uint32_t count =
+        bytes.size() < TextureFile::HEADER_BYTES + 4 ? 0 : littleEndianAt(bytes, TextureFile::HEADER_BYTES);
+    if (count == 0 || count > TextureFile::MOST_STRIPES || count > rows) {
+        throw Error(bytes.size() < TextureFile::HEADER_BYTES + 4 ? "the picture is cut short"
+                                                                 : "the picture is damaged");
     }
-    const std::size_t tableEnd = HEADER_BYTES + 4 + std::size_t{4} * count;
+    const std::size_t tableEnd = TextureFile::HEADER_BYTES + 4 + std::size_t{4} * count;
     if (bytes.size() < tableEnd) {
         throw Error("the picture is cut short");
     }
     std::vector<Stripe> stripes(count);
     std::size_t at = tableEnd;
     for (std::uint32_t i = 0; i < count; ++i) {
-        const std::size_t length = littleEndianAt(bytes, HEADER_BYTES + 4 + std::size_t{4} * i);
+        const std::size_t length = littleEndianAt(bytes, TextureFile::HEADER_BYTES + 4 + std::size_t{4} * i);
         const std::size_t firstRow = std::size_t{rows} * i / count;
         const std::size_t endRow = std::size_t{rows} * (i + 1) / count;
         if (length > bytes.size() - at) {
@@ -106,14 +112,38 @@ Bitmap TextureFile::decode(std::string_view bytes) {
     if (at != bytes.size()) {
         throw Error("the picture is damaged");
     }
-    bitmap.pixels.resize(rowBytes * rows);
-    decodeStripes(stripes, bitmap.pixels.data());
-    for (const Stripe& stripe : stripes) {
-        if (stripe.written != static_cast<int>(stripe.length)) {
-            throw Error(stripe.written < 0 ? "the picture is damaged" : "the picture is cut short");
-        }
+    return stripes;
+}
+
+void checkDecoded(const Stripe& stripe) {
+    if (stripe.written != static_cast<int>(stripe.length)) {
+        throw Error(stripe.written < 0 ? "the picture is damaged" : "the picture is cut short");
     }
+}
+
+} // namespace
+
+Bitmap TextureFile::decode(std::string_view bytes) {
+    Bitmap bitmap = measure(bytes);
+    std::vector<Stripe> stripes = stripesOf(bytes, bitmap);
+    bitmap.pixels.resize(static_cast<std::size_t>(bitmap.width) * BYTES_PER_TEXEL * bitmap.height);
+    decodeStripes(stripes, bitmap.pixels.data());
+    std::ranges::for_each(stripes, checkDecoded);
     return bitmap;
+}
+
+void TextureFile::decodeInStripes(std::string_view bytes, const TakeRows& take) {
+    const Bitmap size = measure(bytes);
+    const std::size_t rowBytes = static_cast<std::size_t>(size.width) * BYTES_PER_TEXEL;
+    std::vector<Stripe> stripes = stripesOf(bytes, size);
+    Bitmap rows{size.width, 0, {}};
+    for (Stripe& stripe : stripes) {
+        rows.height = static_cast<int>(stripe.length / rowBytes);
+        rows.pixels.resize(stripe.length);
+        decodeStripe(stripe, rows.pixels.data());
+        checkDecoded(stripe);
+        take(rows, static_cast<int>(stripe.offset / rowBytes));
+    }
 }
 
 std::string TextureFile::encode(const Bitmap& bitmap, std::size_t stripeBytes) {

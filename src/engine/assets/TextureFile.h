@@ -33,6 +33,10 @@ public:
     static Bitmap measure(std::string_view bytes);
     /// Throws an `Error` when the file is damaged or cut short. Safe on any thread.
     static Bitmap decode(std::string_view bytes);
+    /// The same a stripe at a time, from the top, each handed to `take` and let go before the next is decoded, so
+    /// that a renderer can be given the picture without a whole copy of it: what `take` was given before an error
+    /// came from the stripes above the damage.
+    static void decodeInStripes(std::string_view bytes, const TakeRows& take);
     /// In a stripe for each `stripeBytes` of texels, up to `MOST_STRIPES`.
     static std::string encode(const Bitmap& bitmap, std::size_t stripeBytes = STRIPE_BYTES);
 };

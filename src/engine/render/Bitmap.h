@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <new>
 #include <utility>
@@ -58,5 +59,10 @@ struct Bitmap {
     /// Makes the pixel opaque in the colour 0xRRGGBB; outside the picture it does nothing.
     void setOpaque(int x, int y, std::uint32_t rgb);
 };
+
+/// Takes a part of a picture: whole rows, the first of them row `top` of the picture.
+using TakeRows = std::function<void(const Bitmap& rows, int top)>;
+/// Hands a picture to `take` a part at a time, from the top, each part let go before the next is made.
+using GiveRows = std::function<void(const TakeRows& take)>;
 
 } // namespace skyrowan

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/Error.h"
 #include "engine/render/null/NullRenderer.h"
 
 #include <algorithm>
@@ -62,6 +63,23 @@ void Renderer::setInUse(Renderer* renderer) {
 
 std::uint32_t Renderer::generation() {
     return current()._generation;
+}
+
+std::unique_ptr<Surface> Renderer::createSurface(int width, int height, const GiveRows& rows) {
+    Bitmap whole{width, height, {}};
+    if (drawsPixels()) {
+        const std::size_t rowBytes = std::size_t{4} * static_cast<std::size_t>(width);
+        whole.pixels.resize(rowBytes * static_cast<std::size_t>(height), 0);
+        rows([&](const Bitmap& part, int top) {
+            if (part.width != width || top < 0 || part.height < 0 || part.height > height - top ||
+                part.pixels.size() != rowBytes * static_cast<std::size_t>(part.height)) {
+                throw Error("rows of {} x {} do not lie on a picture of {} x {}", part.width, part.height, width,
+                            height);
+            }
+            std::ranges::copy(part.pixels, whole.pixels.begin() + static_cast<std::ptrdiff_t>(rowBytes * top));
+        });
+    }
+    return createSurface(whole, false);
 }
 
 void Renderer::draw(Surface* target, const DrawState& state, std::span<const Vertex> vertices) {

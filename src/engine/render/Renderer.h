@@ -24,6 +24,9 @@ public:
     /// None when it cannot make one here, as once its context is gone: the game's thread then makes the surface. What
     /// it makes may be drawn on the game's thread once it has been handed there.
     virtual std::unique_ptr<Surface> make(const Bitmap& bitmap, bool mipmaps) = 0;
+    /// The same from a picture of `width` by `height` without mipmaps, given a part at a time, so that no whole copy
+    /// of it is held; none where it cannot.
+    virtual std::unique_ptr<Surface> make(int width, int height, const GiveRows& rows) = 0;
     /// Lets go of a surface that it made and that no one takes, on the thread that calls it.
     virtual void discard(std::unique_ptr<Surface> surface) = 0;
 };
@@ -53,6 +56,10 @@ public:
 
     /// A bitmap without pixels gives a transparent surface of its size.
     virtual std::unique_ptr<Surface> createSurface(const Bitmap& bitmap, bool mipmaps) = 0;
+    /// A surface without mipmaps of a picture of `width` by `height` that `rows` gives a part at a time: one that
+    /// draws pixels takes each part as it comes, so that no whole copy of the picture is held. By default the parts
+    /// are put together first; one that draws no pixels does not ask for them.
+    virtual std::unique_ptr<Surface> createSurface(int width, int height, const GiveRows& rows);
     /// What makes surfaces from pixels on the host's file threads; none where only the game's thread can.
     virtual std::shared_ptr<SurfaceMaker> surfaceMaker() { return nullptr; }
     virtual void setScreenSize(int width, int height) = 0;

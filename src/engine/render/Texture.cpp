@@ -34,6 +34,9 @@ Ref<Texture> Texture::fromBitmap(Bitmap bitmap, TextureOptions options) {
     if (options.readWhenDrawn) {
         page->readOnlyWhenDrawn();
     }
+    if (options.restoreInParts) {
+        page->restoreInParts(std::move(options.restoreInParts));
+    }
     Ref<Texture> texture = make<Texture>(std::move(page), width, height);
     texture->_scale = options.scale;
     return texture;

@@ -24,6 +24,8 @@ struct TextureOptions {
     /// With `restore` and no pixels: read only when first drawn, never ahead of that
     /// (`TexturePage::readOnlyWhenDrawn`).
     bool readWhenDrawn = false;
+    /// With `restore` and without mipmaps: the same pixels a part at a time (`TexturePage::restoreInParts`).
+    GiveRows restoreInParts = {};
 };
 
 /// A part of a texture, in that texture's points.

@@ -50,6 +50,16 @@ std::vector<TexturePage*>& pagesReadingAhead() {
     return pages;
 }
 
+/// The same parts, which also tell whether every texel of them is opaque.
+GiveRows notingOpacity(const GiveRows& parts, bool& isOpaque) {
+    return [&parts, &isOpaque](const TakeRows& take) {
+        parts([&](const Bitmap& rows, int top) {
+            isOpaque = isOpaque && rows.isOpaque();
+            take(rows, top);
+        });
+    };
+}
+
 TexturePage::Reader& reader() {
     static auto& reader = *new TexturePage::Reader;
     return reader;
@@ -134,8 +144,11 @@ Surface& TexturePage::surface() {
         letGoReadAhead();
     } else if (_generation != Renderer::generation()) {
         Prefetched prefetched = takePrefetched();
-        if (!adopt(prefetched)) {
-            upload(prefetched.pixels.pixels.empty() ? restoredPixels() : prefetched.pixels);
+        const bool isMadeAside = adopt(prefetched);
+        if (!isMadeAside && prefetched.pixels.pixels.empty()) {
+            restore();
+        } else if (!isMadeAside) {
+            upload(prefetched.pixels);
         }
     }
     if (_firstPainting) {
@@ -169,8 +182,18 @@ bool TexturePage::adoptWaitingSurface() {
     return true;
 }
 
+void TexturePage::restoreInParts(GiveRows parts) {
+    if (_restore && !_mipmaps) {
+        _restoreParts = std::move(parts);
+    }
+}
+
+bool TexturePage::isBackdropSize(int width, int height) {
+    return width >= SMALLEST_BACKDROP && height >= SMALLEST_BACKDROP;
+}
+
 bool TexturePage::isBackdropPicture(const Bitmap& bitmap) {
-    return bitmap.width >= SMALLEST_BACKDROP && bitmap.height >= SMALLEST_BACKDROP && bitmap.isOpaque();
+    return isBackdropSize(bitmap.width, bitmap.height) && bitmap.isOpaque();
 }
 
 void TexturePage::paintAtFirstUse(std::function<void()> paint, std::function<void()> readAhead) {
@@ -217,7 +240,8 @@ void TexturePage::prefetch() {
     _prefetch->generation = Renderer::generation();
     pagesReadingAhead().push_back(this);
     skyrowan::reader()(
-        [prefetch = _prefetch, restore = _restore, maker = std::move(maker), mipmaps = _mipmaps] {
+        [prefetch = _prefetch, restore = _restore, parts = _restoreParts, maker = std::move(maker), mipmaps = _mipmaps,
+         width = width(), height = height()] {
             {
                 const std::lock_guard lock(prefetch->mutex);
                 if (prefetch->stage != Prefetch::Stage::Queued) {
@@ -230,8 +254,15 @@ void TexturePage::prefetch() {
             bool isBackdrop = false;
             bool failed = false;
             try {
-                pixels = restore();
-                if (maker && (surface = maker->make(pixels, mipmaps))) {
+                if (parts && maker) {
+                    bool isOpaque = true;
+                    surface = maker->make(width, height, notingOpacity(parts, isOpaque));
+                    isBackdrop = surface && isOpaque && isBackdropSize(width, height);
+                }
+                if (!surface) {
+                    pixels = restore();
+                }
+                if (!surface && maker && (surface = maker->make(pixels, mipmaps))) {
                     isBackdrop = isBackdropPicture(pixels);
                     pixels = {};
                 }
@@ -412,6 +443,24 @@ Bitmap TexturePage::restoredPixels() const {
         guarded([&] { bitmap = _restore(); });
     }
     return bitmap;
+}
+
+void TexturePage::restore() {
+    if (!_restoreParts) {
+        upload(restoredPixels());
+        return;
+    }
+    _surface.reset();
+    bool isOpaque = true;
+    guarded([&] {
+        _surface = Renderer::current().createSurface(width(), height(), notingOpacity(_restoreParts, isOpaque));
+    });
+    if (!_surface) {
+        upload(_source);
+        return;
+    }
+    _generation = Renderer::generation();
+    _isBackdrop = isOpaque && isBackdropSize(width(), height());
 }
 
 void TexturePage::upload(const Bitmap& bitmap) {

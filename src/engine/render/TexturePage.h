@@ -51,6 +51,10 @@ public:
     /// For a picture that may well never be drawn, such as a part of a landscape out of sight: `prefetch` leaves it,
     /// and its first drawing reads it.
     void readOnlyWhenDrawn() { _readsOnlyWhenDrawn = true; }
+    /// For a page without mipmaps that restores itself and whose picture can also be read a part at a time: where
+    /// the renderer can, its surface is made of the parts as they are read, so that no whole copy of the pixels
+    /// stands beside the texture while it is made. Must be safe on the file threads.
+    void restoreInParts(GiveRows parts);
 
     /// For a page that restores itself and was made without pixels: a surface made of its pixels on another thread
     /// (`SurfaceMaker`), for the renderer of `generation`, which waits to be drawn as the pixels given at the making
@@ -59,6 +63,8 @@ public:
 
     /// True for a large picture without transparency, which is cheaper to draw unblended.
     static bool isBackdropPicture(const Bitmap& bitmap);
+    /// Whether a picture of that size without transparency counts as one.
+    static bool isBackdropSize(int width, int height);
 
     /// For a page that is painted into: `paint` draws its first picture when the page is first drawn or read, rather
     /// than now, and `readAhead` starts reading what that picture shows when the page is read ahead.
@@ -105,6 +111,8 @@ private:
     /// Draws from the surface made aside, when it was made for the renderer as it is; false otherwise.
     bool adoptWaitingSurface();
     Bitmap restoredPixels() const;
+    /// Makes the surface anew from what the page restores itself from.
+    void restore();
     /// What a prefetch has read, once it ends; nothing when it has not begun or failed.
     Prefetched takePrefetched();
     /// Takes the surface that a read ahead made; false when it brought none.
@@ -128,6 +136,7 @@ private:
     std::uint32_t _waitingGeneration = 0;
     int _framesWaited = 0;
     Restore _restore;
+    GiveRows _restoreParts;
     std::shared_ptr<Prefetch> _prefetch;
     /// Counted in `bytesHeldAhead` from its read's start until drawn or let go.
     std::size_t _bytesReadAhead = 0;

@@ -386,6 +386,17 @@ TEST(Picture, ALargeTextureFileIsCutIntoStripesEachDecodedAndChecked) {
     EXPECT_TRUE(TextureFile::decode(TextureFile::encode(large, STRIPE * 2)).pixels == large.pixels);
     EXPECT_EQ(littleEndianAt(TextureFile::encode(large), table), 1U);
 
+    // A stripe at a time: the same texels, from the top, each part its stripe's rows alone.
+    Bitmap together{large.width, large.height, PixelBytes(large.pixels.size(), 0)};
+    std::vector<std::pair<int, int>> parts;
+    TextureFile::decodeInStripes(file, [&](const Bitmap& rows, int top) {
+        parts.emplace_back(top, rows.height);
+        ASSERT_EQ(rows.width, large.width);
+        std::ranges::copy(rows.pixels, together.pixels.begin() + std::ptrdiff_t{top} * large.width * 4);
+    });
+    EXPECT_EQ(parts, (std::vector<std::pair<int, int>>{{0, 5}, {5, 6}, {11, 6}, {17, 6}}));
+    EXPECT_TRUE(together.pixels == large.pixels);
+
     const std::size_t lastBlock = file.size() - littleEndianAt(file, table + 4 * stripes);
     std::string damagedLast = file;
     damagedLast[lastBlock] = '\0';
@@ -398,6 +409,7 @@ TEST(Picture, ALargeTextureFileIsCutIntoStripesEachDecodedAndChecked) {
     for (const std::string& bad : {file.substr(0, file.size() - 1), file + "x", damagedLast, noStripes, tooMany,
                                    longerFirst, file.substr(0, table + 2)}) {
         EXPECT_THROW(TextureFile::decode(bad), Error);
+        EXPECT_THROW(TextureFile::decodeInStripes(bad, [](const Bitmap&, int) {}), Error);
     }
 }
 

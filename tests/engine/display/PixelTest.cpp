@@ -1,5 +1,6 @@
 #include "engine/display/DisplayTest.h"
 
+#include "engine/core/Error.h"
 #include "engine/core/Json.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Xml.h"
@@ -30,6 +31,9 @@
 
 namespace skyrowan {
 namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 struct Probe {
     int x;
@@ -1207,9 +1211,32 @@ protected:
         _onReads.back()();
     }
 
+    /// Red above and blue below, 4 by 8, whose halves come as parts, counted apart from its reads whole; with
+    /// `isDamagedBelow` the lower half cannot be read.
+    Ref<Texture> partedPicture(bool isDamagedBelow = false, bool readWhenDrawn = false) {
+        return Texture::fromBitmap(
+            Bitmap{4, 8, {}},
+            {.restore =
+                 [this] {
+                     ++_readCount;
+                     return bitmapOf({"rrrr", "rrrr", "rrrr", "rrrr", "bbbb", "bbbb", "bbbb", "bbbb"});
+                 },
+             .readWhenDrawn = readWhenDrawn,
+             .restoreInParts =
+                 [this, isDamagedBelow](const TakeRows& take) {
+                     ++_partedReadCount;
+                     take(Bitmap::filled(4, 4, RED), 0);
+                     if (isDamagedBelow) {
+                         throw Error("the picture is damaged");
+                     }
+                     take(Bitmap::filled(4, 4, BLUE), 4);
+                 }});
+    }
+
     std::vector<std::function<void()>> _reads;
     std::vector<std::function<void()>> _onReads;
     std::atomic<int> _readCount = 0;
+    std::atomic<int> _partedReadCount = 0;
 };
 
 TEST_F(PrefetchTest, AShownPictureIsReadAheadOnceAndDrawnFromThatRead) {
@@ -1412,6 +1439,18 @@ TEST_F(PrefetchTest, LargePagesAreReadAheadOnlyUpToABound) {
 }
 
 /// The same, where the read's thread also hands the pixels to the driver through a context of its own.
+// The game's thread makes a page of its parts as they come; one whose part fails is left transparent, as a picture
+// that can no longer be read is.
+TEST_F(PrefetchTest, APageInPartsIsMadeOfThemWhereItIsDrawn) {
+    putBlocks(partedPicture(false, true), {0, 0});
+    putQuad({100, 0, 40, 80}, GREEN);
+    putBlocks(partedPicture(true, true), {100, 0});
+    expectPixels({{5, 5, RED}, {5, 75, BLUE}, {105, 5, GREEN}, {105, 75, GREEN}});
+    EXPECT_EQ(_readCount, 0);
+    EXPECT_EQ(_partedReadCount, 2);
+    EXPECT_THAT(faults().take(), ElementsAre(HasSubstr("the picture is damaged")));
+}
+
 class PrefetchMadeAsideTest : public PrefetchTest {
 protected:
     void SetUp() override {
@@ -1445,6 +1484,24 @@ TEST_F(PrefetchMadeAsideTest, APageReadAheadIsDrawnFromTheSurfaceMadeOnItsThread
     }
     PixelReadAhead::startNoted();
     EXPECT_EQ(_reads.size(), 1 + PAGES);
+}
+
+// A file thread makes a page read ahead of its parts, and holds no whole copy of its pixels; where a part fails, the
+// drawing tries once more and leaves the page transparent.
+TEST_F(PrefetchMadeAsideTest, APageInPartsReadAheadIsMadeOfThemOnItsThread) {
+    putBlocks(partedPicture(), {0, 0});
+    putQuad({100, 0, 40, 80}, GREEN);
+    putBlocks(partedPicture(true), {100, 0});
+    PixelReadAhead::startNoted();
+    ASSERT_EQ(_reads.size(), 2u);
+    runRead(0);
+    runRead(1);
+    _onReads.at(0)();
+    _onReads.at(1)();
+    expectPixels({{5, 5, RED}, {5, 75, BLUE}, {105, 5, GREEN}, {105, 75, GREEN}});
+    EXPECT_EQ(_readCount, 0);
+    EXPECT_EQ(_partedReadCount, 3);
+    EXPECT_THAT(faults().take(), ElementsAre(HasSubstr("the picture is damaged")));
 }
 
 TEST_F(PrefetchMadeAsideTest, ASurfaceMadeForAPageOrARendererThatWentIsNotDrawn) {

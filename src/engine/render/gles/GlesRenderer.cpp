@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstddef>
+#include <exception>
 #include <vector>
 
 namespace skyrowan {
@@ -147,17 +148,27 @@ public:
             return nullptr;
         }
         std::unique_ptr<Surface> surface;
+        _shared->run([&] { surface = finishedHere(std::make_unique<GlesSurface>(bitmap, mipmaps, _context)); });
+        return surface;
+    }
+
+    std::unique_ptr<Surface> make(int width, int height, const GiveRows& rows) override {
+        if (_context.expired()) {
+            return nullptr;
+        }
+        std::unique_ptr<Surface> surface;
+        // A part that cannot be read ends the making, but the context must still be given back.
+        std::exception_ptr failure;
         _shared->run([&] {
-            auto made = std::make_unique<GlesSurface>(bitmap, mipmaps, _context);
-            // Another context may use the texture once the driver has done what this one asked of it. The drawing
-            // context waits for that: a finish here held this thread and its context for 5-10 ms in the software
-            // driver while the window's context was drawing.
-            made->fenceForOtherContexts();
-            // Bound here, the texture would outlive its deletion by the drawing context for as long as this context
-            // makes no other: a page let go would keep its pixels in the driver.
-            glBindTexture(GL_TEXTURE_2D, 0);
-            surface = std::move(made);
+            try {
+                surface = finishedHere(std::make_unique<GlesSurface>(width, height, rows, _context));
+            } catch (...) {
+                failure = std::current_exception();
+            }
         });
+        if (failure) {
+            std::rethrow_exception(failure);
+        }
         return surface;
     }
 
@@ -167,6 +178,18 @@ public:
     }
 
 private:
+    /// On the shared context, which then lets go of the surface for the drawing context to take.
+    static std::unique_ptr<Surface> finishedHere(std::unique_ptr<GlesSurface> made) {
+        // Another context may use the texture once the driver has done what this one asked of it. The drawing
+        // context waits for that: a finish here held this thread and its context for 5-10 ms in the software
+        // driver while the window's context was drawing.
+        made->fenceForOtherContexts();
+        // Bound here, the texture would outlive its deletion by the drawing context for as long as this context
+        // makes no other: a page let go would keep its pixels in the driver.
+        glBindTexture(GL_TEXTURE_2D, 0);
+        return made;
+    }
+
     std::shared_ptr<SharedGlContext> _shared;
     std::weak_ptr<void> _context;
 };
@@ -191,6 +214,10 @@ public:
             clear(surface.get(), {});
         }
         return surface;
+    }
+
+    std::unique_ptr<Surface> createSurface(int width, int height, const GiveRows& rows) override {
+        return std::make_unique<GlesSurface>(width, height, rows, _context);
     }
 
     std::unique_ptr<Surface> copy(Surface& source, int width, int height) override {

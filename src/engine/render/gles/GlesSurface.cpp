@@ -1,5 +1,7 @@
 #include "engine/render/gles/GlesSurface.h"
 
+#include "engine/core/Error.h"
+
 #include <GLES3/gl3.h>
 
 #include <algorithm>
@@ -22,6 +24,39 @@ int levelCount(int width, int height) {
 GlesSurface::GlesSurface(const Bitmap& bitmap, bool mipmaps, std::weak_ptr<void> context)
     : _context(std::move(context)), _width(bitmap.width), _height(bitmap.height),
       _mipmaps(mipmaps && !bitmap.pixels.empty()) {
+    makeTexture(_mipmaps ? levelCount(_width, _height) : 1);
+    if (!bitmap.pixels.empty() && _width > 0 && _height > 0) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    }
+    if (_mipmaps) {
+        uploadSmallerLevels(bitmap);
+    }
+    applyFilter(true);
+}
+
+GlesSurface::GlesSurface(int width, int height, const GiveRows& rows, std::weak_ptr<void> context)
+    : _context(std::move(context)), _width(width), _height(height), _mipmaps(false) {
+    makeTexture(1);
+    applyFilter(true);
+    try {
+        rows([this](const Bitmap& part, int top) {
+            if (part.width != _width || top < 0 || part.height <= 0 || part.height > _height - top ||
+                part.pixels.size() != std::size_t{4} * static_cast<std::size_t>(part.width) * part.height) {
+                throw Error("rows of {} x {} do not lie on a picture of {} x {}", part.width, part.height, _width,
+                            _height);
+            }
+            glBindTexture(GL_TEXTURE_2D, _texture);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, part.width, part.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                            part.pixels.data());
+        });
+    } catch (...) {
+        // No destructor runs for what a constructor left.
+        glDeleteTextures(1, &_texture);
+        throw;
+    }
+}
+
+void GlesSurface::makeTexture(int levels) {
     glGenTextures(1, &_texture);
     glBindTexture(GL_TEXTURE_2D, _texture);
     if (_width <= 0 || _height <= 0) {
@@ -29,17 +64,10 @@ GlesSurface::GlesSurface(const Bitmap& bitmap, bool mipmaps, std::weak_ptr<void>
     } else {
         // Every level at once: a level given after the first makes a software driver allocate, clear and copy the
         // whole texture again.
-        glTexStorage2D(GL_TEXTURE_2D, _mipmaps ? levelCount(_width, _height) : 1, GL_RGBA8, _width, _height);
-        if (!bitmap.pixels.empty()) {
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
-        }
+        glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, _width, _height);
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    if (_mipmaps) {
-        uploadSmallerLevels(bitmap);
-    }
-    applyFilter(true);
 }
 
 // A software driver makes mipmaps by drawing each level with a shader that it first compiles, which took longer than

@@ -11,6 +11,8 @@ class GlesSurface : public Surface {
 public:
     /// The GL objects are deleted only while `context` lives: otherwise they went with it.
     GlesSurface(const Bitmap& bitmap, bool mipmaps, std::weak_ptr<void> context);
+    /// Of a picture without mipmaps that `rows` gives a part at a time, each uploaded as it comes.
+    GlesSurface(int width, int height, const GiveRows& rows, std::weak_ptr<void> context);
     GlesSurface(const GlesSurface&) = delete;
     GlesSurface& operator=(const GlesSurface&) = delete;
     ~GlesSurface() override;
@@ -31,6 +33,8 @@ private:
     /// The driver's waiting, on the context that binds the surface, for the maker's fence.
     void awaitMaking() const;
 
+    /// Makes the texture with its levels' storage and its wrapping, bound.
+    void makeTexture(int levels);
     void uploadSmallerLevels(const Bitmap& bitmap);
     void applyFilter(bool smooth) const;
     void attachStencil();
