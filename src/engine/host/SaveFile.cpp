@@ -231,6 +231,7 @@ void SaveFile::open(bool isAfresh, bool isNew) {
     for (auto& [name, store] : _stores) {
         store = {};
     }
+    forgetCommitted();
     _unreadable.clear();
     _database = std::make_unique<Database>(_folder / SAVE);
     _database->run("PRAGMA locking_mode = EXCLUSIVE");
@@ -353,6 +354,8 @@ void SaveFile::release() {
 }
 
 void SaveFile::retake() {
+    // The file may have been written while it was let go.
+    forgetCommitted();
     lockFolder();
     _database = std::make_unique<Database>(_folder / SAVE);
     _database->run("PRAGMA locking_mode = EXCLUSIVE");
@@ -427,31 +430,72 @@ void SaveFile::writeChanges() {
         _database->run("PRAGMA journal_mode = WAL");
     }
     // Made before the transaction, since making may read other stores.
-    const std::map<std::string, std::map<std::string, std::string, std::less<>>> texts = prepareTexts();
+    std::map<std::string, std::map<std::string, std::string, std::less<>>> texts = prepareTexts();
+    // What this commit writes, taken as committed once it is: a failed one leaves the file as it was.
+    std::map<std::string, std::map<std::string, std::optional<std::string>, std::less<>>, std::less<>> rows;
+    std::map<std::string, std::size_t, std::less<>> counts;
     _database->run("BEGIN");
     for (const auto& [name, store] : _stores) {
         const std::string table = tableOf(name);
-        const auto& written = texts.at(name);
+        auto& written = texts.at(name);
+        const auto& committed = _committedRows[name];
         _database->run("CREATE TABLE IF NOT EXISTS " + table + " (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
         for (const std::string& key : store._changedKeys) {
-            if (const auto text = written.find(key); text != written.end()) {
-                _database->run("REPLACE INTO " + table + " VALUES (?, ?)", {key, text->second});
+            std::optional<std::string> text;
+            if (const auto given = written.find(key); given != written.end()) {
+                text = std::move(given->second);
             } else if (store.has(key)) {
-                _database->run("REPLACE INTO " + table + " VALUES (?, ?)", {key, Json::write(store.get(key))});
+                text = Json::write(store.get(key));
+            }
+            if (const auto last = committed.find(key); text && last != committed.end() && last->second == *text) {
+                continue;
+            }
+            if (text) {
+                _database->run("REPLACE INTO " + table + " VALUES (?, ?)", {key, *text});
             } else {
                 _database->run("DELETE FROM " + table + " WHERE key = ?", {key});
             }
+            rows[name].insert_or_assign(key, std::move(text));
         }
     }
     _database->run(std::string("CREATE TABLE IF NOT EXISTS ") + tableOf(CONTENTS) +
                    " (name TEXT PRIMARY KEY, rows INTEGER NOT NULL)");
     for (const auto& [name, store] : _stores) {
-        _database->run("REPLACE INTO " + tableOf(CONTENTS) + " VALUES (?, ?)", {name, std::to_string(store.size())});
+        const std::size_t count = store.size();
+        if (const auto last = _committedCounts.find(name); last != _committedCounts.end() && last->second == count) {
+            continue;
+        }
+        _database->run("REPLACE INTO " + tableOf(CONTENTS) + " VALUES (?, ?)", {name, std::to_string(count)});
+        counts[name] = count;
     }
     _database->run("COMMIT");
     for (auto& [name, store] : _stores) {
         store._changedKeys.clear();
     }
+    noteCommitted(std::move(rows), std::move(counts));
+}
+
+void SaveFile::noteCommitted(
+    std::map<std::string, std::map<std::string, std::optional<std::string>, std::less<>>, std::less<>> rows,
+    std::map<std::string, std::size_t, std::less<>> counts) {
+    for (auto& [name, texts] : rows) {
+        auto& committed = _committedRows[name];
+        for (auto& [key, text] : texts) {
+            if (text) {
+                committed.insert_or_assign(key, std::move(*text));
+            } else {
+                committed.erase(key);
+            }
+        }
+    }
+    for (const auto& [name, count] : counts) {
+        _committedCounts[name] = count;
+    }
+}
+
+void SaveFile::forgetCommitted() {
+    _committedRows.clear();
+    _committedCounts.clear();
 }
 
 std::map<std::string, std::map<std::string, std::string, std::less<>>> SaveFile::prepareTexts() const {

@@ -9,6 +9,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -107,6 +108,12 @@ private:
     bool tryBackup();
     void keepDamagedFile();
     void writeChanges();
+    /// Takes what a commit wrote as what the file holds: a text, or none for a row deleted.
+    void noteCommitted(
+        std::map<std::string, std::map<std::string, std::optional<std::string>, std::less<>>, std::less<>> rows,
+        std::map<std::string, std::size_t, std::less<>> counts);
+    /// For a file that this process did not write last.
+    void forgetCommitted();
     /// The texts that the changed keys of each store are written as; every other changed key is made.
     std::map<std::string, std::map<std::string, std::string, std::less<>>> prepareTexts() const;
     /// Leaves the stores as `writeChanges` does, writing nothing.
@@ -129,6 +136,10 @@ private:
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> _lock{nullptr, &std::fclose};
     std::unique_ptr<Database> _database;
     std::map<std::string, Store> _stores;
+    /// What this process last committed of each row of a store, and each store's count of rows, while the file is
+    /// open: a change that comes out as the same text is not written again.
+    std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> _committedRows;
+    std::map<std::string, std::size_t, std::less<>> _committedCounts;
     std::vector<Unreadable> _unreadable;
     Reason _failure;
     bool _isFailing = false;

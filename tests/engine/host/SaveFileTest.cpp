@@ -238,6 +238,43 @@ TEST_F(SaveFileTest, ACommitThatWritesNothingLeavesTheStoresAsOneThatWritesAndTh
     }
 }
 
+// A long save set again at every change mostly comes out as it was: a row whose text is what the last commit wrote is
+// not written again, and one that a failed commit did not write is written at the next, whatever it holds by then.
+TEST_F(SaveFileTest, ARowThatComesOutAsItWasCommittedIsNotWrittenAgain) {
+    const std::string history(200000, 'h');
+    const auto save = open();
+    auto logGrowth = [&, size = std::uintmax_t{0}]() mutable {
+        save->commit();
+        const std::uintmax_t now = fs::file_size(folder / "save.db-wal");
+        return now - std::exchange(size, now);
+    };
+    save->store("local").set("history", history);
+    save->store("local").set("coins", 1);
+    EXPECT_GT(logGrowth(), history.size());
+    save->store("local").set("history", history);
+    save->store("local").set("coins", 2);
+    EXPECT_LT(logGrowth(), history.size() / 4);
+    save->store("local").erase("history");
+    logGrowth();
+    save->store("local").set("history", history);
+    EXPECT_GT(logGrowth(), history.size());
+
+    limitFileSize(0);
+    save->store("local").set("coins", 5);
+    save->commit();
+    limitFileSize(RLIM_INFINITY);
+    ASSERT_TRUE(save->isFailing());
+    save->store("local").set("coins", 5);
+    save->commit();
+    EXPECT_FALSE(save->isFailing());
+    EXPECT_EQ(save->savedValue("local", "coins").toInt(), 5);
+    save->release();
+    const auto reopened = open();
+    EXPECT_EQ(reopened->store("local").get("coins").toInt(), 5);
+    EXPECT_EQ(reopened->store("local").get("history").toString(), history);
+    EXPECT_THAT(notices, ElementsAre(HasSubstr("cannot be saved")));
+}
+
 TEST_F(SaveFileTest, RefusesASecondGameUntilTheFirstHasGone) {
     auto first = open();
     EXPECT_THAT([&] { open(); }, ThrowsMessage<Error>(HasSubstr("already running")));
