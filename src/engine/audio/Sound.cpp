@@ -8,12 +8,22 @@
 #include "engine/host/Host.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace skyrowan {
 
 SoundData SoundData::read(const std::string& bytes, AudioDevice& device) {
     const double duration = mp3Duration(bytes);
-    return {duration, device.decode(bytes)};
+    if (duration > LONGEST_DECODED_AHEAD && device.takesBytes()) {
+        return {.duration = duration, .bytes = std::make_shared<const std::string>(bytes)};
+    }
+    return {.duration = duration, .clip = device.decode(bytes)};
+}
+
+void SoundData::decodeLeft(AudioDevice& device) {
+    if (bytes) {
+        clip = device.decode(*std::exchange(bytes, nullptr));
+    }
 }
 
 Value AudioError::describe(const std::string& path, const std::string& reason) {
@@ -50,7 +60,11 @@ void Sound::close() {
 }
 
 Ref<SoundChannel> Sound::play(int loops, double volume) {
-    return isLoaded() ? make<SoundChannel>(_data, std::max(1, loops), volume) : nullptr;
+    if (!isLoaded()) {
+        return nullptr;
+    }
+    _data.decodeLeft(*AudioDevice::current());
+    return make<SoundChannel>(_data, std::max(1, loops), volume);
 }
 
 void Sound::endLoad(EventName outcome, const Value& data) {

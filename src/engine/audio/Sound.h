@@ -13,11 +13,19 @@ class SoundChannel;
 
 /// An effect in memory: its length, and its samples if the device needs them.
 struct SoundData {
+    /// Longer than this, a sound is decoded when it first plays rather than as it loads: a screen's music track,
+    /// which its player streams from the file, held its decoded samples, some 10 MiB a minute, for nobody.
+    static constexpr double LONGEST_DECODED_AHEAD = 10;
+
     /// Safe on the file thread. Throws when the bytes are not an mp3 file.
     static SoundData read(const std::string& bytes, AudioDevice& device);
+    /// Decodes what a long sound left for its first play; nothing for a sound decoded already.
+    void decodeLeft(AudioDevice& device);
 
     double duration = 0;
     std::shared_ptr<AudioClip> clip;
+    /// A long sound's, until it first plays.
+    std::shared_ptr<const std::string> bytes;
 };
 
 /// What a sound or the music player reports when it cannot load: an event whose data holds "code" and "text".

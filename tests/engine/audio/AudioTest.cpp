@@ -244,6 +244,25 @@ TEST_F(AudioTest, ASoundTimedAheadLoadsOnTheSilentDeviceWithoutReadingItsFile) {
     music.removeEventListeners(MusicPlayer::FAILED);
 }
 
+// A screen's music track, loaded as a sound beside its effects, is not decoded until it plays: its player streams it.
+TEST_F(AudioTest, ALongSoundIsDecodedAtItsFirstPlayAndAShortOneAsItLoads) {
+    const auto device = std::make_shared<RecordingDevice>();
+    AudioDevice::install(device);
+    put("track.mp3", silentMp3(1000));
+    const auto decodes = [&] {
+        return std::ranges::count_if(device->asked(), [](const std::string& ask) { return ask.starts_with("decode"); });
+    };
+    const Ref<Sound> effect = loaded("tune.mp3");
+    const Ref<Sound> track = loaded("track.mp3");
+    EXPECT_GT(track->duration(), SoundData::LONGEST_DECODED_AHEAD);
+    EXPECT_TRUE(track->isLoaded());
+    EXPECT_EQ(decodes(), 1);
+    EXPECT_TRUE(track->play());
+    EXPECT_TRUE(track->play());
+    EXPECT_EQ(decodes(), 2);
+    AudioDevice::install(nullptr);
+}
+
 TEST_F(AudioTest, TheMixerPlaysAndStopsWhatItIsGiven) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     AudioDevice::install(AudioDevice::openHardware());
