@@ -83,7 +83,7 @@ TEST_F(BlowsOnTheClock, EachLayerOfALicoricePeelsForItsBlowAndTheLastCrumblesWha
     for (const bool viewTakenAway : {false, true}) {
         SCOPED_TRACE(viewTakenAway);
         startWith({{{4, 4}, "kh"}});
-        const auto licorice = as<BallLicoriceMobile>(field->balls[{4, 4}]);
+        const Ref<BallLicoriceMobile> licorice = as<BallLicoriceMobile>(field->balls[{4, 4}]);
         ASSERT_TRUE(licorice);
         if (viewTakenAway) {
             licorice->sprite()->removeFromParent(true);
