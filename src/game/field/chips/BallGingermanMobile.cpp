@@ -456,6 +456,11 @@ void BallGingermanMobile::handleBottom() {
 }
 
 void BallGingermanMobile::initGameLoose() {
+    // After the move that met every goal, the settled turn wins the level, whatever the score: the crawler takes no
+    // loss from it, waits at the bottom, and answers its step so that the turn settles.
+    if (context().get<FieldRules>().isGameEnded()) {
+        return stay();
+    }
     context().get<FieldRules>().initializeGameLoose(false, false, true);
 }
 

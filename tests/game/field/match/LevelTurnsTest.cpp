@@ -1,6 +1,7 @@
 #include "game/board/GameStates.h"
 #include "game/board/TurnState.h"
 #include "game/field/PlayedField.h"
+#include "game/field/chips/BallGingermanMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/records/levels/TaskConditionModel.h"
 #include "game/rules/goals/GameTasksMobile.h"
@@ -111,6 +112,43 @@ TEST_F(LastMove, AStrikeThatLeavesTheGoalUnmetLosesOnceItHasLanded) {
     EXPECT_THAT(left, testing::ElementsAre(1)) << "the loss comes after the strike has broken its two tiles";
     wait(10);
     EXPECT_EQ(strikes, 1) << "she strikes once, and the level stays lost";
+    EXPECT_FALSE(won());
+}
+
+/// A full crawler stands on the bottom row, so it loses the level at its next step. The glass tile under the 1s is the
+/// only goal, and the score stays under the third star.
+class CrawlerAtTheBottom : public LevelTurns {
+protected:
+    void play(GridPoint from, GridPoint to) {
+        const Value level =
+            PlayedField::levelOf({"4 4 5 4 6", "2 3 1 5 6", "1,d 1 4 6 2"}, R"({"T": 2, "g": 1, "s": [1, 2, 1e8]})");
+        level.set("id", 3);
+        launchIntoLevel(3, level);
+        ASSERT_TRUE(ball(4, 0)->replaceBy(make<BallGingermanMobile>(3)));
+        // Past the goals' banner, when the crawlers begin to dig.
+        wait(3);
+        ASSERT_TRUE(awaitTurn());
+        ASSERT_TRUE(context().level().field->swapBalls(ball(from.x, from.y), ball(to.x, to.y)));
+        ASSERT_TRUE(waitUntil([] { return won() || lost(); }, 30));
+    }
+    static bool lost() { return GameTasksMobile::gameLogData()->r == GameLogData::LOOSE_REASON_NO_MOVES; }
+    static bool won() { return context().level().endGameInitialized; }
+};
+
+TEST_F(CrawlerAtTheBottom, TakesNoLossAfterTheMoveThatMetEveryGoal) {
+    // The 1s line up over the glass.
+    play({2, 1}, {2, 0});
+    EXPECT_TRUE(LevelGoals::isAllTasksCompleted());
+    EXPECT_TRUE(won());
+    EXPECT_FALSE(lost());
+    wait(3);
+    EXPECT_FALSE(lost()) << "the won level stays won";
+}
+
+TEST_F(CrawlerAtTheBottom, LosesTheLevelAfterAMoveThatLeftAGoal) {
+    // The 4s line up on the top row, away from the glass.
+    play({2, 2}, {3, 2});
+    EXPECT_TRUE(lost());
     EXPECT_FALSE(won());
 }
 
