@@ -2,6 +2,7 @@
 
 #include "engine/core/Faults.h"
 #include "engine/display/CullingSprite.h"
+#include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Painter.h"
 #include "engine/display/PixelReadAhead.h"
 #include "engine/display/RenderTexture.h"
@@ -79,6 +80,14 @@ std::vector<PixelRect> outside(const PixelRect& rect, const std::vector<PixelRec
 /// The least of a part that an opaque picture must cover for that to be painted as a piece of its own, where what
 /// lies under the picture is left out: below it, the walk and the draws of one more piece cost more than the pixels.
 constexpr std::int64_t LEAST_PIECE_UNDER_A_COVER = 48 * 48;
+
+/// The frames in a row for which the first changed object of a screen must stay first before what lies under it is
+/// painted once on a page of still layers: a loop that creeps changes its picture about every eighth frame. Each page
+/// that served fewer than two frames doubles the wait, up to the most, so that a screen in play, whose changes reach
+/// under its loops again and again, seldom pays for a page.
+constexpr int FRAMES_BEFORE_STILL_LAYERS_ARE_KEPT = 8;
+constexpr int MOST_FRAMES_BEFORE_STILL_LAYERS_ARE_KEPT = 512;
+constexpr int FEWEST_FRAMES_A_PAGE_SERVES = 2;
 
 /// How far a paced loop's picture may move between two of its steps.
 constexpr double PACED_STEP_PIXELS = 2;
@@ -350,16 +359,23 @@ void Display::paintScreen(const std::shared_ptr<TexturePage>& page, const PixelR
 
 void Display::paintStage(Stage& stage, const std::shared_ptr<TexturePage>& page, const Rectangle& area,
                          const PixelRect* within, std::uint64_t painting, std::vector<OpaqueCover>* covers,
-                         bool isWalkedAgain, std::optional<PackedColor> clearsTo) {
+                         bool isWalkedAgain, std::optional<PackedColor> clearsTo, StillLayers* layers) {
     const Matrix toPixels{area.width / stage.stageWidth(), 0, 0, area.height / stage.stageHeight(), area.x, area.y};
     const Camera camera{area.center(), Camera::facing(stage.stageWidth(), stage.stageHeight()).focalLength};
     const PixelRect clip = within ? intersection(Painter::pixelsOf(area), *within) : Painter::pixelsOf(area);
-    // Once the first walk of a painting has noted the covers, the next leave out what those hide.
-    const std::vector<OpaqueCover>* hiding = !covers && painting && _coversPainting == painting ? &_covers : nullptr;
+    // Once the first walk of a painting has noted the covers, the next leave out what those hide; the still layers'
+    // page keeps everything, since what hides a part of it now may move off it.
+    const bool keepsLayers = layers && layers->step == StillLayers::Step::Keeps;
+    const std::vector<OpaqueCover>* hiding =
+        !covers && painting && _coversPainting == painting && !keepsLayers ? &_covers : nullptr;
     _painter->begin({page, clip, toPixels, camera, toPixels.a, painting, within != nullptr, covers,
                      Painter::pixelsOf(area), hiding, isWalkedAgain,
-                     clearsTo && within ? std::optional(Painter::Clear{*clearsTo, *within}) : std::nullopt});
+                     clearsTo && within ? std::optional(Painter::Clear{*clearsTo, *within}) : std::nullopt,
+                     layers ? *layers : StillLayers{}});
     _painter->paintContents(stage);
+    if (layers) {
+        layers->isPastCut = _painter->isPastCut();
+    }
     _painter->finish();
 }
 
@@ -384,6 +400,12 @@ void Display::paintChanges(int windowWidth, int windowHeight, const PixelRect& a
     const bool isKept = hasPicture && _canvasWidth == windowWidth && _canvasHeight == windowHeight &&
                         _canvasArea == area && _canvasGeneration == Renderer::generation() &&
                         _drawnRevision == RenderTexture::revision() && !isShowingStats();
+    _showsStillLayers = _stillLayers && isKept && stillLayersHold();
+    if (_stillLayers && !_showsStillLayers) {
+        dropStillLayers();
+    } else if (_showsStillLayers) {
+        ++_stillLayersFrames;
+    }
     if (windowKeepsPicture) {
         _canvas.reset();
     } else if (!_canvas || _canvasWidth != windowWidth || _canvasHeight != windowHeight) {
@@ -488,11 +510,22 @@ void Display::paintChanges(int windowWidth, int windowHeight, const PixelRect& a
         }
         dirty.add(part);
     }
+    // What the page holds came into the window: the painting is made again without it.
+    if (_showsStillLayers && !stillLayersShowed(painting, window)) {
+        _showsStillLayers = false;
+        dropStillLayers();
+        for (const PixelRect& part : dirty.parts()) {
+            paintCanvas(part, area, painting);
+        }
+    }
     _repaintedParts = dirty.parts();
     _repainted = dirty.bounds();
     _canvasArea = area;
     _canvasGeneration = Renderer::generation();
     _windowShowsCanvas = windowKeepsPicture;
+    if (!_showsStillLayers) {
+        keepStillLayers(painting, window, area, isWholeWindow);
+    }
     // A window that shows the canvas as it still is needs nothing new.
     const bool isShownAlready = !windowKeepsPicture && isKept && dirty.isEmpty() && _isCanvasShown;
     _isCanvasShown = !windowKeepsPicture;
@@ -531,6 +564,21 @@ std::vector<PixelRect> Display::piecesAroundCovers(const PixelRect& part) const 
 void Display::paintCanvas(const PixelRect& clip, const PixelRect& area, std::uint64_t painting,
                           std::vector<OpaqueCover>* covers, bool intoCanvas, bool isWalkedAgain) {
     const std::shared_ptr<TexturePage> page = intoCanvas ? _canvas : nullptr;
+    // The page of still layers replaces every pixel of the part, and the walk leaves out what it holds; where opaque
+    // pictures after its cut fill the part, as a dialog's panel does, the page would not show there.
+    const bool showsLayers = _showsStillLayers && !isEmpty(clip);
+    const std::uint64_t cutOrder = showsLayers && _stillCut ? _stillCut->paintOrder(painting) : 0;
+    const bool isPageHidden =
+        cutOrder && !covers && _coversPainting == painting && Painter::isHiddenBy(_covers, cutOrder - 1, clip);
+    if (showsLayers && !isPageHidden) {
+        const Rectangle shown = Painter::rectangleOf({0, 0, _canvasWidth, _canvasHeight});
+        _painter->begin({page, clip, {}, {shown.center(), Camera::facing(shown.width, shown.height).focalLength}});
+        const Patch whole = Patch::showingPage(shown);
+        _painter->draw({&whole, 1}, _stillLayers, {.blendMode = BlendMode::None, .smooth = false});
+        _painter->finish();
+    }
+    StillLayers layers{.step = StillLayers::Step::Skips, .id = _stillLayersId};
+    StillLayers* const leftOut = showsLayers ? &layers : nullptr;
     // Where the opaque pictures of the painting fill the whole part, nothing of the black would show. Cleared rather
     // than drawn, the black costs the software driver no shader of its own, which the first picture would wait for;
     // it still costs it every pixel, so a later part whose first picture replaces all of it, as the map's landscape
@@ -539,7 +587,7 @@ void Display::paintCanvas(const PixelRect& clip, const PixelRect& area, std::uin
     // beside the pages of a screen in the making, where it raised the window's peak of memory. A window that keeps its
     // picture is painted itself.
     const bool isFilled = !covers && _coversPainting == painting && Painter::isHiddenBy(_covers, 0, clip);
-    const bool isCleared = !isEmpty(clip) && !isFilled;
+    const bool isCleared = !isEmpty(clip) && !isFilled && !showsLayers;
     if (isCleared && covers) {
         Renderer::current().clearArea(page ? &page->surface() : nullptr, BLACK, clip);
     }
@@ -549,9 +597,136 @@ void Display::paintCanvas(const PixelRect& clip, const PixelRect& area, std::uin
     const Rectangle screen = Painter::rectangleOf(area);
     const Matrix toTarget{screen.width / _overlay->stageWidth(),   0,        0,
                           screen.height / _overlay->stageHeight(), screen.x, screen.y};
-    paintStage(*_stage, page, toTarget.transformBounds(_viewport), &clip, painting, covers, isWalkedAgain, black);
-    paintStage(*_overlay, page, screen, &clip, painting, covers, isWalkedAgain);
+    paintStage(*_stage, page, toTarget.transformBounds(_viewport), &clip, painting, covers, isWalkedAgain, black,
+               leftOut);
+    paintStage(*_overlay, page, screen, &clip, painting, covers, isWalkedAgain, std::nullopt, leftOut);
     _drawCalls = static_cast<int>(Renderer::current().drawCalls() - callsBefore);
+}
+
+void Display::dropStillLayers() {
+    _stillLayers.reset();
+    _framesBeforeStillLayers = _stillLayersFrames < FEWEST_FRAMES_A_PAGE_SERVES
+                                   ? std::min(2 * _framesBeforeStillLayers, MOST_FRAMES_BEFORE_STILL_LAYERS_ARE_KEPT)
+                                   : FRAMES_BEFORE_STILL_LAYERS_ARE_KEPT;
+    _firstChangedFrames = 0;
+}
+
+const DisplayObject* Display::placeInOrder(const DisplayObject& object, std::uint64_t painting) const {
+    const DisplayObject* placed = nullptr;
+    for (const DisplayObject* at = &object; at; at = at->parent()) {
+        if (at == _stage.get() || at == _overlay.get()) {
+            return placed;
+        }
+        if (at->_filter || at->_mask || at->_keepsPainting) {
+            placed = at;
+        } else if (!placed && at->paintOrder(painting)) {
+            placed = at;
+        }
+    }
+    return nullptr;
+}
+
+/// A change before the cut leaves the page as it is only where it lies wholly beside the window, in an object that the
+/// page holds by itself and that holds no other: its painting there shows nowhere. Where it is painted now is told
+/// after the painting (`stillLayersShowed`).
+bool Display::stillLayersHold() const {
+    const DisplayObject* cut = _stillCut.get();
+    const std::uint64_t cutOrder = cut ? cut->paintOrder(_paintings) : 0;
+    if (!cutOrder || !_vacated.empty()) {
+        return false;
+    }
+    const PixelRect window{0, 0, _canvasWidth, _canvasHeight};
+    return std::ranges::none_of(_changed, [&](const DisplayObject* object) {
+        if (object == _stage.get() || object == _overlay.get()) {
+            return true;
+        }
+        // One taken off since was painted where its order tells.
+        const DisplayObject* base = object->base();
+        if (base != _stage.get() && base != _overlay.get()) {
+            const std::uint64_t order = object->paintOrder(_paintings);
+            return order && order < cutOrder;
+        }
+        const DisplayObject* placed = placeInOrder(*object, _paintings);
+        if (!placed) {
+            return true;
+        }
+        return placed->paintOrder(_paintings) < cutOrder &&
+               !isBesideWindow(*object, _paintings, window, _stillLayersId);
+    });
+}
+
+bool Display::isBesideWindow(const DisplayObject& object, std::uint64_t painting, const PixelRect& window,
+                             std::uint64_t layers) const {
+    const std::optional<PixelRect> pixels = object.paintedPixels(painting);
+    return placeInOrder(object, painting) == &object && !as<DisplayObjectContainer>(&object) &&
+           (!layers || object._layersMark == layers) && pixels && isEmpty(intersection(*pixels, window));
+}
+
+bool Display::stillLayersShowed(std::uint64_t painting, const PixelRect& window) const {
+    const std::uint64_t cutOrder = _stillCut ? _stillCut->paintOrder(painting) : 0;
+    return cutOrder && std::ranges::none_of(_changed, [&](const DisplayObject* object) {
+               const DisplayObject* base = object->base();
+               if (base != _stage.get() && base != _overlay.get()) {
+                   return false;
+               }
+               const DisplayObject* placed = placeInOrder(*object, painting);
+               return !placed || (placed->paintOrder(painting) < cutOrder &&
+                                  !isBesideWindow(*object, painting, window, _stillLayersId));
+           });
+}
+
+/// Only a screen painted in parts keeps its still layers: what changes all of it leaves few of them still.
+void Display::keepStillLayers(std::uint64_t painting, const PixelRect& window, const PixelRect& area,
+                              bool isWholeWindow) {
+    const DisplayObject* first = nullptr;
+    std::uint64_t firstOrder = std::numeric_limits<std::uint64_t>::max();
+    for (const DisplayObject* object : _changed) {
+        const DisplayObject* base = object->base();
+        if (base != _stage.get() && base != _overlay.get()) {
+            continue;
+        }
+        const DisplayObject* placed = placeInOrder(*object, painting);
+        const std::uint64_t order = placed ? placed->paintOrder(painting) : 0;
+        if (!order || isWholeWindow || object == _stage.get() || object == _overlay.get()) {
+            _firstChanged.reset();
+            return;
+        }
+        // A loop beside the window, such as a petal that fell past its edge, shows nowhere.
+        if (isBesideWindow(*object, painting, window, 0)) {
+            continue;
+        }
+        if (order < firstOrder) {
+            first = placed;
+            firstOrder = order;
+        }
+    }
+    if (!first) {
+        return;
+    }
+    const DisplayObject* known = _firstChanged.get();
+    const std::uint64_t knownOrder = known ? known->paintOrder(painting) : 0;
+    if (!knownOrder || firstOrder < knownOrder) {
+        _firstChanged = const_cast<DisplayObject*>(first);
+        _firstChangedFrames = 0;
+        return;
+    }
+    if (++_firstChangedFrames < _framesBeforeStillLayers) {
+        return;
+    }
+    _stillLayersFrames = 0;
+    if (!_stillLayers) {
+        _stillLayers = std::make_shared<TexturePage>(Bitmap{window.width, window.height, {}});
+    }
+    Renderer::current().clear(&_stillLayers->surface(), BLACK);
+    _stillLayersId = painting;
+    _stillCut = _firstChanged;
+    StillLayers layers{.step = StillLayers::Step::Keeps, .id = painting, .cut = known};
+    const Rectangle screen = Painter::rectangleOf(area);
+    const Matrix toTarget{screen.width / _overlay->stageWidth(),   0,        0,
+                          screen.height / _overlay->stageHeight(), screen.x, screen.y};
+    paintStage(*_stage, _stillLayers, toTarget.transformBounds(_viewport), &window, painting, nullptr, false,
+               std::nullopt, &layers);
+    paintStage(*_overlay, _stillLayers, screen, &window, painting, nullptr, false, std::nullopt, &layers);
 }
 
 std::optional<PixelRegion> Display::changedPixels(const std::vector<DisplayObject*>& changed, std::uint64_t painting,

@@ -15,6 +15,7 @@
 namespace skyrowan {
 
 class Painter;
+struct StillLayers;
 class StatsDisplay;
 class Texture;
 class TexturePage;
@@ -128,10 +129,11 @@ private:
     void restoreTextures();
     void paintScreen(const std::shared_ptr<TexturePage>& page, const PixelRect& area);
     /// `within` paints the window's kept canvas again there, noting each object's pixels under `painting`.
+    /// With `layers`, what the walk leaves out or keeps of the still layers, as their page is shown or made.
     void paintStage(Stage& stage, const std::shared_ptr<TexturePage>& page, const Rectangle& area,
                     const PixelRect* within = nullptr, std::uint64_t painting = 0,
                     std::vector<OpaqueCover>* covers = nullptr, bool isWalkedAgain = false,
-                    std::optional<PackedColor> clearsTo = std::nullopt);
+                    std::optional<PackedColor> clearsTo = std::nullopt, StillLayers* layers = nullptr);
     void paintChanges(int windowWidth, int windowHeight, const PixelRect& area, bool windowKeepsPicture);
     /// Paints the kept canvas, or the window itself when not `intoCanvas` (or when the window keeps its picture);
     /// `isWalkedAgain` when other parts of the painting follow.
@@ -162,6 +164,21 @@ private:
     std::vector<PixelRect> piecesAroundCovers(const PixelRect& part) const;
     /// Sets the pace of the loops of each changed object that `painting` painted by how far the object moved.
     void paceChanged(std::uint64_t painting);
+    /// Where a change of the object shows in the order of `painting`: the object itself, or what holds it and is
+    /// painted as a whole (through a filter, a mask or a kept painting), or else the nearest holder that was painted.
+    const DisplayObject* placeInOrder(const DisplayObject& object, std::uint64_t painting) const;
+    /// True when the page of still layers shows what they still are: nothing that changed before their cut shows.
+    bool stillLayersHold() const;
+    /// After a painting that showed the page: nothing that changed before the cut was painted in the window.
+    bool stillLayersShowed(std::uint64_t painting, const PixelRect& window) const;
+    /// An object that `painting` placed in the order by itself, that holds no other and that it painted wholly beside
+    /// the window; with `layers`, one that those still layers hold.
+    bool isBesideWindow(const DisplayObject& object, std::uint64_t painting, const PixelRect& window,
+                        std::uint64_t layers) const;
+    /// Follows the first of the changed objects in the order of `painting`, and once it has stayed first for a while,
+    /// paints everything before it on the page of still layers.
+    void keepStillLayers(std::uint64_t painting, const PixelRect& window, const PixelRect& area, bool isWholeWindow);
+    void dropStillLayers();
 
     Ref<Stage> _stage;
     Ref<Sprite> _root;
@@ -211,6 +228,21 @@ private:
     bool _isCanvasCurrent = true;
     /// The last frames in a row whose changes, or what could not be told, covered the whole window.
     int _wholeFramesInARow = 0;
+    /// What a screen whose loops change only part of it paints once of what lies before them in the order of the walk,
+    /// its still layers, so that a frame draws that page where its loops were and are, and them over it, rather than
+    /// every layer under them (`StillLayers`). The cut is the first object that the page does not hold.
+    std::shared_ptr<TexturePage> _stillLayers;
+    Weak<DisplayObject> _stillCut;
+    std::uint64_t _stillLayersId = 0;
+    /// The page is shown in the frame being painted.
+    bool _showsStillLayers = false;
+    /// The first changed object of the frames since it was first, and how many frames it has stayed so.
+    Weak<DisplayObject> _firstChanged;
+    int _firstChangedFrames = 0;
+    /// How many frames the first changed object must stay first before a page is painted, and how many the page in
+    /// use has served.
+    int _framesBeforeStillLayers = 8;
+    int _stillLayersFrames = 0;
 };
 
 } // namespace skyrowan

@@ -279,6 +279,8 @@ private:
     std::uint64_t _painting = 0;
     std::uint64_t _paintOrder = 0;
     std::uint64_t _orderedIn = 0;
+    /// The still layers on a page of their own that hold this object's painting (`Painter::Layers`).
+    std::uint64_t _layersMark = 0;
     bool _visible = true;
     bool _touchable = true;
     bool _useHandCursor = false;

@@ -55,6 +55,7 @@ bool reachesClip(const DividedBox& box, const PixelRect& clip, QuadBatch::Area& 
 void Painter::begin(Target target) {
     _isOnScreen = !target.page || target.isShownAsScreen;
     _pendingClear = target.clears;
+    _layers = target.layers;
     _target = target.page;
     _batch.begin(std::move(target.page));
     _state = {target.transform};
@@ -148,6 +149,9 @@ void Painter::paintPlaced(DisplayObject& object) {
         paintContents(object);
         return;
     }
+    if (_layers.step != StillLayers::Step::None && !_layers.isPastCut) {
+        meetForLayers(object);
+    }
     // Only a change inside tells that the kept painting is out of date, so it holds nothing from elsewhere.
     if (_recording && _recorded != &object && !isInside(object, *_recorded)) {
         spoilRecording();
@@ -157,7 +161,9 @@ void Painter::paintPlaced(DisplayObject& object) {
         return;
     }
     // The walks after the first of a painting pass over what lies beside their parts, keeping what it noted.
-    if (!_covers && passesBy(object)) {
+    // Still layers that are kept hold everything before the cut, beside the window too, so that every object that a
+    // first walk meets before it is marked.
+    if (!_covers && _layers.step != StillLayers::Step::Keeps && passesBy(object)) {
         Cover own = _walked[object._paintOrder].cover;
         own.add(_cover);
         _cover = own;
@@ -519,8 +525,26 @@ void Painter::draw(std::span<const Patch> patches, const std::shared_ptr<Texture
     }
 }
 
+/// The still layers are all that the walk meets before the cut, in the order of the walk, so a painting that leaves
+/// them out from the first object that they do not hold draws over their page what a whole walk would.
+void Painter::meetForLayers(DisplayObject& object) {
+    if (_layers.step == StillLayers::Step::Keeps) {
+        if (&object == _layers.cut) {
+            _layers.isPastCut = true;
+        } else {
+            object._layersMark = _layers.id;
+        }
+    } else if (object._layersMark != _layers.id) {
+        _layers.isPastCut = true;
+    }
+}
+
 void Painter::add(const DrawState& state, const std::shared_ptr<TexturePage>& page, std::span<const Vertex, 4> quad,
                   const QuadBatch::Area& area) {
+    // Kept, only what lies before the cut is drawn; left out, only what lies after it.
+    if (_layers.step != StillLayers::Step::None && (_layers.step == StillLayers::Step::Keeps) == _layers.isPastCut) {
+        return;
+    }
     if (_pendingClear && replaces(state, quad, _pendingClear->pixels)) {
         _pendingClear.reset();
     }

@@ -30,6 +30,18 @@ struct Brush {
     const Shading* shading = nullptr;
 };
 
+/// A screen's still layers painted once on a page of their own, which its later paintings show in place of them:
+/// `Keeps` paints only what the walk meets before `cut`, marking each object so met with `id`; `Skips` leaves out
+/// what it meets before the first object not so marked, which the page already shows.
+struct StillLayers {
+    enum class Step : std::uint8_t { None, Keeps, Skips };
+    Step step = Step::None;
+    std::uint64_t id = 0;
+    const DisplayObject* cut = nullptr;
+    /// The walk of the stage before has met the cut already.
+    bool isPastCut = false;
+};
+
 /// Walks display objects and turns them into batches of quads on the screen or a page.
 class Painter {
 public:
@@ -64,6 +76,7 @@ public:
         /// Pixels first set to a colour, unless the first picture drawn replaces every one of them, as an opaque
         /// backdrop does, on a tilted plane too: what it replaces would not show.
         std::optional<Clear> clears = std::nullopt;
+        StillLayers layers = {};
     };
 
     /// Covers smaller than this many pixels are not worth noting.
@@ -128,6 +141,8 @@ public:
     /// The number of the painting whose pixels each object notes, while it notes them and draws no mask; else 0.
     std::uint64_t notedPainting() const { return _maskStep == DrawState::MaskStep::None ? _painting : 0; }
     const Camera& camera() const { return _camera; }
+    /// While still layers are kept or left out: the walk has met the first object that they do not hold.
+    bool isPastCut() const { return _layers.isPastCut; }
     /// Pixels to a point of the stage.
     double pixelsPerPoint() const { return _pixelsPerPoint; }
 
@@ -172,6 +187,8 @@ private:
     /// the object being painted.
     bool isHidden(const QuadBatch::Area& area) const;
     void noteCover(const Rectangle& cover);
+    /// Notes an object that the walk meets while still layers are kept or left out.
+    void meetForLayers(DisplayObject& object);
     /// Hands a quad to the batch, after the pixels that are first cleared, unless the quad replaces all of them.
     void add(const DrawState& state, const std::shared_ptr<TexturePage>& page, std::span<const Vertex, 4> quad,
              const QuadBatch::Area& area);
@@ -230,6 +247,7 @@ private:
     /// What is still to be cleared before anything is drawn, and the target's page.
     std::optional<Clear> _pendingClear;
     std::shared_ptr<TexturePage> _target;
+    StillLayers _layers;
 };
 
 } // namespace skyrowan

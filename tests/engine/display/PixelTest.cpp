@@ -946,6 +946,63 @@ TEST_F(PixelTest, ALaterPartThatItsFirstPictureReplacesWhollyIsNotClearedFirst) 
     }
 }
 
+// What lies before a screen's loops in the order of the walk is painted once on a page of its own, and a frame draws
+// that page where the loops were and are, and them over it; a change before them, inside the window or coming into
+// it, is painted as a fresh picture would show it.
+TEST_F(PixelTest, AScreensStillLayersArePaintedOnceAndShownUnderWhatMovesOverThem) {
+    for (const bool windowKeepsPicture : {false, true}) {
+        SCOPED_TRACE(windowKeepsPicture ? "the window keeps its picture" : "the window is drawn whole");
+        root().removeChildren();
+        putQuad({0, 0, 300, 200}, BLUE);
+        std::vector<Ref<Quad>> layers;
+        for (int index = 0; index < 3; ++index) {
+            layers.push_back(putQuad({20.0 + 10 * index, 20, 200, 150}, index == 1 ? GREEN : WHITE));
+            layers.back()->setAlpha(0.4);
+        }
+        const auto beside = putQuad({-80, 40, 30, 30}, RED);
+        const auto hidden = putQuad({150, 100, 30, 30}, RED);
+        hidden->setVisible(false);
+        const auto loop = putQuad({60, 60, 24, 24}, RED);
+        loop->setAlpha(0.7);
+        const auto over = putQuad({50, 50, 80, 20}, WHITE);
+        over->setAlpha(0.5);
+        frame(windowKeepsPicture);
+        // Frames whose pictures are compared with fresh ones: a wrong pixel stays on the screen until it is painted
+        // again, so the frames of a change, of a page's first showing and the last tell what the others would.
+        constexpr int FRAMES = 12;
+        const auto step = [&](const std::function<void()>& change, int index) {
+            change();
+            const std::int64_t before = Renderer::current().shadedPixels();
+            const Bitmap shown = frame(windowKeepsPicture);
+            // A window drawn whole is given the whole canvas besides.
+            const std::int64_t shaded = Renderer::current().shadedPixels() - before -
+                                        (windowKeepsPicture ? 0 : std::int64_t{shown.width} * shown.height);
+            if (index < 2 || index >= FRAMES - 3) {
+                EXPECT_EQ(differencesFromAFreshPicture(shown), 0) << index;
+            }
+            return shaded;
+        };
+        std::vector<std::int64_t> shaded;
+        for (int index = 0; index < FRAMES; ++index) {
+            shaded.push_back(step([&] { loop->setX(loop->x() + (index % 2 == 0 ? 3 : -2)); }, index));
+        }
+        // The first frames draw every layer under the loop, the last ones the page and what lies from the loop up.
+        EXPECT_LT(shaded.back() * 3, shaded.front() * 2) << shaded.front() << " " << shaded.back();
+        const std::pair<const char*, std::function<void()>> changes[] = {
+            {"a layer under the loop", [&] { layers[1]->setColor(RED); }},
+            {"one beside the window coming in", [&] { beside->setX(40); }},
+            {"a hidden one showing", [&] { hidden->setVisible(true); }},
+            {"the loop over a layer taken away", [&] { layers[0]->removeFromParent(); }},
+        };
+        for (const auto& [what, change] : changes) {
+            SCOPED_TRACE(what);
+            for (int index = 0; index < FRAMES; ++index) {
+                step(index == 0 ? change : std::function<void()>([&] { loop->setY(loop->y() + 1); }), index);
+            }
+        }
+    }
+}
+
 TEST_F(PixelTest, AClearedAreaTakesItsColourAndLeavesTheRestOnTheScreenAndOnASurface) {
     constexpr PackedColor PAPER{255, 255, 255, 255};
     constexpr PackedColor INK{0, 0, 0, 255};
