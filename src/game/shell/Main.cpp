@@ -76,7 +76,7 @@ void Main::setServerTime(double seconds) {
 }
 
 void Main::updateUser(const Value& reply) {
-    steps().updateUser(reply);
+    context().bus().dispatch(USER_UPDATED, reply);
 }
 
 void Main::updateStartGameData(const Value& reply) {

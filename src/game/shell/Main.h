@@ -32,7 +32,10 @@ public:
     static double serverTime();
     static void setServerTime(double seconds);
 
-    /// Applies a successful reply, plain or typed, to the player and to the owners of its blocks.
+    /// Told with a reply, plain or typed, that the player and the owners of its blocks take; start-up applies a
+    /// successful one.
+    static constexpr auto USER_UPDATED = EventName{"Main::USER_UPDATED"};
+    /// Tells `USER_UPDATED` with the reply.
     static void updateUser(const Value& reply);
     /// Takes the server's own start-game reply, when the save has answered first.
     static void updateStartGameData(const Value& reply);

@@ -24,7 +24,6 @@ public:
     virtual bool isGameStarted() { return false; }
     virtual bool configsReady() { return false; }
     virtual bool isFirstPlay() { return false; }
-    virtual void updateUser(const Value& /*reply*/) {}
     virtual void updateStartGameData(const Value& /*reply*/) {}
     virtual void setCurrentLevel() {}
     virtual void showStartGameDialogs() {}

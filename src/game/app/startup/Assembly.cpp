@@ -127,7 +127,6 @@ public:
     bool isGameStarted() override { return context().one<Session>().isGameStarted; }
     bool configsReady() override { return context().one<Session>().configsReady; }
     bool isFirstPlay() override { return FirstScreen::isFirstPlay(); }
-    void updateUser(const Value& reply) override { ReplyBlocks::apply(reply); }
     void updateStartGameData(const Value& reply) override { StartGame::updateStartGameData(reply); }
     void setCurrentLevel() override { StartGame::setCurrentLevel(); }
     void showStartGameDialogs() override { StartDialogs::show(); }
@@ -161,6 +160,7 @@ void installAssembly() {
     assembleContext(context());
     context().provide<StartupSteps, StartupAnswer>();
     context().provide<RootAssembly, RootAnswer>();
+    context().bus().addEventListener(Main::USER_UPDATED, callback(&ReplyBlocks::apply));
 }
 
 } // namespace skyrowan
