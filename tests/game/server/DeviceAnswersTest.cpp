@@ -56,6 +56,28 @@ TEST_F(DeviceAnswersTest, EachPlayHasOneEndAndARefusedPlayBlocksNothing) {
     EXPECT_EQ(answers.all.size(), 2u);
 }
 
+TEST_F(DeviceAnswersTest, TheEndOfALevelIsToldOnTheBusOnceAnsweredAndARealmThatIsOverSendsNothing) {
+    context().bus().addEventListener(ServerAPI::END_ANSWERED,
+                                     callback([this](const Value& answer) { answers.all.push_back(answer); }));
+    ServerAPI::startGame({});
+    ServerAPI::playGame({}, 1, {}, "Lobby");
+    context().flags().currentLevel = LevelHelper::getLevelById(1);
+    ServerAPI::endLevel({250, "Lobby", "", false});
+    ASSERT_EQ(answers.all.size(), 1u) << "the device answers before the call returns";
+    EXPECT_EQ(answers.all[0].toObject(), save().get());
+    EXPECT_EQ(historyOf(), "1:250/2 2:0/0");
+    EXPECT_FALSE(ServerAPI::getIsGameStarted());
+
+    ServerAPI::playGame({}, 2, {}, "Lobby");
+    context().flags().currentLevel = LevelHelper::getLevelById(2);
+    ServerAPI::endLevel({300, "EE1", "", true});
+    ASSERT_EQ(answers.all.size(), 2u);
+    EXPECT_TRUE(answers.all[1].isNull());
+    EXPECT_EQ(historyOf(), "1:250/2 2:0/0") << "nothing was booked";
+    EXPECT_TRUE(ServerAPI::getIsGameStarted()) << "nor ended";
+    context().bus().removeEventListeners(ServerAPI::END_ANSWERED);
+}
+
 TEST_F(DeviceAnswersTest, APlaySpendsOneUnitOfEachBoosterAndThePriceOfAnEasing) {
     given(R"({"game": {"currency": 100}, "items": [{"id": 5, "value": 3}, {"id": 6, "value": 1}]})");
     ServerAPI::playGame({}, 99, {5, 6}, "Lobby", Value::map({{"feedType", 30}}));
