@@ -178,8 +178,12 @@ void BallBombMobile::remove() {
         holdField(false);
     });
     if (_viewController) {
+        // It leaves the board on the field's clock once its remove state's time is up, whatever its view does.
         holdField(true);
-        _viewController->setRemoveState(leave);
+        if (context().level().field) {
+            field().animationClock().delayCall(leave, _viewController->stateSeconds(ChipViewController::STATE_REMOVE));
+        }
+        _viewController->setRemoveState();
     } else {
         Callback<>{leave}();
     }
@@ -431,7 +435,7 @@ void BallBombMobile::startSequence(BombBlast blast, TargetHook hook) {
     }
     // A bomb that the player swapped, and any of a view that always jumps first, plays its action before its blast:
     // the blast waits on the field's clock for as long as the action's state says, while the view plays it.
-    field().animationClock().delayCall(begin, controller->actionSeconds());
+    field().animationClock().delayCall(begin, controller->stateSeconds(BallBombViewController::STATE_ACTION));
     controller->setActionState();
 }
 

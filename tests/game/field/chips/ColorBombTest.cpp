@@ -125,6 +125,19 @@ TEST_P(ColorBombTest, ALevelLeftInMidBlastLeavesNothingBehind) {
     expectTurnOver(30);
 }
 
+TEST_P(ColorBombTest, ABombLeavesTheBoardOnceItsRemoveStatesTimeIsUpOnTheFieldsClock) {
+    startWith({{{4, 4}, "m5"}});
+    const Ref<BallMobile> bomb = ball(4, 4);
+    const Clock& clock = field->animationClock();
+    const double asked = clock.elapsedTime();
+    bomb->remove();
+    ASSERT_TRUE(waitUntil([&] { return bomb->removed(); }));
+    // Every view's remove state waits 0.12 s; with no view the bomb leaves at once.
+    const double wait = GetParam() < 3 ? 0.12 : 0;
+    EXPECT_GE(clock.elapsedTime() - asked, wait - 1e-9);
+    EXPECT_LT(clock.elapsedTime() - asked, wait + 1.0 / 60);
+}
+
 INSTANTIATE_TEST_SUITE_P(Views, ColorBombTest, testing::Range(0, 4));
 
 TEST(ChipViewConfigTest, BindsItemsByTheirTypeAndRefusesAnUnknownOne) {

@@ -34,11 +34,6 @@ std::string spallTextureName(int color) {
 
 } // namespace
 
-double BallBombViewController::actionSeconds() const {
-    const ChipViewStateConfig* action = getStateConfig(STATE_ACTION);
-    return action ? std::max(0.0, action->callbackDelay) : 0;
-}
-
 void BallBombViewController::showBlast(const BombBlast& /*blast*/, const BombStrikes::Plan& /*plan*/) {
     setBlowState();
 }

@@ -62,6 +62,11 @@ void ChipViewController::later(Callback<> function, double seconds) {
     }
 }
 
+double ChipViewController::stateSeconds(std::string_view name) const {
+    const ChipViewStateConfig* state = getStateConfig(name);
+    return state ? std::max(0.0, state->callbackDelay) : 0;
+}
+
 const ChipViewStateConfig* ChipViewController::getStateConfig(std::string_view name) const {
     return _config ? _config->state(name) : nullptr;
 }

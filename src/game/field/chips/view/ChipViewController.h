@@ -36,6 +36,9 @@ public:
     void setBlowState(Callback<> onDue = {}) { updateState(STATE_BLOW, std::move(onDue)); }
     virtual void setActionState(Callback<> onDue = {}) { updateState(STATE_ACTION, std::move(onDue)); }
     void setRemoveState(Callback<> onDue = {}) { updateState(STATE_REMOVE, std::move(onDue)); }
+    /// How long the state waits before it calls back, read from its "callbackDelay": a rule that waits as long as the
+    /// state waits on the field's clock for this, not for the state to call back. None for a state without settings.
+    double stateSeconds(std::string_view name) const;
 
 protected:
     /// On the field's clock; nothing happens without a field or a function.
