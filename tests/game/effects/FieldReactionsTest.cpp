@@ -79,7 +79,7 @@ TEST_F(FieldReactionsTest, AShakeAskedForBeforeTheFieldHasItsPlaceLeavesItWhereI
 
 TEST_F(FieldReactionsTest, ABlowWavePushesOutwardsAndAWaveOverItStillBringsChipsHome) {
     startWith({});
-    act(GameActionEvent::BLOW_COMBINATION, Value::map({{"chips", Value::list({Value::list({ball(4, 4)})})}}));
+    act(GameActionEvent::BLOW_COMBINATION, Value::map({{"chips", GameActionEvent::Lines{{ball(4, 4)->record()}}}}));
     wait(0.3);
     EXPECT_LT(offsetOf(5, 5).distanceTo({10, -10}), 0.5);
     EXPECT_LT(offsetOf(2, 4).distanceTo({-10, 0}), 0.5);

@@ -83,7 +83,6 @@ TEST_F(PlayedMove, GoalsMetAreToldOnceAndTheEndAfterThemAsTheCallerDecides) {
 
 TEST_F(PlayerActionsTest, ReportsWithoutTheirObjectsOrWithoutLinesAreNotTold) {
     listenToActions();
-    GameActionsController::blowChip(nullptr);
     GameActionsController::blowCombinations({});
     GameActionsController::boosterApply(nullptr);
     GameActionsController::matchCombination(0, true);

@@ -1,10 +1,10 @@
 #include "game/field/effects/GameActionAnimation.h"
 
+#include "game/board/Chip.h"
 #include "game/field/effects/reactions/BlowWaveAnimation.h"
 #include "game/field/effects/reactions/ShakeAnimation.h"
 #include "game/field/effects/reactions/WaveAnimation.h"
 #include "game/field/match/FieldMobile.h"
-#include "game/field/model/GameChip.h"
 #include "game/session/Context.h"
 
 #include <unordered_map>
@@ -14,11 +14,9 @@ namespace {
 
 std::unordered_map<ObjectId, std::vector<ClockId>> tweenIds;
 
-/// Takes a chip, as a view or a copy of its record, or lists of them to any depth.
+/// Takes a copy of a chip's record, or lists of them to any depth.
 void addCells(const Value& chips, std::vector<GridPoint>& cells) {
-    if (const auto* chip = chips.toObject<GameChip>()) {
-        cells.push_back(chip->position());
-    } else if (const Chip* record = Chip::toldIn(chips)) {
+    if (const Chip* record = Chip::toldIn(chips)) {
         cells.push_back(record->position);
     }
     for (const Value& item : chips.items()) {

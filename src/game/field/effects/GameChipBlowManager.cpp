@@ -293,7 +293,7 @@ void GameChipBlowManager::blowChip(const BlowData& blast, bool force) {
         blowSourceBall(blast);
     }
     removeSourceBlow(blast.ball);
-    context().bus().dispatch(Blasts::FIRED, blast.ball.get());
+    context().bus().dispatch(Blasts::FIRED, blast.ball->record());
 }
 
 void GameChipBlowManager::forceBlow(BallMobile* ball) {

@@ -79,6 +79,18 @@ void passFormerWallsId(const Grid<Chip*>& chips) {
     }
 }
 
+/// Copies of the records of the runs' balls, run by run.
+std::vector<std::vector<Chip>> recordsOf(const std::vector<Run>& runs) {
+    std::vector<std::vector<Chip>> records;
+    for (const Run& run : runs) {
+        std::vector<Chip>& copies = records.emplace_back();
+        for (const Ref<BallMobile>& ball : run) {
+            copies.push_back(ball->record());
+        }
+    }
+    return records;
+}
+
 std::vector<Run> findRuns(FieldMobile& field) {
     Grid<Chip*> chips(field.balls.size());
     for (const GridPoint point : field.balls.points()) {
@@ -171,7 +183,7 @@ void FieldMatchChecker::checkThreeInLineMobile(bool fromSwapBalls, bool updateMa
     const bool hasMatched = hadBlown || hasFired || pairing == BallMobile::COMBINATED || !runs.empty();
     if (hasMatched && fromSwapBalls) {
         field->finishSwapBalls();
-        context().bus().dispatch(Lines::SWAP_MATCHED, Value::map({{"chips", runs}}));
+        context().bus().dispatch(Lines::SWAP_MATCHED, Value::map({{"chips", recordsOf(runs)}}));
     } else if (hasMatched) {
         field->removeBalls(false);
     } else if (fromSwapBalls) {

@@ -1,7 +1,6 @@
 #include "game/field/match/GameActionEvent.h"
 
 #include "game/board/Chip.h"
-#include "game/field/model/BallMobile.h"
 
 namespace skyrowan {
 
@@ -30,8 +29,8 @@ GameActionEvent GameActionEvent::createComboChipEvent(const Chip& chip, bool fro
     return GameActionEvent(CREATE_COMBO, Value::map({{"chip", chip.toValue()}, {"fromSwap", fromSwap}}));
 }
 
-GameActionEvent GameActionEvent::createBlowChipEvent(GameChip* chip) {
-    return GameActionEvent(BLOW, Value::map({{"chip", chip}}));
+GameActionEvent GameActionEvent::createBlowChipEvent(const Chip& chip) {
+    return GameActionEvent(BLOW, Value::map({{"chip", chip.toValue()}}));
 }
 
 GameActionEvent GameActionEvent::createBlowCombinationEvent(const Lines& chips) {

@@ -6,14 +6,13 @@
 
 namespace skyrowan {
 
-class BallMobile;
-class GameChip;
 struct Chip;
 
 /// A moment of play that the field may react to; its data is always a map.
 class GameActionEvent : public Event {
 public:
-    using Lines = std::vector<std::vector<Ref<BallMobile>>>;
+    /// The balls of lines, as copies of their records.
+    using Lines = std::vector<std::vector<Chip>>;
 
     static constexpr std::string_view EVENT_NAME_PREFIX = "GameActionEvent::";
     static constexpr auto LEVEL_START = EventName{"GameActionEvent::LEVEL_START"};
@@ -38,7 +37,8 @@ public:
     static GameActionEvent createMoveEndEvent(int matchesCount, int automatchesCount);
     /// The chip as a copy of its record.
     static GameActionEvent createComboChipEvent(const Chip& chip, bool fromSwap);
-    static GameActionEvent createBlowChipEvent(GameChip* chip);
+    /// The chip as a copy of its record.
+    static GameActionEvent createBlowChipEvent(const Chip& chip);
     static GameActionEvent createBlowCombinationEvent(const Lines& chips);
     /// The chips as copies of their records.
     static GameActionEvent createSwapBallsEvent(const Chip& ball1, const Chip& ball2);

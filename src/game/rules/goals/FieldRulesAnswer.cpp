@@ -6,8 +6,6 @@
 #include "game/board/Swap.h"
 #include "game/field/match/FieldRules.h"
 #include "game/field/match/GameActionEvent.h"
-#include "game/field/model/BallMobile.h"
-#include "game/field/model/GameChip.h"
 #include "game/player/achievements/AchievementsHelper.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/bosses/BossActions.h"
@@ -32,6 +30,12 @@ void onSwapMatched(const Value& data) {
     GameActionsController::blowCombinations(data["chips"].to<GameActionEvent::Lines>());
 }
 
+void onFired(const Value& data) {
+    if (const Chip* fired = Chip::toldIn(data)) {
+        GameActionsController::blowChip(*fired);
+    }
+}
+
 void onSwapMade(const Value& data) {
     const Chip* touched = Chip::toldIn(data["ball1"]);
     const Chip* beside = Chip::toldIn(data["ball2"]);
@@ -51,7 +55,7 @@ void onSpecialMade(const Value& data) {
 std::vector<std::pair<EventName, Listener>> boardListeners() {
     return {
         {Swap::MADE, callback(&onSwapMade)},
-        {Blasts::FIRED, callback(&GameActionsController::blowChip)},
+        {Blasts::FIRED, callback(&onFired)},
         {Lines::MATCHED, callback(&onLinesMatched)},
         {Lines::SPECIAL_MADE, callback(&onSpecialMade)},
         {Lines::SWAP_MATCHED, callback(&onSwapMatched)},

@@ -1,7 +1,7 @@
 #include "game/rules/goals/GameActionsController.h"
 
 #include "foundation/Log.h"
-#include "game/field/model/BallMobile.h"
+#include "game/board/Chip.h"
 #include "game/player/AppUserModel.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/session/Context.h"
@@ -82,10 +82,8 @@ void GameActionsController::blowCombinations(const GameActionEvent::Lines& chips
     }
 }
 
-void GameActionsController::blowChip(GameChip* chip) {
-    if (chip) {
-        send(GameActionEvent::createBlowChipEvent(chip), "BlowChip: type=" + chip->type());
-    }
+void GameActionsController::blowChip(const Chip& chip) {
+    send(GameActionEvent::createBlowChipEvent(chip), "BlowChip: type=" + chip.type);
 }
 
 void GameActionsController::boosterApply(BoosterMobile* booster) {

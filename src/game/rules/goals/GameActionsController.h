@@ -21,7 +21,7 @@ public:
     static void matchCombination(int combinationsCount, bool fromSwap);
     static void createCombo(const Chip& chip, bool fromSwap);
     static void blowCombinations(const GameActionEvent::Lines& chips);
-    static void blowChip(GameChip* chip);
+    static void blowChip(const Chip& chip);
     static void boosterApply(BoosterMobile* booster);
     static void moveComplete();
 

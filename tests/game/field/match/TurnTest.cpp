@@ -101,11 +101,20 @@ TEST_F(Turn, AStripedChipWhoseBlastShowsNothingFiresOnceAndTheFieldSettles) {
     start({"2 3 1 H 5 6 5", "1 h2 4 H 6 5 6"});
     int fired = 0;
     Scope scope;
-    scope.listen(context().bus(), Blasts::FIRED, callback([&] { ++fired; }));
+    // The firing is told with a copy of the chip's record, as it stood when it fired.
+    std::optional<Chip> told;
+    scope.listen(context().bus(), Blasts::FIRED, callback([&](const Value& data) {
+                     ++fired;
+                     told = Chip::fromValue(data);
+                 }));
     const Ref<BallMobile> striped = ball(1, 0);
     striped->blow();
     ASSERT_TRUE(awaitTurn());
     EXPECT_EQ(fired, 1);
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->type, ChipTypes::COMB_4X_HORIZONTAL);
+    EXPECT_EQ(told->position, (GridPoint{1, 0}));
+    EXPECT_FALSE(told->destroyed);
     EXPECT_TRUE(striped->destroyed());
 }
 

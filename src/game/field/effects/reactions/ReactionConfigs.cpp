@@ -1,7 +1,7 @@
 #include "game/field/effects/reactions/ReactionConfigs.h"
 
 #include "engine/core/Error.h"
-#include "game/field/model/GameChip.h"
+#include "game/board/Chip.h"
 
 namespace skyrowan {
 namespace {
@@ -11,8 +11,7 @@ bool isOfType(const Value& chip, const std::string& wanted) {
     if (wanted.empty()) {
         return true;
     }
-    const auto* view = chip.toObject<GameChip>();
-    const Chip* record = view ? &view->record() : Chip::toldIn(chip);
+    const Chip* record = Chip::toldIn(chip);
     return record && record->type == wanted;
 }
 
