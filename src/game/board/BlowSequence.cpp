@@ -3,10 +3,15 @@
 #include "game/board/Chip.h"
 #include "game/board/ChipKinds.h"
 #include "game/board/TurnState.h"
+#include "game/session/Context.h"
 
 #include <algorithm>
 
 namespace skyrowan {
+
+BlowSequence& BlowSequence::ofLevel() {
+    return context().level().one<BlowSequence>();
+}
 
 bool BlowSequence::merges(ObjectId chip, std::string_view type, GridPoint position) const {
     if (!ChipKinds::isBallBlowLine(type)) {

@@ -16,9 +16,12 @@ class TurnState;
 /// The order of the special chips' blasts on the board: at most two show at once, a line blast on a line that a
 /// running one already sweeps merges into it, and the others wait their turn in the order that they came. Each
 /// firing costs its chip one blow, and at most one between two falls. Chips are named by their ids; what shows a blast
-/// and which chip an id names are the field's.
+/// and which chip an id names are the field's. The level in play holds one (`ofLevel`), which goes with it.
 class BlowSequence {
 public:
+    /// The sequence of the level in play, made as it is first asked.
+    static BlowSequence& ofLevel();
+
     /// Blasts that show at once, unless one is forced.
     static constexpr int MAX_RUNNING = 2;
 

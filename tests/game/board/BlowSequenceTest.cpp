@@ -113,6 +113,22 @@ TEST(BlowSequenceTest, WhileTheLevelGoesOnABlastKeepsTheTurnBusyAndCountsAmongIt
     EXPECT_EQ(sequence.heldInTurn(), 0);
 }
 
+TEST(BlowSequenceTest, EachLevelHoldsASequenceOfItsOwnThatGoesWithIt) {
+    const auto game = std::make_shared<Context>();
+    const Context::Use use{game};
+    const Chip wrapped = chipOf(ChipKinds::WRAPPED);
+    BlowSequence& first = BlowSequence::ofLevel();
+    EXPECT_EQ(&BlowSequence::ofLevel(), &first);
+    first.start(1, wrapped, {0, 0}, nullptr);
+    first.wait(2);
+    // A blast that showed as the level ended, or a chip that waited then, is nothing to the next level.
+    context().endLevel();
+    context().beginLevel();
+    EXPECT_EQ(BlowSequence::ofLevel().running(), 0);
+    EXPECT_FALSE(BlowSequence::ofLevel().head());
+    EXPECT_EQ(BlowSequence::ofLevel().freeSlots(), BlowSequence::MAX_RUNNING);
+}
+
 TEST(BlowSequenceTest, AChipIsArmedAfterTheHitsOfItsLastBlast) {
     Chip wrapped = chipOf(ChipKinds::WRAPPED);
     wrapped.blowsCount = 2;

@@ -39,8 +39,11 @@ constexpr std::string_view SKINNED_TYPES[] = {
     ChipTypes::LINE_DESTROYER_VERTICAL,
 };
 
-/// Which blasts show, which wait and which merge, by their balls' ids, and what they hold of the turn.
-BlowSequence sequence;
+/// Which blasts show, which wait and which merge, by their balls' ids, and what they hold of the turn: the board's,
+/// for the level in play.
+BlowSequence& sequence() {
+    return BlowSequence::ofLevel();
+}
 
 /// The turn that the blasts count in, while there is a field.
 TurnState* turnOfField() {
@@ -63,17 +66,17 @@ void letFieldSettle() {
 // The queue's balls
 
 void wait(BallMobile* ball) {
-    sequence.wait(ball->objectId());
+    sequence().wait(ball->objectId());
     waiting.try_emplace(ball->objectId(), ball);
 }
 
 void leave(BallMobile* ball) {
-    sequence.leave(ball->objectId());
+    sequence().leave(ball->objectId());
     waiting.erase(ball->objectId());
 }
 
 BallMobile* head() {
-    const auto id = sequence.head();
+    const auto id = sequence().head();
     return id ? waiting.at(*id).get() : nullptr;
 }
 
@@ -142,7 +145,7 @@ DisplayObject* clipOf(const BlowData& blast) {
 }
 
 void clearAnimation(ObjectId ball) {
-    const bool wasLast = sequence.end(ball, turnOfField());
+    const bool wasLast = sequence().end(ball, turnOfField());
     shown.erase(ball);
     if (!wasLast) {
         return;
@@ -177,8 +180,8 @@ void endAfter(ObjectId ball, double seconds, Callback<DisplayObject*>& viewEnd) 
 void createAnimation(const BlowData& blast) {
     const ObjectId ball = blast.ball->objectId();
     shown.insert_or_assign(ball, blast);
-    sequence.start(ball, blast.ball->record(), blast.position,
-                   context().level().endGameInitialized ? nullptr : turnOfField());
+    sequence().start(ball, blast.ball->record(), blast.position,
+                     context().level().endGameInitialized ? nullptr : turnOfField());
 
     GameChipBlowAnimationProperties request;
     request.animName = blast.customAnimType.empty() ? BlastKinds::getAnimationName(blast) : blast.customAnimType;
@@ -250,9 +253,9 @@ void blowWaitingChip() {
 void queueOrStart(const BlowData& blast, bool force) {
     BallMobile* ball = blast.ball;
     wait(ball);
-    if (!force && sequence.isFull()) {
+    if (!force && sequence().isFull()) {
         ball->activate();
-    } else if (force || sequence.isHead(ball->objectId())) {
+    } else if (force || sequence().isHead(ball->objectId())) {
         if (!ball->destroyed()) {
             startBlow(blast);
         }
@@ -264,7 +267,7 @@ void queueOrStart(const BlowData& blast, bool force) {
 
 void onAllBallsFell() {
     // The bound shrinks as blasts start.
-    for (int step = 0; step < sequence.freeSlots(); ++step) {
+    for (int step = 0; step < sequence().freeSlots(); ++step) {
         blowWaitingChip();
     }
 }
@@ -278,7 +281,7 @@ void GameChipBlowManager::initialize() {
 
 void GameChipBlowManager::destroy() {
     context().bus().removeEventListener(GameEvents::ALL_BALLS_FELLDOWN_3, callback(onAllBallsFell));
-    sequence.clear();
+    sequence().clear();
     shown.clear();
     unconsumed.clear();
     waiting.clear();
@@ -287,7 +290,7 @@ void GameChipBlowManager::destroy() {
 
 void GameChipBlowManager::blowChip(const BlowData& blast, bool force) {
     unconsumed.insert_or_assign(blast.ball->objectId(), blast);
-    if (force || !sequence.merges(blast.ball->objectId(), blast.ball->type(), blast.position)) {
+    if (force || !sequence().merges(blast.ball->objectId(), blast.ball->type(), blast.position)) {
         queueOrStart(blast, force);
     } else {
         blowSourceBall(blast);
@@ -307,7 +310,7 @@ int GameChipBlowManager::getColorAnimation(const GameChip* chip) {
 }
 
 int GameChipBlowManager::activeCount() {
-    return sequence.running();
+    return sequence().running();
 }
 
 } // namespace skyrowan
