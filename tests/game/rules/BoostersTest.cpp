@@ -3,6 +3,7 @@
 #include "foundation/config/Config.h"
 #include "game/animation/bones/IBoneAnimation.h"
 #include "game/board/TurnState.h"
+#include "game/field/effects/boosters/BoosterAnimationKinds.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"
@@ -194,6 +195,25 @@ TEST_F(BoostersTest, AnAimedBoosterTakesItsCellsForOneItemAndNoMove) {
         EXPECT_EQ(Main::userModel()->moves(), moves);
         EXPECT_EQ(atFall, std::pair(true, 0L));
     }
+}
+
+TEST_F(BoostersTest, TheItemDestroyerStrikesOnTheFieldsClockOnceItsLollipopsTimeIsUpWhateverItsViewDoes) {
+    play();
+    const Ref<BoosterMobile> booster = BoosterMobile::getBoosterByType(BoosterDestroyItemMobile::ID);
+    stock(BoosterDestroyItemMobile::ID, 1);
+    const Ref<GameChip> target = chipAt(AIM);
+    booster->activate();
+    tap(target);
+    ASSERT_TRUE(await("the lollipop", [this] { return find<LolipopAnimation>() != nullptr; }));
+    const Clock& clock = context().level().field->animationClock();
+    const double shown = clock.elapsedTime();
+    // Taken off the stage at once, the lollipop shows nothing more; the strike still falls at its time, 0.25 s.
+    find<LolipopAnimation>()->removeFromParent();
+    EXPECT_FALSE(target->removed());
+    ASSERT_TRUE(await("the strike", [&] { return target->removed() || target->destroyed(); }));
+    EXPECT_GE(clock.elapsedTime() - shown, 0.25 - 1e-9);
+    EXPECT_LT(clock.elapsedTime() - shown, 0.25 + 1.0 / 60);
+    ASSERT_TRUE(awaitTurn());
 }
 
 TEST_F(BoostersTest, ACancelledBoosterTakesNoTouchAndKeepsItsItem) {

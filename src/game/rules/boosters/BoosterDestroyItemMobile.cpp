@@ -35,6 +35,11 @@ void BoosterDestroyItemMobile::apply() {
     if (auto* previous = as<BoosterAnimation>(_animation)) {
         previous->remove();
     }
+    // A lollipop taken down before its time strikes at once.
+    if (std::exchange(_strikeDue, false)) {
+        _striking.cancel();
+        removeTarget();
+    }
     const Ref<BoosterAnimation> lollipop =
         as<BoosterAnimation>(AnimationMobile::getGameObjectAnimation(AnimationPicker::BOOSTER_LOLIPOP_ANIMATION));
     _animation = lollipop;
@@ -46,11 +51,22 @@ void BoosterDestroyItemMobile::apply() {
         lollipop->setColorId(_clickedObject->colorId());
     }
     lollipop->initialize();
-    lollipop->setOnComplete(callback(this, &BoosterDestroyItemMobile::removeTarget));
     lollipop->setPositionToObject(_clickedObject);
     const FieldConfig& config = *FieldMobile::config();
     lollipop->moveTo(lollipop->x() + config.cellSizeX, lollipop->y() + toInt32(config.cellSizeY / 2));
     lollipop->play();
+    // The strike falls once the lollipop's time is up, on the field's clock, whatever becomes of its view.
+    const std::optional<double> seconds = lollipop->duration();
+    if (!seconds || !context().level().field) {
+        removeTarget();
+        return;
+    }
+    _strikeDue = true;
+    const auto strike = callback(this, [this] {
+        _strikeDue = false;
+        removeTarget();
+    });
+    _striking.hold(field().animationClock().delayCall(strike, *seconds));
 }
 
 /// A hit blocker settles the field as a removed chip does.

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "engine/core/Scope.h"
 #include "game/rules/boosters/TargetedBoosterMobile.h"
 
 namespace skyrowan {
 
-/// Removes the one chip that it is aimed at, or hits one blocker.
+/// Removes the one chip that it is aimed at, or hits one blocker, once its lollipop's time is up on the field's clock.
 class BoosterDestroyItemMobile : public TargetedBoosterMobile {
 public:
     static constexpr int ID = 1;
@@ -22,6 +23,10 @@ protected:
 
 private:
     void removeTarget();
+
+    /// The strike that waits for the lollipop's time.
+    Scope _striking;
+    bool _strikeDue = false;
 };
 
 } // namespace skyrowan

@@ -2,6 +2,7 @@
 
 #include "game/animation/IGameObjectAnimation.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,11 @@ public:
     void play() override;
     void setOnComplete(Callback<> onComplete) override { _onComplete = std::move(onComplete); }
     void setDuration(double seconds) override { _duration = seconds; }
+    /// How long it plays before it ends, read from its entry's "duration" as it is initialised: a rule that waits for
+    /// it waits this long on the field's clock, not for it to end. None for one that ends at once.
+    std::optional<double> duration() const {
+        return _duration == NO_DURATION ? std::nullopt : std::optional(_duration);
+    }
 
     void setPositionToObject(const GameChip* chip);
     /// Takes it down at once, and reports its end.
