@@ -17,6 +17,7 @@ namespace skyrowan {
 class Painter;
 struct StillLayers;
 class StatsDisplay;
+struct FontRegistry;
 class Texture;
 class TexturePage;
 class TouchProcessor;
@@ -35,6 +36,10 @@ public:
     static Display* current();
     /// For a host as it is put in use, or the host before it put back.
     static void setInUse(Display* display);
+
+    /// The fonts registered by name while it is in use (`BitmapFont::registerFont`), which go with it; made when the
+    /// first is registered or looked for.
+    std::shared_ptr<FontRegistry>& fonts() { return _fonts; }
 
     Display();
     ~Display() override;
@@ -180,6 +185,7 @@ private:
     void keepStillLayers(std::uint64_t painting, const PixelRect& window, const PixelRect& area, bool isWholeWindow);
     void dropStillLayers();
 
+    std::shared_ptr<FontRegistry> _fonts;
     Ref<Stage> _stage;
     Ref<Sprite> _root;
     Ref<Stage> _overlay;

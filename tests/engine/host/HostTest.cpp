@@ -3,6 +3,7 @@
 #include "engine/display/Quad.h"
 #include "engine/display/Sprite.h"
 #include "engine/display/input/TouchEvent.h"
+#include "engine/display/text/BitmapFont.h"
 #include "engine/host/Files.h"
 #include "engine/host/SaveFile.h"
 #include "engine/host/Store.h"
@@ -95,6 +96,21 @@ TEST(HostActivityTest, EachGameDrawsItsOwnChanceAndShowsItsOwnDisplay) {
         EXPECT_EQ(ShowChance::random(), shown) << "the other game's draw moved what this one shows";
     }
     EXPECT_EQ(Display::current(), &beside.display());
+}
+
+// A font registered by name is its game's: the game beside it and the game after it find none of that name.
+TEST(HostActivityTest, EachGameFindsOnlyTheFontsThatItRegistered) {
+    {
+        const Harness ended({.boot = Boot::Stage});
+        BitmapFont::registerFont("ended", make<BitmapFont>("ended", 8, 8));
+    }
+    Harness left({.boot = Boot::Stage});
+    const Harness beside({.boot = Boot::Stage});
+    BitmapFont::registerFont("beside", make<BitmapFont>("beside", 8, 8));
+    EXPECT_TRUE(BitmapFont::find("beside"));
+    const Host::Use use(left.host());
+    EXPECT_FALSE(BitmapFont::find("beside"));
+    EXPECT_FALSE(BitmapFont::find("ended"));
 }
 
 TEST_F(HostTest, AnErrorEndsOnlyItsOwnCallback) {

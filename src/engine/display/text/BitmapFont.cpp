@@ -4,6 +4,7 @@
 #include "engine/core/Numbers.h"
 #include "engine/core/ParsedAhead.h"
 #include "engine/core/Xml.h"
+#include "engine/display/Display.h"
 #include "engine/display/text/BuiltInFont.h"
 #include "engine/display/text/Utf8.h"
 
@@ -12,16 +13,28 @@
 #include <cmath>
 
 namespace skyrowan {
-namespace {
 
-struct Registry {
+/// The fonts by name, and the name of the one that stands in for a missing font.
+struct FontRegistry {
     std::unordered_map<std::string, Ref<BitmapFont>> fonts;
     std::string defaultName;
 };
 
-Registry& registry() {
-    static Registry instance;
-    return instance;
+namespace {
+
+/// The display in use's, so that a game's fonts go with its screen and two games side by side each find their own;
+/// without a display, the process's.
+FontRegistry& registry() {
+    Display* display = Display::current();
+    if (!display) {
+        static FontRegistry process;
+        return process;
+    }
+    std::shared_ptr<FontRegistry>& fonts = display->fonts();
+    if (!fonts) {
+        fonts = std::make_shared<FontRegistry>();
+    }
+    return *fonts;
 }
 
 std::string keyOf(std::string_view name) {
