@@ -23,23 +23,30 @@ using Request = GameChipBlowAnimationProperties;
 
 constexpr auto DEFAULT_SET = "defaultYear";
 
-Ref<IngameElementsDecorationsManagerConfig> config;
-/// The configurations' revision that `config` was read at.
-std::uint64_t configRevision = 0;
-bool needsCount = false;
-int activeCount = 0;
-Ref<IngameDecorationLayerController> layers;
-Scope pending;
+/// The game's decorations of blasts: their settings as read, those that show, their layers and their pending steps.
+struct Decorating {
+    Ref<IngameElementsDecorationsManagerConfig> config;
+    /// The configurations' revision that `config` was read at.
+    std::uint64_t configRevision = 0;
+    bool needsCount = false;
+    int activeCount = 0;
+    Ref<IngameDecorationLayerController> layers;
+    Scope pending;
+};
+
+Decorating& ofGame() {
+    return context().one<Decorating>();
+}
 
 /// The set of the smallest year that is not below the device's; absent when there is none.
 Value setForDevice() {
     const int deviceYear = EnableAssetsUtil::currentYearClass();
     if (deviceYear == -1) {
-        return config->decorationsNames[DEFAULT_SET];
+        return ofGame().config->decorationsNames[DEFAULT_SET];
     }
     Value chosen;
     double chosenYear = INFINITE;
-    for (const auto& [key, set] : config->decorationsNames.members()) {
+    for (const auto& [key, set] : ofGame().config->decorationsNames.members()) {
         if (const double year = parseNumber(key); year >= deviceYear && year < chosenYear) {
             chosen = set;
             chosenYear = year;
@@ -49,17 +56,19 @@ Value setForDevice() {
 }
 
 void readConfig() {
-    if (!config || configRevision != BaseConfig::revision() || DebugSwitches::isIntegrationMode()) {
-        configRevision = BaseConfig::revision();
-        config = make<IngameElementsDecorationsManagerConfig>(Config::getAnimationConfig("IngameElementsDecorations"));
-        needsCount = setForDevice()["needUseMaxCountOfAnimation"].valueOr(needsCount).toBool();
+    Decorating& game = ofGame();
+    if (!game.config || game.configRevision != BaseConfig::revision() || DebugSwitches::isIntegrationMode()) {
+        game.configRevision = BaseConfig::revision();
+        game.config =
+            make<IngameElementsDecorationsManagerConfig>(Config::getAnimationConfig("IngameElementsDecorations"));
+        game.needsCount = setForDevice()["needUseMaxCountOfAnimation"].valueOr(game.needsCount).toBool();
     }
 }
 
 Value lookUp(std::string_view prefix, const Request& request) {
     const std::string color = ChipTypes::isColorValid(request.skinTypeId) ? std::to_string(request.skinTypeId) : "";
     const std::string key = fmt::format("{}{}{}", prefix, request.animName, color);
-    return setForDevice()[key].valueOr(config->decorationsNames[DEFAULT_SET][key]);
+    return setForDevice()[key].valueOr(ofGame().config->decorationsNames[DEFAULT_SET][key]);
 }
 
 std::string_view kindOf(std::string_view animType) {
@@ -88,6 +97,7 @@ void show(GameChipView* view, const Request& request, int layer) {
     if (request.animContainer) {
         request.animContainer->addChild(view);
     } else if (context().level().field) {
+        Ref<IngameDecorationLayerController>& layers = ofGame().layers;
         layers = layers ? layers : make<IngameDecorationLayerController>(context().level().field->layerForeground);
         if (!layers->addChildAtLayer(view, layer)) {
             context().level().field->layerForeground->addChild(view);
@@ -103,10 +113,11 @@ void show(GameChipView* view, const Request& request, int layer) {
 }
 
 void complete(GameChipView* view, const Request& request) {
-    --activeCount;
+    Decorating& game = ofGame();
+    --game.activeCount;
     request.completeCallback(request.chipView);
-    if (layers && layers->hasChild(view)) {
-        layers->removeChild(view);
+    if (game.layers && game.layers->hasChild(view)) {
+        game.layers->removeChild(view);
     }
     view->removeFromParent(true);
 }
@@ -125,8 +136,9 @@ bool IngameElementsDecorationsManager::createBlowDecoration(const Request& reque
     if (viewConfig.isNull()) {
         return false;
     }
+    Decorating& game = ofGame();
     const Value ownDuration = viewConfig["duration"].toNumber();
-    const double seconds = ownDuration ? ownDuration.toNumber() : config->defaultDuration();
+    const double seconds = ownDuration ? ownDuration.toNumber() : game.config->defaultDuration();
     const auto view = make<GameChipView>(viewConfig);
     view->setTouchable(request.touchable);
     if (request.position) {
@@ -134,13 +146,13 @@ bool IngameElementsDecorationsManager::createBlowDecoration(const Request& reque
     }
     if (seconds != 0) {
         const int layer = lookUp("Layer", request).toInt();
-        pending.hold(Clock::main().delayCall(callback([view, request, layer] { show(view, request, layer); }), 0));
+        game.pending.hold(Clock::main().delayCall(callback([view, request, layer] { show(view, request, layer); }), 0));
     }
     if (seconds > 0) {
-        ++activeCount;
-        pending.hold(Clock::main().delayCall(callback([view, request] { complete(view, request); }), seconds));
+        ++game.activeCount;
+        game.pending.hold(Clock::main().delayCall(callback([view, request] { complete(view, request); }), seconds));
     } else if (seconds == 0) {
-        ++activeCount;
+        ++game.activeCount;
         complete(view, request);
     }
     request.playCallback(view);
@@ -148,13 +160,15 @@ bool IngameElementsDecorationsManager::createBlowDecoration(const Request& reque
 }
 
 int IngameElementsDecorationsManager::countOfActiveAnimation() {
-    return needsCount ? activeCount : 0;
+    const Decorating& game = ofGame();
+    return game.needsCount ? game.activeCount : 0;
 }
 
 void IngameElementsDecorationsManager::destroy() {
-    pending.cancel();
-    activeCount = 0;
-    layers.reset();
+    Decorating& game = ofGame();
+    game.pending.cancel();
+    game.activeCount = 0;
+    game.layers.reset();
 }
 
 } // namespace skyrowan

@@ -12,7 +12,14 @@
 namespace skyrowan {
 namespace {
 
-std::unordered_map<ObjectId, std::vector<ClockId>> tweenIds;
+/// The tweens of the game's reactions, by the object that they move.
+struct Tweens {
+    std::unordered_map<ObjectId, std::vector<ClockId>> ids;
+};
+
+std::unordered_map<ObjectId, std::vector<ClockId>>& tweenIds() {
+    return context().one<Tweens>().ids;
+}
 
 /// Takes a copy of a chip's record, or lists of them to any depth.
 void addCells(const Value& chips, std::vector<GridPoint>& cells) {
@@ -48,12 +55,12 @@ Ref<GameActionAnimation> GameActionAnimation::createAnimation(GameActionAnimatio
 
 void GameActionAnimation::saveTweenId(DisplayObject* object, ClockId id) {
     if (object && id > 0) {
-        tweenIds[object->objectId()].push_back(id);
+        tweenIds()[object->objectId()].push_back(id);
     }
 }
 
 void GameActionAnimation::removeTweensIdsByObject(DisplayObject* object, Clock* clock) {
-    const auto entry = tweenIds.extract(object ? object->objectId() : 0);
+    const auto entry = tweenIds().extract(object ? object->objectId() : 0);
     if (!entry || !clock) {
         return;
     }
@@ -63,7 +70,7 @@ void GameActionAnimation::removeTweensIdsByObject(DisplayObject* object, Clock* 
 }
 
 void GameActionAnimation::forgetTweenIds() {
-    tweenIds.clear();
+    tweenIds().clear();
 }
 
 bool GameActionAnimation::isPriorityHigherThan(const GameActionAnimation* other) const {

@@ -53,19 +53,27 @@ struct FoundShape {
     ChipKind earns;
 };
 
-CreateManagerInfo field;
-Ref<AutomatchChecker> automatch;
+/// What the making of special chips keeps for the game: the field's operations and the automatch check, both made anew
+/// as each level's field is built and kept until the next.
+struct Making {
+    CreateManagerInfo field;
+    Ref<AutomatchChecker> automatch;
+};
+
+Making& making() {
+    return context().one<Making>();
+}
 
 BallMobile* ballAt(GridPoint position) {
-    return (*field.balls())[position];
+    return (*making().field.balls())[position];
 }
 
 BlockerMobile* blockerAt(GridPoint position) {
-    return (*field.blockers())[position];
+    return (*making().field.blockers())[position];
 }
 
 CellMobile* cellAt(GridPoint position) {
-    return (*field.cells())[position];
+    return (*making().field.cells())[position];
 }
 
 /// Gives the chip the other's place, in the grid and on the display, and returns it.
@@ -84,7 +92,7 @@ void addTeleport(TeleportMobile* end, const std::string& symbol, CellMobile* cel
         end->setPairType(std::string(1, static_cast<char>(std::toupper(symbol.front()))));
     }
     end->setCell(cell);
-    field.addTeleport()(end, symbol);
+    making().field.addTeleport()(end, symbol);
 }
 
 /// The cell that the spawn point can feed now, or null.
@@ -171,13 +179,13 @@ void takeTargetAway(BallMobile* target, ChipKind successor) {
         return;
     }
     if (successor == ChipKind::StripedVertical || successor == ChipKind::StripedHorizontal) {
-        field.taskBallBlow()(target, true, nullptr);
+        making().field.taskBallBlow()(target, true, nullptr);
         ScoresManager::addScores(ChipTypes::COMB_4X_VERTICAL);
     } else if (successor == ChipKind::ColorBomb && ChipTypes::isBallColoringAndCombinatingByType(type)) {
-        field.taskBallBlow()(target, true, nullptr);
+        making().field.taskBallBlow()(target, true, nullptr);
         ScoresManager::addScores(ChipTypes::SIMPLE, true);
     } else if (type != ChipTypes::SIMPLE && target->isTaskAvailable()) {
-        field.taskBallBlow()(target, false, nullptr);
+        making().field.taskBallBlow()(target, false, nullptr);
     } else {
         target->remove();
     }
@@ -187,7 +195,7 @@ void takeTargetAway(BallMobile* target, ChipKind successor) {
 BallMobile* createSpecialBall(const CombinationObject& shape, ChipKind kind) {
     const int color = kind == ChipKind::ColorBomb ? 0 : shape.targetBall->colorId();
     BallMobile* special = as<BallMobile>(ChipBuilder::build(kind, color));
-    field.setChipToSpecialBallAnim()(shape);
+    making().field.setChipToSpecialBallAnim()(shape);
     takeTargetAway(shape.targetBall, kind);
     if (CreateManager::replaceBall(special, shape.targetBall) != special) {
         special->destroy();
@@ -198,33 +206,34 @@ BallMobile* createSpecialBall(const CombinationObject& shape, ChipKind kind) {
 } // namespace
 
 void CreateManager::initialization(const CreateManagerInfo& info) {
-    field = info;
+    Making& game = making();
+    game.field = info;
     GameConfig::BALLS_COUNT = info.ballsCount();
-    automatch = make<AutomatchChecker>();
-    automatch->initialize();
-    automatch->setSettings(info.settings);
+    game.automatch = make<AutomatchChecker>();
+    game.automatch->initialize();
+    game.automatch->setSettings(info.settings);
 }
 
 void CreateManager::addElementByMapId(const std::string& symbol, int colorId, CellMobile* cell) {
     const FieldObject objects = FieldObjectFactory::getChipByMapSymbol(symbol, colorId, cell);
     if (objects.ball) {
         ColorsGenerator::setStatistic(objects.ball->colorId());
-        field.addBall()(cell->position(), standingAt(cell, objects.ball.get()));
+        making().field.addBall()(cell->position(), standingAt(cell, objects.ball.get()));
     }
     if (objects.blocker) {
-        field.addBlocker()(standingAt(cell, objects.blocker.get()));
+        making().field.addBlocker()(standingAt(cell, objects.blocker.get()));
     }
     if (objects.marker) {
-        field.addMarker()(standingAt(cell, objects.marker.get()));
+        making().field.addMarker()(standingAt(cell, objects.marker.get()));
     }
     if (objects.staticBorder) {
-        field.addStaticBorder()(standingAt(cell, objects.staticBorder.get()));
+        making().field.addStaticBorder()(standingAt(cell, objects.staticBorder.get()));
     }
     if (objects.glass) {
-        field.addGlass()(standingAt(cell, objects.glass.get()));
+        making().field.addGlass()(standingAt(cell, objects.glass.get()));
     }
     if (objects.customCreation) {
-        field.addCustomCreation()(objects.customCreation);
+        making().field.addCustomCreation()(objects.customCreation);
     }
     if (objects.teleport) {
         addTeleport(objects.teleport, symbol, cell);
@@ -234,7 +243,7 @@ void CreateManager::addElementByMapId(const std::string& symbol, int colorId, Ce
 // Spawning
 
 void CreateManager::checkCreate() {
-    for (const auto* spawnPoints : {field.creationCells(), field.creationCellsCustom()}) {
+    for (const auto* spawnPoints : {making().field.creationCells(), making().field.creationCellsCustom()}) {
         for (CreationCellMobile* spawnPoint : *spawnPoints) {
             if (CellMobile* target = getFreeCell(spawnPoint)) {
                 createBall(spawnPoint, target);
@@ -244,8 +253,8 @@ void CreateManager::checkCreate() {
 }
 
 bool CreateManager::isCheckCreate() {
-    return std::ranges::any_of(*field.creationCells(), getFreeCell) ||
-           std::ranges::any_of(*field.creationCellsCustom(), getFreeCell);
+    return std::ranges::any_of(*making().field.creationCells(), getFreeCell) ||
+           std::ranges::any_of(*making().field.creationCellsCustom(), getFreeCell);
 }
 
 void CreateManager::createBall(CreationCellMobile* creationCell, CellMobile* targetCell) {
@@ -257,7 +266,7 @@ void CreateManager::createBall(CreationCellMobile* creationCell, CellMobile* tar
     creationCell->setLastChipCreated(chip);
 
     const Value data = Value::map({{"chip", chip}, {"cell", creationCell}});
-    field.eventDispatcherMobile()->dispatch(GameEvents::BALL_CREATED_1, data);
+    making().field.eventDispatcherMobile()->dispatch(GameEvents::BALL_CREATED_1, data);
     if (GameChip* placeholder = creationCell->lastChipCreated()) {
         SpawnTakers::ofGame().offer(placeholder->record(), creationCell->cellType());
     }
@@ -265,17 +274,17 @@ void CreateManager::createBall(CreationCellMobile* creationCell, CellMobile* tar
     GameChip* spawned = creationCell->lastChipCreated();
     spawned->setJustCreated(true);
     targetCell->setTempChip(spawned->objectId());
-    field.addBall()(targetCell->position(), spawned);
+    making().field.addBall()(targetCell->position(), spawned);
 }
 
 int CreateManager::fixOrCreateAutomatch(GridPoint position, const Grid<int>& ballColors,
                                         std::optional<GridPoint> entry) {
-    return automatch->tryFixAutomatch(position, ballColors, entry);
+    return making().automatch->tryFixAutomatch(position, ballColors, entry);
 }
 
 void CreateManager::fieldCameToRest() {
-    if (automatch) {
-        automatch->forgetLines();
+    if (making().automatch) {
+        making().automatch->forgetLines();
     }
 }
 
@@ -286,10 +295,10 @@ void CreateManager::blowSimpleAndCreateSpecialBalls(const Runs& runs, BallMobile
     if (runs.empty()) {
         return;
     }
-    if (!fromSwapBalls && automatch) {
-        automatch->noteAutomaticLines(runs);
+    if (!fromSwapBalls && making().automatch) {
+        making().automatch->noteAutomaticLines(runs);
     }
-    Grid<int> unused = GameChipTemplates::getCrossingMatrix(runs, field.balls()->size());
+    Grid<int> unused = GameChipTemplates::getCrossingMatrix(runs, making().field.balls()->size());
     const Balls matched = GetBlowedBalls(unused);
     if (!ballsWillBeBlocked(matched)) {
         findAndCreateSpecialBall(runs, unused, selectedBall1, selectedBall2, fromSwapBalls);
@@ -347,12 +356,12 @@ Ref<BallMobile> CreateManager::replaceBall(BallMobile* newBall, BallMobile* oldB
     standingAt(cellAt(position), newBall);
     newBall->setJustCreated(oldBall->justCreated());
     newBall->setAllowedSwitches(oldBall->allowedSwitches());
-    field.balls()->set(position, newBall);
+    making().field.balls()->set(position, newBall);
     if (!calledFrom.empty()) {
         context().bus().dispatch(Chip::REPLACED, newBall->record());
     }
     oldBall->destroy();
-    field.addBall()(position, newBall);
+    making().field.addBall()(position, newBall);
     return newBall;
 }
 
@@ -360,9 +369,9 @@ Ref<BlockerMobile> CreateManager::replaceBlocker(BlockerMobile* newBlocker, Bloc
     if (blockerAt(oldBlocker->position()) != oldBlocker) {
         return oldBlocker;
     }
-    field.blockers()->set(oldBlocker->position(), standingAt(oldBlocker, newBlocker));
+    making().field.blockers()->set(oldBlocker->position(), standingAt(oldBlocker, newBlocker));
     oldBlocker->destroy();
-    field.addBlocker()(newBlocker);
+    making().field.addBlocker()(newBlocker);
     return newBlocker;
 }
 
@@ -372,7 +381,7 @@ Ref<BallMobile> CreateManager::replaceBlockerOnBall(BallMobile* newBall, Blocker
     }
     standingAt(oldBlocker, newBall);
     oldBlocker->destroy();
-    field.addBall()(newBall->position(), newBall);
+    making().field.addBall()(newBall->position(), newBall);
     return newBall;
 }
 
