@@ -33,15 +33,6 @@
 namespace skyrowan {
 namespace {
 
-/// Whether the map of the game in play must move the avatar.
-struct ForceMove {
-    bool forceMoveAvatar = false;
-};
-
-ForceMove& forceMove() {
-    return context().one<ForceMove>();
-}
-
 constexpr double SCROLL_SECONDS = 1.5;
 
 } // namespace
@@ -462,12 +453,8 @@ int EpisodeView::getAvatarLevelId() const {
     return UnlockLevelsController::nextLockedLevelId() > lastWon ? lastWon + 1 : lastWon;
 }
 
-void EpisodeView::setForceMoveAvatar(bool force) {
-    forceMove().forceMoveAvatar = force;
-}
-
-bool EpisodeView::forceMoveAvatar() {
-    return forceMove().forceMoveAvatar;
+EpisodeView::ForceMove& EpisodeView::forceMove() {
+    return context().one<ForceMove>();
 }
 
 } // namespace skyrowan

@@ -117,9 +117,12 @@ public:
 
     // The walk after a won level (EpisodeWalk).
 
-    /// Asks the next map that is activated to walk the player on.
-    static void setForceMoveAvatar(bool force);
-    static bool forceMoveAvatar();
+    struct ForceMove {
+        /// Asks the next map that is activated to walk the player on.
+        bool forceMoveAvatar = false;
+    };
+    /// The game's.
+    static ForceMove& forceMove();
     void movePlayerAvatar(Callback<> onComplete = {}, bool isAnimate = true) {
         _walk.movePlayerAvatar(std::move(onComplete), isAnimate);
     }

@@ -145,7 +145,7 @@ void MapState::onPlayAnswer(const Value& answer) {
     runLocalLevel(level);
     trackLevelStart();
     Main::userModel()->setIsInGameNow(true);
-    GameTasksMobile::setGuaranteedUsed(false);
+    GameTasksMobile::lossAsks().guaranteedUsed = false;
     context().flags().isBonusLevel = false;
     context().flags().isOptionalLevel = false;
 }

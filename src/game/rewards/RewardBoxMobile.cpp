@@ -41,7 +41,7 @@ void RewardBoxMobile::prepare(const Value& params) {
         pig->setScaleX(-pig->scaleX());
     }
     if (const auto prize = _view ? _view->getDisplayByName(PRIZE_NAME) : nullptr) {
-        _view->updateElementText("interactiveLayer.coinsWin.countCoins", RewardBoxHelper::reward());
+        _view->updateElementText("interactiveLayer.coinsWin.countCoins", RewardBoxHelper::rewardBox().reward);
         _whileActive.hold(Clock::main().tween(prize, PULSE_SECONDS)).scaleTo(0.9).setRepeatCount(0).setReverse(true);
     }
     if (!_isActive) {
@@ -82,8 +82,8 @@ void RewardBoxMobile::flyToBalance(DisplayObject* prize) {
 }
 
 void RewardBoxMobile::finish() {
-    if (RewardBoxHelper::reward() != 0) {
-        creditCoins(RewardBoxHelper::reward());
+    if (RewardBoxHelper::rewardBox().reward != 0) {
+        creditCoins(RewardBoxHelper::rewardBox().reward);
     }
     LevelWinHelper::updateDialogAfterReward();
     // The box of an episode's last level comes before the episode's celebration, after which the next level starts.

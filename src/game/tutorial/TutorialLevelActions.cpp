@@ -18,7 +18,7 @@ void TutorialLevelActions::lendBooster(const TutorialStepData& step) {
     const Ref<BoosterMobile> booster = BoosterRegistry::getBoosterByType(step.boosterId);
     if (booster && booster->count() <= 0) {
         booster->setCount(1);
-        BoosterMobile::setCheat(true);
+        BoosterMobile::boostersCheat().cheat = true;
         booster->updateCount();
     }
 }

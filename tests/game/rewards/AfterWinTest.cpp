@@ -309,7 +309,7 @@ TEST_F(AfterWinTest, ARewardBoxPaysOnlyAFirstWinAndItsDialogCreditsOnce) {
     LevelWinHelper::checkIsNewLevelComplete();
     EXPECT_FALSE(RewardBoxHelper::getLevelReward("Lobby", 5));
     const double coins = RewardBoxHelper::getLevelReward("Lobby", 4)->coins;
-    RewardBoxHelper::setReward(static_cast<int>(coins));
+    RewardBoxHelper::rewardBox().reward = static_cast<int>(coins);
     // As the win books the box's coins, and its answer holds them back from the balance shown.
     player().holdCoins(coins);
     Ledger::grant(Ledger::COINS, coins, RewardContract::REASON_REWARD_BOX);

@@ -67,7 +67,7 @@ TEST_F(ShippedRewardBoxesTest, TheCampaignHasNoBoxAndAWinSendsNoBoxEvent) {
     press(awaitDialog<LevelCompleteMobile>(), "buttonMain");
     awaitDialog<LevelStartMobile>();
     EXPECT_EQ(events, 0);
-    EXPECT_EQ(RewardBoxHelper::reward(), 0);
+    EXPECT_EQ(RewardBoxHelper::rewardBox().reward, 0);
 }
 
 TEST_F(RewardBoxesTest, BoxesStandBesideLevelsStillToBeWonUpToTheFirstOfAClosedEpisode) {
@@ -106,7 +106,7 @@ TEST_F(RewardBoxesTest, WinningTheLevelOfABoxBurstsItOnTheMapAndItsDialogPaysOnc
     });
     const Ref<RewardBoxView> burst = box();
     EXPECT_EQ(burst->data()->level, 4);
-    EXPECT_EQ(RewardBoxHelper::reward(), 40);
+    EXPECT_EQ(RewardBoxHelper::rewardBox().reward, 40);
     wait(RewardBoxView::WIN_DELAY + 0.2);
     EXPECT_EQ(playing(burst->pig()), RewardBoxView::WIN);
     const Ref<RewardBoxMobile> dialog = awaitDialog<RewardBoxMobile>();

@@ -271,10 +271,10 @@ TEST_F(LevelFlowTest, RefusingTheOfferByItsButtonLosesTheLevelWithItsLifeAndOffe
 
 TEST_F(LevelFlowTest, ALevelStartedAnywhereForgetsTheLastGuarantee) {
     play(R"({"T": 1})");
-    GameTasksMobile::setGuaranteedUsed(true);
+    GameTasksMobile::lossAsks().guaranteedUsed = true;
     MobileRoot::instance().startState("game", Value::list({LevelHelper::getLevelById(LEVEL)}));
     ASSERT_TRUE(awaitTurn());
-    EXPECT_FALSE(GameTasksMobile::guaranteedUsed());
+    EXPECT_FALSE(GameTasksMobile::lossAsks().guaranteedUsed);
 }
 
 TEST_F(LevelFlowTest, BoostersAreOfferedAfterTheirLevelAndCountedFromTheItems) {

@@ -273,7 +273,7 @@ TEST_F(BankTest, UnlimitedLivesForSaleShowTheirMinutesAndPrice) {
     EXPECT_EQ(dialog->view()->getTextFieldByName(UnlimitedLives::MINUTES_TEXT)->text(), "120");
     EXPECT_EQ(dialog->view()->getTextFieldByName(UnlimitedLives::PRICE_TEXT)->text(), "70");
     EXPECT_FALSE(dialog->view()->getDisplayByName(UnlimitedLives::MAIN_BUTTON)->visible());
-    EXPECT_FALSE(UnlimitedLives::isNeedShow());
+    EXPECT_FALSE(UnlimitedLives::unlimitedShow().isNeedShow);
 }
 
 } // namespace

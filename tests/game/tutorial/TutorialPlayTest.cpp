@@ -301,7 +301,7 @@ TEST_F(OwnStepsTest, AFieldStepGrantsOneUseOfItsBoosterToAPlayerWhoHasNone) {
         booster->id(), booster->id()));
     tutorial().runStep(tutorial().getStepById(4));
     EXPECT_EQ(booster->count(), 1);
-    EXPECT_TRUE(BoosterMobile::cheat());
+    EXPECT_TRUE(BoosterMobile::boostersCheat().cheat);
     booster->setCount(3);
     tutorial().runStep(tutorial().getStepById(5));
     EXPECT_EQ(booster->count(), 3);

@@ -203,7 +203,7 @@ void applyUnlimitedLives(const Value& block) {
     }
     player().setUnlimitedLives(grant);
     context().one<UnlimitedLivesController>().init();
-    UnlimitedLives::setIsNeedShow(false);
+    UnlimitedLives::unlimitedShow().isNeedShow = false;
 }
 
 void refreshServices() {

@@ -94,7 +94,7 @@ void getBoost(const Parameter& parameter) {
         return;
     }
     ConsoleWrapper::print(fmt::format("Activate boost {}", booster->className().qualifiedName));
-    BoosterMobile::setCheat(true);
+    BoosterMobile::boostersCheat().cheat = true;
     booster->activate();
 }
 

@@ -192,7 +192,7 @@ void eeMode(const Parameter& parameter) {
         return;
     }
     Realms::forgetTables();
-    RealmSchedule::openAllAt(DebugHelper::isEEMode() ? std::optional(SystemTime::now()) : std::nullopt);
+    RealmSchedule::scheduleKept().allOpenAt = DebugHelper::isEEMode() ? std::optional(SystemTime::now()) : std::nullopt;
     context().bus().addEventListener(GameEvents::UPDATE_MAP, callback(&answerRealmsOnceRead));
     Main::updateConfigs(Main::RELOAD_ASSETS_KEY);
 }

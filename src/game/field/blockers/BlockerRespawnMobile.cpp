@@ -27,23 +27,14 @@ EventDispatcher& bus() {
     return context().bus();
 }
 
-/// The game's flag of a move spent, which a level takes over from the one before.
-struct MoveSpent {
-    bool isSpent = true;
-};
-
 } // namespace
 
 Spreaders::Pass& BlockerRespawnMobile::pass() {
     return context().level().one<Spreaders::Pass>();
 }
 
-void BlockerRespawnMobile::setMovesDecrased(bool value) {
-    context().one<MoveSpent>().isSpent = value;
-}
-
-bool BlockerRespawnMobile::movesDecrased() {
-    return context().one<MoveSpent>().isSpent;
+BlockerRespawnMobile::MoveSpent& BlockerRespawnMobile::moveSpent() {
+    return context().one<MoveSpent>();
 }
 
 void BlockerRespawnMobile::resetSharedState() {
@@ -64,7 +55,7 @@ void BlockerRespawnMobile::construct(bool fromChild) {
 void BlockerRespawnMobile::onMoveEnd() {
     const auto& field = context().level().field;
     if (!field || TurnState::ofLevel().state() != GameStates::IDLE || TurnState::ofLevel().activeBallsCount() != 0 ||
-        !context().level().initialized || !movesDecrased()) {
+        !context().level().initialized || !moveSpent().isSpent) {
         return;
     }
     if (Spreaders::offers(pass(), removed())) {
@@ -101,7 +92,7 @@ void BlockerRespawnMobile::respawnOneBlock() {
         overgrown->destroy();
         field.balls.set(*cell, nullptr);
     }
-    setMovesDecrased(false);
+    moveSpent().isSpent = false;
 }
 
 void BlockerRespawnMobile::blow() {

@@ -11,9 +11,12 @@ class BlockerRespawnMobile : public BlockerMobile {
 public:
     static constexpr std::string_view TYPE_ID = "tmr";
 
-    /// A move was spent since the spreaders last grew; what the last level left it at, as a level begins.
-    static void setMovesDecrased(bool value);
-    static bool movesDecrased();
+    struct MoveSpent {
+        /// A move was spent since the spreaders last grew; what the last level left it at, as a level begins.
+        bool isSpent = true;
+    };
+    /// The game's, which a level takes over from the one before.
+    static MoveSpent& moveSpent();
     /// A spreader was blown, or the single-target booster used: the next pass gathers nothing.
     static void setRespawnRemoved(bool value) { pass().removed = value; }
     static void setRespawnedOne(bool value) { pass().grown = value; }

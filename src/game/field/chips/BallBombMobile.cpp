@@ -82,18 +82,6 @@ void blowHiddenBalls() {
     }
 }
 
-/// The level's colour bombs: how many are blowing, whether one has fired on its own during this match pass, and whether
-/// one has targets still to hit.
-struct Blowing {
-    int count = 0;
-    bool isDone = false;
-    bool isAnimating = false;
-};
-
-Blowing& blowing() {
-    return context().level().one<Blowing>();
-}
-
 /// The colour bombs' settings as this game read them first.
 struct ReadSettings {
     Ref<BallBombConfig> entry;
@@ -109,16 +97,8 @@ const Ref<BallBombConfig>& BallBombMobile::config() {
     return read;
 }
 
-bool BallBombMobile::blowedAlready() {
-    return blowing().isDone;
-}
-
-void BallBombMobile::setBlowedAlready(bool value) {
-    blowing().isDone = value;
-}
-
-bool BallBombMobile::animationPlaying() {
-    return blowing().isAnimating;
+BallBombMobile::Blowing& BallBombMobile::blowing() {
+    return context().level().one<Blowing>();
 }
 
 void BallBombMobile::resetSharedState() {

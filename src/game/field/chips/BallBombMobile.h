@@ -16,12 +16,19 @@ class BallBombMobile : public BallMobile {
 public:
     static constexpr auto CLASS = ClassName{"gameLogic.gameObjects.balls.mobile::BallBombMobile"};
 
+    /// The level's colour bombs together.
+    struct Blowing {
+        /// How many are blowing.
+        int count = 0;
+        /// One has fired on its own during this match pass.
+        bool isDone = false;
+        /// One has targets still to hit.
+        bool isAnimating = false;
+    };
+
     static const Ref<BallBombConfig>& config();
-    /// A bomb has fired on its own during this match pass.
-    static bool blowedAlready();
-    static void setBlowedAlready(bool value);
-    /// A bomb has targets still to hit.
-    static bool animationPlaying();
+    /// The level's, which the next level begins without.
+    static Blowing& blowing();
     /// Forgets the bombs that were blowing when a level was left.
     static void resetSharedState();
 

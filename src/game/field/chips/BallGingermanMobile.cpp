@@ -41,7 +41,6 @@ constexpr double DEFAULT_SWAP_SECONDS = 0.35;
 
 struct Shared {
     std::vector<Ref<BallGingermanMobile>> _gingermans;
-    bool _movesDecrased = false;
     bool ready = false;
     bool fromTutor = false;
     /// While the steps of a turn start, so that the turn is answered once, after all have begun.
@@ -120,12 +119,8 @@ void BallGingermanMobile::deinitialize() {
     state._settings = {};
 }
 
-bool BallGingermanMobile::movesDecrased() {
-    return shared()._movesDecrased;
-}
-
-void BallGingermanMobile::setMovesDecrased(bool value) {
-    shared()._movesDecrased = value;
+BallGingermanMobile::MoveSpent& BallGingermanMobile::moveSpent() {
+    return context().one<MoveSpent>();
 }
 
 const std::vector<Ref<BallGingermanMobile>>& BallGingermanMobile::gingermans() {
@@ -154,7 +149,7 @@ void BallGingermanMobile::tryTakeStep(bool fromTutorial) {
     state.fromTutor = fromTutorial;
     const bool acts = fromTutorial || (context().level().field && TurnState::ofLevel().activeBallsCount() == 0 &&
                                        !context().level().endGameInitialized && context().level().initialized &&
-                                       state._movesDecrased && !context().level().bombBlowing);
+                                       moveSpent().isSpent && !context().level().bombBlowing);
     if (!acts) {
         bus().dispatch(QueueEvent::DEFAULT_COMLETE);
         return;
@@ -169,7 +164,7 @@ void BallGingermanMobile::tryTakeStep(bool fromTutorial) {
         }
     }
     state.isStarting = false;
-    state._movesDecrased = false;
+    moveSpent().isSpent = false;
     Spawns::moveSpent(state.supply);
     // A turn whose crawlers all stood still, or were gone, must still be answered.
     if (!state.hasActed && !state.ready) {

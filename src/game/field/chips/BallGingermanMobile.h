@@ -27,9 +27,12 @@ public:
     /// At the field's construction and teardown; the teardown destroys the crawlers that are left.
     static void initialize();
     static void deinitialize();
-    /// Set at every swap that took a move.
-    static bool movesDecrased();
-    static void setMovesDecrased(bool value);
+    struct MoveSpent {
+        /// Set at every swap that took a move.
+        bool isSpent = false;
+    };
+    /// The game's, which a level takes over from the one before.
+    static MoveSpent& moveSpent();
     /// The queue's step; the tutorial forces one.
     static void tryTakeStep(bool fromTutorial = false);
     /// The live crawlers, oldest first.

@@ -234,7 +234,7 @@ void BallTimebombMobile::onNewTurnReady() {
     if (context().level().endGameInitialized || !context().level().initialized || !stage()) {
         return;
     }
-    if (_canCountdown && !BallBombMobile::animationPlaying()) {
+    if (_canCountdown && !BallBombMobile::blowing().isAnimating) {
         setMovesLeft(_movesLeft - 1);
     }
     if (_movesLeft == 0) {

@@ -167,7 +167,7 @@ void FieldMatchChecker::checkThreeInLineMobile(bool fromSwapBalls, bool updateMa
         matrixOfLevel() = std::make_shared<Grid<int>>(field->balls.size());
     }
     const bool hadBlown = !updateMatrix && holdsAny(matrix());
-    BallBombMobile::setBlowedAlready(false);
+    BallBombMobile::blowing().isDone = false;
     const bool hasFired = !ignoreActivated && blowActivatedChips(*field);
     const auto pairing = pairSwappedChips(*field);
     if (pairing == BallMobile::BREAK_CHECKING) {

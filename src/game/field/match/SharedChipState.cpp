@@ -39,8 +39,8 @@ void SharedChipState::startLevel() {
 }
 
 void SharedChipState::spendMove() {
-    BallGingermanMobile::setMovesDecrased(true);
-    BlockerRespawnMobile::setMovesDecrased(true);
+    BallGingermanMobile::moveSpent().isSpent = true;
+    BlockerRespawnMobile::moveSpent().isSpent = true;
     BlockerEmberMobile::setMovesDecrased(true);
     context().get<FieldRules>().setBossMovesDecreased(true);
     BlockerBasketAlmostFullMobile::setMovesDecrased(true);

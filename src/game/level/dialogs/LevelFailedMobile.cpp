@@ -51,7 +51,7 @@ void offerLevel(LevelData* level, const std::string& realm = {}) {
 
 /// Whether it was due.
 bool showUnlimitedLivesNotice() {
-    if (!context().one<UnlimitedLivesController>().isUnlimit() || !UnlimitedLives::isNeedShow()) {
+    if (!context().one<UnlimitedLivesController>().isUnlimit() || !UnlimitedLives::unlimitedShow().isNeedShow) {
         return false;
     }
     DialogManager::showDialog(make<UnlimitedLives>(), true);

@@ -116,7 +116,7 @@ void PlayOnDialog::updateOffers() {
 
 void PlayOnDialog::getHelperFriend() {
     _friendSid.clear();
-    if (!_isAskAvailable || !hasSideOffers() || GameTasksMobile::isFriendAsked() ||
+    if (!_isAskAvailable || !hasSideOffers() || GameTasksMobile::lossAsks().isFriendAsked ||
         Frame::social()->friendsAll.empty()) {
         return;
     }
@@ -398,7 +398,7 @@ void PlayOnDialog::onInvite() {
 void PlayOnDialog::onInviteSuccess() {
     _invite.cancel();
     _outcome = {.extraMovesCount = FRIEND_MOVES};
-    GameTasksMobile::setIsFriendAsked(true);
+    GameTasksMobile::lossAsks().isFriendAsked = true;
     trackPlayOn("askFriend");
     closeGranted();
 }

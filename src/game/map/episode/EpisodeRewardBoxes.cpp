@@ -57,7 +57,7 @@ void EpisodeRewardBoxes::build() {
         }
         _views.push_back(create(box));
     }
-    if (RewardBoxHelper::reward() > 0) {
+    if (RewardBoxHelper::rewardBox().reward > 0) {
         _listener.listen(context().bus(), GameEvents::GET_LEVEL_REWARD_BOX,
                          callback(&_map, &EpisodeView::showRewardAnimation));
     }

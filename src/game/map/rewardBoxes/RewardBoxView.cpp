@@ -80,7 +80,7 @@ void RewardBoxView::fadeOut() {
 }
 
 void RewardBoxView::openDialog() {
-    if (RewardBoxHelper::reward() <= 0) {
+    if (RewardBoxHelper::rewardBox().reward <= 0) {
         return;
     }
     const Ref<RewardBoxView> self(this);

@@ -7,18 +7,7 @@
 #include <algorithm>
 
 namespace skyrowan {
-namespace {
-
-/// The reward box's reward in the game in play.
-struct RewardBox {
-    int reward = 0;
-};
-
-RewardBox& rewardBox() {
-    return context().one<RewardBox>();
-}
-
-} // namespace
+namespace {} // namespace
 
 Ref<RewardContract> RewardBoxHelper::getLevelReward(const std::string& realm, int levelId) {
     if (!WinProgress::isNewLevelComplete()) {
@@ -55,12 +44,8 @@ void RewardBoxHelper::updateData() {
     }
 }
 
-int RewardBoxHelper::reward() {
-    return rewardBox().reward;
-}
-
-void RewardBoxHelper::setReward(int coins) {
-    rewardBox().reward = coins;
+RewardBoxHelper::RewardBox& RewardBoxHelper::rewardBox() {
+    return context().one<RewardBox>();
 }
 
 } // namespace skyrowan

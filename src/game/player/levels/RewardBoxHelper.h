@@ -14,8 +14,12 @@ class RewardBoxHelper : public UnkeyedObject {
 public:
     /// The box of a level that was just won for the first time, or none. Level 0 is the last won.
     static Ref<RewardContract> getLevelReward(const std::string& realm, int levelId = 0);
-    static int reward();
-    static void setReward(int coins);
+    struct RewardBox {
+        /// The coins of the piggy bank that is due.
+        int reward = 0;
+    };
+    /// The game's.
+    static RewardBox& rewardBox();
 
     const std::vector<Ref<RewardBoxData>>& rewardBoxesData() const { return _boxes; }
     bool hasBoxAt(int levelId) const;

@@ -11,19 +11,7 @@
 #include <vector>
 
 namespace skyrowan {
-namespace {
-
-/// Whether the realms' schedule was served in the game in play, and when all open.
-struct ScheduleKept {
-    bool isServed = false;
-    std::optional<Milliseconds> allOpenAt;
-};
-
-ScheduleKept& scheduleKept() {
-    return context().one<ScheduleKept>();
-}
-
-} // namespace
+namespace {} // namespace
 
 namespace {
 
@@ -233,20 +221,8 @@ void RealmSchedule::applyToSave(StartGameContract& save, Milliseconds now) {
     }
 }
 
-void RealmSchedule::openAllAt(std::optional<Milliseconds> moment) {
-    scheduleKept().allOpenAt = moment;
-}
-
-std::optional<Milliseconds> RealmSchedule::allOpenAt() {
-    return scheduleKept().allOpenAt;
-}
-
-bool RealmSchedule::isServed() {
-    return scheduleKept().isServed;
-}
-
-void RealmSchedule::setServed(bool served) {
-    scheduleKept().isServed = served;
+RealmSchedule::ScheduleKept& RealmSchedule::scheduleKept() {
+    return context().one<ScheduleKept>();
 }
 
 } // namespace skyrowan

@@ -40,14 +40,15 @@ public:
     /// Ends the realm's run that holds `now`, and returns the runs to keep; null when no run of it holds.
     static Value endRun(const Value& schedule, const Value& runs, std::string_view realm, Milliseconds now);
 
-    /// For testers: from that moment on, every realm's run is taken to open then, so that each kind is offered at once
-    /// and runs for its display and its length; none puts the calendar back.
-    static void openAllAt(std::optional<Milliseconds> moment);
-    static std::optional<Milliseconds> allOpenAt();
-
-    /// Whether a server's answers bring the realm lists, so that the device leaves them to it.
-    static bool isServed();
-    static void setServed(bool served);
+    struct ScheduleKept {
+        /// Whether a server's answers bring the realm lists, so that the device leaves them to it.
+        bool isServed = false;
+        /// For testers: from that moment on, every realm's run is taken to open then, so that each kind is offered at
+        /// once and runs for its display and its length; none puts the calendar back.
+        std::optional<Milliseconds> allOpenAt;
+    };
+    /// The game's.
+    static ScheduleKept& scheduleKept();
 
 private:
     struct Run {

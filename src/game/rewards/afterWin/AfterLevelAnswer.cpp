@@ -52,7 +52,7 @@ public:
     void setStartReward(const std::vector<Ref<ItemData>>& rewards) override {
         context().one<LevelStartRewardHelper>().setReward(rewards);
     }
-    void setRewardBoxCoins(int coins) override { RewardBoxHelper::setReward(coins); }
+    void setRewardBoxCoins(int coins) override { RewardBoxHelper::rewardBox().reward = coins; }
     void checkQuestPass() override { context().one<RewardsQuestManager>().setToCheckPass(); }
 
     void checkIsNewLevelComplete() override { LevelWinHelper::checkIsNewLevelComplete(); }
@@ -64,7 +64,7 @@ public:
     }
     std::string ingameRealm() override { return LevelWinHelper::ingameRealm(); }
 
-    void setForceMoveAvatar(bool force) override { EpisodeView::setForceMoveAvatar(force); }
+    void setForceMoveAvatar(bool force) override { EpisodeView::forceMove().forceMoveAvatar = force; }
     bool isComicOnScene() override { return EpisodeComix::isOnScene(); }
 };
 

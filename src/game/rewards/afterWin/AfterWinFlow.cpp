@@ -87,7 +87,7 @@ int lastWonOnMainMap() {
 
 void queueRegularDialogs() {
     afterWin().flow->episodeId = Main::userModel()->episode();
-    Helper::setIsNextEpisodeLocked(false);
+    Helper::nextEpisode().isNextEpisodeLocked = false;
     AfterWinChecks::askAboutCommunityLike();
     context().one<DailyBonusHelper>().showDailyBonusAfterWin();
     AfterWinChecks::checkNewRecord();
@@ -205,7 +205,7 @@ void handleLevelCompleteHide(bool showNext) {
         if (const int locked = UnlockLevelsController::nextLockedLevelId(); Helper::getLastWinLevelId() == locked) {
             Helper::queueGateDialog(locked);
         } else if ((showNext || afterWin().isNextLevelForced) &&
-                   (!Helper::isNextEpisodeLocked() || !Realms::isRegular(realm))) {
+                   (!Helper::nextEpisode().isNextEpisodeLocked || !Realms::isRegular(realm))) {
             afterWin().isNextLevelForced = false;
             offerNextLevel(realm);
         }

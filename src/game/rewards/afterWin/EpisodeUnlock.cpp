@@ -34,18 +34,7 @@
 #include <algorithm>
 
 namespace skyrowan {
-namespace {
-
-/// Whether the next episode is locked in the game in play.
-struct NextEpisode {
-    bool isNextEpisodeLocked = false;
-};
-
-NextEpisode& nextEpisode() {
-    return context().one<NextEpisode>();
-}
-
-} // namespace
+namespace {} // namespace
 
 namespace {
 
@@ -268,12 +257,8 @@ void EpisodeUnlock::updateLastEpisodeUnlockedLevelId(int levelId) {
     }
 }
 
-bool EpisodeUnlock::isNextEpisodeLocked() {
-    return nextEpisode().isNextEpisodeLocked;
-}
-
-void EpisodeUnlock::setIsNextEpisodeLocked(bool locked) {
-    nextEpisode().isNextEpisodeLocked = locked;
+EpisodeUnlock::NextEpisode& EpisodeUnlock::nextEpisode() {
+    return context().one<NextEpisode>();
 }
 
 } // namespace skyrowan

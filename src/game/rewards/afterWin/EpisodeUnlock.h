@@ -12,9 +12,12 @@ public:
     /// After a win, with the episode that the player was in and the level that was won; 0 is the current level, which
     /// a flow that waited for a piggy bank has already moved on.
     static void finishEpisodeIfDue(int episodeId, int levelId = 0);
-    /// The episode that follows the level just won lies behind a closed locker.
-    static bool isNextEpisodeLocked();
-    static void setIsNextEpisodeLocked(bool locked);
+    struct NextEpisode {
+        /// The episode that follows the level just won lies behind a closed locker.
+        bool isNextEpisodeLocked = false;
+    };
+    /// The game's.
+    static NextEpisode& nextEpisode();
 
     static void queueGateDialog(int lockedLevelId);
     static void buyUnlockLevels();

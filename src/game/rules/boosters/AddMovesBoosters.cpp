@@ -36,8 +36,8 @@ void BoosterAddMovesBaseMobile::cancelPending() {
 }
 
 void BoosterAddMovesBaseMobile::activateRespond() {
-    _paidWithLevelStart = isOnGameStart();
-    if (isOnGameStart() && !context().level().initialized) {
+    _paidWithLevelStart = boostersCheat().isOnGameStart;
+    if (_paidWithLevelStart && !context().level().initialized) {
         _pending.listen(context().bus(), GameEvents::GAME_INITIALIZED,
                         callback(this, &BoosterAddMovesBaseMobile::launch));
     } else {

@@ -33,16 +33,6 @@
 namespace skyrowan {
 namespace {
 
-/// The boosters' cheat and whether the level in play is at its start.
-struct BoostersCheat {
-    bool cheat = false;
-    bool isOnGameStart = false;
-};
-
-BoostersCheat& boostersCheat() {
-    return context().one<BoostersCheat>();
-}
-
 constexpr int ALLOWED_BOOSTERS[] = {1, 120, 121, 2, 9, 5, 7};
 /// Of the boosters that are chosen before a level, this level allows only one.
 constexpr int RESTRICTED_LEVEL = 113;
@@ -314,20 +304,8 @@ void BoosterMobile::onTouchedCellChanged(GridPoint cell) {
     BoosterHighlight::highlightBoosterTargets(_targetCellsPositions, cell);
 }
 
-bool BoosterMobile::cheat() {
-    return boostersCheat().cheat;
-}
-
-void BoosterMobile::setCheat(bool isFree) {
-    boostersCheat().cheat = isFree;
-}
-
-bool BoosterMobile::isOnGameStart() {
-    return boostersCheat().isOnGameStart;
-}
-
-void BoosterMobile::setIsOnGameStart(bool isRunning) {
-    boostersCheat().isOnGameStart = isRunning;
+BoosterMobile::BoostersCheat& BoosterMobile::boostersCheat() {
+    return context().one<BoostersCheat>();
 }
 
 bool BoosterMobile::canBeUsed() const {

@@ -17,12 +17,16 @@ class TouchEvent;
 /// The base of all boosters: what the player owns of one, and its way from being armed to taking effect.
 class BoosterMobile : public Sprite, public IBoosterAnim, public BoosterRegistry {
 public:
-    /// The next use of any booster is free.
-    static bool cheat();
-    static void setCheat(bool isFree);
-    /// The boosters chosen before the level are running; they were paid for with it.
-    static bool isOnGameStart();
-    static void setIsOnGameStart(bool isRunning);
+    /// The boosters' cheat and whether the level in play is at its start.
+    struct BoostersCheat {
+        /// The next use of any booster is free.
+        bool cheat = false;
+        /// The boosters chosen before the level are running; they were paid for with it.
+        bool isOnGameStart = false;
+    };
+
+    /// The game's.
+    static BoostersCheat& boostersCheat();
 
     int id() const { return _id; }
     int levelNeed() const { return _levelNeed; }

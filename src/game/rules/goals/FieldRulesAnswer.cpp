@@ -90,7 +90,7 @@ public:
     void initializeGameLoose(bool fromExitButton, bool fromTimebomb, bool fromGingerman) override {
         GameTasksMobile::initializeGameLoose(fromExitButton, fromTimebomb, fromGingerman);
     }
-    bool guaranteedUsed() override { return GameTasksMobile::guaranteedUsed(); }
+    bool guaranteedUsed() override { return GameTasksMobile::lossAsks().guaranteedUsed; }
 
     void initializeActions() override {
         GameActionsController::initialize();
@@ -102,7 +102,7 @@ public:
     bool isBoosterActivated() override { return BoosterMobile::isBoosterActivated(); }
     void placeStartBooster(int id) override {
         if (const Ref<BoosterMobile> booster = BoosterMobile::getBoosterByType(id)) {
-            booster->setIsOnGameStart(true);
+            BoosterMobile::boostersCheat().isOnGameStart = true;
             AchievementsHelper::hitAchievementProgress(AchievementsHelper::getKeyForBooster(booster->id(), false));
             SoundManager::playSound("sound_emergence_booster_on_game_board");
             // The level's start has paid the unit that the booster brings onto the field, and the count that follows

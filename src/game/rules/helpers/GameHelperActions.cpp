@@ -296,7 +296,7 @@ void GameHelperActions::startAction() {
         TurnState::ofLevel().setState(GameStates::IDLE);
         return;
     }
-    GameTasksMobile::setHelperActionsCounter(GameTasksMobile::helperActionsCounter() + 1);
+    ++GameTasksMobile::helperActions().helperActionsCounter;
     helpersReady().ready = true;
     _running = true;
     TurnState::ofLevel().countActive(+1);

@@ -90,7 +90,7 @@ bool ServerAPIMobile::isValidOfflineRequestMethod(Text method) {
 
 void ServerAPIMobile::construct() {
     _synchroniser = make<Synchroniser>();
-    RealmSchedule::setServed(TransportManager::hasServer());
+    RealmSchedule::scheduleKept().isServed = TransportManager::hasServer();
 }
 
 void ServerAPIMobile::startGame(AnswerCallback done, const Value&, Text, Text) {

@@ -19,15 +19,6 @@
 namespace skyrowan {
 namespace {
 
-/// Whether the unlimited lives must be shown in the game in play.
-struct UnlimitedShow {
-    bool isNeedShow = true;
-};
-
-UnlimitedShow& unlimitedShow() {
-    return context().one<UnlimitedShow>();
-}
-
 constexpr double SECONDS_PER_MINUTE = 60;
 constexpr double MILLISECONDS_PER_MINUTE = 60000;
 
@@ -114,12 +105,8 @@ void UnlimitedLives::redirect() {
     context().get<ShopRealms>().goToEpisodeRealm(_targetRealm, "unlimLives");
 }
 
-bool UnlimitedLives::isNeedShow() {
-    return unlimitedShow().isNeedShow;
-}
-
-void UnlimitedLives::setIsNeedShow(bool isNeedShow) {
-    unlimitedShow().isNeedShow = isNeedShow;
+UnlimitedLives::UnlimitedShow& UnlimitedLives::unlimitedShow() {
+    return context().one<UnlimitedShow>();
 }
 
 } // namespace skyrowan

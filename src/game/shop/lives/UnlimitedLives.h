@@ -15,9 +15,12 @@ public:
     static constexpr auto DESCRIPTION = "background.description";
     static constexpr auto MINUTES_TEXT = "background.girlWithBascet.infoOnHeartsNumber";
 
-    /// Cleared at each activation, so that the information shows once until something asks for it again.
-    static bool isNeedShow();
-    static void setIsNeedShow(bool isNeedShow);
+    struct UnlimitedShow {
+        /// Cleared at each activation, so that the information shows once until something asks for it again.
+        bool isNeedShow = true;
+    };
+    /// The game's.
+    static UnlimitedShow& unlimitedShow();
 
     void activate() override;
 

@@ -20,7 +20,7 @@ protected:
     void spendMove() {
         context().level().initialized = true;
         TurnState::ofLevel().setState(GameStates::IDLE);
-        BlockerRespawnMobile::setMovesDecrased(true);
+        BlockerRespawnMobile::moveSpent().isSpent = true;
         BlockerEmberMobile::setMovesDecrased(true);
         BlockerBasketFullMobile::setMovesDecrased(true);
         EventDispatcher& bus = context().bus();

@@ -24,7 +24,7 @@ protected:
                   }),
                   0);
         EXPECT_TRUE(field->layerForeground->visible());
-        EXPECT_FALSE(BallBombMobile::animationPlaying() || context().level().bombBlowing);
+        EXPECT_FALSE(BallBombMobile::blowing().isAnimating || context().level().bombBlowing);
     }
 };
 
@@ -111,10 +111,10 @@ TEST_P(ColorBombTest, ALevelLeftInMidBlastLeavesNothingBehind) {
     startWith({{{4, 4}, "m5"}, {{5, 4}, "m5"}});
     swap({4, 4}, {5, 4});
     // Left at the first frame of the blast, with nearly all of its targets still to be hit.
-    ASSERT_TRUE(waitUntil([] { return BallBombMobile::animationPlaying() && context().level().bombBlowing; }));
+    ASSERT_TRUE(waitUntil([] { return BallBombMobile::blowing().isAnimating && context().level().bombBlowing; }));
     ASSERT_LT(cellsHitBy(ChipTypes::BOMB).size(), 10U);
     leave();
-    EXPECT_FALSE(BallBombMobile::animationPlaying());
+    EXPECT_FALSE(BallBombMobile::blowing().isAnimating);
     EXPECT_FALSE(context().level().bombBlowing);
     // It fires at once only if no bomb of the old field still counts as blowing.
     startWith({{{4, 4}, "m5"}});

@@ -403,7 +403,7 @@ TEST_F(Obstacles, ABlastOnATimeBombScoresAndCountsIt) {
 class Crawlers : public Obstacles {
 protected:
     void startStep() {
-        BallGingermanMobile::setMovesDecrased(true);
+        BallGingermanMobile::moveSpent().isSpent = true;
         context().level().initialized = true;
     }
 };
@@ -477,7 +477,7 @@ TEST_F(Crawlers, ACrawlerTakesTheFreeCellBelowWhenItsStepsTimeIsUpWhateverItsVie
 
 TEST_F(Crawlers, WithoutASpentMoveTheyStayAndTheStepGoesOn) {
     start(with(PLAIN_ROWS, {4, 4}, "g3"));
-    BallGingermanMobile::setMovesDecrased(false);
+    BallGingermanMobile::moveSpent().isSpent = false;
     EXPECT_THAT(answersTo(QueueEvent::GINGERMAN_START), Contains(QueueEvent::DEFAULT_COMLETE.text()).Times(4));
     EXPECT_EQ(ball(4, 4)->type(), T::GINGERMAN);
 }

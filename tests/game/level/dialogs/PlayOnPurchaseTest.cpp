@@ -125,7 +125,7 @@ TEST_P(PlayOnPurchaseTest, BoughtByTouchesItGivesWhatItCharges) {
             ASSERT_TRUE(await("the win", [] { return !ServerAPI::getIsGameStarted(); }));
             const Ref<HistoryItemContract> saved = Main::userModel()->getLevelFromHistory(paid.level, "Lobby");
             EXPECT_TRUE(saved && saved->isWon());
-            EXPECT_TRUE(GameTasksMobile::guaranteedUsed()) << "no kettle can lose it any more";
+            EXPECT_TRUE(GameTasksMobile::lossAsks().guaranteedUsed) << "no kettle can lose it any more";
             EXPECT_FALSE(OwedWins::isOwed(PlayFlags::levelKey(Realms::REGULAR, paid.level))) << "the win is booked";
             continue;
         }

@@ -21,16 +21,6 @@
 namespace skyrowan {
 namespace {
 
-/// Whether a friend was asked, and the guarantee used, in the game in play.
-struct LossAsks {
-    bool isFriendAsked = false;
-    bool guaranteedUsed = false;
-};
-
-LossAsks& lossAsks() {
-    return context().one<LossAsks>();
-}
-
 constexpr int MOVES_FOR_A_VIDEO = 3;
 
 struct Reason {
@@ -205,20 +195,8 @@ void LossFlow::cancelLoss() {
     lossAsks().isFriendAsked = false;
 }
 
-bool LossFlow::isFriendAsked() {
-    return lossAsks().isFriendAsked;
-}
-
-void LossFlow::setIsFriendAsked(bool asked) {
-    lossAsks().isFriendAsked = asked;
-}
-
-bool LossFlow::guaranteedUsed() {
-    return lossAsks().guaranteedUsed;
-}
-
-void LossFlow::setGuaranteedUsed(bool used) {
-    lossAsks().guaranteedUsed = used;
+LossFlow::LossAsks& LossFlow::lossAsks() {
+    return context().one<LossAsks>();
 }
 
 } // namespace skyrowan

@@ -28,11 +28,16 @@ public:
     static BoosterMobile* proceedingBooster();
     /// From the payment group, as of the level's first loss.
     static int preferredProceedingBoosterId();
-    static bool isFriendAsked();
-    static void setIsFriendAsked(bool asked);
-    /// A guaranteed win was bought in this level, so time bombs no longer lose it.
-    static bool guaranteedUsed();
-    static void setGuaranteedUsed(bool used);
+    /// What the offers to play on have given.
+    struct LossAsks {
+        /// A friend was asked for moves.
+        bool isFriendAsked = false;
+        /// A guaranteed win was bought in this level, so time bombs no longer lose it.
+        bool guaranteedUsed = false;
+    };
+
+    /// The game's.
+    static LossAsks& lossAsks();
 
     // For the flows of a level.
     /// The loss came from a quit, or from a field without a move.

@@ -14,15 +14,6 @@
 namespace skyrowan {
 namespace {
 
-/// How often the helpers acted in the level in play.
-struct HelperActions {
-    int helperActionsCounter = 0;
-};
-
-HelperActions& helperActions() {
-    return context().one<HelperActions>();
-}
-
 /// When the level in play began.
 struct PlayStart {
     Milliseconds startTime = 0;
@@ -112,12 +103,8 @@ void PlayCounters::updateGameLogData(bool isLost) {
     }
 }
 
-int PlayCounters::helperActionsCounter() {
-    return helperActions().helperActionsCounter;
-}
-
-void PlayCounters::setHelperActionsCounter(int count) {
-    helperActions().helperActionsCounter = count;
+PlayCounters::HelperActions& PlayCounters::helperActions() {
+    return context().one<HelperActions>();
 }
 
 } // namespace skyrowan

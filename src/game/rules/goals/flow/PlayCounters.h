@@ -12,8 +12,12 @@ class PlayCounters {
 public:
     /// The context's play log (`GameLogData`).
     static Ref<GameLogData> gameLogData();
-    static int helperActionsCounter();
-    static void setHelperActionsCounter(int count);
+    struct HelperActions {
+        /// How often the helpers acted in the level in play.
+        int helperActionsCounter = 0;
+    };
+    /// The game's.
+    static HelperActions& helperActions();
 
     // Of these, only the last counts once the end sequence has begun.
     static void onReplaceBall(const Chip& ball);

@@ -127,7 +127,7 @@ void PlayOnBooster::onGuaranteedMovesBoosterDeactivated() {
 void PlayOnBooster::onGuaranteedMovesAdded() {
     state().pending.listen(context().bus(), BoosterEvent::BOOSTER_DEACTIVATED,
                            callback(&onGuaranteedMovesBoosterDeactivated));
-    LossFlow::setGuaranteedUsed(true);
+    LossFlow::lossAsks().guaranteedUsed = true;
 }
 
 bool PlayOnBooster::isSoldOnlyAsPlayOn(int boosterId) {

@@ -47,7 +47,7 @@ void ResultTracking::trackWin(bool isFirstWin) {
         tracker().winJigsawLevel(id, type);
     } else {
         tracker().winLevel(id, type, LevelGoals::getMisschipsCount(), Main::userModel()->movesAfterWin(),
-                           ScoresManager::getCurrentStarsCount(), PlayCounters::helperActionsCounter(),
+                           ScoresManager::getCurrentStarsCount(), PlayCounters::helperActions().helperActionsCounter,
                            LevelGoals::getActiveHelpersCount());
         tracker().winLevelScore(id, type, ScoresManager::current(), benefits());
     }
@@ -69,7 +69,7 @@ void ResultTracking::trackLoose(const std::string& remainingTasks) {
     const int id = context().flags().currentLevel->id();
     const std::string& type = context().flags().currentLevel->levelType();
     const int missed = LevelGoals::getMisschipsCount();
-    const int actions = PlayCounters::helperActionsCounter();
+    const int actions = PlayCounters::helperActions().helperActionsCounter;
     const int helpers = LevelGoals::getActiveHelpersCount();
     if (!LossFlow::fromExitButton()) {
         tracker().looseLevel(id, type, missed, remainingTasks, actions, helpers);
