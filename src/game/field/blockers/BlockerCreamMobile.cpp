@@ -96,8 +96,17 @@ void BlockerCreamMobile::blow() {
 
 void BlockerCreamMobile::blowAnimation(Callback<> then) {
     playSoundDie();
+    // The blow takes what it lasts in the skeleton's file, on the board's clock, whatever the view does.
+    const double wait = _animation ? _animation->blowLength() : 0;
     if (isAnimationReady()) {
-        _animation->doBlowAction(then);
+        _animation->doBlowAction();
+    }
+    if (wait > 0) {
+        context().level().field->timeline().after(wait, [cream = Ref(this), then] {
+            if (!cream->destroyed()) {
+                then();
+            }
+        });
     } else {
         then();
     }

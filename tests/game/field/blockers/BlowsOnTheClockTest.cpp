@@ -1,4 +1,5 @@
 #include "game/animation/bones/SkeletalAnimation.h"
+#include "game/field/blockers/BlockerCreamMobile.h"
 #include "game/field/blockers/BlockerEmberMobile.h"
 #include "game/field/blockers/BlockerLockedPet.h"
 #include "game/field/chips/BallLicoriceMobile.h"
@@ -14,6 +15,7 @@ class BlowsOnTheClock : public SpecialsField {
 protected:
     Ref<BlockerLockedPet> petAt(int x, int y) const { return as<BlockerLockedPet>(field->blockers[{x, y}]); }
     Ref<BlockerEmberMobile> emberAt(int x, int y) const { return as<BlockerEmberMobile>(field->blockers[{x, y}]); }
+    Ref<BlockerCreamMobile> creamAt(int x, int y) const { return as<BlockerCreamMobile>(field->blockers[{x, y}]); }
 
     std::vector<std::string> heard;
 };
@@ -103,6 +105,30 @@ TEST_F(BlowsOnTheClock, EachLayerOfALicoricePeelsForItsBlowAndTheLastCrumblesWha
         }
         licorice->blow();
         EXPECT_TRUE(waitUntil([&] { return licorice->destroyed(); }, 3)) << "it crumbles and goes";
+        leave();
+    }
+}
+
+TEST_F(BlowsOnTheClock, ACreamGoesOnceItsBlowIsOverWhateverItsViewDoes) {
+    for (const bool viewTakenAway : {false, true}) {
+        SCOPED_TRACE(viewTakenAway);
+        startWith({{{4, 4}, "C2"}});
+        const auto cream = creamAt(4, 4);
+        ASSERT_TRUE(cream);
+        // Read as the cream's view loaded it.
+        const double blow = SkeletalAnimation::lengthOf("cream", "blow");
+        ASSERT_GT(blow, 0);
+        if (viewTakenAway) {
+            cream->sprite()->removeFromParent(true);
+        }
+        const double hit = field->timeline().now();
+        cream->blow();
+        // Until its blow is over the cream holds its cell, and another hit takes nothing.
+        cream->blow();
+        ASSERT_TRUE(waitUntil([&] { return field->timeline().now() >= hit + blow - 0.02; }));
+        EXPECT_EQ(creamAt(4, 4), cream);
+        ASSERT_TRUE(waitUntil([&] { return creamAt(4, 4) != cream; }));
+        EXPECT_NEAR(field->timeline().now() - hit, blow, 1.0 / 60);
         leave();
     }
 }

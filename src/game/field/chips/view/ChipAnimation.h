@@ -59,6 +59,8 @@ public:
     /// How long the blow of the state with that number lasts, read from the skeleton's file as it is played; 0 where
     /// the state names no blow or the file has none of that name.
     double blowLength(int index) const;
+    /// How long the blow of the state that it is in lasts, as above.
+    double blowLength() const { return blowLength(_animIndex); }
 
     void doIdleAction(bool needSetToSetupPose = true);
     void doMoveAction();
