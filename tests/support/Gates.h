@@ -31,7 +31,7 @@ inline void closeGateAfter(int levelId, int coins) {
     GameDataManager::startGameContract()->game->lastUnlockedLevel = levelId - 1;
     for (const History& history : {GameDataManager::startGameContract()->history(), Main::userModel()->history()}) {
         if (const auto next = HistoryItemContract::find(history, levelId + 1)) {
-            next->scores = 0;
+            next->setResult(0, next->stars());
         }
     }
     // Only the developer's integration mode reads the gates anew.

@@ -9,11 +9,11 @@ namespace skyrowan {
 
 /// Levels 1 to `nextLevel - 1` won at the score, each with the stars that `starsOf` gives it, and `nextLevel` open.
 inline History historyBefore(int nextLevel, double score, const std::function<int(int level)>& starsOf) {
-    const History history = makeSharedList<HistoryItemContract>();
+    const History history = makeHistory();
     for (int level = 1; level < nextLevel; ++level) {
-        history->push_back(HistoryItemContract::of(level, score, starsOf(level)));
+        history->add(HistoryItemContract::of(level, score, starsOf(level)));
     }
-    history->push_back(HistoryItemContract::of(nextLevel));
+    history->add(HistoryItemContract::of(nextLevel));
     return history;
 }
 

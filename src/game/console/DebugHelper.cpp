@@ -226,12 +226,12 @@ Value DebugHelper::exchangeHCItems() {
 }
 
 History DebugHelper::cheatLevels(int toLevel) {
-    History history = makeSharedList<HistoryItemContract>();
+    LevelHistory::Entries entries;
     for (int level = 1; level <= toLevel; ++level) {
-        history->push_back(level < toLevel ? HistoryItemContract::of(level, CHEAT_SCORES, CHEAT_STARS)
-                                           : HistoryItemContract::of(level));
+        entries.push_back(level < toLevel ? HistoryItemContract::of(level, CHEAT_SCORES, CHEAT_STARS)
+                                          : HistoryItemContract::of(level));
     }
-    return history;
+    return makeHistory(std::move(entries));
 }
 
 void DebugHelper::debugCheckGameHelpersUnlock() {
@@ -243,10 +243,10 @@ void DebugHelper::debugCheckGameHelpersUnlock() {
     const GameHelpersUpgradeConfigWrapper& upgrades = context().one<GameHelpersUpgradeConfigWrapper>();
     const GameHelpersManager& helpers = context().one<GameHelpersManager>();
     for (const Ref<HistoryItemContract>& entry : *save->history()) {
-        if (!entry || entry->stars < 1) {
+        if (!entry || entry->stars() < 1) {
             continue;
         }
-        const Ref<GameHelperUpgradesConfig> helper = upgrades.getHelperToUnlockAfterLevelWin(entry->level);
+        const Ref<GameHelperUpgradesConfig> helper = upgrades.getHelperToUnlockAfterLevelWin(entry->level());
         if (!helper) {
             continue;
         }

@@ -217,7 +217,7 @@ History AppUserModel::history() const {
 }
 
 void AppUserModel::setHistory(const History& history) {
-    HistoryManager::updateUserHistory(Realms::REGULAR, history ? Value(*history) : Value::list());
+    HistoryManager::updateUserHistory(Realms::REGULAR, history ? Value(history->entries()) : Value::list());
 }
 
 History AppUserModel::getHistoryByRealm(std::string_view realm) const {

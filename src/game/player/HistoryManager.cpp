@@ -71,7 +71,7 @@ public:
     }
 
     bool holds(const HistoryItemContract* entry) const {
-        return entry && (_isWhole || (!_isEmpty && entry->level > _above && entry->level <= _last));
+        return entry && (_isWhole || (!_isEmpty && entry->level() > _above && entry->level() <= _last));
     }
 
 private:
@@ -100,7 +100,7 @@ int levelsInEpisode(int episodeId) {
 }
 
 bool isOnlyUnlocked(const HistoryItemContract* entry) {
-    return entry && entry->scores == HistoryItemContract::UNLOCKED_SCORE;
+    return entry && entry->scores() == HistoryItemContract::UNLOCKED_SCORE;
 }
 
 /// A server takes a locker's mark for a win, and so lists the level after it too.
@@ -109,7 +109,7 @@ Entries castServerHistory(const Value& history) {
     Ref<HistoryItemContract> previous;
     for (const Value& item : history.items()) {
         const auto entry = make<HistoryItemContract>(item);
-        if (!isOnlyUnlocked(std::exchange(previous, entry)) || entry->scores > 0) {
+        if (!isOnlyUnlocked(std::exchange(previous, entry)) || entry->scores() > 0) {
             entries.push_back(entry);
         }
     }
@@ -121,7 +121,7 @@ Entries castSavedHistory(const Value& history) {
     if (entries.size() > 1 && isOnlyUnlocked(entries[entries.size() - 2])) {
         // The save's list may be ours, which must lose the entry as well.
         if (const History& history = regularHistory()) {
-            std::erase(*history, entries.back());
+            history->remove(entries.back());
         }
         entries.pop_back();
     }
@@ -136,20 +136,20 @@ Entries castHistory(const Value& history) {
 void mergeWithUsersHistory(const Entries& incoming) {
     History& history = regularHistory();
     if (!history) {
-        history = makeSharedList<HistoryItemContract>();
+        history = makeHistory();
     }
     auto held = HistoryItemContract::byLevel(history);
     for (const auto& entry : incoming) {
         if (!entry) {
             continue;
         }
-        if (const auto [found, isNew] = held.try_emplace(entry->level, entry); isNew) {
-            history->push_back(entry);
+        if (const auto [found, isNew] = held.try_emplace(entry->level(), entry); isNew) {
+            history->add(entry);
         } else {
-            found->second->improve(entry->scores, entry->stars);
+            found->second->improve(entry->scores(), entry->stars());
         }
     }
-    HistoryManager::sortByLevel(history);
+    history->sortByLevel();
 }
 
 std::string friendIds() {
@@ -185,8 +185,8 @@ int HistoryManager::getLastLevelIdByRealm(std::string_view realm) {
 }
 
 History HistoryManager::getHistoryForEpisode(std::string_view realm, int episodeId) {
-    const History episode = makeSharedList(entriesOfEpisode(getHistoryByRealm(realm), realm, episodeId));
-    sortByLevel(episode);
+    const History episode = makeHistory(entriesOfEpisode(getHistoryByRealm(realm), realm, episodeId));
+    episode->sortByLevel();
     return episode;
 }
 
@@ -217,12 +217,6 @@ void HistoryManager::requestHistory(std::string_view realm, Callback<> onComplet
 void HistoryManager::updateUserHistory(std::string_view realm, const Value& history) {
     mergeWithUsersHistory(castHistory(history));
     GameDataManager::updateHistoryAfterMerge(regularHistory(), realm);
-}
-
-void HistoryManager::sortByLevel(const History& history) {
-    std::erase_if(*history, [](const auto& entry) { return !entry; });
-    std::stable_sort(history->begin(), history->end(),
-                     [](const auto& a, const auto& b) { return a->level < b->level; });
 }
 
 } // namespace skyrowan

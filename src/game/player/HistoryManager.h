@@ -28,8 +28,6 @@ public:
     static void requestHistory(std::string_view realm, Callback<> onComplete, int episodeId = -1);
     /// Merges a server's plain list or a list of the save's records into the main map's history; no result is lowered.
     static void updateUserHistory(std::string_view realm, const Value& history);
-
-    static void sortByLevel(const History& history);
 };
 
 } // namespace skyrowan

@@ -36,23 +36,24 @@ constexpr int LIVES_ITEM_ID = 12;
 
 Ref<HistoryItemContract> mergeHistoryLevel(const HistoryItemContract& a, const HistoryItemContract& b,
                                            std::string_view realm, bool isOptional) {
-    const double scores = std::max(a.scores, b.scores);
-    const int stars = LevelHelper::getLevelStarsCount(a.level, scores, realm, isOptional);
-    return HistoryItemContract::of(a.level, scores, stars > 0 ? stars : std::max(a.stars, b.stars));
+    const double scores = std::max(a.scores(), b.scores());
+    const int stars = LevelHelper::getLevelStarsCount(a.level(), scores, realm, isOptional);
+    return HistoryItemContract::of(a.level(), scores, stars > 0 ? stars : std::max(a.stars(), b.stars()));
 }
 
 History joinHistories(const History& incoming, const History& stored, std::string_view realm, bool isOptional) {
-    const History joined = makeSharedList(*incoming);
-    const History unmatched = makeSharedList(*stored);
-    for (auto& entry : *joined) {
-        if (const auto partner = entry ? HistoryItemContract::find(unmatched, entry->level) : nullptr) {
+    LevelHistory::Entries joined = incoming->entries();
+    const History unmatched = makeHistory(stored->entries());
+    for (auto& entry : joined) {
+        if (const auto partner = entry ? HistoryItemContract::find(unmatched, entry->level()) : nullptr) {
             entry = mergeHistoryLevel(*entry, *partner, realm, isOptional);
-            std::erase(*unmatched, partner);
+            unmatched->remove(partner);
         }
     }
-    joined->insert(joined->end(), unmatched->begin(), unmatched->end());
-    HistoryManager::sortByLevel(joined);
-    return joined;
+    joined.insert(joined.end(), unmatched->begin(), unmatched->end());
+    const History merged = makeHistory(std::move(joined));
+    merged->sortByLevel();
+    return merged;
 }
 
 void keepLargerBalances(GameContract& result, const GameContract& stored) {
@@ -166,12 +167,12 @@ Ref<StartGameContract> MergeManager::mergeData(const Value& data, bool /*fSync*/
 History MergeManager::mergeHistory(const History& incoming, const History& stored, std::string_view realm,
                                    bool isOptional) {
     if (!incoming && !stored) {
-        return makeSharedList<HistoryItemContract>();
+        return makeHistory();
     }
     const History& only = incoming ? incoming : stored;
     const History merged = incoming && stored ? joinHistories(incoming, stored, realm, isOptional) : only;
     if (const auto last = merged->empty() ? nullptr : merged->back(); last && last->isWon()) {
-        merged->push_back(HistoryItemContract::of(last->level + 1));
+        merged->add(HistoryItemContract::of(last->level() + 1));
     }
     return merged;
 }

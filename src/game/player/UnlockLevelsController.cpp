@@ -30,7 +30,7 @@ int reachedLevel() {
     }
     const int last = HistoryManager::getLastLevelIdByRealm(Realms::REGULAR);
     const auto entry = HistoryManager::getLevelFromHistory(last, Realms::REGULAR);
-    return entry && entry->scores >= HistoryItemContract::UNLOCKED_SCORE ? last : last - 1;
+    return entry && entry->scores() >= HistoryItemContract::UNLOCKED_SCORE ? last : last - 1;
 }
 
 double unlockTime() {

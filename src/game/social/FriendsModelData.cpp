@@ -89,12 +89,11 @@ Ref<FriendModel> playerAsFriend() {
     const Ref<FriendModel> me = make<FriendModel>(Frame::userModel());
     FriendModel::History history;
     const History playerHistory = Main::userModel()->history();
-    for (const Ref<HistoryItemContract>& entry :
-         playerHistory ? *playerHistory : std::vector<Ref<HistoryItemContract>>{}) {
+    for (const Ref<HistoryItemContract>& entry : playerHistory ? playerHistory->entries() : LevelHistory::Entries{}) {
         if (entry) {
             const auto item = make<FriendHistoryItem>();
-            item->level = entry->level;
-            item->scores = entry->scores;
+            item->level = entry->level();
+            item->scores = entry->scores();
             history.push_back(item);
         }
     }
@@ -192,7 +191,7 @@ FriendsModelData::Friends FriendsModelData::getSortedFriends(int levelId, bool w
     std::vector<std::pair<Ref<FriendModel>, double>> ranked;
     if (withMe) {
         if (const auto result = Main::userModel()->getLevelFromHistory(levelId, Realms::REGULAR)) {
-            ranked.emplace_back(playerAsFriend(), result->scores);
+            ranked.emplace_back(playerAsFriend(), result->scores());
         }
     }
     for (const Ref<FriendModel>& one : friendsList().list) {

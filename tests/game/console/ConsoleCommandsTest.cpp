@@ -181,7 +181,7 @@ TEST_F(ConsoleCommandsTest, LvlWinFWinsTheRunningLevelThroughTheWinFlow) {
     }));
     const auto entry = HistoryItemContract::find(GameDataManager::getHistoryForRealm(Realms::REGULAR), 3);
     ASSERT_TRUE(entry);
-    EXPECT_GT(entry->stars, 0);
+    EXPECT_GT(entry->stars(), 0);
 }
 
 TEST_F(ConsoleCommandsTest, LevelEndsDoNothingOffTheLevel) {

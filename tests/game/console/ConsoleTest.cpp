@@ -87,7 +87,7 @@ TEST_F(ConsoleTest, SetLevelWinsEveryLevelBeforeIt) {
     run("/setLevel 40");
     const History history = GameDataManager::getHistoryForRealm(Realms::REGULAR);
     EXPECT_EQ(HistoryItemContract::highestWonLevel(history), 39);
-    EXPECT_EQ(HistoryItemContract::find(history, 39)->stars, 3);
+    EXPECT_EQ(HistoryItemContract::find(history, 39)->stars(), 3);
 }
 
 TEST(ConsoleTriggerTest, ATapOnTheFrameStatisticsShowsAndHidesTheConsole) {

@@ -91,8 +91,8 @@ TEST(ConsoleToolTest, TheOptionalLevelsToolChecksItsParametersAndListsItsHelp) {
     EXPECT_EQ(ConsoleTool::callTool(&tool, "setLevelScores 7 5000 99"), "Optional level: id=7 scores=5000");
     const auto entry = HistoryItemContract::find(history, 7);
     ASSERT_TRUE(entry);
-    EXPECT_EQ(entry->scores, 5000);
-    EXPECT_EQ(entry->stars, 0);
+    EXPECT_EQ(entry->scores(), 5000);
+    EXPECT_EQ(entry->stars(), 0);
     // A level id alone reads the score as 0, which removes the entry.
     EXPECT_EQ(ConsoleTool::callTool(&tool, "setLevelScores 7"), "Optional level: id=7 scores=0");
     EXPECT_FALSE(HistoryItemContract::find(GameDataManager::startGameContract()->optionalLevels->history, 7));
@@ -120,9 +120,9 @@ TEST(DebugTestDataTest, GoodsHistoriesAndTheStopwatch) {
     EXPECT_TRUE(DebugHelper::cheatLevels(0)->empty());
     const History three = DebugHelper::cheatLevels(3);
     ASSERT_EQ(three->size(), 3U);
-    EXPECT_EQ((*three)[1]->scores, 333333);
-    EXPECT_EQ((*three)[2]->level, 3);
-    EXPECT_EQ((*three)[2]->stars, 0);
+    EXPECT_EQ((*three)[1]->scores(), 333333);
+    EXPECT_EQ((*three)[2]->level(), 3);
+    EXPECT_EQ((*three)[2]->stars(), 0);
 
     Harness game;
     EXPECT_EQ(DebugHelper::stopwatchFinish("never"), 0);

@@ -109,7 +109,7 @@ TEST_F(JigsawScreenTest, AJigsawLevelIsPlayedByDraggingAndItsWinCountsLikeAnyLev
     const auto won = HistoryItemContract::find(GameDataManager::startGameContract()->history(), MAIN_LEVEL);
     ASSERT_TRUE(won);
     // A finished picture is a perfect play.
-    EXPECT_EQ(won->stars, 3);
+    EXPECT_EQ(won->stars(), 3);
 }
 
 TEST_F(JigsawScreenTest, ARetryOnTheRunningScreenRenewsTheLevelOnce) {

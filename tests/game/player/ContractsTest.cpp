@@ -18,8 +18,8 @@ TEST_F(ContractsTest, ShortWireKeysSurviveAWriteAndARead) {
         "storyRealm": {"k": "Tale", "s": 5, "lvl": [3, 5]},
         "qc": [{"e": false, "c": [{}], "d": [{"t": "realm", "task": "x", "d": {"k": "Fair", "d": 60, "p": [2], "n": false}}]}]})")));
 
-    EXPECT_EQ(copy->history()->at(0)->level, 4);
-    EXPECT_EQ(copy->history()->at(0)->scores, 900);
+    EXPECT_EQ(copy->history()->at(0)->level(), 4);
+    EXPECT_EQ(copy->history()->at(0)->scores(), 900);
     EXPECT_FALSE(copy->items->at(0));
     EXPECT_EQ(ItemContract::find(copy->items, 3)->value, 2);
     EXPECT_EQ(copy->storyRealm->key, "Tale");

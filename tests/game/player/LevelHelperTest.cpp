@@ -234,7 +234,7 @@ TEST_F(LevelHelperTest, RecordsFollowTheLevelsOfANewSetWhereverTheirObjectsStand
 TEST_F(LevelHelperTest, ALevelsRecordBuiltAloneIsTheOneTheMapBuilds) {
     winUpTo(3);
     // A later entry of a level passed does not count, for the map nor for the level alone.
-    HistoryManager::getHistoryByRealm(Realms::REGULAR)->push_back(HistoryItemContract::of(2, 2500, 3));
+    HistoryManager::getHistoryByRealm(Realms::REGULAR)->add(HistoryItemContract::of(2, 2500, 3));
     const auto episodes = LevelHelper::getEpisodes();
     for (int id = 1; id <= 6; ++id) {
         const auto& built = *episodes[(id - 1) / 3]->levelsData.at((id - 1) % 3);

@@ -83,7 +83,7 @@ TEST_F(MergeTest, AnotherKeyAtAQuestsPlaceIsNewExceptForAdditionalEpisodes) {
     const auto merged = merge(inEveryKind(R"([{"c": [{"life": {"g": 9}}], "d": [{"t": "realm", "d": {"k": "A"}}]}])"));
     const auto summary = [](const auto& slots) {
         const auto episode = firstOf(slots);
-        return std::tuple(episode->isNew, episode->start(), episode->displayStart, episode->history()->at(0)->level);
+        return std::tuple(episode->isNew, episode->start(), episode->displayStart, episode->history()->at(0)->level());
     };
     EXPECT_EQ(summary(merged->questConditions), std::tuple(true, 0.0, now(), 1));
     EXPECT_EQ(summary(merged->additionalQuestConditions), std::tuple(false, 5.0, 0.0, 2));
@@ -105,7 +105,7 @@ TEST_F(MergeTest, AKnownQuestKeepsTheDevicesProgress) {
               std::tuple(5.0, 5.0, 0.0, true));
     EXPECT_EQ(firstOf(merged->backgroundQuestConditions)->key, "Kept");
     const auto plain = merged->quest.at(0)->data();
-    EXPECT_EQ(std::tuple(plain->end, plain->isNew, plain->history()->at(0)->level), std::tuple(70.0, false, 4));
+    EXPECT_EQ(std::tuple(plain->end, plain->isNew, plain->history()->at(0)->level()), std::tuple(70.0, false, 4));
 }
 
 } // namespace

@@ -24,7 +24,7 @@ protected:
         if (const History history = HistoryManager::getHistoryByRealm(Realms::REGULAR)) {
             history->clear();
         }
-        HistoryManager::updateUserHistory(Realms::REGULAR, *save()->history());
+        HistoryManager::updateUserHistory(Realms::REGULAR, Value(save()->history()->entries()));
     }
 
     static Value levels(int count, const std::vector<int>& scores) {

@@ -47,7 +47,7 @@ protected:
         std::string text;
         const History history = GameDataManager::getHistoryForRealm(realm);
         for (const auto& entry : *history) {
-            text += fmt::format("{}{}:{}/{}", text.empty() ? "" : " ", entry->level, entry->scores, entry->stars);
+            text += fmt::format("{}{}:{}/{}", text.empty() ? "" : " ", entry->level(), entry->scores(), entry->stars());
         }
         return text;
     }

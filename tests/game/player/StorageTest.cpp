@@ -215,7 +215,8 @@ TEST(Relaunch, AHistoryWrittenAgainAndAgainIsWhatAWholeWriteWouldHoldAndLoadsAsI
             turn([] { GameDataManager::updateHistory(1, 900, 3); }),
             turn([] {
                 // An entry before the newest, changed in place.
-                GameDataManager::getHistoryForRealm({})->at(1)->scores = 40;
+                const auto entry = GameDataManager::getHistoryForRealm({})->at(1);
+                entry->setResult(40, entry->stars());
                 GameDataManager::updateHistory(3, 700, 2);
             }),
         });
@@ -225,7 +226,7 @@ TEST(Relaunch, AHistoryWrittenAgainAndAgainIsWhatAWholeWriteWouldHoldAndLoadsAsI
         configureSmallGame();
         Value entries = Value::list();
         for (const auto& entry : *GameDataManager::getHistoryForRealm({})) {
-            entries.push(fmt::format("{}:{}/{}", entry->level, entry->scores, entry->stars));
+            entries.push(fmt::format("{}:{}/{}", entry->level(), entry->scores(), entry->stars()));
         }
         return entries;
     });

@@ -108,8 +108,8 @@ TEST_F(LevelFlowTest, MetGoalsWinOnceUseUpTheMovesAndSaveAStarWhateverTheScore) 
     ASSERT_TRUE(awaitResult());
     EXPECT_EQ(wins, 1);
     EXPECT_EQ(player().moves(), 0);
-    EXPECT_EQ(saved()->scores, 900001);
-    EXPECT_GE(saved()->stars, 1);
+    EXPECT_EQ(saved()->scores(), 900001);
+    EXPECT_GE(saved()->stars(), 1);
     EXPECT_TRUE(await("the map", [] { return MobileRoot::currentStateID() == MobileRoot::LOBBY_STATE; }));
 }
 
@@ -155,7 +155,7 @@ TEST_F(LevelFlowTest, TheResultCountsEveryBonusChipThatTheLevelScored) {
     waitUntil([&] { return !dialog(); }, 3);
     EXPECT_EQ(player().moves(), 0);
     EXPECT_GE(scored, 8 * 500) << "each move left is worth a bonus chip";
-    EXPECT_EQ(saved()->scores, scored) << "the save holds less than the level scored";
+    EXPECT_EQ(saved()->scores(), scored) << "the save holds less than the level scored";
     const std::string shown = as<TextField>(dialog()->view()->getDisplayByName("background.yourScoreTF"))->text();
     std::string digits;
     std::ranges::copy_if(shown, std::back_inserter(digits), [](char c) { return c >= '0' && c <= '9'; });
@@ -204,7 +204,7 @@ TEST_F(LevelFlowTest, AScoreLevelIsPlayedToItsLastMove) {
     EXPECT_EQ(wins, 0);
     settleWith(0);
     ASSERT_TRUE(awaitResult());
-    EXPECT_EQ(saved()->scores, 950000);
+    EXPECT_EQ(saved()->scores(), 950000);
 }
 
 TEST_F(LevelFlowTest, AWinWithNoMovesLeftDimsTheFieldFully) {

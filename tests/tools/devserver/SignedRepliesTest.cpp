@@ -35,7 +35,7 @@ Value adopted(const std::string& reply) {
             const auto save = GameDataManager::startGameContract();
             int highest = 0;
             for (const HistoryItemContract* entry : *save->history()) {
-                highest = std::max(highest, entry->level);
+                highest = std::max(highest, entry->level());
             }
             return Value::list({save->game->level, highest, save->game->currency, save->game->soft});
         });

@@ -344,7 +344,7 @@ int killsToTry() {
 
 TEST_F(SynchronisationTest, AKillAtAnyMomentLosesNoCommittedWinAndNoPriceWithoutItsGoods) {
     constexpr int START_COINS = 1'000'000;
-    const auto bestScore = [] { return toInt32(save()->history()->front()->scores); };
+    const auto bestScore = [] { return toInt32(save()->history()->front()->scores()); };
     const auto lollipops = [] {
         const auto item = ItemContract::find(save()->items, ShopMobile::ITEM_LOLIPOP);
         return item ? item->value : 0;

@@ -34,11 +34,11 @@ void pretendProgress(int levelId, int episodeId, const PackagedEpisodes& episode
     const auto save = make<StartGameContract>();
     save->game->level = std::max(levelId, 2);
     save->game->episode = episodeId > 0 ? episodeId : episodes.episodeOf(save->game->level);
-    const History history = makeSharedList<HistoryItemContract>();
+    const History history = makeHistory();
     for (int level = 1; level < save->game->level; ++level) {
-        history->push_back(HistoryItemContract::of(level, TOKEN_SCORE, 1));
+        history->add(HistoryItemContract::of(level, TOKEN_SCORE, 1));
     }
-    history->push_back(HistoryItemContract::of(save->game->level));
+    history->add(HistoryItemContract::of(save->game->level));
     save->setHistory(history);
     LocalStorage::saveObject("StartGame", save);
 }

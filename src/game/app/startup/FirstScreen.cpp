@@ -92,7 +92,7 @@ bool FirstScreen::isFirstPlay() {
     }
     const History history = Main::userModel()->history();
     const auto first = Main::userModel()->getLevelFromHistory(FIRST_LEVEL, Realms::REGULAR);
-    return history && history->size() == 1 && first && first->scores == 0;
+    return history && history->size() == 1 && first && first->scores() == 0;
 }
 
 void FirstScreen::startMobileRoot() {

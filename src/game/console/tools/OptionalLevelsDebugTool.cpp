@@ -57,11 +57,11 @@ std::string OptionalLevelsDebugTool::setLevelScores(int levelId, int scores) {
     Ref<HistoryItemContract> entry = HistoryItemContract::find(history, levelId);
     if (!entry) {
         entry = HistoryItemContract::of(levelId);
-        history->push_back(entry);
+        history->add(entry);
     }
-    entry->scores = scores;
+    entry->setResult(scores, entry->stars());
     if (scores == 0) {
-        std::erase(*history, entry);
+        history->remove(entry);
     }
     storeAndAnnounce(*save);
     return fmt::format("Optional level: id={} scores={}", levelId, scores);

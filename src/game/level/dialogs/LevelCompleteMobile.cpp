@@ -77,12 +77,12 @@ double bestScore(int levelId) {
     const std::string& realm = context().flags().realm;
     const History history = Main::userModel()->getHistoryByRealm(realm);
     const bool isReplay =
-        history && std::ranges::any_of(*history, [&](const auto& item) { return item->level > levelId; });
+        history && std::ranges::any_of(*history, [&](const auto& item) { return item->level() > levelId; });
     if (!isReplay) {
         return ScoresManager::current();
     }
     const auto item = Main::userModel()->getLevelFromHistory(levelId, realm);
-    return item ? item->scores : 0;
+    return item ? item->scores() : 0;
 }
 
 /// A value that is no number, or 0, counts as 0.
@@ -507,7 +507,7 @@ Ref<GameHelperData> LevelCompleteMobile::helperForUpgradeTutorial() const {
         return nullptr;
     }
     const auto played = Main::userModel()->getLevelFromHistory(level->id(), context().flags().realm);
-    if (!(played && played->scores > 1) && !FarmManager::isFarmStartOnLevel(level->id(), context().flags().realm)) {
+    if (!(played && played->scores() > 1) && !FarmManager::isFarmStartOnLevel(level->id(), context().flags().realm)) {
         return nullptr;
     }
     GameHelpersManager& helpers = context().one<GameHelpersManager>();

@@ -406,7 +406,7 @@ void NodeDialogCombined::startUpgradeTutorialIfDue() {
     }
     const int levelId = context().flags().currentLevel->id();
     const auto result = HistoryManager::getLevelFromHistory(levelId, realm());
-    const bool wasPlayed = result && result->scores > HistoryItemContract::UNLOCKED_SCORE;
+    const bool wasPlayed = result && result->scores() > HistoryItemContract::UNLOCKED_SCORE;
     const GameHelpersManager& helpers = context().one<GameHelpersManager>();
     const Ref<GameHelperData> first =
         wasPlayed || FarmManager::isFarmStartOnLevel(levelId, realm()) ? helpers.getHelperById(0) : nullptr;

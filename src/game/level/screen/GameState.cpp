@@ -39,7 +39,7 @@ void recallBestScore(LevelInfo& level) {
     Log::info(fmt::format("GameState | init | levelId={} realm={} episode={} levelType={}", level.id(),
                           context().flags().realm, level.episode(), level.levelType()));
     if (const auto result = Main::userModel()->getLevelFromHistory(level.id(), context().flags().realm)) {
-        level.bestScore = toUint32(result->scores);
+        level.bestScore = toUint32(result->scores());
     }
 }
 

@@ -99,7 +99,7 @@ bool isRetired(const Properties& record) {
     const auto result = Main::userModel()->getLevelFromHistory(level, context().flags().realm);
     const LevelInfo* current = context().flags().currentLevel;
     const bool isJustWon = context().flags().isNewLevelComplete && (!current || current->idLevel() == level);
-    return result && result->scores > 1 && !isJustWon;
+    return result && result->scores() > 1 && !isJustWon;
 }
 
 Ref<DisplayObject> buildAnimation(MapBoneAnimationProperties& record) {

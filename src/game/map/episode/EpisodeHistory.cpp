@@ -48,13 +48,13 @@ void EpisodeHistory::apply(int episodeId) {
     }
     if (const History history = HistoryManager::getHistoryByRealm(Realms::REGULAR)) {
         for (const auto& result : *history) {
-            const auto found = result ? levels.find(result->level) : levels.end();
+            const auto found = result ? levels.find(result->level()) : levels.end();
             if (found == levels.end()) {
                 continue;
             }
             for (LevelData* level : found->second) {
-                level->userScores = result->scores;
-                level->stars = result->stars;
+                level->userScores = result->scores();
+                level->stars = result->stars();
                 level->isInHistory = true;
             }
             levels.erase(found);

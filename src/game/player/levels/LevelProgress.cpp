@@ -24,7 +24,7 @@ double LevelProgress::getLevelWinScore(int levelId, std::string_view realm) {
     const auto best = HistoryManager::getLevelFromHistory(levelId, Realms::REGULAR);
     const bool isLeftBehind = levelId < HistoryManager::getLastLevelIdByRealm(Realms::REGULAR);
     if (best && best->isWon() && isLeftBehind && HistoryManager::getHistoryByRealm(context().flags().realm)) {
-        return best->scores;
+        return best->scores();
     }
     const auto level = LevelSets::getLevelById(levelId, realm);
     return level && !level->scores().empty() ? level->scores().front() : 0;

@@ -61,9 +61,9 @@ void applyUserHistory(LevelData& data, const Placing& placing) {
     const HistoryItemContract& entry = *found->second;
     const int lock = UnlockLevelsController::nextLockedLevelId();
     data.isInHistory = data.id <= lock;
-    data.stars = entry.stars;
-    data.userScores = toInt32(entry.scores);
-    data.isCurrentLevel = lock > data.id ? entry.stars == 0 : data.id == lock;
+    data.stars = entry.stars();
+    data.userScores = toInt32(entry.scores());
+    data.isCurrentLevel = lock > data.id ? entry.stars() == 0 : data.id == lock;
 }
 
 /// A map's member where it lies, or absent: a copy would write the count of a value that a copy of the process shares
@@ -453,8 +453,8 @@ MapRecordsKey MapRecords::progressKey(std::string_view realm) {
     if (const History history = HistoryManager::getHistoryByRealm(realm)) {
         key.history.reserve(history->size());
         for (const auto& entry : *history) {
-            key.history.push_back(entry ? std::array<double, 3>{static_cast<double>(entry->level), entry->scores,
-                                                                static_cast<double>(entry->stars)}
+            key.history.push_back(entry ? std::array<double, 3>{static_cast<double>(entry->level()), entry->scores(),
+                                                                static_cast<double>(entry->stars())}
                                         : std::array<double, 3>{});
         }
     }

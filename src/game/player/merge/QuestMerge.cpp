@@ -46,7 +46,7 @@ void markNew(Episode& episode) {
 
 void takeProgress(Episode& episode, const Episode& stored) {
     episode.isNew = stored.isNew;
-    episode.setHistory(makeSharedList(copyOf(*stored.history())));
+    episode.setHistory(makeHistory(copyOf(stored.history()->entries())));
 }
 
 void showIfAllowed(Episode& episode, const Value& condition) {

@@ -26,7 +26,7 @@ void acknowledgeScore(LevelScores& waiting, int level, const Value& sent) {
 void acknowledgeScores(LevelScores& waiting, const History& listed, const Value& sent) {
     for (const auto& entry : *listed) {
         if (entry) {
-            acknowledgeScore(waiting, entry->level, sent);
+            acknowledgeScore(waiting, entry->level(), sent);
         }
     }
 }

@@ -114,7 +114,7 @@ LevelScores wonScores(const History& history) {
     LevelScores scores;
     for (const auto& entry : *history) {
         if (entry && entry->isWon()) {
-            scores[entry->level] = entry->scores;
+            scores[entry->level()] = entry->scores();
         }
     }
     return scores;

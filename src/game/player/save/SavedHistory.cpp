@@ -79,8 +79,7 @@ int storyLevelsLeft(const std::string& key, int levelsAmount, const RealmContrac
 void SavedHistory::updateHistory(int level, double scores, int stars, std::string_view realm) {
     if (const auto entry = HistoryItemContract::find(getHistoryForRealm(realm), level)) {
         if (DebugSwitches::isLevelMode()) {
-            entry->scores = scores;
-            entry->stars = stars;
+            entry->setResult(scores, stars);
         } else {
             entry->improve(scores, stars);
         }
@@ -104,12 +103,12 @@ void SavedHistory::openNextLevel(std::string_view realm) {
         return;
     }
     const bool endsWithLastLevel = !isMainMap(realm) && Realms::isExtraEpisodeServer(realm);
-    if (last->level >= LevelHelper::getLevelsAmount() + (endsWithLastLevel ? 0 : 1)) {
+    if (last->level() >= LevelHelper::getLevelsAmount() + (endsWithLastLevel ? 0 : 1)) {
         return;
     }
-    history->push_back(HistoryItemContract::of(last->level + 1));
+    history->add(HistoryItemContract::of(last->level() + 1));
     if (isMainMap(realm)) {
-        LiveSave::held().game->level = last->level + 1;
+        LiveSave::held().game->level = last->level() + 1;
     }
 }
 
@@ -118,7 +117,7 @@ void SavedHistory::updateOptionalHistory(int level, double scores, int stars) {
     if (const auto entry = HistoryItemContract::find(history, level)) {
         entry->improve(scores, stars);
     } else {
-        history->push_back(HistoryItemContract::of(level, scores, stars));
+        history->add(HistoryItemContract::of(level, scores, stars));
     }
     LiveSave::write();
 }
@@ -129,11 +128,11 @@ void SavedHistory::dropHistoryToCheckPoint(std::string_view realm, int level, in
         return;
     }
     const auto last = lastEntry(episode->history());
-    if (!last || last->level != level) {
+    if (!last || last->level() != level) {
         return;
     }
     const int checkPoint = lastCheckPointBelow(episode->checkPoints, level);
-    std::erase_if(*episode->history(), [checkPoint](const auto& entry) { return !entry || entry->level > checkPoint; });
+    episode->history()->removeIf([checkPoint](const auto& entry) { return !entry || entry->level() > checkPoint; });
     openNextLevel(realm);
     LiveSave::write();
 }
@@ -143,8 +142,8 @@ void SavedHistory::resetHistory(int level, std::string_view realm) {
         return;
     }
     const History history = getHistoryForRealm(realm);
-    const auto isCut = [level](const auto& entry) { return level == 0 || (entry && entry->level <= level); };
-    history->erase(std::find_if(history->begin(), history->end(), isCut), history->end());
+    const auto isCut = [level](const auto& entry) { return level == 0 || (entry && entry->level() <= level); };
+    history->cutFrom(isCut);
 }
 
 void SavedHistory::updateHistoryAfterMerge(History history, std::string_view realm) {
@@ -165,7 +164,7 @@ History SavedHistory::getHistoryForRealm(std::string_view realm) {
         return LiveSave::held().history();
     }
     const auto episode = SavedEpisodes::getExtraEpisode(realm);
-    return episode ? episode->history() : makeSharedList<HistoryItemContract>();
+    return episode ? episode->history() : makeHistory();
 }
 
 void SavedHistory::setScoresToSync(int level, double scores) {
@@ -200,13 +199,13 @@ void SavedHistory::queueScoresUnknownTo(const History& known) {
     std::map<int, double> held;
     for (const auto& entry : *known) {
         if (entry) {
-            held[entry->level] = std::max(held[entry->level], entry->scores);
+            held[entry->level()] = std::max(held[entry->level()], entry->scores());
         }
     }
     std::vector<std::pair<int, double>> unknown;
     for (const auto& entry : *LiveSave::held().history()) {
-        if (entry && entry->isWon() && entry->scores > held[entry->level]) {
-            unknown.emplace_back(entry->level, entry->scores);
+        if (entry && entry->isWon() && entry->scores() > held[entry->level()]) {
+            unknown.emplace_back(entry->level(), entry->scores());
         }
     }
     if (unknown.empty()) {
@@ -240,11 +239,11 @@ std::string SavedHistory::getStoredScores(std::string_view realm) {
     const History history = getHistoryForRealm(realm);
     const Value scores = Value::list();
     for (const auto& entry : *history) {
-        if (entry && entry->scores > 0) {
-            scores.push(entry->scores);
+        if (entry && entry->scores() > 0) {
+            scores.push(entry->scores());
         }
     }
-    if (const auto last = lastEntry(history); last && last->scores != UNLOCKED_SCORE && isNewestLevelFromLocker()) {
+    if (const auto last = lastEntry(history); last && last->scores() != UNLOCKED_SCORE && isNewestLevelFromLocker()) {
         scores.push(UNLOCKED_SCORE);
     }
     return scores.toString();
@@ -282,7 +281,7 @@ int SavedHistory::getLulByHistory(const History& history) {
     }
     for (const auto& entry : *history) {
         if (entry) {
-            highest = std::max(highest, entry->level);
+            highest = std::max(highest, entry->level());
         }
     }
     return highest;
@@ -292,7 +291,7 @@ int SavedHistory::getUserLul() {
     const History history = LiveSave::held().history();
     const auto won =
         std::find_if(history->rbegin(), history->rend(), [](const auto& entry) { return entry && entry->isWon(); });
-    return won == history->rend() ? 0 : (*won)->level;
+    return won == history->rend() ? 0 : (*won)->level();
 }
 
 std::map<std::string, int> SavedHistory::getRealmsLevelsAmount() {

@@ -119,7 +119,7 @@ OptionalLevelsManager::Levels OptionalLevelsManager::getAvailableOptionalLevels(
         if (!entry || !entry->isWon()) {
             continue;
         }
-        const auto won = std::ranges::find_if(levels, [&](const auto& level) { return level->id == entry->level; });
+        const auto won = std::ranges::find_if(levels, [&](const auto& level) { return level->id == entry->level(); });
         if (won != levels.end()) {
             levels.erase(won);
         }

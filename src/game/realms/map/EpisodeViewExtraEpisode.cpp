@@ -198,7 +198,7 @@ void EpisodeViewExtraEpisodeServer::stepBack() {
         return;
     }
     clearLevel(static_cast<int>(old->size()));
-    old->pop_back();
+    old->removeLast();
     const int h = static_cast<int>(old->size());
     const Ref<EpisodeViewExtraEpisodeServer> self = this;
     const Callback<> next = callback([self] { self->stepBack(); });

@@ -175,7 +175,7 @@ void MapStateExtraEpisode::showServerEpisodeStart(LevelData* level, const StartH
                                                   const Ref<DialogMobile>& dialog, NodeData* node) {
     const Ref<RealmServerContract> record = serverRecordOf(realm);
     const auto& history = record->history();
-    const int last = history && !history->empty() ? history->back()->level : 1;
+    const int last = history && !history->empty() ? history->back()->level() : 1;
     Ref<LevelData> target = level;
     if (!level || level->id > last) {
         target = LevelHelper::getLevelData(last, realm);

@@ -6,21 +6,28 @@
 namespace skyrowan {
 
 void HistoryItemContract::describe(Members<HistoryItemContract>& members) {
-    members.field("level", &HistoryItemContract::level).alias("l");
-    members.field("scores", &HistoryItemContract::scores).alias("sc");
-    members.field("stars", &HistoryItemContract::stars).alias("st");
+    members.field("level", &HistoryItemContract::_level).alias("l");
+    members.field("scores", &HistoryItemContract::_scores).alias("sc");
+    members.field("stars", &HistoryItemContract::_stars).alias("st");
 }
 
 Ref<HistoryItemContract> HistoryItemContract::of(int level, double scores, int stars) {
     const auto entry = make<HistoryItemContract>();
-    entry->level = level;
-    entry->scores = scores;
-    entry->stars = stars;
+    entry->_level = level;
+    entry->_scores = scores;
+    entry->_stars = stars;
     return entry;
 }
 
 Ref<HistoryItemContract> HistoryItemContract::find(const History& history, int level) {
-    return findIn(history, [level](const HistoryItemContract& entry) { return entry.level == level; });
+    if (history) {
+        for (const auto& entry : *history) {
+            if (entry && entry->_level == level) {
+                return entry;
+            }
+        }
+    }
+    return nullptr;
 }
 
 std::unordered_map<int, Ref<HistoryItemContract>> HistoryItemContract::byLevel(const History& history) {
@@ -31,42 +38,38 @@ std::unordered_map<int, Ref<HistoryItemContract>> HistoryItemContract::byLevel(c
     entries.reserve(history->size());
     for (const auto& entry : *history) {
         if (entry) {
-            entries.try_emplace(entry->level, entry);
+            entries.try_emplace(entry->_level, entry);
         }
     }
     return entries;
 }
 
 int HistoryItemContract::highestWonLevel(const History& history) {
-    int highest = 0;
-    if (!history) {
-        return highest;
-    }
-    for (const auto& entry : *history) {
-        if (entry && entry->isWon()) {
-            highest = std::max(highest, entry->level);
-        }
-    }
-    return highest;
+    return history ? history->highestWonLevel() : 0;
 }
 
 const History& HistoryItemContract::neverEmpty(History& history) {
     if (!history) {
-        history = makeSharedList<HistoryItemContract>();
+        history = makeHistory();
     }
     if (history->empty()) {
-        history->push_back(make<HistoryItemContract>());
+        history->add(make<HistoryItemContract>());
     }
     return history;
 }
 
 void HistoryItemContract::improve(double newScores, int newStars) {
-    scores = std::max(scores, newScores);
-    stars = std::max(stars, newStars);
+    setResult(std::max(_scores, newScores), std::max(_stars, newStars));
+}
+
+void HistoryItemContract::setResult(double newScores, int newStars) {
+    _scores = newScores;
+    _stars = newStars;
+    LevelHistory::changed();
 }
 
 const std::string* HistoryItemContract::keptJson() {
-    // The members are public and changed in place, so the text is checked against them at each write.
+    // Binding a record writes its members without its setters, so the text is checked against them at each write.
     if (const Written now = written(); _json.empty() || now != _written) {
         _json = membersJson();
         _written = now;
@@ -76,7 +79,7 @@ const std::string* HistoryItemContract::keptJson() {
 
 HistoryItemContract::Written HistoryItemContract::written() const {
     // By its bits, so that a score that is not a number still compares equal to itself.
-    return {level, std::bit_cast<std::uint64_t>(scores), stars};
+    return {_level, std::bit_cast<std::uint64_t>(_scores), _stars};
 }
 
 } // namespace skyrowan

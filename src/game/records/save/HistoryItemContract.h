@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/records/Record.h"
-#include "game/records/save/SharedList.h"
+#include "game/records/save/LevelHistory.h"
 
 #include <cstdint>
 #include <string>
@@ -27,15 +27,16 @@ public:
     /// Gives a missing or empty history its entry for level 1.
     static const History& neverEmpty(History& history);
 
-    bool isWon() const { return stars > 0; }
+    int level() const { return _level; }
+    double scores() const { return _scores; }
+    int stars() const { return _stars; }
+    bool isWon() const { return _stars > 0; }
     /// Keeps the better score and the better stars.
     void improve(double newScores, int newStars);
+    /// Takes these as they are, better or not: the level test mode's and the console's.
+    void setResult(double newScores, int newStars);
     /// A long history is written whole at every change of the save, and most of its entries are as they were.
     const std::string* keptJson() override;
-
-    int level = 1;
-    double scores = 0;
-    int stars = 0;
 
 private:
     /// Every member that the text holds: one added to the record must be added here too.
@@ -49,6 +50,9 @@ private:
 
     Written written() const;
 
+    int _level = 1;
+    double _scores = 0;
+    int _stars = 0;
     Written _written;
     std::string _json;
 };

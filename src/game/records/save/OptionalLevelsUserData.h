@@ -11,7 +11,7 @@ public:
         members.field("history", &OptionalLevelsUserData::history);
     }
 
-    History history = makeSharedList<HistoryItemContract>();
+    History history = makeHistory();
 };
 
 } // namespace skyrowan

@@ -9,6 +9,7 @@ namespace skyrowan {
 
 class GameHelperData;
 class HistoryItemContract;
+class LevelHistory;
 class ItemContract;
 
 /// A list of records that several holders see and change together. Entries may be empty.
@@ -33,8 +34,8 @@ Ref<T> findIn(const SharedList<T>& list, Test passes) {
     return nullptr;
 }
 
-/// The results of a realm's levels, in the order in which they were reached.
-using History = SharedList<HistoryItemContract>;
+/// The results of a realm's levels (`LevelHistory`), seen and changed together by several holders.
+using History = std::shared_ptr<LevelHistory>;
 using ItemList = SharedList<ItemContract>;
 using GameHelperList = SharedList<GameHelperData>;
 

@@ -59,7 +59,7 @@ bool hasImprovedToAllStars() {
         return false;
     }
     const auto best = player.getLevelFromHistory(level->id, Realms::REGULAR);
-    return best && best->stars != ALL_STARS &&
+    return best && best->stars() != ALL_STARS &&
            LevelHelper::getLevelStarsCount(level->id, ScoresManager::current(), context().flags().effectiveRealm()) ==
                ALL_STARS;
 }

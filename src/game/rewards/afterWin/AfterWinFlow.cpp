@@ -170,7 +170,7 @@ void advanceMapLevel(LevelData& level, const std::string& realm) {
     level.id = next.id();
     level.scores = next.scores();
     level.type = next.type();
-    level.stars = next.id() < reached && played ? played->stars : 0;
+    level.stars = next.id() < reached && played ? played->stars() : 0;
     level.isCurrentLevel = (locked > level.id && level.isInHistory && level.stars == 0) || locked == level.id;
 }
 

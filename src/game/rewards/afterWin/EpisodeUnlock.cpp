@@ -228,7 +228,7 @@ void EpisodeUnlock::completeUnlock() {
     const int last = lastWon();
     const auto next = HistoryManager::getLevelFromHistory(last + 1, Realms::REGULAR);
     if (last == UnlockLevelsController::nextLockedLevelId() && next && !next->isWon()) {
-        next->scores = HistoryItemContract::UNLOCKED_SCORE;
+        next->setResult(HistoryItemContract::UNLOCKED_SCORE, next->stars());
     }
     updateLastUnlockedLevelId();
     storeUnlock(last);

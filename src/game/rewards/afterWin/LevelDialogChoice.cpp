@@ -111,7 +111,7 @@ Ref<LevelData> levelToStart(LevelData* level, const std::string& realm) {
         return level;
     }
     const History& history = data->history();
-    const auto reached = LevelHelper::getLevelData(history && !history->empty() ? history->back()->level : 1, realm);
+    const auto reached = LevelHelper::getLevelData(history && !history->empty() ? history->back()->level() : 1, realm);
     return reached ? reached : Ref(level);
 }
 

@@ -27,10 +27,9 @@ std::optional<std::string> ReachableSave::unreachable(const StartGameContract& s
     if (game.level > lastLevel + 1) {
         return fmt::format("the level {} past the campaign's last, {}", game.level, lastLevel);
     }
-    for (const HistoryItemContract* entry :
-         save.history() ? *save.history() : std::vector<Ref<HistoryItemContract>>{}) {
-        if (entry && (entry->level < 1 || entry->level > lastLevel + 1)) {
-            return fmt::format("a history of the level {}, outside the campaign's 1 to {}", entry->level, lastLevel);
+    for (const HistoryItemContract* entry : save.history() ? save.history()->entries() : LevelHistory::Entries{}) {
+        if (entry && (entry->level() < 1 || entry->level() > lastLevel + 1)) {
+            return fmt::format("a history of the level {}, outside the campaign's 1 to {}", entry->level(), lastLevel);
         }
     }
     return std::nullopt;

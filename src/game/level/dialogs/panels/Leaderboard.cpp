@@ -86,7 +86,7 @@ bool Leaderboard::hasPassedCurrentLevel(std::string_view realm) {
         return false;
     }
     const auto entry = player.getLevelFromHistory(levelId, realm);
-    return entry && entry->stars > 0;
+    return entry && entry->stars() > 0;
 }
 
 bool Leaderboard::needToShow() {

@@ -131,9 +131,9 @@ std::vector<Ref<RealmPopupProgresItem>> RealmProgressItems::build(DialogView* vi
         }
         element->setTouchable(false);
         const bool hasEntry = history && index < static_cast<int>(history->size()) && (*history)[index];
-        const char* status = !hasEntry                      ? RealmPopupProgresItem::PROGRESS_STATUS_INACTIVE
-                             : (*history)[index]->stars > 0 ? RealmPopupProgresItem::PROGRESS_STATUS_COMPLETE
-                                                            : RealmPopupProgresItem::PROGRESS_STATUS_CURRENT;
+        const char* status = !hasEntry                        ? RealmPopupProgresItem::PROGRESS_STATUS_INACTIVE
+                             : (*history)[index]->stars() > 0 ? RealmPopupProgresItem::PROGRESS_STATUS_COMPLETE
+                                                              : RealmPopupProgresItem::PROGRESS_STATUS_CURRENT;
         const Value config =
             Value::map({{RealmPopupProgresItem::LEVEL, index + 1}, {RealmPopupProgresItem::STATUS, status}});
         items.push_back(make<RealmPopupProgresItem>(element.get(), config));

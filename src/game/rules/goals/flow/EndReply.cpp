@@ -68,13 +68,13 @@ void onFirstWin() {
 }
 
 History copyOf(const History& history) {
-    History copy = makeSharedList<HistoryItemContract>();
-    for (const HistoryItemContract* entry : history ? *history : *copy) {
+    LevelHistory::Entries copy;
+    for (const HistoryItemContract* entry : history ? history->entries() : copy) {
         if (entry) {
-            copy->push_back(HistoryItemContract::of(entry->level, entry->scores, entry->stars));
+            copy.push_back(HistoryItemContract::of(entry->level(), entry->scores(), entry->stars()));
         }
     }
-    return copy;
+    return makeHistory(std::move(copy));
 }
 
 } // namespace
