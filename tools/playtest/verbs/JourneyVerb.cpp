@@ -77,14 +77,17 @@ Value storedSteps() {
     return steps;
 }
 
-/// The coins that the map's balance shows, or nothing away from the map.
-/// A balance of the save as the disk holds it, which lags behind the model's while the disk refuses writes.
-Value savedOnDisk(std::string_view member) {
-    const Value save =
-        Host::instance().saveFile().savedValue(std::string(LocalStorage::USER_LOCAL_STORAGE), "StartGame");
-    return std::trunc(save["game"][member].valueOr(0).toNumber());
+/// The save's game block as the disk holds it, whose balances lag behind the model's while the disk refuses writes.
+/// Read once a line: the save grows with every level won, and reading it is the tool's cost, not the game's.
+Value savedGameOnDisk() {
+    return Host::instance().saveFile().savedValue(std::string(LocalStorage::USER_LOCAL_STORAGE), "StartGame")["game"];
 }
 
+Value savedMember(const Value& game, std::string_view member) {
+    return std::trunc(game[member].valueOr(0).toNumber());
+}
+
+/// The coins that the map's balance shows, or nothing away from the map.
 Value shownCoins() {
     MapStateView* map = MapStateView::shown();
     DialogView* panel = map ? map->panels()->getPanelView("BalanceInfoPanel") : nullptr;
@@ -261,16 +264,17 @@ Value JourneyVerb::travel(const DriverOptions& options, int lastLevel, const std
         const double cpuNow = Usage::processCpuSeconds();
         const double spent = std::round((cpuNow - cpuBefore) * 1000) / 1000;
         cpuBefore = cpuNow;
+        const Value saved = savedGameOnDisk();
         return Value::map({{isOptional ? "optional" : "level", levelId},
                            {"outcome", outcome},
                            {"lives", Main::userModel()->lives()},
                            {"coins", Main::userModel()->balance()},
                            {"shownCoins", shownCoins()},
-                           {"savedCoins", savedOnDisk("currency")},
-                           {"savedLevel", savedOnDisk("level")},
+                           {"savedCoins", savedMember(saved, "currency")},
+                           {"savedLevel", savedMember(saved, "level")},
                            {"soft", Main::userModel()->softCurrency()},
                            {"shownSoft", Main::userModel()->softCurrencyToDisplay()},
-                           {"savedSoft", savedOnDisk("soft")},
+                           {"savedSoft", savedMember(saved, "soft")},
                            {"boosters", heldBoosters()},
                            {"coinsGot", ledger.coinsGot},
                            {"coinsSpent", ledger.coinsSpent},
