@@ -232,8 +232,18 @@ void BlockerBasketFullMobile::blowFull() {
         SoundManager::playSound("sound_busket_fill");
     }
     changeFlyChipsCount(1);
-    if (_animation && playBlowAnimation()) {
-        _animation->actionRemove(callback(this, &BlockerBasketFullMobile::onFullRemoved));
+    // It goes once its burst has played, on the board's clock, whatever the view does.
+    const bool bursts = _animation && playBlowAnimation();
+    const double wait = bursts ? _animation->burstLength() : 0;
+    if (bursts) {
+        _animation->actionRemove();
+    }
+    if (wait > 0) {
+        context().level().field->timeline().after(wait, [basket = Ref(this)] {
+            if (!basket->destroyed()) {
+                basket->onFullRemoved();
+            }
+        });
     } else {
         onFullRemoved();
     }

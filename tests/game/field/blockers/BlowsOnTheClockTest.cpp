@@ -1,4 +1,5 @@
 #include "game/animation/bones/SkeletalAnimation.h"
+#include "game/field/blockers/BlockerBasketFullMobile.h"
 #include "game/field/blockers/BlockerCreamMobile.h"
 #include "game/field/blockers/BlockerEmberMobile.h"
 #include "game/field/blockers/BlockerLockedPet.h"
@@ -16,6 +17,7 @@ protected:
     Ref<BlockerLockedPet> petAt(int x, int y) const { return as<BlockerLockedPet>(field->blockers[{x, y}]); }
     Ref<BlockerEmberMobile> emberAt(int x, int y) const { return as<BlockerEmberMobile>(field->blockers[{x, y}]); }
     Ref<BlockerCreamMobile> creamAt(int x, int y) const { return as<BlockerCreamMobile>(field->blockers[{x, y}]); }
+    Ref<BlockerMobile> blockerAt(int x, int y) const { return field->blockers[{x, y}]; }
 
     std::vector<std::string> heard;
 };
@@ -129,6 +131,29 @@ TEST_F(BlowsOnTheClock, ACreamGoesOnceItsBlowIsOverWhateverItsViewDoes) {
         EXPECT_EQ(creamAt(4, 4), cream);
         ASSERT_TRUE(waitUntil([&] { return creamAt(4, 4) != cream; }));
         EXPECT_NEAR(field->timeline().now() - hit, blow, 1.0 / 60);
+        leave();
+    }
+}
+
+TEST_F(BlowsOnTheClock, ABasketThatFillsGoesOnceItsBurstIsOverWhateverItsViewDoes) {
+    for (const bool viewTakenAway : {false, true}) {
+        SCOPED_TRACE(viewTakenAway);
+        startWith({{{4, 4}, "baf"}});
+        // Read as the basket's view loaded it: the change from almost full to full.
+        const double burst = SkeletalAnimation::lengthOf("basket", "explosion3");
+        ASSERT_GT(burst, 0);
+        const double hit = field->timeline().now();
+        blockerAt(4, 4)->blow();
+        const auto full = blockerAt(4, 4);
+        ASSERT_TRUE(full);
+        ASSERT_EQ(full->type(), ChipTypes::BASKET_FULL);
+        if (viewTakenAway) {
+            full->sprite()->removeFromParent(true);
+        }
+        ASSERT_TRUE(waitUntil([&] { return field->timeline().now() >= hit + burst - 0.02; }));
+        EXPECT_EQ(blockerAt(4, 4), full) << "its burst holds it";
+        ASSERT_TRUE(waitUntil([&] { return blockerAt(4, 4) != full; }));
+        EXPECT_NEAR(field->timeline().now() - hit, burst, 1.0 / 60);
         leave();
     }
 }

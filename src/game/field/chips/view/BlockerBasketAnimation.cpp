@@ -1,6 +1,7 @@
 #include "game/field/chips/view/BlockerBasketAnimation.h"
 
 #include "game/animation/bones/IBoneAnimation.h"
+#include "game/animation/bones/SkeletalAnimation.h"
 
 namespace skyrowan {
 
@@ -33,13 +34,17 @@ void BlockerBasketAnimation::startIdleAnimation() {
     }
 }
 
-void BlockerBasketAnimation::actionRemove(Callback<> onComplete) {
+void BlockerBasketAnimation::actionRemove() {
     if (!isViewReady()) {
-        return onComplete();
+        return;
     }
     _view->setToSetupPose();
-    _view->playOnce(_burstName, std::move(onComplete));
+    _view->playOnce(_burstName);
     _view->setCurrentAnimationName(_idleName);
+}
+
+double BlockerBasketAnimation::burstLength() const {
+    return SkeletalAnimation::lengthOf(_config["skeletonName"].toString(), _burstName);
 }
 
 } // namespace skyrowan

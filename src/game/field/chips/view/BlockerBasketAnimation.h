@@ -19,8 +19,10 @@ public:
     /// Chooses the animations for becoming a basket of that type, from 1 (empty) to 4 (full).
     void setAnimationsNameByKey(int basketType);
     void startIdleAnimation();
-    /// Plays the change; calls back at once when the view is not ready.
-    void actionRemove(Callback<> onComplete = nullptr);
+    /// Plays the change, when the view is ready.
+    void actionRemove();
+    /// How long the change lasts, read from the skeleton's file as it is played; 0 where the file has none of its name.
+    double burstLength() const;
 
 private:
     void choose(std::string& name, std::string_view key, int basketType) const;
