@@ -566,11 +566,22 @@ void BallGingermanMobile::animateRemove() {
 }
 
 void BallGingermanMobile::removeView(Callback<> onComplete) {
-    if (_animation && _animation->isViewReady() && sprite() == _animation->view()) {
-        _animation->actionRemove(std::move(onComplete));
+    // It goes once its remove action has played, on the board's clock, whatever the view does.
+    const double wait = _animation ? _animation->removeLength() : 0;
+    if (wait <= 0) {
+        BallMobile::removeView(std::move(onComplete));
         return;
     }
-    BallMobile::removeView(std::move(onComplete));
+    if (_animation->isViewReady() && sprite() == _animation->view()) {
+        _animation->actionRemove();
+    } else {
+        BallMobile::removeView({});
+    }
+    context().level().field->timeline().after(wait, [crawler = Ref(this), onComplete] {
+        if (!crawler->destroyed()) {
+            onComplete();
+        }
+    });
 }
 
 void BallGingermanMobile::destroy() {

@@ -3,6 +3,7 @@
 #include "game/field/blockers/BlockerCreamMobile.h"
 #include "game/field/blockers/BlockerEmberMobile.h"
 #include "game/field/blockers/BlockerLockedPet.h"
+#include "game/field/chips/BallGingermanMobile.h"
 #include "game/field/chips/BallLicoriceMobile.h"
 #include "game/field/chips/SpecialsField.h"
 
@@ -154,6 +155,28 @@ TEST_F(BlowsOnTheClock, ABasketThatFillsGoesOnceItsBurstIsOverWhateverItsViewDoe
         EXPECT_EQ(blockerAt(4, 4), full) << "its burst holds it";
         ASSERT_TRUE(waitUntil([&] { return blockerAt(4, 4) != full; }));
         EXPECT_NEAR(field->timeline().now() - hit, burst, 1.0 / 60);
+        leave();
+    }
+}
+
+TEST_F(BlowsOnTheClock, ACrawlerRemovedGoesOnceItsRemoveActionIsOverWhateverItsViewDoes) {
+    for (const bool viewTakenAway : {false, true}) {
+        SCOPED_TRACE(viewTakenAway);
+        startWith({{{4, 4}, "g1"}});
+        const Ref<BallGingermanMobile> crawler = as<BallGingermanMobile>(field->balls[{4, 4}]);
+        ASSERT_TRUE(crawler);
+        // Read as the crawler's view loaded it.
+        const double action = SkeletalAnimation::lengthOf("gingermanCrawler", "death");
+        ASSERT_GT(action, 0);
+        if (viewTakenAway) {
+            crawler->sprite()->removeFromParent(true);
+        }
+        const double removal = field->timeline().now();
+        crawler->remove();
+        ASSERT_TRUE(waitUntil([&] { return field->timeline().now() >= removal + action - 0.02; }));
+        EXPECT_FALSE(crawler->destroyed()) << "its remove action holds it";
+        ASSERT_TRUE(waitUntil([&] { return crawler->destroyed(); }));
+        EXPECT_NEAR(field->timeline().now() - removal, action, 1.0 / 60);
         leave();
     }
 }

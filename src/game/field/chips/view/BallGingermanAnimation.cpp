@@ -3,6 +3,7 @@
 #include "engine/time/Chance.h"
 #include "engine/time/Timer.h"
 #include "game/animation/bones/IBoneAnimation.h"
+#include "game/animation/bones/SkeletalAnimation.h"
 #include "game/field/model/ChipTypes.h"
 
 namespace skyrowan {
@@ -64,12 +65,15 @@ void BallGingermanAnimation::actionSwap(bool forward) {
     loop(idleName());
 }
 
-void BallGingermanAnimation::actionRemove(Callback<> onComplete) {
+void BallGingermanAnimation::actionRemove() {
     _smile.cancel();
-    if (!isViewReady()) {
-        return onComplete();
+    if (isViewReady()) {
+        _view->playOnce(removeName());
     }
-    _view->playOnce(_config["animationRemove"].valueOr("death").toString(), std::move(onComplete));
+}
+
+double BallGingermanAnimation::removeLength() const {
+    return SkeletalAnimation::lengthOf(_config["skeletonName"].toString(), removeName());
 }
 
 } // namespace skyrowan

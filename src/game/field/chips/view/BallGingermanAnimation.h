@@ -22,12 +22,16 @@ public:
 
     void actionMove();
     void actionSwap(bool forward = false);
-    /// Calls back at once when the view is not ready.
-    void actionRemove(Callback<> onComplete = nullptr);
+    /// Plays the remove action, when the view is ready.
+    void actionRemove();
+    /// How long the remove action lasts, read from the skeleton's file as it is played; 0 where the file has none of
+    /// its name.
+    double removeLength() const;
 
 private:
     std::string idleName() const { return _config["animationIdle"].valueOr("idle").toString(); }
     std::string moveName() const { return _config["animationMove"].valueOr("run_down").toString(); }
+    std::string removeName() const { return _config["animationRemove"].valueOr("death").toString(); }
     void smile();
 
     int _colorId = 1;
