@@ -65,25 +65,32 @@ bool BoosterStrikes::itemDestroyerRefuses(const Chip& ball) {
     return ball.type == ChipKinds::INGRADIENT || ball.type == ChipKinds::PUZZLE_DROP;
 }
 
-std::optional<BoosterStrikes::On> BoosterStrikes::itemDestroyer(Chip& target, bool isBall) {
-    if (target.destroyed) {
-        return std::nullopt;
+BoosterStrikes::Does BoosterStrikes::itemDestroyer(const Timed& strike) {
+    Chip* target = strike.chip;
+    if (!target || target->destroyed) {
+        return Does::MISSES;
     }
-    if (isBall && target.type == ChipKinds::BOMB) {
-        target.activated = true;
+    if (strike.strike.on != BALL) {
+        return Does::BLOWS;
     }
-    return isBall ? BALL : BLOCKER;
+    if (target->type == ChipKinds::BOMB) {
+        target->activated = true;
+    }
+    return Does::TAKES_OFF;
 }
 
-BoosterStrikes::Landing BoosterStrikes::helperLanding(const Chip& helpersChip, std::optional<On> target,
-                                                      bool replaces) {
+BoosterStrikes::Does BoosterStrikes::helperLanding(const Chip& helpersChip, std::optional<On> target, bool replaces) {
     if (target == BLOCKER) {
-        return BLOWS;
+        return Does::BLOWS;
     }
     if (target != BALL) {
-        return PASSES;
+        return Does::MISSES;
     }
-    return replaces ? REPLACES : helpersChip.type == ChipKinds::BOMB ? PAIRS : BLOWS;
+    return replaces ? Does::REPLACES : helpersChip.type == ChipKinds::BOMB ? Does::PAIRS : Does::BLOWS;
+}
+
+BoosterStrikes::Does BoosterStrikes::helperStrike(const Timed& landing, bool replaces) {
+    return helperLanding(*landing.striker, landing.strike.on, replaces);
 }
 
 std::vector<GridPoint> BoosterStrikes::squareMarks(const Board& board, GridPoint centre) {
@@ -138,7 +145,8 @@ void BoosterStrikes::timeSweep(std::vector<Timed>& sweep, bool sweepsRows, int s
     }
 }
 
-BoosterStrikes::Does BoosterStrikes::lineStrike(Chip& chip) {
+BoosterStrikes::Does BoosterStrikes::lineStrike(const Timed& strike) {
+    Chip& chip = *strike.chip;
     if (chip.destroyed) {
         return Does::MISSES;
     }

@@ -36,6 +36,34 @@ public:
 
     BoosterStrikes() = delete;
 
+    /// What a strike that falls on a chip's record does to it.
+    enum class Does {
+        /// The chip takes a blow, as the booster's.
+        BLOWS,
+        /// A colour bomb is armed, to fire in the next match pass, and takes no blow.
+        ARMS,
+        /// The ball leaves the board whole.
+        TAKES_OFF,
+        /// The chip that lands takes the ball's place, and the ball goes.
+        REPLACES,
+        /// The colour bomb that lands pairs with the ball, as a swap would pair them.
+        PAIRS,
+        /// Nothing: the chip has gone since it was aimed at, or the strike falls on neither a ball nor a blocker.
+        MISSES,
+    };
+
+    /// A strike named on the board's records, and how long after the one before it falls.
+    struct Timed {
+        Strike strike;
+        /// The record that takes it; none for a strike aimed at nothing.
+        Chip* chip = nullptr;
+        double wait = 0;
+        /// It falls within the same call as the one before, whatever its wait.
+        bool withThePrevious = false;
+        /// The chip that lands on the record to strike it, where one does: a helper's.
+        const Chip* striker = nullptr;
+    };
+
     /// The candy bomb's square of three about the cell, column by column from the left, each from the bottom: on each
     /// cell its blocker, or else its ball, or else its glass.
     static std::vector<Strike> square(const Board& board, GridPoint centre);
@@ -57,47 +85,20 @@ public:
     /// Whether the item destroyer refuses the ball aimed at: an ingredient or a puzzle piece, which only its way out
     /// takes off the board.
     static bool itemDestroyerRefuses(const Chip& ball);
-    /// The item destroyer's strike on the chip aimed at, left on its record: a ball (`BALL`) leaves the board whole,
-    /// a colour bomb armed first to fire as it goes; any other chip (`BLOCKER`) takes a blow, as the booster's, which
-    /// its view is told. Nothing for a chip that has gone since it was aimed at.
-    static std::optional<On> itemDestroyer(Chip& target, bool isBall);
-    /// What a helper's chip does to the chip that it lands on.
-    enum Landing {
-        /// The chip is blown.
-        BLOWS,
-        /// The helper's chip takes the ball's place, and the ball goes.
-        REPLACES,
-        /// The helper's colour bomb pairs with the ball, as a swap would pair them.
-        PAIRS,
-        /// Nothing: it lands on neither a ball nor a blocker.
-        PASSES,
-    };
-
-    /// What the helper's chip does landing on a ball (`BALL`), a blocker (`BLOCKER`) or anything else, by whether its
-    /// skill puts it in the ball's place. Once it has, the chip counts for no goal: a chip that it blew on its way,
-    /// as a colour bomb's pairing may, still counted.
-    static Landing helperLanding(const Chip& helpersChip, std::optional<On> target, bool replaces);
+    /// The item destroyer's strike as it falls on the chip aimed at, left on its record: a ball (`BALL`) leaves the
+    /// board whole, a colour bomb armed first to fire as it goes; any other chip takes a blow, as the booster's,
+    /// which its view is told. Nothing for a chip that has gone since it was aimed at, or for none.
+    static Does itemDestroyer(const Timed& strike);
+    /// What the helper's chip does landing on a ball (`BALL`), a blocker (`BLOCKER`) or anything else: it blows a
+    /// blocker; on a ball it takes the ball's place where its skill says so (`replaces`), pairs with it as a colour
+    /// bomb, or else blows it; elsewhere it misses. Once it has taken the ball's place, the chip counts for no goal: a
+    /// chip that it blew on its way, as a colour bomb's pairing may, still counted.
+    static Does helperLanding(const Chip& helpersChip, std::optional<On> target, bool replaces);
+    /// A helper's landing as it falls: what its chip (`striker`) does on what takes the strike.
+    static Does helperStrike(const Timed& landing, bool replaces);
     /// The line booster's row, if it sweeps rows, or column, column by column from the left, each from the top: on
     /// each cell its ball, unless a net stands for the cell, or else a blocker other than a hole's.
     static std::vector<Strike> line(const Board& board, bool sweepsRows, int line);
-
-    /// What a strike that falls on a chip's record does to it.
-    enum class Does {
-        /// The chip takes a blow, as the booster's.
-        BLOWS,
-        /// A colour bomb is armed, to fire in the next match pass, and takes no blow.
-        ARMS,
-        /// Nothing: the chip has gone since it was aimed at.
-        MISSES,
-    };
-
-    /// A strike named on the board's records, and how long after the one before it falls.
-    struct Timed {
-        Strike strike;
-        /// The record that takes it.
-        Chip* chip = nullptr;
-        double wait = 0;
-    };
 
     /// The line booster's strikes on the line's records (`line`), reversed if it sweeps the other way; their waits
     /// are read as they set off (`timeSweep`).
@@ -107,7 +108,7 @@ public:
     /// The line booster's strike as it falls on a chip: nothing for one gone since the aim, a colour bomb armed, any
     /// other blown as the booster's (`ChipKinds::BOOSTER_BLOWER`, which its view is told, since the parts of a dish
     /// reckon their blowers together).
-    static Does lineStrike(Chip& chip);
+    static Does lineStrike(const Timed& strike);
     /// The line booster's wait before each of its strikes, on the cells of the chips that it strikes in their order
     /// on a board of `size` cells a side: before the first, `perCell` for each cell from the row's left end or the
     /// column's top to it, whichever way the sweep runs; before each other, for each cell from the one struck before,

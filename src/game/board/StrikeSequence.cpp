@@ -7,17 +7,12 @@ namespace skyrowan {
 void StrikeSequence::start(std::vector<Strike> strikes, Rule rule) {
     cancel();
     _strikes = std::move(strikes);
-    _rule = rule;
+    _rule = std::move(rule);
     if (_strikes.empty()) {
         return;
     }
-    const unsigned run = _run;
-    if (const double wait = _strikes.front().wait; wait != 0) {
-        _next = _timeline.after(wait, [this, run] {
-            if (run == _run) {
-                fall(0);
-            }
-        });
+    if (_strikes.front().wait != 0) {
+        wait(0);
     } else {
         fall(0);
     }
@@ -31,26 +26,47 @@ void StrikeSequence::cancel() {
     _strikes.clear();
 }
 
+void StrikeSequence::hasten() {
+    if (const Timeline::CallId next = std::exchange(_next, 0)) {
+        _timeline.cancel(next);
+        fall(_nextIndex);
+    }
+}
+
+void StrikeSequence::wait(std::size_t index) {
+    const unsigned run = _run;
+    _nextIndex = index;
+    _next = _timeline.after(_strikes[index].wait, [this, run, index] {
+        if (run == _run) {
+            fall(index);
+        }
+    });
+}
+
 void StrikeSequence::fall(std::size_t index) {
     _next = 0;
     const unsigned run = _run;
-    const BoosterStrikes::Does does = _rule(*_strikes[index].chip);
-    const bool isLast = index + 1 >= _strikes.size();
-    _listener.struck(index, does, isLast ? std::nullopt : std::optional(_strikes[index + 1].wait));
-    if (run != _run) {
-        return;
-    }
-    if (isLast) {
-        _strikes.clear();
-        ++_run;
-        _listener.finished();
-        return;
-    }
-    _next = _timeline.after(_strikes[index + 1].wait, [this, run, index] {
-        if (run == _run) {
-            fall(index + 1);
+    for (;; ++index) {
+        const BoosterStrikes::Does does = _rule(_strikes[index]);
+        const bool isLast = index + 1 >= _strikes.size();
+        const bool isNextWithThis = !isLast && _strikes[index + 1].withThePrevious;
+        const std::optional<double> untilNext =
+            isLast ? std::nullopt : std::optional(isNextWithThis ? 0 : _strikes[index + 1].wait);
+        _listener.struck(index, does, untilNext);
+        if (run != _run) {
+            return;
         }
-    });
+        if (isLast) {
+            _strikes.clear();
+            ++_run;
+            _listener.finished();
+            return;
+        }
+        if (!isNextWithThis) {
+            break;
+        }
+    }
+    wait(index + 1);
 }
 
 } // namespace skyrowan

@@ -4,6 +4,7 @@
 #include "game/board/Timeline.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -11,23 +12,23 @@ namespace skyrowan {
 
 struct Chip;
 
-/// Strikes that fall one after another on the board's timeline, the line booster's sweep: each names the record that
-/// it hits and falls its wait after the one before, the first its wait after the start (at once for none), and decides
-/// on the record as it falls what it does there. Whoever shows the strikes is told of each as it falls, with how long
-/// until the next, and of the end; it decides nothing.
+/// Strikes that fall one after another on the board's timeline, a booster's or a helper's: each names the record
+/// that it hits and falls its wait after the one before, the first its wait after the start (at once for none), or
+/// within the same call as the one before, and decides on the record as it falls what it does there. Whoever shows
+/// the strikes is told of each as it falls, with how long until the next, and of the end; it decides nothing.
 class StrikeSequence {
 public:
     /// Each names the record that it hits, which whoever shows the strikes keeps until they are over.
     using Strike = BoosterStrikes::Timed;
 
     /// What a strike does to the record that it falls on.
-    using Rule = BoosterStrikes::Does (*)(Chip& chip);
+    using Rule = std::function<BoosterStrikes::Does(const Strike& strike)>;
 
     class Listener {
     public:
         virtual ~Listener() = default;
         /// The strike of that index has fallen and done that to its chip's record; the next falls `untilNext` from
-        /// now, none after the last.
+        /// now (0 within the same call), none after the last.
         virtual void struck(std::size_t index, BoosterStrikes::Does does, std::optional<double> untilNext) = 0;
         /// The last strike has fallen.
         virtual void finished() = 0;
@@ -42,9 +43,13 @@ public:
     void start(std::vector<Strike> strikes, Rule rule);
     /// The strikes still to fall fall no more, and nobody is told.
     void cancel();
+    /// The next strike to fall falls now, and those after it their waits after it.
+    void hasten();
     bool isRunning() const { return !_strikes.empty(); }
 
 private:
+    /// The strike of that index falls once its wait is up.
+    void wait(std::size_t index);
     void fall(std::size_t index);
 
     Timeline& _timeline;
@@ -52,6 +57,8 @@ private:
     std::vector<Strike> _strikes;
     Rule _rule = nullptr;
     Timeline::CallId _next = 0;
+    /// The strike that `_next` lets fall.
+    std::size_t _nextIndex = 0;
     /// Counts the starts and cancels, so that a strike whose listener ends the sequence stops there.
     unsigned _run = 0;
 };

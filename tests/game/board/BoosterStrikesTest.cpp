@@ -109,20 +109,25 @@ TEST(BoosterStrikesTest, TheItemDestroyerTakesABallOffWholeArmingABombAndBlowsAn
     struct Case {
         const char* what;
         Chip target;
-        bool isBall;
-        std::optional<S::On> strike;
+        S::On on;
+        S::Does does;
         bool armed;
     };
-    const Case cases[] = {
-        {"a ball", {.type = std::string(ChipKinds::SIMPLE)}, true, S::BALL, false},
-        {"a colour bomb", {.type = std::string(ChipKinds::BOMB)}, true, S::BALL, true},
-        {"a blocker", {.type = std::string(ChipKinds::WRAPPER)}, false, S::BLOCKER, false},
-        {"a chip gone since the aim", {.type = std::string(ChipKinds::BOMB), .destroyed = true}, true, {}, false},
+    Case cases[] = {
+        {"a ball", {.type = std::string(ChipKinds::SIMPLE)}, S::BALL, S::Does::TAKES_OFF, false},
+        {"a colour bomb", {.type = std::string(ChipKinds::BOMB)}, S::BALL, S::Does::TAKES_OFF, true},
+        {"a blocker", {.type = std::string(ChipKinds::WRAPPER)}, S::BLOCKER, S::Does::BLOWS, false},
+        {"a chip gone since the aim",
+         {.type = std::string(ChipKinds::BOMB), .destroyed = true},
+         S::BALL,
+         S::Does::MISSES,
+         false},
     };
-    for (Case each : cases) {
-        EXPECT_EQ(S::itemDestroyer(each.target, each.isBall), each.strike) << each.what;
+    for (Case& each : cases) {
+        EXPECT_EQ(S::itemDestroyer({.strike = {{}, each.on}, .chip = &each.target}), each.does) << each.what;
         EXPECT_EQ(each.target.activated, each.armed) << each.what;
     }
+    EXPECT_EQ(S::itemDestroyer({.strike = {{}, S::BALL}}), S::Does::MISSES);
     EXPECT_TRUE(S::itemDestroyerRefuses({.type = std::string(ChipKinds::INGRADIENT)}));
     EXPECT_TRUE(S::itemDestroyerRefuses({.type = std::string(ChipKinds::PUZZLE_DROP)}));
     EXPECT_FALSE(S::itemDestroyerRefuses({.type = std::string(ChipKinds::BOMB)}));
@@ -136,18 +141,18 @@ TEST(BoosterStrikesTest, AHelpersChipBlowsWhatItLandsOnUnlessItTakesTheBallsPlac
         const Chip& chip;
         std::optional<S::On> target;
         bool replaces;
-        S::Landing landing;
+        S::Does landing;
     };
     const Case cases[] = {
-        {"a striped chip on a ball", striped, S::BALL, false, S::BLOWS},
-        {"a striped chip on a blocker", striped, S::BLOCKER, false, S::BLOWS},
-        {"a chip that takes the ball's place", striped, S::BALL, true, S::REPLACES},
-        {"a colour bomb on a ball", bomb, S::BALL, false, S::PAIRS},
-        {"a colour bomb that takes the ball's place", bomb, S::BALL, true, S::REPLACES},
+        {"a striped chip on a ball", striped, S::BALL, false, S::Does::BLOWS},
+        {"a striped chip on a blocker", striped, S::BLOCKER, false, S::Does::BLOWS},
+        {"a chip that takes the ball's place", striped, S::BALL, true, S::Does::REPLACES},
+        {"a colour bomb on a ball", bomb, S::BALL, false, S::Does::PAIRS},
+        {"a colour bomb that takes the ball's place", bomb, S::BALL, true, S::Does::REPLACES},
         // A blocker is blown whatever the skill says.
-        {"a colour bomb on a blocker", bomb, S::BLOCKER, true, S::BLOWS},
-        {"a chip on glass alone", striped, S::GLASS, false, S::PASSES},
-        {"a chip on nothing", striped, std::nullopt, false, S::PASSES},
+        {"a colour bomb on a blocker", bomb, S::BLOCKER, true, S::Does::BLOWS},
+        {"a chip on glass alone", striped, S::GLASS, false, S::Does::MISSES},
+        {"a chip on nothing", striped, std::nullopt, false, S::Does::MISSES},
     };
     for (const Case& each : cases) {
         EXPECT_EQ(S::helperLanding(each.chip, each.target, each.replaces), each.landing) << each.what;
@@ -239,9 +244,9 @@ TEST(BoosterStrikesTest, TheLineBoostersSweepNamesTheRecordsOfItsLineAndFallsOnT
     Sweep told(timeline);
     StrikeSequence strikes(timeline, told);
     strikes.start(sweep, &S::lineStrike);
-    EXPECT_EQ(told.told, (std::vector<std::string>{"0 0 2 0.5"}));
+    EXPECT_EQ(told.told, (std::vector<std::string>{"0 0 5 0.5"}));
     timeline.run();
-    EXPECT_EQ(told.told, (std::vector<std::string>{"0 0 2 0.5", "0.5 1 0 0.5", "1 2 1 -", "1 end"}));
+    EXPECT_EQ(told.told, (std::vector<std::string>{"0 0 5 0.5", "0.5 1 0 0.5", "1 2 1 -", "1 end"}));
     EXPECT_TRUE((letters.balls[{2, 2}]->activated));
     EXPECT_FALSE(strikes.isRunning());
 }
@@ -277,6 +282,43 @@ TEST(BoosterStrikesTest, ASweepCancelledOrStoppedByItsOwnStrikeFallsNoMore) {
     timeline.run();
     EXPECT_EQ(told.told, (std::vector<std::string>{"1 0 0 1", "2 1 0 1"}));
     EXPECT_FALSE(strikes.isRunning());
+}
+
+TEST(BoosterStrikesTest, StrikesWithTheOneBeforeFallInItsCallAndAHastenedStrikeFallsAtOnce) {
+    LetterBoard letters({
+        "oooo",
+        "....",
+        "....",
+        "....",
+    });
+    const Chip bomb{.type = std::string(ChipKinds::BOMB)};
+    std::vector<S::Timed> landings;
+    for (const S::Timed& timed : S::lineSweep(letters.board(), true, 3, false)) {
+        landings.push_back({timed.strike, timed.chip, landings.empty() ? 2.0 : 5.0, !landings.empty(), &bomb});
+    }
+    const auto rule = [](const S::Timed& landing) { return S::helperStrike(landing, false); };
+    OrderedCalls timeline;
+    Sweep told(timeline);
+    StrikeSequence strikes(timeline, told);
+    // A helper's chips all land together once their wait is up, whatever the waits of the others.
+    strikes.start(landings, rule);
+    EXPECT_TRUE(told.told.empty());
+    timeline.run();
+    EXPECT_EQ(told.told, (std::vector<std::string>{"2 0 4 0", "2 1 4 0", "2 2 4 0", "2 3 4 -", "2 end"}));
+
+    // Hastened, the strike due next falls now and the next one its wait after it.
+    told.told.clear();
+    for (S::Timed& landing : landings) {
+        landing.withThePrevious = false;
+    }
+    strikes.start(landings, rule);
+    strikes.hasten();
+    EXPECT_EQ(told.told, (std::vector<std::string>{"2 0 4 5"}));
+    timeline.run();
+    EXPECT_EQ(told.told.back(), "17 end");
+    // With nothing waiting, hastening does nothing.
+    strikes.hasten();
+    EXPECT_EQ(told.told.size(), 5u);
 }
 
 } // namespace

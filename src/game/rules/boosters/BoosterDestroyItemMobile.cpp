@@ -36,16 +36,14 @@ void BoosterDestroyItemMobile::apply() {
         previous->remove();
     }
     // A lollipop taken down before its time strikes at once.
-    if (std::exchange(_strikeDue, false)) {
-        _striking.cancel();
-        removeTarget();
+    if (_sequence) {
+        _sequence->hasten();
     }
     const Ref<BoosterAnimation> lollipop =
         as<BoosterAnimation>(AnimationMobile::getGameObjectAnimation(AnimationPicker::BOOSTER_LOLIPOP_ANIMATION));
     _animation = lollipop;
     if (!lollipop) {
-        removeTarget();
-        return;
+        return strikeAfter(0);
     }
     if (_clickedObject) {
         lollipop->setColorId(_clickedObject->colorId());
@@ -55,39 +53,47 @@ void BoosterDestroyItemMobile::apply() {
     const FieldConfig& config = *FieldMobile::config();
     lollipop->moveTo(lollipop->x() + config.cellSizeX, lollipop->y() + toInt32(config.cellSizeY / 2));
     lollipop->play();
-    // The strike falls once the lollipop's time is up, on the field's clock, whatever becomes of its view.
-    const std::optional<double> seconds = lollipop->duration();
-    if (!seconds || !context().level().field) {
-        removeTarget();
-        return;
-    }
-    _strikeDue = true;
-    const auto strike = callback(this, [this] {
-        _strikeDue = false;
-        removeTarget();
-    });
-    _striking.hold(field().animationClock().delayCall(strike, *seconds));
+    // The strike falls once the lollipop's time is up, whatever becomes of its view.
+    strikeAfter(lollipop->duration().value_or(0));
 }
 
-/// A hit blocker settles the field as a removed chip does.
-void BoosterDestroyItemMobile::removeTarget() {
+void BoosterDestroyItemMobile::strikeAfter(double seconds) {
+    _target = _clickedObject;
+    if (!context().level().field) {
+        struck(0, BoosterStrikes::Does::MISSES, std::nullopt);
+        return finished();
+    }
+    const auto on = is<BallMobile>(_target) ? BoosterStrikes::BALL : BoosterStrikes::BLOCKER;
+    const GridPoint cell = _target ? _target->position() : GridPoint();
+    BoosterStrikes::Timed strike{{cell, on}, _target ? &_target->record() : nullptr, seconds};
+    _sequence.reset();
+    _timeline.emplace(field(), *this);
+    _sequence = std::make_unique<StrikeSequence>(*_timeline, *this);
+    _sequence->start({strike}, &BoosterStrikes::itemDestroyer);
+}
+
+/// A ball leaves through the field, which blows it and looks for lines; a hit blocker settles the field as a removed
+/// chip does.
+void BoosterDestroyItemMobile::struck(std::size_t, BoosterStrikes::Does does, std::optional<double>) {
     playSoundOf(boosterConfig().soundApply);
     updateCount();
-    const Ref<GameChip> target = std::exchange(_clickedObject, nullptr);
-    const auto strike = target && context().level().field
-                            ? BoosterStrikes::itemDestroyer(target->record(), is<BallMobile>(target))
-                            : std::nullopt;
-    if (strike) {
-        detachFrom(*target);
-        if (strike == BoosterStrikes::BALL) {
-            field().deleteBall(target->position());
-        } else {
-            target->setBlower(ChipTypes::BOOSTER_BLOWER);
-            target->blow();
-            TurnState::ofLevel().setState(GameStates::IDLE);
-            context().bus().dispatch(GameEvents::BALL_REMOVED);
-        }
+    _clickedObject = nullptr;
+    const Ref<GameChip> target = std::exchange(_target, nullptr);
+    if (does == BoosterStrikes::Does::MISSES) {
+        return;
     }
+    detachFrom(*target);
+    if (does == BoosterStrikes::Does::TAKES_OFF) {
+        field().deleteBall(target->position());
+        return;
+    }
+    target->setBlower(ChipTypes::BOOSTER_BLOWER);
+    target->blow();
+    TurnState::ofLevel().setState(GameStates::IDLE);
+    context().bus().dispatch(GameEvents::BALL_REMOVED);
+}
+
+void BoosterDestroyItemMobile::finished() {
     TargetedBoosterMobile::apply();
     BlockerRespawnMobile::setRespawnRemoved(true);
 }

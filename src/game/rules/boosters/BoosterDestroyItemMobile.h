@@ -1,12 +1,17 @@
 #pragma once
 
-#include "engine/core/Scope.h"
+#include "game/board/StrikeSequence.h"
+#include "game/field/match/FieldTimeline.h"
 #include "game/rules/boosters/TargetedBoosterMobile.h"
+
+#include <memory>
+#include <optional>
 
 namespace skyrowan {
 
-/// Removes the one chip that it is aimed at, or hits one blocker, once its lollipop's time is up on the field's clock.
-class BoosterDestroyItemMobile : public TargetedBoosterMobile {
+/// Removes the one chip that it is aimed at, or hits one blocker, once its lollipop's time is up: the board's strike
+/// falls on the board's timeline (`StrikeSequence`), and the chip's view only shows what it did.
+class BoosterDestroyItemMobile : public TargetedBoosterMobile, public StrikeSequence::Listener {
 public:
     static constexpr int ID = 1;
 
@@ -22,11 +27,15 @@ protected:
     void updateTargetCellsPositions(GridPoint touchedCell) override;
 
 private:
-    void removeTarget();
+    /// The strike on the chip aimed at, once that many seconds are up.
+    void strikeAfter(double seconds);
+    void struck(std::size_t index, BoosterStrikes::Does does, std::optional<double> untilNext) override;
+    void finished() override;
 
-    /// The strike that waits for the lollipop's time.
-    Scope _striking;
-    bool _strikeDue = false;
+    /// The view of the chip that the strike names, held until it falls.
+    Ref<GameChip> _target;
+    std::optional<FieldTimeline> _timeline;
+    std::unique_ptr<StrikeSequence> _sequence;
 };
 
 } // namespace skyrowan

@@ -203,6 +203,10 @@ void GameHelperActions::construct(const Value& helperBlock) {
 }
 
 void GameHelperActions::destroy() {
+    if (_sequence) {
+        _sequence->cancel();
+    }
+    _landings.clear();
     _skill = nullptr;
     _helperAnimationConfig = nullptr;
     _scope.cancel();
@@ -377,42 +381,63 @@ bool GameHelperActions::startCreating() {
     return true;
 }
 
+/// Every chip lands once the beams' time is up, each within the same call as the one before.
 void GameHelperActions::startBeams() {
     SoundManager::playSound(BEAM_SOUND);
     const auto slot = slotCentreOf(_helperId);
+    _landings.clear();
+    std::vector<BoosterStrikes::Timed> strikes;
     for (const auto& [chip, target] : std::vector(_currentObjects)) {
         ++_activeActions;
         Ref<DialogView> beam;
         if (slot && field()) {
             beam = addBeam(*slot, field()->layerBalls->localToGlobal(target->centerPosition()));
         }
-        later(helperActionDelay(), callback(this, [this, chip, target, beam] { arrive(chip, target, beam); }));
+        const auto on = is<BlockerMobile>(target.get()) ? BoosterStrikes::BLOCKER
+                        : is<BallMobile>(target.get())  ? BoosterStrikes::BALL
+                                                        : BoosterStrikes::GLASS;
+        strikes.push_back({.strike = {target->position(), on},
+                           .chip = &target->record(),
+                           .wait = strikes.empty() ? helperActionDelay() : 0,
+                           .withThePrevious = !strikes.empty(),
+                           .striker = &chip->record()});
+        _landings.push_back({chip, target, beam});
     }
+    FieldMobile* onField = field();
+    if (!onField) {
+        return;
+    }
+    _sequence.reset();
+    _timeline.emplace(*onField, *this);
+    _sequence = std::make_unique<StrikeSequence>(*_timeline, *this);
+    const bool replaces = _skill->needReplaceChip;
+    _sequence->start(std::move(strikes), [replaces](const BoosterStrikes::Timed& landing) {
+        return BoosterStrikes::helperStrike(landing, replaces);
+    });
 }
 
-void GameHelperActions::arrive(Ref<GameChip> chip, Ref<GameChip> target, Ref<DialogView> beam) {
+/// The helper's chip shows what its landing did on the view that it landed on.
+void GameHelperActions::struck(std::size_t index, BoosterStrikes::Does does, std::optional<double>) {
+    const auto [chip, target, beam] = _landings[index];
     FieldMobile* onField = field();
     auto* ball = as<BallMobile>(chip.get());
     if (onField && ball) {
         ball->setPosition(target->position());
         auto* targetBall = as<BallMobile>(target.get());
-        const auto on = is<BlockerMobile>(target.get()) ? std::optional(BoosterStrikes::BLOCKER)
-                        : targetBall                    ? std::optional(BoosterStrikes::BALL)
-                                                        : std::nullopt;
         bool placed = false;
-        switch (BoosterStrikes::helperLanding(ball->record(), on, _skill->needReplaceChip)) {
-        case BoosterStrikes::BLOWS:
+        switch (does) {
+        case BoosterStrikes::Does::BLOWS:
             target->blow();
             break;
-        case BoosterStrikes::REPLACES:
+        case BoosterStrikes::Does::REPLACES:
             placed = CreateManager::replaceBall(ball, targetBall, {}, true) != nullptr;
             break;
-        case BoosterStrikes::PAIRS:
+        case BoosterStrikes::Does::PAIRS:
             if (auto* bomb = as<BallBombMobile>(ball)) {
                 bomb->checkCombination(targetBall);
             }
             break;
-        case BoosterStrikes::PASSES:
+        default:
             break;
         }
         if (!placed) {
@@ -430,6 +455,10 @@ void GameHelperActions::arrive(Ref<GameChip> chip, Ref<GameChip> target, Ref<Dia
     if (beam) {
         beam->removeFromParent(true);
     }
+}
+
+void GameHelperActions::finished() {
+    _landings.clear();
 }
 
 bool GameHelperActions::startBoosters() {

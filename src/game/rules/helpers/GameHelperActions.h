@@ -3,10 +3,13 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Scope.h"
 #include "engine/core/Value.h"
+#include "game/board/StrikeSequence.h"
+#include "game/field/match/FieldTimeline.h"
 #include "game/rules/helpers/GameHelperAvailableTargetChips.h"
 #include "game/rules/helpers/GameHelperRandomSkillType.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -25,8 +28,9 @@ class GameHelperTask;
 /// Lets a charged helper act on the field when its slot is tapped, and knows the helpers' settings.
 ///
 /// One stands for each level whose goals charge helpers; making it lowers the level's moves by the skill level of
-/// the level's helper. An action holds the field busy and counts as one active chip until it ends.
-class GameHelperActions : public Object {
+/// the level's helper. An action holds the field busy and counts as one active chip until it ends. Its chips land on
+/// the board's timeline (`StrikeSequence`), each deciding on the records what it does; their views only fly and blow.
+class GameHelperActions : public Object, public StrikeSequence::Listener {
 public:
     static constexpr auto ADD_MOVES_BOOSTER = 100;
 
@@ -66,7 +70,8 @@ private:
     bool startBoosters();
     void collectSample(Ref<GameChip> sample);
     void startBeams();
-    void arrive(Ref<GameChip> chip, Ref<GameChip> target, Ref<DialogView> beam);
+    void struck(std::size_t index, BoosterStrikes::Does does, std::optional<double> untilNext) override;
+    void finished() override;
     bool startBooster(BoosterMobile& booster, int count);
     void onMovesChange(const Value& moves);
     void finishEffect(bool sendRemoval);
@@ -89,6 +94,15 @@ private:
     int _activeActions = 0;
     std::optional<double> _lastAnimationStartTime;
     std::vector<std::pair<Ref<GameChip>, Ref<GameChip>>> _currentObjects;
+    /// A chip of the helper's, the view that it lands on and its beam, for each landing still to fall.
+    struct Landing {
+        Ref<GameChip> chip;
+        Ref<GameChip> target;
+        Ref<DialogView> beam;
+    };
+    std::vector<Landing> _landings;
+    std::optional<FieldTimeline> _timeline;
+    std::unique_ptr<StrikeSequence> _sequence;
     int _movesTarget = 0;
     bool _running = false;
     Scope _scope;
