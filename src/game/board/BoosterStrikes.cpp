@@ -61,6 +61,17 @@ BoosterStrikes::BombBlast BoosterStrikes::candyBomb(const Board& board, GridPoin
     return blast;
 }
 
+std::vector<BoosterStrikes::Timed> BoosterStrikes::candyBombStrikes(const Board& board, const BombBlast& blast) {
+    std::vector<Timed> strikes;
+    for (const Strike& strike : blast.blown) {
+        const Grid<Chip*>& records = strike.on == BALL      ? board.balls
+                                     : strike.on == BLOCKER ? board.blockers
+                                                            : board.glasses;
+        strikes.push_back({.strike = strike, .chip = records[strike.cell], .withThePrevious = !strikes.empty()});
+    }
+    return strikes;
+}
+
 bool BoosterStrikes::itemDestroyerRefuses(const Chip& ball) {
     return ball.type == ChipKinds::INGRADIENT || ball.type == ChipKinds::PUZZLE_DROP;
 }
@@ -145,7 +156,7 @@ void BoosterStrikes::timeSweep(std::vector<Timed>& sweep, bool sweepsRows, int s
     }
 }
 
-BoosterStrikes::Does BoosterStrikes::lineStrike(const Timed& strike) {
+BoosterStrikes::Does BoosterStrikes::boosterStrike(const Timed& strike) {
     Chip& chip = *strike.chip;
     if (chip.destroyed) {
         return Does::MISSES;

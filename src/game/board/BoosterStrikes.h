@@ -80,6 +80,9 @@ public:
     /// no line holds goes without scores, and a colour bomb is armed. Each chip blown takes the blow as the booster's
     /// (`ChipKinds::BOOSTER_BLOWER`), which its view is told, since the parts of a dish reckon their blowers together.
     static BombBlast candyBomb(const Board& board, GridPoint centre);
+    /// The strikes of that blast on the records that it blows, in their order, all falling at once: the first as they
+    /// set off and each other within the same call as the one before; each falls as a booster's (`boosterStrike`).
+    static std::vector<Timed> candyBombStrikes(const Board& board, const BombBlast& blast);
     /// The cells of that square that its aim marks: those with a ball, or with a blocker other than a hole or a form.
     static std::vector<GridPoint> squareMarks(const Board& board, GridPoint centre);
     /// Whether the item destroyer refuses the ball aimed at: an ingredient or a puzzle piece, which only its way out
@@ -105,10 +108,10 @@ public:
     static std::vector<Timed> lineSweep(const Board& board, bool sweepsRows, int line, bool reversed);
     /// The waits of those strikes, on the cells where their chips stand now (`lineWaits`).
     static void timeSweep(std::vector<Timed>& sweep, bool sweepsRows, int size, double perCell);
-    /// The line booster's strike as it falls on a chip: nothing for one gone since the aim, a colour bomb armed, any
-    /// other blown as the booster's (`ChipKinds::BOOSTER_BLOWER`, which its view is told, since the parts of a dish
-    /// reckon their blowers together).
-    static Does lineStrike(const Timed& strike);
+    /// A booster's strike as it falls on a chip, the line booster's or the candy bomb's: nothing for one gone since
+    /// the aim, a colour bomb armed, any other blown as the booster's (`ChipKinds::BOOSTER_BLOWER`, which its view is
+    /// told, since the parts of a dish reckon their blowers together).
+    static Does boosterStrike(const Timed& strike);
     /// The line booster's wait before each of its strikes, on the cells of the chips that it strikes in their order
     /// on a board of `size` cells a side: before the first, `perCell` for each cell from the row's left end or the
     /// column's top to it, whichever way the sweep runs; before each other, for each cell from the one struck before,

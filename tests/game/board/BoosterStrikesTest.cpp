@@ -51,6 +51,27 @@ struct LetterBoard {
     Grid<Chip*> glasses{4};
 };
 
+/// Writes down each strike that it is told of, with its time, what it did and how long until the next.
+class Sweep : public StrikeSequence::Listener {
+public:
+    explicit Sweep(const Timeline& timeline) : _timeline(timeline) {}
+
+    void struck(std::size_t index, S::Does does, std::optional<double> untilNext) override {
+        told.push_back(fmt::format("{} {} {} {}", _timeline.now(), index, static_cast<int>(does),
+                                   untilNext ? fmt::format("{}", *untilNext) : "-"));
+        if (onStrike) {
+            onStrike(index);
+        }
+    }
+    void finished() override { told.push_back(fmt::format("{} end", _timeline.now())); }
+
+    std::vector<std::string> told;
+    std::function<void(std::size_t)> onStrike;
+
+private:
+    const Timeline& _timeline;
+};
+
 TEST(BoosterStrikesTest, TheCandyBombStrikesEachCellsBlockerOrElseItsBallOrElseItsGlass) {
     const LetterBoard letters({
         "....",
@@ -103,6 +124,19 @@ TEST(BoosterStrikesTest, TheCandyBombArmsAColourBombSparesTheScoresOfBallsOutsid
     }
     // The blower is the views' to hear.
     EXPECT_TRUE((letters.blockers[{0, 2}]->blower.empty()));
+
+    // Its strikes name the records that it blows, in the blast's order, and all fall within the call that starts them.
+    const std::vector<S::Timed> strikes = S::candyBombStrikes(letters.board(), blast);
+    ASSERT_EQ(strikes.size(), blast.blown.size());
+    EXPECT_EQ(strikes.front().chip, (letters.balls[{2, 2}]));
+    EXPECT_EQ(strikes[6].chip, (letters.blockers[{0, 2}]));
+    OrderedCalls timeline;
+    Sweep told(timeline);
+    StrikeSequence sequence(timeline, told);
+    sequence.start(strikes, &S::boosterStrike);
+    EXPECT_EQ(told.told.size(), strikes.size() + 1);
+    EXPECT_EQ(told.told.front(), "0 0 0 0");
+    EXPECT_EQ(told.told.back(), "0 end");
 }
 
 TEST(BoosterStrikesTest, TheItemDestroyerTakesABallOffWholeArmingABombAndBlowsAnyOtherChip) {
@@ -195,27 +229,6 @@ TEST(BoosterStrikesTest, TheLineBoostersWaitsCountCellsFromTheLinesStartAndThenF
     }
 }
 
-/// Writes down each strike that it is told of, with its time, what it did and how long until the next.
-class Sweep : public StrikeSequence::Listener {
-public:
-    explicit Sweep(const Timeline& timeline) : _timeline(timeline) {}
-
-    void struck(std::size_t index, S::Does does, std::optional<double> untilNext) override {
-        told.push_back(fmt::format("{} {} {} {}", _timeline.now(), index, static_cast<int>(does),
-                                   untilNext ? fmt::format("{}", *untilNext) : "-"));
-        if (onStrike) {
-            onStrike(index);
-        }
-    }
-    void finished() override { told.push_back(fmt::format("{} end", _timeline.now())); }
-
-    std::vector<std::string> told;
-    std::function<void(std::size_t)> onStrike;
-
-private:
-    const Timeline& _timeline;
-};
-
 TEST(BoosterStrikesTest, TheLineBoostersSweepNamesTheRecordsOfItsLineAndFallsOnTheTimelineDecidingAsEachFalls) {
     LetterBoard letters({
         "....",
@@ -243,7 +256,7 @@ TEST(BoosterStrikesTest, TheLineBoostersSweepNamesTheRecordsOfItsLineAndFallsOnT
     OrderedCalls timeline;
     Sweep told(timeline);
     StrikeSequence strikes(timeline, told);
-    strikes.start(sweep, &S::lineStrike);
+    strikes.start(sweep, &S::boosterStrike);
     EXPECT_EQ(told.told, (std::vector<std::string>{"0 0 5 0.5"}));
     timeline.run();
     EXPECT_EQ(told.told, (std::vector<std::string>{"0 0 5 0.5", "0.5 1 0 0.5", "1 2 1 -", "1 end"}));
@@ -266,7 +279,7 @@ TEST(BoosterStrikesTest, ASweepCancelledOrStoppedByItsOwnStrikeFallsNoMore) {
     Sweep told(timeline);
     {
         StrikeSequence strikes(timeline, told);
-        strikes.start(sweep, &S::lineStrike);
+        strikes.start(sweep, &S::boosterStrike);
     }
     // Gone before its first strike, it leaves nothing on the timeline.
     timeline.run();
@@ -278,7 +291,7 @@ TEST(BoosterStrikesTest, ASweepCancelledOrStoppedByItsOwnStrikeFallsNoMore) {
             strikes.cancel();
         }
     };
-    strikes.start(sweep, &S::lineStrike);
+    strikes.start(sweep, &S::boosterStrike);
     timeline.run();
     EXPECT_EQ(told.told, (std::vector<std::string>{"1 0 0 1", "2 1 0 1"}));
     EXPECT_FALSE(strikes.isRunning());

@@ -32,7 +32,7 @@ struct Records {
 };
 
 /// The view of the chip that takes a strike.
-GameChip& struck(const BoosterStrikes::Strike& strike) {
+GameChip& viewOf(const BoosterStrikes::Strike& strike) {
     const FieldMobile& field = *context().level().field;
     switch (strike.on) {
     case BoosterStrikes::BALL:
@@ -69,25 +69,41 @@ void BoosterCandyBombMobile::apply() {
 
 void BoosterCandyBombMobile::blow(GameChip& target) {
     const GridPoint centre = getClickedCellPosition().value_or(target.position());
-    const BoosterStrikes::BombBlast blast = BoosterStrikes::candyBomb(Records().board(), centre);
+    const Records records;
+    const BoosterStrikes::BombBlast blast = BoosterStrikes::candyBomb(records.board(), centre);
     for (const BoosterStrikes::Strike& strike : blast.struck) {
-        GameChip& chip = struck(strike);
+        GameChip& chip = viewOf(strike);
         detachFrom(chip);
         if (strike.on == BoosterStrikes::BALL) {
             chip.setPlayBlowAnimation(false);
         }
     }
-    std::vector<Ref<GameChip>> blown;
+    _blown.clear();
     for (const BoosterStrikes::Strike& strike : blast.blown) {
-        blown.push_back(&struck(strike));
+        _blown.push_back(&viewOf(strike));
     }
     // The views hear of the blower in the square's order, and blow in the blast's.
-    for (auto chip = blown.rbegin(); chip != blown.rend(); ++chip) {
+    for (auto chip = _blown.rbegin(); chip != _blown.rend(); ++chip) {
         (*chip)->setBlower(ChipTypes::BOOSTER_BLOWER);
     }
-    for (const Ref<GameChip>& chip : blown) {
-        chip->blow();
+    const std::vector<BoosterStrikes::Timed> strikes = BoosterStrikes::candyBombStrikes(records.board(), blast);
+    if (strikes.empty()) {
+        return finished();
     }
+    _sequence.reset();
+    _timeline.emplace(field(), *this);
+    _sequence = std::make_unique<StrikeSequence>(*_timeline, *this);
+    _sequence->start(strikes, &BoosterStrikes::boosterStrike);
+}
+
+void BoosterCandyBombMobile::struck(std::size_t index, BoosterStrikes::Does does, std::optional<double>) {
+    if (does == BoosterStrikes::Does::BLOWS) {
+        _blown[index]->blow();
+    }
+}
+
+void BoosterCandyBombMobile::finished() {
+    _blown.clear();
     onBlow();
 }
 

@@ -106,7 +106,7 @@ void BoosterLineDestroyerMobile::apply() {
     _sequence.reset();
     _timeline.emplace(field(), *this);
     _sequence = std::make_unique<StrikeSequence>(*_timeline, *this);
-    _sequence->start(_strikes, &BoosterStrikes::lineStrike);
+    _sequence->start(_strikes, &BoosterStrikes::boosterStrike);
 }
 
 /// The struck chip's view shows its blow; the sweep's view moves on to the next chip in the time until its strike.
