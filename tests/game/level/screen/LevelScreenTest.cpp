@@ -21,6 +21,8 @@
 #include "game/shell/MobileRoot.h"
 #include "support/Harness.h"
 
+#include <fmt/format.h>
+
 namespace skyrowan {
 namespace {
 
@@ -141,6 +143,32 @@ TEST_F(LevelScreenTest, ASparkFiresTheBallThatItLandsOnAndALostOneGoesWithItsFie
     startInPlace(2);
     EXPECT_EQ(BonusChipManager::activeCandies(), 0);
     wait(2);
+}
+
+TEST_F(LevelScreenTest, ASparkLandsOnceTheBurstReadInItsViewsSettingsIsOver) {
+    const Value views = Config::instance().getConfigById(Config::POPUPS_CONFIG);
+    const auto burstOf = [&views](std::string_view name, std::string_view blow) {
+        views.set(std::string(name), Json::parse(fmt::format(R"({{"width": 0.1, "height": 0.1,
+            "elements": {{"move": {{"type": "particle", "bounds": "0,0,0.1,0.1", "pex": "boosterTrail",
+                "texture": "fxSpark"}}, "blow": {}}}}})",
+                                                             blow)));
+        return SpendMovesView::burstSeconds(name);
+    };
+    EXPECT_EQ(burstOf("SparkOfScene", R"({"type": "particle", "bounds": "0,0,0.1,0.1", "scenePex": "fxScene"})"), -1);
+    EXPECT_EQ(burstOf("SparkOfImage", R"({"type": "image", "bounds": "0,0,0.1,0.1"})"), std::nullopt);
+    EXPECT_EQ(SpendMovesView::burstSeconds("NoSuchSpark"), std::nullopt);
+    ASSERT_EQ(burstOf("SpendMovesView", R"({"type": "particle", "bounds": "0,0,0.1,0.1", "pex": "boosterTrail",
+        "texture": "fxSpark", "duration": 0.5})"),
+              0.5);
+
+    // The flight takes 0.4 s, and the burst half a second more on the field's clock.
+    BonusChipManager::createCandy(1, context().level().field->cells[{4, 4}], ChipTypes::COMB_4X_HORIZONTAL, true);
+    wait(0.8);
+    EXPECT_EQ(BonusChipManager::activeCandies(), 1);
+    EXPECT_TRUE(waitUntil([] { return BonusChipManager::activeCandies() == 0; }, 0.2));
+    for (const char* name : {"SparkOfScene", "SparkOfImage", "SpendMovesView"}) {
+        views.erase(name);
+    }
 }
 
 TEST_F(LevelScreenTest, TheHeroineDropsHerCandyBeforeSheEndsAndOnlyForTheLatestStar) {

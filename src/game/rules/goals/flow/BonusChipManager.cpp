@@ -12,10 +12,14 @@
 #include "game/field/match/CreateManager.h"
 #include "game/field/match/FieldMatchChecker.h"
 #include "game/field/match/FieldMobile.h"
+#include "game/field/match/FieldTimeline.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/CellMobile.h"
 #include "game/field/model/ScoresManager.h"
 #include "game/session/Context.h"
+#include "game/shell/DisplayManager.h"
+#include "game/shell/views/records/ParticleUIProperties.h"
+#include "game/ui/views/builder/DialogUIBuilder.h"
 
 #include <algorithm>
 
@@ -112,20 +116,23 @@ void land(const BonusChip& chip) {
     createSpecialBall(chip);
 }
 
-void burst(const Ref<SpendMovesView>& spark, const BonusChip& chip) {
+/// The chip lands once its spark's burst is over on the board's timeline, whatever the burst's view does; without a
+/// burst at once.
+void burst(const Ref<SpendMovesView>& spark, const BonusChip& chip, std::optional<double> seconds) {
     const auto finish = [spark, chip] {
         spark->removeFromParent(true);
         land(chip);
     };
-    const auto blow = spark->blowView();
-    if (!blow) {
+    if (!seconds) {
         return finish();
     }
     if (const auto trail = spark->moveView()) {
         trail->dispose();
     }
-    blow->play();
-    field().animationClock().delayCall(callback(finish), std::max(0.0, blow->duration()));
+    if (const auto blow = spark->blowView()) {
+        blow->play();
+    }
+    FieldTimeline(field(), *spark).after(std::max(0.0, *seconds), finish);
 }
 
 void createAnimation(const BonusChip& chip) {
@@ -133,8 +140,10 @@ void createAnimation(const BonusChip& chip) {
     if (entry.isNull()) {
         return land(chip);
     }
-    const auto spark = make<SpendMovesView>(DialogView::configOf(entry["viewConfigName"].toString()));
-    field().spendMovesEffectFly(spark, callback([spark, chip] { burst(spark, chip); }),
+    const std::string viewName = entry["viewConfigName"].toString();
+    const auto spark = make<SpendMovesView>(DialogView::configOf(viewName));
+    const std::optional<double> burstSeconds = SpendMovesView::burstSeconds(viewName);
+    field().spendMovesEffectFly(spark, callback([spark, chip, burstSeconds] { burst(spark, chip, burstSeconds); }),
                                 field().cells[chip.position]->centerPoint(), make<TweenConfig>(entry));
 }
 
@@ -144,6 +153,16 @@ void addBonusChip(const BonusChip& chip) {
 }
 
 } // namespace
+
+std::optional<double> SpendMovesView::burstSeconds(std::string_view configName) {
+    const std::string name = getCorrectConfigName(configName, DisplayManager::isLandscapeOrientation());
+    const Ref<BaseUIProperties> record = UICreateHelper::elementRecord(name, BLOW_VIEW_NAME);
+    const auto* burst = as<ParticleUIProperties>(record.get());
+    if (!burst) {
+        return std::nullopt;
+    }
+    return burst->scenePex.empty() ? burst->duration : -1;
+}
 
 void BonusChipManager::createCandy(int colorId, CellMobile* target, std::string_view type, bool endGame) {
     if (!context().level().field || !target) {

@@ -3,6 +3,8 @@
 #include "game/field/model/ChipTypes.h"
 #include "game/ui/views/DialogView.h"
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace skyrowan {
@@ -18,6 +20,10 @@ public:
     /// What shows during the flight, and where it lands; either may be missing.
     Ref<IParticleAnimation> moveView() const { return getParticleByName(MOVE_VIEW_NAME); }
     Ref<IParticleAnimation> blowView() const { return getParticleByName(BLOW_VIEW_NAME); }
+
+    /// How long the burst of a spark of the view configuration of that name lasts, read from the configuration: its
+    /// burst's "duration", or -1 for a scene of emitters, which plays until it is stopped; none without a burst.
+    static std::optional<double> burstSeconds(std::string_view configName);
 };
 
 /// Turns the moves that are left at a win into special chips, each brought by a spark from the moves counter.

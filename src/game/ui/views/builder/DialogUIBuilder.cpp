@@ -122,19 +122,27 @@ void DialogUIBuilder::sortOnLayer(ElementRecords& records) {
 }
 
 Ref<UIElement> UICreateHelper::createElement(std::string_view entryName, std::string_view path) {
-    Value found = Config::getPopupsConfig(entryName);
-    const double width = found[DialogView::WIDTH_PROPERTY].toNumber() * DisplayManager::stageWidth();
-    const double height = found[DialogView::HEIGHT_PROPERTY].toNumber() * DisplayManager::stageWidth();
+    const Value entry = Config::getPopupsConfig(entryName);
+    const double width = entry[DialogView::WIDTH_PROPERTY].toNumber() * DisplayManager::stageWidth();
+    const double height = entry[DialogView::HEIGHT_PROPERTY].toNumber() * DisplayManager::stageWidth();
     if (path.empty() || !(width > 0 && height > 0)) {
+        return nullptr;
+    }
+    const auto record = elementRecord(entryName, path);
+    const auto display = DialogUIBuilder::createElement(record, width, height);
+    return display ? make<UIElement>(display, record) : nullptr;
+}
+
+Ref<BaseUIProperties> UICreateHelper::elementRecord(std::string_view entryName, std::string_view path) {
+    Value found = Config::getPopupsConfig(entryName);
+    if (path.empty() || found.isNull()) {
         return nullptr;
     }
     const auto names = StringUtils::split(path, ".");
     for (const std::string& name : names) {
         found = getSubObject(found, name);
     }
-    const auto record = BaseUIProperties::factoryMethod({.value = found, .key = names.back()});
-    const auto display = DialogUIBuilder::createElement(record, width, height);
-    return display ? make<UIElement>(display, record) : nullptr;
+    return BaseUIProperties::factoryMethod({.value = found, .key = names.back()});
 }
 
 } // namespace skyrowan

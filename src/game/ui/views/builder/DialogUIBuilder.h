@@ -32,6 +32,9 @@ public:
 
     /// The entry's name is taken as it stands, with no variant chosen. None when anything is missing.
     static Ref<UIElement> createElement(std::string_view entryName, std::string_view path);
+    /// The record of the entry's element at that path, dotted as the views name their elements, read without building
+    /// anything; none when the entry or the element is missing.
+    static Ref<BaseUIProperties> elementRecord(std::string_view entryName, std::string_view path);
 };
 
 } // namespace skyrowan
