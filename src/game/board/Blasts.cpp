@@ -195,12 +195,21 @@ std::vector<Blasts::Hit> Blasts::hits(const Grid<Chip*>& balls, const Grid<Chip*
                                       double perCell) {
     std::vector<Hit> hits;
     for (const Target target : targets(balls, blockers, cells(blast))) {
-        const Chip& chip = *(target.blocker ? blockers : balls)[target.cell];
+        Chip& chip = *(target.blocker ? blockers : balls)[target.cell];
         hits.push_back({.target = target,
                         .delay = hitDelay(blast.position, chip.position, perCell),
-                        .armsBomb = !target.blocker && chip.type == ChipKinds::BOMB});
+                        .armsBomb = !target.blocker && chip.type == ChipKinds::BOMB,
+                        .chip = &chip});
     }
     return hits;
+}
+
+Blasts::Does Blasts::deal(const Hit& hit) {
+    if (!hit.armsBomb) {
+        return Does::BLOWS;
+    }
+    hit.chip->activated = true;
+    return Does::ARMS;
 }
 
 double Blasts::hitDelay(GridPoint blast, GridPoint cell, double perCell) {

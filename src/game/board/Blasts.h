@@ -49,8 +49,18 @@ public:
         double delay = 0;
         /// A colour bomb is not blown by a blast but armed, to go off sparing the colour of the chip that fired.
         bool armsBomb = false;
+        /// The record that takes it.
+        Chip* chip = nullptr;
 
         bool operator==(const Hit&) const = default;
+    };
+
+    /// What a hit does to the chip that takes it.
+    enum class Does {
+        /// The chip takes a blow, as the blast's.
+        BLOWS,
+        /// A colour bomb is armed, to go off sparing the colour of the chip that fired, and takes no blow.
+        ARMS,
     };
 
     /// A blast that hits nothing lets the board settle this long after it starts.
@@ -86,10 +96,13 @@ public:
     /// What each of the cells holds to be hit, in their order: a blocker other than a hole's, or else a ball; cells
     /// with neither are passed over.
     static std::vector<Target> targets(const Grid<Chip*>& balls, const Grid<Chip*>& blockers, const Cells& cells);
-    /// The hits of the blast: its targets in their order, each with the wait of its distance (`perCell` for each whole
-    /// cell) from the blast to the chip that stands there.
+    /// The hits of the blast: its targets in their order, each naming the record that takes it, with the wait of its
+    /// distance (`perCell` for each whole cell) from the blast to the chip that stands there.
     static std::vector<Hit> hits(const Grid<Chip*>& balls, const Grid<Chip*>& blockers, const Blast& blast,
                                  double perCell);
+    /// The hit as it is dealt, decided on the record that takes it: a colour bomb that it arms is armed there, and
+    /// any other chip is blown; whoever shows the blast is told, and blows the chip's view.
+    static Does deal(const Hit& hit);
     /// How long after the blast a chip on the cell shows its hit: `perCell` for each whole cell of the straight
     /// distance, so that a diagonal neighbour counts as one.
     static double hitDelay(GridPoint blast, GridPoint cell, double perCell);

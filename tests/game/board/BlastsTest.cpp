@@ -112,13 +112,21 @@ TEST(BlastsTest, ABlastsHitsComeInTheOrderOfItsCellsEachWaitingForItsDistanceAnd
     place(blockers, {2, 4}, ChipKinds::NET);
     const auto hits = Blasts::hits(balls, blockers, {ChipKinds::COMB_4X_HORIZONTAL, {4, 4}, Blasts::HORIZONTAL}, 0.1);
     ASSERT_EQ(hits.size(), 3u);
-    EXPECT_EQ(hits[0], (Blasts::Hit{{{5, 4}, false}, 0.1, false}));
+    EXPECT_EQ(hits[0], (Blasts::Hit{{{5, 4}, false}, 0.1, false, balls[{5, 4}]}));
+    EXPECT_EQ(hits[1].chip, (blockers[{2, 4}]));
     EXPECT_EQ(hits[1].target, (Blasts::Target{{2, 4}, true}));
     EXPECT_DOUBLE_EQ(hits[1].delay, 0.2);
     EXPECT_FALSE(hits[1].armsBomb);
     EXPECT_EQ(hits[2].target, (Blasts::Target{{7, 4}, false}));
     EXPECT_DOUBLE_EQ(hits[2].delay, 0.3);
     EXPECT_TRUE(hits[2].armsBomb);
+    // As it is dealt, the bomb is armed on its record and every other chip blown.
+    EXPECT_EQ(Blasts::deal(hits[0]), Blasts::Does::BLOWS);
+    EXPECT_EQ(Blasts::deal(hits[1]), Blasts::Does::BLOWS);
+    EXPECT_FALSE((balls[{7, 4}]->activated));
+    EXPECT_EQ(Blasts::deal(hits[2]), Blasts::Does::ARMS);
+    EXPECT_TRUE((balls[{7, 4}]->activated));
+    EXPECT_FALSE((balls[{2, 4}]->activated));
     EXPECT_TRUE(Blasts::hits(balls, blockers, {ChipKinds::SIMPLE, {4, 4}}, 0.1).empty());
 }
 

@@ -88,19 +88,19 @@ struct Dealt {
     Blasts::Hit hit;
 };
 
-/// A hit ball's cell no longer holds a match; a bomb is armed, and any other ball blown.
-void hitBall(BallMobile* ball, const Blasts::Hit& hit, const BlowData& blast) {
+/// A hit ball's cell no longer holds a match; an armed bomb's view learns the colour that it spares, and any other
+/// ball's view is blown.
+void hitBall(BallMobile* ball, Blasts::Does does, const BlowData& blast) {
     FieldMatchChecker::matrix().set(ball->position(), 0);
-    if (auto* bomb = hit.armsBomb ? as<BallBombMobile>(ball) : nullptr) {
-        bomb->activate();
-        bomb->setBlowerColor(blast.ball->colorId());
-    } else {
+    if (does == Blasts::Does::BLOWS) {
         ball->blow();
+    } else if (auto* bomb = as<BallBombMobile>(ball)) {
+        bomb->setBlowerColor(blast.ball->colorId());
     }
 }
 
-/// The board deals the blast's hits in their order, each with its wait; the views that stand on their cells, taken
-/// before any is hit, show them.
+/// The board deals the blast's hits in their order, each with its wait, and decides as it deals each what it does to
+/// its record; the views that stand on their cells, taken before any is hit, show them.
 void createBlow(const BlowData& blast) {
     FieldMobile& field = *context().level().field;
     std::vector<Dealt> dealt;
@@ -116,8 +116,9 @@ void createBlow(const BlowData& blast) {
     for (const auto& [view, hit] : dealt) {
         view->setBlower(blast.type);
         view->setBlowAnimDelay(hit.delay);
+        const Blasts::Does does = Blasts::deal(hit);
         if (auto* ball = as<BallMobile>(view)) {
-            hitBall(ball, hit, blast);
+            hitBall(ball, does, blast);
         } else {
             view->blow();
         }
