@@ -1,6 +1,10 @@
 #include "playtest/Playtest.h"
 
+#include "engine/core/Counted.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Timer.h"
 #include "game/app/startup/Assembly.h"
+#include "game/session/Context.h"
 
 #include <CLI/CLI.hpp>
 
@@ -44,6 +48,18 @@ int run(const Request& request, const Terminal& terminal) {
     return report.faultCount() == 0 ? CLEAN : FAULTY;
 }
 
+/// Its games run on a context of their own, which goes as the verb ends, and what they left on the main clock and the
+/// timers goes with it: a program that runs verbs one after another, as a test program does, would otherwise meet the
+/// last one's save, ledger and parts in the next, and its lives' timer ticking there.
+int runApart(const Request& request, const Terminal& terminal) {
+    const Context::Use own(std::make_shared<Context>());
+    installAssembly();
+    const int status = run(request, terminal);
+    Clock::main().purge();
+    Timer::cancelAll();
+    return status;
+}
+
 } // namespace
 
 int runPlaytest(std::span<const VerbEntry> verbs, const std::vector<std::string>& words, const Terminal& terminal) {
@@ -57,8 +73,10 @@ int runPlaytest(std::span<const VerbEntry> verbs, const std::vector<std::string>
         terminal.remarks << error.what() << '\n';
         return MISUSED;
     }
-    installAssembly();
-    return run(request, terminal);
+    const int status = runApart(request, terminal);
+    // What its games let go is freed now, rather than in the first turn of whatever the process runs next.
+    Counted::collect();
+    return status;
 }
 
 } // namespace skyrowan
