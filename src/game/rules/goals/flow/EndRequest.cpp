@@ -3,12 +3,7 @@
 #include "game/ads/OneSignalManager.h"
 #include "game/field/model/ScoresManager.h"
 #include "game/player/AppUserModel.h"
-#include "game/player/GameDataManager.h"
-#include "game/player/Ledger.h"
-#include "game/player/PlayerStatData.h"
-#include "game/player/UnlimitedLivesController.h"
-#include "game/player/levels/OwedWins.h"
-#include "game/player/levels/WinProgress.h"
+#include "game/player/levels/LevelEndRecord.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/goals/GameActionsController.h"
 #include "game/rules/goals/GameTasksMobile.h"
@@ -41,52 +36,12 @@ EndSent& endSent() {
     return context().one<EndSent>();
 }
 
-void setLevelLooseCounts(bool isLost) {
-    const std::string& realm = context().flags().effectiveRealm();
-    const auto key = context().flags().realmLevelKey();
-    const bool isEpisode =
-        Realms::isExtraEpisode(realm) || Realms::isStoryEpisode(realm) || Realms::isServerEpisode(realm);
-    if (!key || context().flags().isBonusLevel ||
-        (isEpisode && context().one<UnlimitedLivesController>().isUnlimit())) {
-        return;
-    }
-    GameDataManager::changePlayerStats({"loseLevelCounts"}, [&](PlayerStatData& stats) {
-        if (isLost) {
-            ++stats.loseLevelCounts[*key];
-        } else {
-            stats.loseLevelCounts.erase(*key);
-        }
-    });
-}
-
-bool isPlayingLastAvaliableLevel() {
-    return context().flags().currentLevel->id() > WinProgress::getLastWinLevelId(context().flags().realm);
-}
-
-void countFrontierResult(bool isLost) {
-    if (!isPlayingLastAvaliableLevel()) {
-        return;
-    }
-    GameDataManager::changePlayerStats({"looseInARowCount"}, [isLost](PlayerStatData& stats) {
-        stats.looseInARowCount = isLost ? stats.looseInARowCount + 1 : 0;
-        OneSignalManager::tagLevelFailed(stats.looseInARowCount);
-    });
-}
-
-/// A win that a purchase owed is settled in the turn that books the win, so that a game that ends before the answer
-/// neither owes it again nor loses it; the unit that the purchase put in the save goes with it.
-void settleOwedWin() {
-    const auto key = context().flags().realmLevelKey();
-    if (!key || !OwedWins::isOwed(*key)) {
-        return;
-    }
-    OwedWins::settle(*key);
-    Ledger::spendItems({LevelGoals::isJigsawLevel() ? ShopMobile::ITEM_SKIP_JIGSAW : ShopMobile::ITEM_GUARANTEED_WIN},
-                       "use");
+/// The unit that the purchase of a win owed at this level put in the save.
+int owedWinUnit() {
+    return LevelGoals::isJigsawLevel() ? ShopMobile::ITEM_SKIP_JIGSAW : ShopMobile::ITEM_GUARANTEED_WIN;
 }
 
 void prepareWin() {
-    settleOwedWin();
     if (context().flags().currentLevel->id() != 1 || !Realms::isRegular(context().flags().effectiveRealm())) {
         LevelReturn::playStopEffects({});
     }
@@ -103,13 +58,14 @@ void send(int score) {
 
 } // namespace
 
-void EndRequest::tagUserPlay(bool isLost) {
+void EndRequest::tagUserPlay(bool isLost, std::optional<int> lossesInARow) {
     if (isLost) {
         ++endSent().looseCounter;
     }
     context().one<TrackGame>().ts1().trackDeviceOrientation(DisplayManager::currentOrientation());
-    setLevelLooseCounts(isLost);
-    countFrontierResult(isLost);
+    if (lossesInARow) {
+        OneSignalManager::tagLevelFailed(*lossesInARow);
+    }
 }
 
 void EndRequest::dummyEndGame(bool loseGame) {
@@ -124,11 +80,14 @@ void EndRequest::dummyEndGame(bool loseGame) {
 
     const bool isLost = loseGame || ScoresManager::current() <= 1;
     GameActionsController::endGame(isLost);
+    // What the flow writes of the end on the player's side goes in one step, before the screen's stop effects, the
+    // quests' check and the tracking, which read or tell around it; the win itself is booked as the result is sent.
+    const std::optional<int> lossesInARow = LevelEndRecord::write(isLost, owedWinUnit());
     if (!isLost) {
         prepareWin();
     }
     PlayCounters::updateGameLogData(isLost);
-    tagUserPlay(isLost);
+    tagUserPlay(isLost, lossesInARow);
     context().flags().isFirstPlay = false;
     EndReply::awaitAnswer(isLost);
     send(isLost ? 0 : ScoresManager::current());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace skyrowan {
 
 /// Freezes the level, counts its result and sends it.
@@ -14,7 +16,7 @@ public:
     static void allowEndRequest();
 
 private:
-    static void tagUserPlay(bool isLost);
+    static void tagUserPlay(bool isLost, std::optional<int> lossesInARow);
 };
 
 } // namespace skyrowan
