@@ -58,29 +58,60 @@ Milliseconds toMilliseconds(double seconds) {
     return static_cast<Milliseconds>(std::max(seconds, 0.05) * 1000);
 }
 
+/// The embers of the level in play, which the next level begins without.
+struct LevelEmbers {
+    BlockerEmberMobile::Embers embers;
+    /// The targets of this move so far.
+    std::vector<Ref<BallMobile>> reserved;
+    bool isBossCreated = false;
+    /// The moves between two jumps, as the level's settings give them.
+    int moveInterval = 0;
+    /// By strength, from 1.
+    EmberMoves::Arrivals arrivals[4] = {};
+    Ref<Timer> idleTimer;
+    /// What waits for the field to come to rest.
+    std::vector<Callback<>> waiting;
+};
+
+LevelEmbers& ofLevel() {
+    return context().level().one<LevelEmbers>();
+}
+
+/// The game's flag of a move spent, which a level takes over from the one before.
+struct MoveSpent {
+    bool isSpent = false;
+};
+
+bool& isMoveSpent() {
+    return context().one<MoveSpent>().isSpent;
+}
+
 } // namespace
 
 void BlockerEmberMobile::initializeKind(int strength) {
+    LevelEmbers& state = ofLevel();
     const auto& level = context().flags().currentLevel;
     const Value settings = level ? level->getSettingsForBlocker(KINDS[strength].map) : Value();
-    _arrivals[strength] = {ObjectUtils::getValueByKey(settings, "spawn").toInt(),
-                           ObjectUtils::getValueByKey(settings, "max").toInt()};
+    state.arrivals[strength] = {ObjectUtils::getValueByKey(settings, "spawn").toInt(),
+                                ObjectUtils::getValueByKey(settings, "max").toInt()};
     constexpr void (*ARRIVALS[])() = {nullptr, &onArrival<1>, &onArrival<2>, &onArrival<3>};
     bus().removeEventListener(GameEvents::MOVE_END_1, callback(ARRIVALS[strength]));
     bus().addEventListener(GameEvents::MOVE_END_1, callback(ARRIVALS[strength]));
     if (strength != 1) {
         return;
     }
-    _moveInterval = level ? level->emberTurn() : 0;
-    _idleTimer = Ref<Timer>(&Timer::after(toMilliseconds(setting("actionInterval")), callback(&playIdleAnimations)));
+    state.moveInterval = level ? level->emberTurn() : 0;
+    state.idleTimer =
+        Ref<Timer>(&Timer::after(toMilliseconds(setting("actionInterval")), callback(&playIdleAnimations)));
     bus().addEventListener(GameEvents::MOVE_END, callback(&onStepTime));
 }
 
 void BlockerEmberMobile::deinitialize() {
-    _embers.clear();
-    _reservedBall.clear();
-    _waiting.clear();
-    if (const auto timer = std::exchange(_idleTimer, nullptr)) {
+    LevelEmbers& state = ofLevel();
+    state.embers.clear();
+    state.reserved.clear();
+    state.waiting.clear();
+    if (const auto timer = std::exchange(state.idleTimer, nullptr)) {
         timer->cancel();
     }
     bus().removeEventListener(GameEvents::MOVE_END_1, callback(&onArrival<1>));
@@ -89,15 +120,27 @@ void BlockerEmberMobile::deinitialize() {
 }
 
 void BlockerEmberMobile::setMovesDecrased(bool value) {
-    _movesDecrased = value;
+    isMoveSpent() = value;
     if (value) {
-        _reservedBall.clear();
+        ofLevel().reserved.clear();
     }
+}
+
+void BlockerEmberMobile::setIsBossCreated(bool value) {
+    ofLevel().isBossCreated = value;
+}
+
+const BlockerEmberMobile::Embers& BlockerEmberMobile::embers() {
+    return ofLevel().embers;
+}
+
+const std::vector<Ref<BallMobile>>& BlockerEmberMobile::reservedBall() {
+    return ofLevel().reserved;
 }
 
 int BlockerEmberMobile::getCountByType(std::string_view type) {
     return static_cast<int>(
-        std::ranges::count_if(_embers, [type](const auto& ember) { return ember->type() == type; }));
+        std::ranges::count_if(embers(), [type](const auto& ember) { return ember->type() == type; }));
 }
 
 void BlockerEmberMobile::afterIdle(Callback<> then) {
@@ -105,7 +148,7 @@ void BlockerEmberMobile::afterIdle(Callback<> then) {
         then();
         return;
     }
-    _waiting.push_back(std::move(then));
+    ofLevel().waiting.push_back(std::move(then));
     bus().addEventListener(GameEvents::STATE_CHANGE, callback(&onStateChange));
 }
 
@@ -115,7 +158,7 @@ void BlockerEmberMobile::onStateChange() {
         return;
     }
     bus().removeEventListener(GameEvents::STATE_CHANGE, callback(&onStateChange));
-    for (const auto& then : std::exchange(_waiting, {})) {
+    for (const auto& then : std::exchange(ofLevel().waiting, {})) {
         then();
     }
 }
@@ -124,8 +167,9 @@ void BlockerEmberMobile::onArrivalTime(int strength) {
     if (!context().level().field) {
         return;
     }
-    if (!EmberMoves::arrives(_arrivals[strength], strength, getCountByType(KINDS[strength].type), _movesDecrased,
-                             _isBossCreated)) {
+    LevelEmbers& state = ofLevel();
+    if (!EmberMoves::arrives(state.arrivals[strength], strength, getCountByType(KINDS[strength].type), isMoveSpent(),
+                             state.isBossCreated)) {
         return;
     }
     afterIdle(callback([strength] { createEmber(strength); }));
@@ -133,12 +177,13 @@ void BlockerEmberMobile::onArrivalTime(int strength) {
 
 void BlockerEmberMobile::createEmber(int strength) {
     FieldMobile& field = *context().level().field;
-    const auto target = FieldMobile::getRandomFreeBallWithField(_reservedBall);
+    std::vector<Ref<BallMobile>>& reserved = ofLevel().reserved;
+    const auto target = FieldMobile::getRandomFreeBallWithField(reserved);
     // Without a ball to land on, nothing arrives, and nothing counts towards the kind's maximum.
     if (!target) {
         return;
     }
-    _reservedBall.push_back(target);
+    reserved.push_back(target);
     const auto ember = makeKind(strength);
     const auto& config = *FieldMobile::config();
     const double startY = strength == 1 ? -static_cast<double>(toInt32(field.height()) >> 1)
@@ -152,7 +197,7 @@ void BlockerEmberMobile::onStepTime() {
     if (!context().level().field) {
         return;
     }
-    if (_movesDecrased && !isFieldAtRest()) {
+    if (isMoveSpent() && !isFieldAtRest()) {
         afterIdle(callback(&runStep));
     } else {
         runStep();
@@ -160,30 +205,32 @@ void BlockerEmberMobile::onStepTime() {
 }
 
 void BlockerEmberMobile::runStep() {
-    if (!_movesDecrased || !context().level().initialized) {
+    if (!isMoveSpent() || !context().level().initialized) {
         return;
     }
-    for (const auto& ember : Embers(_embers)) {
+    LevelEmbers& state = ofLevel();
+    for (const auto& ember : Embers(state.embers)) {
         if (ember->isNessesaryMove()) {
             ember->takeAStep();
         }
     }
-    EmberMoves::stepTaken(_arrivals[1]);
-    _movesDecrased = false;
+    EmberMoves::stepTaken(state.arrivals[1]);
+    isMoveSpent() = false;
 }
 
 void BlockerEmberMobile::playIdleAnimations() {
-    const int count = static_cast<int>(_embers.size());
+    LevelEmbers& state = ofLevel();
+    const int count = static_cast<int>(state.embers.size());
     const int together = std::max(1, toInt32(setting("maxAnimsTogether")));
     for (int pick = 0; pick < std::min(together, count); ++pick) {
         const int index =
             std::min(static_cast<int>(ShowChance::random() * count - (together - 1)) + (together - 1), count - 1);
-        if (index >= 0 && _embers[index]->_animation) {
-            _embers[index]->_animation->doIdleAction();
+        if (index >= 0 && state.embers[index]->_animation) {
+            state.embers[index]->_animation->doIdleAction();
         }
     }
     const double next = setting("actionInterval") + ShowChance::random() * setting("actionIntervalRand");
-    _idleTimer = Ref<Timer>(&Timer::after(toMilliseconds(next), callback(&playIdleAnimations)));
+    state.idleTimer = Ref<Timer>(&Timer::after(toMilliseconds(next), callback(&playIdleAnimations)));
 }
 
 Ref<BlockerEmberMobile> BlockerEmberMobile::makeKind(int strength) {
@@ -204,11 +251,11 @@ void BlockerEmberMobile::construct(bool fromChild, int strength) {
     setTypeId(TYPE_ID);
     setMap(KINDS[_strength].map);
     setAnimationType(VIEW_NAME);
-    _currentMove = _moveInterval;
+    _currentMove = ofLevel().moveInterval;
     initView();
     setTaskAvailable();
     initAnimation();
-    _embers.push_back(this);
+    ofLevel().embers.push_back(this);
 }
 
 void BlockerEmberMobile::initView() {
@@ -246,15 +293,16 @@ void BlockerEmberMobile::playSoundDieEmber() {
 }
 
 bool BlockerEmberMobile::isNessesaryMove() {
-    return EmberMoves::jumpsNow(_moveInterval, _currentMove);
+    return EmberMoves::jumpsNow(ofLevel().moveInterval, _currentMove);
 }
 
 void BlockerEmberMobile::takeAStep() {
-    const auto target = FieldMobile::getRandomFreeBallWithoutTransporter(_reservedBall);
+    std::vector<Ref<BallMobile>>& reserved = ofLevel().reserved;
+    const auto target = FieldMobile::getRandomFreeBallWithoutTransporter(reserved);
     if (!target) {
         return;
     }
-    _reservedBall.push_back(target);
+    reserved.push_back(target);
     if (!_isBlowing && !isFlying() && parent() && target->parent()) {
         jump(target);
     }
@@ -344,7 +392,7 @@ void BlockerEmberMobile::destroy() {
     }
     bus().removeEventListener(GameEvents::BLOCKER_MOVE_AND_DESTROY_END,
                               callback(this, &BlockerEmberMobile::onMoveAndDestroyEnd));
-    std::erase_if(_embers, [this](const auto& ember) { return ember == this; });
+    std::erase_if(ofLevel().embers, [this](const auto& ember) { return ember == this; });
     BlockerMobile::destroy();
 }
 

@@ -25,14 +25,14 @@ public:
     static void initialize() { initializeKind(1); }
     /// Empties the list, and drops the idle timer and the handlers of the plain kind.
     static void deinitialize();
-    /// Setting it also forgets the balls chosen since the last swap.
+    /// A move was spent since the embers last jumped; what the last level left it at, as a level begins. Setting it
+    /// also forgets the balls chosen since the last swap.
     static void setMovesDecrased(bool value);
-    static bool movesDecrased() { return _movesDecrased; }
     /// Set by a boss that throws embers: no kind arrives by itself.
-    static void setIsBossCreated(bool value) { _isBossCreated = value; }
-    static const Embers& embers() { return _embers; }
+    static void setIsBossCreated(bool value);
+    static const Embers& embers();
     /// The targets of this move so far, which no other ember takes.
-    static const std::vector<Ref<BallMobile>>& reservedBall() { return _reservedBall; }
+    static const std::vector<Ref<BallMobile>>& reservedBall();
     static int getCountByType(std::string_view type);
 
     /// One to three layers.
@@ -85,17 +85,6 @@ private:
     void endBlowAnimation();
     void jump(BallMobile* ball);
     void onMoveAndDestroyEnd();
-
-    static inline Embers _embers;
-    static inline std::vector<Ref<BallMobile>> _reservedBall;
-    static inline bool _movesDecrased = false;
-    static inline bool _isBossCreated = false;
-    static inline int _moveInterval = 0;
-    /// By strength, from 1.
-    static inline EmberMoves::Arrivals _arrivals[4] = {};
-    static inline Ref<Timer> _idleTimer;
-    /// What waits for the field to come to rest.
-    static inline std::vector<Callback<>> _waiting;
 
     int _strength = 1;
     int _currentMove = 0;

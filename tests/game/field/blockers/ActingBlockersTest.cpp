@@ -124,6 +124,15 @@ TEST_F(ActingBlockers, AnEmberJumpsEveryTurnAfterItsFirstAndArrivesUpToItsMaximu
     EXPECT_EQ(TurnState::ofLevel().activeBallsCount(), 0);
 }
 
+TEST_F(ActingBlockers, TheEmbersAreTheirLevelsAndGoWithItsSession) {
+    start({"em 4 5 6 1 2 3 4 5", "1 2 3 4 5 6 1 2 3"}, R"({"eT": 1})");
+    ASSERT_EQ(BlockerEmberMobile::embers().size(), 1u);
+    LevelSession played = std::exchange(context().level(), LevelSession());
+    EXPECT_TRUE(BlockerEmberMobile::embers().empty()) << "another level's session holds none of them";
+    context().level() = std::move(played);
+    EXPECT_EQ(BlockerEmberMobile::embers().size(), 1u);
+}
+
 TEST_F(ActingBlockers, AnEmbersIdleDrawsNothingFromTheGamesRandomSource) {
     // The game's random source decides where embers jump and what falls; when and which of them fidget is only shown.
     start({"em 4 5 em 1 2 3 4 5", "2 3 1 5 6 1 2 3 4", "1 1 4 2 3 4 5 6 1"}, R"({"eT": 1})");
