@@ -36,14 +36,6 @@ constexpr std::string_view PLAIN_EXPLOSIONS[] = {
     IngameAnimationsConfig::BLOCKER_GLASS_SPECIAL, IngameAnimationsConfig::BLOCKER_GLASS,
 };
 
-BlowAnimationPool pool;
-/// All that waits on the main clock, which outlives the field.
-Scope pending;
-
-DelayedCall& later(Callback<> function, double seconds) {
-    return pending.hold(Clock::main().delayCall(std::move(function), seconds));
-}
-
 std::string withColor(std::string name, int color) {
     constexpr std::string_view PLACEHOLDER = "{0}";
     const std::size_t place = name.find(PLACEHOLDER);
@@ -58,12 +50,6 @@ bool isSweptByLineDestroyer(const GameChip* chip) {
             chip->blower() == ChipTypes::LINE_DESTROYER_VERTICAL);
 }
 
-bool isThinnedOut(std::string_view name) {
-    const int playing = pool.countInUse() + IngameElementsDecorationsManager::countOfActiveAnimation();
-    return std::ranges::count(PLAIN_EXPLOSIONS, name) > 0 && playing > Manager::MAX_COUNT_PLAYING_ANIM &&
-           ShowChance::random() > 0.5;
-}
-
 /// A blast's record as bound from its entry of the configuration for one colour, which no blast changes: the blasts
 /// of a kind share it. Binding it took `ids` object ids, which each later blast of the kind passes over, so that every
 /// object made after it keeps its id.
@@ -75,12 +61,38 @@ struct KeptEntry {
     ObjectId ids = 0;
 };
 
-/// Few kinds blast in a level; the field lets go of them when it goes.
-std::vector<KeptEntry> keptEntries;
-/// The lengths of the blasts' explosions by entry and colour, which the field lets go of too.
-std::map<std::pair<std::string, int>, double> explosionLengths;
+/// The level's blasts, which the field lets go of when it goes.
+struct Blasting {
+    /// The bone animations that play and those kept for reuse.
+    BlowAnimationPool pool;
+    /// All that waits on the main clock, which outlives the field.
+    Scope pending;
+    /// Few kinds blast in a level.
+    std::vector<KeptEntry> keptEntries;
+    /// The lengths of the blasts' explosions by entry and colour.
+    std::map<std::pair<std::string, int>, double> explosionLengths;
+};
+
+Blasting& ofLevel() {
+    return context().level().one<Blasting>();
+}
+
+BlowAnimationPool& pool() {
+    return ofLevel().pool;
+}
+
+DelayedCall& later(Callback<> function, double seconds) {
+    return ofLevel().pending.hold(Clock::main().delayCall(std::move(function), seconds));
+}
+
+bool isThinnedOut(std::string_view name) {
+    const int playing = pool().countInUse() + IngameElementsDecorationsManager::countOfActiveAnimation();
+    return std::ranges::count(PLAIN_EXPLOSIONS, name) > 0 && playing > Manager::MAX_COUNT_PLAYING_ANIM &&
+           ShowChance::random() > 0.5;
+}
 
 Ref<InGameAnimationProperties> entryFor(const Value& source, int skinTypeId) {
+    std::vector<KeptEntry>& keptEntries = ofLevel().keptEntries;
     const std::uint64_t revision = BaseConfig::revision();
     for (const KeptEntry& kept : keptEntries) {
         if (kept.skinTypeId == skinTypeId && kept.revision == revision && kept.source == source) {
@@ -109,13 +121,13 @@ public:
     void start() {
         AnimationsManager::keepAtlas(_entry->atlasName());
         _cap = &later(callback(this, &Playback::finish), Manager::MAX_SECONDS);
-        _animation = pool.take(_entry->animUnique());
+        _animation = pool().take(_entry->animUnique());
         if (_animation) {
             play();
             return;
         }
         _animation = AnimationCreateHelper::createAnimation(_entry, true);
-        pool.use(_animation);
+        pool().use(_animation);
         _animation->init(callback(this, &Playback::onReady));
     }
 
@@ -125,7 +137,7 @@ private:
             return;
         }
         if (!_entry->loop) {
-            pool.enter(_entry->animUnique(), _animation);
+            pool().enter(_entry->animUnique(), _animation);
         }
         _animation->setScaleX(_animation->scaleX() * (std::isnan(_entry->scaleX) ? 1 : _entry->scaleX));
         _animation->setScaleY(_animation->scaleY() * (std::isnan(_entry->scaleY) ? 1 : _entry->scaleY));
@@ -146,7 +158,7 @@ private:
         later(callback(this, &Playback::show), 0);
         if (_entry->loop) {
             _cap->cancel();
-            pool.release(_animation);
+            pool().release(_animation);
             _animation->setCurrentAnimationName(animationName());
             _animation->playAnimation(animationName());
         } else {
@@ -183,7 +195,7 @@ private:
         }
         _cap->cancel();
         _request.completeCallback.callOnce(_request.chipView);
-        pool.giveBack(_entry->animUnique(), animation);
+        pool().giveBack(_entry->animUnique(), animation);
     }
 
     Request _request;
@@ -219,6 +231,7 @@ void GameChipBlowAnimationManager::createBlowAnimationFunc(const Request& reques
 }
 
 double GameChipBlowAnimationManager::explosionLength(const std::string& animName, int skinTypeId) {
+    std::map<std::pair<std::string, int>, double>& explosionLengths = ofLevel().explosionLengths;
     if (const auto known = explosionLengths.find({animName, skinTypeId}); known != explosionLengths.end()) {
         return known->second;
     }
@@ -242,11 +255,12 @@ bool GameChipBlowAnimationManager::needDisposeAnimation(const std::string& atlas
 }
 
 void GameChipBlowAnimationManager::dispose() {
-    pending.cancel();
+    Blasting& state = ofLevel();
+    state.pending.cancel();
     AnimationsManager::releaseKeptAtlases();
-    pool.clear();
-    keptEntries.clear();
-    explosionLengths.clear();
+    state.pool.clear();
+    state.keptEntries.clear();
+    state.explosionLengths.clear();
     IngameElementsDecorationsManager::destroy();
 }
 

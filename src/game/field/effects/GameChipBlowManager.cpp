@@ -49,15 +49,22 @@ BlowSequence& sequence() {
 TurnState* turnOfField() {
     return context().level().field ? &TurnState::ofLevel() : nullptr;
 }
-/// Seconds for each whole cell between the blast and a chip that it hits.
-double blowAnimDelay = 0;
-/// All by the ball's id: the balls that wait their turn, the blasts that show, whose balls the sequence reads, and
-/// those handed in that have not yet cost their ball a blow.
-std::map<ObjectId, Ref<BallMobile>> waiting;
-std::map<ObjectId, BlowData> shown;
-std::map<ObjectId, BlowData> unconsumed;
-/// Keeps beams on the field; it clips, being an upright rectangle, and is never drawn.
-Ref<Quad> beamClip;
+/// The level's blasts as the field shows them, which the next level begins without.
+struct Blows {
+    /// Seconds for each whole cell between the blast and a chip that it hits.
+    double blowAnimDelay = 0;
+    /// All by the ball's id: the balls that wait their turn, the blasts that show, whose balls the sequence reads, and
+    /// those handed in that have not yet cost their ball a blow.
+    std::map<ObjectId, Ref<BallMobile>> waiting;
+    std::map<ObjectId, BlowData> shown;
+    std::map<ObjectId, BlowData> unconsumed;
+    /// Keeps beams on the field; it clips, being an upright rectangle, and is never drawn.
+    Ref<Quad> beamClip;
+};
+
+Blows& blows() {
+    return context().level().one<Blows>();
+}
 
 void letFieldSettle() {
     context().bus().dispatch(GameEvents::BALL_REMOVED);
@@ -67,17 +74,17 @@ void letFieldSettle() {
 
 void wait(BallMobile* ball) {
     sequence().wait(ball->objectId());
-    waiting.try_emplace(ball->objectId(), ball);
+    blows().waiting.try_emplace(ball->objectId(), ball);
 }
 
 void leave(BallMobile* ball) {
     sequence().leave(ball->objectId());
-    waiting.erase(ball->objectId());
+    blows().waiting.erase(ball->objectId());
 }
 
 BallMobile* head() {
     const auto id = sequence().head();
-    return id ? waiting.at(*id).get() : nullptr;
+    return id ? blows().waiting.at(*id).get() : nullptr;
 }
 
 // The hits
@@ -105,7 +112,7 @@ void createBlow(const BlowData& blast) {
     FieldMobile& field = *context().level().field;
     std::vector<Dealt> dealt;
     for (const Blasts::Hit& hit :
-         Blasts::hits(chipsOf(field.balls), chipsOf(field.blockers), blast.area(), blowAnimDelay)) {
+         Blasts::hits(chipsOf(field.balls), chipsOf(field.blockers), blast.area(), blows().blowAnimDelay)) {
         const GridPoint cell = hit.target.cell;
         dealt.push_back(
             {hit.target.blocker ? Ref<GameChip>(field.blockers[cell]) : Ref<GameChip>(field.balls[cell]), hit});
@@ -133,6 +140,7 @@ DisplayObject* clipOf(const BlowData& blast) {
     if (!field || !Blasts::firesBeams(blast.type)) {
         return nullptr;
     }
+    Ref<Quad>& beamClip = blows().beamClip;
     if (!beamClip || beamClip->parent() != field->layerForeground) {
         beamClip = make<Quad>(1, 1);
         beamClip->setVisible(false);
@@ -147,7 +155,7 @@ DisplayObject* clipOf(const BlowData& blast) {
 
 void clearAnimation(ObjectId ball) {
     const bool wasLast = sequence().end(ball, turnOfField());
-    shown.erase(ball);
+    blows().shown.erase(ball);
     if (!wasLast) {
         return;
     }
@@ -180,7 +188,7 @@ void endAfter(ObjectId ball, double seconds, Callback<DisplayObject*>& viewEnd) 
 
 void createAnimation(const BlowData& blast) {
     const ObjectId ball = blast.ball->objectId();
-    shown.insert_or_assign(ball, blast);
+    blows().shown.insert_or_assign(ball, blast);
     sequence().start(ball, blast.ball->record(), blast.position,
                      context().level().endGameInitialized ? nullptr : turnOfField());
 
@@ -213,7 +221,7 @@ void createAnimation(const BlowData& blast) {
 /// A ball loses at most one blow between two falls.
 void blowSourceBall(const BlowData& blast) {
     BallMobile& ball = *blast.ball;
-    unconsumed.erase(ball.objectId());
+    blows().unconsumed.erase(ball.objectId());
     if (BlowSequence::spend(ball.record())) {
         SoundManager::playSound(blast.soundName);
     }
@@ -277,20 +285,21 @@ void onAllBallsFell() {
 
 void GameChipBlowManager::initialize() {
     context().bus().addEventListener(GameEvents::ALL_BALLS_FELLDOWN_3, callback(onAllBallsFell));
-    blowAnimDelay = BlastTimes::perCell(Config::getAnimationConfig(BLOW_ANIM_DELAY_CONFIG_NAME));
+    blows().blowAnimDelay = BlastTimes::perCell(Config::getAnimationConfig(BLOW_ANIM_DELAY_CONFIG_NAME));
 }
 
 void GameChipBlowManager::destroy() {
     context().bus().removeEventListener(GameEvents::ALL_BALLS_FELLDOWN_3, callback(onAllBallsFell));
     sequence().clear();
-    shown.clear();
-    unconsumed.clear();
-    waiting.clear();
-    beamClip.reset();
+    Blows& state = blows();
+    state.shown.clear();
+    state.unconsumed.clear();
+    state.waiting.clear();
+    state.beamClip.reset();
 }
 
 void GameChipBlowManager::blowChip(const BlowData& blast, bool force) {
-    unconsumed.insert_or_assign(blast.ball->objectId(), blast);
+    blows().unconsumed.insert_or_assign(blast.ball->objectId(), blast);
     if (force || !sequence().merges(blast.ball->objectId(), blast.ball->type(), blast.position)) {
         queueOrStart(blast, force);
     } else {
@@ -301,6 +310,7 @@ void GameChipBlowManager::blowChip(const BlowData& blast, bool force) {
 }
 
 void GameChipBlowManager::forceBlow(BallMobile* ball) {
+    std::map<ObjectId, BlowData>& unconsumed = blows().unconsumed;
     if (const auto waiting = unconsumed.find(ball->objectId()); waiting != unconsumed.end()) {
         blowChip(BlowData(waiting->second), true);
     }
