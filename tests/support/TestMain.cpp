@@ -4,6 +4,7 @@
 #include "game/records/realms/BonusLevelConfigWrapper.h"
 #include "game/rewards/MapExtrasVariant.h"
 #include "game/rules/farm/FarmVariant.h"
+#include "game/shell/Frame.h"
 #include "game/shell/Realms.h"
 
 #include <gmock/gmock.h>
@@ -21,6 +22,7 @@ class PlayersVariants : public testing::EmptyTestEventListener {
         BonusLevelConfigWrapper::setVariantOn(false);
         FarmVariant::setOn(false);
         Realms::setShippedRealmsOn(false);
+        Frame::setSoundCollectionOn(false);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "game/ads/AdManager.h"
 #include "game/ads/partners/LocalAdPartner.h"
+#include "game/shell/Frame.h"
 #include "game/shell/Realms.h"
 
 #include "playtest/driver/Driver.h"
@@ -75,6 +76,9 @@ void Arguments::addCommon() {
         ->type_name("DIR");
     _command.add_flag_callback(
         "--realms", [] { Realms::setShippedRealmsOn(true); }, "Switch on the realms that the player does not have yet");
+    _command.add_flag_callback(
+        "--sound-collection", [] { Frame::setSoundCollectionOn(true); },
+        "Play the sound from the asset store's channels, not the native player");
     const auto setRealmDay = [&options = _options](double day) { options.dateOffset = realmDayOffset(day); };
     _command.add_option_function<double>("--realm-day", setRealmDay, "Start that many days into the realms' cycle")
         ->type_name("DAYS");

@@ -3,6 +3,7 @@
 
 #include "foundation/config/Config.h"
 #include "game/shell/sound/AndroidSoundPlayer.h"
+#include "game/shell/sound/SoundCollection.h"
 
 #include <algorithm>
 
@@ -42,9 +43,19 @@ const Ref<UserModel>& Frame::userModel() {
 ISoundPlayer& Frame::soundsCollection() {
     Ref<ISoundPlayer>& player = frameParts().sounds;
     if (!player) {
-        player = make<AndroidSoundPlayer>();
+        player = _soundCollectionOn ? Ref<ISoundPlayer>(make<SoundCollection>()) : make<AndroidSoundPlayer>();
     }
     return *player;
+}
+
+void Frame::setSoundCollectionOn(bool on) {
+    _soundCollectionOn = on;
+}
+
+void Frame::replaceSoundsCollection() {
+    if (const Ref<ISoundPlayer> player = std::exchange(frameParts().sounds, nullptr)) {
+        player->clear();
+    }
 }
 
 EventDispatcher& Frame::eventDispatcher() {

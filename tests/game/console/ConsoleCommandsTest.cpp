@@ -1,3 +1,4 @@
+#include "engine/audio/MusicPlayer.h"
 #include "engine/core/Json.h"
 #include "engine/display/Button.h"
 #include "engine/display/console/DebugConsole.h"
@@ -47,6 +48,8 @@
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
+#include "game/shell/sound/AndroidSoundPlayer.h"
+#include "game/shell/sound/SoundCollection.h"
 #include "game/shell/states/StateView.h"
 #include "game/shell/storage/ApplicationDataManager.h"
 #include "game/shop/BillingManager.h"
@@ -647,6 +650,19 @@ TEST_F(ConsoleCommandsTest, TheChestComesOnFromTheConsoleBesideTheMapsOtherButto
     EXPECT_TRUE(shown("DailyBonusPanel"));
     EXPECT_TRUE(shown("JigsawLevelsPanel"));
     run("/mapExtras off");
+}
+
+TEST_F(ConsoleCommandsTest, TheSoundMovesToTheAssetStoresChannelsAndBackWithTheMusicOfTheScreen) {
+    launchAtLevel(3);
+    wait(1);
+    const MusicPlayer& music = host().music();
+    ASSERT_TRUE(music.isPlaying());
+    EXPECT_THAT(run("/soundCollection"), testing::Contains("The sound plays from the asset store's channels."));
+    EXPECT_TRUE(as<SoundCollection>(&Frame::soundsCollection()));
+    EXPECT_FALSE(music.isPlaying());
+    EXPECT_THAT(run("/soundCollection off"), testing::Contains("The sound plays as shipped."));
+    EXPECT_TRUE(as<AndroidSoundPlayer>(&Frame::soundsCollection()));
+    EXPECT_TRUE(music.isPlaying());
 }
 
 TEST_F(ConsoleCommandsTest, TheFarmComesOnAndOpensFromTheConsoleWhereTheShippedSettingsLeaveItOff) {

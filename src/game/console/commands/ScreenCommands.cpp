@@ -14,6 +14,7 @@
 #include "game/map/graphics/EpisodeComix.h"
 #include "game/realms/managers/BonusLevelManager.h"
 #include "game/session/Context.h"
+#include "game/shell/Frame.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/sound/SoundManager.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -129,6 +130,17 @@ void sound(const Parameter& parameter) {
     SoundManager::playSound(words.text(0), false, delay);
 }
 
+/// Has the asset store's channel player play the sound, or the native player again with "off", and starts the
+/// music of the screen on it.
+void soundCollection(const Parameter& parameter) {
+    const ConsoleWords words(parameter);
+    const bool on = !words.present() || words.text(0) != "off";
+    Frame::setSoundCollectionOn(on);
+    Frame::replaceSoundsCollection();
+    SoundManager::playMusic();
+    ConsoleWrapper::print(on ? "The sound plays from the asset store's channels." : "The sound plays as shipped.");
+}
+
 } // namespace
 
 void registerScreenCommands() {
@@ -145,6 +157,8 @@ void registerScreenCommands() {
     ConsoleWrapper::addCommand("lost", lost);
     ConsoleWrapper::addCommand("fullscreen", fullscreen);
     ConsoleWrapper::addCommand("sound", sound);
+    ConsoleWrapper::addCommand("soundCollection", soundCollection,
+                               "the sound from the asset store's channels: on (the default) or off, as shipped");
 }
 
 } // namespace skyrowan::console

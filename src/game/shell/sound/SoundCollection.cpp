@@ -1,5 +1,6 @@
 #include "game/shell/sound/SoundCollection.h"
 
+#include "engine/assets/AssetManager.h"
 #include "engine/audio/Sound.h"
 #include "engine/audio/SoundChannel.h"
 #include "foundation/Log.h"
@@ -24,7 +25,8 @@ void SoundCollection::playSound(const std::string& name, int loops, bool mayOver
     }
     if (!sounds.contains(name)) {
         _soundChannels[name] = nullptr;
-        const Ref<Sound> sound = DisplayManager::assetManager()->getSound(name);
+        const AssetManager* store = DisplayManager::assetManager();
+        const Ref<Sound> sound = store ? store->getSound(name) : nullptr;
         if (!sound) {
             Log::log("SoundCollection - play | invalid loaded sound " + name);
             return;
@@ -44,10 +46,13 @@ void SoundCollection::playMusic(const std::string& name, int loops, bool mayOver
         return;
     }
     _soundChannels[key] = nullptr;
+    // A track that was stopped, or cleared, while it was on its way is kept but does not start.
     const auto onLoaded = [this, name, key, loops, volume](Sound* sound) {
-        clear(true);
         sounds[name] = sound;
-        play(key, *sound, loops, volume);
+        if (_soundChannels.contains(key)) {
+            clear(true);
+            play(key, *sound, loops, volume);
+        }
     };
     DisplayManager::requestSound(name, callback(this, onLoaded));
 }
@@ -74,9 +79,14 @@ void SoundCollection::play(const std::string& key, Sound& sound, int loops, std:
         return;
     }
     _soundChannels[key] = channel;
-    const auto onComplete = [this, key] {
+    // The key lets go of a channel that has ended without stopping it, which would cut the voice that the device
+    // still rings out. A sound that overlaps itself holds its key with its latest channel, which plays on when an
+    // earlier one ends.
+    const auto onComplete = [this, key, ended = Weak<SoundChannel>(channel)] {
         context().bus().dispatch(SoundChannel::SOUND_COMPLETE, key);
-        stop(key);
+        if (const auto held = _soundChannels.find(key); held != _soundChannels.end() && held->second == ended.get()) {
+            _soundChannels.erase(held);
+        }
     };
     channel->addEventListener(SoundChannel::SOUND_COMPLETE, callback(this, onComplete));
 }
