@@ -565,23 +565,23 @@ void BallGingermanMobile::animateRemove() {
     requestBlowAnimation(std::string(CONFIG_NAME), colorId());
 }
 
-void BallGingermanMobile::removeView(Callback<> onComplete) {
-    // It goes once its remove action has played, on the board's clock, whatever the view does.
-    const double wait = _animation ? _animation->removeLength() : 0;
-    if (wait <= 0) {
-        BallMobile::removeView(std::move(onComplete));
-        return;
-    }
-    if (_animation->isViewReady() && sprite() == _animation->view()) {
+double BallGingermanMobile::removalSeconds() const {
+    const double action = _animation ? _animation->removeLength() : 0;
+    return action > 0 ? action : REMOVAL_SECONDS;
+}
+
+void BallGingermanMobile::removeView() {
+    if (_animation && _animation->removeLength() > 0 && _animation->isViewReady() && sprite() == _animation->view()) {
         _animation->actionRemove();
     } else {
-        BallMobile::removeView({});
+        BallMobile::removeView();
     }
-    context().level().field->timeline().after(wait, [crawler = Ref(this), onComplete] {
-        if (!crawler->destroyed()) {
-            onComplete();
-        }
-    });
+}
+
+void BallGingermanMobile::onRemovalEnd() {
+    if (!destroyed()) {
+        BallMobile::onRemovalEnd();
+    }
 }
 
 void BallGingermanMobile::destroy() {

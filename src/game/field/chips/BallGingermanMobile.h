@@ -59,7 +59,11 @@ protected:
     void addToActiveBalls() override {}
     void removeFromActiveBalls() override {}
     void animateRemove() override;
-    void removeView(Callback<> onComplete) override;
+    void removeView() override;
+    /// Its remove action's length, or a plain ball's removal without one.
+    double removalSeconds() const override;
+    /// Not for a crawler that has gone meanwhile.
+    void onRemovalEnd() override;
     void setTaskAvailable() override;
     virtual void initGameLoose();
     virtual void onBallSwap(const Value& data);

@@ -35,7 +35,8 @@ public:
 protected:
     void setTaskAvailable() override;
     void animateRemove() override;
-    void removeView(Callback<> onComplete) override { onComplete(); }
+    void removeView() override {}
+    double removalSeconds() const override { return 0; }
 
 private:
     static bool hasAnimation();

@@ -23,7 +23,8 @@ public:
 protected:
     void construct(int colorId, std::string_view type);
 
-    void removeView(Callback<> onComplete) override { onComplete(); }
+    void removeView() override {}
+    double removalSeconds() const override { return 0; }
     void setTaskAvailable() override;
     std::string animationViewName() const override;
     std::string textureName() const override { return viewName(); }

@@ -155,13 +155,9 @@ void BallMarkedCandy::createIdleAnimation(const Value&) {
     }
 }
 
-void BallMarkedCandy::removeView(Callback<> onComplete) {
-    context().level().field->animationClock().delayCall(callback(this,
-                                                                 [this, onComplete = std::move(onComplete)] {
-                                                                     onComplete();
-                                                                     animateRemoveMarkerBg();
-                                                                 }),
-                                                        REMOVAL_SECONDS);
+void BallMarkedCandy::onRemovalEnd() {
+    BallMobile::onRemovalEnd();
+    animateRemoveMarkerBg();
 }
 
 void BallMarkedCandy::playSoundDestroy() {

@@ -39,7 +39,9 @@ protected:
     void setTaskAvailable() override;
     void taskBallBlow() override;
     void animateRemove() override {}
-    void removeView(Callback<> onComplete) override;
+    /// Its picture stays until it leaves, and its marker's burst then takes its place.
+    void removeView() override {}
+    void onRemovalEnd() override;
 
 private:
     /// Its rule for a chip just spawned (`SpawnTakers`).

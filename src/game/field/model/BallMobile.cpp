@@ -201,7 +201,13 @@ void BallMobile::remove() {
     if (const auto arrows = direction()) {
         arrows->remove();
     }
-    removeView(callback(this, &BallMobile::onRemovalEnd));
+    removeView();
+    // Its removal holds it for its time on the board's clock, whatever its view does.
+    if (const double seconds = removalSeconds(); seconds > 0) {
+        context().level().field->timeline().after(seconds, [ball = Ref(this)] { ball->onRemovalEnd(); });
+    } else {
+        onRemovalEnd();
+    }
 }
 
 void BallMobile::animateRemove() {
@@ -224,15 +230,13 @@ void BallMobile::requestBlowAnimation(const std::string& name, int skin) {
     GameChipBlowAnimationManager::createBlowAnimation(request);
 }
 
-void BallMobile::removeView(Callback<> onComplete) {
+void BallMobile::removeView() {
     if (const auto view = sprite()) {
         fieldClock()
             .tween(view, REMOVAL_SECONDS, Transitions::EASE_OUT)
             .fadeTo(0)
             .scaleTo(REMOVED_SCALE * originScale());
     }
-    // Not the tween's completion: others cancel the view's tweens, and the turn waits for this call.
-    fieldClock().delayCall(std::move(onComplete), REMOVAL_SECONDS);
 }
 
 void BallMobile::onRemovalEnd() {

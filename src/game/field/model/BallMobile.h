@@ -128,7 +128,12 @@ protected:
     virtual void taskBallBlow();
     virtual void blowDispatch();
     void animateRemove() override;
-    void removeView(Callback<> onComplete) override;
+    void removeView() override;
+    /// How long its removal holds it on the board before it leaves, on the board's clock: a plain ball's fade. 0 leaves
+    /// at once.
+    virtual double removalSeconds() const { return REMOVAL_SECONDS; }
+    /// It leaves the board: destroyed, it no longer counts as active, and its blow is told.
+    virtual void onRemovalEnd();
     void setTaskAvailable() override;
 
     bool isInGrid() const;
@@ -139,7 +144,6 @@ protected:
 private:
     /// Hits the blocker that covers the chip instead of the chip.
     void hitCover(BlockerMobile* cover);
-    void onRemovalEnd();
     void onAllBallsFell() {}
 
     Tween& tweenSquash(const Squash& squash);

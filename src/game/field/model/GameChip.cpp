@@ -40,7 +40,7 @@ void GameChip::destroy() {
 }
 
 void GameChip::blowView() {
-    removeView({});
+    removeView();
 }
 
 void GameChip::setPosition(GridPoint position) {

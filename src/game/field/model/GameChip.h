@@ -135,7 +135,8 @@ protected:
     static Ref<FlyingObjectConfig> getFlyChipConfig(std::string_view name, bool cache = false);
 
     virtual void animateRemove() {}
-    virtual void removeView(Callback<> /*onComplete*/) {}
+    /// Shows the chip going; how long its removal holds it is the chip's rule, not its view's.
+    virtual void removeView() {}
     /// Works out `isTaskAvailable`.
     virtual void setTaskAvailable() {}
     virtual void scaleChip(DisplayObject* view, double margin);

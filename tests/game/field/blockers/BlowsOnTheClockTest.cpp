@@ -5,6 +5,7 @@
 #include "game/field/blockers/BlockerLockedPet.h"
 #include "game/field/chips/BallGingermanMobile.h"
 #include "game/field/chips/BallLicoriceMobile.h"
+#include "game/field/chips/BallMarkedCandy.h"
 #include "game/field/chips/SpecialsField.h"
 
 namespace skyrowan {
@@ -177,6 +178,29 @@ TEST_F(BlowsOnTheClock, ACrawlerRemovedGoesOnceItsRemoveActionIsOverWhateverItsV
         EXPECT_FALSE(crawler->destroyed()) << "its remove action holds it";
         ASSERT_TRUE(waitUntil([&] { return crawler->destroyed(); }));
         EXPECT_NEAR(field->timeline().now() - removal, action, 1.0 / 60);
+        leave();
+    }
+}
+
+TEST_F(BlowsOnTheClock, AMarkedCandyRemovedLeavesOnceARemovalsTimeIsUpWhateverItsViewDoes) {
+    for (const bool viewTakenAway : {false, true}) {
+        SCOPED_TRACE(viewTakenAway);
+        startWith({{{4, 4}, "mb1"}});
+        const Ref<BallMarkedCandy> candy = as<BallMarkedCandy>(field->balls[{4, 4}]);
+        ASSERT_TRUE(candy);
+        if (viewTakenAway) {
+            candy->sprite()->removeFromParent(true);
+        }
+        int blown = 0;
+        Scope scope;
+        scope.listen(context().bus(), GameEvents::BALL_BLOWED, callback([&] { ++blown; }));
+        const double removal = field->timeline().now();
+        candy->remove();
+        ASSERT_TRUE(waitUntil([&] { return field->timeline().now() >= removal + BallMobile::REMOVAL_SECONDS - 0.02; }));
+        EXPECT_FALSE(candy->destroyed()) << "its removal holds it";
+        ASSERT_TRUE(waitUntil([&] { return candy->destroyed(); }));
+        EXPECT_NEAR(field->timeline().now() - removal, BallMobile::REMOVAL_SECONDS, 1.0 / 60);
+        EXPECT_EQ(blown, 1);
         leave();
     }
 }
