@@ -96,7 +96,7 @@ TEST_F(Colors, WeightsDecideAndARedrawAlwaysEnds) {
 
     GameConfig::BALLS_COUNT = 4;
     EXPECT_EQ(draw("null").size(), 4u);
-    EXPECT_EQ(ColorsGenerator::currCountOfColors, 0);
+    EXPECT_EQ(ColorsGenerator::drawn().colorCount, 0);
 }
 
 TEST_F(Colors, AColorGoalMovesThroughItsPartsAndOthersKeepTheTotal) {

@@ -28,14 +28,15 @@ bool completesLine(GridPoint cell, const Grid<int>& colors, int color) {
 
 /// Notes the colour; true when it was tried before, and so were as many as can come.
 bool isExhausted(std::set<int>& tried, int color, int possible) {
-    return !tried.insert(color).second && std::ssize(tried) >= std::min(ColorsGenerator::currCountOfColors, possible);
+    return !tried.insert(color).second && std::ssize(tried) >= std::min(ColorsGenerator::drawn().colorCount, possible);
 }
 
 /// As above for the search that avoids a line, which gives a colour that completes one only when every colour that
 /// can come was tried. Without a weight table no colour is counted in play, and the bound above would end the search
 /// at its first repeated draw, with a colour that makes a line while another would not.
 bool isEveryColorTried(std::set<int>& tried, int color, int possible) {
-    const int inPlay = ColorsGenerator::currCountOfColors > 0 ? ColorsGenerator::currCountOfColors : possible;
+    const int drawn = ColorsGenerator::drawn().colorCount;
+    const int inPlay = drawn > 0 ? drawn : possible;
     return !tried.insert(color).second && std::ssize(tried) >= std::min(inPlay, possible);
 }
 

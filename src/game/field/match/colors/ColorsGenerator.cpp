@@ -219,10 +219,14 @@ void ColorsGenerator::destroy() {
     context().bus().removeEventListener(GameEvents::BLOCKER_BLOWING, callback(onPieSliceCollected));
 }
 
+ColorsGenerator::Drawn& ColorsGenerator::drawn() {
+    return context().one<Drawn>();
+}
+
 int ColorsGenerator::getColorsByProbability(int prevColorId) {
     updateWeights();
     const Ranges ranges(rules.weights, &colorKeys());
-    currCountOfColors = static_cast<int>(ranges.starts.size());
+    drawn().colorCount = static_cast<int>(ranges.starts.size());
     const bool hasChoice = prevColorId != 0 && drawableColors(ranges).size() > 1;
     int color = 0;
     do {

@@ -14,8 +14,13 @@ class ColorsGenerator {
 public:
     using Keys = std::vector<std::string>;
 
-    /// How many colours had a weight at the last draw.
-    static inline int currCountOfColors = 6;
+    struct Drawn {
+        /// How many colours had a weight at the last draw.
+        int colorCount = 6;
+    };
+
+    /// The game's, which a level takes over from the one before.
+    static Drawn& drawn();
 
     ColorsGenerator() = delete;
 
