@@ -96,14 +96,22 @@ void BlockerCreamMobile::blow() {
 
 void BlockerCreamMobile::blowAnimation(Callback<> then) {
     playSoundDie();
+    afterBlow(std::move(then));
+}
+
+double BlockerCreamMobile::blowLength() const {
+    return _animation ? _animation->blowLength() : 0;
+}
+
+void BlockerCreamMobile::afterBlow(Callback<> then) {
     // The blow takes what it lasts in the skeleton's file, on the board's clock, whatever the view does.
-    const double wait = _animation ? _animation->blowLength() : 0;
+    const double wait = blowLength();
     if (isAnimationReady()) {
         _animation->doBlowAction();
     }
     if (wait > 0) {
-        context().level().field->timeline().after(wait, [cream = Ref(this), then] {
-            if (!cream->destroyed()) {
+        context().level().field->timeline().after(wait, [blocker = Ref(this), then] {
+            if (!blocker->destroyed()) {
                 then();
             }
         });
@@ -200,7 +208,7 @@ void BlockerForm::tryAbsorb() {
     const Ref<BallMobile> ball = field->balls[*above];
     setBlowed(true);
     setBusyState();
-    if (isAnimationReady()) {
+    if (blowLength() > 0) {
         blowAnimation(callback(this, &BlockerForm::blowAfterAnimation));
     } else {
         requestDecoration(callback(this, &BlockerForm::blowAfterAnimation));
@@ -217,7 +225,7 @@ void BlockerForm::tryAbsorb() {
 void BlockerForm::blowAnimation(Callback<> then) {
     playSoundDie();
     requestDecoration({});
-    _animation->doBlowAction(then);
+    afterBlow(std::move(then));
 }
 
 void BlockerForm::requestDecoration(Callback<> onComplete) {

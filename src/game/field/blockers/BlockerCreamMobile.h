@@ -30,6 +30,10 @@ protected:
     /// The bone view named after the animation type, in the state of the skin; none without its entry.
     void initAnimation(int skinIndex);
     bool isAnimationReady() const;
+    /// What the blow of the state that its view is in lasts in its skeleton's file; 0 without a blow to play.
+    double blowLength() const;
+    /// Plays the view's blow, and goes on once the blow's length has passed on the board's clock; at once without one.
+    void afterBlow(Callback<> then);
 
     Ref<ChipAnimation> _animation;
 };

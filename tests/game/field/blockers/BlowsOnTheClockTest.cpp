@@ -205,5 +205,36 @@ TEST_F(BlowsOnTheClock, AMarkedCandyRemovedLeavesOnceARemovalsTimeIsUpWhateverIt
     }
 }
 
+TEST_F(BlowsOnTheClock, AMouldTurnsOnceItsBlowIsOverWhateverItsViewDoes) {
+    for (const bool viewTakenAway : {false, true}) {
+        SCOPED_TRACE(viewTakenAway);
+        startWith({{{4, 4}, "F1"}, {{4, 5}, "2"}});
+        const Ref<BlockerMobile> mould = blockerAt(4, 4);
+        ASSERT_TRUE(mould);
+        ASSERT_EQ(mould->type(), ChipTypes::FORM);
+        // Read as the mould's view loaded it.
+        const double blow = SkeletalAnimation::lengthOf("mould", "blow");
+        ASSERT_GT(blow, 0);
+        if (viewTakenAway) {
+            mould->sprite()->removeFromParent(true);
+        }
+        std::optional<double> turned;
+        Scope scope;
+        scope.listen(context().bus(), GameEvents::BLOCKER_BLOWED, callback([&] { turned = field->timeline().now(); }));
+        // Its colour now stands on the cell above it, and a shuffle has it take that in.
+        field->balls[GridPoint{4, 5}]->setColorId(1);
+        const double absorbing = field->timeline().now();
+        context().bus().dispatch(GameEvents::FIELD_SHUFFLED);
+        ASSERT_TRUE(mould->blowed()) << "it takes the ball in";
+        ASSERT_TRUE(waitUntil([&] { return field->timeline().now() >= absorbing + blow - 0.02; }));
+        EXPECT_FALSE(turned) << "its blow holds it";
+        ASSERT_TRUE(waitUntil([&] { return turned.has_value(); }));
+        EXPECT_NEAR(*turned - absorbing, blow, 1.0 / 60);
+        const Ref<BallMobile> stripe = field->balls[GridPoint{4, 4}];
+        EXPECT_TRUE(stripe && stripe->record().special) << "a striped chip took its place";
+        leave();
+    }
+}
+
 } // namespace
 } // namespace skyrowan
