@@ -87,10 +87,10 @@ done
 case_ more-than-the-limit fail "$((limit + 1)) includes against the order, at most $limit" "$many" "${includes[@]}"
 case_ at-the-limit pass "" "${many%;*}" "${includes[@]:0:limit}"
 
-# The table of docs/architecture.md shows the same order: a row for each layer, in turn, naming its first place.
+# The first table of docs/architecture.md shows the same order: a row for each layer, in turn, naming its first place.
 doc=$(dirname "$script")/../docs/architecture.md
 source <(sed -n '/^layers=(/,/^)/p' "$script")
-table=$(sed -n '/^| | folder |/,/^$/p' "$doc")
+table=$(sed -n '/^| | folder |/,/^$/{p;/^$/q}' "$doc")
 rows=$(grep -cE '^\| [0-9]+ \|' <<<"$table")
 if ((rows != ${#layers[@]})); then
     echo "FAIL the table of architecture.md has $rows layers, check-layers ${#layers[@]}"
