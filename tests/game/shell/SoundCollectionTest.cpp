@@ -97,8 +97,8 @@ TEST_F(SoundCollectionTest, PlaysStopsAndTellsTheEndsOfEffectsAndTracksUnderThei
         const char* what;
         std::function<void(SoundCollection&)> play;
         Texts asked;
-        Texts completed;
-        Texts logged;
+        Texts completed = {};
+        Texts logged = {};
     };
     const std::string missing = "SoundCollection - play | invalid loaded sound absent";
     const Case cases[] = {
@@ -108,8 +108,7 @@ TEST_F(SoundCollectionTest, PlaysStopsAndTellsTheEndsOfEffectsAndTracksUnderThei
              wait(1.5);
          },
          {"play 1 x1 at 0.5"},
-         {"pop"},
-         {}},
+         {"pop"}},
         {"an effect that may not overlap plays again only once it has ended",
          [this](SoundCollection& sounds) {
              sounds.playSound("pop", 1, false);
@@ -118,8 +117,7 @@ TEST_F(SoundCollectionTest, PlaysStopsAndTellsTheEndsOfEffectsAndTracksUnderThei
              sounds.playSound("pop", 1, false);
          },
          {"play 1 x1 at 0.5", "play 2 x1 at 0.5"},
-         {"pop"},
-         {}},
+         {"pop"}},
         {"an effect that overlaps itself plays on when the one before it ends",
          [this](SoundCollection& sounds) {
              sounds.playSound("pop", 1);
@@ -128,17 +126,14 @@ TEST_F(SoundCollectionTest, PlaysStopsAndTellsTheEndsOfEffectsAndTracksUnderThei
              wait(1.5);
          },
          {"play 1 x1 at 0.5", "play 2 x1 at 0.5"},
-         {"pop", "pop"},
-         {}},
+         {"pop", "pop"}},
         {"a stopped effect is cut off and tells no end; its loops and volume are the caller's",
          [this](SoundCollection& sounds) {
              sounds.playSound("pop", 2, true, 80);
              sounds.stop("pop", 500);
              wait(3);
          },
-         {"play 1 x2 at 0.8", "stop 1"},
-         {},
-         {}},
+         {"play 1 x2 at 0.8", "stop 1"}},
         {"a track plays under its name and the mark, and its own name stops it",
          [this](SoundCollection& sounds) {
              sounds.playMusic("rain", 3);
@@ -146,9 +141,7 @@ TEST_F(SoundCollectionTest, PlaysStopsAndTellsTheEndsOfEffectsAndTracksUnderThei
              sounds.stop("rain");
              wait(8);
          },
-         {"play 1 x3 at 0.5", "stop 1"},
-         {},
-         {}},
+         {"play 1 x3 at 0.5", "stop 1"}},
         {"a track's end is told under its name and the mark",
          [this](SoundCollection& sounds) {
              sounds.playMusic("rain", 1);
@@ -156,8 +149,7 @@ TEST_F(SoundCollectionTest, PlaysStopsAndTellsTheEndsOfEffectsAndTracksUnderThei
              wait(3);
          },
          {"play 1 x1 at 0.5"},
-         {"rain#MUSIC"},
-         {}},
+         {"rain#MUSIC"}},
         {"a track on its way is not asked for again when it may not overlap",
          [this](SoundCollection& sounds) {
              sounds.playMusic("late", 1, false);
@@ -165,9 +157,7 @@ TEST_F(SoundCollectionTest, PlaysStopsAndTellsTheEndsOfEffectsAndTracksUnderThei
              awaitAsked(1);
              settle();
          },
-         {"play 1 x1 at 0.5"},
-         {},
-         {}},
+         {"play 1 x1 at 0.5"}},
         {"a track that is stopped on its way does not start when it arrives, and plays at once when asked again",
          [this](SoundCollection& sounds) {
              sounds.playMusic("slow", 1);
@@ -175,9 +165,7 @@ TEST_F(SoundCollectionTest, PlaysStopsAndTellsTheEndsOfEffectsAndTracksUnderThei
              settle();
              sounds.playMusic("slow", 1);
          },
-         {"play 1 x1 at 0.5"},
-         {},
-         {}},
+         {"play 1 x1 at 0.5"}},
         {"a track that arrives stops the one that plays",
          [this](SoundCollection& sounds) {
              sounds.playMusic("rain", 1);
@@ -185,9 +173,7 @@ TEST_F(SoundCollectionTest, PlaysStopsAndTellsTheEndsOfEffectsAndTracksUnderThei
              sounds.playMusic("calm", 1);
              awaitAsked(3);
          },
-         {"play 1 x1 at 0.5", "stop 1", "play 2 x1 at 0.5"},
-         {},
-         {}},
+         {"play 1 x1 at 0.5", "stop 1", "play 2 x1 at 0.5"}},
         {"clearing the music leaves the effects, and clearing all stops them",
          [this](SoundCollection& sounds) {
              sounds.playSound("pop", 1);
@@ -196,9 +182,7 @@ TEST_F(SoundCollectionTest, PlaysStopsAndTellsTheEndsOfEffectsAndTracksUnderThei
              sounds.clear(true);
              sounds.clear();
          },
-         {"play 1 x1 at 0.5", "play 2 x1 at 0.5", "stop 2", "stop 1"},
-         {},
-         {}},
+         {"play 1 x1 at 0.5", "play 2 x1 at 0.5", "stop 2", "stop 1"}},
         {"an effect that the store lacks is told, and holds its name until it is stopped",
          [](SoundCollection& sounds) {
              sounds.playSound("absent", 1, false);
@@ -216,10 +200,7 @@ TEST_F(SoundCollectionTest, PlaysStopsAndTellsTheEndsOfEffectsAndTracksUnderThei
              sounds.playMusic("gone", 1);
              settle();
              faults().take();
-         },
-         {},
-         {},
-         {}},
+         }},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);

@@ -8,12 +8,16 @@
 #include "game/field/chips/BallMarkedCandy.h"
 #include "game/field/chips/SpecialsField.h"
 
+#include <functional>
+
 namespace skyrowan {
 namespace {
 
 using testing::ElementsAre;
 
 /// Blockers whose hits last their blows, with their bone views and the lengths of their blows as the game ships them.
+/// Each test plays twice on the same board: once as the field shows it, and once with the view of what it hits taken
+/// away, since the board's clock, not a view's animation calling back, must end each blow.
 class BlowsOnTheClock : public SpecialsField {
 protected:
     Ref<BlockerLockedPet> petAt(int x, int y) const { return as<BlockerLockedPet>(field->blockers[{x, y}]); }
@@ -21,219 +25,192 @@ protected:
     Ref<BlockerCreamMobile> creamAt(int x, int y) const { return as<BlockerCreamMobile>(field->blockers[{x, y}]); }
     Ref<BlockerMobile> blockerAt(int x, int y) const { return field->blockers[{x, y}]; }
 
-    std::vector<std::string> heard;
+    /// Runs `play` on a field started with `chips`, with the views and then without the one that `dropView` is given.
+    void withAndWithoutItsView(const std::vector<Placed>& chips, const std::function<void()>& play) {
+        for (const bool viewTakenAway : {false, true}) {
+            SCOPED_TRACE(viewTakenAway ? "its view taken away" : "with its view");
+            _viewTakenAway = viewTakenAway;
+            startWith(chips);
+            play();
+            leave();
+            if (HasFatalFailure()) {
+                return;
+            }
+        }
+    }
+
+    /// In the round without it, takes the view of `object` off the field.
+    void dropView(const auto& object) const {
+        if (_viewTakenAway) {
+            object->sprite()->removeFromParent(true);
+        }
+    }
+
+    /// Once `hit` has run, `holds` is true until `length` seconds have passed on the board's clock, and false within a
+    /// frame after that. The length is read as the view loaded it, and so must be there.
+    void expectHeldFor(double length, const std::function<void()>& hit, const std::function<bool()>& holds) {
+        ASSERT_GT(length, 0);
+        const double start = field->timeline().now();
+        hit();
+        if (HasFatalFailure()) {
+            return;
+        }
+        ASSERT_TRUE(waitUntil([&] { return field->timeline().now() >= start + length - 0.02; }));
+        EXPECT_TRUE(holds()) << "the blow holds it for its length";
+        ASSERT_TRUE(waitUntil([&] { return !holds(); }));
+        EXPECT_NEAR(field->timeline().now() - start, length, 1.0 / 60);
+    }
+
+private:
+    bool _viewTakenAway = false;
 };
 
 TEST_F(BlowsOnTheClock, EachHitOfACagedPetLastsItsBlowWhateverItsViewDoes) {
-    for (const bool viewTakenAway : {false, true}) {
-        SCOPED_TRACE(viewTakenAway);
-        startWith({{{4, 4}, "lp2"}});
+    withAndWithoutItsView({{{4, 4}, "lp2"}}, [this] {
         const auto pet = petAt(4, 4);
         ASSERT_TRUE(pet);
-        // Read as the pet's view loaded it.
-        const double blow = SkeletalAnimation::lengthOf("lockedPet", "shake");
-        ASSERT_GT(blow, 0);
-        heard.clear();
+        std::vector<std::string> heard;
         Scope scope;
-        scope.listen(context().bus(), GameEvents::BLOCKER_BLOWED, callback([this] { heard.push_back("BLOWED"); }));
-        if (viewTakenAway) {
-            pet->sprite()->removeFromParent(true);
-        }
+        scope.listen(context().bus(), GameEvents::BLOCKER_BLOWED, callback([&heard] { heard.push_back("BLOWED"); }));
+        dropView(pet);
         for (int left = 2; left >= 1; --left) {
-            const double hit = field->timeline().now();
-            pet->blow();
             // Until its blow is over the hit holds the pet, and another hit takes nothing.
-            pet->blow();
-            ASSERT_TRUE(waitUntil([&] { return field->timeline().now() >= hit + blow - 0.02; }));
-            EXPECT_EQ(pet->hitsLeft(), left + 1);
-            EXPECT_TRUE(pet->blowed());
-            ASSERT_TRUE(waitUntil([&] { return pet->hitsLeft() == left; }));
-            EXPECT_NEAR(field->timeline().now() - hit, blow, 1.0 / 60);
+            expectHeldFor(
+                SkeletalAnimation::lengthOf("lockedPet", "shake"),
+                [&] {
+                    pet->blow();
+                    pet->blow();
+                },
+                [&] { return pet->hitsLeft() == left + 1 && pet->blowed(); });
+            ASSERT_FALSE(HasFatalFailure());
+            EXPECT_EQ(pet->hitsLeft(), left);
             EXPECT_FALSE(pet->blowed());
         }
         EXPECT_THAT(heard, ElementsAre("BLOWED", "BLOWED"));
         pet->blow();
         ASSERT_TRUE(waitUntil([&] { return !field->blockers[{4, 4}]; }));
         EXPECT_EQ(heard.size(), 3U);
-        leave();
-    }
+    });
 }
 
 TEST_F(BlowsOnTheClock, EachHitOfAnEmberLastsItsBurstAndThenTakesALayerWhateverItsViewDoes) {
-    for (const bool viewTakenAway : {false, true}) {
-        SCOPED_TRACE(viewTakenAway);
-        startWith({{{4, 4}, "emh"}});
-        // Read as the embers' view loaded it.
-        const double burst = SkeletalAnimation::lengthOf("ember", "burst");
-        ASSERT_GT(burst, 0);
+    withAndWithoutItsView({{{4, 4}, "emh"}}, [this] {
         for (int strength = 3; strength >= 1; --strength) {
             const auto ember = emberAt(4, 4);
             ASSERT_TRUE(ember);
             ASSERT_EQ(ember->strength(), strength);
-            if (viewTakenAway) {
-                ember->sprite()->removeFromParent(true);
-            }
-            const double hit = field->timeline().now();
-            ember->blow();
-            ASSERT_TRUE(waitUntil([&] { return field->timeline().now() >= hit + burst - 0.02; }));
-            EXPECT_EQ(emberAt(4, 4), ember) << "its burst holds it";
-            ASSERT_TRUE(waitUntil([&] { return emberAt(4, 4) != ember; }));
-            EXPECT_NEAR(field->timeline().now() - hit, burst, 1.0 / 60);
+            dropView(ember);
+            expectHeldFor(
+                SkeletalAnimation::lengthOf("ember", "burst"), [&] { ember->blow(); },
+                [&] { return emberAt(4, 4) == ember; });
+            ASSERT_FALSE(HasFatalFailure());
         }
         EXPECT_FALSE((field->blockers[{4, 4}])) << "the last layer took it away";
-        leave();
-    }
+    });
 }
 
 TEST_F(BlowsOnTheClock, EachLayerOfALicoricePeelsForItsBlowAndTheLastCrumblesWhateverItsViewDoes) {
-    for (const bool viewTakenAway : {false, true}) {
-        SCOPED_TRACE(viewTakenAway);
-        startWith({{{4, 4}, "kh"}});
+    withAndWithoutItsView({{{4, 4}, "kh"}}, [this] {
         const Ref<BallLicoriceMobile> licorice = as<BallLicoriceMobile>(field->balls[{4, 4}]);
         ASSERT_TRUE(licorice);
-        if (viewTakenAway) {
-            licorice->sprite()->removeFromParent(true);
-        }
+        dropView(licorice);
         for (int layers = 3; layers >= 2; --layers) {
-            // Read as the licorice's view loaded it: the peel of the state of its layers.
-            const double peel = SkeletalAnimation::lengthOf("licorice", "peel" + std::to_string(layers));
-            ASSERT_GT(peel, 0);
-            const double hit = field->timeline().now();
-            licorice->blow();
-            // Until its peel is over the hit holds it, and another hit takes nothing.
-            licorice->blow();
-            ASSERT_TRUE(waitUntil([&] { return field->timeline().now() >= hit + peel - 0.02; }));
-            EXPECT_EQ(licorice->layers(), layers);
-            ASSERT_TRUE(waitUntil([&] { return licorice->layers() == layers - 1; }));
-            EXPECT_NEAR(field->timeline().now() - hit, peel, 1.0 / 60);
+            // The peel of the state of its layers. Until it is over the hit holds it, and another hit takes nothing.
+            expectHeldFor(
+                SkeletalAnimation::lengthOf("licorice", "peel" + std::to_string(layers)),
+                [&] {
+                    licorice->blow();
+                    licorice->blow();
+                },
+                [&] { return licorice->layers() == layers; });
+            ASSERT_FALSE(HasFatalFailure());
+            EXPECT_EQ(licorice->layers(), layers - 1);
         }
         licorice->blow();
         EXPECT_TRUE(waitUntil([&] { return licorice->destroyed(); }, 3)) << "it crumbles and goes";
-        leave();
-    }
+    });
 }
 
 TEST_F(BlowsOnTheClock, ACreamGoesOnceItsBlowIsOverWhateverItsViewDoes) {
-    for (const bool viewTakenAway : {false, true}) {
-        SCOPED_TRACE(viewTakenAway);
-        startWith({{{4, 4}, "C2"}});
+    withAndWithoutItsView({{{4, 4}, "C2"}}, [this] {
         const auto cream = creamAt(4, 4);
         ASSERT_TRUE(cream);
-        // Read as the cream's view loaded it.
-        const double blow = SkeletalAnimation::lengthOf("cream", "blow");
-        ASSERT_GT(blow, 0);
-        if (viewTakenAway) {
-            cream->sprite()->removeFromParent(true);
-        }
-        const double hit = field->timeline().now();
-        cream->blow();
+        dropView(cream);
         // Until its blow is over the cream holds its cell, and another hit takes nothing.
-        cream->blow();
-        ASSERT_TRUE(waitUntil([&] { return field->timeline().now() >= hit + blow - 0.02; }));
-        EXPECT_EQ(creamAt(4, 4), cream);
-        ASSERT_TRUE(waitUntil([&] { return creamAt(4, 4) != cream; }));
-        EXPECT_NEAR(field->timeline().now() - hit, blow, 1.0 / 60);
-        leave();
-    }
+        expectHeldFor(
+            SkeletalAnimation::lengthOf("cream", "blow"),
+            [&] {
+                cream->blow();
+                cream->blow();
+            },
+            [&] { return creamAt(4, 4) == cream; });
+    });
 }
 
 TEST_F(BlowsOnTheClock, ABasketThatFillsGoesOnceItsBurstIsOverWhateverItsViewDoes) {
-    for (const bool viewTakenAway : {false, true}) {
-        SCOPED_TRACE(viewTakenAway);
-        startWith({{{4, 4}, "baf"}});
-        // Read as the basket's view loaded it: the change from almost full to full.
-        const double burst = SkeletalAnimation::lengthOf("basket", "explosion3");
-        ASSERT_GT(burst, 0);
-        const double hit = field->timeline().now();
-        blockerAt(4, 4)->blow();
-        const auto full = blockerAt(4, 4);
-        ASSERT_TRUE(full);
-        ASSERT_EQ(full->type(), ChipTypes::BASKET_FULL);
-        if (viewTakenAway) {
-            full->sprite()->removeFromParent(true);
-        }
-        ASSERT_TRUE(waitUntil([&] { return field->timeline().now() >= hit + burst - 0.02; }));
-        EXPECT_EQ(blockerAt(4, 4), full) << "its burst holds it";
-        ASSERT_TRUE(waitUntil([&] { return blockerAt(4, 4) != full; }));
-        EXPECT_NEAR(field->timeline().now() - hit, burst, 1.0 / 60);
-        leave();
-    }
+    withAndWithoutItsView({{{4, 4}, "baf"}}, [this] {
+        Ref<BlockerMobile> full;
+        // The burst of the change from almost full to full.
+        expectHeldFor(
+            SkeletalAnimation::lengthOf("basket", "explosion3"),
+            [&] {
+                blockerAt(4, 4)->blow();
+                full = blockerAt(4, 4);
+                ASSERT_TRUE(full);
+                ASSERT_EQ(full->type(), ChipTypes::BASKET_FULL);
+                dropView(full);
+            },
+            [&] { return blockerAt(4, 4) == full; });
+    });
 }
 
 TEST_F(BlowsOnTheClock, ACrawlerRemovedGoesOnceItsRemoveActionIsOverWhateverItsViewDoes) {
-    for (const bool viewTakenAway : {false, true}) {
-        SCOPED_TRACE(viewTakenAway);
-        startWith({{{4, 4}, "g1"}});
+    withAndWithoutItsView({{{4, 4}, "g1"}}, [this] {
         const Ref<BallGingermanMobile> crawler = as<BallGingermanMobile>(field->balls[{4, 4}]);
         ASSERT_TRUE(crawler);
-        // Read as the crawler's view loaded it.
-        const double action = SkeletalAnimation::lengthOf("gingermanCrawler", "death");
-        ASSERT_GT(action, 0);
-        if (viewTakenAway) {
-            crawler->sprite()->removeFromParent(true);
-        }
-        const double removal = field->timeline().now();
-        crawler->remove();
-        ASSERT_TRUE(waitUntil([&] { return field->timeline().now() >= removal + action - 0.02; }));
-        EXPECT_FALSE(crawler->destroyed()) << "its remove action holds it";
-        ASSERT_TRUE(waitUntil([&] { return crawler->destroyed(); }));
-        EXPECT_NEAR(field->timeline().now() - removal, action, 1.0 / 60);
-        leave();
-    }
+        dropView(crawler);
+        expectHeldFor(
+            SkeletalAnimation::lengthOf("gingermanCrawler", "death"), [&] { crawler->remove(); },
+            [&] { return !crawler->destroyed(); });
+    });
 }
 
 TEST_F(BlowsOnTheClock, AMarkedCandyRemovedLeavesOnceARemovalsTimeIsUpWhateverItsViewDoes) {
-    for (const bool viewTakenAway : {false, true}) {
-        SCOPED_TRACE(viewTakenAway);
-        startWith({{{4, 4}, "mb1"}});
+    withAndWithoutItsView({{{4, 4}, "mb1"}}, [this] {
         const Ref<BallMarkedCandy> candy = as<BallMarkedCandy>(field->balls[{4, 4}]);
         ASSERT_TRUE(candy);
-        if (viewTakenAway) {
-            candy->sprite()->removeFromParent(true);
-        }
+        dropView(candy);
         int blown = 0;
         Scope scope;
         scope.listen(context().bus(), GameEvents::BALL_BLOWED, callback([&] { ++blown; }));
-        const double removal = field->timeline().now();
-        candy->remove();
-        ASSERT_TRUE(waitUntil([&] { return field->timeline().now() >= removal + BallMobile::REMOVAL_SECONDS - 0.02; }));
-        EXPECT_FALSE(candy->destroyed()) << "its removal holds it";
-        ASSERT_TRUE(waitUntil([&] { return candy->destroyed(); }));
-        EXPECT_NEAR(field->timeline().now() - removal, BallMobile::REMOVAL_SECONDS, 1.0 / 60);
+        expectHeldFor(
+            BallMobile::REMOVAL_SECONDS, [&] { candy->remove(); }, [&] { return !candy->destroyed(); });
         EXPECT_EQ(blown, 1);
-        leave();
-    }
+    });
 }
 
 TEST_F(BlowsOnTheClock, AMouldTurnsOnceItsBlowIsOverWhateverItsViewDoes) {
-    for (const bool viewTakenAway : {false, true}) {
-        SCOPED_TRACE(viewTakenAway);
-        startWith({{{4, 4}, "F1"}, {{4, 5}, "2"}});
+    withAndWithoutItsView({{{4, 4}, "F1"}, {{4, 5}, "2"}}, [this] {
         const Ref<BlockerMobile> mould = blockerAt(4, 4);
         ASSERT_TRUE(mould);
         ASSERT_EQ(mould->type(), ChipTypes::FORM);
-        // Read as the mould's view loaded it.
-        const double blow = SkeletalAnimation::lengthOf("mould", "blow");
-        ASSERT_GT(blow, 0);
-        if (viewTakenAway) {
-            mould->sprite()->removeFromParent(true);
-        }
-        std::optional<double> turned;
+        dropView(mould);
+        bool turned = false;
         Scope scope;
-        scope.listen(context().bus(), GameEvents::BLOCKER_BLOWED, callback([&] { turned = field->timeline().now(); }));
+        scope.listen(context().bus(), GameEvents::BLOCKER_BLOWED, callback([&] { turned = true; }));
         // Its colour now stands on the cell above it, and a shuffle has it take that in.
         field->balls[GridPoint{4, 5}]->setColorId(1);
-        const double absorbing = field->timeline().now();
-        context().bus().dispatch(GameEvents::FIELD_SHUFFLED);
-        ASSERT_TRUE(mould->blowed()) << "it takes the ball in";
-        ASSERT_TRUE(waitUntil([&] { return field->timeline().now() >= absorbing + blow - 0.02; }));
-        EXPECT_FALSE(turned) << "its blow holds it";
-        ASSERT_TRUE(waitUntil([&] { return turned.has_value(); }));
-        EXPECT_NEAR(*turned - absorbing, blow, 1.0 / 60);
+        expectHeldFor(
+            SkeletalAnimation::lengthOf("mould", "blow"),
+            [&] {
+                context().bus().dispatch(GameEvents::FIELD_SHUFFLED);
+                ASSERT_TRUE(mould->blowed()) << "it takes the ball in";
+            },
+            [&] { return !turned; });
+        ASSERT_FALSE(HasFatalFailure());
         const Ref<BallMobile> stripe = field->balls[GridPoint{4, 4}];
         EXPECT_TRUE(stripe && stripe->record().special) << "a striped chip took its place";
-        leave();
-    }
+    });
 }
 
 } // namespace
