@@ -41,11 +41,10 @@ BonusLanding::Landing BonusLanding::of(Chip* ball, const Chip* blocker, std::str
     } else if (type == ChipKinds::SIMPLE) {
         landing.does = HITS_BLOCKER;
         landing.scoresWrapper = blocker->type == ChipKinds::WRAPPER || blocker->type == ChipKinds::WRAPPER_CLONE;
-    } else if (ChipKinds::isStriped(type)) {
-        landing.does = FIRES_STRIPED;
-    } else if (type == ChipKinds::WRAPPED) {
+    } else if (ChipKinds::isStriped(type) || type == ChipKinds::WRAPPED) {
         landing.does = FIRES_AS;
-        landing.firesAs = ChipKinds::WRAPPED;
+        landing.becomes.type = type == ChipKinds::WRAPPED ? ChipKinds::WRAPPED : drawStriped();
+        landing.becomes.colorId = ChipKinds::getRandomColorIfColorNotValid(ball->colorId);
     } else if (type == ChipKinds::BOMB) {
         landing.does = BLOWS;
     }

@@ -22,20 +22,28 @@ public:
         HITS_BALL,
         /// A plain chip hits the blocker on the ball's cell, and whatever is left of a blocker there goes.
         HITS_BLOCKER,
-        /// A special chip of the kind `firesAs` takes the ball's place and is blown.
+        /// The special chip that the ball becomes (`becomes`) takes its place and is blown.
         FIRES_AS,
-        /// A striped chip takes the ball's place and is blown, its direction drawn as it comes (`drawStriped`).
-        FIRES_STRIPED,
         /// A colour bomb's spark blows the ball.
         BLOWS,
         /// A kind that a ball cannot be turned into: the ball is only marked, and the chip is still under way.
         TURNS_NOT,
     };
 
+    /// The chip that a ball turns into.
+    struct Made {
+        std::string_view type;
+        int colorId = 0;
+
+        bool operator==(const Made&) const = default;
+    };
+
     struct Landing {
         Does does = PASSES;
-        /// For `FIRES_AS`: the kind that takes the ball's place.
-        std::string_view firesAs;
+        /// For `FIRES_AS`: the chip that takes the ball's place, a wrapped one or a striped one whose direction is
+        /// drawn as it comes (`drawStriped`), whatever the chip's own, in the ball's colour or a colour drawn for a
+        /// ball that has none of the six.
+        Made becomes;
         /// The ball is of the chip's colour, which scores a bonus chip.
         bool scoresColour = false;
         /// The blocker hit is a wrapper, which scores a bonus chip.
@@ -48,7 +56,8 @@ public:
     BonusLanding() = delete;
 
     /// The landing of a chip of the type and colour on the ball, with the blocker on its cell. A ball that it turns
-    /// scores nothing of its own, and takes the blow as the bonus chip's (`ChipKinds::BONUS_CHIP`).
+    /// scores nothing of its own, and takes the blow as the bonus chip's (`ChipKinds::BONUS_CHIP`); what it becomes
+    /// is drawn here, the direction before the colour.
     static Landing of(Chip* ball, const Chip* blocker, std::string_view type, int colorId);
     /// The kind of a striped chip that a landing fires, across or upright, drawn.
     static std::string_view drawStriped();

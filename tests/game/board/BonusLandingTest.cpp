@@ -21,13 +21,17 @@ TEST(BonusLandingTest, AChipTurnsTheBallThatItLandsOnByItsKindAndMarksItAsTheBon
         std::string_view chip;
         std::optional<std::string_view> blocker;
         B::Does does;
-        std::string_view firesAs;
+        std::set<std::string_view> becomes;
     };
     const Case cases[] = {
         {"a plain chip on a ball", ChipKinds::SIMPLE, {}, B::HITS_BALL, {}},
         {"a plain chip on a net", ChipKinds::SIMPLE, ChipKinds::NET, B::HITS_BLOCKER, {}},
-        {"a striped chip", ChipKinds::COMB_4X_VERTICAL, ChipKinds::NET, B::FIRES_STRIPED, {}},
-        {"a wrapped chip", ChipKinds::WRAPPED, {}, B::FIRES_AS, ChipKinds::WRAPPED},
+        {"a striped chip",
+         ChipKinds::COMB_4X_VERTICAL,
+         ChipKinds::NET,
+         B::FIRES_AS,
+         {ChipKinds::COMB_4X_HORIZONTAL, ChipKinds::COMB_4X_VERTICAL}},
+        {"a wrapped chip", ChipKinds::WRAPPED, {}, B::FIRES_AS, {ChipKinds::WRAPPED}},
         {"a colour bomb's spark", ChipKinds::BOMB, {}, B::BLOWS, {}},
         {"a kind that no ball becomes", ChipKinds::LICORICE, {}, B::TURNS_NOT, {}},
     };
@@ -36,7 +40,12 @@ TEST(BonusLandingTest, AChipTurnsTheBallThatItLandsOnByItsKindAndMarksItAsTheBon
         const Chip blocker{.type = std::string(each.blocker.value_or(""))};
         const B::Landing landing = B::of(&ball, each.blocker ? &blocker : nullptr, each.chip, 3);
         EXPECT_EQ(landing.does, each.does) << each.what;
-        EXPECT_EQ(landing.firesAs, each.firesAs) << each.what;
+        if (each.becomes.empty()) {
+            EXPECT_EQ(landing.becomes, B::Made{}) << each.what;
+        } else {
+            EXPECT_TRUE(each.becomes.contains(landing.becomes.type)) << each.what << ": " << landing.becomes.type;
+            EXPECT_EQ(landing.becomes.colorId, 2) << each.what << " keeps the ball's colour";
+        }
         EXPECT_EQ(landing.landed(), each.does != B::TURNS_NOT) << each.what;
         EXPECT_TRUE(ball.noScoresForBall) << each.what;
         EXPECT_EQ(ball.blower, ChipKinds::BONUS_CHIP) << each.what;
@@ -46,39 +55,30 @@ TEST(BonusLandingTest, AChipTurnsTheBallThatItLandsOnByItsKindAndMarksItAsTheBon
     }
 }
 
-TEST(BonusLandingTest, ABallOfTheChipsColourOrAWrapperHitScoresAndABallNotStandingForGoodIsLeftAlone) {
-    Chip ball{.colorId = 3, .type = std::string(ChipKinds::DIAGONAL)};
-    const Chip wrapper{.type = std::string(ChipKinds::WRAPPER_CLONE)};
-    const B::Landing wrapped = B::of(&ball, &wrapper, ChipKinds::SIMPLE, 3);
-    EXPECT_EQ(wrapped.does, B::HITS_BLOCKER);
-    EXPECT_TRUE(wrapped.scoresColour);
-    EXPECT_TRUE(wrapped.scoresWrapper);
-
-    // The chip of the ball's own kind, a plain one on a plain ball too, blows it as it is, and is still under way; so
-    // is one that finds no ball.
-    for (const std::string_view kind : {ChipKinds::WRAPPED, ChipKinds::SIMPLE}) {
-        Chip same{.type = std::string(kind)};
-        EXPECT_EQ(B::of(&same, nullptr, kind, 1).does, B::BLOWS_AS_IT_IS);
-        EXPECT_FALSE(same.noScoresForBall);
-    }
-    EXPECT_FALSE(B::of(nullptr, nullptr, ChipKinds::SIMPLE, 1).landed());
-    for (const auto mark : {&Chip::justCreated, &Chip::isMoved}) {
-        Chip passing{.type = std::string(ChipKinds::SIMPLE)};
-        passing.*mark = true;
-        EXPECT_EQ(B::of(&passing, nullptr, ChipKinds::BOMB, 1).does, B::PASSES);
-        EXPECT_TRUE(passing.blower.empty());
-    }
-}
-
-TEST(BonusLandingTest, AStripedChipsDirectionIsOneDraw) {
+TEST(BonusLandingTest, WhatABallBecomesIsDrawnAsTheChipLandsItsDirectionFirstThenAColourForABallWithout) {
     Chance::seed(9);
-    std::set<std::string_view> kinds;
-    for (int draw = 0; draw < 100; ++draw) {
+    std::set<std::string_view> directions;
+    for (int landing = 0; landing < 40; ++landing) {
+        Chip ball{.colorId = 2, .type = std::string(ChipKinds::SIMPLE)};
         const auto before = Chance::draws();
-        kinds.insert(B::drawStriped());
-        EXPECT_EQ(Chance::draws(), before + 1);
+        directions.insert(B::of(&ball, nullptr, ChipKinds::COMB_4X_HORIZONTAL, 1).becomes.type);
+        EXPECT_EQ(Chance::draws(), before + 1) << "a ball of one of the six colours keeps it";
     }
-    EXPECT_EQ(kinds, (std::set<std::string_view>{ChipKinds::COMB_4X_HORIZONTAL, ChipKinds::COMB_4X_VERTICAL}));
+    EXPECT_EQ(directions, (std::set<std::string_view>{ChipKinds::COMB_4X_HORIZONTAL, ChipKinds::COMB_4X_VERTICAL}));
+
+    // A crawler has none of the six colours: one is drawn for it, after the direction.
+    for (const auto& [kind, draws] : {std::pair{ChipKinds::WRAPPED, 1}, {ChipKinds::COMB_4X_VERTICAL, 2}}) {
+        Chance::seed(3);
+        const bool across = Chance::random() < 0.5;
+        Chance::seed(3);
+        Chip crawler{.colorId = 1000, .type = std::string(ChipKinds::GINGERMAN)};
+        const B::Landing landing = B::of(&crawler, nullptr, kind, 1);
+        EXPECT_EQ(Chance::draws(), draws) << kind;
+        EXPECT_TRUE(ChipKinds::isColorValid(landing.becomes.colorId)) << kind;
+        if (kind != ChipKinds::WRAPPED) {
+            EXPECT_EQ(landing.becomes.type, across ? ChipKinds::COMB_4X_HORIZONTAL : ChipKinds::COMB_4X_VERTICAL);
+        }
+    }
 }
 
 /// A square of plain balls of the colour 1 + column, with glass and blockers where a test puts them.

@@ -63,24 +63,21 @@ void hitBlocker(const BallMobile& ball, const BonusLanding::Landing& landing) {
     }
 }
 
-void fireAs(BallMobile& ball, std::string_view type) {
-    const auto special = ChipTypes::getChipByType(type, ChipTypes::getRandomColorIfColorNotValid(ball.colorId()));
+void fireAs(BallMobile& ball, const BonusLanding::Made& made) {
+    const auto special = ChipTypes::getChipByType(made.type, made.colorId);
     if (const auto placed = CreateManager::replaceBall(as<BallMobile>(special), &ball)) {
         placed->blow();
     }
 }
 
-/// The ball's view does what the board says of the landing.
+/// The ball's view does what the board says of the landing, and shows the chip that the board says it becomes.
 void turn(BallMobile& ball, const BonusLanding::Landing& landing) {
     switch (landing.does) {
     case BonusLanding::HITS_BLOCKER:
         hitBlocker(ball, landing);
         break;
     case BonusLanding::FIRES_AS:
-        fireAs(ball, landing.firesAs);
-        break;
-    case BonusLanding::FIRES_STRIPED:
-        fireAs(ball, BonusLanding::drawStriped());
+        fireAs(ball, landing.becomes);
         break;
     case BonusLanding::BLOWS_AS_IT_IS:
     case BonusLanding::HITS_BALL:
