@@ -1,10 +1,10 @@
 #include "game/rules/boosters/BoosterBombSelectableMobile.h"
 
 #include "engine/display/Image.h"
-#include "engine/time/Clock.h"
 #include "game/board/TurnState.h"
 #include "game/field/chips/BallBombMobile.h"
 #include "game/field/match/FieldMobile.h"
+#include "game/field/match/FieldTimeline.h"
 #include "game/field/model/CellMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/rules/goals/GameTasksMobile.h"
@@ -42,8 +42,8 @@ void BoosterBombSelectableMobile::apply() {
     }
     TurnState::ofLevel().setState(GameStates::BUSY);
     if (target->isTaskAvailable()) {
-        field().animationClock().delayCall(callback(this, [target] { context().level().field->taskBallBlow(target); }),
-                                           dataDelay());
+        // The ball aimed at is handed to the goals once the booster's delay is up on the board's timeline.
+        FieldTimeline(field(), *this).after(dataDelay(), [target] { context().level().field->taskBallBlow(target); });
     }
     const bool isBossLevel = GameTasksMobile::isGameTask(GameTasksMobile::TASK_FLAG_BOSS_TASK);
     const auto bomb = make<BallBombMobile>(target->colorId(), isBossLevel ? BOSS_BOMB_VIEW : BOMB_VIEW);

@@ -207,6 +207,13 @@ void GameHelperActions::destroy() {
         _sequence->cancel();
     }
     _landings.clear();
+    if (FieldMobile* onField = field()) {
+        FieldTimeline timeline(*onField, *this);
+        for (const Timeline::CallId call : _collecting) {
+            timeline.cancel(call);
+        }
+    }
+    _collecting.clear();
     _skill = nullptr;
     _helperAnimationConfig = nullptr;
     _scope.cancel();
@@ -312,9 +319,15 @@ void GameHelperActions::startAction() {
 
 bool GameHelperActions::startCollecting() {
     const auto samples = _availableChips->getTaskDicountChip(_skill->targetDiscount);
+    FieldMobile* onField = field();
+    _collecting.clear();
     for (const Ref<BallMobile>& sample : samples) {
         ++_activeActions;
-        later(COLLECT_DELAY, callback(this, [this, sample] { collectSample(sample); }));
+        // Each sample is collected once its delay is up on the board's timeline.
+        if (onField) {
+            _collecting.push_back(
+                FieldTimeline(*onField, *this).after(COLLECT_DELAY, [this, sample] { collectSample(sample); }));
+        }
     }
     return !samples.empty();
 }

@@ -102,6 +102,8 @@ private:
     };
     std::vector<Landing> _landings;
     std::optional<FieldTimeline> _timeline;
+    /// The calls on the board's timeline that collect the samples.
+    std::vector<Timeline::CallId> _collecting;
     std::unique_ptr<StrikeSequence> _sequence;
     int _movesTarget = 0;
     bool _running = false;
