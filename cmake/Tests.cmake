@@ -9,6 +9,7 @@ target_link_libraries(test_support PUBLIC playtest_lib GTest::gmock)
 
 function(skyrowan_tests name)
     add_executable(${name} ${ARGN})
+    skyrowan_sanitizer_defaults(${name})
     skyrowan_precompile(${name})
     target_link_libraries(${name} PRIVATE test_support)
     string(REGEX REPLACE "^test_tools_(.+)$" "\\1_lib" tool ${name})
@@ -82,11 +83,5 @@ if(TARGET skyrowan-playtest)
         add_test(NAME GoldenReplay.${name}.unseen COMMAND skyrowan-playtest replay --unseen ${replay})
         set_tests_properties(GoldenReplay.${name} GoldenReplay.${name}.drawn GoldenReplay.${name}.elsewhere
                              GoldenReplay.${name}.unseen PROPERTIES LABELS replays TIMEOUT 600)
-        if(SKYROWAN_SANITIZE)
-            # At a drawn replay's exit the leak checker's tracer, which stops every thread, now and then crashes reading
-            # the thread-local records of the drawing's threads, and the replay ends as a fault though it reached its
-            # hash. The same replay without drawing checks the game for leaks.
-            set_tests_properties(GoldenReplay.${name}.drawn PROPERTIES ENVIRONMENT "LSAN_OPTIONS=detect_leaks=0")
-        endif()
     endforeach()
 endif()

@@ -77,6 +77,13 @@ if(SKYROWAN_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The sanitizers' defaults are read from the program itself, so each program takes them in.
+function(skyrowan_sanitizer_defaults target)
+    if(SKYROWAN_SANITIZE)
+        target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/SanitizerOptions.cpp)
+    endif()
+endfunction()
+
 # Thin archives only point at their objects, so a one-file change does not copy the whole library.
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>")
 set(CMAKE_CXX_ARCHIVE_FINISH "")
