@@ -268,6 +268,29 @@ TEST(BotTest, TheVioletDragonChargesAgainFromTheColoursOfHerFirstLevel) {
     EXPECT_GE(most, 2);
 }
 
+TEST(BotTest, TheGoalBotKeepsTheVioletDragonsOneStrikeForTheLastMoveOnABoardWithoutViolet) {
+    // Targets in four colours, with the dragon charged by the fourth: once she has struck she charges from violet,
+    // which never falls here. Spent at once she cleared a target or two that the moves would have met anyway, and the
+    // random bot, which never taps her, won more of these boards than the goal bot did by her strike at the end.
+    constexpr auto TARGETS = R"([{"id": 282, "e": 21, "bC": 4, "l": "default", "m": 8, "c": "111111111",
+        "s": [1000, 2000, 3000], "h": {"id": "2", "hSC": 2, "t": {"b4": 6}, "hTP": {"tct": "100"}}, "lC": {"tct": 8},
+        "T": 33, "M": "I;I;I;b0;b0,d,9;b0;b0;b0;b0|I;I;b0;b0;Kt;b0;b0;Kt;I|b0;b0;b0;b0,d,9;b0;b0;b0;b0;b0|Kt;Kt;k;k;b0;b0;b0;b0;I|b0;b0;b0;b0;b0,d;b0;k;b0;b0|Kt;Kt;k;k;b0;b0;b0;b0;I|b0;b0;b0;b0,d,9;b0;b0;b0;b0;b0|I;I;b0;b0;Kt;b0;b0;Kt;I|I;I;I;b0;b0,d,9;b0;b0;b0;b0"}])";
+    std::istringstream lines(playFile(TARGETS, {"--plays", "6", "--seed", "3", "--jobs", "2", "--json"}));
+    int wonEarly = 0;
+    int wonByHerStrike = 0;
+    for (std::string line; std::getline(lines, line);) {
+        const Value play = Json::parse(line);
+        const bool isWon = play["outcome"].toString() == "won";
+        const bool tookAllMoves = play["moves"].toInt() == 8;
+        // Kept while moves are left, she strikes once they are out, whether or not that wins.
+        EXPECT_EQ(play["helpers"].toInt(), tookAllMoves ? 1 : 0) << line;
+        wonEarly += isWon && !tookAllMoves;
+        wonByHerStrike += isWon && tookAllMoves;
+    }
+    EXPECT_GE(wonEarly, 1);
+    EXPECT_GE(wonByHerStrike, 1);
+}
+
 /// Each play of a file of levels as its seed, moves and hash, in the order of the seeds.
 std::vector<std::string> playsOf(const std::filesystem::path& file, const char* bot, int plays) {
     std::istringstream lines(play({"levels", "--file", file.string(), "--seed", "3", "--plays", std::to_string(plays),

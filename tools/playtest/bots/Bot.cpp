@@ -7,6 +7,7 @@
 
 #include "engine/core/Digest.h"
 #include "engine/core/Faults.h"
+#include "game/board/ChipKinds.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
@@ -17,11 +18,14 @@
 #include "game/level/hud/BoosterSlot.h"
 #include "game/level/hud/BoostersPanel.h"
 #include "game/player/AppUserModel.h"
+#include "game/records/levels/LevelInfo.h"
 #include "game/records/levels/TaskConditionModel.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/bosses/BossTaskMobile.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/helpers/GameHelperActions.h"
+#include "game/rules/helpers/GameHelperActionsConfig.h"
+#include "game/rules/helpers/GameHelperConditionsConverter.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
@@ -72,6 +76,25 @@ bool isWantedColor(int color) {
 /// of its colour that comes to rest on it.
 bool isHitByLines(const BlockerMobile& blocker) {
     return blocker.type() != ChipTypes::FORM;
+}
+
+/// Whether a charged helper is best kept for the strike that the game sets off once the moves are out: where her
+/// strike aims at what the goals count and she cannot charge again, it finishes what the moves left rather than
+/// taking goals that the moves would take anyway. After her first charge, which the level sets, she charges from a
+/// colour of her own, which may not fall on the level's board (the violet dragon's violet on fewer than six colours).
+/// A strike that aims at nothing in particular does more early, as its chips join the moves.
+bool isKeptForTheEnd(int helperId) {
+    const LevelInfo* level = context().flags().currentLevel.get();
+    if (!level || !GameHelperConditionsConverter::getTargetProbability(level->gameHelperConditions()).isMap()) {
+        return false;
+    }
+    const Ref<GameHelperTask> task = GameHelperActions::getDefaultTask(helperId);
+    for (int color = 1; task && color <= level->ballsCount(); ++color) {
+        if (ChipKinds::getSimpleBallConditionType(color) == task->conditionKey) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -362,7 +385,11 @@ bool Bot::tryHelper() {
     if (!isGoalDriven() || _chargedHelpers.empty() || !isFieldReady() || TurnState::ofLevel().inputBlocked()) {
         return false;
     }
-    const int helperId = *_chargedHelpers.begin();
+    const auto charged = std::ranges::find_if_not(_chargedHelpers, isKeptForTheEnd);
+    if (charged == _chargedHelpers.end()) {
+        return false;
+    }
+    const int helperId = *charged;
     const auto slot = _game.find(fmt::format("helpers.helperSlot_{}.touchableContainer", helperId));
     if (!slot) {
         _chargedHelpers.erase(helperId);

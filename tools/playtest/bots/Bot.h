@@ -44,7 +44,9 @@ public:
     Outcome playLevel();
     /// Says whether the field was ready and took a move.
     bool tryMove();
-    /// The goal bot taps a charged helper when the field is ready; says whether it did.
+    /// The goal bot taps a charged helper when the field is ready, unless her strike aims at the goals and she could
+    /// not charge again on this board: her one strike then waits for the moves to run out, when the game sets it off.
+    /// Says whether it did.
     bool tryHelper();
     /// Goes on from a dialog that tells nothing of the level's end, such as a helper's introduction.
     bool tryDismiss();
