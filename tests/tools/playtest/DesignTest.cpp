@@ -692,6 +692,39 @@ TEST(DesignTest, AProposedBoardIsTunedIntoALevelFileWithItsEasyVariant) {
     EXPECT_THAT(easy, HasSubstr(":10}"));
 }
 
+TEST(DesignTest, AHelpersLevelIsTunedByItsPlaysAtTheMovesThatItGets) {
+    // The dragon's one strike on a board without violet waits for the moves to run out, so a round of sixty moves
+    // never shows it at fewer: on these seeds it read three wins of six within six moves where six moves win four.
+    TunedBrief tuned(FULL_SHAPE, R"({"episode": 13, "firstId": 121, "theme": "A test island.",
+        "levels": [{"goal": "targets", "amount": 8, "helper": "violet", "colors": 4, "band": [0.4, 0.6],
+                    "shape": "full", "note": "Targets with a dragon."}]})");
+    ASSERT_EQ(tuned.propose({"--candidates", "1"}), 0) << tuned.printed.str();
+    ASSERT_EQ(tuned.tune({"--plays", "6", "--jobs", "2", "--seed", "1", "--levels", tuned.file("levels.json"),
+                          "--measures", tuned.file("measures.json")}),
+              0)
+        << tuned.printed.str();
+    const Value& measured = Json::parse(read(tuned.folder / "measures.json"))["levels"][0];
+    // Played as a report plays it, with its moves on the seeds that chose them.
+    const Value level = Json::parse(read(tuned.candidates))[0]["level"];
+    level.set("m", measured["moves"]);
+    std::ofstream(tuned.file("baked.json")) << Json::write(Value::list({TuneVerb::forMeasuring(level)}));
+    tuned.printed.str("");
+    ASSERT_EQ(
+        tuned.run(
+            {"levels", "--file", tuned.file("baked.json"), "--plays", "6", "--jobs", "2", "--seed", "1", "--json"}, {}),
+        0)
+        << tuned.printed.str();
+    std::istringstream lines(tuned.printed.str());
+    ValueList plays;
+    for (std::string line; std::getline(lines, line);) {
+        plays.push_back(Json::parse(line));
+    }
+    ASSERT_EQ(plays.size(), 6U) << tuned.printed.str();
+    EXPECT_NEAR(measured["predicted"].toNumber(), PlayRates::winRate(plays), 0.01) << Json::write(measured);
+    EXPECT_GE(measured["predicted"].toNumber(), 0.4) << Json::write(measured);
+    EXPECT_LE(measured["predicted"].toNumber(), 0.6) << Json::write(measured);
+}
+
 TEST(DesignTest, ABoardTunedAgainWithItsStarsGetsThemFromWhatItsWinsReallyScored) {
     // A shipped level tuned again comes with its stars, and the game lifts every win to just above the first.
     TunedBrief tuned(FULL_SHAPE, R"({"episode": 13, "firstId": 121, "theme": "A test island.",

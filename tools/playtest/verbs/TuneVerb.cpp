@@ -315,6 +315,24 @@ std::vector<TuneVerb::Choice> TuneVerb::chooseBoards(const Brief& brief, const V
         boards.push_back(forMeasuring(candidate["level"]));
     }
     const auto rounds = playAll(boards, {"goal"}, _plays, _jobs, options, report);
+    std::vector<Measured> measured(candidates.size());
+    for (std::size_t index = 0; index < candidates.size(); ++index) {
+        const double aim = Brief::aimOf(brief.levels.at(candidates[index]["slot"].toInt()));
+        const ValueList& round = rounds[index][0];
+        const Value& board = boards[index];
+        if (BoardMaker::isScoreLevel(board)) {
+            const double firstStar = firstStarOf(round, aim);
+            measured[index] = {.moves = board["m"].toInt(),
+                               .predicted = PlayRates::shareReaching(round, firstStar),
+                               .firstStar = firstStar};
+        } else if (BoardMaker::isJigsaw(board)) {
+            measured[index] = {.moves = board["m"].toInt(), .predicted = PlayRates::winRate(round)};
+        } else {
+            const int moves = movesFor(round, aim, board["m"].toInt());
+            measured[index] = {.moves = moves, .predicted = PlayRates::winRateWithin(round, moves)};
+        }
+    }
+    settleHelpersMoves(brief, candidates, boards, options, report, measured);
     std::map<int, Choice> chosen;
     std::set<int> wonSlots;
     for (std::size_t index = 0; index < candidates.size(); ++index) {
@@ -324,17 +342,8 @@ std::vector<TuneVerb::Choice> TuneVerb::chooseBoards(const Brief& brief, const V
         }
         const double aim = Brief::aimOf(brief.levels.at(slot));
         // A score level and a jigsaw keep their moves.
-        const bool isScore = BoardMaker::isScoreLevel(boards[index]);
-        const bool keepsMoves = isScore || BoardMaker::isJigsaw(boards[index]);
-        const int moves =
-            keepsMoves ? boards[index]["m"].toInt() : movesFor(rounds[index][0], aim, boards[index]["m"].toInt());
-        const double firstStar = isScore ? firstStarOf(rounds[index][0], aim) : 0;
-        double predicted = PlayRates::winRateWithin(rounds[index][0], moves);
-        if (isScore) {
-            predicted = PlayRates::shareReaching(rounds[index][0], firstStar);
-        } else if (keepsMoves) {
-            predicted = PlayRates::winRate(rounds[index][0]);
-        }
+        const bool keepsMoves = BoardMaker::isScoreLevel(boards[index]) || BoardMaker::isJigsaw(boards[index]);
+        const auto [moves, predicted, firstStar] = measured[index];
         // Of the boards that land within their band, one that gives the moves that the campaign asks of most levels
         // goes first; then the nearest to the band's middle.
         const LevelBrief& wish = brief.levels.at(slot);
@@ -364,6 +373,60 @@ std::vector<TuneVerb::Choice> TuneVerb::chooseBoards(const Brief& brief, const V
         choices.push_back(choice);
     }
     return choices;
+}
+
+void TuneVerb::settleHelpersMoves(const Brief& brief, const ValueList& candidates, const ValueList& boards,
+                                  const DriverOptions& options, Report& report, std::vector<Measured>& measured) const {
+    // Every play won within some moves of the round is won with those moves alone, and some more may be won by the
+    // last move's strike: the moves that the round gives reach the aim, and fewer may as well.
+    struct Search {
+        std::size_t index;
+        double aim;
+        int fewest;
+        int most;
+        std::map<int, double> rates;
+    };
+    std::vector<Search> searches;
+    for (std::size_t index = 0; index < boards.size(); ++index) {
+        const Value& board = boards[index];
+        if (board["h"].isMap() && !BoardMaker::isScoreLevel(board) && !BoardMaker::isJigsaw(board)) {
+            searches.push_back({.index = index,
+                                .aim = Brief::aimOf(brief.levels.at(candidates[index]["slot"].toInt())),
+                                .fewest = FEWEST_MOVES,
+                                .most = measured[index].moves});
+        }
+    }
+    for (;;) {
+        ValueList probes;
+        std::vector<std::pair<Search*, int>> asked;
+        for (Search& search : searches) {
+            const int moves = search.fewest < search.most ? (search.fewest + search.most) / 2 : search.most;
+            if (!search.rates.contains(moves)) {
+                const Value probe = copyOf(boards[search.index]);
+                probe.set("m", moves);
+                probes.push_back(probe);
+                asked.emplace_back(&search, moves);
+            }
+        }
+        if (probes.empty()) {
+            break;
+        }
+        const auto lines = playAll(probes, {"goal"}, _plays, _jobs, options, report);
+        for (std::size_t probe = 0; probe < asked.size(); ++probe) {
+            auto& [search, moves] = asked[probe];
+            const double rate = PlayRates::winRate(lines[probe][0]);
+            search->rates[moves] = rate;
+            if (search->fewest < search->most && rate >= search->aim) {
+                search->most = moves;
+            } else if (search->fewest < search->most) {
+                search->fewest = moves + 1;
+            }
+        }
+    }
+    for (const Search& search : searches) {
+        measured[search.index].moves = search.most;
+        measured[search.index].predicted = search.rates.at(search.most);
+    }
 }
 
 void TuneVerb::refuseWhatTheCampaignRefuses(const Brief& brief, const ValueList& tuned,

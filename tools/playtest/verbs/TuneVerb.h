@@ -65,9 +65,21 @@ private:
         double firstStar = 0;
     };
 
+    /// What a board's plays tell of it: the moves that it would get and the goal bot's rate at them.
+    struct Measured {
+        int moves = 0;
+        double predicted = 0;
+        double firstStar = 0;
+    };
+
     /// Of each level, the board whose goal bot's rate comes nearest the band's middle with the fewest moves.
     std::vector<Choice> chooseBoards(const Brief& brief, const ValueList& candidates, const DriverOptions& options,
                                      Report& report) const;
+    /// A helper charged by the last move strikes once the moves are out, which a round of sixty moves shows at none
+    /// of the fewer counts: a helper's board is played again at each count of moves that a search asks about, and
+    /// gets the fewest at which its plays reach the aim, with the rate that they measured there.
+    void settleHelpersMoves(const Brief& brief, const ValueList& candidates, const ValueList& boards,
+                            const DriverOptions& options, Report& report, std::vector<Measured>& measured) const;
     void writeFiles(const Brief& brief, const ValueList& entries, const ValueList& easyEntries) const;
     std::string _brief;
     std::string _candidates;
