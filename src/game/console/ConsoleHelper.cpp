@@ -3,9 +3,9 @@
 #include "game/bank/dialogs/NoAdsDialog.h"
 #include "game/bank/dialogs/NoAdsMobile.h"
 
+#include "game/board/ScoresManager.h"
 #include "game/console/DebugHelper.h"
 #include "game/console/commands/ConsoleWords.h"
-#include "game/field/model/ScoresManager.h"
 #include "game/level/dialogs/LevelFailedIngameMobile.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/bonusLevel/BonusLevelBackend.h"

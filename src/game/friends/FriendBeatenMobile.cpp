@@ -5,7 +5,7 @@
 #include "engine/time/Tween.h"
 #include "foundation/Log.h"
 #include "foundation/utils/StringUtils.h"
-#include "game/field/model/ScoresManager.h"
+#include "game/board/ScoresManager.h"
 #include "game/friends/FriendLevel.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/session/Context.h"

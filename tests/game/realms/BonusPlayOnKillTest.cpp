@@ -1,5 +1,5 @@
+#include "game/board/ScoresManager.h"
 #include "game/board/TurnState.h"
-#include "game/field/model/ScoresManager.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/Ledger.h"
 #include "game/realms/dialogs/BonusGameTasksDialog.h"

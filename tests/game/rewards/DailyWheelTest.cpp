@@ -4,7 +4,7 @@
 #include "engine/time/SystemTime.h"
 #include "foundation/records/SerializableObject.h"
 #include "game/bank/BankDialogMobile.h"
-#include "game/field/model/ScoresManager.h"
+#include "game/board/ScoresManager.h"
 #include "game/level/dialogs/LevelCompleteMobile.h"
 #include "game/map/MapState.h"
 #include "game/player/DailyBonusManager.h"

@@ -1,5 +1,5 @@
 #include "engine/display/text/TextField.h"
-#include "game/field/model/ScoresManager.h"
+#include "game/board/ScoresManager.h"
 #include "game/level/dialogs/LevelCompleteMobile.h"
 #include "game/level/dialogs/LevelStartMobile.h"
 #include "game/map/EpisodeView.h"

@@ -2,8 +2,8 @@
 
 #include "engine/core/Json.h"
 #include "foundation/config/Config.h"
+#include "game/board/ScoresManager.h"
 #include "game/board/TurnState.h"
-#include "game/field/model/ScoresManager.h"
 #include "game/map/MapState.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"

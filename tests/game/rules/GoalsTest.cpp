@@ -1,8 +1,8 @@
 #include "game/field/PlayedField.h"
 
+#include "game/board/ScoresManager.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/CreationCellMobile.h"
-#include "game/field/model/ScoresManager.h"
 #include "game/player/AppUserModel.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/TaskImageHelper.h"

@@ -3,7 +3,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Numbers.h"
 #include "engine/display/Button.h"
-#include "game/field/model/ScoresManager.h"
+#include "game/board/ScoresManager.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"

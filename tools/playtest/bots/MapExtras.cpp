@@ -1,8 +1,8 @@
 #include "playtest/bots/MapExtras.h"
 
 #include "engine/core/Error.h"
+#include "game/board/ScoresManager.h"
 #include "game/board/TurnState.h"
-#include "game/field/model/ScoresManager.h"
 #include "game/level/dialogs/LevelCompleteMobile.h"
 #include "game/map/MapState.h"
 #include "game/player/LevelHelper.h"

@@ -1,7 +1,7 @@
 #include "playtest/gallery/BonusExhibits.h"
 
+#include "game/board/ScoresManager.h"
 #include "game/board/TurnState.h"
-#include "game/field/model/ScoresManager.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/bonusLevel/BonusLevelBackend.h"

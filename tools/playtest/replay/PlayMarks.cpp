@@ -1,12 +1,12 @@
 #include "playtest/replay/PlayMarks.h"
 
 #include "engine/core/Digest.h"
+#include "game/board/ScoresManager.h"
 #include "game/board/TurnState.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/blockers/GlassMobile.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
-#include "game/field/model/ScoresManager.h"
 #include "game/jigsaw/screen/JigsawStateView.h"
 #include "game/player/AppUserModel.h"
 #include "game/puzzle/JPField.h"

@@ -1,7 +1,7 @@
 #include "playtest/replay/ReplayPlayer.h"
 
 #include "engine/core/Error.h"
-#include "game/field/model/ScoresManager.h"
+#include "game/board/ScoresManager.h"
 #include "game/puzzle/JPField.h"
 #include "game/puzzle/JPPiece.h"
 #include "game/puzzle/JPPiecesGroup.h"

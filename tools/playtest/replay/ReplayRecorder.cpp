@@ -1,12 +1,12 @@
 #include "playtest/replay/ReplayRecorder.h"
 
 #include "engine/core/Error.h"
+#include "game/board/ScoresManager.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/blockers/GlassMobile.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"
-#include "game/field/model/ScoresManager.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"

@@ -14,7 +14,7 @@
 #include "foundation/config/Config.h"
 #include "foundation/config/PriceGuard.h"
 #include "foundation/utils/StringUtils.h"
-#include "game/field/model/ScoresManager.h"
+#include "game/board/ScoresManager.h"
 #include "game/map/personages/MapPathsHelper.h"
 #include "game/player/levels/LevelSets.h"
 #include "game/records/levels/LevelInfo.h"

@@ -1,4 +1,5 @@
 #include "engine/display/console/DebugConsole.h"
+#include "game/board/ScoresManager.h"
 #include "game/board/TurnState.h"
 #include "game/console/ConsoleWrapper.h"
 #include "game/console/DebugHelper.h"
@@ -11,7 +12,6 @@
 #include "game/field/match/turn/FieldShuffleHelperMobile.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"
-#include "game/field/model/ScoresManager.h"
 #include "game/level/hud/BoosterOfferPanel.h"
 #include "game/player/AppUserModel.h"
 #include "game/realms/managers/OptionalLevelsManager.h"

@@ -1,11 +1,11 @@
 #include "game/field/chips/BallIngradientMobile.h"
 
 #include "engine/time/Chance.h"
+#include "game/board/ScoresManager.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/CellMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/FieldConfig.h"
-#include "game/field/model/ScoresManager.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/sound/SoundManager.h"

@@ -2,6 +2,7 @@
 
 #include "engine/display/Image.h"
 #include "engine/time/Chance.h"
+#include "game/board/ScoresManager.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/chips/view/ChipAnimation.h"
 #include "game/field/effects/GameChipBlowAnimationManager.h"
@@ -9,7 +10,6 @@
 #include "game/field/match/FieldMobile.h"
 #include "game/field/match/colors/SpawnManager.h"
 #include "game/field/model/ChipTypes.h"
-#include "game/field/model/ScoresManager.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"

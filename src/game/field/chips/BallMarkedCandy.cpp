@@ -1,6 +1,7 @@
 #include "game/field/chips/BallMarkedCandy.h"
 
 #include "engine/display/Image.h"
+#include "game/board/ScoresManager.h"
 #include "game/board/SpawnTakers.h"
 #include "game/board/Spawns.h"
 #include "game/field/effects/GameChipBlowAnimationManager.h"
@@ -9,7 +10,6 @@
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/CreationCellMobile.h"
 #include "game/field/model/FieldConfig.h"
-#include "game/field/model/ScoresManager.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"

@@ -1,6 +1,7 @@
 #include "game/field/match/CreateManager.h"
 
 #include "game/board/Lines.h"
+#include "game/board/ScoresManager.h"
 #include "game/board/SpawnTakers.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/blockers/GlassMobile.h"
@@ -17,7 +18,6 @@
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/CreationCellMobile.h"
 #include "game/field/model/FieldObjectFactory.h"
-#include "game/field/model/ScoresManager.h"
 #include "game/records/levelfiles/GameConfig.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"

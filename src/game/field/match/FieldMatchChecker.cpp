@@ -2,12 +2,12 @@
 
 #include "engine/core/ObjectIds.h"
 #include "game/board/Lines.h"
+#include "game/board/ScoresManager.h"
 #include "game/board/TurnState.h"
 #include "game/field/chips/BallBombMobile.h"
 #include "game/field/match/CreateManager.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/ChipTypes.h"
-#include "game/field/model/ScoresManager.h"
 #include "game/player/AppUserModel.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/session/Context.h"

@@ -1,6 +1,7 @@
 #include "game/field/match/SharedChipState.h"
 #include "game/field/match/FieldRules.h"
 
+#include "game/board/ScoresManager.h"
 #include "game/field/blockers/BlockerBasketFullMobile.h"
 #include "game/field/blockers/BlockerEmberMobile.h"
 #include "game/field/blockers/BlockerMovableMarkerManager.h"
@@ -16,7 +17,6 @@
 #include "game/field/effects/GameChipTopDecoration.h"
 #include "game/field/match/SelectionMobile.h"
 #include "game/field/match/colors/SpawnManager.h"
-#include "game/field/model/ScoresManager.h"
 #include "game/session/Context.h"
 
 namespace skyrowan {

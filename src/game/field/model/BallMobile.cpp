@@ -4,9 +4,9 @@
 #include "engine/display/Image.h"
 #include "engine/display/input/TouchEvent.h"
 #include "engine/time/Clock.h"
+#include "game/board/Blows.h"
 #include "game/board/Fall.h"
 #include "game/board/TurnState.h"
-#include "game/field/blockers/BlockerGeneratorStatic.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/effects/GameActionAnimation.h"
 #include "game/field/effects/GameChipBlowAnimationManager.h"
@@ -19,7 +19,6 @@
 #include "game/field/model/CellMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/FieldConfig.h"
-#include "game/field/model/ScoresManager.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
@@ -146,40 +145,39 @@ void BallMobile::setTaskAvailable() {
 
 // Blowing and removal
 
+/// What the board's blow asks of the ball's view: its cover's hit, which the blocker's view carries out, and the
+/// hand-over, which the ball's kind flies.
+class BallMobile::BlowHands final : public Blows::Hands {
+public:
+    explicit BlowHands(BallMobile& ball) : _ball(ball) {}
+
+    void hitCover(std::string_view blower) override {
+        const Ref<BlockerMobile> cover = _ball.blocker();
+        cover->setBlower(blower);
+        cover->blow();
+    }
+    void handOver() override { _ball.taskBallBlow(); }
+    Grid<int>& marks() override { return FieldMatchChecker::matrix(); }
+
+private:
+    BallMobile& _ball;
+};
+
 bool BallMobile::blowEnabled() {
     if (!context().level().field) {
         return true;
     }
-    if (const auto cover = blocker()) {
-        hitCover(cover);
-        return false;
-    }
-    return isHelpersChip() || (isInGrid() && !record().isMoved && !blowed());
-}
-
-void BallMobile::hitCover(BlockerMobile* cover) {
-    // An armed chip keeps its charge under its cover, and the next match pass hits the cover again, until the cover
-    // is gone and the chip fires. A generator never goes, and with nothing to fall those passes would follow each
-    // other at once without end: the charge is spent on it.
-    if (is<BlockerGeneratorStatic>(cover)) {
-        setActivated(false);
-    }
-    cover->setBlower(type());
-    cover->blow();
-    FieldMatchChecker::matrix().set(position(), 0);
+    BlowHands hands(*this);
+    const auto cover = blocker();
+    return Blows::mayBlow(record(), cover ? &cover->record() : nullptr, isInGrid(), hands);
 }
 
 void BallMobile::blow() {
     if (!blowEnabled()) {
         return;
     }
-    send(GameEvents::BALL_BLOWING, record());
-    FieldMatchChecker::matrix().set(position(), colorId());
-    if (type() == ChipTypes::SIMPLE && !record().noScoresForBall && !blowed()) {
-        ScoresManager::addScores(ChipTypes::SIMPLE, record().inLine);
-    }
-    setBlowed(true);
-    taskBallBlow();
+    BlowHands hands(*this);
+    Blows::blow(record(), hands);
 }
 
 void BallMobile::taskBallBlow() {

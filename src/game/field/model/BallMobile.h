@@ -142,8 +142,8 @@ protected:
     void requestBlowAnimation(const std::string& name, int skin);
 
 private:
-    /// Hits the blocker that covers the chip instead of the chip.
-    void hitCover(BlockerMobile* cover);
+    class BlowHands;
+
     void onAllBallsFell() {}
 
     Tween& tweenSquash(const Squash& squash);

@@ -7,7 +7,7 @@
 #include "foundation/config/Config.h"
 #include "foundation/utils/StringUtils.h"
 #include "game/animation/bones/IBoneAnimation.h"
-#include "game/field/model/ScoresManager.h"
+#include "game/board/ScoresManager.h"
 #include "game/level/dialogs/LevelCharacters.h"
 #include "game/level/dialogs/SoftCurrencyDialogsCustomViewNames.h"
 #include "game/level/dialogs/ViewElements.h"

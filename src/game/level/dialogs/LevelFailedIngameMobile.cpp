@@ -5,7 +5,7 @@
 #include "foundation/config/Config.h"
 #include "game/ads/marketing/ActionParams.h"
 #include "game/animation/bones/IBoneAnimation.h"
-#include "game/field/model/ScoresManager.h"
+#include "game/board/ScoresManager.h"
 #include "game/level/dialogs/ViewElements.h"
 #include "game/level/dialogs/goals/GameTasksContainerBoss.h"
 #include "game/level/dialogs/goals/GoalTexts.h"

@@ -4,7 +4,7 @@
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
 #include "foundation/utils/StringUtils.h"
-#include "game/field/model/ScoresManager.h"
+#include "game/board/ScoresManager.h"
 #include "game/level/dialogs/AfterWinSteps.h"
 #include "game/level/dialogs/LevelStartRewardHelper.h"
 #include "game/level/dialogs/ViewElements.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "foundation/Log.h"
-#include "game/field/model/ScoresManager.h"
+#include "game/board/ScoresManager.h"
 #include "game/level/screen/GameStateView.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"

@@ -4,7 +4,7 @@
 #include "engine/time/Timer.h"
 #include "foundation/Log.h"
 #include "foundation/utils/Mathf.h"
-#include "game/field/model/ScoresManager.h"
+#include "game/board/ScoresManager.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"

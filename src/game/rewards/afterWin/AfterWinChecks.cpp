@@ -3,7 +3,7 @@
 #include "foundation/Log.h"
 #include "foundation/config/Config.h"
 #include "game/ads/PushNotificationsManager.h"
-#include "game/field/model/ScoresManager.h"
+#include "game/board/ScoresManager.h"
 #include "game/level/dialogs/BoosterUnlockedMobile.h"
 #include "game/map/MapState.h"
 #include "game/player/AppUserModel.h"

@@ -1,8 +1,8 @@
 #include "game/rules/goals/GameTasksMobile.h"
 
+#include "game/board/ScoresManager.h"
 #include "game/board/TurnState.h"
 #include "game/field/match/FieldMobile.h"
-#include "game/field/model/ScoresManager.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/levels/WinProgress.h"
 #include "game/records/levels/LevelInfo.h"

@@ -1,5 +1,6 @@
 #include "engine/display/FrameClip.h"
 #include "game/board/Blockers.h"
+#include "game/board/ScoresManager.h"
 #include "game/board/TurnState.h"
 #include "game/field/blockers/BlockerCreamMobile.h"
 #include "game/field/blockers/BlockerField.h"
@@ -8,7 +9,6 @@
 #include "game/field/blockers/BlockerNetMovable.h"
 #include "game/field/blockers/BlockerWrapperMobile.h"
 #include "game/field/model/ChipTypes.h"
-#include "game/field/model/ScoresManager.h"
 
 namespace skyrowan {
 namespace {

@@ -1,9 +1,9 @@
 #include "game/level/screen/win/WinPresentation.h"
 
 #include "engine/time/Clock.h"
+#include "game/board/ScoresManager.h"
 #include "game/field/effects/AnimationPicker.h"
 #include "game/field/match/AnimationMobile.h"
-#include "game/field/model/ScoresManager.h"
 #include "game/level/LevelRealms.h"
 #include "game/level/screen/GameStateView.h"
 #include "game/level/screen/win/BonusLevelWinInGameAnimation.h"

@@ -1,7 +1,7 @@
 #include "game/rules/goals/flow/EndRequest.h"
 
 #include "game/ads/OneSignalManager.h"
-#include "game/field/model/ScoresManager.h"
+#include "game/board/ScoresManager.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/levels/LevelEndRecord.h"
 #include "game/records/levels/LevelInfo.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Scope.h"
 #include "engine/time/Clock.h"
-#include "game/field/model/ScoresManager.h"
+#include "game/board/ScoresManager.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/PlayerStatData.h"

@@ -3,7 +3,7 @@
 #include "engine/time/SystemTime.h"
 #include "game/board/Chip.h"
 #include "game/board/ChipKinds.h"
-#include "game/field/model/ScoresManager.h"
+#include "game/board/ScoresManager.h"
 #include "game/player/AppUserModel.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/goals/flow/LevelGoals.h"

@@ -1,6 +1,6 @@
 #include "game/rules/goals/flow/ResultTracking.h"
 
-#include "game/field/model/ScoresManager.h"
+#include "game/board/ScoresManager.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/UserSkillManager.h"

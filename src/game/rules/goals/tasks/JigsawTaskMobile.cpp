@@ -1,6 +1,6 @@
 #include "game/rules/goals/tasks/JigsawTaskMobile.h"
 
-#include "game/field/model/ScoresManager.h"
+#include "game/board/ScoresManager.h"
 #include "game/records/jigsaw/JPLevelSettings.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/session/Context.h"

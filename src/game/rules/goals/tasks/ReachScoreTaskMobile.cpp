@@ -1,6 +1,6 @@
 #include "game/rules/goals/tasks/ReachScoreTaskMobile.h"
 
-#include "game/field/model/ScoresManager.h"
+#include "game/board/ScoresManager.h"
 #include "game/player/AppUserModel.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/goals/flow/LevelGoals.h"

@@ -1,6 +1,6 @@
-#include "game/field/model/ScoresManager.h"
+#include "game/board/ScoresManager.h"
 
-#include "game/field/model/ChipTypes.h"
+#include "game/board/ChipKinds.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
@@ -17,23 +17,23 @@ struct Points {
 };
 
 constexpr Points SCORE_TABLE[] = {
-    {ChipTypes::SIMPLE, 1, 60},
-    {ChipTypes::MARKED_CANDY, 1, 60},
-    {ChipTypes::BONUS_CHIP, 500, 1020},
-    {ChipTypes::RESPAWN, 20, 20},
-    {ChipTypes::WRAPPER, 20, 20},
-    {ChipTypes::WRAPPER_CLONE, 20, 20},
-    {ChipTypes::GLASS, 1020, 2040},
-    {ChipTypes::GLASS_MEDIUM, 1020, 2040},
-    {ChipTypes::GLASS_HARD, 1020, 2040},
-    {ChipTypes::INGRADIENT, 10000, 10000},
-    {ChipTypes::PUZZLE_DROP, 10000, 10000},
-    {ChipTypes::LICORICE, 60, 60},
-    {ChipTypes::LICORICE_MEDIUM, 60, 60},
-    {ChipTypes::LICORICE_HARD, 60, 60},
-    {ChipTypes::TIMEBOMB, 3000, 3000},
-    {ChipTypes::COMB_4X_HORIZONTAL, 120, 120},
-    {ChipTypes::COMB_4X_VERTICAL, 120, 120},
+    {ChipKinds::SIMPLE, 1, 60},
+    {ChipKinds::MARKED_CANDY, 1, 60},
+    {ChipKinds::BONUS_CHIP, 500, 1020},
+    {ChipKinds::RESPAWN, 20, 20},
+    {ChipKinds::WRAPPER, 20, 20},
+    {ChipKinds::WRAPPER_CLONE, 20, 20},
+    {ChipKinds::GLASS, 1020, 2040},
+    {ChipKinds::GLASS_MEDIUM, 1020, 2040},
+    {ChipKinds::GLASS_HARD, 1020, 2040},
+    {ChipKinds::INGRADIENT, 10000, 10000},
+    {ChipKinds::PUZZLE_DROP, 10000, 10000},
+    {ChipKinds::LICORICE, 60, 60},
+    {ChipKinds::LICORICE_MEDIUM, 60, 60},
+    {ChipKinds::LICORICE_HARD, 60, 60},
+    {ChipKinds::TIMEBOMB, 3000, 3000},
+    {ChipKinds::COMB_4X_HORIZONTAL, 120, 120},
+    {ChipKinds::COMB_4X_VERTICAL, 120, 120},
 };
 constexpr Points OTHER_POINTS{{}, 1, 1};
 

@@ -1,0 +1,58 @@
+#include "game/board/Blows.h"
+
+#include "game/board/Chip.h"
+#include "game/board/ChipKinds.h"
+#include "game/board/ScoresManager.h"
+#include "game/session/Context.h"
+#include "game/session/GameEvents.h"
+
+namespace skyrowan {
+namespace {
+
+bool isGenerator(const Chip& blocker) {
+    return blocker.type == ChipKinds::BLOCKER_GENERATOR_STATIC ||
+           blocker.type == ChipKinds::BLOCKER_GENERATOR_BOOSTER_STATIC;
+}
+
+void hitCover(Chip& ball, const Chip& cover, Blows::Hands& hands) {
+    if (isGenerator(cover)) {
+        ball.activated = false;
+    }
+    hands.hitCover(ball.type);
+    hands.marks().set(ball.position, 0);
+}
+
+/// A plain ball scores as it blows, the more inside a matched line, unless it is marked to score nothing or has blown
+/// before.
+void score(const Chip& ball) {
+    if (ball.type == ChipKinds::SIMPLE && !ball.noScoresForBall && !ball.blowed) {
+        ScoresManager::addScores(ChipKinds::SIMPLE, ball.inLine);
+    }
+}
+
+} // namespace
+
+Blows::Does Blows::judge(const Chip& ball, const Chip* cover, bool inGrid) {
+    if (cover) {
+        return Does::HITS_COVER;
+    }
+    return ball.isHelpersChip || (inGrid && !ball.isMoved && !ball.blowed) ? Does::BLOWS : Does::NOTHING;
+}
+
+bool Blows::mayBlow(Chip& ball, const Chip* cover, bool inGrid, Hands& hands) {
+    const Does does = judge(ball, cover, inGrid);
+    if (does == Does::HITS_COVER) {
+        hitCover(ball, *cover, hands);
+    }
+    return does == Does::BLOWS;
+}
+
+void Blows::blow(Chip& ball, Hands& hands) {
+    context().bus().dispatch(GameEvents::BALL_BLOWING, ball);
+    hands.marks().set(ball.position, ball.colorId);
+    score(ball);
+    ball.blowed = true;
+    hands.handOver();
+}
+
+} // namespace skyrowan

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "game/records/levelfiles/Grid.h"
+
+#include <string_view>
+
+namespace skyrowan {
+
+struct Chip;
+
+/// A ball's blow, decided and done on its record: whether the ball blows or the blocker over its cell takes the hit,
+/// what the blow scores, how it is told and that it is handed to the goals. Whoever shows the ball carries out what the
+/// board does not hold (`Hands`): the blocker's own hit, and the flights to the goals that take the ball off.
+class Blows {
+public:
+    /// What a blow does, judged on the ball's record and on the blocker's over its cell.
+    enum class Does {
+        /// The ball blows: it is told (`BALL_BLOWING`), scores, counts as blown and is handed to the goals.
+        BLOWS,
+        /// The blocker over its cell takes the hit in its place, each time that the ball is blown.
+        HITS_COVER,
+        /// Nothing: the ball has left its cell, is moving or has blown already.
+        NOTHING,
+    };
+
+    /// What the board asks of whoever shows the ball.
+    class Hands {
+    public:
+        virtual ~Hands() = default;
+        /// The blocker over the ball's cell takes its hit, with the ball's type as its blower.
+        virtual void hitCover(std::string_view blower) = 0;
+        /// The ball goes to the goals that want it, which take it off the board.
+        virtual void handOver() = 0;
+        /// The match pass's marks, by cell, as they stand when the board marks them: a hit or a blow may start a pass
+        /// that makes new ones.
+        virtual Grid<int>& marks() = 0;
+    };
+
+    Blows() = delete;
+
+    /// What a blow would do. A helper's chip is given no cover, and blows from anywhere.
+    static Does judge(const Chip& ball, const Chip* cover, bool inGrid);
+    /// Whether the ball may blow; not a mere question, since a cover takes the hit each time that this is asked, and
+    /// the ball's cell then holds no match. Where the cover is a generator, which never goes, an armed ball's
+    /// charge is spent on it: the match passes would otherwise hit it again and again with nothing falling between.
+    static bool mayBlow(Chip& ball, const Chip* cover, bool inGrid, Hands& hands);
+    /// The blow of a ball that may blow: it is told with its record, marks its cell with its colour, scores as a plain
+    /// ball unless it is marked to score nothing or has blown before, counts as blown and is handed over.
+    static void blow(Chip& ball, Hands& hands);
+};
+
+} // namespace skyrowan

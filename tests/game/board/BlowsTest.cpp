@@ -1,0 +1,150 @@
+#include "game/board/Blows.h"
+
+#include "game/board/Chip.h"
+#include "game/board/ChipKinds.h"
+#include "game/board/ScoresManager.h"
+#include "game/session/Context.h"
+#include "game/session/GameEvents.h"
+
+#include <gmock/gmock.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace skyrowan {
+namespace {
+
+using testing::ElementsAre;
+
+/// Notes what the board asks of the ball's view, and what the bus tells, in one order.
+class Hands final : public Blows::Hands {
+public:
+    Hands(std::vector<std::string>& log, Grid<int>& marks) : _log(log), _marks(marks) {}
+    void hitCover(std::string_view blower) override { _log.push_back("cover hit by " + std::string(blower)); }
+    void handOver() override { _log.push_back("handed over"); }
+    Grid<int>& marks() override { return _marks; }
+
+private:
+    std::vector<std::string>& _log;
+    Grid<int>& _marks;
+};
+
+class BlowsTest : public testing::Test {
+protected:
+    BlowsTest() {
+        context().bus().addEventListener(GameEvents::BALL_BLOWING, callback([this](const Value& data) {
+                                             const Chip told = Chip::fromValue(data);
+                                             log.push_back("blowing " + std::to_string(told.colorId) +
+                                                           (told.blowed ? " blown" : ""));
+                                         }));
+        context().bus().addEventListener(GameEvents::SCORES_COUNT_CHANGED, callback([this](const Value& data) {
+                                             log.push_back("scores " + std::to_string(data["scores"].toInt()));
+                                         }));
+        ball.type = ChipKinds::SIMPLE;
+        ball.colorId = 3;
+        ball.position = {2, 4};
+        marks.set(ball.position, 9);
+    }
+
+    std::shared_ptr<Context> game = std::make_shared<Context>();
+    Context::Use use{game};
+    std::vector<std::string> log;
+    Grid<int> marks{9};
+    Hands hands{log, marks};
+    Chip ball;
+};
+
+TEST_F(BlowsTest, JudgesTheBallOnItsRecordAndTheCoverOverIt) {
+    Chip cover;
+    cover.type = ChipKinds::WRAPPER;
+    struct Case {
+        const char* what;
+        bool covered;
+        bool inGrid;
+        bool moved;
+        bool blowed;
+        bool helpers;
+        Blows::Does does;
+    };
+    using enum Blows::Does;
+    for (const Case& c : {
+             Case{"standing in its cell", false, true, false, false, false, BLOWS},
+             Case{"covered", true, true, false, false, false, HITS_COVER},
+             Case{"covered, though it has blown", true, true, false, true, false, HITS_COVER},
+             Case{"out of its cell", false, false, false, false, false, NOTHING},
+             Case{"moving", false, true, true, false, false, NOTHING},
+             Case{"blown already", false, true, false, true, false, NOTHING},
+             Case{"a helper's chip out of the grid, moving and blown", false, false, true, true, true, BLOWS},
+         }) {
+        ball.isMoved = c.moved;
+        ball.blowed = c.blowed;
+        ball.isHelpersChip = c.helpers;
+        EXPECT_EQ(Blows::judge(ball, c.covered ? &cover : nullptr, c.inGrid), c.does) << c.what;
+    }
+}
+
+TEST_F(BlowsTest, ACoverTakesTheHitEachTimeAndOnlyAGeneratorSpendsTheCharge) {
+    for (const std::string_view type :
+         {ChipKinds::WRAPPER, ChipKinds::BLOCKER_GENERATOR_STATIC, ChipKinds::BLOCKER_GENERATOR_BOOSTER_STATIC}) {
+        Chip cover;
+        cover.type = type;
+        ball.activated = true;
+        marks.set(ball.position, 9);
+        log.clear();
+        EXPECT_FALSE(Blows::mayBlow(ball, &cover, true, hands));
+        EXPECT_FALSE(Blows::mayBlow(ball, &cover, true, hands));
+        EXPECT_THAT(log, ElementsAre("cover hit by BallMobile::SIMPLE", "cover hit by BallMobile::SIMPLE")) << type;
+        EXPECT_EQ(marks[ball.position], 0) << type;
+        EXPECT_EQ(ball.activated, type == ChipKinds::WRAPPER) << type;
+        EXPECT_FALSE(ball.blowed) << type;
+    }
+}
+
+TEST_F(BlowsTest, AStandingBallMayBlowAndIsLeftAsItWas) {
+    ball.activated = true;
+    EXPECT_TRUE(Blows::mayBlow(ball, nullptr, true, hands));
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(marks[ball.position], 9);
+    EXPECT_TRUE(ball.activated);
+}
+
+TEST_F(BlowsTest, ABlowIsToldThenScoredThenHandedOverAndMarksTheCellWithTheColour) {
+    ScoresManager::setCurrent(100);
+    log.clear();
+    Blows::blow(ball, hands);
+    EXPECT_THAT(log, ElementsAre("blowing 3", "scores 101", "handed over"));
+    EXPECT_EQ(marks[ball.position], 3);
+    EXPECT_TRUE(ball.blowed);
+}
+
+TEST_F(BlowsTest, OnlyAPlainBallScoresTheRicherInALineAndNotTwice) {
+    struct Case {
+        const char* what;
+        std::string_view type;
+        bool inLine;
+        bool noScores;
+        bool blowed;
+        int scores;
+    };
+    for (const Case& c : {
+             Case{"plain", ChipKinds::SIMPLE, false, false, false, 1},
+             Case{"in a line", ChipKinds::SIMPLE, true, false, false, 60},
+             Case{"marked to score nothing", ChipKinds::SIMPLE, true, true, false, 0},
+             Case{"blown before", ChipKinds::SIMPLE, true, false, true, 0},
+             Case{"a striped chip, which scores by its blast", ChipKinds::COMB_4X_HORIZONTAL, true, false, false, 0},
+         }) {
+        Chip blown = ball;
+        blown.type = c.type;
+        blown.inLine = c.inLine;
+        blown.noScoresForBall = c.noScores;
+        blown.blowed = c.blowed;
+        ScoresManager::setCurrent(0);
+        Blows::blow(blown, hands);
+        EXPECT_EQ(ScoresManager::current(), c.scores) << c.what;
+        EXPECT_TRUE(blown.blowed) << c.what;
+    }
+}
+
+} // namespace
+} // namespace skyrowan
