@@ -4,8 +4,7 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
-#include "game/player/levels/WinProgress.h"
-#include "game/records/levels/TaskFlags.h"
+#include "game/player/levels/LevelRewardHelper.h"
 #include "game/server/ServerAPI.h"
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
@@ -30,18 +29,9 @@ double SoftCurrencyManager::userSoftCurrencyCount() const {
     return Main::userModel()->softCurrency();
 }
 
-double SoftCurrencyManager::getRewardCountForLevel(int levelId, const std::string& realm, bool isOptional) const {
-    const auto level = isOptional ? LevelHelper::getOptionalLevel(levelId) : LevelHelper::getLevelById(levelId, realm);
-    return level && (level->type() & TaskFlags::TASK_FLAG_GAME_SOFT_CURRENCY) ? level->softCurrency() : 0;
-}
-
-double SoftCurrencyManager::getRewardCountForNewWonLevel(const std::string& realm, bool isOptional) const {
-    const bool isNew = WinProgress::isNewLevelComplete() && context().flags().currentLevel;
-    return isNew ? getRewardCountForLevel(context().flags().currentLevel->id(), realm, isOptional) : 0;
-}
-
 double SoftCurrencyManager::getRewardCountToDisplay(int levelId, const std::string& realm) const {
-    return getRewardCountForLevel(levelId, realm) + (Realms::isRegular(realm) ? getFakeReward(levelId, realm) : 0);
+    return LevelRewardHelper::softCurrencyOf(levelId, realm) +
+           (Realms::isRegular(realm) ? getFakeReward(levelId, realm) : 0);
 }
 
 void SoftCurrencyManager::earnSoftCurrency(double value, const std::string& /*realm*/, std::string_view why) {

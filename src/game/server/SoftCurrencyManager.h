@@ -12,10 +12,6 @@ public:
     static constexpr double NEXT_PRIZE = 50;
 
     double userSoftCurrencyCount() const;
-    /// 0 unless it is a soft-currency level.
-    double getRewardCountForLevel(int levelId, const std::string& realm, bool isOptional = false) const;
-    /// Of the current level, when it has just been won for the first time.
-    double getRewardCountForNewWonLevel(const std::string& realm, bool isOptional = false) const;
     double getFakeReward(int /*levelId*/, const std::string& /*realm*/) const { return 0; }
     double getRewardCountToDisplay(int levelId, const std::string& realm) const;
     double getNextSoftCurrencyPrize() const { return NEXT_PRIZE; }

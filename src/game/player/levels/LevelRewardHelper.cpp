@@ -8,9 +8,12 @@
 #include "game/player/contracts/ItemContract.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/levels/WinProgress.h"
+#include "game/records/levels/LevelInfo.h"
+#include "game/records/levels/TaskFlags.h"
 #include "game/records/map/NodeData.h"
 #include "game/records/rewards/ItemData.h"
 #include "game/records/rewards/getRewardsVector.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 
 #include <algorithm>
@@ -69,6 +72,16 @@ Ref<RewardContract> LevelRewardHelper::chargeLevelReward(const std::string& real
 bool LevelRewardHelper::isNodeHasReward(const std::string& realm, int levelId) {
     const auto node = LevelHelper::getNodeDataByLevelId(levelId, realm);
     return node && std::ranges::any_of(node->levels, [&](int id) { return !descriptionOf(realm, id).isNull(); });
+}
+
+double LevelRewardHelper::softCurrencyOf(int levelId, const std::string& realm, bool isOptional) {
+    const auto level = isOptional ? LevelHelper::getOptionalLevel(levelId) : LevelHelper::getLevelById(levelId, realm);
+    return level && (level->type() & TaskFlags::TASK_FLAG_GAME_SOFT_CURRENCY) ? level->softCurrency() : 0;
+}
+
+double LevelRewardHelper::softCurrencyOfNewWin(const std::string& realm, bool isOptional) {
+    const bool isNew = WinProgress::isNewLevelComplete() && context().flags().currentLevel;
+    return isNew ? softCurrencyOf(context().flags().currentLevel->id(), realm, isOptional) : 0;
 }
 
 } // namespace skyrowan

@@ -16,6 +16,11 @@ public:
     /// Credits the save after a first win; none when there was nothing to credit.
     static Ref<RewardContract> chargeLevelReward(const std::string& realm, int levelId);
     static bool isNodeHasReward(const std::string& realm, int levelId);
+
+    /// The soft currency that a soft-currency level pays when won; 0 for any other level.
+    static double softCurrencyOf(int levelId, const std::string& realm, bool isOptional = false);
+    /// That of the current level, when it has just been won for the first time.
+    static double softCurrencyOfNewWin(const std::string& realm, bool isOptional = false);
 };
 
 } // namespace skyrowan

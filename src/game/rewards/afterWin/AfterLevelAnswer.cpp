@@ -8,12 +8,12 @@
 #include "game/level/dialogs/SoftCurrencyDialogsCustomViewNames.h"
 #include "game/map/EpisodeView.h"
 #include "game/map/graphics/EpisodeComix.h"
+#include "game/player/levels/QuestPrizes.h"
 #include "game/player/levels/RewardBoxHelper.h"
 #include "game/realms/RealmAnswers.h"
 #include "game/rewards/LevelWinHelper.h"
 #include "game/rewards/quests/RewardsQuestManager.h"
 #include "game/rules/goals/flow/AfterLevel.h"
-#include "game/server/ServerQuests.h"
 #include "game/session/Context.h"
 #include "game/shell/Realms.h"
 
@@ -73,7 +73,7 @@ public:
     void checkQuestPass() override { context().one<RewardsQuestManager>().setToCheckPass(); }
 };
 
-class QuestAnswer final : public ServerQuests {
+class QuestAnswer final : public QuestPrizes {
 public:
     double prizePassedBetween(int from, int to) override {
         return context().one<RewardsQuestManager>().countPrizeInAnswer(from, to);
@@ -85,7 +85,7 @@ public:
 void AfterLevelAnswer::install(Context& context) {
     context.provide<AfterLevel, Answer>();
     context.provide<RealmAnswers, RealmAnswer>();
-    context.provide<ServerQuests, QuestAnswer>();
+    context.provide<QuestPrizes, QuestAnswer>();
 }
 
 } // namespace skyrowan

@@ -1,15 +1,11 @@
 #include "game/server/connector/ServerAPIMobile.h"
 
 #include "foundation/config/Config.h"
-#include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
-#include "game/player/Ledger.h"
-#include "game/player/LevelHelper.h"
 #include "game/player/LevelsComplexityGroupsManager.h"
 #include "game/player/MergeManager.h"
 #include "game/player/UserSkillManager.h"
-#include "game/player/contracts/RewardContract.h"
-#include "game/player/contracts/StartGameContract.h"
+#include "game/player/levels/LevelBooking.h"
 #include "game/player/save/RealmSchedule.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/server/ServerAPI.h"
@@ -18,8 +14,6 @@
 #include "game/server/connector/Purchase.h"
 #include "game/server/connector/Route.h"
 #include "game/server/connector/Synchroniser.h"
-#include "game/server/connector/WonLevels.h"
-#include "game/server/device/LevelWin.h"
 #include "game/session/Context.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
@@ -42,37 +36,6 @@ Value withAll(const Value& fields, const Value& more) {
 /// A player of this device alone, whose save the server knows: nothing can have changed there that is worth a wait.
 bool isSettledDevicePlayer() {
     return GameDataManager::isSynchronized() && MergeManager::userSocialId().empty();
-}
-
-LevelWin recordWin(int level, int scores, int stars, Text realm, Text gameLog) {
-    const LevelWin win = LevelWin::record(level, scores, stars, realm);
-    UserSkillManager::onLevelWin(level, realm, gameLog);
-    LevelsComplexityGroupsManager::onLevelWin(level, realm);
-    context().get<WonLevels>().recorded(level, realm);
-    return win;
-}
-
-void recordLoss(int level, int scores, Text realm, Text gameLog) {
-    if (!Realms::isRegular(realm)) {
-        GameDataManager::dropHistoryToCheckPoint(realm, level, scores);
-    }
-    Ledger::setLives(Main::userModel()->lives(), "levelLost");
-    UserSkillManager::onLevelLoose(level, realm, gameLog);
-    LevelsComplexityGroupsManager::onLevelLoose(level, realm);
-}
-
-/// Says whether the balances were raised.
-bool recordLevelEnd(int level, int scores, Text realm, Text gameLog) {
-    LevelWin win;
-    if (const int stars = LevelHelper::getLevelStarsCount(level, scores, realm); stars > 0) {
-        win = recordWin(level, scores, stars, realm, gameLog);
-    } else {
-        recordLoss(level, scores, realm, gameLog);
-    }
-    GameDataManager::updateLevelReward(win.reward);
-    const Ref<StartGameContract> save = GameDataManager::startGameContract();
-    save->unlimitedLives = GameDataManager::updateUnlimitedLives(save, realm, level);
-    return win.hasChargedCurrency;
 }
 
 bool hasRealmReward(Text realm, int level) {
@@ -124,7 +87,7 @@ void ServerAPIMobile::playGame(AnswerCallback done, int levelId, const std::vect
 void ServerAPIMobile::endGame(AnswerCallback done, int scores, Text, Text givenRealm, Text gameLog) {
     const int level = context().flags().currentLevel->idLevel();
     const std::string realm = givenRealm.empty() ? context().flags().realm : givenRealm;
-    const Balances balances = recordLevelEnd(level, scores, realm, gameLog) ? Balances::ofSave() : Balances{};
+    const Balances balances = LevelBooking::book(level, scores, realm, gameLog) ? Balances::ofSave() : Balances{};
     if (Route::isServerInReach() && (!isSettledDevicePlayer() || hasRealmReward(realm, level))) {
         _synchroniser->synchronise(ServerAPI::END_GAME, balances, done);
         return;

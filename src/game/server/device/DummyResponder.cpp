@@ -16,13 +16,13 @@
 #include "game/player/contracts/ReplyContracts.h"
 #include "game/player/contracts/RewardContract.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/player/levels/LevelRewardHelper.h"
+#include "game/player/levels/LevelWin.h"
 #include "game/player/levels/WinProgress.h"
 #include "game/player/save/RealmSchedule.h"
 #include "game/player/timeBonus/TimeBonusManager.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/server/ServerAPI.h"
-#include "game/server/SoftCurrencyManager.h"
-#include "game/server/device/LevelWin.h"
 #include "game/server/device/spinWheel.h"
 #include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
@@ -285,7 +285,7 @@ Reply endOptionalGame(const Value& request) {
         GameDataManager::setOptionalScoresToSync(level, scores);
     }
     Ledger::setLives(std::min(save()->game->lives + 1, AppUserModel::MAX_LIVES_AMOUNT), "optionalLevelWon");
-    const double soft = context().one<SoftCurrencyManager>().getRewardCountForLevel(level, "", true);
+    const double soft = LevelRewardHelper::softCurrencyOf(level, "", true);
     if (!(soft > 0)) {
         return saveWithReward(nullptr);
     }

@@ -4,12 +4,12 @@
 
 namespace skyrowan {
 
-/// What the device's answer to a won level asks of the reward quests: the soft currency of the quest that a rise of the
-/// main map's last unlocked level passes, which a level's answer holds in its balance as the server's does. The quests'
+/// What the booking of a won level asks of the reward quests: the soft currency of the quest that a rise of the main
+/// map's last unlocked level passes, which the win brings into the balance as a server's answer does. The quests'
 /// manager answers it; in a context not given its answer, no rise passes a quest.
-class ServerQuests : public Service {
+class QuestPrizes : public Service {
 public:
-    virtual ~ServerQuests() = default;
+    virtual ~QuestPrizes() = default;
 
     /// The prize of the quest applying at `from` when `to` passes it; 0 when the rise passes none.
     virtual double prizePassedBetween(int /*from*/, int /*to*/) { return 0; }

@@ -1,4 +1,4 @@
-#include "game/server/device/LevelWin.h"
+#include "game/player/levels/LevelWin.h"
 
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
@@ -6,10 +6,9 @@
 #include "game/player/UnlockLevelsController.h"
 #include "game/player/contracts/RewardContract.h"
 #include "game/player/levels/LevelRewardHelper.h"
+#include "game/player/levels/QuestPrizes.h"
 #include "game/player/levels/RewardBoxHelper.h"
 #include "game/player/levels/WinProgress.h"
-#include "game/server/ServerQuests.h"
-#include "game/server/SoftCurrencyManager.h"
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
 
@@ -31,7 +30,7 @@ LevelWin LevelWin::record(int level, int scores, int stars, const std::string& r
     if (win.reward && win.reward->coins > 0) {
         Ledger::grant(Ledger::COINS, win.reward->coins, RewardContract::REASON_REWARD_BOX);
     }
-    if (const double soft = context().one<SoftCurrencyManager>().getRewardCountForNewWonLevel(realm); soft > 0) {
+    if (const double soft = LevelRewardHelper::softCurrencyOfNewWin(realm); soft > 0) {
         win.reward = win.reward ? win.reward : make<RewardContract>();
         win.reward->soft = soft;
         // The answer holds the level's soft currency, as a server's would.
@@ -40,7 +39,7 @@ LevelWin LevelWin::record(int level, int scores, int stars, const std::string& r
     // A win that passes a quest brings the quest's prize in the balance, as the server's answer does: the quests take
     // it off the shown balance at its next rise and show it again when the player collects it.
     if (lulAfter > lulBefore) {
-        if (const double prize = context().get<ServerQuests>().prizePassedBetween(lulBefore, lulAfter); prize > 0) {
+        if (const double prize = context().get<QuestPrizes>().prizePassedBetween(lulBefore, lulAfter); prize > 0) {
             Ledger::grant(Ledger::SOFT, prize, "quest");
         }
     }
