@@ -13,7 +13,7 @@ BlowSequence& BlowSequence::ofLevel() {
     return context().level().one<BlowSequence>();
 }
 
-bool BlowSequence::merges(ObjectId chip, std::string_view type, GridPoint position) const {
+bool BlowSequence::merges(Chip::Id chip, std::string_view type, GridPoint position) const {
     if (!ChipKinds::isBallBlowLine(type)) {
         return false;
     }
@@ -29,25 +29,25 @@ bool BlowSequence::merges(ObjectId chip, std::string_view type, GridPoint positi
     });
 }
 
-void BlowSequence::wait(ObjectId chip) {
+void BlowSequence::wait(Chip::Id chip) {
     if (!isWaiting(chip)) {
         _waiting.push_back(chip);
     }
 }
 
-void BlowSequence::leave(ObjectId chip) {
+void BlowSequence::leave(Chip::Id chip) {
     std::erase(_waiting, chip);
 }
 
-std::optional<ObjectId> BlowSequence::head() const {
+std::optional<Chip::Id> BlowSequence::head() const {
     return _waiting.empty() ? std::nullopt : std::optional(_waiting.front());
 }
 
-bool BlowSequence::isWaiting(ObjectId chip) const {
+bool BlowSequence::isWaiting(Chip::Id chip) const {
     return std::ranges::count(_waiting, chip) > 0;
 }
 
-void BlowSequence::start(ObjectId id, const Chip& chip, GridPoint position, TurnState* turn) {
+void BlowSequence::start(Chip::Id id, const Chip& chip, GridPoint position, TurnState* turn) {
     _shown.insert_or_assign(id, Running{&chip, position});
     if (turn) {
         turn->setState(GameStates::BUSY);
@@ -57,7 +57,7 @@ void BlowSequence::start(ObjectId id, const Chip& chip, GridPoint position, Turn
     ++_running;
 }
 
-bool BlowSequence::end(ObjectId chip, TurnState* turn) {
+bool BlowSequence::end(Chip::Id chip, TurnState* turn) {
     if (_heldInTurn > 0) {
         --_heldInTurn;
         if (turn) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/ObjectIds.h"
 #include "game/board/ChipKinds.h"
+#include "game/session/Context.h"
 
 namespace skyrowan {
 namespace {
@@ -10,11 +11,20 @@ struct ToldChip final : UnkeyedObject {
     Chip chip;
 };
 
+/// The last id given to a chip of the game.
+struct ChipCount {
+    Chip::Id last = 0;
+};
+
 } // namespace
 
 void Chip::setType(std::string_view kind) {
     type = kind;
     special = special || ChipKinds::isMadeSpecialByType(kind);
+}
+
+Chip::Id Chip::newId() {
+    return ++context().one<ChipCount>().last;
 }
 
 Value Chip::toValue() const {

@@ -4,6 +4,7 @@
 #include "engine/core/Value.h"
 #include "game/records/levelfiles/Grid.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@ namespace skyrowan {
 /// and answers from, and that the board's rules read without a view.
 struct Chip {
     static constexpr int DEFAULT_COLOR_ID = -1;
+    /// Names a chip on the board.
+    using Id = std::uint64_t;
     /// A ball leaves the board for good: told as it goes, before it counts as destroyed. The data is the chip.
     static constexpr auto DESTROYED = EventName{"Chip::DESTROYED"};
     /// A rule that names itself (a colour bomb that turns chips into others, a start booster) has put a chip in
@@ -31,7 +34,12 @@ struct Chip {
 
     /// Gives it a type: one of a kind that is made special makes it special for good (`special`).
     void setType(std::string_view kind);
+    /// The id of a chip that joins the board, from the game's count: no two chips of a game share one, and one made
+    /// later has a greater one.
+    static Id newId();
 
+    /// Its name on the board, which the rules that keep chips by name use; 0 for a record that no chip holds.
+    Id chipId = 0;
     GridPoint position;
     /// The number within the kind: a drop item's kind, a puzzle piece's index, a licorice's layers.
     int id = 0;

@@ -2,9 +2,11 @@
 
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/ObjectIds.h"
+#include "game/session/Context.h"
 
 #include <gmock/gmock.h>
 
+#include <memory>
 #include <vector>
 
 namespace skyrowan {
@@ -30,6 +32,21 @@ TEST(ChipOnTheBus, AListenerHearsTheRecordAsItStoodWhenToldAndNoObjectIdIsTaken)
     EXPECT_THAT(heard[0].allowedSwitches, testing::ElementsAre("left"));
     EXPECT_FALSE(heard[0].destroyed);
     EXPECT_TRUE(heard[1].destroyed);
+}
+
+TEST(ChipIds, EachChipOfAGameIsNamedAfterTheOneBeforeAndTakesNoObjectId) {
+    const auto game = std::make_shared<Context>();
+    const Context::Use use{game};
+    const ObjectId before = ObjectIds::last();
+    const Chip::Id first = Chip::newId();
+    const Chip::Id second = Chip::newId();
+    EXPECT_GT(first, 0u);
+    EXPECT_GT(second, first);
+    EXPECT_EQ(ObjectIds::last(), before);
+    // A record that no chip holds is named by none, and a copy keeps its chip's name.
+    const Chip chip{.chipId = second};
+    EXPECT_EQ(Chip{}.chipId, 0u);
+    EXPECT_EQ(Chip::fromValue(chip.toValue()).chipId, second);
 }
 
 TEST(ChipOnTheBus, AValueThatCarriesNoRecordGivesADefaultOne) {

@@ -39,8 +39,8 @@ constexpr std::string_view SKINNED_TYPES[] = {
     ChipTypes::LINE_DESTROYER_VERTICAL,
 };
 
-/// Which blasts show, which wait and which merge, by their balls' ids, and what they hold of the turn: the board's,
-/// for the level in play.
+/// Which blasts show, which wait and which merge, by their balls' chip ids, and what they hold of the turn: the
+/// board's, for the level in play.
 BlowSequence& sequence() {
     return BlowSequence::ofLevel();
 }
@@ -53,11 +53,11 @@ TurnState* turnOfField() {
 struct Blows {
     /// Seconds for each whole cell between the blast and a chip that it hits.
     double blowAnimDelay = 0;
-    /// All by the ball's id: the balls that wait their turn, the blasts that show, whose balls the sequence reads, and
-    /// those handed in that have not yet cost their ball a blow.
-    std::map<ObjectId, Ref<BallMobile>> waiting;
-    std::map<ObjectId, BlowData> shown;
-    std::map<ObjectId, BlowData> unconsumed;
+    /// All by the ball's chip id: the balls that wait their turn, the blasts that show, whose balls the sequence reads,
+    /// and those handed in that have not yet cost their ball a blow.
+    std::map<Chip::Id, Ref<BallMobile>> waiting;
+    std::map<Chip::Id, BlowData> shown;
+    std::map<Chip::Id, BlowData> unconsumed;
     /// Keeps beams on the field; it clips, being an upright rectangle, and is never drawn.
     Ref<Quad> beamClip;
 };
@@ -73,13 +73,13 @@ void letFieldSettle() {
 // The queue's balls
 
 void wait(BallMobile* ball) {
-    sequence().wait(ball->objectId());
-    blows().waiting.try_emplace(ball->objectId(), ball);
+    sequence().wait(ball->record().chipId);
+    blows().waiting.try_emplace(ball->record().chipId, ball);
 }
 
 void leave(BallMobile* ball) {
-    sequence().leave(ball->objectId());
-    blows().waiting.erase(ball->objectId());
+    sequence().leave(ball->record().chipId);
+    blows().waiting.erase(ball->record().chipId);
 }
 
 BallMobile* head() {
@@ -153,7 +153,7 @@ DisplayObject* clipOf(const BlowData& blast) {
     return beamClip;
 }
 
-void clearAnimation(ObjectId ball) {
+void clearAnimation(Chip::Id ball) {
     const bool wasLast = sequence().end(ball, turnOfField());
     blows().shown.erase(ball);
     if (!wasLast) {
@@ -170,7 +170,7 @@ void clearAnimation(ObjectId ball) {
 /// shows nothing, or whose length is not known, ends when its view does, but on the board's clock too and never within
 /// the call that starts it: its chip is spent only after that, and an end that let the field settle at once would have
 /// the queue fire the same chip again, and so on for ever.
-void endAfter(ObjectId ball, double seconds, Callback<DisplayObject*>& viewEnd) {
+void endAfter(Chip::Id ball, double seconds, Callback<DisplayObject*>& viewEnd) {
     const Callback<> end = callback([ball] { clearAnimation(ball); });
     const auto endLater = [end](double delay) {
         if (FieldMobile* field = context().level().field) {
@@ -187,7 +187,7 @@ void endAfter(ObjectId ball, double seconds, Callback<DisplayObject*>& viewEnd) 
 }
 
 void createAnimation(const BlowData& blast) {
-    const ObjectId ball = blast.ball->objectId();
+    const Chip::Id ball = blast.ball->record().chipId;
     blows().shown.insert_or_assign(ball, blast);
     sequence().start(ball, blast.ball->record(), blast.position,
                      context().level().endGameInitialized ? nullptr : turnOfField());
@@ -221,7 +221,7 @@ void createAnimation(const BlowData& blast) {
 /// A ball loses at most one blow between two falls.
 void blowSourceBall(const BlowData& blast) {
     BallMobile& ball = *blast.ball;
-    blows().unconsumed.erase(ball.objectId());
+    blows().unconsumed.erase(ball.record().chipId);
     if (BlowSequence::spend(ball.record())) {
         SoundManager::playSound(blast.soundName);
     }
@@ -264,7 +264,7 @@ void queueOrStart(const BlowData& blast, bool force) {
     wait(ball);
     if (!force && sequence().isFull()) {
         ball->activate();
-    } else if (force || sequence().isHead(ball->objectId())) {
+    } else if (force || sequence().isHead(ball->record().chipId)) {
         if (!ball->destroyed()) {
             startBlow(blast);
         }
@@ -299,8 +299,8 @@ void GameChipBlowManager::destroy() {
 }
 
 void GameChipBlowManager::blowChip(const BlowData& blast, bool force) {
-    blows().unconsumed.insert_or_assign(blast.ball->objectId(), blast);
-    if (force || !sequence().merges(blast.ball->objectId(), blast.ball->type(), blast.position)) {
+    blows().unconsumed.insert_or_assign(blast.ball->record().chipId, blast);
+    if (force || !sequence().merges(blast.ball->record().chipId, blast.ball->type(), blast.position)) {
         queueOrStart(blast, force);
     } else {
         blowSourceBall(blast);
@@ -310,8 +310,8 @@ void GameChipBlowManager::blowChip(const BlowData& blast, bool force) {
 }
 
 void GameChipBlowManager::forceBlow(BallMobile* ball) {
-    std::map<ObjectId, BlowData>& unconsumed = blows().unconsumed;
-    if (const auto waiting = unconsumed.find(ball->objectId()); waiting != unconsumed.end()) {
+    std::map<Chip::Id, BlowData>& unconsumed = blows().unconsumed;
+    if (const auto waiting = unconsumed.find(ball->record().chipId); waiting != unconsumed.end()) {
         blowChip(BlowData(waiting->second), true);
     }
 }

@@ -21,8 +21,9 @@ class GameChip : public Sprite {
 public:
     static constexpr int DEFAULT_COLOR_ID = Chip::DEFAULT_COLOR_ID;
 
-    /// Provided, so that `make` does not clear the chip first: every member has its initialiser.
-    GameChip() {}
+    /// Provided, so that `make` does not clear the chip first: every member has its initialiser. The chip takes its id
+    /// on the board as it is made.
+    GameChip() { _chip.chipId = Chip::newId(); }
 
     /// The largest rectangle of the view's shape that fits a cell with that margin on each side.
     static Rectangle getCorrectRect(const DisplayObject* view, double margin = -1);
