@@ -3,6 +3,7 @@
 #include "engine/display/Image.h"
 #include "foundation/config/Config.h"
 #include "game/animation/bones/IBoneAnimation.h"
+#include "game/animation/bones/SkeletalAnimation.h"
 #include "game/animation/particles/IParticleAnimation.h"
 #include "game/field/blockers/BlockerMovableMarkerManager.h"
 #include "game/field/match/FieldMobile.h"
@@ -10,8 +11,11 @@
 #include "game/field/model/ChipTypes.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
+#include "game/shell/DisplayManager.h"
 #include "game/shell/assets/ImageManagerMobile.h"
 #include "game/shell/sound/SoundManager.h"
+#include "game/shell/views/records/AnimationUIProperties.h"
+#include "game/ui/views/builder/DialogUIBuilder.h"
 
 namespace skyrowan {
 
@@ -86,12 +90,17 @@ void BlockerMovableMarkerView::stopMoveAnimation() {
     }
 }
 
-void BlockerMovableMarkerView::doBlowAnimation(Callback<> onComplete) {
-    if (!_animation || !_animation->isReady()) {
-        onComplete();
-        return;
+void BlockerMovableMarkerView::doBlowAnimation() {
+    if (_animation && _animation->isReady()) {
+        _animation->playOnce(_config->blowAnimName);
     }
-    _animation->playOnce(_config->blowAnimName, std::move(onComplete));
+}
+
+double BlockerMovableMarkerView::blowSeconds(const BlockerMovableMarkerConfig& config) {
+    const std::string name = getCorrectConfigName(config.viewName, DisplayManager::isLandscapeOrientation());
+    const Ref<BaseUIProperties> record = UICreateHelper::elementRecord(name, config.animationPath);
+    const auto* animation = as<AnimationUIProperties>(record.get());
+    return animation ? SkeletalAnimation::lengthOf(animation->skeletonName, config.blowAnimName) : 0;
 }
 
 void BlockerMovableMarkerView::dispose() {
@@ -183,8 +192,20 @@ void BlockerMovableMarker::blow() {
 
 void BlockerMovableMarker::blowAnimation(Callback<> then) {
     playSoundDie();
+    // The blow takes what it lasts in its skeleton's file, on the board's clock, whatever the view does; a marker
+    // shown as a plain picture has none.
+    double wait = 0;
     if (playBlowAnimation() && _markerView) {
-        _markerView->doBlowAnimation(then);
+        _markerView->doBlowAnimation();
+        wait = BlockerMovableMarkerView::blowSeconds(*config());
+    }
+    const auto& field = context().level().field;
+    if (wait > 0 && field) {
+        field->timeline().after(wait, [marker = Ref(this), then] {
+            if (!marker->destroyed()) {
+                then();
+            }
+        });
     } else {
         then();
     }

@@ -32,8 +32,11 @@ public:
     const Ref<IBoneAnimation>& animation() const { return _animation; }
     void startMoveAnimation();
     void stopMoveAnimation();
-    /// Calls back at once when the bone animation is not ready.
-    void doBlowAnimation(Callback<> onComplete);
+    /// Plays the blow once, where the bone animation is ready.
+    void doBlowAnimation();
+    /// How long the blow of a view of those settings lasts, read from the skeleton's file of its animation element;
+    /// 0 without one, or while the skeleton is not loaded.
+    static double blowSeconds(const BlockerMovableMarkerConfig& config);
     double animScale() const { return _config ? _config->scale : 1; }
 
 private:

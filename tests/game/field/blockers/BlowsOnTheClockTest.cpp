@@ -1,8 +1,11 @@
 #include "game/animation/bones/SkeletalAnimation.h"
+#include "game/board/TurnState.h"
 #include "game/field/blockers/BlockerBasketFullMobile.h"
 #include "game/field/blockers/BlockerCreamMobile.h"
 #include "game/field/blockers/BlockerEmberMobile.h"
 #include "game/field/blockers/BlockerLockedPet.h"
+#include "game/field/blockers/BlockerMovableMarker.h"
+#include "game/field/blockers/BlockerMovableMarkerManager.h"
 #include "game/field/chips/BallGingermanMobile.h"
 #include "game/field/chips/BallLicoriceMobile.h"
 #include "game/field/chips/BallMarkedCandy.h"
@@ -210,6 +213,30 @@ TEST_F(BlowsOnTheClock, AMouldTurnsOnceItsBlowIsOverWhateverItsViewDoes) {
         ASSERT_FALSE(HasFatalFailure());
         const Ref<BallMobile> stripe = field->balls[GridPoint{4, 4}];
         EXPECT_TRUE(stripe && stripe->record().special) << "a striped chip took its place";
+    });
+}
+
+TEST_F(BlowsOnTheClock, AStandingMarkerGoesOnceItsDisappearingIsOverWhateverItsViewDoes) {
+    withAndWithoutItsView({{{4, 4}, "M,bmm"}}, [this] {
+        const auto& markers = BlockerMovableMarkerManager::ofLevel()->markers();
+        ASSERT_EQ(markers.size(), 1U);
+        const Ref<BlockerMovableMarker> marker = markers.front();
+        // Its carrier, a wrapper of three layers, gone and the field settled, it stands alone on its cell, where the
+        // next hit takes it.
+        for (int hit = 0; hit < 5 && blockerAt(4, 4) != marker; ++hit) {
+            blockerAt(4, 4)->blow();
+            ASSERT_TRUE(waitUntil([&] { return TurnState::ofLevel().state() == GameStates::READY_FOR_TURN; }));
+        }
+        ASSERT_TRUE(waitUntil([&] { return blockerAt(4, 4) == marker && !marker->targetBlocker(); }));
+        dropView(marker);
+        const auto stands = [&] { return blockerAt(4, 4) == marker; };
+        expectHeldFor(
+            SkeletalAnimation::lengthOf("movableMarker", "disappearing"),
+            [&] {
+                marker->blow();
+                ASSERT_TRUE(marker->blowed());
+            },
+            stands);
     });
 }
 
