@@ -1,6 +1,7 @@
 #include "engine/core/Json.h"
 #include "engine/host/HostOptions.h"
 #include "playtest/Playtest.h"
+#include "playtest/driver/ChildProcess.h"
 #include "playtest/driver/TemporaryFolder.h"
 #include "playtest/verbs/LevelsVerb.h"
 #include "playtest/verbs/TuneVerb.h"
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace skyrowan {
 namespace {
@@ -20,11 +22,28 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
+/// The verb's status and what it printed. It runs in a copy of this process, on the C library's heap as the program's
+/// own process is: the levels verb puts that heap and the program's code in huge pages for good, which the tests of
+/// those that run later in this process would find done.
+std::pair<int, std::string> runApart(const std::vector<std::string>& words) {
+    const auto verb = [&] {
+        std::ostringstream printed;
+        const int status = runPlaytest(allVerbs(), words, {printed, printed});
+        return Value::list({status, printed.str()});
+    };
+    const ChildProcess::Outcome outcome = ChildProcess(verb, ChildProcess::Heap::Library).wait();
+    if (outcome.isFault()) {
+        ADD_FAILURE() << "the verb faulted: " << testing::PrintToString(outcome.faults);
+        return {-1, ""};
+    }
+    return {outcome.result[0].toInt(), outcome.result[1].toString()};
+}
+
 /// What the verb printed; any fault fails the test.
 std::string play(const std::vector<std::string>& words) {
-    std::ostringstream printed;
-    EXPECT_EQ(runPlaytest(allVerbs(), words, {printed, printed}), 0) << printed.str();
-    return printed.str();
+    const auto [status, printed] = runApart(words);
+    EXPECT_EQ(status, 0) << printed;
+    return printed;
 }
 
 /// What the verb printed for a list of levels in a file of its own, with these words after the file.
@@ -130,13 +149,12 @@ TEST(BotTest, CallsAFieldThatGoesOnMatchingByItselfAnEndlessCascade) {
     std::ofstream(folder / "red.json") << R"([{"id": 5, "T": 1, "m": 10, "bC": 3, "c": "111111111",
         "cP": {"b1": 100, "d": {"P": {"b1": 1}}},
         "s": [1000, 2000, 3000], "M": "b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0"}])";
-    std::ostringstream printed;
-    const std::vector<std::string> words{"levels", "--file", (folder / "red.json").string(), "--seed", "1"};
-    EXPECT_NE(runPlaytest(allVerbs(), words, {printed, printed}), 0);
-    EXPECT_THAT(printed.str(), HasSubstr("outcome fault"));
-    EXPECT_THAT(printed.str(),
+    const auto [status, printed] = runApart({"levels", "--file", (folder / "red.json").string(), "--seed", "1"});
+    EXPECT_NE(status, 0);
+    EXPECT_THAT(printed, HasSubstr("outcome fault"));
+    EXPECT_THAT(printed,
                 HasSubstr("FAULT endless cascade: the field went on matching by itself for 600 s after move 1"));
-    EXPECT_THAT(printed.str(), Not(HasSubstr("stall")));
+    EXPECT_THAT(printed, Not(HasSubstr("stall")));
 }
 
 TEST(BotTest, WaitsForACascadeThatComesToRestAfterMoreThanAMinute) {

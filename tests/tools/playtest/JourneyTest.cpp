@@ -167,9 +167,9 @@ TEST(JourneyTest, EveryStepOnTheWayIsSkippedByItsButton) {
 }
 
 TEST(JourneyTest, TheBackKeyLeadsFromTheMapOutOfTheGame) {
-    DriverOptions options;
-    options.boot = Boot::Game;
-    Driver game(options);
+    // A harness gives the game a context of its own: a game that was left in the process's context would stay there
+    // for the tests after it, whose plays are copies of this process.
+    Harness game({.boot = Boot::Game});
     // Past the map's step, whose start dialog shows no close button and so does not go at the back key.
     ASSERT_TRUE(Traveller(game, {1, {}, false}, [](int, Bot::Outcome) {}).travelTo(3));
 
