@@ -21,6 +21,7 @@ public:
     bool isOnRemoveCell();
     /// Collects it when it may be; does nothing otherwise.
     void remove() override;
+    /// No blow damages a drop, nor shows on it.
     void blow() override {}
     void blowView() override {}
     std::string blower() const override { return type(); }

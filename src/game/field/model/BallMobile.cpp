@@ -199,7 +199,12 @@ void BallMobile::remove() {
     if (const auto arrows = direction()) {
         arrows->remove();
     }
-    removeView();
+    // A ball that goes by its blow shows its blow; any other only its going.
+    if (blowed()) {
+        blowView();
+    } else {
+        removeView();
+    }
     // Its removal holds it for its time on the board's clock, whatever its view does.
     if (const double seconds = removalSeconds(); seconds > 0) {
         context().level().field->timeline().after(seconds, [ball = Ref(this)] { ball->onRemovalEnd(); });

@@ -31,6 +31,8 @@ public:
     virtual void blow() {}
     /// Takes the chip off the display for good. It stays readable, `texture` included.
     virtual void destroy();
+    /// Shows the chip going by its blow, as the board's blow has it go: its going (`removeView`), unless its kind
+    /// shows none.
     virtual void blowView();
     virtual void createIdleAnimation(const Value& /*parameters*/ = {}) {}
     void createBlowAnimation(const Value& /*parameters*/ = {}, Callback<> /*onComplete*/ = {}) {}

@@ -130,6 +130,29 @@ TEST_F(Balls, ARemovalRunsOnceAndHoldsTheFieldUntilItsEnd) {
     EXPECT_THAT(heard, ElementsAre("BALL_BLOWING", "BALL_ADD_TIME", "BALL_BLOWED", "BALL_REMOVED"));
 }
 
+/// Notes which picture of its going it is asked to show.
+class Shower : public BallMobile {
+public:
+    void blowView() override { shown.push_back("its blow"); }
+
+    std::vector<std::string> shown;
+
+protected:
+    void removeView() override { shown.push_back("its going"); }
+};
+
+TEST_F(Balls, ABallThatGoesByItsBlowShowsItsBlowAndAnyOtherOnlyItsGoing) {
+    for (const bool blown : {true, false}) {
+        const auto ball = placed(make<Shower>(1), {2, 2});
+        ball->setPosition({2, 2});
+        field->balls.set({2, 2}, ball);
+        blown ? ball->blow() : ball->remove();
+        EXPECT_THAT(ball->shown, ElementsAre(blown ? "its blow" : "its going"));
+        wait(0.3);
+        EXPECT_TRUE(ball->destroyed());
+    }
+}
+
 TEST_F(Balls, ADestroyedBallStaysUsableSparesItsSuccessorAndIsFreed) {
     auto ball = addBall({2, 2});
     const auto texture = ball->texture();
