@@ -15,6 +15,8 @@
 #include "game/player/LevelHelper.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/goals/flow/BonusChipManager.h"
+#include "game/rules/helpers/GameHelperActions.h"
+#include "game/rules/helpers/GameHelperAnimationsConfig.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
@@ -168,6 +170,37 @@ TEST_F(LevelScreenTest, ASparkLandsOnceTheBurstReadInItsViewsSettingsIsOver) {
     EXPECT_TRUE(waitUntil([] { return BonusChipManager::activeCandies() == 0; }, 0.2));
     for (const char* name : {"SparkOfScene", "SparkOfImage", "SpendMovesView"}) {
         views.erase(name);
+    }
+}
+
+TEST_F(LevelScreenTest, ACollectingHelperTakesItsSamplesASecondAfterItsActionStartsAndNotOnceItHasGone) {
+    // The green dragon collects two of what the level's weights ask for, here plain balls of the first colour.
+    const Value block = Json::parse(R"({"id": "6", "hTP": {"b1": "100"}})");
+    const Ref<GameHelperAnimationsConfig>& animations = GameHelperActions::animationsConfig();
+    const double startsAfter = animations && animations->callActionDelay ? *animations->callActionDelay : 1;
+    FieldMobile& field = *context().level().field;
+    std::vector<double> finished;
+    Scope scope;
+    scope.listen(context().bus(), GameEvents::HELPER_ACTION_FINISH,
+                 callback([&] { finished.push_back(field.timeline().now()); }));
+    for (const bool goesFirst : {false, true}) {
+        SCOPED_TRACE(goesFirst ? "the helper goes before it collects" : "it collects");
+        finished.clear();
+        const auto helper = make<GameHelperActions>(block);
+        const double asked = field.timeline().now();
+        context().bus().dispatch(GameEvents::HELPER_ACTION, Value::map({{"id", 6}}));
+        ASSERT_TRUE(GameHelperActions::ready());
+        if (goesFirst) {
+            ASSERT_TRUE(waitUntil([&] { return field.timeline().now() >= asked + startsAfter + 0.5; }));
+            helper->destroy();
+            wait(1);
+            EXPECT_TRUE(finished.empty()) << "nothing is collected for a helper that has gone";
+        } else {
+            ASSERT_TRUE(waitUntil([&] { return !finished.empty(); }, startsAfter + 2));
+            EXPECT_NEAR(finished.front() - asked, startsAfter + 1, 1.0 / 60);
+            EXPECT_FALSE(GameHelperActions::ready());
+            helper->destroy();
+        }
     }
 }
 
