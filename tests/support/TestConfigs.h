@@ -4,9 +4,12 @@
 #include "foundation/config/Config.h"
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace skyrowan {
 
@@ -40,6 +43,44 @@ public:
 
 private:
     std::set<std::string, std::less<>> _families;
+};
+
+/// Entries of a loaded family that one test sets over what the game shipped: each is put back as it was, or taken
+/// away again where there was none, when the test ends, so the next test reads the family as it was loaded.
+class ConfigEntries {
+public:
+    explicit ConfigEntries(std::string_view family) : _family(Config::instance().getConfigById(family)) {}
+    ConfigEntries(const ConfigEntries&) = delete;
+    ConfigEntries& operator=(const ConfigEntries&) = delete;
+    ~ConfigEntries() {
+        for (auto saved = _saved.rbegin(); saved != _saved.rend(); ++saved) {
+            if (saved->second) {
+                _family.set(saved->first, *saved->second);
+            } else {
+                _family.erase(saved->first);
+            }
+        }
+    }
+
+    void set(std::string_view name, Value entry) {
+        if (!isSaved(name)) {
+            _saved.emplace_back(std::string(name), _family.has(name) ? std::optional(_family[name]) : std::nullopt);
+        }
+        _family.set(name, std::move(entry));
+    }
+
+private:
+    bool isSaved(std::string_view name) const {
+        for (const auto& saved : _saved) {
+            if (saved.first == name) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    Value _family;
+    std::vector<std::pair<std::string, std::optional<Value>>> _saved;
 };
 
 } // namespace skyrowan

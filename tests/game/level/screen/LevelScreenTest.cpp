@@ -22,6 +22,7 @@
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "support/Harness.h"
+#include "support/TestConfigs.h"
 
 #include <fmt/format.h>
 
@@ -148,7 +149,7 @@ TEST_F(LevelScreenTest, ASparkFiresTheBallThatItLandsOnAndALostOneGoesWithItsFie
 }
 
 TEST_F(LevelScreenTest, ASparkLandsOnceTheBurstReadInItsViewsSettingsIsOver) {
-    const Value views = Config::instance().getConfigById(Config::POPUPS_CONFIG);
+    ConfigEntries views(Config::POPUPS_CONFIG);
     const auto burstOf = [&views](std::string_view name, std::string_view blow) {
         views.set(std::string(name), Json::parse(fmt::format(R"({{"width": 0.1, "height": 0.1,
             "elements": {{"move": {{"type": "particle", "bounds": "0,0,0.1,0.1", "pex": "boosterTrail",
@@ -168,9 +169,6 @@ TEST_F(LevelScreenTest, ASparkLandsOnceTheBurstReadInItsViewsSettingsIsOver) {
     wait(0.8);
     EXPECT_EQ(BonusChipManager::activeCandies(), 1);
     EXPECT_TRUE(waitUntil([] { return BonusChipManager::activeCandies() == 0; }, 0.2));
-    for (const char* name : {"SparkOfScene", "SparkOfImage", "SpendMovesView"}) {
-        views.erase(name);
-    }
 }
 
 TEST_F(LevelScreenTest, ACollectingHelperTakesItsSamplesASecondAfterItsActionStartsAndNotOnceItHasGone) {
