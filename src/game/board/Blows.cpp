@@ -39,6 +39,15 @@ Blows::Does Blows::judge(const Chip& ball, const Chip* cover, bool inGrid) {
     return ball.isHelpersChip || (inGrid && !ball.isMoved && !ball.blowed) ? Does::BLOWS : Does::NOTHING;
 }
 
+void Blows::scoreKind(const Chip& ball, bool covered) {
+    if (ball.type == ChipKinds::MARKED_CANDY && !ball.noScoresForBall && !ball.blowed) {
+        ScoresManager::addScores(ChipKinds::MARKED_CANDY, ball.inLine);
+    } else if (ball.type == ChipKinds::TIMEBOMB && !ball.blower.empty() && ball.blower != ChipKinds::BONUS_CHIP &&
+               !ball.inLine && !ball.blowed && !covered) {
+        ScoresManager::addScores(ChipKinds::TIMEBOMB);
+    }
+}
+
 bool Blows::mayBlow(Chip& ball, const Chip* cover, bool inGrid, Hands& hands) {
     const Does does = judge(ball, cover, inGrid);
     if (does == Does::HITS_COVER) {

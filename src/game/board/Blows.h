@@ -44,6 +44,10 @@ public:
     /// the ball's cell then holds no match. Where the cover is a generator, which never goes, an armed ball's
     /// charge is spent on it: the match passes would otherwise hit it again and again with nothing falling between.
     static bool mayBlow(Chip& ball, const Chip* cover, bool inGrid, Hands& hands);
+    /// What a marked candy and a time bomb score as they are blown, before their blow is judged: a marked candy what a
+    /// plain ball scores, and a time bomb its own, once, when something other than a bonus chip struck it outside a
+    /// line and no blocker covers it. Other kinds score nothing here.
+    static void scoreKind(const Chip& ball, bool covered);
     /// The blow of a ball that may blow: it is told with its record, marks its cell with its colour, scores as a plain
     /// ball unless it is marked to score nothing or has blown before, counts as blown and is handed over.
     static void blow(Chip& ball, Hands& hands);

@@ -146,5 +146,40 @@ TEST_F(BlowsTest, OnlyAPlainBallScoresTheRicherInALineAndNotTwice) {
     }
 }
 
+TEST_F(BlowsTest, AMarkedCandyAndATimeBombScoreTheirKindsAsTheyAreBlown) {
+    struct Case {
+        const char* what;
+        std::string_view type;
+        std::string_view blower;
+        bool inLine;
+        bool blowed;
+        bool covered;
+        int scores;
+    };
+    for (const Case& c : {
+             Case{"a marked candy", ChipKinds::MARKED_CANDY, "", false, false, false, 1},
+             Case{"a marked candy in a line, covered", ChipKinds::MARKED_CANDY, "", true, false, true, 60},
+             Case{"a marked candy blown before", ChipKinds::MARKED_CANDY, "", true, true, false, 0},
+             Case{"a struck time bomb", ChipKinds::TIMEBOMB, ChipKinds::COMB_4X_HORIZONTAL, false, false, false, 3000},
+             Case{"a time bomb that nothing named struck", ChipKinds::TIMEBOMB, "", false, false, false, 0},
+             Case{"a time bomb struck by a bonus chip", ChipKinds::TIMEBOMB, ChipKinds::BONUS_CHIP, false, false, false,
+                  0},
+             Case{"a time bomb in a line", ChipKinds::TIMEBOMB, ChipKinds::SIMPLE, true, false, false, 0},
+             Case{"a time bomb blown before", ChipKinds::TIMEBOMB, ChipKinds::SIMPLE, false, true, false, 0},
+             Case{"a covered time bomb", ChipKinds::TIMEBOMB, ChipKinds::SIMPLE, false, false, true, 0},
+             Case{"a plain ball, which scores as it blows", ChipKinds::SIMPLE, ChipKinds::SIMPLE, false, false, false,
+                  0},
+         }) {
+        Chip blown = ball;
+        blown.type = c.type;
+        blown.blower = c.blower;
+        blown.inLine = c.inLine;
+        blown.blowed = c.blowed;
+        ScoresManager::setCurrent(0);
+        Blows::scoreKind(blown, c.covered);
+        EXPECT_EQ(ScoresManager::current(), c.scores) << c.what;
+    }
+}
+
 } // namespace
 } // namespace skyrowan

@@ -1,7 +1,7 @@
 #include "game/field/chips/BallMarkedCandy.h"
 
 #include "engine/display/Image.h"
-#include "game/board/ScoresManager.h"
+#include "game/board/Blows.h"
 #include "game/board/SpawnTakers.h"
 #include "game/board/Spawns.h"
 #include "game/field/effects/GameChipBlowAnimationManager.h"
@@ -127,9 +127,7 @@ void BallMarkedCandy::setTaskAvailable() {
 void BallMarkedCandy::blow() {
     // The next candy may come at once.
     ofLevel().supply.wait = -1;
-    if (type() == ChipTypes::MARKED_CANDY && !noScoresForBall() && !blowed()) {
-        ScoresManager::addScores(ChipTypes::MARKED_CANDY, inLine());
-    }
+    Blows::scoreKind(record(), blocker() != nullptr);
     BallMobile::blow();
 }
 

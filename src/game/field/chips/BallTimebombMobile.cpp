@@ -6,7 +6,7 @@
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
 #include "game/animation/bones/IBoneAnimation.h"
-#include "game/board/ScoresManager.h"
+#include "game/board/Blows.h"
 #include "game/board/SpawnTakers.h"
 #include "game/board/Spawns.h"
 #include "game/board/TurnState.h"
@@ -286,11 +286,7 @@ void BallTimebombMobile::startLoss() {
 }
 
 void BallTimebombMobile::blow() {
-    const bool isScored =
-        !blower().empty() && blower() != ChipTypes::BONUS_CHIP && !inLine() && !blowed() && !blocker();
-    if (isScored) {
-        ScoresManager::addScores(ChipTypes::TIMEBOMB);
-    }
+    Blows::scoreKind(record(), blocker() != nullptr);
     animateRemove();
     if (!context().level().endGameInitialized) {
         SoundManager::playSound("sound_timebomb_blow");
