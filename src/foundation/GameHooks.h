@@ -10,8 +10,6 @@ struct GameHooks {
     std::string (*mapUrl)(const std::string& url) = [](const std::string& url) { return url; };
     bool (*isIntegrationMode)() = [] { return false; };
     void (*setLocalTest)(bool isLocalTest) = [](bool) {};
-    /// In seconds. Without it the device's clock serves.
-    double (*serverTime)() = nullptr;
 
     static GameHooks& instance() {
         static GameHooks hooks;

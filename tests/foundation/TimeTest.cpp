@@ -1,5 +1,4 @@
 #include "engine/time/SystemTime.h"
-#include "foundation/GameHooks.h"
 #include "foundation/time/ExtendedTimer.h"
 #include "foundation/time/ISODateUtil.h"
 #include "foundation/time/TimeUtil.h"
@@ -57,11 +56,10 @@ TEST(ISODateUtil, WritesAndReadsLocalTime) {
 
 TEST(ISODateUtil, CountsDaysByTheServersClock) {
     SystemTime::setCalendar(MARCH_5, 0);
-    GameHooks::instance().serverTime = [] { return MARCH_5 / 1000.0; };
-    EXPECT_EQ(ISODateUtil::getDaysAfterDate("2019-03-01T00:00:01.000Z"), 3);
-    EXPECT_EQ(ISODateUtil::getDaysAfterDate("2019-03-05T12:00"), 0);
-    EXPECT_EQ(ISODateUtil::getDaysAfterDate(""), -1);
-    GameHooks::instance().serverTime = nullptr;
+    constexpr double SERVER_NOW = MARCH_5 / 1000.0;
+    EXPECT_EQ(ISODateUtil::getDaysAfterDate("2019-03-01T00:00:01.000Z", SERVER_NOW), 3);
+    EXPECT_EQ(ISODateUtil::getDaysAfterDate("2019-03-05T12:00", SERVER_NOW), 0);
+    EXPECT_EQ(ISODateUtil::getDaysAfterDate("", SERVER_NOW), -1);
 }
 
 class ExtendedTimerTest : public testing::Test {

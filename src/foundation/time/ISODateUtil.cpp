@@ -1,6 +1,5 @@
 #include "foundation/time/ISODateUtil.h"
 
-#include "foundation/time/TimeUtil.h"
 #include "foundation/utils/StringUtils.h"
 
 #include <fmt/format.h>
@@ -66,11 +65,11 @@ Milliseconds ISODateUtil::ISODateToMilliseconds(std::string_view text) {
     return ISODateToDate(text).value_or(Date()).time();
 }
 
-int ISODateUtil::getDaysAfterDate(std::string_view text) {
+int ISODateUtil::getDaysAfterDate(std::string_view text, double nowSeconds) {
     if (text.empty()) {
         return -1;
     }
-    return static_cast<int>((TimeUtil::getServerCurrentTime().time() - ISODateToMilliseconds(text)) / DAY);
+    return static_cast<int>((Date::fromSeconds(nowSeconds).time() - ISODateToMilliseconds(text)) / DAY);
 }
 
 std::string ISODateUtil::numberToString(double number, int length) {

@@ -21,8 +21,8 @@ public:
     static std::optional<Date> ISODateToDate(std::string_view text);
     /// 0 for the empty text.
     static Milliseconds ISODateToMilliseconds(std::string_view text);
-    /// Whole days up to the server's time; -1 for the empty text.
-    static int getDaysAfterDate(std::string_view text);
+    /// Whole days from the text's date up to the moment given in seconds (the server's time); -1 for the empty text.
+    static int getDaysAfterDate(std::string_view text, double nowSeconds);
 
     /// With leading zeros up to the length.
     static std::string numberToString(double number, int length = 2);

@@ -1,7 +1,6 @@
 #include "foundation/time/TimeUtil.h"
 
 #include "engine/time/SystemTime.h"
-#include "foundation/GameHooks.h"
 #include "foundation/time/ISODateUtil.h"
 
 #include <cmath>
@@ -10,15 +9,6 @@ namespace skyrowan {
 
 double TimeUtil::getCurrentTimestampSec() {
     return std::ceil(static_cast<double>(SystemTime::now()) / 1000);
-}
-
-double TimeUtil::getServerCurrentTimestampSec() {
-    const auto serverTime = GameHooks::instance().serverTime;
-    return serverTime ? serverTime() : getCurrentTimestampSec();
-}
-
-Date TimeUtil::getServerCurrentTime() {
-    return Date::fromSeconds(getServerCurrentTimestampSec());
 }
 
 std::string TimeUtil::secondsToTimecode(double seconds, std::string_view format) {

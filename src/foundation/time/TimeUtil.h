@@ -8,7 +8,7 @@
 
 namespace skyrowan {
 
-/// The device's and the server's time in seconds since 1970, and durations as clock texts.
+/// The device's time in seconds since 1970, and durations as clock texts. The server's time is the game's clock's.
 class TimeUtil {
 public:
     static constexpr std::string_view HHMMSS = "hh:mm:ss";
@@ -16,8 +16,6 @@ public:
 
     /// Rounded up to a whole second.
     static double getCurrentTimestampSec();
-    static double getServerCurrentTimestampSec();
-    static Date getServerCurrentTime();
 
     /// `MMSS` drops the hours.
     static std::string secondsToTimecode(double seconds, std::string_view format = HHMMSS);

@@ -15,6 +15,7 @@
 #include "game/player/save/SaveRules.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
+#include "game/session/ServerClock.h"
 #include "game/session/Tracking.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Realms.h"
@@ -252,7 +253,9 @@ void AppUserModel::setDateRegistration(std::string isoDate) {
     _dateRegistration = std::move(isoDate);
     // The parser would take a text without a year for the start of 1970.
     const bool isDate = parseInt(_dateRegistration) > 0;
-    _daysAfterRegistration = isDate ? std::max(0, ISODateUtil::getDaysAfterDate(_dateRegistration)) : 0;
+    _daysAfterRegistration =
+        isDate ? std::max(0, ISODateUtil::getDaysAfterDate(_dateRegistration, context().get<ServerClock>().seconds()))
+               : 0;
 }
 
 void AppUserModel::setUserUnlockEpisodeTime(double time) {

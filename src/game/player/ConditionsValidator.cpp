@@ -1,6 +1,5 @@
 #include "game/player/ConditionsValidator.h"
 
-#include "foundation/time/TimeUtil.h"
 #include "foundation/utils/StringUtils.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
@@ -11,6 +10,7 @@
 #include "game/shell/Main.h"
 #include "game/shell/storage/ApplicationDataManager.h"
 
+#include "game/session/ServerClock.h"
 #include <algorithm>
 #include <cmath>
 #include <compare>
@@ -92,7 +92,7 @@ std::optional<Value> ConditionsValidator::getPropertyByName(std::string_view nam
 }
 
 int ConditionsValidator::getDaysAfterDate(double timestamp) {
-    const double seconds = TimeUtil::getServerCurrentTimestampSec() - timestamp;
+    const double seconds = context().get<ServerClock>().seconds() - timestamp;
     return timestamp > EARLIEST_TIMESTAMP ? toInt32(seconds / SECONDS_PER_DAY) : -1;
 }
 

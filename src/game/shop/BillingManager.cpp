@@ -5,7 +5,6 @@
 #include "engine/time/SystemTime.h"
 #include "foundation/Log.h"
 #include "foundation/config/Config.h"
-#include "foundation/time/TimeUtil.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/OneSignalManager.h"
 #include "game/player/AppUserModel.h"
@@ -36,6 +35,7 @@
 #include "game/tracking/TrackService_2.h"
 #include "game/tracking/TrackedLevel.h"
 
+#include "game/session/ServerClock.h"
 #include <algorithm>
 #include <ranges>
 
@@ -515,7 +515,7 @@ void BillingManager::updateBoughtItemsCount(const std::string& productId, double
     ++stats->boughtCurrencyItemsCount[productId];
     const auto payment = make<PaymentRecord>();
     payment->packId = productId;
-    payment->timestamp = timestamp > 0 ? timestamp : TimeUtil::getServerCurrentTimestampSec();
+    payment->timestamp = timestamp > 0 ? timestamp : context().get<ServerClock>().seconds();
     stats->paymentHistory.push_back(payment);
     std::ranges::stable_sort(stats->paymentHistory, PaymentRecord::compareByTimestamp);
     GameDataManager::savePlayerStatsData(stats);

@@ -12,6 +12,7 @@
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/analytics/AppsFlyerWrapper.h"
 
+#include "game/session/ServerClock.h"
 #include <algorithm>
 #include <cmath>
 
@@ -25,7 +26,7 @@ constexpr int LAST_RETENTION_DAY = 5;
 
 double now() {
     return DebugSwitches::isDebugEnabled() ? TimeUtil::getCurrentTimestampSec()
-                                           : TimeUtil::getServerCurrentTimestampSec();
+                                           : context().get<ServerClock>().seconds();
 }
 
 std::string dateOf(double seconds) {

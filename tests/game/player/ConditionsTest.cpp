@@ -4,6 +4,8 @@
 #include "game/player/ConditionsValidator.h"
 #include "game/player/UserSkillManager.h"
 #include "game/player/skill/USConfig.h"
+#include "game/session/Context.h"
+#include "game/session/ServerClock.h"
 #include "game/shell/storage/ApplicationDataManager.h"
 
 namespace skyrowan {
@@ -39,7 +41,7 @@ TEST_F(ConditionsTest, TestsRulesOverThePlayer) {
 }
 
 TEST_F(ConditionsTest, DaysAreWholeAndNoneBeforeTheFirstThousandSeconds) {
-    const double now = TimeUtil::getServerCurrentTimestampSec();
+    const double now = context().get<ServerClock>().seconds();
     const std::pair<double, int> cases[] = {
         {now - 2.9 * 86400, 2}, {now + 0.5 * 86400, 0}, {now + 1.5 * 86400, -1}, {1000, -1}, {0, -1},
         {NOT_A_NUMBER, -1},

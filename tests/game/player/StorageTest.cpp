@@ -19,6 +19,7 @@
 #include "game/player/save/SaveSteps.h"
 #include "game/records/save/HistoryItemContract.h"
 #include "game/session/Context.h"
+#include "game/session/ServerClock.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
@@ -356,7 +357,7 @@ TEST_F(StorageTest, ARunsTimeInTheForegroundIsCountedAcrossItsPausesAndTheRestOf
 
     const auto stats = LiveSave::getPlayerStatsData();
     const auto run = std::ranges::find_if(stats->sessionRecords, [&](const auto& record) {
-        return record->startTime == TimeUtil::getServerCurrentTimestampSec() - 640;
+        return record->startTime == context().get<ServerClock>().seconds() - 640;
     });
     ASSERT_NE(run, stats->sessionRecords.end());
     EXPECT_EQ((*run)->totalTime, 40);

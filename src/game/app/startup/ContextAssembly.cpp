@@ -28,6 +28,7 @@
 #include "game/rules/goals/GameActionsController.h"
 #include "game/server/ServerAPI.h"
 #include "game/session/Context.h"
+#include "game/session/ServerClock.h"
 #include "game/session/Turns.h"
 #include "game/shell/Main.h"
 #include "game/shell/texts/Language.h"
@@ -45,6 +46,12 @@
 
 namespace skyrowan {
 namespace {
+
+/// The server's time as the application keeps it from the replies.
+class ApplicationClock final : public ServerClock {
+public:
+    double seconds() override { return Main::serverTime(); }
+};
 
 class AdAnswer final : public AdHooks {
 public:
@@ -143,6 +150,7 @@ void assembleContext(Context& context) {
 }
 
 void assembleLaunchedGame(Context& context) {
+    context.provide<ServerClock, ApplicationClock>();
     context.provide<AdHooks, AdAnswer>();
     context.provide<MarketingHooks, MarketingAnswer>();
     context.provide<FarmHooks, FarmAnswer>();

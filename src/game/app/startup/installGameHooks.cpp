@@ -13,7 +13,6 @@
 #include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Frame.h"
-#include "game/shell/Main.h"
 #include "game/social/FriendsModelData.h"
 
 namespace skyrowan {
@@ -22,8 +21,7 @@ void installGameHooks() {
     Log::setSink(&ConsoleWrapper::log);
     GameHooks::instance() = {.mapUrl = &DisplayManager::checkOBB,
                              .isIntegrationMode = &DebugHelper::isIntegrationMode,
-                             .setLocalTest = &Frame::setLocalTest,
-                             .serverTime = &Main::serverTime};
+                             .setLocalTest = &Frame::setLocalTest};
     installAnswers();
     registerGameDialogs();
     registerSocialDialogs();

@@ -1,7 +1,6 @@
 #include "engine/host/Host.h"
 #include "engine/time/Chance.h"
 #include "foundation/time/ISODateUtil.h"
-#include "foundation/time/TimeUtil.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/AdPartners.h"
 #include "game/ads/OneSignalManager.h"
@@ -27,6 +26,7 @@
 #include "game/tracking/TessaryManager.h"
 #include "game/tracking/TrackMapping.h"
 
+#include "game/session/ServerClock.h"
 #include <algorithm>
 
 namespace skyrowan::console {
@@ -94,7 +94,7 @@ void debugPurchase(const Parameter& parameter) {
         return;
     }
     if (isProductOfGroup(product)) {
-        const double paidAt = TimeUtil::getServerCurrentTimestampSec() + words.wholeNumber(1) * DAY_SECONDS;
+        const double paidAt = context().get<ServerClock>().seconds() + words.wholeNumber(1) * DAY_SECONDS;
         BillingManager::updateBoughtItemsCount(product, paidAt);
         ApplicationDataManager::setLastPaymentDate(paidAt);
         ConsoleWrapper::print("Last payment date was set to " + isoDate(paidAt));

@@ -1,6 +1,5 @@
 #include "game/realms/managers/AESManager.h"
 
-#include "foundation/time/TimeUtil.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/levels/WinProgress.h"
 #include "game/realms/dialogs/AESAnnouncement.h"
@@ -10,6 +9,8 @@
 #include "game/shell/Realms.h"
 #include "game/ui/dialogs/DialogManager.h"
 
+#include "game/session/Context.h"
+#include "game/session/ServerClock.h"
 #include <cmath>
 
 namespace skyrowan {
@@ -42,7 +43,7 @@ double AESManager::getTimeToEpisodeAvailable(Key) const {
     if (!record || record->end <= 0) {
         return 0;
     }
-    double wait = std::floor(record->restartTime / MILLISECONDS_PER_SECOND - TimeUtil::getServerCurrentTimestampSec() +
+    double wait = std::floor(record->restartTime / MILLISECONDS_PER_SECOND - context().get<ServerClock>().seconds() +
                              record->end / MILLISECONDS_PER_SECOND);
     if (wait < SHORT_WAIT_SECONDS) {
         wait += RESTART_MARGIN_SECONDS;

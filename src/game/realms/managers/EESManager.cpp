@@ -13,6 +13,7 @@
 #include "game/shell/Realms.h"
 #include "game/ui/dialogs/DialogManager.h"
 
+#include "game/session/ServerClock.h"
 #include <cmath>
 
 namespace skyrowan {
@@ -97,7 +98,7 @@ void EESManager::updateUserData(RealmContract* realmServerUserData) {
         return;
     }
     if (record->displayStart == 0) {
-        const double now = TimeUtil::getServerCurrentTimestampSec();
+        const double now = context().get<ServerClock>().seconds();
         record->displayStart = now * MILLISECONDS_PER_SECOND;
         GameDataManager::updateExtraEpisodeDisplayStartTime(now, record->key);
     }

@@ -4,7 +4,6 @@
 #include "engine/time/SystemTime.h"
 #include "foundation/Log.h"
 #include "foundation/config/Config.h"
-#include "foundation/time/TimeUtil.h"
 #include "foundation/utils/StringUtils.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
@@ -29,6 +28,7 @@
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 
+#include "game/session/ServerClock.h"
 #include <algorithm>
 
 namespace skyrowan {
@@ -168,7 +168,7 @@ Reply startRealm(const Value& request) {
     if (!keepScheduledRun(realm, RealmSchedule::startRun)) {
         return failure();
     }
-    GameDataManager::updateExtraEpisodeStartTime(TimeUtil::getServerCurrentTimestampSec(), realm);
+    GameDataManager::updateExtraEpisodeStartTime(context().get<ServerClock>().seconds(), realm);
     return save();
 }
 

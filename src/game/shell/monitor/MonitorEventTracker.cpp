@@ -1,9 +1,9 @@
 #include "game/shell/monitor/MonitorEventTracker.h"
 
-#include "foundation/time/TimeUtil.h"
 #include "game/session/Context.h"
 #include "game/shell/monitor/MonitorWrapper.h"
 
+#include "game/session/ServerClock.h"
 #include <algorithm>
 #include <cctype>
 
@@ -14,7 +14,7 @@ CustomEventData levelData(unsigned uniqueLevel, double installTime, std::string_
     CustomEventData data;
     data.putUint("l", uniqueLevel);
     data.putDate("i", toInt64(installTime * 1000));
-    data.putDate(nowKey, toInt64(TimeUtil::getServerCurrentTimestampSec() * 1000.0));
+    data.putDate(nowKey, toInt64(context().get<ServerClock>().seconds() * 1000.0));
     return data;
 }
 
