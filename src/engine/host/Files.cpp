@@ -182,6 +182,14 @@ void Files::keepAhead(const std::filesystem::path& packageFolder,
     }
 }
 
+std::string Files::withExpansionFolder(const std::string& path) const {
+    std::string mapped = path;
+    if (const std::size_t mark = mapped.find(EXPANSION_MARK); mark != std::string::npos) {
+        mapped.replace(mark, EXPANSION_MARK.size(), _expansionFolder + "/");
+    }
+    return mapped;
+}
+
 bool Files::exists(const std::filesystem::path& path) const {
     if (const std::optional<const KeptFile*> kept = lookUp(resolve(path))) {
         return *kept != nullptr;

@@ -35,6 +35,13 @@ public:
     keepAhead(const std::filesystem::path& packageFolder,
               const std::function<std::size_t(const std::filesystem::path&, std::uintmax_t size)>& bytesToKeep);
 
+    /// The mark that stands in a path for the folder where the store's expansion file is mounted.
+    static constexpr std::string_view EXPANSION_MARK = "OBB-FILE/";
+    /// Where the expansion file is mounted, which the mark names from then on; empty until it is.
+    void setExpansionFolder(std::string folder) { _expansionFolder = std::move(folder); }
+    /// The path with its first expansion mark replaced by that folder; a path without the mark as it is.
+    std::string withExpansionFolder(const std::string& path) const;
+
     /// A relative path starts at the package; an absolute one stays as it is.
     std::filesystem::path resolve(const std::filesystem::path& path) const { return _packageFolder / path; }
     bool exists(const std::filesystem::path& path) const;
@@ -80,6 +87,7 @@ private:
     void workOnce(std::unique_lock<std::mutex>& lock);
 
     std::filesystem::path _packageFolder;
+    std::string _expansionFolder;
     std::deque<Callback<const std::string&>> _waiting;
     /// The callbacks of work asked for aside, by its number.
     std::unordered_map<std::size_t, Callback<const std::string&>> _waitingAside;

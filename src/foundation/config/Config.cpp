@@ -115,7 +115,7 @@ void Config::initConfig(std::string_view configName, const std::string& url) {
 
 void Config::updateConfig(std::string_view configName, const std::string& url,
                           BaseConfig::MergeMethod customMergeMethod) {
-    const std::string path = GameHooks::instance().mapUrl(url);
+    const std::string path = Host::instance().files().withExpansionFolder(url);
     if (!_readyHandler) {
         throw Error("Configs ready handler must be previously set.");
     }
@@ -147,7 +147,7 @@ void Config::updateConfig(std::string_view configName, const std::string& url,
 }
 
 void Config::readAhead(const std::string& url) {
-    const std::string path = GameHooks::instance().mapUrl(url);
+    const std::string path = Host::instance().files().withExpansionFolder(url);
     if (path.empty() || _readAhead.contains(path)) {
         return;
     }

@@ -1,5 +1,6 @@
 #include "game/shell/AndroidExpansionFilesUtil.h"
 
+#include "engine/host/Files.h"
 #include "engine/host/Host.h"
 #include "engine/services/Services.h"
 #include "engine/time/Timer.h"
@@ -170,6 +171,7 @@ void AndroidExpansionFilesUtil::onMountStateChanged(int state) {
     } else if (state == ExpansionFiles::MOUNTED) {
         service().removeEventListener(ExpansionFiles::MOUNT_STATE_CHANGED, callback(this, &Self::onMountStateChanged));
         _isMounted = true;
+        context().host().files().setExpansionFolder(getExpansionFilePath());
         note("OBB file mounted");
         callOnSetupSuccess();
     }

@@ -43,6 +43,22 @@ TEST(FilesTest, CallsBackLaterAndInOrderWithOrWithoutAThread) {
     }
 }
 
+TEST(FilesTest, TheExpansionMarkNamesTheMountedFolderOnceThereIsOne) {
+    Files files(".", Files::Threading::NextTurn);
+    EXPECT_EQ(files.withExpansionFolder("data/a.json"), "data/a.json");
+    EXPECT_EQ(files.withExpansionFolder("OBB-FILE/a.json"), "/a.json");
+    files.setExpansionFolder("/mnt/main");
+    const std::pair<const char*, const char*> cases[] = {
+        {"OBB-FILE/a.json", "/mnt/main/a.json"},
+        {"data/OBB-FILE/x/OBB-FILE/b", "data//mnt/main/x/OBB-FILE/b"},
+        {"data/a.json", "data/a.json"},
+        {"", ""},
+    };
+    for (const auto& [path, mapped] : cases) {
+        EXPECT_EQ(files.withExpansionFolder(path), mapped) << path;
+    }
+}
+
 TEST(FilesTest, WorkRunsSideBySideAndIsStillCalledBackInOrder) {
     using namespace std::chrono_literals;
     const TemporaryFolder package;

@@ -11,7 +11,6 @@
 #include "game/realms/dialogs/RealmDialogs.h"
 #include "game/rewards/wheel/DailyBonusPaidSpins.h"
 #include "game/session/Context.h"
-#include "game/shell/DisplayManager.h"
 #include "game/shell/Frame.h"
 #include "game/social/FriendsModelData.h"
 
@@ -19,8 +18,7 @@ namespace skyrowan {
 
 void installGameHooks() {
     Log::setSink(&ConsoleWrapper::log);
-    GameHooks::instance() = {.mapUrl = &DisplayManager::checkOBB,
-                             .isIntegrationMode = &DebugHelper::isIntegrationMode,
+    GameHooks::instance() = {.isIntegrationMode = &DebugHelper::isIntegrationMode,
                              .setLocalTest = &Frame::setLocalTest};
     installAnswers();
     registerGameDialogs();

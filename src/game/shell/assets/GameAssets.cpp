@@ -5,13 +5,13 @@
 
 #include "engine/assets/TextureAtlas.h"
 #include "engine/core/Xml.h"
+#include "engine/host/Files.h"
 #include "engine/host/Host.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TexturePage.h"
 #include "foundation/Log.h"
 #include "foundation/config/Config.h"
 #include "foundation/utils/StringUtils.h"
-#include "game/shell/AndroidExpansionFilesUtil.h"
 #include "game/shell/Realms.h"
 #include "game/shell/SettingsConfig.h"
 #include "game/shell/assets/AssetQueuer.h"
@@ -26,7 +26,6 @@ namespace {
 
 using Names = GameAssets::Names;
 
-constexpr std::string_view EXPANSION_MARK = "OBB-FILE/";
 /// The interface's atlas, which every first screen shows, the map as much as a level: its page is the largest that
 /// such a screen draws, and a painting that begins its read waits for it longest.
 constexpr std::string_view INTERFACE_ATLAS = "ui";
@@ -158,10 +157,7 @@ void GameAssets::enqueueWithName(const Value& asset, const std::string& name) {
 }
 
 std::string GameAssets::checkOBB(const std::string& path) {
-    if (!StringUtils::contains(path, EXPANSION_MARK)) {
-        return path;
-    }
-    return StringUtils::replaceFirst(path, EXPANSION_MARK, AndroidExpansionFilesUtil::getExpansionFilePath() + "/");
+    return context().host().files().withExpansionFolder(path);
 }
 
 void GameAssets::startLoadAssets(Callback<> onComplete, const AssetsNamesConfig* names) {
