@@ -1,7 +1,9 @@
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
+#include "engine/render/Texture.h"
 #include "foundation/config/Config.h"
 #include "game/animation/bones/IBoneAnimation.h"
+#include "game/board/Chip.h"
 #include "game/board/TurnState.h"
 #include "game/field/effects/boosters/BoosterAnimationKinds.h"
 #include "game/field/match/FieldMobile.h"
@@ -15,11 +17,14 @@
 #include "game/rewards/afterWin/LevelDialogChoice.h"
 #include "game/rules/boosters/AddMovesBoosters.h"
 #include "game/rules/boosters/BoosterAddTimeMobile.h"
+#include "game/rules/boosters/BoosterBombSelectableMobile.h"
 #include "game/rules/boosters/BoosterDestroyItemMobile.h"
 #include "game/rules/boosters/BoosterHighlight.h"
 #include "game/rules/boosters/BoosterMobile.h"
+#include "game/session/BoosterEvent.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
+#include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
@@ -41,11 +46,13 @@ constexpr int START_BOOSTERS[] = {BoosterAddMovesMobile::ID, 5, 9};
 constexpr std::string_view TOOLS_ATLAS = "boosterTools";
 
 /// A field without a match: along a row the colour steps by one, up a column by two, among five colours.
-std::string unmatchedField() {
+/// One cell, counted as the map is written, may hold another chip's code.
+std::string unmatchedField(GridPoint special = {-1, -1}, std::string_view code = {}) {
     std::string map;
     for (int row = 8; row >= 0; --row) {
         for (int x = 0; x < 9; ++x) {
-            map += fmt::format("{}b{}", x == 0 ? (row == 8 ? "" : "|") : ";", (x + 2 * row) % 5 + 1);
+            map += x == 0 ? (row == 8 ? "" : "|") : ";";
+            map += GridPoint{x, row} == special ? std::string(code) : fmt::format("b{}", (x + 2 * row) % 5 + 1);
         }
     }
     return map;
@@ -295,6 +302,81 @@ TEST_F(BoostersTest, ExtraTimeAndAPlayOnForBothLastOneAttempt) {
 
     BoosterMobile::deactivateAll();
     EXPECT_EQ(level->time(), 60);
+}
+
+TEST_F(BoostersTest, TheColourBombHandsItsBallToTheGoalsOnceItsDelayIsUpOnTheFieldsClock) {
+    // The aimed chip's colour is collected; its entry holds the shipped "data"."delay" of 0.2 s.
+    play(R"({"T": 65, "cM": {"b1": 40}})");
+    const Ref<BoosterMobile> booster = BoosterMobile::getBoosterByType(BoosterBombSelectableMobile::ID);
+    stock(BoosterBombSelectableMobile::ID, 1);
+    const Ref<GameChip> target = chipAt(AIM);
+    ASSERT_EQ(target->colorId(), 1);
+    ASSERT_TRUE(target->isTaskAvailable());
+    const Clock& clock = context().level().field->animationClock();
+    std::optional<double> applied;
+    std::vector<double> handed;
+    Scope scope;
+    scope.listen(context().bus(), BoosterEvent::BOOSTER_APPLIED, callback([&] { applied = clock.elapsedTime(); }));
+    scope.listen(context().bus(), GameEvents::BALL_BLOWED_TASK, callback([&](const Value& ball) {
+                     if (Chip::fromValue(ball).chipId == target->record().chipId) {
+                         handed.push_back(clock.elapsedTime());
+                     }
+                 }));
+    booster->activate();
+    tap(target);
+    ASSERT_TRUE(await("the bomb", [&] { return applied.has_value(); }));
+    EXPECT_TRUE(handed.empty()) << "handed over as the bomb was laid";
+    EXPECT_EQ(TurnState::ofLevel().state(), GameStates::BUSY);
+    EXPECT_FALSE(booster->activated());
+    ASSERT_TRUE(await("the hand-over", [&] { return !handed.empty(); }));
+    EXPECT_GE(handed.front() - *applied, 0.2 - 1e-9);
+    EXPECT_LT(handed.front() - *applied, 0.2 + 1.0 / 60);
+    ASSERT_TRUE(awaitTurn());
+    EXPECT_EQ(booster->count(), 0);
+}
+
+TEST_F(BoostersTest, TheColourBombLightsTheTouchedColourOrForAColourBombTheWholeField) {
+    play(fmt::format(R"({{"M": "{}"}})", unmatchedField({7, 7}, "m5")));
+    const auto points = context().level().field->balls.points();
+    const auto bomb = std::ranges::find_if(points, [](GridPoint p) { return chipAt(p)->type() == ChipTypes::BOMB; });
+    ASSERT_NE(bomb, points.end());
+    const GridPoint bombCell = *bomb;
+    const Ref<BoosterMobile> booster = BoosterMobile::getBoosterByType(BoosterBombSelectableMobile::ID);
+    stock(BoosterBombSelectableMobile::ID, 1);
+    booster->activate();
+    for (const GridPoint touched : {AIM, bombCell}) {
+        SCOPED_TRACE(touched == bombCell ? "a colour bomb" : "a plain ball");
+        context().bus().dispatch(GameEvents::TOUCHED_CELL_CHANGED, Value::box(touched));
+        for (const GridPoint point : context().level().field->balls.points()) {
+            const bool isTarget = touched == bombCell || chipAt(point)->colorId() == chipAt(touched)->colorId();
+            EXPECT_EQ(chipAt(point)->alpha() == 1, isTarget) << point.x << "," << point.y;
+        }
+    }
+    booster->deactivate();
+    for (const GridPoint point : context().level().field->balls.points()) {
+        EXPECT_EQ(chipAt(point)->alpha(), 1) << point.x << "," << point.y;
+    }
+}
+
+TEST_F(BoostersTest, TheColourBombDoesNothingWithoutAChosenBallAndFliesItsIconAtHalfItsSize) {
+    play();
+    auto& booster = *BoosterMobile::getBoosterByType(BoosterBombSelectableMobile::ID);
+    stock(BoosterBombSelectableMobile::ID, 1);
+    int applied = 0;
+    Scope scope;
+    scope.listen(context().bus(), BoosterEvent::BOOSTER_APPLIED, callback([&] { ++applied; }));
+    booster.apply();
+    wait(0.5);
+    EXPECT_EQ(applied, 0);
+    EXPECT_EQ(booster.count(), 1);
+    EXPECT_EQ(TurnState::ofLevel().state(), GameStates::READY_FOR_TURN);
+
+    // The shipped entry names the picture that it carries.
+    const Ref<DisplayObject> icon = booster.flyingIcon();
+    const Ref<Texture> texture = DisplayManager::getTexture("boosterColorBomb");
+    ASSERT_TRUE(icon && texture);
+    EXPECT_EQ(icon->width(), std::floor(texture->width() / 2));
+    EXPECT_EQ(icon->height(), std::floor(texture->height() / 2));
 }
 
 } // namespace
