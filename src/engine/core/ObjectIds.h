@@ -9,8 +9,7 @@ namespace skyrowan::ObjectIds {
 /// The id of the object made last; the next one takes the one after.
 ObjectId last();
 /// Takes as many ids as that many objects made now would. Work kept from before, which makes fewer objects than the
-/// work that it stands for, keeps the ids of every object made after it, and so what follows them: a particle system
-/// seeds its randomness by its id.
+/// work that it stands for, keeps the ids of every object made after it as the work itself would have left them.
 void pass(ObjectId count);
 /// Whether the id was taken from the range apart (`UnkeyedObject`).
 bool isUnkeyed(ObjectId id);

@@ -18,8 +18,12 @@
 namespace skyrowan {
 namespace {
 
-/// Keeps the streams of systems with neighbouring ids apart.
+/// Keeps the streams of systems made one after the other apart.
 constexpr std::uint32_t SEED_STRIDE = 2654435761;
+
+/// How many systems have been made: each seeds its stream by its place among them, so that what it shows follows the
+/// effects made before it and not how many other objects were, which a play that nobody sees makes fewer of.
+std::uint32_t madeSystems = 0;
 
 std::uint32_t tintOf(const Particle& particle) {
     const auto level = [](double share) { return static_cast<std::uint32_t>(share * 255 + 0.5); };
@@ -53,7 +57,7 @@ void ParticleSystem::construct(const Xml& description, Ref<Texture> texture) {
 void ParticleSystem::construct(const EmitterConfig& config, Ref<Texture> texture) {
     _config = config;
     _texture = std::move(texture);
-    _random.seed(static_cast<std::uint32_t>(objectId() * SEED_STRIDE));
+    _random.seed(++madeSystems * SEED_STRIDE);
     setBlendMode(config.blendMode);
 }
 

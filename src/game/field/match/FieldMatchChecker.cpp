@@ -68,8 +68,7 @@ BallMobile::Pairing pairSwappedChips(const FieldMobile& field) {
 }
 
 /// The first pass of the process that meets a chip a line can start from takes the id of the walls' object that the
-/// search once made there and kept, so that every object made after it keeps its id, and the particles, which a
-/// particle system seeds by its id, fly as they did.
+/// search once made there and kept, so that every object made after it keeps its id.
 void passFormerWallsId(const Grid<Chip*>& chips) {
     static bool isPassed = false;
     if (!isPassed &&

@@ -144,7 +144,7 @@ void TurnLoop::exchange(BallMobile* ball1, BallMobile* ball2, bool forward) {
 void TurnLoop::slide(BallMobile* first, BallMobile* second, bool forward, double seconds, bool isTouch) {
     startSwapOf(first, forward, seconds);
     // One call ends the swap for both chips. It passes over the id that a call for each would take, so that what is
-    // made after a swap keeps its id (a particle system seeds its randomness by its id).
+    // made after a swap keeps its id.
     ObjectIds::pass(1);
     startSwapOf(second, forward, seconds);
     const Ref<BallMobile> last = second;
