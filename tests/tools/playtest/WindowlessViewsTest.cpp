@@ -25,19 +25,30 @@ Counts madeSince(const Counts& before, const Counts& named) {
     return made;
 }
 
-// What a windowless play still builds of the board, where the model alone would build none: the field, a view for
-// each cell and for each ball on it, one for each spawn point, and the segments of the frame about the field.
-// A step that spares a kind of view in windowless play takes it out of this count.
-TEST(WindowlessViewsTest, AnUnseenPlayStillBuildsEveryViewOfTheBoard) {
-    // A square of 9 by 9 plain balls at its first turn: its cells, the balls on them, the spawn points of its top row
-    // and the frame's segments.
-    const Counts boardViews{{"FieldMobile", 1},        {"CellMobile", 81}, {"BallMobile", 81},
-                            {"CreationCellMobile", 9}, {"FieldFrame", 1},  {"FieldFrameSegment", 108}};
-    Harness game({.boot = Boot::Nothing, .unseen = true});
+/// The views of the board's classes that a play of a square of 9 by 9 plain balls has made by its first turn.
+Counts boardViewsAtFirstTurn(bool unseen) {
+    const Counts named{{"FieldMobile", 1},        {"CellMobile", 1}, {"BallMobile", 1},
+                       {"CreationCellMobile", 1}, {"FieldFrame", 1}, {"FieldFrameSegment", 1}};
+    Harness game({.boot = Boot::Nothing, .unseen = unseen});
     const Counts before = Counted::liveCountByClass();
     game.launchIntoLevel(50, plainLevel(50));
-    ASSERT_TRUE(game.awaitTurn());
-    EXPECT_EQ(madeSince(before, boardViews), boardViews);
+    EXPECT_TRUE(game.awaitTurn());
+    return madeSince(before, named);
+}
+
+// What a windowless play still builds of the board, where the model alone would build none: the field, a view for
+// each cell and for each ball on it, and one for each spawn point of its top row. The frame about the field, which
+// only shows, is left out; a window shows it, its 108 segments along the square's outline.
+// A step that spares a kind of view in windowless play takes it out of this count.
+TEST(WindowlessViewsTest, AnUnseenPlayBuildsOnlyTheViewsThatHoldARule) {
+    EXPECT_EQ(boardViewsAtFirstTurn(true),
+              (Counts{{"FieldMobile", 1}, {"CellMobile", 81}, {"BallMobile", 81}, {"CreationCellMobile", 9}}));
+    EXPECT_EQ(boardViewsAtFirstTurn(false), (Counts{{"FieldMobile", 1},
+                                                    {"CellMobile", 81},
+                                                    {"BallMobile", 81},
+                                                    {"CreationCellMobile", 9},
+                                                    {"FieldFrame", 1},
+                                                    {"FieldFrameSegment", 108}}));
 }
 
 } // namespace

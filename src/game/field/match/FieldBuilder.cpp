@@ -45,9 +45,11 @@ void FieldBuilder::placeMap(const Grid<int>& colors) {
         _conveyors.initCellsView(&_field, _level.baseObject());
         _conveyors.update(&_field);
     }
-    _field.layerFieldFrame->createField(columns);
-    _field.layerFieldFrame->drawFrame();
-    _field.layerFieldFrame->includeAnimation();
+    if (FieldFrame* frame = _field.layerFieldFrame) {
+        frame->createField(columns);
+        frame->drawFrame();
+        frame->includeAnimation();
+    }
 }
 
 void FieldBuilder::addSpawnPoint(int column) {

@@ -3,6 +3,7 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Property.h"
+#include "engine/display/Display.h"
 #include "engine/time/Chance.h"
 #include "foundation/MathRandom.h"
 #include "game/board/ChipGrid.h"
@@ -124,8 +125,11 @@ void FieldMobile::construct() {
 }
 
 void FieldMobile::createLayers() {
-    layerFieldFrame = make<FieldFrame>();
-    addChild(layerFieldFrame);
+    // The frame holds no rule and is only ever shown, so a play that nobody sees goes without it.
+    if (const Display* display = Display::current(); !display || !display->isUnseen()) {
+        layerFieldFrame = make<FieldFrame>();
+        addChild(layerFieldFrame);
+    }
     for (Ref<Sprite>* layer :
          {&layerCells, &layerSpecialRoot, &layerGlasses, &layerBackground, &layerBalls, &layerBlockers,
           &layerBlockersStaticBorder, &layerBallsDecorations, &layerForeground, &layerFadeMask}) {

@@ -158,6 +158,7 @@ public:
     const Ref<GroupAnimationManager>& groupAnimations() const { return _groupAnimations; }
 
     // From the bottom to the top.
+    /// None in a play that nobody sees (`Display::isUnseen`).
     Ref<FieldFrame> layerFieldFrame;
     Ref<Sprite> layerCells;
     Ref<Sprite> layerSpecialRoot;

@@ -217,7 +217,7 @@ Ref<ParticleBasedAnimation> BoosterDecoration::createEmitter(const FieldFramePar
 
 void BoosterDecoration::createFieldEmitters() {
     FieldMobile* field = context().level().field;
-    if (!field || !field->layerFieldFrame || !_view || _config->particlesField.empty()) {
+    if (!field || !_view || _config->particlesField.empty()) {
         return;
     }
     _corners = FieldFrameHelper::getCornerPoints();
