@@ -3,7 +3,6 @@
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
 #include "engine/host/PartedJson.h"
-#include "foundation/GameHooks.h"
 #include "foundation/LoaderMain.h"
 #include "foundation/Log.h"
 #include "foundation/config/EventPathHelper.h"
@@ -29,10 +28,10 @@ protected:
     ConfigTest() {
         Log::setSink([this](auto message, auto, auto) { logged.emplace_back(message); });
     }
-    // The registry, its price guard and the hooks outlive the test; what it loaded or set goes with it.
+    // The registry, its price guard and its integration mode outlive the test; what it loaded or set goes with it.
     ~ConfigTest() override {
         Log::setSink(nullptr);
-        GameHooks::instance() = hooks;
+        Config::home().isIntegrationMode = false;
         config.priceGuard().setDigests({});
         for (const std::string_view family :
              {Config::PROJECT_CONFIG, Config::MOBILE_CONFIG, Config::POSITION_CONFIG, Config::SOUND_CONFIG,
@@ -63,7 +62,6 @@ protected:
     }
 
     Config& config = Config::instance();
-    const GameHooks hooks = GameHooks::instance();
     std::set<std::string, std::less<>> touched;
     TemporaryFolder folder;
     std::vector<std::string> logged;
@@ -78,7 +76,7 @@ TEST_F(ConfigTest, TheFirstFileKeepsAnEntryExceptInIntegrationMode) {
     EXPECT_EQ(Config::getSoundConfig("filled").toInt(), 2);
     EXPECT_EQ(Config::getSoundConfig("x::a::b").toInt(), 3);
 
-    GameHooks::instance().isIntegrationMode = [] { return true; };
+    Config::home().isIntegrationMode = true;
     load(Config::SOUND_CONFIG, {second});
     EXPECT_EQ(Config::getSoundConfig("kept").toInt(), 2);
 }

@@ -1,6 +1,6 @@
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
-#include "foundation/GameHooks.h"
+#include "foundation/config/Config.h"
 #include "foundation/config/EventPathHelper.h"
 #include "foundation/config/MainConfig.h"
 
@@ -41,9 +41,10 @@ TEST(Merge, MobileListsToggleTextsAndPatchTheRest) {
                      {R"({"s": {"l": ["a", "b"]}})", R"({"s": {"l": ["b", "c"]}})", R"({"s": {"l": ["a", "c"]}})"},
                      {R"({"l": [1, 2], "m": []})", R"({"l": [5], "m": [6, 7]})", R"({"l": [5, 2], "m": [6, 7]})"},
                  });
-    GameHooks::instance().isIntegrationMode = [] { return true; };
+    Config::home().isIntegrationMode = true;
     expectMerges(&EventPathHelper::mergeMobileConfigs,
                  {{R"({"l": ["a", "b"]})", R"({"l": ["b", "c"]})", R"({"l": ["b", "c"]})"}});
+    Config::home().isIntegrationMode = false;
 }
 
 TEST(Merge, DialogsAreReplacedWhole) {

@@ -1,6 +1,6 @@
 #include "foundation/config/BaseConfig.h"
 
-#include "foundation/GameHooks.h"
+#include "foundation/config/Config.h"
 
 namespace skyrowan {
 
@@ -32,7 +32,7 @@ void BaseConfig::reset() {
 }
 
 void BaseConfig::addEntries(const Value& tree) {
-    const bool replaces = GameHooks::instance().isIntegrationMode();
+    const bool replaces = Config::home().isIntegrationMode;
     for (const auto& [key, entry] : tree.members()) {
         if (replaces || _data[key].isNull()) {
             _data.set(key, entry);

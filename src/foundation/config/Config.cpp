@@ -7,7 +7,6 @@
 #include "engine/host/Host.h"
 #include "engine/host/PartedJson.h"
 #include "engine/host/PlayerNotice.h"
-#include "foundation/GameHooks.h"
 #include "foundation/Log.h"
 #include "foundation/config/EventPathHelper.h"
 

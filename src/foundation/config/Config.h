@@ -25,6 +25,9 @@ struct ConfigHome {
     Ref<Config> config;
     /// The project's settings as `MainConfig` flattened them.
     std::shared_ptr<MainSettings> settings;
+    /// The developer's integration mode, which the game's switches set: a file read again replaces the entries that
+    /// the family has, and a list's texts are set where they stand rather than toggled.
+    bool isIntegrationMode = false;
 };
 
 /// The registry of configuration families. A getter gives one top-level entry, shared with all other readers; it is

@@ -1,6 +1,5 @@
 #include "foundation/config/MainConfig.h"
 
-#include "foundation/GameHooks.h"
 #include "foundation/config/Config.h"
 #include "foundation/config/PlatformPathHelper.h"
 
@@ -167,8 +166,6 @@ void MainConfig::initConfigLocalFile(const Value& config) {
 
 void MainConfig::initConfigStartParameters(const Value& parameters) {
     state().startParameters = parameters;
-    // A device never runs as a local test, whatever the parameter says.
-    GameHooks::instance().setLocalTest(false);
     copySettings(configs(), parameters);
     insertPlatform(configs());
     setSocial(parameters["social"].toString());

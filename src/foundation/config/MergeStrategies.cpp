@@ -1,6 +1,6 @@
 // The part of EventPathHelper that merges configuration trees. Lists are merged like maps keyed by position.
 
-#include "foundation/GameHooks.h"
+#include "foundation/config/Config.h"
 #include "foundation/config/EventPathHelper.h"
 #include "foundation/records/SerializableObject.h"
 #include "foundation/utils/ObjectUtils.h"
@@ -53,7 +53,7 @@ void toggle(ValueList& items, const Value& text) {
 
 void mergeMobileList(const Value& list, const Value& changes) {
     ValueList& items = list.editItems();
-    const bool togglesTexts = !GameHooks::instance().isIntegrationMode();
+    const bool togglesTexts = !Config::home().isIntegrationMode;
     for (const auto& [position, change] : ObjectUtils::entries(changes)) {
         if (togglesTexts && change.isString()) {
             toggle(items, change);

@@ -60,7 +60,9 @@ void DebugHelper::applyConfig(const Value& projectConfig) {
     }
     switches().isUseSeparatedGUIConfig = debug["separateGUI"].toBool();
     switches().isUseSeparatedLayoutConfig = debug["separateLayout"].toBool();
-    switches().isIntegrationMode |= debug["integrationMode"].toBool();
+    if (debug["integrationMode"].toBool()) {
+        setIntegrationMode(true);
+    }
     if (debug["unsignedHTTP"]) {
         HttpQuery::setUnsignedHTTP(true);
     }

@@ -15,8 +15,9 @@ public:
     /// Levels come from the editor, and need no server.
     static bool isEditorCMD() { return switches().isEditorCMD; }
     /// Configuration is read anew at each use, and test data replaces the server's.
-    static bool isIntegrationMode() { return switches().isIntegrationMode; }
-    static void setIntegrationMode(bool on) { switches().isIntegrationMode = on; }
+    /// The configuration keeps it, as its merges obey it.
+    static bool isIntegrationMode();
+    static void setIntegrationMode(bool on);
     /// Further dialog files, and further layout files, are loaded.
     static bool isUseSeparatedGUIConfig() { return switches().isUseSeparatedGUIConfig; }
     static void setUseSeparatedGUIConfig(bool on) { switches().isUseSeparatedGUIConfig = on; }
@@ -40,7 +41,7 @@ public:
     static const Value& marketGoods() { return switches().marketGoods; }
 
     /// All off and no test data, as a game starts.
-    static void reset() { switches() = {}; }
+    static void reset();
 
 protected:
     /// The switches of the game in play, kept in its context, so that a game launched after another in one process
@@ -48,7 +49,6 @@ protected:
     struct Switches {
         bool isDebugEnabled = false;
         bool isEditorCMD = false;
-        bool isIntegrationMode = false;
         bool isUseSeparatedGUIConfig = false;
         bool isUseSeparatedLayoutConfig = false;
         bool isLevelMode = false;

@@ -331,6 +331,8 @@ void loadProjectConfigComplete(const Value& config) {
         throw Error("projectConfig is invalid");
     }
     MainConfig::initConfigLocalFile(config);
+    // A device never runs as a local test, whatever the start parameter says; a developer's "debug" section may.
+    Frame::setLocalTest(false);
     DebugHelper::applyConfig(config);
     if (reloading().reloadKey == 0) {
         context().one<TrackGame>().initTrackService1();

@@ -1,25 +1,20 @@
 #include "game/app/startup/installGameHooks.h"
 
-#include "foundation/GameHooks.h"
 #include "foundation/Log.h"
 #include "game/app/startup/Answers.h"
 #include "game/app/startup/ContextAssembly.h"
 #include "game/app/startup/GameDialogs.h"
 #include "game/app/startup/SocialDialogs.h"
 #include "game/console/ConsoleWrapper.h"
-#include "game/console/DebugHelper.h"
 #include "game/realms/dialogs/RealmDialogs.h"
 #include "game/rewards/wheel/DailyBonusPaidSpins.h"
 #include "game/session/Context.h"
-#include "game/shell/Frame.h"
 #include "game/social/FriendsModelData.h"
 
 namespace skyrowan {
 
 void installGameHooks() {
     Log::setSink(&ConsoleWrapper::log);
-    GameHooks::instance() = {.isIntegrationMode = &DebugHelper::isIntegrationMode,
-                             .setLocalTest = &Frame::setLocalTest};
     installAnswers();
     registerGameDialogs();
     registerSocialDialogs();
