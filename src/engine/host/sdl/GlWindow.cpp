@@ -51,9 +51,10 @@ bool isAnyDisplayNamed() {
     return false;
 }
 
-/// The leak checker stops every thread to look through their memory, and now and then its tracer crashes reading
-/// the thread-local records of a software GL driver's pool of drawing threads, failing a run that passed. Under the
-/// checker the driver draws on the calling thread and keeps no shader cache thread; a value set outside stands.
+/// Under the sanitizers a software GL driver's pool of drawing threads costs more than it gives: with several test
+/// programs at once a drawing test ran some 45% longer with the pool than on the calling thread alone. So there the
+/// driver draws on the calling thread, and keeps no shader cache, so that a sanitized run neither starts its cache
+/// thread nor writes into the user's cache. A value set outside stands.
 void drawOnOneThreadUnderTheLeakChecker() {
 #if __has_feature(address_sanitizer)
     setenv("LP_NUM_THREADS", "0", 0);
@@ -92,8 +93,9 @@ void askForGles() {
 }
 
 /// The leak check normally runs last at exit, after the GL driver's own exit handlers have begun to stop its
-/// threads; stopping the world in the middle of that can crash the checker. Handlers run in reverse order, so one
-/// registered once the driver is up checks while its threads still sleep.
+/// threads and let go of what they hold. Handlers run in reverse order, so one registered once the driver is up
+/// checks while the driver is still as it was while the game ran. The checker's crashes at exit came from its
+/// runtime's reading of a thread-local block, which the sanitizers' options turn off, not from this order.
 void checkLeaksBeforeTheDriverStops() {
 #if __has_feature(address_sanitizer)
     static const bool isRegistered = std::atexit([] { __lsan_do_leak_check(); }) == 0;
