@@ -15,8 +15,17 @@ const ValueMap& Store::entries() const {
 }
 
 void Store::set(std::string_view key, Value value) {
+    set(key, std::move(value), {});
+}
+
+void Store::set(std::string_view key, Value value, std::function<std::optional<std::string>()> json) {
     if (const auto later = _later.find(key); later != _later.end()) {
         _later.erase(later);
+    }
+    if (json) {
+        _texts.insert_or_assign(std::string(key), std::move(json));
+    } else if (const auto text = _texts.find(key); text != _texts.end()) {
+        _texts.erase(text);
     }
     _changedKeys.emplace(key);
     _values.set(key, std::move(value));
@@ -28,6 +37,9 @@ void Store::setLater(std::string_view key, std::function<std::optional<Value>()>
 
 void Store::setLater(std::string_view key, std::function<std::optional<Value>()> make,
                      std::function<std::optional<std::string>()> json) {
+    if (const auto text = _texts.find(key); text != _texts.end()) {
+        _texts.erase(text);
+    }
     _changedKeys.emplace(key);
     _later.insert_or_assign(std::string(key), Later{std::move(make), std::move(json)});
 }
@@ -35,6 +47,9 @@ void Store::setLater(std::string_view key, std::function<std::optional<Value>()>
 void Store::erase(std::string_view key) {
     if (const auto later = _later.find(key); later != _later.end()) {
         _later.erase(later);
+    }
+    if (const auto text = _texts.find(key); text != _texts.end()) {
+        _texts.erase(text);
     }
     _changedKeys.emplace(key);
     _values.erase(key);
@@ -72,6 +87,11 @@ std::map<std::string, std::string, std::less<>> Store::prepareChanges() const {
     for (const std::string& key : _changedKeys) {
         const auto later = _later.find(key);
         if (later == _later.end()) {
+            if (const auto writing = _texts.find(key); writing != _texts.end()) {
+                if (std::optional<std::string> text = writing->second()) {
+                    texts.emplace(key, std::move(*text));
+                }
+            }
             continue;
         }
         // Taken out first, as `make` does: what it writes may read this store.

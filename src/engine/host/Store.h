@@ -29,6 +29,9 @@ public:
     /// and nothing is made: a read after that parses the text written. Where `json` returns nothing, `make` is used.
     void setLater(std::string_view key, std::function<std::optional<Value>()> make,
                   std::function<std::optional<std::string>()> json);
+    /// As `set`, but the turn's changes write what `json` returns then, the JSON text of the value as it stands, for
+    /// a large value that knows which of its parts changed; where it returns nothing, the value is written as `set`'s.
+    void set(std::string_view key, Value value, std::function<std::optional<std::string>()> json);
     void erase(std::string_view key);
     void clear();
 
@@ -50,6 +53,8 @@ private:
 
     mutable Value _values = Value::map();
     mutable std::map<std::string, Later, std::less<>> _later;
+    /// The keys set with the text that they are written as.
+    std::map<std::string, std::function<std::optional<std::string>()>, std::less<>> _texts;
     std::set<std::string> _changedKeys;
 };
 

@@ -338,6 +338,67 @@ TEST_F(StorageTest, AWriterOfSomeOfThePlayersStatsChangesOnlyThemAndTheNextLaunc
                                  "skills": {"Lobby7": 3, "Lobby8": 1}})"));
 }
 
+TEST_F(StorageTest, EveryWriterOfThePlayersStatsHasItsChangeWrittenWhereTheRestIsWrittenAsBefore) {
+    const auto stats = LiveSave::getPlayerStatsData();
+    for (const char* key : {"Lobby1", "Lobby2", "Lobby3"}) {
+        stats->skillData[key] = make<USStatsData>();
+        stats->loseLevelCounts[key] = 1;
+    }
+    stats->scoresData = {{7, 1200}};
+    const auto attempted = [](int attempts) {
+        return [attempts](USStatsData& level) {
+            level.playLevelAttemptsCount = attempts;
+            return true;
+        };
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> writers = {
+        {"the whole record", [&] { LiveSave::savePlayerStatsData(stats); }},
+        {"a level's skill", [&] { LiveSave::changeLevelSkill("Lobby2", attempted(4)); }},
+        {"the same level's again", [&] { LiveSave::changeLevelSkill("Lobby2", attempted(5)); }},
+        {"a new level's skill", [&] { LiveSave::changeLevelSkill("Lobby9", attempted(1)); }},
+        {"a member's entry",
+         [] {
+             LiveSave::changePlayerStats({"loseLevelCounts"},
+                                         [](PlayerStatData& some) { some.loseLevelCounts["Lobby3"] = 6; });
+         }},
+        {"two members, one of them a number",
+         [] {
+             LiveSave::changePlayerStats({"scoresData", "looseInARowCount"}, [](PlayerStatData& some) {
+                 some.scoresData[8] = 300;
+                 some.looseInARowCount = 2;
+             });
+         }},
+        {"a member emptied",
+         [] { LiveSave::changePlayerStats({"scoresData"}, [](PlayerStatData& some) { some.scoresData.clear(); }); }},
+        {"the skills as a member",
+         [] {
+             LiveSave::changePlayerStats({"skillData"}, [](PlayerStatData& some) { some.skillData.erase("Lobby1"); });
+         }},
+        {"a skill after that", [&] { LiveSave::changeLevelSkill("Lobby3", attempted(7)); }},
+        {"the whole record again", [&] { LiveSave::savePlayerStatsData(LiveSave::getPlayerStatsData()); }},
+        {"the store's own value",
+         [] {
+             const Value other = LocalStorage::getObject("playerStat");
+             other["skillData"].set("Lobby2", Value::map({{"playLevelAttemptsCount", 9}}));
+             LocalStorage::saveObject("playerStat", other);
+         }},
+        {"a skill after the store's", [&] { LiveSave::changeLevelSkill("Lobby2", attempted(10)); }},
+        {"a member after a new record",
+         [] {
+             LocalStorage::resetSO();
+             LiveSave::changePlayerStats({"owedWins"}, [](PlayerStatData& some) { some.owedWins["Lobby1"] = 2; });
+         }},
+    };
+    for (const auto& [name, write] : writers) {
+        write();
+        step();
+        const Value written = host().saveFile().savedValue(std::string(LocalStorage::USER_LOCAL_STORAGE), "playerStat");
+        // Each turn's text as the record written whole would be: the kept texts of what did not change are the same.
+        EXPECT_EQ(Json::write(written), Json::write(LocalStorage::getObject("playerStat"))) << "after " << name;
+    }
+    EXPECT_EQ(LiveSave::getPlayerStatsData()->owedWins.at("Lobby1"), 2);
+}
+
 TEST_F(StorageTest, ARunsTimeInTheForegroundIsCountedAcrossItsPausesAndTheRestOfTheStatsStay) {
     LiveSave::changeLevelSkill("Lobby7", [](USStatsData& level) {
         level.playLevelAttemptsCount = 2;

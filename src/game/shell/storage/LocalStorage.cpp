@@ -110,8 +110,13 @@ Value LocalStorage::getObjectToReplace(std::string_view key, std::string_view st
 }
 
 void LocalStorage::saveReplacedObject(std::string_view key, const Value& value, std::string_view store) {
+    saveReplacedObject(key, value, {}, store);
+}
+
+void LocalStorage::saveReplacedObject(std::string_view key, const Value& value,
+                                      std::function<std::optional<std::string>()> json, std::string_view store) {
     if (Store* target = key.empty() || !value.isMap() ? nullptr : storeNamed(store)) {
-        target->set(key, value);
+        target->set(key, value, std::move(json));
     } else {
         saveObjectToStore(key, value, store);
     }

@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Value.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +43,11 @@ public:
     /// Writes under the key a value that `getObjectToReplace` gave and the caller changed in place, as it stands, with
     /// no copy: a large record whose one member changed is not copied whole for it.
     static void saveReplacedObject(std::string_view key, const Value& value,
+                                   std::string_view store = USER_LOCAL_STORAGE);
+    /// As `saveReplacedObject`, where the turn's changes write what `json` returns then, the JSON text of the map as
+    /// it stands then; where it returns nothing, the map is written whole.
+    static void saveReplacedObject(std::string_view key, const Value& value,
+                                   std::function<std::optional<std::string>()> json,
                                    std::string_view store = USER_LOCAL_STORAGE);
     static double getNumber(std::string_view key, std::string_view store = USER_LOCAL_STORAGE);
     static bool getBoolean(std::string_view key, std::string_view store = USER_LOCAL_STORAGE);
