@@ -1,11 +1,17 @@
 #include "engine/core/Counted.h"
+#include "engine/core/Json.h"
 #include "game/level/PlainLevel.h"
+#include "playtest/driver/ChildProcess.h"
+#include "playtest/driver/Driver.h"
+#include "playtest/verbs/LevelsVerb.h"
 #include "support/Harness.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace skyrowan {
 namespace {
@@ -49,6 +55,45 @@ TEST(WindowlessViewsTest, AnUnseenPlayBuildsOnlyTheViewsThatHoldARule) {
                                                     {"CreationCellMobile", 9},
                                                     {"FieldFrame", 1},
                                                     {"FieldFrameSegment", 108}}));
+}
+
+/// Levels of the campaign whose first plays by the goal bot (seed 1, no boosters) meet, together, every goal kind,
+/// kind of chip, obstacle, map symbol, pairing of special chips and helper that the first plays of all its levels meet,
+/// as `levels --record` tells what each met.
+constexpr int OF_EVERY_KIND[] = {8,   19,  22,  37,  53,  108, 163, 210, 242, 373,  378,  393,
+                                 424, 455, 535, 552, 716, 845, 890, 944, 993, 1070, 1099, 1106};
+
+/// The lines that the plays of the levels tell, without the processor's time, in the levels' order: each a launch of
+/// its own, which a bot plays as `levels` does, seen or not.
+std::vector<std::string> playsOf(const ValueList& levels, bool unseen) {
+    std::vector<std::string> lines(levels.size());
+    ChildProcess::runAll(
+        std::ssize(levels), 3,
+        [&](int index) { return LevelsVerb::play(levels[index], {.boot = Boot::Nothing, .unseen = unseen}, {}); },
+        [&](int index, const ChildProcess::Outcome& outcome) {
+            Value line = Json::parse(Json::write(outcome.result));
+            line.erase("cpuSeconds");
+            lines[index] = Json::write(line) + Json::write(Value(outcome.faults));
+        });
+    return lines;
+}
+
+// A play that nobody sees leaves out the views that hold no rule, and must end as the whole game does: the same moves,
+// score, outcome and hash, on levels that play every kind of the campaign's rules.
+TEST(WindowlessViewsTest, AnUnseenPlayEndsAsTheWholeGameDoesOnEveryKindOfLevel) {
+    const ValueList campaign = LevelsVerb::readLevels("", "", {});
+    ValueList levels;
+    for (const int id : OF_EVERY_KIND) {
+        const auto level = std::ranges::find_if(campaign, [&](const Value& each) { return each["id"].toInt() == id; });
+        ASSERT_NE(level, campaign.end()) << id;
+        levels.push_back(*level);
+    }
+    const std::vector<std::string> seen = playsOf(levels, false);
+    for (const std::string& line : seen) {
+        // Ended, with no fault; a jigsaw, which has no board, tells no hash.
+        EXPECT_THAT(line, testing::ContainsRegex("\"outcome\":\"(won|lost)\".*\"hash\":\"[0-9a-f]*\".*\\[\\]$"));
+    }
+    EXPECT_EQ(playsOf(levels, true), seen);
 }
 
 } // namespace
