@@ -8,11 +8,26 @@
 
 namespace skyrowan {
 
-/// The one logging front: joins its arguments (anything that makes a `Value`) with blanks and hands them to the sink.
+/// The one logging front: joins its arguments (anything that makes a `Value`) with blanks, writes them to the host's
+/// trace and hands them to each observer.
 class Log {
 public:
     /// The channel is empty when there is none.
-    using Sink = std::function<void(std::string_view message, std::string_view level, std::string_view channel)>;
+    using Listener = std::function<void(std::string_view message, std::string_view level, std::string_view channel)>;
+
+    /// Hears every message for as long as it lasts, after the observers made before it: the console while it runs, a
+    /// test that reads what was logged.
+    class Observer {
+    public:
+        explicit Observer(Listener listener);
+        ~Observer();
+        Observer(const Observer&) = delete;
+        Observer& operator=(const Observer&) = delete;
+
+    private:
+        friend class Log;
+        Listener _listener;
+    };
 
     static constexpr std::string_view LOG = "log";
     static constexpr std::string_view INFO = "info";
@@ -48,8 +63,8 @@ public:
 
     /// The arguments' texts with a blank between them; null is the empty text.
     static std::string join(std::initializer_list<Value> arguments);
-    /// Until a sink is set, messages are dropped.
-    static void setSink(Sink sink);
+    /// Writes a message that is already a text.
+    static void put(std::string_view message, std::string_view level = LOG, std::string_view channel = {});
 
 private:
     static void write(std::string_view level, std::string_view channel, std::initializer_list<Value> arguments,

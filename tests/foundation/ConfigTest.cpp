@@ -12,6 +12,7 @@
 #include "support/Harness.h"
 
 #include <filesystem>
+#include <optional>
 #include <set>
 
 namespace skyrowan {
@@ -26,11 +27,11 @@ using testing::StartsWith;
 class ConfigTest : public HarnessTest {
 protected:
     ConfigTest() {
-        Log::setSink([this](auto message, auto, auto) { logged.emplace_back(message); });
+        observer.emplace([this](auto message, auto, auto) { logged.emplace_back(message); });
     }
     // The registry, its price guard and its integration mode outlive the test; what it loaded or set goes with it.
     ~ConfigTest() override {
-        Log::setSink(nullptr);
+        observer.reset();
         Config::home().isIntegrationMode = false;
         config.priceGuard().setDigests({});
         for (const std::string_view family :
@@ -65,6 +66,7 @@ protected:
     std::set<std::string, std::less<>> touched;
     TemporaryFolder folder;
     std::vector<std::string> logged;
+    std::optional<Log::Observer> observer;
     int calls = 0;
 };
 

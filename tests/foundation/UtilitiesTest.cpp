@@ -12,6 +12,7 @@
 #include "foundation/utils/formatJSON.h"
 
 #include <gmock/gmock.h>
+#include <optional>
 
 namespace skyrowan {
 namespace {
@@ -20,7 +21,7 @@ using testing::ElementsAre;
 
 TEST(Log, JoinsArgumentsAndNamesLevelAndChannel) {
     std::vector<std::string> lines;
-    Log::setSink([&](auto message, auto level, auto channel) {
+    const Log::Observer observer([&](auto message, auto level, auto channel) {
         lines.push_back(fmt::format("{}|{}|{}", level, channel, message));
     });
     Log::log("Bank", std::string("x"), 3);
@@ -30,6 +31,21 @@ TEST(Log, JoinsArgumentsAndNamesLevelAndChannel) {
     Log::logTemp();
     EXPECT_THAT(lines,
                 ElementsAre("log||Bank x 3", "error||a  b", "warn|Obb|", "info|Audio|0.5 true", "info||[TEMP] "));
+}
+
+TEST(Log, AnObserverHearsWhileItLastsEvenWhenAnotherEndsAsItHears) {
+    std::vector<std::string> heard;
+    std::optional<Log::Observer> first;
+    {
+        const Log::Observer second(
+            [&](auto message, auto, auto) { heard.push_back("second " + std::string(message)); });
+        first.emplace([&](auto message, auto, auto) { heard.push_back("first " + std::string(message)); });
+        const Log::Observer ending([&](auto, auto, auto) { first.reset(); });
+        Log::log("a");
+        Log::log("b");
+    }
+    Log::log("c");
+    EXPECT_THAT(heard, ElementsAre("second a", "first a", "second b"));
 }
 
 TEST(MathRandom, FollowsThePublishedSequence) {

@@ -18,20 +18,12 @@
 namespace skyrowan {
 namespace {
 
-constexpr std::size_t LONGEST_TRACE_LINE = 4000;
 constexpr double MENU_FONT_SIZE = 20;
 constexpr double BACKGROUND_ALPHA = 0.8;
 constexpr double HEIGHT_OF_LONGER_SIDE = 0.3;
 /// The key left of 1 shows and hides the console.
 constexpr int TOGGLE_KEY = Keyboard::BACKQUOTE;
 constexpr const char* CONSOLE_FONT = "fontMain";
-
-int traceMarkOf(std::string_view level) {
-    if (level == Log::INFO) {
-        return 4;
-    }
-    return level == Log::WARNING || level == Log::ERROR || level == Log::FATAL ? 3 : 2;
-}
 
 DebugConsole::Level levelOf(std::string_view level) {
     if (level == Log::INFO) {
@@ -63,6 +55,16 @@ public:
         }
     }
 };
+
+/// Writes what is logged into the console while it runs: the console holds the subscription, which ends with it.
+void subscribeToLog(DebugConsole& console) {
+    console.keep(std::make_shared<Log::Observer>(
+        [held = &console](std::string_view message, std::string_view level, std::string_view channel) {
+            if (DebugConsole::running() == held) {
+                held->write(levelOf(level), std::string(message), std::string(channel));
+            }
+        }));
+}
 
 void registerAddons(DebugConsole& console) {
     console.setExportFolder(context().host().options().saveFolder);
@@ -96,6 +98,7 @@ void ConsoleWrapper::initConsole(DisplayObjectContainer* stageObject) {
     console.setDisplayRoller(false);
     DisplayManager::setConsoleSizer(&ConsoleWrapper::setConsoleSize);
     setConsoleSize();
+    subscribeToLog(console);
     registerAddons(console);
     CommandLineAutoFocusAddon::registerToConsole();
     consoleHelper() = std::make_unique<ConsoleHelper>();
@@ -141,21 +144,7 @@ void ConsoleWrapper::setConsoleTrigger(DisplayObject* trigger) {
 }
 
 void ConsoleWrapper::log(std::string_view value, std::string_view logType, std::string_view channel) {
-    if (DebugConsole* console = DebugConsole::running()) {
-        console->write(levelOf(logType), std::string(value), std::string(channel));
-    }
-    std::string head = fmt::format("{}:[{}]", traceMarkOf(logType), logType);
-    if (!channel.empty()) {
-        head += fmt::format("[{}]", channel);
-    }
-    if (value.size() <= LONGEST_TRACE_LINE) {
-        Host::trace(fmt::format("{} {}", head, value));
-        return;
-    }
-    Host::trace(head);
-    for (std::size_t start = 0; start < value.size(); start += LONGEST_TRACE_LINE) {
-        Host::trace(value.substr(start, LONGEST_TRACE_LINE));
-    }
+    Log::put(value, logType, channel);
 }
 
 void ConsoleWrapper::print(std::string_view value, std::string_view logType) {

@@ -13,8 +13,8 @@ class DebugConsole;
 class DisplayObject;
 class DisplayObjectContainer;
 
-/// The game's front to the debug console, and the sink of the log. The console, and every slash command of it,
-/// exists only once the "debug" section of the project configuration has started it.
+/// The game's front to the debug console, which writes what is logged while it runs. The console, and every slash
+/// command of it, exists only once the "debug" section of the project configuration has started it.
 class ConsoleWrapper {
 public:
     static constexpr std::string_view LOG = Log::LOG;

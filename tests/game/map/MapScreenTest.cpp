@@ -82,10 +82,9 @@ TEST_F(MapScreenTest, ARefusedLevelShowsAnAlertAndLeavesTheNextOnePlayable) {
     // Beyond the main map's last level, however many levels ship.
     missing->id = 99999;
     std::string logged;
-    Log::setSink([&logged](std::string_view line, auto, auto) { (logged += line) += "\n"; });
+    const Log::Observer observer([&logged](std::string_view line, auto, auto) { (logged += line) += "\n"; });
     MapState::startGame(missing);
     wait(1);
-    Log::setSink({});
     EXPECT_TRUE(shows<AlertMobile>());
     EXPECT_EQ(alertText(), "This level cannot be started right now.\n\nIt is missing from the game's files or damaged. "
                            "Installing the game again mends that.");
@@ -107,10 +106,9 @@ TEST_F(MapScreenTest, AJigsawThatCannotBeCutIsNotAskedForAndTheMapStays) {
     for (const char* block : blocks) {
         record->setJigsawLevelSettings(make<JPLevelSettings>(Json::parse(block)));
         std::string logged;
-        Log::setSink([&logged](std::string_view line, auto, auto) { (logged += line) += "\n"; });
+        const Log::Observer observer([&logged](std::string_view line, auto, auto) { (logged += line) += "\n"; });
         MapState::startGame(LevelHelper::getLevelData(4));
         wait(1);
-        Log::setSink({});
         EXPECT_EQ(logged.find("Send to server"), std::string::npos) << block;
         EXPECT_NE(logged.find("cannot be cut"), std::string::npos) << block;
         EXPECT_FALSE(MobileRoot::isInGameState()) << block;
@@ -125,9 +123,8 @@ TEST_F(MapScreenTest, AJigsawThatCannotBeCutIsNotAskedForAndTheMapStays) {
 
 TEST_F(MapScreenTest, AStartedLevelIsLoggedAsItsRecord) {
     std::string logged;
-    Log::setSink([&logged](std::string_view line, auto, auto) { (logged += line) += "\n"; });
+    const Log::Observer observer([&logged](std::string_view line, auto, auto) { (logged += line) += "\n"; });
     MapState::startGame(LevelHelper::getLevelData(4));
-    Log::setSink({});
     const auto line = logged.find("MapState | startGame | Send to server: {");
     ASSERT_NE(line, std::string::npos);
     const std::string record = logged.substr(line, logged.find('\n', line) - line);

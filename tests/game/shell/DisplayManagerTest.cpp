@@ -140,7 +140,8 @@ TEST_F(DisplayManagerTest, ADisplayStateChangeIsToldAndMeasuredWhileTheWindowKee
     EXPECT_EQ(DisplayManager::aspectRatioString(), "4x3");
 
     static std::string logged;
-    Log::setSink([](auto message, auto level, auto) { logged += std::string(level) + ": " + std::string(message); });
+    const Log::Observer observer(
+        [](auto message, auto level, auto) { logged += std::string(level) + ": " + std::string(message); });
     DisplayManager::setDisplayState("normal");
     EXPECT_EQ(logged, "");
     DisplayManager::setDisplayState("fullScreen");

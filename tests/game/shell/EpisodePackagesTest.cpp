@@ -28,7 +28,7 @@ TEST(ExtraEpisodeData, FindsTheNearestStretchOfLevels) {
 TEST(ExtraEpisodeData, BuildsItsIntervals) {
     Config::instance().family(Config::GAME_SETTINS_CONFIG).setData(Value::map({{"levelsAmount", 30}}));
     static std::string logged;
-    Log::setSink([](auto message, auto, auto) { logged += message; });
+    const Log::Observer observer([](auto message, auto, auto) { logged += message; });
     const std::pair<const char*, const char*> cases[] = {
         {R"({"availableLevels": [[10], [20, 40]], "intervalValue": 5, "maxLevel": 99})", "10-11 20-99 25-99 30-99 "},
         {R"({"availableLevels": [[50, 60]], "intervalValue": 5})", ""},

@@ -20,6 +20,7 @@
 #include <fmt/format.h>
 
 #include <functional>
+#include <optional>
 
 namespace skyrowan {
 namespace {
@@ -64,7 +65,7 @@ protected:
         EXPECT_TRUE(waitUntil([&held] { return held; }));
         context().bus().addEventListener(SoundChannel::SOUND_COMPLETE,
                                          callback([this](const Value& key) { completed.push_back(key.toString()); }));
-        Log::setSink([this](std::string_view message, std::string_view level, auto) {
+        observer.emplace([this](std::string_view message, std::string_view level, auto) {
             if (level == Log::LOG && message.starts_with("SoundCollection")) {
                 logged.emplace_back(message);
             }
@@ -72,7 +73,7 @@ protected:
     }
 
     ~SoundCollectionTest() override {
-        Log::setSink({});
+        observer.reset();
         SoundChannel::stopAll();
         AudioDevice::install(nullptr);
     }
@@ -90,6 +91,7 @@ protected:
     const std::shared_ptr<ChannelDevice> device = std::make_shared<ChannelDevice>();
     Texts completed;
     Texts logged;
+    std::optional<Log::Observer> observer;
 };
 
 TEST_F(SoundCollectionTest, PlaysStopsAndTellsTheEndsOfEffectsAndTracksUnderTheirKeys) {

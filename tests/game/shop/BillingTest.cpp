@@ -198,7 +198,7 @@ TEST_F(BillingTest, PaymentsAreReadOldestFirst) {
 
 TEST_F(BillingTest, TheStoreDiagnosticsReportWhatTheStoreHoldsAndChangeNothingThatTheGameOwns) {
     std::string logged;
-    Log::setSink([&logged](std::string_view line, auto, auto) { (logged += line) += "\n"; });
+    const Log::Observer observer([&logged](std::string_view line, auto, auto) { (logged += line) += "\n"; });
     const Ref<IABHelperV2> diagnostics = make<IABHelperV2>();
     diagnostics->productIds = {COIN1};
     diagnostics->finishPendingPurchase();
@@ -226,7 +226,6 @@ TEST_F(BillingTest, TheStoreDiagnosticsReportWhatTheStoreHoldsAndChangeNothingTh
     diagnostics->purchaseProduct();
     diagnostics->finishPurchase();
     wait(0.5);
-    Log::setSink({});
     EXPECT_EQ(saved().currency, 100);
     EXPECT_EQ(purchaseEvents(), 0);
     EXPECT_EQ(logged.find("getProducts"), std::string::npos);

@@ -84,14 +84,13 @@ TEST(LaunchTest, LeavingAndReturningKeepsTheDeviceAwakeOnlyWhileShownAndTellsThe
     Harness game({.boot = Boot::Game});
     game.await("the first screen", [] { return isFirstScreenUp(); });
     std::string logged;
-    Log::setSink([&logged](std::string_view line, auto, auto) { (logged += line) += "\n"; });
+    const Log::Observer observer([&logged](std::string_view line, auto, auto) { (logged += line) += "\n"; });
 
     game.minimise();
     EXPECT_FALSE(Host::instance().keepAwake());
     EXPECT_THAT(logged, testing::HasSubstr("SessionInfoManager - onAppDeactivated"));
     game.restore();
     game.wait(1);
-    Log::setSink({});
     EXPECT_TRUE(Host::instance().keepAwake());
     EXPECT_THAT(logged, testing::HasSubstr("SessionInfoManager - onAppActivated"));
 }

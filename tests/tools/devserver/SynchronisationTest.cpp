@@ -289,10 +289,10 @@ TEST_F(SynchronisationTest, StorePurchasesInARowAllCountWhileTheRepliesAreLate) 
 TEST_F(SynchronisationTest, TheLogShowsNeitherTheKeyNorTheToken) {
     launch(server.url(), [](Driver& driver) {
         std::string log;
-        Log::setSink([&log](std::string_view line, std::string_view, std::string_view) { log += line; });
+        const Log::Observer observer(
+            [&log](std::string_view line, std::string_view, std::string_view) { log += line; });
         setCoins(5);
         settle(driver);
-        Log::setSink({});
         EXPECT_THAT(log, testing::HasSubstr("MobileSync"));
         EXPECT_THAT(log, testing::Not(testing::HasSubstr(HttpQuery::lastKey())));
         EXPECT_THAT(log, testing::Not(testing::HasSubstr(packagedRules().signingKey)));

@@ -139,11 +139,11 @@ TEST_F(TwoPlayersTest, TheGameKeepsTheSecretOfItsDeviceInTheSaveAndNeverLogsIt) 
                                 .host = {.saveFolder = folders.path() / "ann", .serverUrl = server.url()}};
     const auto run = [](Harness& game) {
         std::string log;
-        Log::setSink([&log](std::string_view line, std::string_view, std::string_view) { log += line; });
+        const Log::Observer observer(
+            [&log](std::string_view line, std::string_view, std::string_view) { log += line; });
         game.launch();
         game.await("the first screen", [] { return MobileRoot::isReady(); });
         winOnServer(game, 1, 900'000);
-        Log::setSink({});
         const std::string key = ServerKeys::of(ServerKeys::device(DeviceHelper::deviceUniqueID()));
         return Value::map({{"id", DeviceHelper::deviceUniqueID()},
                            {"key", key},

@@ -145,6 +145,7 @@ void DebugConsole::dispose() {
     if (Stage* stage = _stage.get()) {
         stage->removeEventListener(KeyboardEvent::KEY_DOWN, callback(this, &DebugConsole::onKeyDown));
     }
+    _ties.clear();
     _menuEntries.clear();
     _slashCommands.clear();
     _lineCommands.clear();

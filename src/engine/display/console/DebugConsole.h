@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -93,6 +94,9 @@ public:
     /// False when no command knows the line.
     bool execute(const std::string& line);
 
+    /// Keeps what a caller ties to the console's life, such as its subscription to a log, until it is disposed.
+    void keep(std::shared_ptr<void> tie) { _ties.push_back(std::move(tie)); }
+
     // Writers.
     void write(Level level, std::string text, const std::string& channel = {});
     void log(std::string text, const std::string& channel = {}) { write(Level::Log, std::move(text), channel); }
@@ -154,6 +158,7 @@ private:
     std::map<std::string, SlashCommand, std::less<>> _slashCommands;
     std::map<std::string, LineCommand, std::less<>> _lineCommands;
     std::deque<Entry> _entries;
+    std::vector<std::shared_ptr<void>> _ties;
     std::vector<std::string> _history;
     std::size_t _historyPlace = 0;
     std::filesystem::path _exportFolder;

@@ -1,11 +1,9 @@
 #include "game/app/startup/installGameHooks.h"
 
-#include "foundation/Log.h"
 #include "game/app/startup/Answers.h"
 #include "game/app/startup/ContextAssembly.h"
 #include "game/app/startup/GameDialogs.h"
 #include "game/app/startup/SocialDialogs.h"
-#include "game/console/ConsoleWrapper.h"
 #include "game/realms/dialogs/RealmDialogs.h"
 #include "game/rewards/wheel/DailyBonusPaidSpins.h"
 #include "game/session/Context.h"
@@ -14,7 +12,6 @@
 namespace skyrowan {
 
 void installGameHooks() {
-    Log::setSink(&ConsoleWrapper::log);
     installAnswers();
     registerGameDialogs();
     registerSocialDialogs();
