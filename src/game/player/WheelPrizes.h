@@ -4,6 +4,8 @@
 #include "game/player/contracts/DailyBonusContract.h"
 #include "game/session/Service.h"
 
+#include <optional>
+
 namespace skyrowan {
 
 /// What the save and the on-device answers ask of the wheel of the daily bonus: which list of prizes the save deals,
@@ -23,6 +25,14 @@ public:
     virtual int softPrice() { return 0; }
     /// Pays the prize into the player's balances and boosters.
     virtual void grantPrize(const DailyBonusRewardContract* /*prize*/) {}
+
+    /// The level after whose win the wheel deals the start balance, handed down as the wheel reads its rules, so that
+    /// the save asks for the first spins' prizes only while that balance waits; none until then.
+    std::optional<int> startBalanceLevel() const { return _startBalanceLevel; }
+    void setStartBalanceLevel(int level) { _startBalanceLevel = level; }
+
+private:
+    std::optional<int> _startBalanceLevel;
 };
 
 } // namespace skyrowan

@@ -24,7 +24,8 @@ inline void configureSmallGame() {
     configure(Config::GAME_SETTINS_CONFIG, R"({"levelsAmount": 3,
         "unlimitedLives": {"durationSec": 60, "pauseDurationSec": 1000, "levelAvailable": 1,
                            "realmTriggers": {"Tale": {"1": 4}}},
-        "platform_settings": {"dailyBonus": {"dailyBonusPrice": 9, "rewards": [{"bonus": "7"}]}}})");
+        "platform_settings": {"dailyBonus": {"dailyBonusPrice": 9, "rewards": [{"bonus": "7"}],
+                                             "firstRewards": [{"bonus": "1"}]}}})");
     configure(Config::EXTRA_EPISODES_CONFIG, R"({
         "storyEpisodes": {"Tale": {"isEnabled": true}, "Saga": {"isEnabled": true}},
         "extraServerEpisodes": {"Fair": {"isEnabled": true}},

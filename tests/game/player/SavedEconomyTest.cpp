@@ -5,6 +5,7 @@
 #include "game/player/PlayerStatData.h"
 #include "game/player/SaveFixture.h"
 #include "game/player/UnlimitedLivesBackend.h"
+#include "game/player/WheelPrizes.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
@@ -54,6 +55,37 @@ TEST_F(SavedEconomyTest, TodaysSpinGoesBeforeTheExtraOnesAndComesBackTomorrow) {
     }
     host().skipTime(24 * 3600 * 1000);
     EXPECT_EQ(save()->dailyBonus->freeSpins(), 1);
+}
+
+/// A wheel that would deal the first spins' prizes whenever it is asked, and counts the questions.
+class EagerWheel final : public WheelPrizes {
+public:
+    bool isFirstPackAvailable() override {
+        ++asked;
+        return true;
+    }
+
+    int asked = 0;
+};
+
+TEST_F(SavedEconomyTest, TheSaveAsksTheWheelForTheFirstPrizesOnlyWhileTheStartBalanceWaits) {
+    context().provide<WheelPrizes, EagerWheel>();
+    auto& wheel = static_cast<EagerWheel&>(context().get<WheelPrizes>());
+    using Dealt = std::pair<std::string, bool>;
+    const auto dealt = [&wheel] {
+        const int before = wheel.asked;
+        const std::string bonus = save()->dailyBonus->rewards.at(0)->bonus;
+        return Dealt(bonus, wheel.asked > before);
+    };
+    // Until the wheel hands its level down, it decides alone.
+    EXPECT_EQ(dealt(), Dealt("1", true));
+    wheel.setStartBalanceLevel(2);
+    EXPECT_EQ(dealt(), Dealt("7", false));
+    // A new player has won no level, so the start balance after none waits for them.
+    wheel.setStartBalanceLevel(0);
+    EXPECT_EQ(dealt(), Dealt("1", true));
+    GameDataManager::acceptStartBalance();
+    EXPECT_EQ(dealt(), Dealt("7", false));
 }
 
 TEST_F(SavedEconomyTest, UnlimitedLivesAreOfferedAtNoLivesRunOutAndPause) {

@@ -10,6 +10,7 @@
 #include "game/session/Context.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
+#include "game/shell/Realms.h"
 
 #include <algorithm>
 
@@ -77,8 +78,9 @@ int CurrentLevel::getUniqueLevelId(int levelId, std::string_view realm, bool isB
     if (context().flags().isOptionalLevel) {
         return JPManager::getUniqueLevelId(levelId);
     }
-    return levelId + context().get<PlayerRealms>().trackLevelBase(realm.empty() ? context().flags().effectiveRealm()
-                                                                                : std::string(realm));
+    const std::string key = realm.empty() ? context().flags().effectiveRealm() : std::string(realm);
+    // The main map's levels count from nothing, so only an episode's base is the realms' to tell.
+    return levelId + (Realms::isRegular(key) ? 0 : context().get<PlayerRealms>().trackLevelBase(key));
 }
 
 } // namespace skyrowan

@@ -21,12 +21,14 @@
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/helpers/GameHelpersUpgradeConfigWrapper.h"
 #include "game/player/helpers/HelperUpgradeTables.h"
+#include "game/player/levels/WinProgress.h"
 #include "game/player/save/RealmSchedule.h"
 #include "game/player/save/SaveRules.h"
 #include "game/player/save/SaveSteps.h"
 #include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
 #include "game/shell/Main.h"
+#include "game/shell/Realms.h"
 #include "game/shell/storage/LocalStorage.h"
 
 #include <algorithm>
@@ -481,6 +483,10 @@ bool LiveSave::wasRateUsShownToday() {
 
 bool LiveSave::isStartBalanceAccepted() {
     return LocalStorage::getBoolean(START_BALANCE_KEY);
+}
+
+bool LiveSave::isStartBalanceDue(int afterLevel) {
+    return WinProgress::getLastWinLevelId(Realms::REGULAR) == afterLevel && !isStartBalanceAccepted();
 }
 
 void LiveSave::acceptStartBalance(bool reset) {

@@ -51,6 +51,9 @@ public:
     static void updateShowRateUsDate();
     static bool wasRateUsShownToday();
     static bool isStartBalanceAccepted();
+    /// Whether the start balance waits for the player: the level after which it is dealt is the main map's last won,
+    /// and the balance is not taken yet.
+    static bool isStartBalanceDue(int afterLevel);
     static void acceptStartBalance(bool reset = false);
 
 private:

@@ -68,8 +68,16 @@ void useFreeSpin(DailyBonusManager& state, Milliseconds date) {
     LocalStorage::saveObject(DAILY_BONUS_KEY, &state);
 }
 
+/// The first spins' prizes come only while the start balance waits, which the save tells by its own records once the
+/// wheel has handed down the level it waits for; the wheel decides the rest.
+bool dealsFirstPrizes() {
+    WheelPrizes& wheel = context().get<WheelPrizes>();
+    const std::optional<int> level = wheel.startBalanceLevel();
+    return (!level || LiveSave::isStartBalanceDue(*level)) && wheel.isFirstPackAvailable();
+}
+
 std::vector<Ref<DailyBonusRewardContract>> dailyBonusPrizes() {
-    const auto list = context().get<WheelPrizes>().isFirstPackAvailable() ? "firstRewards" : "rewards";
+    const auto list = dealsFirstPrizes() ? "firstRewards" : "rewards";
     const Value prizes = Config::getGameSettingsConfig("platform_settings")["dailyBonus"][list];
     return SerializableObject::parseVector<Ref<DailyBonusRewardContract>>(prizes);
 }

@@ -91,15 +91,15 @@ void DailyBonusHelper::readRules() const {
     }
     _isSettingsRead = true;
     const Value settings = Config::getGameSettingsConfig(SETTINGS_NAME);
-    if (!settings.isMap()) {
-        return;
+    if (settings.isMap()) {
+        _rules.dailyLevelAccess = toInt32(settings["dailyLevelAccess"].valueOr(0).toNumber());
+        _rules.showDailyAfterWin = settings["showDailyAfterWin"];
+        _rules.onlyFirstTime = settings["onlyFirstTime"] == true;
+        _rules.afterAllLevels = settings["afterAllLevels"] == true;
+        _rules.needBillingProducts = settings["needBillingProducts"] == true;
+        _rules.startBalanceAfterLevel = toInt32(settings["startBalanceAfterLevel"].valueOr(0).toNumber());
     }
-    _rules.dailyLevelAccess = toInt32(settings["dailyLevelAccess"].valueOr(0).toNumber());
-    _rules.showDailyAfterWin = settings["showDailyAfterWin"];
-    _rules.onlyFirstTime = settings["onlyFirstTime"] == true;
-    _rules.afterAllLevels = settings["afterAllLevels"] == true;
-    _rules.needBillingProducts = settings["needBillingProducts"] == true;
-    _rules.startBalanceAfterLevel = toInt32(settings["startBalanceAfterLevel"].valueOr(0).toNumber());
+    context().get<WheelPrizes>().setStartBalanceLevel(_rules.startBalanceAfterLevel);
 }
 
 void DailyBonusHelper::update(const DailyBonusContract* block) {
@@ -219,12 +219,8 @@ void DailyBonusHelper::checkBuyDailyCoins() {
     }
 }
 
-bool DailyBonusHelper::isStartBalanceLevel() const {
-    return lastWonLevel() == rules().startBalanceAfterLevel;
-}
-
 bool DailyBonusHelper::endSpin() const {
-    return isStartBalanceLevel() && _buyDailyCoins == 1 && !GameDataManager::isStartBalanceAccepted();
+    return GameDataManager::isStartBalanceDue(rules().startBalanceAfterLevel) && _buyDailyCoins == 1;
 }
 
 bool DailyBonusHelper::isFirstPackAvailable() const {

@@ -42,7 +42,6 @@ public:
 
     /// The start-balance spin is due.
     bool endSpin() const;
-    bool isStartBalanceLevel() const;
     /// The start-balance spin is due and may be made now.
     bool isFirstPackAvailable() const;
     void acceptStartBalance();
