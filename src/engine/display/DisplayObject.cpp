@@ -628,8 +628,9 @@ void DisplayObject::onListeningChanged(EventName name) {
 }
 
 bool DisplayObject::hasFrameListeners(const Stage& stage) {
-    return std::ranges::any_of(frameListeners(),
-                               [&](const DisplayObject* object) { return object && object->base() == &stage; });
+    return std::ranges::any_of(frameListeners(), [&](const DisplayObject* object) {
+        return object && object->base() == &stage && object->needsEveryTurn();
+    });
 }
 
 void DisplayObject::broadcastEnterFrame(const Stage& stage, double seconds) {

@@ -196,8 +196,12 @@ public:
 
     /// Sends `ENTER_FRAME` to the listening objects on a stage, in the order in which they began to listen.
     static void broadcastEnterFrame(const Stage& stage, double seconds);
-    /// True when an object on the stage listens for `ENTER_FRAME`.
+    /// True when an object on the stage listens for `ENTER_FRAME` and needs every turn for it (`needsEveryTurn`).
     static bool hasFrameListeners(const Stage& stage);
+    /// Whether this object, while it listens for `ENTER_FRAME`, keeps a window that is otherwise at rest taking a turn
+    /// at every step. One whose listener only follows what it moves itself says no while nothing moves: it still hears
+    /// every turn taken, as at each paced step of a loop, an input or a timer.
+    virtual bool needsEveryTurn() const { return true; }
 
 protected:
     /// What an object that draws by itself covers in its own space; it gives the default bounds and hit test.

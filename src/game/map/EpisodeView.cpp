@@ -281,6 +281,10 @@ bool EpisodeView::isScrollingAllowed() const {
     return ScrollView::isScrollingAllowed() && !_history.isLoading();
 }
 
+bool EpisodeView::needsEveryTurn() const {
+    return isHeldOrGliding() || isScrolling() || MapPersonagesController::isMoving();
+}
+
 void EpisodeView::onEnterFrameUpdate() {
     ScrollView::onEnterFrameUpdate();
     _camera.keepMarkerClearOnceShown();

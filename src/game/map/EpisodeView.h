@@ -139,6 +139,9 @@ protected:
     void removeListeners() override;
     bool isScrollingAllowed() const override;
     void onEnterFrameUpdate() override;
+    /// Only while the map is held, glides or scrolls, or a personage walks on it: what its turns keep clear at rest,
+    /// the marker of panels that show and the avatars of the heroine, changes only at turns taken anyway.
+    bool needsEveryTurn() const override;
 
     // What the maps of other realms replace.
     /// The part of the backgrounds' texture and atlas names that tells the realm.

@@ -52,6 +52,8 @@ protected:
     void updateContainerViewport();
     /// Ends a drag or glide, and allows none before the next frame.
     void blockScrolling();
+    /// True while a finger holds the map or it glides on.
+    bool isHeldOrGliding() const { return _isTouching || _axisX.isGliding() || _axisY.isGliding(); }
 
     Ref<EpisodeViewConfig> _config;
     Ref<QuadtreeSprite3D> _mapScrollContainer;

@@ -147,6 +147,28 @@ TEST_F(HostTest, RestsOnlyWhileNothingMovesListensForFramesOrIsOnItsWay) {
     timer->cancel();
 }
 
+/// Listens for frames only to follow what it moves itself.
+class FollowingQuad : public Quad {
+public:
+    bool needsEveryTurn() const override { return isMoving; }
+
+    bool isMoving = false;
+};
+
+TEST_F(HostTest, AFrameListenerThatFollowsOnlyWhatItMovesLetsTheHostRestAndHearsEveryTurnTaken) {
+    step();
+    const auto quad = make<FollowingQuad>(10, 10);
+    root().addChild(quad);
+    quad->addEventListener(DisplayObject::ENTER_FRAME, note("frame"));
+    EXPECT_TRUE(host().isAtRest());
+    step();
+    EXPECT_THAT(notes, ElementsAre("frame"));
+    quad->isMoving = true;
+    EXPECT_FALSE(host().isAtRest());
+    quad->isMoving = false;
+    EXPECT_TRUE(host().isAtRest());
+}
+
 TEST_F(HostTest, AnEndlessTweenRestsWhileItsObjectIsOffTheStageOrUnderAHiddenOne) {
     step();
     const auto holder = make<Sprite>();
