@@ -53,6 +53,17 @@ protected:
     Grid<int> marks{9};
     Hands hands{log, marks};
     Chip ball;
+
+    /// The ball as a case has it, the score counted from 0.
+    Chip blownAs(std::string_view type, std::string_view blower, bool inLine, bool blowed) {
+        Chip blown = ball;
+        blown.type = type;
+        blown.blower = blower;
+        blown.inLine = inLine;
+        blown.blowed = blowed;
+        ScoresManager::setCurrent(0);
+        return blown;
+    }
 };
 
 TEST_F(BlowsTest, JudgesTheBallOnItsRecordAndTheCoverOverIt) {
@@ -134,12 +145,8 @@ TEST_F(BlowsTest, OnlyAPlainBallScoresTheRicherInALineAndNotTwice) {
              Case{"blown before", ChipKinds::SIMPLE, true, false, true, 0},
              Case{"a striped chip, which scores by its blast", ChipKinds::COMB_4X_HORIZONTAL, true, false, false, 0},
          }) {
-        Chip blown = ball;
-        blown.type = c.type;
-        blown.inLine = c.inLine;
+        Chip blown = blownAs(c.type, "", c.inLine, c.blowed);
         blown.noScoresForBall = c.noScores;
-        blown.blowed = c.blowed;
-        ScoresManager::setCurrent(0);
         Blows::blow(blown, hands);
         EXPECT_EQ(ScoresManager::current(), c.scores) << c.what;
         EXPECT_TRUE(blown.blowed) << c.what;
@@ -170,12 +177,7 @@ TEST_F(BlowsTest, AMarkedCandyAndATimeBombScoreTheirKindsAsTheyAreBlown) {
              Case{"a plain ball, which scores as it blows", ChipKinds::SIMPLE, ChipKinds::SIMPLE, false, false, false,
                   0},
          }) {
-        Chip blown = ball;
-        blown.type = c.type;
-        blown.blower = c.blower;
-        blown.inLine = c.inLine;
-        blown.blowed = c.blowed;
-        ScoresManager::setCurrent(0);
+        Chip blown = blownAs(c.type, c.blower, c.inLine, c.blowed);
         Blows::scoreKind(blown, c.covered);
         EXPECT_EQ(ScoresManager::current(), c.scores) << c.what;
     }
