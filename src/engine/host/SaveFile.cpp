@@ -87,13 +87,13 @@ void syncToDisk(const fs::path& path) {
 
 } // namespace
 
-SaveFile::SaveFile(fs::path folder, Notice tellPlayer)
-    : SaveFile(std::move(folder), std::move(tellPlayer), ReadLater{}) {
+SaveFile::SaveFile(fs::path folder, Notice tellPlayer, Step atStep)
+    : SaveFile(std::move(folder), std::move(tellPlayer), ReadLater{}, std::move(atStep)) {
     read();
 }
 
-SaveFile::SaveFile(fs::path folder, Notice tellPlayer, ReadLater)
-    : _folder(std::move(folder)), _tellPlayer(std::move(tellPlayer)) {
+SaveFile::SaveFile(fs::path folder, Notice tellPlayer, ReadLater, Step atStep)
+    : _folder(std::move(folder)), _tellPlayer(std::move(tellPlayer)), _atStep(std::move(atStep)) {
     lockFolder();
 }
 
@@ -186,8 +186,8 @@ Store& SaveFile::store(const std::string& name) {
 }
 
 void SaveFile::reach(std::string_view step) const {
-    if (atStep) {
-        atStep(step);
+    if (_atStep) {
+        _atStep(step);
     }
 }
 

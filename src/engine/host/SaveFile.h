@@ -38,17 +38,18 @@ public:
     };
 
     /// Called at each point of a renewal or a recovery where the files stand between two states, and as a log begun
-    /// aside starts; tests end the process there to show that every such state is safe, or hold it. None in the game.
-    static inline void (*atStep)(std::string_view step) = nullptr;
+    /// aside starts (on that thread); tests end the process there to show that every such state is safe, or hold it.
+    /// None in the game.
+    using Step = std::function<void(std::string_view step)>;
 
     /// For a save that is read later, perhaps on another thread: `read` is the rest of the making.
     struct ReadLater {};
 
     /// Throws a sentence for the player when the folder cannot be used. Trouble that the game can go on with, now
     /// or later, is told through `tellPlayer`.
-    SaveFile(std::filesystem::path folder, Notice tellPlayer);
+    SaveFile(std::filesystem::path folder, Notice tellPlayer, Step atStep = {});
     /// Takes the folder's lock at once, and so refuses a second copy of the game as the other constructor does.
-    SaveFile(std::filesystem::path folder, Notice tellPlayer, ReadLater);
+    SaveFile(std::filesystem::path folder, Notice tellPlayer, ReadLater, Step atStep = {});
     ~SaveFile();
 
     /// Opens the file, checks it and reads its stores, or sets it aside as the other constructor does; once, before
@@ -133,6 +134,7 @@ private:
 
     std::filesystem::path _folder;
     Notice _tellPlayer;
+    Step _atStep;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> _lock{nullptr, &std::fclose};
     std::unique_ptr<Database> _database;
     std::map<std::string, Store> _stores;

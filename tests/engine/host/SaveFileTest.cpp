@@ -58,16 +58,17 @@ struct LaterWallet {
 
 class SaveFileTest : public testing::Test {
 protected:
-    std::unique_ptr<SaveFile> open() {
-        return std::make_unique<SaveFile>(folder.path(),
-                                          [this](const PlayerNotice& notice) { notices.push_back(notice.english); });
+    std::unique_ptr<SaveFile> open(SaveFile::Step atStep = {}) {
+        return std::make_unique<SaveFile>(
+            folder.path(), [this](const PlayerNotice& notice) { notices.push_back(notice.english); },
+            std::move(atStep));
     }
 
     /// A save read and its log begun on another thread, as the host does at a launch.
-    std::unique_ptr<SaveFile> readAside() {
+    std::unique_ptr<SaveFile> readAside(SaveFile::Step atStep = {}) {
         auto save = std::make_unique<SaveFile>(
             folder.path(), [this](const PlayerNotice& notice) { notices.push_back(notice.english); },
-            SaveFile::ReadLater{});
+            SaveFile::ReadLater{}, std::move(atStep));
         std::thread([&] {
             save->read();
             save->beginLogAside();
@@ -337,18 +338,14 @@ TEST_F(SaveFileTest, AnEmptySaveBeginsItsLogAsideAndOneThatHoldsAnythingIsLeftAs
 
 /// Holds the thread that begins a save's log at its start, until the test lets it go on.
 struct HeldLogBeginning {
-    HeldLogBeginning() {
-        held = this;
-        SaveFile::atStep = [](std::string_view step) {
+    /// The save's steps, which hold it there; the save goes before this.
+    SaveFile::Step steps() {
+        return [this](std::string_view step) {
             if (step == "log beginning") {
-                held->hasBegun.set_value();
-                held->goOn.wait();
+                hasBegun.set_value();
+                goOn.wait();
             }
         };
-    }
-    ~HeldLogBeginning() {
-        SaveFile::atStep = nullptr;
-        held = nullptr;
     }
 
     /// How long a commit took while the log was held, which a watch lets go on after two seconds whatever happens.
@@ -367,7 +364,6 @@ struct HeldLogBeginning {
         return took.count();
     }
 
-    static inline HeldLogBeginning* held = nullptr;
     std::promise<void> hasBegun;
     std::shared_future<void> begun = hasBegun.get_future().share();
     std::promise<void> release;
@@ -379,7 +375,7 @@ TEST_F(SaveFileTest, ACommitWhileTheLogIsBegunAsideLeavesItsChangesToTheNextOne)
     {
         // A new player's save begins its log as soon as it is read.
         HeldLogBeginning held;
-        const auto save = readAside();
+        const auto save = readAside(held.steps());
         save->store("local").set("coins", 120);
         EXPECT_LT(held.secondsToCommit(*save), 1.0);
         EXPECT_TRUE(save->savedValue("local", "coins").isAbsent());
@@ -398,7 +394,7 @@ TEST_F(SaveFileTest, ACommitWhileTheLogIsBegunAsideLeavesItsChangesToTheNextOne)
     {
         // One that holds anything, once the game has accepted what it found.
         HeldLogBeginning held;
-        const auto save = readAside();
+        const auto save = readAside(held.steps());
         save->holdUntilAccepted();
         save->store("local").set("coins", 31);
         save->commit();
@@ -565,10 +561,8 @@ TEST_F(SaveFileTest, ASaveThatHoldsNothingAndHasNoBackupSaysSoAndANewPlayersSays
 }
 
 /// Ends this process at the given step of the save's work, the first being 0.
-void killAtStep(int step) {
-    static int stepsLeft = 0;
-    stepsLeft = step;
-    SaveFile::atStep = [](std::string_view) {
+SaveFile::Step killAtStep(int step) {
+    return [stepsLeft = step](std::string_view) mutable {
         if (stepsLeft-- == 0) {
             kill(getpid(), SIGKILL);
         }
@@ -591,8 +585,7 @@ TEST_F(SaveFileTest, AKillAtAnyStepOfTheBackupsRenewalLosesNothing) {
     for (int step = 0;; ++step) {
         SCOPED_TRACE(step);
         const auto outcome = ChildProcess([&] {
-                                 killAtStep(step);
-                                 const auto save = open();
+                                 const auto save = open(killAtStep(step));
                                  save->store("local").set("coins", save->store("local").get("coins").toInt() + 1);
                                  save->sync();
                                  return true;
@@ -627,10 +620,7 @@ TEST_F(SaveFileTest, AKillAtAnyStepOfARecoveryKeepsTheBackupAndTheDamagedFile) {
         fs::create_directories(folder.path());
         putContents(folder / "save.backup.db", backup);
         putContents(folder / "save.db", "a garbage save");
-        const auto outcome = ChildProcess([&] {
-                                 killAtStep(step);
-                                 return open()->store("local").get("coins");
-                             }).wait();
+        const auto outcome = ChildProcess([&] { return open(killAtStep(step))->store("local").get("coins"); }).wait();
         EXPECT_EQ(savedCoins().toInt(), 120);
         EXPECT_THAT(keptAsDamaged(folder.path()), ElementsAre("a garbage save"));
         EXPECT_TRUE(contentsOf(folder / "save.backup.db") == backup);

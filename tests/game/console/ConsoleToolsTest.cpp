@@ -156,16 +156,15 @@ TEST(BenchmarkTest, ReportsTheSamplesAndTheirExtremes) {
     EXPECT_EQ(empty.texts()[0], "************************\n || Average FPS:NaN\n************************");
 }
 
-TEST(BenchmarkTest, RunsThreeMinutesThenReportsCallsBackAndAnnounces) {
-    Harness game;
+TEST(BenchmarkTest, RunsThreeMinutesThenReportsIntoTheConsoleCallsBackAndAnnounces) {
+    Harness game({.boot = Boot::Nothing, .debugSection = Value::map({{"console", true}})});
+    game.launchAtLevel(3);
     game.display().showStats();
     const Ref<BenchmarkManager> benchmark = make<BenchmarkManager>();
     int finished = 0;
     int announced = 0;
     benchmark->setOnBenchmarkFinished(callback([&finished] { ++finished; }));
     context().bus().addEventListener(BenchmarkManager::BENCHMARK_FINISHED, callback([&announced] { ++announced; }));
-    std::vector<std::string> texts;
-    BenchmarkReporter::setOutput([&texts](const std::string& text) { texts.push_back(text); });
     benchmark->start();
     game.wait(179);
     EXPECT_FALSE(benchmark->isFinished());
@@ -173,10 +172,17 @@ TEST(BenchmarkTest, RunsThreeMinutesThenReportsCallsBackAndAnnounces) {
     EXPECT_TRUE(benchmark->isFinished());
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(announced, 1);
+    // The report's four texts, beside the start-up's measure that the console got first.
+    std::vector<std::string> texts;
+    for (const DebugConsole::Entry& entry : DebugConsole::running()->entries()) {
+        if (entry.text.find("fpsData:") != std::string::npos || entry.text.find(" FPS:") != std::string::npos) {
+            texts.push_back(entry.text);
+        }
+    }
     ASSERT_EQ(texts.size(), 4U);
     EXPECT_NE(texts[0].find(" || tick: 360 fps: "), std::string::npos);
+    EXPECT_NE(texts[3].find(" || Average FPS:"), std::string::npos);
     EXPECT_FALSE(benchmark->reporter());
-    BenchmarkReporter::setOutput({});
 
     const Ref<BenchmarkManager> removed = make<BenchmarkManager>();
     removed->setOnBenchmarkFinished(callback([&finished] { ++finished; }));

@@ -1,5 +1,7 @@
 #include "game/console/benchmark/BenchmarkReporter.h"
 
+#include "game/console/ConsoleWrapper.h"
+
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
@@ -23,9 +25,9 @@ constexpr const char* SECONDS = " sec";
 constexpr const char* MILLISECONDS_OPEN = " (";
 constexpr const char* MILLISECONDS_CLOSE = " ms) ";
 
-BenchmarkReporter::Output& outputRoutine() {
-    static BenchmarkReporter::Output routine;
-    return routine;
+/// Into the console, while one runs.
+void toConsole(const std::string& text) {
+    ConsoleWrapper::print(text, ConsoleWrapper::INFO);
 }
 
 } // namespace
@@ -37,15 +39,9 @@ std::string BenchmarkFPSReport::printable(double fps) {
     return fps < HIGH_RATE ? fmt::format("{:.1f}", fps) : fmt::format("{:.0f}", fps);
 }
 
-void BenchmarkReporter::setOutput(Output output) {
-    outputRoutine() = std::move(output);
-}
-
 void BenchmarkReporter::output(const std::string& text) {
     _texts.push_back(text);
-    if (const Output& routine = outputRoutine()) {
-        routine(text);
-    }
+    toConsole(text);
 }
 
 std::string BenchmarkReporter::framed(const std::string& line) {
@@ -61,9 +57,7 @@ std::string BenchmarkReporter::printStopwatchMeasure(const std::string& measureK
         DELIMITER_TOP_BOTTOM,
     };
     const std::string text = fmt::format("{}", fmt::join(lines, NEWLINE));
-    if (const Output& routine = outputRoutine()) {
-        routine(text);
-    }
+    toConsole(text);
     return text;
 }
 

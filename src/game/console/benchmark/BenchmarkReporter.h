@@ -2,23 +2,18 @@
 
 #include "game/console/benchmark/BenchmarkFPSReport.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace skyrowan {
 
-/// Keeps the benchmark's samples and makes its report texts, each handed to the output.
+/// Keeps the benchmark's samples and makes its report texts, each written into the console while one runs.
 class BenchmarkReporter {
 public:
     static constexpr const char* DELIMITER_TOP_BOTTOM = "************************";
     static constexpr const char* DELIMITER_SIDE = " || ";
     static constexpr const char* NEWLINE = "\n";
-
-    using Output = std::function<void(const std::string& text)>;
-    /// Where the texts go; the console once it runs, else nowhere.
-    static void setOutput(Output output);
 
     static std::string printStopwatchMeasure(const std::string& measureKey, double measureTimeMs);
 

@@ -290,7 +290,6 @@ void benchmark(const Parameter&) {
 } // namespace
 
 void registerToolCommands() {
-    BenchmarkReporter::setOutput([](const std::string& text) { ConsoleWrapper::print(text, ConsoleWrapper::INFO); });
     ConsoleWrapper::addCommand("benchmark", benchmark, "the frame rate for three minutes, then its report");
     ConsoleWrapper::addCommand("layoutEditor", layoutEditor,
                                "the layout editor on the dialog in front, which Ctrl+S writes to the package");
