@@ -185,6 +185,21 @@ TEST(ReplayTest, ARecordPlaysTheSameOnAnotherScreenAndInAnotherLanguage) {
     EXPECT_THAT(elsewhere.printed, HasSubstr("hash " + hash[1].str()));
 }
 
+// On level 448 the bot takes back a swap and, as it taps the chip that stays selected, the field finds no move and
+// shuffles: its next press lands on a chip that rises and takes no touch. The finger is on a cell all the same, and
+// the record names it so, and plays on the same way.
+TEST(ReplayTest, ATouchOnAChipThatTakesNoneForTheMomentIsRecordedAsItsCell) {
+    const TemporaryFolder folder;
+    const Ran recorded = playtest({"levels", "--levels", "448", "--json", "--record", folder.path().string()});
+    ASSERT_EQ(recorded.status, 0) << recorded.printed;
+    std::smatch hash;
+    ASSERT_TRUE(std::regex_search(recorded.printed, hash, std::regex("\"replayHash\":\"([0-9a-f]+)\"")));
+    const Ran elsewhere =
+        playtest({"replay", "--size", "720x1280", "--language", "de", (folder / "levels-448-1.replay").string()});
+    EXPECT_EQ(elsewhere.status, 0) << elsewhere.printed;
+    EXPECT_THAT(elsewhere.printed, HasSubstr("hash " + hash[1].str()));
+}
+
 // `--convert` plays a replay while a recorder names what each touch lands on: played from moves, it names the same
 // moves again, at any size, and so writes the same file.
 TEST(ReplayTest, ConvertingAReplayOfMovesWritesItAgainAsItWas) {

@@ -88,6 +88,22 @@ std::optional<GridPoint> cellAt(const FieldMobile& field, Point point) {
     return std::nullopt;
 }
 
+/// Whether the field and everything that holds it take touches.
+bool isOpenToTouch(const DisplayObject& object) {
+    for (const DisplayObject* holder = &object; holder; holder = holder->parent()) {
+        if (!holder->visible() || !holder->touchable()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// A touch on the field lands on one of its chips, or on nothing but the stage where the chip there takes no touch
+/// for the moment, as while the field shuffles and its chips rise: the finger is on that cell all the same.
+bool reachesField(const DisplayObject* hit, const FieldMobile& field, const Stage& stage) {
+    return liesWithin(hit, &field) || (hit == &stage && liesWithin(&field, &stage) && isOpenToTouch(field));
+}
+
 bool isNameOfAPath(std::string_view name) {
     return !name.empty() && name.find_first_of(" \t\n.") == std::string_view::npos;
 }
@@ -154,7 +170,7 @@ std::optional<TouchTarget> TouchTargets::at(Point point) const {
             }
         }
     }
-    if (const FieldMobile* field = context().level().field.get(); field && liesWithin(hit, field)) {
+    if (const FieldMobile* field = context().level().field.get(); field && reachesField(hit, *field, _game.stage())) {
         if (const auto cell = cellAt(*field, point)) {
             return TouchTarget{.kind = TouchTarget::Kind::Cell, .cell = *cell};
         }
