@@ -4,6 +4,7 @@
 #include "foundation/config/Config.h"
 #include "game/animation/bones/IBoneAnimation.h"
 #include "game/board/Chip.h"
+#include "game/board/ScoresManager.h"
 #include "game/board/TurnState.h"
 #include "game/field/effects/boosters/BoosterAnimationKinds.h"
 #include "game/field/match/FieldMobile.h"
@@ -21,6 +22,7 @@
 #include "game/rules/boosters/BoosterDestroyItemMobile.h"
 #include "game/rules/boosters/BoosterHighlight.h"
 #include "game/rules/boosters/BoosterMobile.h"
+#include "game/rules/boosters/BoosterRegistry.h"
 #include "game/session/BoosterEvent.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
@@ -334,6 +336,64 @@ TEST_F(BoostersTest, TheColourBombHandsItsBallToTheGoalsOnceItsDelayIsUpOnTheFie
     ASSERT_TRUE(awaitTurn());
     EXPECT_EQ(booster->count(), 0);
 }
+
+/// The colour bomb's hand-over of its ball, with the delay of the booster's entry.
+struct HandOver {
+    double delay;
+    /// The bomb's spark reaches the ball before its delay is up.
+    bool isStruck;
+};
+
+void PrintTo(const HandOver& handOver, std::ostream* out) {
+    *out << handOver.delay << " s" << (handOver.isStruck ? ", struck first" : "");
+}
+
+class ColourBombBoosterTest : public BoostersTest, public testing::WithParamInterface<HandOver> {};
+
+TEST_P(ColourBombBoosterTest, ItsBallIsCountedOnceByItsGoalWhetherItsHandOverOrItsStrikeComesFirst) {
+    play(R"({"T": 65, "cM": {"b1": 40}})");
+    Config::getDisplayConfig(BoosterRegistry::CONFIG_NAME)[std::to_string(BoosterBombSelectableMobile::ID)]["data"].set(
+        "delay", GetParam().delay);
+    const Ref<BoosterMobile> booster = BoosterMobile::getBoosterByType(BoosterBombSelectableMobile::ID);
+    stock(BoosterBombSelectableMobile::ID, 1);
+    const Ref<GameChip> target = chipAt(AIM);
+    ASSERT_EQ(target->colorId(), 1);
+    const auto others = chipsWhere([](GridPoint p) { return p != AIM && chipAt(p)->colorId() == 1; });
+    const int scoreBefore = ScoresManager::current();
+    const Clock& clock = context().level().field->animationClock();
+    std::optional<double> applied;
+    std::vector<double> handed;
+    int blown = 0;
+    Scope scope;
+    scope.listen(context().bus(), BoosterEvent::BOOSTER_APPLIED, callback([&] { applied = clock.elapsedTime(); }));
+    scope.listen(context().bus(), GameEvents::BALL_BLOWED_TASK, callback([&](const Value& ball) {
+                     if (Chip::fromValue(ball).chipId == target->record().chipId) {
+                         handed.push_back(clock.elapsedTime());
+                     }
+                 }));
+    scope.listen(context().bus(), GameEvents::BALL_BLOWING, callback([&](const Value& ball) {
+                     blown += Chip::fromValue(ball).chipId == target->record().chipId;
+                 }));
+    booster->activate();
+    tap(target);
+    // Every other ball of its colour is struck and scores as a plain ball outside a line, the aimed one only where its
+    // blow takes it; nothing falls until the bomb has gone.
+    ASSERT_TRUE(await("the strikes", [&] {
+        return std::ranges::all_of(others, [](const Ref<GameChip>& ball) { return ball->removed(); }) &&
+               target->removed();
+    }));
+    EXPECT_EQ(ScoresManager::current() - scoreBefore, static_cast<int>(others.size()) + blown);
+    ASSERT_TRUE(awaitTurn());
+    ASSERT_TRUE(applied);
+    ASSERT_EQ(handed.size(), 1U);
+    EXPECT_LT(handed.front() - *applied, GetParam().delay + 1.0 / 60);
+    EXPECT_EQ(blown, GetParam().isStruck ? 1 : 0);
+}
+
+// The shipped delay of 0.2 s hands the ball over before the bomb's spark strikes it; a long one after.
+INSTANTIATE_TEST_SUITE_P(Delays, ColourBombBoosterTest,
+                         testing::Values(HandOver{.delay = 0.2, .isStruck = false},
+                                         HandOver{.delay = 1.0, .isStruck = true}));
 
 TEST_F(BoostersTest, TheColourBombLightsTheTouchedColourOrForAColourBombTheWholeField) {
     play(fmt::format(R"({{"M": "{}"}})", unmatchedField({7, 7}, "m5")));

@@ -485,7 +485,11 @@ void BallBombMobile::hitTarget(GameChip* target, bool blows) {
         target->setBlower(ChipTypes::BOMB);
         if (blows) {
             TurnState::ofLevel().setState(GameStates::BUSY);
-            target->blow();
+            // A ball whose removal has begun has been handed to the goals already: the colour bomb booster's ball,
+            // handed over while the spark flew, would count for them twice.
+            if (!target->removed()) {
+                target->blow();
+            }
         }
     }
     removeFromActiveBalls();

@@ -42,8 +42,13 @@ void BoosterBombSelectableMobile::apply() {
     }
     TurnState::ofLevel().setState(GameStates::BUSY);
     if (target->isTaskAvailable()) {
-        // The ball aimed at is handed to the goals once the booster's delay is up on the board's timeline.
-        FieldTimeline(field(), *this).after(dataDelay(), [target] { context().level().field->taskBallBlow(target); });
+        // The ball aimed at is handed to the goals once the booster's delay is up on the board's timeline, unless the
+        // bomb's spark has struck it first and its blow has handed it over.
+        FieldTimeline(field(), *this).after(dataDelay(), [target] {
+            if (!target->removed()) {
+                context().level().field->taskBallBlow(target);
+            }
+        });
     }
     const bool isBossLevel = GameTasksMobile::isGameTask(GameTasksMobile::TASK_FLAG_BOSS_TASK);
     const auto bomb = make<BallBombMobile>(target->colorId(), isBossLevel ? BOSS_BOMB_VIEW : BOMB_VIEW);
