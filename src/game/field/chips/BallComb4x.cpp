@@ -67,14 +67,12 @@ void BallComb4x::setTaskAvailable() {
     }
 }
 
-void BallComb4x::prepareBlast(BlowData& blast) {
-    blast.soundName = "sound_explosion_stripes";
-    blast.bigBlow = isBigBlow();
-    const bool sweepsRows = isBigBlow() ? blowsCount() != 1 : _isHorizontal;
-    blast.direction = sweepsRows ? BlowData::HORIZONTAL : BlowData::VERTICAL;
+Firings::Kind BallComb4x::firingKind() const {
+    return _isHorizontal ? Firings::Kind::STRIPED_HORIZONTAL : Firings::Kind::STRIPED_VERTICAL;
+}
+
+void BallComb4x::dressBlast(BlowData& blast) {
     if (isBigBlow()) {
-        // It stays on its cell while the others fall, so that both stages cross there.
-        setBlocked(true);
         const auto entry = _isHorizontal ? "BallStrippedMobileHorizontal" : "BallStrippedMobileVertical";
         blast.duration = zeroIfNaN(Config::getAnimationConfig(entry)["bigBlowDuration"].toNumber());
     }

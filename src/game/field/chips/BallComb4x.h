@@ -19,7 +19,8 @@ protected:
 
     std::string animationViewName() const override;
     std::string textureName() const override;
-    void prepareBlast(BlowData& blast) override;
+    Firings::Kind firingKind() const override;
+    void dressBlast(BlowData& blast) override;
     void setTaskAvailable() override;
 
 private:

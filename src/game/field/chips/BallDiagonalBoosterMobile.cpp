@@ -1,6 +1,5 @@
 #include "game/field/chips/BallDiagonalBoosterMobile.h"
 
-#include "game/field/effects/blasts/BlowData.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/shell/assets/IngameAnimationsConfig.h"
 #include "game/shell/sound/SoundManager.h"
@@ -19,10 +18,6 @@ std::string BallDiagonalBoosterMobile::animationViewName() const {
 
 std::string BallDiagonalBoosterMobile::textureName() const {
     return fmt::format("ballTCombo{}", colorId());
-}
-
-void BallDiagonalBoosterMobile::prepareBlast(BlowData& blast) {
-    blast.soundName = "sound_explosion_diagonal";
 }
 
 void BallDiagonaLimitedBoosterMobile::construct(int colorId, bool fromChild) {

@@ -12,7 +12,7 @@ public:
 protected:
     std::string animationViewName() const override;
     std::string textureName() const override;
-    void prepareBlast(BlowData& blast) override;
+    Firings::Kind firingKind() const override { return Firings::Kind::DIAGONAL; }
 };
 
 /// A helper's diagonal chip, with short beams.

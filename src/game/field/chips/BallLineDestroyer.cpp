@@ -74,12 +74,13 @@ void BallLineDestroyer::setTaskAvailable() {
     }
 }
 
-void BallLineDestroyer::prepareBlast(BlowData& blast) {
+Firings::Kind BallLineDestroyer::firingKind() const {
+    return _isHorizontal ? Firings::Kind::LINE_DESTROYER_HORIZONTAL : Firings::Kind::LINE_DESTROYER_VERTICAL;
+}
+
+void BallLineDestroyer::dressBlast(BlowData& blast) {
     leaveSpawnCount();
-    blast.soundName = "sound_line_destroyer";
-    blast.direction = _isHorizontal ? BlowData::HORIZONTAL : BlowData::VERTICAL;
     blast.rotation = _isHorizontal ? 0 : VERTICAL_ROTATION;
-    blast.delay = hitsDelay();
 }
 
 } // namespace skyrowan

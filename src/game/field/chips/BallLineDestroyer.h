@@ -28,7 +28,9 @@ protected:
     void setTaskAvailable() override;
     std::string animationViewName() const override;
     std::string textureName() const override { return viewName(); }
-    void prepareBlast(BlowData& blast) override;
+    Firings::Kind firingKind() const override;
+    double hitsWait() override { return hitsDelay(); }
+    void dressBlast(BlowData& blast) override;
     /// The view entry, which ends with the colour.
     std::string viewName() const;
 

@@ -4,11 +4,8 @@
 #include "foundation/utils/Mathf.h"
 #include "game/animation/particles/ParticleBasedAnimation.h"
 #include "game/board/BlastTimes.h"
-#include "game/board/ScoresManager.h"
 #include "game/field/effects/blasts/BlowData.h"
 #include "game/field/model/ChipTypes.h"
-#include "game/session/Context.h"
-#include "game/session/GameEvents.h"
 #include "game/shell/assets/IngameAnimationsConfig.h"
 #include "game/shell/assets/SubTexturesConfig.h"
 #include "game/shell/sound/SoundManager.h"
@@ -60,19 +57,11 @@ void BallWrappedMobile::removeSparks() {
     }
 }
 
-void BallWrappedMobile::prepareBlast(BlowData& blast) {
-    blast.soundName = "sound_explosion_bomb";
-    blast.bigBlow = isBigBlow();
+void BallWrappedMobile::dressBlast(BlowData& blast) {
     if (const auto view = sprite()) {
         blast.positionAnimation = Point{x() + toInt32(view->width() / 2), y() + toInt32(view->height() / 2)};
     }
     removeSparks();
-    ScoresManager::addScores(ChipTypes::WRAPPED);
-    if (blowsCount() > 1) {
-        blast.delay = _firstBlowDelay;
-    } else {
-        context().bus().dispatch(GameEvents::BALL_BLOWED_COUNT_CHANGE, this);
-    }
 }
 
 void BallWrappedLimitedMobile::construct(int colorId, bool fromChild) {

@@ -20,7 +20,9 @@ public:
 protected:
     std::string animationViewName() const override;
     std::string textureName() const override;
-    void prepareBlast(BlowData& blast) override;
+    Firings::Kind firingKind() const override { return Firings::Kind::WRAPPED; }
+    double hitsWait() override { return _firstBlowDelay; }
+    void dressBlast(BlowData& blast) override;
 
 private:
     void removeSparks();

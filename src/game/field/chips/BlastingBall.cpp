@@ -29,12 +29,10 @@ void BlastingBall::destroy() {
 }
 
 void BlastingBall::blow() {
-    if (!fallAfterBlowComplete() || blowsCount() < 1 || !blowEnabled()) {
+    if (!Firings::isArmed(record()) || !blowEnabled()) {
         return;
     }
-    BlowData blast = BlowData::of(this);
-    prepareBlast(blast);
-    GameChipBlowManager::blowChip(blast);
+    GameChipBlowManager::blowChip(this, firingKind(), hitsWait(), [this](BlowData& blast) { dressBlast(blast); });
 }
 
 BallMobile::Pairing BlastingBall::checkCombination(BallMobile* partner) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/board/Firings.h"
 #include "game/field/model/BallMobile.h"
 
 namespace skyrowan {
@@ -24,8 +25,12 @@ public:
 protected:
     virtual std::string animationViewName() const = 0;
     virtual std::string textureName() const = 0;
-    /// Completes the record of a blast that is about to be handed in.
-    virtual void prepareBlast(BlowData& blast) = 0;
+    /// How the chip fires, as it was made.
+    virtual Firings::Kind firingKind() const = 0;
+    /// The wait for the hits of its blast that its settings give; the board says when it applies.
+    virtual double hitsWait() { return 0; }
+    /// Completes how a blast that is about to be handed in shows, and what it takes off the chip's view.
+    virtual void dressBlast(BlowData& /*blast*/) {}
 
     /// Asks for the animated view, which joins the chip a frame later.
     void initSprite();

@@ -6,6 +6,7 @@
 #include "game/board/Blasts.h"
 #include "game/board/BlowSequence.h"
 #include "game/board/ChipGrid.h"
+#include "game/board/Firings.h"
 #include "game/board/TurnState.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/chips/BallBombMobile.h"
@@ -39,25 +40,10 @@ constexpr std::string_view SKINNED_TYPES[] = {
     ChipTypes::LINE_DESTROYER_VERTICAL,
 };
 
-/// Which blasts show, which wait and which merge, by their balls' chip ids, and what they hold of the turn: the
-/// board's, for the level in play.
-BlowSequence& sequence() {
-    return BlowSequence::ofLevel();
-}
-
-/// The turn that the blasts count in, while there is a field.
-TurnState* turnOfField() {
-    return context().level().field ? &TurnState::ofLevel() : nullptr;
-}
-/// The level's blasts as the field shows them, which the next level begins without.
+/// The views of the blasts that show, by their chips' ids, which hold the records that the board reads while they
+/// show; the next level begins without them.
 struct Blows {
-    /// Seconds for each whole cell between the blast and a chip that it hits.
-    double blowAnimDelay = 0;
-    /// All by the ball's chip id: the balls that wait their turn, the blasts that show, whose balls the sequence reads,
-    /// and those handed in that have not yet cost their ball a blow.
-    std::map<Chip::Id, Ref<BallMobile>> waiting;
-    std::map<Chip::Id, BlowData> shown;
-    std::map<Chip::Id, BlowData> unconsumed;
+    std::map<Chip::Id, std::shared_ptr<const void>> shown;
     /// Keeps beams on the field; it clips, being an upright rectangle, and is never drawn.
     Ref<Quad> beamClip;
 };
@@ -66,78 +52,17 @@ Blows& blows() {
     return context().level().one<Blows>();
 }
 
-void letFieldSettle() {
-    context().bus().dispatch(GameEvents::BALL_REMOVED);
+Firings& firings() {
+    return Firings::ofLevel();
 }
 
-// The queue's balls
-
-void wait(BallMobile* ball) {
-    sequence().wait(ball->record().chipId);
-    blows().waiting.try_emplace(ball->record().chipId, ball);
+const BlowData& lookOf(const Firings::Firing& firing) {
+    return *static_cast<const BlowData*>(firing.look.get());
 }
 
-void leave(BallMobile* ball) {
-    sequence().leave(ball->record().chipId);
-    blows().waiting.erase(ball->record().chipId);
-}
-
-BallMobile* head() {
-    const auto id = sequence().head();
-    return id ? blows().waiting.at(*id).get() : nullptr;
-}
-
-// The hits
-
-/// The view that takes a hit, and what the board says of it.
-struct Dealt {
-    Ref<GameChip> view;
-    Blasts::Hit hit;
-};
-
-/// A hit ball's cell no longer holds a match; an armed bomb's view learns the colour that it spares, and any other
-/// ball's view is blown.
-void hitBall(BallMobile* ball, Blasts::Does does, const BlowData& blast) {
-    FieldMatchChecker::matrix().set(ball->position(), 0);
-    if (does == Blasts::Does::BLOWS) {
-        ball->blow();
-    } else if (auto* bomb = as<BallBombMobile>(ball)) {
-        bomb->setBlowerColor(blast.ball->colorId());
-    }
-}
-
-/// The board deals the blast's hits in their order, each with its wait, and decides as it deals each what it does to
-/// its record; the views that stand on their cells, taken before any is hit, show them.
-void createBlow(const BlowData& blast) {
-    FieldMobile& field = *context().level().field;
-    std::vector<Dealt> dealt;
-    for (const Blasts::Hit& hit :
-         Blasts::hits(chipsOf(field.balls), chipsOf(field.blockers), blast.area(), blows().blowAnimDelay)) {
-        const GridPoint cell = hit.target.cell;
-        dealt.push_back(
-            {hit.target.blocker ? Ref<GameChip>(field.blockers[cell]) : Ref<GameChip>(field.balls[cell]), hit});
-    }
-    if (dealt.empty()) {
-        field.animationClock().delayCall(callback(letFieldSettle), Blasts::EMPTY_SETTLE_SECONDS);
-    }
-    for (const auto& [view, hit] : dealt) {
-        view->setBlower(blast.type);
-        view->setBlowAnimDelay(hit.delay);
-        const Blasts::Does does = Blasts::deal(hit);
-        if (auto* ball = as<BallMobile>(view)) {
-            hitBall(ball, does, blast);
-        } else {
-            view->blow();
-        }
-    }
-    BlowSequence::armAfterHits(blast.ball->record());
-}
-
-// The animation
-
-DisplayObject* clipOf(const BlowData& blast) {
+DisplayObject* clipOf(const Firings::Firing& firing) {
     FieldMobile* field = context().level().field;
-    if (!field || !Blasts::firesBeams(blast.type)) {
+    if (!field || !Blasts::firesBeams(firing.type)) {
         return nullptr;
     }
     Ref<Quad>& beamClip = blows().beamClip;
@@ -153,167 +78,145 @@ DisplayObject* clipOf(const BlowData& blast) {
     return beamClip;
 }
 
-void clearAnimation(Chip::Id ball) {
-    const bool wasLast = sequence().end(ball, turnOfField());
-    blows().shown.erase(ball);
-    if (!wasLast) {
-        return;
-    }
-    if (context().level().endGameInitialized) {
-        FieldMatchChecker::checkThreeInLineMobile(false);
-    } else {
-        letFieldSettle();
+std::string animationNameOf(const Firings::Firing& firing) {
+    const BlowData& look = lookOf(firing);
+    return look.customAnimType.empty() ? std::string(BlastKinds::getAnimationName(firing)) : look.customAnimType;
+}
+
+/// A hit ball's cell no longer holds a match; an armed bomb's view learns the colour that it spares, and any other
+/// ball's view is blown.
+void hitBall(BallMobile* ball, Blasts::Does does, const Firings::Firing& firing) {
+    FieldMatchChecker::matrix().set(ball->position(), 0);
+    if (does == Blasts::Does::BLOWS) {
+        ball->blow();
+    } else if (auto* bomb = as<BallBombMobile>(ball)) {
+        bomb->setBlowerColor(firing.chip->colorId);
     }
 }
 
-/// The blast ends on the board's clock once its animation's length has passed, whatever becomes of its view; one that
-/// shows nothing, or whose length is not known, ends when its view does, but on the board's clock too and never within
-/// the call that starts it: its chip is spent only after that, and an end that let the field settle at once would have
-/// the queue fire the same chip again, and so on for ever.
-void endAfter(Chip::Id ball, double seconds, Callback<DisplayObject*>& viewEnd) {
-    const Callback<> end = callback([ball] { clearAnimation(ball); });
-    const auto endLater = [end](double delay) {
-        if (FieldMobile* field = context().level().field) {
-            field->animationClock().delayCall(end, delay);
-        } else {
-            end();
+/// What the board's firings ask of the field: it shows the blasts and their hits, and flies the spent chips.
+class FieldHands final : public Firings::Hands {
+public:
+    Timeline* timeline() override {
+        FieldMobile* field = context().level().field;
+        return field ? &field->timeline() : nullptr;
+    }
+    TurnState* turn() override { return context().level().field ? &TurnState::ofLevel() : nullptr; }
+    bool isEnding() override { return context().level().endGameInitialized; }
+    Grid<Chip*> balls() override { return chipsOf(context().level().field->balls); }
+    Grid<Chip*> blockers() override { return chipsOf(context().level().field->blockers); }
+
+    std::optional<double> blastLength(const Firings::Firing& firing) override {
+        const std::string name = animationNameOf(firing);
+        if (name.empty() || !lookOf(firing).positionAnimation) {
+            return std::nullopt;
         }
-    };
-    if (seconds > 0) {
-        endLater(seconds);
-    } else {
-        viewEnd = callback([endLater] { endLater(0); });
+        return GameChipBlowAnimationManager::explosionLength(name,
+                                                             GameChipBlowManager::getColorAnimation(&ballOf(firing)));
     }
-}
 
-void createAnimation(const BlowData& blast) {
-    const Chip::Id ball = blast.ball->record().chipId;
-    blows().shown.insert_or_assign(ball, blast);
-    sequence().start(ball, blast.ball->record(), blast.position,
-                     context().level().endGameInitialized ? nullptr : turnOfField());
-
-    GameChipBlowAnimationProperties request;
-    request.animName = blast.customAnimType.empty() ? BlastKinds::getAnimationName(blast) : blast.customAnimType;
-    if (request.animName.empty() || !blast.positionAnimation) {
-        clearAnimation(ball);
-        return;
-    }
-    request.skinTypeId = GameChipBlowManager::getColorAnimation(blast.ball);
-    Callback<DisplayObject*> viewEnd;
-    endAfter(ball, GameChipBlowAnimationManager::explosionLength(request.animName, request.skinTypeId), viewEnd);
-    if (request.animName == IngameAnimationsConfig::CUSTOM) {
-        blast.ball->createBlowAnimation(Value::list({Value::box(blast)}), callback([viewEnd] { viewEnd(nullptr); }));
-    } else {
-        request.position = blast.positionAnimation;
-        request.playCallback = callback([rotation = blast.rotation, clip = Ref(clipOf(blast))](DisplayObject* view) {
+    void show(const Firings::Firing& firing, std::function<void()> viewEnded) override {
+        const BlowData& look = lookOf(firing);
+        blows().shown.insert_or_assign(firing.id(), firing.look);
+        GameChipBlowAnimationProperties request;
+        request.animName = animationNameOf(firing);
+        request.skinTypeId = GameChipBlowManager::getColorAnimation(look.ball);
+        const Callback<DisplayObject*> viewEnd =
+            viewEnded ? callback([viewEnded](DisplayObject*) { viewEnded(); }) : Callback<DisplayObject*>();
+        if (request.animName == IngameAnimationsConfig::CUSTOM) {
+            look.ball->createBlowAnimation(Value::list({Value::box(look)}), callback([viewEnd] { viewEnd(nullptr); }));
+            return;
+        }
+        request.position = look.positionAnimation;
+        request.playCallback = callback([rotation = look.rotation, clip = Ref(clipOf(firing))](DisplayObject* view) {
             view->setRotation(rotation);
             view->setMask(clip);
         });
         request.completeCallback = viewEnd;
-        request.chipView = blast.ball;
-        request.chip = blast.ball;
+        request.chipView = look.ball;
+        request.chip = look.ball;
         GameChipBlowAnimationManager::createBlowAnimation(request);
     }
-}
 
-// The ball that fires
+    void shown(Chip::Id chip) override { blows().shown.erase(chip); }
+    void sound(const std::string& name) override { SoundManager::playSound(name); }
 
-/// A ball loses at most one blow between two falls.
-void blowSourceBall(const BlowData& blast) {
-    BallMobile& ball = *blast.ball;
-    blows().unconsumed.erase(ball.record().chipId);
-    if (BlowSequence::spend(ball.record())) {
-        SoundManager::playSound(blast.soundName);
-    }
-}
-
-void removeSourceBlow(BallMobile* ball) {
-    if (!BlowSequence::isSpent(ball->record())) {
-        ball->activate();
-        return;
-    }
-    leave(ball);
-    context().level().field->taskBallBlow(ball, ChipTypes::isBallColoringAndCombinatingByType(ball->type()));
-}
-
-void startBlow(const BlowData& blast) {
-    createAnimation(blast);
-    blowSourceBall(blast);
-    if (blast.delay > 0) {
-        context().level().field->animationClock().delayCall(callback([blast] { createBlow(blast); }), blast.delay);
-    } else {
-        createBlow(blast);
-    }
-}
-
-// The queue
-
-void blowWaitingChip() {
-    while (BallMobile* next = head()) {
-        if (next->blowEnabled()) {
-            next->blow();
-            return;
+    ShowHit take(const Firings::Firing& firing, const std::vector<Blasts::Hit>& hits) override {
+        FieldMobile& field = *context().level().field;
+        std::vector<Ref<GameChip>> views;
+        for (const Blasts::Hit& hit : hits) {
+            const GridPoint cell = hit.target.cell;
+            views.push_back(hit.target.blocker ? Ref<GameChip>(field.blockers[cell])
+                                               : Ref<GameChip>(field.balls[cell]));
         }
-        next->activate();
-        leave(next);
+        return [views = std::move(views), hits, firing](std::size_t index, Blasts::Does does) {
+            GameChip& view = *views[index];
+            view.setBlower(firing.type);
+            view.setBlowAnimDelay(hits[index].delay);
+            if (auto* ball = as<BallMobile>(&view)) {
+                hitBall(ball, does, firing);
+            } else {
+                view.blow();
+            }
+        };
     }
-}
 
-void queueOrStart(const BlowData& blast, bool force) {
-    BallMobile* ball = blast.ball;
-    wait(ball);
-    if (!force && sequence().isFull()) {
-        ball->activate();
-    } else if (force || sequence().isHead(ball->record().chipId)) {
-        if (!ball->destroyed()) {
-            startBlow(blast);
-        }
-        leave(ball);
-    } else {
-        blowWaitingChip();
+    void handOver(const Firings::Firing& firing) override {
+        BallMobile& ball = ballOf(firing);
+        context().level().field->taskBallBlow(&ball, ChipTypes::isBallColoringAndCombinatingByType(ball.type()));
     }
+
+    bool fires(const Firings::Firing& waiting) override {
+        BallMobile& ball = ballOf(waiting);
+        if (!ball.blowEnabled()) {
+            return false;
+        }
+        ball.blow();
+        return true;
+    }
+
+    void settle() override { context().bus().dispatch(GameEvents::BALL_REMOVED); }
+    void matchAgain() override { FieldMatchChecker::checkThreeInLineMobile(false); }
+
+private:
+    static BallMobile& ballOf(const Firings::Firing& firing) { return *lookOf(firing).ball; }
+};
+
+FieldHands& hands() {
+    static FieldHands instance;
+    return instance;
 }
 
 void onAllBallsFell() {
-    // The bound shrinks as blasts start.
-    for (int step = 0; step < sequence().freeSlots(); ++step) {
-        blowWaitingChip();
-    }
+    firings().serve(hands());
 }
 
 } // namespace
 
 void GameChipBlowManager::initialize() {
     context().bus().addEventListener(GameEvents::ALL_BALLS_FELLDOWN_3, callback(onAllBallsFell));
-    blows().blowAnimDelay = BlastTimes::perCell(Config::getAnimationConfig(BLOW_ANIM_DELAY_CONFIG_NAME));
+    firings().setPerCell(BlastTimes::perCell(Config::getAnimationConfig(BLOW_ANIM_DELAY_CONFIG_NAME)));
 }
 
 void GameChipBlowManager::destroy() {
     context().bus().removeEventListener(GameEvents::ALL_BALLS_FELLDOWN_3, callback(onAllBallsFell));
-    sequence().clear();
+    BlowSequence::ofLevel().clear();
+    firings().clear();
     Blows& state = blows();
     state.shown.clear();
-    state.unconsumed.clear();
-    state.waiting.clear();
     state.beamClip.reset();
 }
 
-void GameChipBlowManager::blowChip(const BlowData& blast, bool force) {
-    blows().unconsumed.insert_or_assign(blast.ball->record().chipId, blast);
-    if (force || !sequence().merges(blast.ball->record().chipId, blast.ball->type(), blast.position)) {
-        queueOrStart(blast, force);
-    } else {
-        blowSourceBall(blast);
-    }
-    removeSourceBlow(blast.ball);
-    context().bus().dispatch(Blasts::FIRED, blast.ball->record());
+void GameChipBlowManager::blowChip(BallMobile* ball, Firings::Kind kind, double hitsWait,
+                                   const std::function<void(BlowData&)>& dress) {
+    auto look = std::make_shared<BlowData>(BlowData::of(ball));
+    const Firings::Firing firing = Firings::of(ball->record(), look, kind, hitsWait);
+    dress(*look);
+    firings().fire(firing, false, hands());
 }
 
 void GameChipBlowManager::forceBlow(BallMobile* ball) {
-    std::map<Chip::Id, BlowData>& unconsumed = blows().unconsumed;
-    if (const auto waiting = unconsumed.find(ball->record().chipId); waiting != unconsumed.end()) {
-        blowChip(BlowData(waiting->second), true);
-    }
+    firings().force(ball->record().chipId, hands());
 }
 
 int GameChipBlowManager::getColorAnimation(const GameChip* chip) {
@@ -321,7 +224,7 @@ int GameChipBlowManager::getColorAnimation(const GameChip* chip) {
 }
 
 int GameChipBlowManager::activeCount() {
-    return sequence().running();
+    return BlowSequence::ofLevel().running();
 }
 
 } // namespace skyrowan

@@ -2,6 +2,9 @@
 
 #include "game/board/BlastTimes.h"
 #include "game/board/BlowSequence.h"
+#include "game/board/Firings.h"
+
+#include <functional>
 
 #include <string_view>
 
@@ -11,8 +14,8 @@ class BallMobile;
 class GameChip;
 struct BlowData;
 
-/// The one way of every special chip's blast: it merges, queues or starts it as the board's `BlowSequence` says,
-/// shows it, and tells the field when to go on.
+/// Shows every special chip's firing as the board's `Firings` carry it out: the blast, its sound and its hits, and the
+/// spent chip's flight to its goals.
 class GameChipBlowManager {
 public:
     static constexpr int MAX_COUNT_TO_PLAY_BLOW = BlowSequence::MAX_RUNNING;
@@ -24,8 +27,9 @@ public:
     static void initialize();
     static void destroy();
 
-    /// A forced blast neither waits nor merges into one on the same line.
-    static void blowChip(const BlowData& blast, bool force = false);
+    /// The ball fires as a chip of that kind, with that wait for its hits; `dress` completes how its blast shows.
+    static void blowChip(BallMobile* ball, Firings::Kind kind, double hitsWait,
+                         const std::function<void(BlowData&)>& dress);
     /// Starts the ball's waiting blast, if it has one, because the ball is about to go.
     static void forceBlow(BallMobile* ball);
     /// The skin of the chip's blast; -1 for kinds that have none.

@@ -1,6 +1,5 @@
 #include "game/field/effects/blasts/BlastKinds.h"
 
-#include "game/field/effects/blasts/BlowData.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/shell/assets/IngameAnimationsConfig.h"
 
@@ -36,19 +35,19 @@ constexpr struct Kind {
     {ChipTypes::LINE_DESTROYER_VERTICAL, {Name::BALL_LINE_DESTROYER_V}},
 };
 
-const Kind* kindOf(const BlowData& blast) {
+const Kind* kindOf(const Firings::Firing& blast) {
     const Kind* kind = std::ranges::find(KINDS, blast.type, &Kind::type);
     return kind == std::end(KINDS) ? nullptr : kind;
 }
 
 } // namespace
 
-std::string_view BlastKinds::getAnimationName(const BlowData& blast) {
+std::string_view BlastKinds::getAnimationName(const Firings::Firing& blast) {
     const Kind* kind = kindOf(blast);
     if (!kind) {
         return {};
     }
-    const Stages& stages = blast.bigBlow && !kind->big.last.empty() ? kind->big : kind->plain;
+    const Stages& stages = blast.big && !kind->big.last.empty() ? kind->big : kind->plain;
     return blast.blowsCount > 1 && !stages.earlier.empty() ? stages.earlier : stages.last;
 }
 
