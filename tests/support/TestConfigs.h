@@ -45,8 +45,9 @@ private:
     std::set<std::string, std::less<>> _families;
 };
 
-/// Entries of a loaded family that one test sets over what the game shipped: each is put back as it was, or taken
-/// away again where there was none, when the test ends, so the next test reads the family as it was loaded.
+/// Entries of a loaded family that one test sets over what the game shipped, or takes away: each is put back as it
+/// was, or taken away again where there was none, when the test ends, so the next test reads the family as it was
+/// loaded.
 class ConfigEntries {
 public:
     explicit ConfigEntries(std::string_view family) : _family(Config::instance().getConfigById(family)) {}
@@ -63,13 +64,23 @@ public:
     }
 
     void set(std::string_view name, Value entry) {
-        if (!isSaved(name)) {
-            _saved.emplace_back(std::string(name), _family.has(name) ? std::optional(_family[name]) : std::nullopt);
-        }
+        save(name);
         _family.set(name, std::move(entry));
     }
 
+    /// The family goes without the entry until the test ends.
+    void erase(std::string_view name) {
+        save(name);
+        _family.erase(name);
+    }
+
 private:
+    void save(std::string_view name) {
+        if (!isSaved(name)) {
+            _saved.emplace_back(std::string(name), _family.has(name) ? std::optional(_family[name]) : std::nullopt);
+        }
+    }
+
     bool isSaved(std::string_view name) const {
         for (const auto& saved : _saved) {
             if (saved.first == name) {

@@ -33,6 +33,7 @@
 #include "game/ui/views/DialogView.h"
 #include "playtest/driver/TemporaryFolder.h"
 #include "support/Harness.h"
+#include "support/TestConfigs.h"
 #include "tools/devserver/PackagedServer.h"
 
 namespace skyrowan {
@@ -96,9 +97,9 @@ void closeDialogs(Harness& game) {
     }
 }
 
-/// Without the helpers' views the leaderboard stands beside the level dialog in their place.
-void openLevelStartWithLeaderboard(Harness& game, int level) {
-    const Value views = Config::instance().getConfigById(Config::POPUPS_CONFIG);
+/// Without the helpers' views the leaderboard stands beside the level dialog in their place; they are back once the
+/// views' guard ends.
+void openLevelStartWithLeaderboard(Harness& game, int level, ConfigEntries& views) {
     for (const char* entry : {"HelpersSidePanel", "HelpersSidePanel_portrait", "HelpersSidePanel_portrait_4x3",
                               "HelpersSidePanel_portrait_16x9"}) {
         views.erase(entry);
@@ -225,7 +226,8 @@ TEST_F(SocialNetworkTest, FriendsResultsStandOnTheLeaderboardAndTheMapAndALifeFr
                 groups.push(group->levelId());
             }
             takePicture(game, "bensMapWithCid");
-            openLevelStartWithLeaderboard(game, 5);
+            ConfigEntries views(Config::POPUPS_CONFIG);
+            openLevelStartWithLeaderboard(game, 5, views);
             const Ref<Leaderboard> panel =
                 as<Leaderboard>(context().one<DialogManager>().getDialogByClass<LevelStartMobile>()->panel().get());
             Value rows = Value::list();

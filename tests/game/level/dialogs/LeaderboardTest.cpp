@@ -14,6 +14,7 @@
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/views/DialogView.h"
 #include "playtest/driver/Search.h"
+#include "support/TestConfigs.h"
 
 namespace skyrowan {
 namespace {
@@ -210,7 +211,7 @@ TEST_F(LeaderboardTest, AFailedOrCancelledRequestChangesNothingAndAnswersNoMore)
 }
 
 TEST_F(LeaderboardTest, AGuestsConnectClosesTheDialogAndAsksForALoginWhichSaysThereIsNoNetworkHere) {
-    const Value views = Config::instance().getConfigById(Config::POPUPS_CONFIG);
+    ConfigEntries views(Config::POPUPS_CONFIG);
     for (const char* entry : {"HelpersSidePanel", "HelpersSidePanel_portrait", "HelpersSidePanel_portrait_4x3",
                               "HelpersSidePanel_portrait_16x9"}) {
         views.erase(entry);
