@@ -5,6 +5,7 @@
 #include "engine/core/Faults.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Property.h"
+#include "engine/display/DisplayObjectContainer.h"
 #include "engine/display/Extent.h"
 #include "engine/display/KeptPainting.h"
 #include "engine/display/Perspective.h"
@@ -387,6 +388,15 @@ Camera DisplayObject::camera() const {
 void DisplayObject::setTilted(bool tilted) {
     _isTilted = tilted;
     placementChanged();
+}
+
+bool DisplayObject::isTiltedWithin() const {
+    if (_isTilted) {
+        return true;
+    }
+    const DisplayObjectContainer* container = asContainer();
+    return container && std::ranges::any_of(container->children(),
+                                            [](const Ref<DisplayObject>& child) { return child->isTiltedWithin(); });
 }
 
 bool DisplayObject::is3D() const {

@@ -127,6 +127,9 @@ public:
     Point localToSpace(Point point, const DisplayObject* targetSpace) const;
     /// True when the object or an ancestor is a `Sprite3D`.
     virtual bool is3D() const;
+    /// Whether the object or something in it is tilted: its bounds in its parent's space then pass through the
+    /// perspective, and move with where the parent stands on the stage.
+    bool isTiltedWithin() const;
     /// Itself when it holds children: `as<DisplayObjectContainer>` asks this instead of searching the hierarchy of
     /// classes, since walks of the display tree ask it of every object.
     virtual DisplayObjectContainer* asContainer() { return nullptr; }

@@ -107,6 +107,35 @@ TEST_F(TreeTest, BoundsThroughATiltAreTheBoxOfTheirCornersInTheOtherSpace) {
               (inside->transformationMatrix() * quad->transformationMatrix()).transformBounds({0, 0, 40, 30}));
 }
 
+/// A measure that stands for many positions of a tilted parent holds only where nothing in the object is tilted: the
+/// bounds of a card stood up in it pass through the perspective, which the parent's place moves.
+TEST_F(TreeTest, BoundsInATiltedParentHoldWhereverItStandsUnlessSomethingInThemIsTilted) {
+    const auto plane = put(make<Sprite3D>(), {100, 300});
+    plane->setRotationX(-0.8);
+    const auto flat = put(make<Sprite>(), {40, 20}, plane.get());
+    putQuad({0, 0, 30, 20}, WHITE, put(make<Sprite>(), {5, 5}, flat.get()).get());
+    const auto standing = put(make<Sprite>(), {-60, 10}, plane.get());
+    const auto holder = put(make<Sprite>(), {10, 0}, standing.get());
+    const auto card = put(make<Sprite3D>(), {0, 0}, holder.get());
+    card->setRotationX(0.8);
+    putQuad({-10, -40, 20, 40}, WHITE, card.get());
+
+    EXPECT_TRUE(plane->isTiltedWithin());
+    EXPECT_FALSE(flat->isTiltedWithin());
+    EXPECT_TRUE(standing->isTiltedWithin());
+    EXPECT_TRUE(card->isTiltedWithin());
+
+    const Rectangle flatBefore = flat->bounds();
+    const Rectangle standingBefore = standing->bounds();
+    plane->setX(260);
+    plane->setY(-120);
+    EXPECT_EQ(flat->bounds(), flatBefore);
+    EXPECT_NE(standing->bounds(), standingBefore);
+
+    card->setRotationX(0);
+    EXPECT_FALSE(standing->isTiltedWithin());
+}
+
 /// Points mapped together: a flat way is the product of the matrices; through a tilt about the x axis the points
 /// on that axis stay where the flat way would put them and the others leave the places of the flat way.
 TEST_F(TreeTest, PointsMappedTogetherFollowTheWayToTheStage) {

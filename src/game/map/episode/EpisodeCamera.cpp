@@ -114,7 +114,7 @@ Point EpisodeCamera::containerPositionFor(Point focus) const {
 // stops a shift across short of the room, she would stand a pixel from a button, with her head, at the height where
 // the map shows her, over her own marker's number; a shift up or down with it keeps the room.
 Point EpisodeCamera::clearOfPanels(Point position) const {
-    const std::vector<const DisplayObject*> kept = keptClear();
+    const std::vector<Measured> kept = keptClear();
     if (kept.empty() || !isShown(*_map._mapScrollContainer)) {
         return position;
     }
@@ -130,14 +130,14 @@ Point EpisodeCamera::clearOfPanels(Point position) const {
 // Each way out of each panel that the marker or the heroine touches, and back over each edge of the stage that one
 // of them crosses, is tried, and the shortest that leaves both clear of every panel and on the stage wins, first among
 // those that keep the markers before and after the current one on the stage.
-std::optional<Point> EpisodeCamera::wayClearOf(Point position, const std::vector<const DisplayObject*>& kept,
+std::optional<Point> EpisodeCamera::wayClearOf(Point position, const std::vector<Measured>& kept,
                                                const std::vector<Rectangle>& panels, double room) const {
     const Rectangle screen{0, 0, static_cast<double>(DisplayManager::stageWidth()),
                            static_cast<double>(DisplayManager::stageHeight())};
     // Wholly on the stage if a way leads there, or else with its middle on it.
     const auto isClearAt = [&](Point at, bool wholly) {
-        return std::ranges::all_of(kept, [&](const DisplayObject* object) {
-            const Rectangle bounds = boundsAt(*object, at);
+        return std::ranges::all_of(kept, [&](const Measured& object) {
+            const Rectangle bounds = boundsAt(object, at);
             return (wholly ? screen.contains(bounds) : screen.contains(bounds.center())) &&
                    std::ranges::none_of(
                        panels, [&](const Rectangle& panel) { return panel.inflated(room, room).intersects(bounds); });
@@ -148,18 +148,18 @@ std::optional<Point> EpisodeCamera::wayClearOf(Point position, const std::vector
         return position;
     }
     // The markers before and after the current one stay on the stage where a way that clears her allows it.
-    std::vector<const DisplayObject*> neighbours;
+    std::vector<Measured> neighbours;
     if (const LevelView* current = _map._markers.currentLevelView(); current && current->levelData()) {
         for (const int id : {current->levelData()->id - 1, current->levelData()->id + 1}) {
             if (const LevelView* marker = _map._markers.levelView(id); marker && marker->visible()) {
-                neighbours.push_back(marker);
+                neighbours.push_back(measured(*marker));
             }
         }
     }
     const auto neighboursInSight = [&](Point at) {
-        return std::ranges::all_of(neighbours, [&](const DisplayObject* marker) {
+        return std::ranges::all_of(neighbours, [&](const Measured& marker) {
             // Its number fills the middle two thirds of the chip; the rim may reach past the edge.
-            const Rectangle bounds = boundsAt(*marker, at);
+            const Rectangle bounds = boundsAt(marker, at);
             const double rim = bounds.width / 6;
             return screen.contains(Rectangle{bounds.x + rim, bounds.y, bounds.width - 2 * rim, bounds.height});
         });
@@ -222,16 +222,15 @@ std::vector<Point> EpisodeCamera::withPairs(std::vector<Point> shifts) {
     return shifts;
 }
 
-std::vector<Point> EpisodeCamera::waysClear(const std::vector<const DisplayObject*>& kept,
-                                            const std::vector<Rectangle>& panels, double room, const Rectangle& screen,
-                                            Point start) const {
+std::vector<Point> EpisodeCamera::waysClear(const std::vector<Measured>& kept, const std::vector<Rectangle>& panels,
+                                            double room, const Rectangle& screen, Point start) const {
     constexpr double PROBE = 10;
     constexpr double LEAST_STEP = 0.01;
     std::vector<Point> shifts;
-    for (const DisplayObject* object : kept) {
-        const Rectangle at = boundsAt(*object, start);
-        const double stepX = (boundsAt(*object, {start.x + PROBE, start.y}).x - at.x) / PROBE;
-        const double stepY = (boundsAt(*object, {start.x, start.y + PROBE}).y - at.y) / PROBE;
+    for (const Measured& object : kept) {
+        const Rectangle at = boundsAt(object, start);
+        const double stepX = (boundsAt(object, {start.x + PROBE, start.y}).x - at.x) / PROBE;
+        const double stepY = (boundsAt(object, {start.x, start.y + PROBE}).y - at.y) / PROBE;
         const bool movesAcross = std::abs(stepX) > LEAST_STEP;
         const bool movesUpAndDown = std::abs(stepY) > LEAST_STEP;
         for (const Rectangle& panel : panels) {
@@ -263,30 +262,35 @@ std::vector<Point> EpisodeCamera::waysClear(const std::vector<const DisplayObjec
     return shifts;
 }
 
-std::vector<const DisplayObject*> EpisodeCamera::keptClear() const {
-    std::vector<const DisplayObject*> kept;
+std::vector<EpisodeCamera::Measured> EpisodeCamera::keptClear() const {
+    std::vector<Measured> kept;
     if (!_map.stage() || !_map._mapScrollContainer) {
         return kept;
     }
     if (const LevelView* marker = _map._markers.currentLevelView(); marker && marker->visible()) {
-        kept.push_back(marker);
+        kept.push_back(measured(*marker));
     }
     const MapPersonagesController* personages = _map.personagesController();
     if (const MapPersonage* heroine = personages ? personages->mainPersonageView() : nullptr;
         heroine && heroine->visible() && (heroine->x() != 0 || heroine->y() != 0)) {
-        kept.push_back(heroine);
+        kept.push_back(measured(*heroine));
     }
     return kept;
 }
 
+// A search measures each thing at many positions of the container, where mostly only the way to the stage changes.
+EpisodeCamera::Measured EpisodeCamera::measured(const DisplayObject& object) {
+    return {&object, object.isTiltedWithin() ? std::nullopt : std::optional<Rectangle>(object.bounds())};
+}
+
 // The container culls what lies outside its viewport, so a thing is measured in the container's space, where it
 // stands whether or not it is drawn, and carried to the stage through the container.
-Rectangle EpisodeCamera::boundsAt(const DisplayObject& object, Point position) const {
+Rectangle EpisodeCamera::boundsAt(const Measured& measured, Point position) const {
     DisplayObject& container = *_map._mapScrollContainer;
     const Point before{container.x(), container.y()};
     container.setX(position.x);
     container.setY(position.y);
-    const Rectangle local = object.bounds();
+    const Rectangle local = measured.ownBounds ? *measured.ownBounds : measured.object->bounds();
     // Asked at every frame while the map is shown: the way to the stage, through the tilted plane, is worked out once.
     std::array<Point, 4> corners{local.topLeft(), Point{local.right(), local.y}, Point{local.x, local.bottom()},
                                  local.bottomRight()};
@@ -389,8 +393,8 @@ void EpisodeCamera::keepMarkerClearOnceShown() {
         return;
     }
     QuadtreeSprite3D& container = *_map._mapScrollContainer;
-    for (const DisplayObject* kept : keptClear()) {
-        placing.push_back(boundsAt(*kept, {container.x(), container.y()}));
+    for (const Measured& kept : keptClear()) {
+        placing.push_back(boundsAt(kept, {container.x(), container.y()}));
     }
     if (placing == _clearedPlacing) {
         return;

@@ -37,6 +37,15 @@ public:
     void rememberPosition(double y) { _lastY = y; }
 
 private:
+    /// A thing that the camera keeps clear or in sight, with its bounds in the scroll container found once where they
+    /// stand wherever the container does.
+    struct Measured {
+        const DisplayObject* object;
+        /// None where a part of it is tilted: the perspective moves those bounds with the container.
+        std::optional<Rectangle> ownBounds;
+    };
+    static Measured measured(const DisplayObject& object);
+
     void scrollToPoint(Point focus, double seconds = 0, Callback<> onUpdate = {});
     void scrollContainerTo(Point target, double seconds, Callback<> onUpdate);
     std::optional<Point> personageFocus() const;
@@ -51,19 +60,19 @@ private:
     Point clearOfPanels(Point position) const;
     /// The same with that much room about each panel: none where no way shows them whole with the markers before and
     /// after hers in sight, or, with no room, where no way clears them.
-    std::optional<Point> wayClearOf(Point position, const std::vector<const DisplayObject*>& kept,
+    std::optional<Point> wayClearOf(Point position, const std::vector<Measured>& kept,
                                     const std::vector<Rectangle>& panels, double room) const;
     /// The shifts, then each shift across joined with each shift up or down.
     static std::vector<Point> withPairs(std::vector<Point> shifts);
     /// The shifts of the container that would carry each of them just out of each panel that it touches or comes within
     /// the room of, and back over each edge of the screen that it crosses. The map is tilted, so a step of the
     /// container moves a thing on the stage by a factor of its own, which a probe measures.
-    std::vector<Point> waysClear(const std::vector<const DisplayObject*>& kept, const std::vector<Rectangle>& panels,
-                                 double room, const Rectangle& screen, Point start) const;
+    std::vector<Point> waysClear(const std::vector<Measured>& kept, const std::vector<Rectangle>& panels, double room,
+                                 const Rectangle& screen, Point start) const;
     /// The player's marker and the heroine, those of them that the map shows.
-    std::vector<const DisplayObject*> keptClear() const;
+    std::vector<Measured> keptClear() const;
     /// Where a child of the scroll container would stand on the stage with the container at that position.
-    Rectangle boundsAt(const DisplayObject& object, Point position) const;
+    Rectangle boundsAt(const Measured& measured, Point position) const;
     /// The stage's rectangles of the panels that the map's screen shows.
     std::vector<Rectangle> panelBounds() const;
 
