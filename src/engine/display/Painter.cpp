@@ -19,6 +19,13 @@ namespace {
 
 using MaskStep = DrawState::MaskStep;
 
+/// True when two rectangles meet along the whole of an edge, so that together they make one.
+bool continues(const PixelRect& a, const PixelRect& b) {
+    const bool sideBySide = a.y == b.y && a.height == b.height && (a.x + a.width == b.x || b.x + b.width == a.x);
+    const bool aboveOneAnother = a.x == b.x && a.width == b.width && (a.y + a.height == b.y || b.y + b.height == a.y);
+    return sideBySide || aboveOneAnother;
+}
+
 bool isOpaque(std::span<const Patch> patches) {
     return std::ranges::all_of(patches, [](const Patch& patch) {
         return std::ranges::all_of(patch.corners, [](const Patch::Corner& corner) { return corner.alpha >= 1; });
@@ -310,9 +317,11 @@ void Painter::replay(KeptPainting& kept) {
     }
     kept.replayedIn = _painting;
     if (_painting && !_state.plane) {
+        _pieceCovers.clear();
         for (const Rectangle& cover : kept.covers) {
-            noteCover({cover.x + dx, cover.y + dy, cover.width, cover.height});
+            _pieceCovers.push_back({cover.x + dx, cover.y + dy, cover.width, cover.height});
         }
+        noteCovers(_pieceCovers);
     }
     const Cover& seen = kept.seen;
     if (_painting) {
@@ -507,10 +516,11 @@ void Painter::draw(std::span<const Patch> patches, const std::shared_ptr<Texture
     // On a tilted plane no picture hides what lies under it exactly (`coverOf`).
     const bool notesCovers = _painting && (_covers || kept) && !adds && !_state.plane && brush.texture &&
                              !brush.texture->opaqueBounds().isEmpty();
+    _pieceCovers.clear();
     for (const Patch& patch : patches) {
         if (notesCovers) {
             if (const std::optional<Rectangle> cover = coverOf(patch, brush, state)) {
-                noteCover(*cover);
+                _pieceCovers.push_back(*cover);
                 if (kept) {
                     kept->covers.push_back(*cover);
                 }
@@ -523,6 +533,7 @@ void Painter::draw(std::span<const Patch> patches, const std::shared_ptr<Texture
             add(state, page, quad, area);
         }
     }
+    noteCovers(_pieceCovers);
 }
 
 /// The still layers are all that the walk meets before the cut, in the order of the walk, so a painting that leaves
@@ -731,22 +742,48 @@ bool Painter::isHiddenBy(std::span<const OpaqueCover> covers, std::uint64_t afte
 }
 
 /// Only the pixels whose centres lie inside, whatever the rounding of the corners.
-void Painter::noteCover(const Rectangle& cover) {
-    if (!_covers || !std::isfinite(cover.right() + cover.bottom())) {
+void Painter::noteCovers(std::span<const Rectangle> pieces) {
+    if (!_covers || pieces.empty()) {
         return;
     }
-    // A pixel whose centre lies on an edge may be painted by the picture beside it, or by none.
-    const double left = std::floor(cover.x - 0.5) + 1;
-    const double top = std::floor(cover.y - 0.5) + 1;
-    const double right = std::ceil(cover.right() - 0.5);
-    const double bottom = std::ceil(cover.bottom() - 0.5);
-    if (right - left <= 0 || bottom - top <= 0) {
-        return;
+    _pieceCoverPixels.clear();
+    for (const Rectangle& cover : pieces) {
+        if (!std::isfinite(cover.right() + cover.bottom())) {
+            continue;
+        }
+        // A pixel whose centre lies on an edge may be painted by the picture beside it, or by none.
+        const double left = std::floor(cover.x - 0.5) + 1;
+        const double top = std::floor(cover.y - 0.5) + 1;
+        const double right = std::ceil(cover.right() - 0.5);
+        const double bottom = std::ceil(cover.bottom() - 0.5);
+        if (right - left <= 0 || bottom - top <= 0) {
+            continue;
+        }
+        const PixelRect pixels =
+            intersection({toInt32(left), toInt32(top), toInt32(right - left), toInt32(bottom - top)}, _coverClip);
+        if (!isEmpty(pixels)) {
+            _pieceCoverPixels.push_back(pixels);
+        }
     }
-    const PixelRect pixels =
-        intersection({toInt32(left), toInt32(top), toInt32(right - left), toInt32(bottom - top)}, _coverClip);
-    if (!isEmpty(pixels) && static_cast<std::int64_t>(pixels.width) * pixels.height >= LEAST_COVER) {
-        _covers->push_back({pixels, _order});
+    // The slices of a panel or a card meet edge to edge: joined, they hide what lies under them as one cover, which a
+    // part over the panel's edge is then painted around.
+    for (bool hasJoined = true; hasJoined;) {
+        hasJoined = false;
+        for (std::size_t first = 0; first < _pieceCoverPixels.size(); ++first) {
+            for (std::size_t second = first + 1; second < _pieceCoverPixels.size(); ++second) {
+                if (continues(_pieceCoverPixels[first], _pieceCoverPixels[second])) {
+                    _pieceCoverPixels[first] = united(_pieceCoverPixels[first], _pieceCoverPixels[second]);
+                    _pieceCoverPixels.erase(_pieceCoverPixels.begin() + static_cast<std::ptrdiff_t>(second));
+                    hasJoined = true;
+                    --second;
+                }
+            }
+        }
+    }
+    for (const PixelRect& pixels : _pieceCoverPixels) {
+        if (static_cast<std::int64_t>(pixels.width) * pixels.height >= LEAST_COVER) {
+            _covers->push_back({pixels, _order});
+        }
     }
 }
 

@@ -186,7 +186,8 @@ private:
     /// True when every pixel that a quad landing on `area` may touch within the clip lies under a cover drawn after
     /// the object being painted.
     bool isHidden(const QuadBatch::Area& area) const;
-    void noteCover(const Rectangle& cover);
+    /// Notes where the pieces of one picture hide what lies under them, those that meet edge to edge as one cover.
+    void noteCovers(std::span<const Rectangle> pieces);
     /// Notes an object that the walk meets while still layers are kept or left out.
     void meetForLayers(DisplayObject& object);
     /// Hands a quad to the batch, after the pixels that are first cleared, unless the quad replaces all of them.
@@ -218,6 +219,9 @@ private:
     const DisplayObject* _recorded = nullptr;
     std::vector<std::optional<DrawState>> _replayedStates;
     std::vector<OpaqueCover>* _covers = nullptr;
+    /// What the pieces of the picture being drawn hide, kept for their room.
+    std::vector<Rectangle> _pieceCovers;
+    std::vector<PixelRect> _pieceCoverPixels;
     PixelRect _coverBounds;
     /// Where a cover may lie: the covers' bounds, within every mask that clips in force.
     PixelRect _coverClip;

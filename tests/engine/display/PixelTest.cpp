@@ -849,6 +849,46 @@ TEST_F(PixelTest, WhatOpaquePicturesHideInAPartIsNotDrawnThere) {
     }
 }
 
+// The slices of an opaque nine-sliced panel hide what lies under them together, as one cover: a part over the
+// panel's corner, which no slice holds for the most part and whose slices are each too small to count, is still
+// painted in pieces, and the one under the panel leaves out what lies under it. Every frame shows a fresh painting.
+TEST_F(PixelTest, TheSlicesOfAnOpaquePanelHideWhatLiesUnderThemAsOne) {
+    const auto page = Texture::fromBitmap(bitmapOf({"wwwwww", "wwwwww", "wwrrww", "wwrrww", "wwwwww", "wwwwww"}));
+    const auto panelTexture = Texture::fromTexture(*page, {{0, 0, 6, 6}, {}, {}, Rectangle{0, 0, 6, 6}});
+    const auto shadedInAFrame = [&](double panelAlpha, bool windowKeepsPicture) {
+        root().removeChildren();
+        putQuad({0, 0, 300, 200}, BLUE);
+        putQuad({0, 0, 300, 200}, GREEN)->setAlpha(0.5);
+        const auto panel = put(make<Image>(panelTexture), {40.2, 20.2});
+        panel->setScale9Grid(Rectangle{2, 2, 2, 2}, 15);
+        panel->setScale(30.1);
+        panel->setAlpha(panelAlpha);
+        // Over the panel's top left corner, more than half of it on the panel; far from it a small change that the
+        // frame paints first.
+        const auto mover = putQuad({30, 10, 90, 90}, RED);
+        mover->setAlpha(0.5);
+        const auto blinking = putQuad({280, 180, 10, 10}, WHITE);
+        frame(windowKeepsPicture);
+        frame(windowKeepsPicture);
+        std::int64_t shaded = 0;
+        for (int step = 1; step <= 3; ++step) {
+            SCOPED_TRACE(fmt::format("{}, {}", panelAlpha, step));
+            mover->setY(10 + 2 * step);
+            blinking->setVisible(step % 2 == 0);
+            const std::int64_t before = Renderer::current().shadedPixels();
+            const Bitmap shown = frame(windowKeepsPicture);
+            shaded = Renderer::current().shadedPixels() - before;
+            EXPECT_EQ(differencesFromAFreshPicture(shown), 0);
+        }
+        return shaded;
+    };
+    for (const bool windowKeepsPicture : {false, true}) {
+        SCOPED_TRACE(windowKeepsPicture);
+        // The piece under the panel leaves out the blue and the green, some 65 by 65 pixels of each.
+        EXPECT_LT(shadedInAFrame(1, windowKeepsPicture) + 5000, shadedInAFrame(0.5, windowKeepsPicture));
+    }
+}
+
 // An opaque picture that a rectangular mask clips hides what lies under it within the mask, as the cards of a list
 // that scrolls do: a later part that the picture covers for the most part is painted in pieces, and the one that it
 // covers leaves out what lies under it, so fewer pixels are shaded than under a half-transparent picture. Beyond the
