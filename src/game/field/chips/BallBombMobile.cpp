@@ -6,6 +6,7 @@
 #include "game/animation/bones/IBoneAnimation.h"
 #include "game/board/BombStrikes.h"
 #include "game/board/BombTargets.h"
+#include "game/board/Bombs.h"
 #include "game/board/ChipGrid.h"
 #include "game/board/Pairings.h"
 #include "game/board/TurnState.h"
@@ -16,6 +17,7 @@
 #include "game/field/effects/GameChipBlowManager.h"
 #include "game/field/match/FieldMatchChecker.h"
 #include "game/field/match/FieldMobile.h"
+#include "game/field/match/FieldTimeline.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
@@ -29,9 +31,6 @@ namespace skyrowan {
 
 namespace {
 
-/// Each bomb draws a colour that nothing else is likely to have, so that it forms no lines.
-constexpr double FIRST_MARKER = 1000;
-constexpr double MARKERS = 10000;
 constexpr auto BONE_ELEMENT = "animation";
 
 FieldMobile& field() {
@@ -97,17 +96,9 @@ const Ref<BallBombConfig>& BallBombMobile::config() {
     return read;
 }
 
-BallBombMobile::Blowing& BallBombMobile::blowing() {
-    return context().level().one<Blowing>();
-}
-
-void BallBombMobile::resetSharedState() {
-    blowing() = {};
-}
-
 void BallBombMobile::construct(int colorId, std::string_view viewName) {
     BallMobile::construct(colorId, true);
-    setColorId(toInt32(Chance::random() * MARKERS + FIRST_MARKER));
+    setColorId(Bombs::markerColor(Chance::random()));
     setType(ChipTypes::BOMB);
     SoundManager::playSound("sound_create_color");
     createViewController(viewName);
@@ -120,20 +111,8 @@ void BallBombMobile::construct(int colorId, std::string_view viewName) {
     _scope.listen(context().bus(), GameEvents::GAME_INITIALIZED, callback(this, &BallBombMobile::onGameInitialized));
 }
 
-void BallBombMobile::holdBlowingCount() {
-    if (!std::exchange(_holdsBlowingCount, true)) {
-        ++blowing().count;
-    }
-}
-
-void BallBombMobile::releaseBlowingCount() {
-    if (std::exchange(_holdsBlowingCount, false)) {
-        blowing().count = std::max(0, blowing().count - 1);
-    }
-}
-
 void BallBombMobile::destroy() {
-    releaseBlowingCount();
+    Bombs::release(_bomb);
     if (destroyed()) {
         return;
     }
@@ -143,23 +122,22 @@ void BallBombMobile::destroy() {
     BallMobile::destroy();
     _scope.cancel();
     if (context().level().field) {
-        holdField(false);
+        Bombs::holdField(_bomb, false);
         blowHiddenBalls();
     }
 }
 
 void BallBombMobile::remove() {
-    releaseBlowingCount();
-    if (std::exchange(_isLeaving, true)) {
+    if (Bombs::leave(_bomb)) {
         return;
     }
     const auto leave = callback(this, [this] {
         BallMobile::remove();
-        holdField(false);
+        Bombs::holdField(_bomb, false);
     });
     if (_viewController) {
         // It leaves the board on the field's clock once its remove state's time is up, whatever its view does.
-        holdField(true);
+        Bombs::holdField(_bomb, true);
         if (context().level().field) {
             field().animationClock().delayCall(leave, _viewController->stateSeconds(ChipViewController::STATE_REMOVE));
         }
@@ -230,7 +208,7 @@ BallMobile::Pairing BallBombMobile::checkCombination(BallMobile* partner) {
     if (!partner || Pairings::isOut(record())) {
         return NOT_COMBINATED;
     }
-    const Pairing answer = pairWith(partner, Pairings::effect(record(), partner->record(), !_fromBooster));
+    const Pairing answer = pairWith(partner, Pairings::effect(record(), partner->record(), !fromBooster()));
     context().bus().dispatch(GameEvents::TUTORIAL_STEP_COMPLETE);
     return answer;
 }
@@ -276,7 +254,7 @@ void BallBombMobile::finishColorClear() {
     remove();
     // The mark makes the pass count the move as made.
     FieldMatchChecker::matrix().set(position(), colorId());
-    FieldMatchChecker::checkThreeInLineMobile(!_fromBooster, false);
+    FieldMatchChecker::checkThreeInLineMobile(!fromBooster(), false);
 }
 
 void BallBombMobile::clearField(BallBombMobile* partner) {
@@ -286,10 +264,7 @@ void BallBombMobile::clearField(BallBombMobile* partner) {
                    .targets = sweep(Pairings::Sweep::FIELD, *partner),
                    .colored = false,
                    .onComplete = callback(this, &BallBombMobile::finishFieldClear)});
-    partner->activate();
-    partner->_blowedInCombination = true;
-    // Its removal lowers the count again.
-    partner->holdBlowingCount();
+    Bombs::spendPartner(partner->record(), partner->_bomb);
     partner->remove();
 }
 
@@ -323,7 +298,7 @@ void BallBombMobile::finishConversion(BallMobile* partner) {
     }
     partner->remove();
     field().deselectBalls();
-    FieldMatchChecker::checkThreeInLineMobile(!_fromBooster, false);
+    FieldMatchChecker::checkThreeInLineMobile(!fromBooster(), false);
     // It is fading, and would be gone before its turn in the queue of blasts.
     GameChipBlowManager::forceBlow(partner);
 }
@@ -341,42 +316,28 @@ void BallBombMobile::clearColorTwice(BallMobile* wrapped, std::string_view becom
 // On its own
 
 void BallBombMobile::blow() {
-    // A bomb on its way out has gone off or been cleared already.
-    if (_isLeaving) {
-        return;
-    }
-    _waitForBlow = blowing().count > 0;
-    if (_waitForBlow) {
-        return;
-    }
-    if (!activated() || _blowedInCombination) {
-        activate();
-    } else if (!std::exchange(blowing().isDone, true)) {
-        fireAlone();
-    }
-}
-
-void BallBombMobile::fireAlone() {
-    const auto color = BombTargets::commonestColor(balls(), _blowerColor);
-    // A bomb that was swapped without pairing has had its move spent, or taken back, long ago.
-    _fromBooster = true;
-    if (!color) {
+    const Bombs::Blow blow = Bombs::blow(record(), _bomb, balls());
+    switch (blow.does) {
+    case Bombs::Blow::Does::FIRES:
+        clearColor(plainChipOf(blow.color));
+        break;
+    case Bombs::Blow::Does::GOES:
         // With no chip of a colour left to clear, the bomb still goes: the field waits for it to leave.
         SoundManager::playSound("sound_explosion_color");
         remove();
-        return;
+        break;
+    default:
+        break;
     }
-    setActivated(false);
-    clearColor(plainChipOf(*color));
 }
 
 void BallBombMobile::onGameInitialized() {
-    blowing().count = 0;
+    Bombs::ofLevel().count = 0;
     retryBlow();
 }
 
 void BallBombMobile::retryBlow() {
-    if (_waitForBlow) {
+    if (Bombs::retries(_bomb)) {
         blow();
     }
 }
@@ -384,11 +345,7 @@ void BallBombMobile::retryBlow() {
 // The sequence of hits
 
 void BallBombMobile::startSequence(BombBlast blast, TargetHook hook) {
-    blowing().isAnimating = true;
-    _blowedInCombination = true;
-    setBlowed(true);
-    holdBlowingCount();
-    holdField(true);
+    Bombs::startBlast(record(), _bomb);
     // Its lightning reaches over its neighbours.
     setLayer();
 
@@ -397,7 +354,7 @@ void BallBombMobile::startSequence(BombBlast blast, TargetHook hook) {
         hook(target, delay);
     });
     blast.onComplete = callback(this, [this, finish = blast.onComplete] {
-        blowing().isAnimating = blowing().isAnimating && _spallsCount > 0;
+        Bombs::endBlast(_bomb);
         finish();
     });
 
@@ -409,7 +366,7 @@ void BallBombMobile::startSequence(BombBlast blast, TargetHook hook) {
         return;
     }
     const Callback<> begin = callback(controller, [this, blast] { strikeTargets(blast); });
-    if (_fromBooster && !controller->jumpsFirst()) {
+    if (fromBooster() && !controller->jumpsFirst()) {
         begin();
         return;
     }
@@ -474,42 +431,29 @@ void BallBombMobile::strikeTargets(const BombBlast& blast) {
 }
 
 void BallBombMobile::startTarget(GameChip* target, bool blows, double delay) {
-    ++_spallsCount;
-    addToActiveBalls();
-    field().animationClock().delayCall(callback(this, [this, chip = Ref(target), blows] { hitTarget(chip, blows); }),
-                                       delay);
+    Bombs::aim(_bomb);
+    FieldTimeline(field(), *this).after(delay, [this, chip = Ref(target), blows] { hitTarget(chip, blows); });
 }
+
+namespace {
+
+/// What a strike asks of its target's view: the mark, which a dish's parts reckon together, and the blow.
+class StrikeHands final : public Bombs::Hands {
+public:
+    explicit StrikeHands(GameChip& target) : _target(target) {}
+
+    void mark(std::string_view blower) override { _target.setBlower(blower); }
+    void blow() override { _target.blow(); }
+
+private:
+    GameChip& _target;
+};
+
+} // namespace
 
 void BallBombMobile::hitTarget(GameChip* target, bool blows) {
-    if (!target->destroyed() && target->parent()) {
-        target->setBlower(ChipTypes::BOMB);
-        if (blows) {
-            TurnState::ofLevel().setState(GameStates::BUSY);
-            // A ball whose removal has begun has been handed to the goals already: the colour bomb booster's ball,
-            // handed over while the spark flew, would count for them twice.
-            if (!target->removed()) {
-                target->blow();
-            }
-        }
-    }
-    removeFromActiveBalls();
-    if (--_spallsCount == 0) {
-        TurnState::ofLevel().setState(GameStates::IDLE);
-        context().bus().dispatch(GameEvents::BALL_REMOVED);
-        blowing().isAnimating = false;
-    }
-}
-
-/// From its first beam until it fades, the bomb counts as active: a fall between two hits would move its targets.
-void BallBombMobile::holdField(bool holds) {
-    if (std::exchange(_holdsField, holds) == holds) {
-        return;
-    }
-    if (holds) {
-        addToActiveBalls();
-    } else if (TurnState::ofLevel().activeBallsCount() > 0) {
-        removeFromActiveBalls();
-    }
+    StrikeHands hands(*target);
+    Bombs::strike(_bomb, target->record(), target->parent() != nullptr, blows, hands);
 }
 
 } // namespace skyrowan

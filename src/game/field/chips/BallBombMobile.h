@@ -2,6 +2,7 @@
 
 #include "engine/core/Scope.h"
 #include "game/board/BombStrikes.h"
+#include "game/board/Bombs.h"
 #include "game/board/Pairings.h"
 #include "game/field/model/BallMobile.h"
 
@@ -16,21 +17,7 @@ class BallBombMobile : public BallMobile {
 public:
     static constexpr auto CLASS = ClassName{"gameLogic.gameObjects.balls.mobile::BallBombMobile"};
 
-    /// The level's colour bombs together.
-    struct Blowing {
-        /// How many are blowing.
-        int count = 0;
-        /// One has fired on its own during this match pass.
-        bool isDone = false;
-        /// One has targets still to hit.
-        bool isAnimating = false;
-    };
-
     static const Ref<BallBombConfig>& config();
-    /// The level's, which the next level begins without.
-    static Blowing& blowing();
-    /// Forgets the bombs that were blowing when a level was left.
-    static void resetSharedState();
 
     /// The colour is ignored. The view's name defaults to the class's.
     void construct(int colorId = 0, std::string_view viewName = {});
@@ -47,10 +34,10 @@ public:
     void playEndFalling() override;
 
     /// It is not one of the two chips that the player swapped, so it spends no move.
-    bool fromBooster() const { return _fromBooster; }
-    void setFromBooster(bool value) { _fromBooster = value; }
+    bool fromBooster() const { return _bomb.fromBooster; }
+    void setFromBooster(bool value) { _bomb.fromBooster = value; }
     /// The colour of the chip whose blast armed it, which it will spare if it can.
-    void setBlowerColor(int color) { _blowerColor = color; }
+    void setBlowerColor(int color) { _bomb.blowerColor = color; }
 
 private:
     /// Hears of each target as it is started, with the delay of its hit.
@@ -69,7 +56,6 @@ private:
     void convertColor(BallMobile* partner);
     /// Clears the wrapped chip's colour and puts a chip of the type given, a second bomb, in its place.
     void clearColorTwice(BallMobile* wrapped, std::string_view becomes);
-    void fireAlone();
     void finishColorClear();
     void finishFieldClear();
     void finishConversion(BallMobile* partner);
@@ -81,27 +67,14 @@ private:
     BombStrikes::Plan planStrikes(const BombBlast& blast, const BallBombViewController& view) const;
     void startTarget(GameChip* target, bool blows, double delay);
     void hitTarget(GameChip* target, bool blows);
-    void holdField(bool holds);
-    /// Each bomb counts once among the blowing ones, from its sequence's start to its removal.
-    void holdBlowingCount();
-    void releaseBlowingCount();
 
     void onGameInitialized();
     void retryBlow();
 
-    /// While any sequence runs, the other bombs wait.
-
     Scope _scope;
-    /// Targets that still wait for their hit.
-    int _spallsCount = 0;
-    int _blowerColor = DEFAULT_COLOR_ID;
-    bool _fromBooster = true;
-    bool _blowedInCombination = false;
-    bool _waitForBlow = false;
-    bool _holdsField = false;
-    bool _isLeaving = false;
+    /// What the board holds of it beside its record.
+    Bombs::Bomb _bomb;
     bool _isJumping = false;
-    bool _holdsBlowingCount = false;
 };
 
 } // namespace skyrowan

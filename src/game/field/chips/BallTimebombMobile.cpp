@@ -7,10 +7,10 @@
 #include "foundation/config/Config.h"
 #include "game/animation/bones/IBoneAnimation.h"
 #include "game/board/Blows.h"
+#include "game/board/Bombs.h"
 #include "game/board/SpawnTakers.h"
 #include "game/board/Spawns.h"
 #include "game/board/TurnState.h"
-#include "game/field/chips/BallBombMobile.h"
 #include "game/field/effects/GameChipBlowAnimationManager.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/ChipTypes.h"
@@ -234,7 +234,7 @@ void BallTimebombMobile::onNewTurnReady() {
     if (context().level().endGameInitialized || !context().level().initialized || !stage()) {
         return;
     }
-    if (_canCountdown && !BallBombMobile::blowing().isAnimating) {
+    if (_canCountdown && !Bombs::ofLevel().isAnimating) {
         setMovesLeft(_movesLeft - 1);
     }
     if (_movesLeft == 0) {

@@ -1,6 +1,7 @@
 #include "game/field/match/FieldMatchChecker.h"
 
 #include "engine/core/ObjectIds.h"
+#include "game/board/Bombs.h"
 #include "game/board/Lines.h"
 #include "game/board/ScoresManager.h"
 #include "game/board/TurnState.h"
@@ -166,7 +167,7 @@ void FieldMatchChecker::checkThreeInLineMobile(bool fromSwapBalls, bool updateMa
         matrixOfLevel() = std::make_shared<Grid<int>>(field->balls.size());
     }
     const bool hadBlown = !updateMatrix && holdsAny(matrix());
-    BallBombMobile::blowing().isDone = false;
+    Bombs::ofLevel().isDone = false;
     const bool hasFired = !ignoreActivated && blowActivatedChips(*field);
     const auto pairing = pairSwappedChips(*field);
     if (pairing == BallMobile::BREAK_CHECKING) {

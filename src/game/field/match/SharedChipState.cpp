@@ -1,12 +1,12 @@
 #include "game/field/match/SharedChipState.h"
 #include "game/field/match/FieldRules.h"
 
+#include "game/board/Bombs.h"
 #include "game/board/ScoresManager.h"
 #include "game/field/blockers/BlockerBasketFullMobile.h"
 #include "game/field/blockers/BlockerEmberMobile.h"
 #include "game/field/blockers/BlockerMovableMarkerManager.h"
 #include "game/field/blockers/BlockerRespawnMobile.h"
-#include "game/field/chips/BallBombMobile.h"
 #include "game/field/chips/BallGingermanMobile.h"
 #include "game/field/chips/BallMarkedCandy.h"
 #include "game/field/chips/BallPuzzleDrop.h"
@@ -59,7 +59,7 @@ void SharedChipState::endLevel() {
 
 void SharedChipState::reset() {
     BlockerRespawnMobile::resetSharedState();
-    BallBombMobile::resetSharedState();
+    Bombs::ofLevel() = {};
     context().level().bombBlowing = false;
     context().get<FieldRules>().resetBonusChips();
     GameChipBlowManager::destroy();

@@ -1,4 +1,5 @@
 #include "engine/core/Error.h"
+#include "game/board/Bombs.h"
 #include "game/board/TurnState.h"
 #include "game/field/chips/BallBombMobile.h"
 #include "game/field/chips/SpecialsField.h"
@@ -24,7 +25,7 @@ protected:
                   }),
                   0);
         EXPECT_TRUE(field->layerForeground->visible());
-        EXPECT_FALSE(BallBombMobile::blowing().isAnimating || context().level().bombBlowing);
+        EXPECT_FALSE(Bombs::ofLevel().isAnimating || context().level().bombBlowing);
     }
 };
 
@@ -111,10 +112,10 @@ TEST_P(ColorBombTest, ALevelLeftInMidBlastLeavesNothingBehind) {
     startWith({{{4, 4}, "m5"}, {{5, 4}, "m5"}});
     swap({4, 4}, {5, 4});
     // Left at the first frame of the blast, with nearly all of its targets still to be hit.
-    ASSERT_TRUE(waitUntil([] { return BallBombMobile::blowing().isAnimating && context().level().bombBlowing; }));
+    ASSERT_TRUE(waitUntil([] { return Bombs::ofLevel().isAnimating && context().level().bombBlowing; }));
     ASSERT_LT(cellsHitBy(ChipTypes::BOMB).size(), 10U);
     leave();
-    EXPECT_FALSE(BallBombMobile::blowing().isAnimating);
+    EXPECT_FALSE(Bombs::ofLevel().isAnimating);
     EXPECT_FALSE(context().level().bombBlowing);
     // It fires at once only if no bomb of the old field still counts as blowing.
     startWith({{{4, 4}, "m5"}});

@@ -1,0 +1,123 @@
+#include "game/board/Bombs.h"
+
+#include "engine/core/Numbers.h"
+#include "game/board/BombTargets.h"
+#include "game/board/ChipKinds.h"
+#include "game/board/TurnState.h"
+#include "game/session/Context.h"
+#include "game/session/GameEvents.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace skyrowan {
+
+Bombs::Blowing& Bombs::ofLevel() {
+    return context().level().one<Blowing>();
+}
+
+int Bombs::markerColor(double draw) {
+    return toInt32(draw * MARKERS + FIRST_MARKER);
+}
+
+Bombs::Blow Bombs::blow(Chip& bomb, Bomb& state, const Grid<Chip*>& balls) {
+    if (state.isLeaving) {
+        return {};
+    }
+    Blowing& blowing = ofLevel();
+    state.waitsToBlow = blowing.count > 0;
+    if (state.waitsToBlow) {
+        return {.does = Blow::Does::WAITS};
+    }
+    if (!bomb.activated || state.firedInPairing) {
+        bomb.activated = true;
+        return {.does = Blow::Does::ARMS};
+    }
+    if (std::exchange(blowing.isDone, true)) {
+        return {};
+    }
+    const std::optional<int> color = BombTargets::commonestColor(balls, state.blowerColor);
+    // A bomb that was swapped without pairing has had its move spent, or taken back, long ago.
+    state.fromBooster = true;
+    if (!color) {
+        return {.does = Blow::Does::GOES};
+    }
+    bomb.activated = false;
+    return {.does = Blow::Does::FIRES, .color = *color};
+}
+
+void Bombs::startBlast(Chip& bomb, Bomb& state) {
+    ofLevel().isAnimating = true;
+    state.firedInPairing = true;
+    bomb.blowed = true;
+    holdBlowing(state);
+    holdField(state, true);
+}
+
+void Bombs::endBlast(const Bomb& state) {
+    Blowing& blowing = ofLevel();
+    blowing.isAnimating = blowing.isAnimating && state.strikesLeft > 0;
+}
+
+void Bombs::spendPartner(Chip& partner, Bomb& partnerState) {
+    partner.activated = true;
+    partnerState.firedInPairing = true;
+    // Its removal lowers the count again.
+    holdBlowing(partnerState);
+}
+
+bool Bombs::leave(Bomb& state) {
+    release(state);
+    return std::exchange(state.isLeaving, true);
+}
+
+void Bombs::release(Bomb& state) {
+    if (std::exchange(state.holdsBlowing, false)) {
+        Blowing& blowing = ofLevel();
+        blowing.count = std::max(0, blowing.count - 1);
+    }
+}
+
+void Bombs::holdBlowing(Bomb& state) {
+    if (!std::exchange(state.holdsBlowing, true)) {
+        ++ofLevel().count;
+    }
+}
+
+void Bombs::holdField(Bomb& state, bool holds) {
+    if (std::exchange(state.holdsField, holds) == holds) {
+        return;
+    }
+    TurnState& turn = TurnState::ofLevel();
+    if (holds) {
+        turn.countActive(+1);
+    } else if (turn.activeBallsCount() > 0) {
+        turn.countActive(-1);
+    }
+}
+
+void Bombs::aim(Bomb& state) {
+    ++state.strikesLeft;
+    TurnState::ofLevel().countActive(+1);
+}
+
+void Bombs::strike(Bomb& state, const Chip& target, bool standing, bool blows, Hands& hands) {
+    TurnState& turn = TurnState::ofLevel();
+    if (!target.destroyed && standing) {
+        hands.mark(ChipKinds::BOMB);
+        if (blows) {
+            turn.setState(GameStates::BUSY);
+            if (!target.removed) {
+                hands.blow();
+            }
+        }
+    }
+    turn.countActive(-1);
+    if (--state.strikesLeft == 0) {
+        turn.setState(GameStates::IDLE);
+        context().bus().dispatch(GameEvents::BALL_REMOVED);
+        ofLevel().isAnimating = false;
+    }
+}
+
+} // namespace skyrowan

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "game/board/Chip.h"
+#include "game/records/levelfiles/Grid.h"
+
+#include <string_view>
+
+namespace skyrowan {
+
+/// A colour bomb's own rules, on its chip's record and on the bomb's part beside it (`Bomb`): the colour it draws as
+/// it is made, what its own blow does (it arms, waits for another bomb's blast, fires alone against a colour or goes),
+/// what its blast holds of the turn from its first beam to its removal, and what each strike does to the target that
+/// it reaches. The level's bombs are reckoned together (`Blowing`, `ofLevel`): while one's blast runs the others wait,
+/// and only one fires alone in a match pass. Whoever shows the bomb plays what it is told and carries out the blows
+/// and removals that still run on the chips' views.
+class Bombs {
+public:
+    /// The colour that a bomb draws stands this far above the chips', so that it never makes a line.
+    static constexpr double FIRST_MARKER = 1000;
+    /// How many such colours it draws among.
+    static constexpr double MARKERS = 10000;
+
+    /// What a bomb is and has done beyond its chip's record.
+    struct Bomb {
+        /// It is not one of the two chips that the player swapped, so it spends no move.
+        bool fromBooster = true;
+        /// It has fired in a pairing or set off its blast: a later blow only arms it.
+        bool firedInPairing = false;
+        /// A blow came while another bomb's blast ran; it is tried again as the turn's state changes.
+        bool waitsToBlow = false;
+        /// Its removal has begun: it has gone off or been cleared, and is not set off again.
+        bool isLeaving = false;
+        /// The colour of the chip whose blast armed it, which it spares if it can.
+        int blowerColor = Chip::DEFAULT_COLOR_ID;
+        /// The targets of its blast still to be struck.
+        int strikesLeft = 0;
+        /// It counts among the level's blowing bombs.
+        bool holdsBlowing = false;
+        /// It counts among the turn's active chips, from its first beam until it fades.
+        bool holdsField = false;
+    };
+
+    /// The level's colour bombs together.
+    struct Blowing {
+        /// How many are blowing, each once, from its blast's start to its removal.
+        int count = 0;
+        /// One has fired on its own during this match pass.
+        bool isDone = false;
+        /// One has targets still to strike: a time bomb does not count down the move that then ends.
+        bool isAnimating = false;
+    };
+
+    /// What a bomb's own blow does.
+    struct Blow {
+        enum class Does {
+            /// It is leaving, or another bomb has fired alone in this pass and it stays armed for a later one.
+            NOTHING,
+            /// Another bomb's blast runs: it waits, and is tried again as the turn's state changes.
+            WAITS,
+            /// A first hit, or one after its pairing, only arms it: the next match pass blows it.
+            ARMS,
+            /// It fires alone, clearing `color`, and is no longer armed.
+            FIRES,
+            /// It fires alone with no ball of a colour left to clear: it only goes.
+            GOES,
+        };
+        Does does = Does::NOTHING;
+        int color = Chip::DEFAULT_COLOR_ID;
+    };
+
+    Bombs() = delete;
+
+    /// The bombs of the level in play, made as they are first asked.
+    static Blowing& ofLevel();
+
+    /// The colour that a bomb made now takes, from a draw of the general source in [0, 1).
+    static int markerColor(double draw);
+
+    /// The bomb's own blow, decided and done on its records: a bomb on its way out does nothing; while another bomb's
+    /// blast runs it waits; one that is not armed, or has fired in a pairing, is armed; an armed one fires alone, at
+    /// most one bomb in a match pass, against the colour with the most balls other than the one it spares, or goes
+    /// where no colour has a ball. Firing alone it no longer belongs to a swap.
+    static Blow blow(Chip& bomb, Bomb& state, const Grid<Chip*>& balls);
+    /// The turn's state has changed, or the level has begun: a bomb that waits to blow is to be blown again.
+    static bool retries(const Bomb& state) { return state.waitsToBlow; }
+
+    /// The bomb's blast begins: it counts as blown and fired, among the blowing bombs, and holds the field.
+    static void startBlast(Chip& bomb, Bomb& state);
+    /// Its blast has set off the last strike: the level's bombs stop animating unless strikes are still to come.
+    static void endBlast(const Bomb& state);
+    /// The partner bomb of a pairing of two is spent with it: armed, fired, and blowing until its removal.
+    static void spendPartner(Chip& partner, Bomb& partnerState);
+    /// The bomb's removal begins, or it is destroyed: it no longer counts among the blowing bombs. Answers whether its
+    /// removal had begun already.
+    static bool leave(Bomb& state);
+    static void release(Bomb& state);
+
+    /// Counts the bomb among the level's blowing bombs, once.
+    static void holdBlowing(Bomb& state);
+    /// The bomb holds the field (its blast from the first beam until it fades), or lets it go.
+    static void holdField(Bomb& state, bool holds);
+
+    /// What a strike asks of whoever shows its target.
+    class Hands {
+    public:
+        virtual ~Hands() = default;
+        /// The target is marked as struck by a kind of chip, as its kind reckons its blowers.
+        virtual void mark(std::string_view blower) = 0;
+        /// The target's blow, which its kind carries out.
+        virtual void blow() = 0;
+    };
+
+    /// A strike sets off for its target: it holds the field until it has struck.
+    static void aim(Bomb& state);
+    /// The strike reaches its target, which still stands on the board unless `standing` says otherwise. One that
+    /// stands is marked as the bomb's and, where the blast blows its targets, the turn is busy and the target blown,
+    /// unless its removal has begun: a ball handed to the goals already would count for them twice. Then the strike
+    /// lets the field go, and after the blast's last the turn is idle, the board is told that chips have gone
+    /// (`BALL_REMOVED`) and the bombs stop animating.
+    static void strike(Bomb& state, const Chip& target, bool standing, bool blows, Hands& hands);
+};
+
+} // namespace skyrowan

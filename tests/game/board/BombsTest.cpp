@@ -1,0 +1,210 @@
+#include "game/board/Bombs.h"
+
+#include "BoardOfRecords.h"
+#include "game/board/Chip.h"
+#include "game/board/ChipKinds.h"
+#include "game/board/TurnState.h"
+#include "game/session/Context.h"
+#include "game/session/GameEvents.h"
+
+#include <gmock/gmock.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace skyrowan {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Notes what a strike asks of its target's view.
+class Hands final : public Bombs::Hands {
+public:
+    explicit Hands(std::vector<std::string>& log) : _log(log) {}
+    void mark(std::string_view blower) override { _log.push_back("marked by " + std::string(blower)); }
+    void blow() override { _log.push_back("blown"); }
+
+private:
+    std::vector<std::string>& _log;
+};
+
+class BombsTest : public testing::Test {
+protected:
+    BombsTest() {
+        bomb.type = ChipKinds::BOMB;
+        bomb.colorId = Bombs::markerColor(0.5);
+        context().bus().addEventListener(GameEvents::BALL_REMOVED,
+                                         callback([this] { log.push_back("chips removed"); }));
+    }
+
+    std::shared_ptr<Context> game = std::make_shared<Context>();
+    Context::Use use{game};
+    std::vector<std::string> log;
+    Hands hands{log};
+    Chip bomb;
+    Bombs::Bomb state;
+};
+
+TEST_F(BombsTest, ABombDrawsAColourFarAboveTheChipsOnes) {
+    EXPECT_EQ(Bombs::markerColor(0), 1000);
+    EXPECT_EQ(Bombs::markerColor(0.5), 6000);
+    EXPECT_EQ(Bombs::markerColor(0.99999), 10999);
+}
+
+// A bomb's own blow: a first hit arms it, the next match pass fires it alone against the commonest colour but the one
+// it spares, once a pass; while another bomb's blast runs it waits, and on its way out nothing happens.
+TEST_F(BombsTest, ABombsOwnBlowArmsItWaitsFiresItAloneOrLetsItGo) {
+    using Does = Bombs::Blow::Does;
+    struct Case {
+        const char* what;
+        std::vector<std::string> rows;
+        bool leaving;
+        int othersBlowing;
+        bool armed;
+        bool firedInPairing;
+        bool firedThisPass;
+        int spared;
+        Does does;
+        int color;
+        bool armedAfter;
+    };
+    const Case cases[] = {
+        {"a first hit", {"122", "233", "333"}, false, 0, false, false, false, -1, Does::ARMS, -1, true},
+        {"a hit after its pairing", {"1"}, false, 0, true, true, false, -1, Does::ARMS, -1, true},
+        {"armed, in a pass", {"122", "233", "333"}, false, 0, true, false, false, -1, Does::FIRES, 3, false},
+        {"sparing the commonest", {"122", "233", "333"}, false, 0, true, false, false, 3, Does::FIRES, 2, false},
+        {"sparing the only colour", {"333", "333", "333"}, false, 0, true, false, false, 3, Does::FIRES, 3, false},
+        {"with no ball to clear", {"."}, false, 0, true, false, false, -1, Does::GOES, -1, true},
+        {"after another fired alone", {"1"}, false, 0, true, false, true, -1, Does::NOTHING, -1, true},
+        {"while another blasts", {"1"}, false, 1, true, false, false, -1, Does::WAITS, -1, true},
+        {"on its way out", {"1"}, true, 0, true, false, false, -1, Does::NOTHING, -1, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        context().beginLevel();
+        BoardOfRecords board(test.rows);
+        Bombs::ofLevel() = {.count = test.othersBlowing, .isDone = test.firedThisPass};
+        bomb.activated = test.armed;
+        state = {.fromBooster = false,
+                 .firedInPairing = test.firedInPairing,
+                 .isLeaving = test.leaving,
+                 .blowerColor = test.spared};
+        const Bombs::Blow blow = Bombs::blow(bomb, state, board.chips);
+        EXPECT_EQ(blow.does, test.does);
+        EXPECT_EQ(blow.color, test.color);
+        EXPECT_EQ(bomb.activated, test.armedAfter);
+        EXPECT_EQ(state.waitsToBlow, test.does == Does::WAITS);
+        EXPECT_EQ(Bombs::retries(state), test.does == Does::WAITS);
+        // Firing alone, it no longer belongs to a swap; and it fires alone once in a pass.
+        const bool firesAlone = test.does == Does::FIRES || test.does == Does::GOES;
+        EXPECT_EQ(state.fromBooster, firesAlone);
+        EXPECT_EQ(Bombs::ofLevel().isDone, test.firedThisPass || firesAlone);
+    }
+}
+
+// From its blast's start to its removal a bomb counts once among the blowing ones, and holds the field until it
+// fades; the partner of two bombs is spent with it and counts until its own removal.
+TEST_F(BombsTest, ABombCountsOnceAmongTheBlowingOnesFromItsBlastToItsRemoval) {
+    TurnState& turn = TurnState::ofLevel();
+    Bombs::startBlast(bomb, state);
+    Bombs::startBlast(bomb, state);
+    EXPECT_TRUE(bomb.blowed);
+    EXPECT_TRUE(state.firedInPairing);
+    EXPECT_TRUE(Bombs::ofLevel().isAnimating);
+    EXPECT_EQ(Bombs::ofLevel().count, 1);
+    EXPECT_EQ(turn.activeBallsCount(), 1);
+
+    Chip partner = bomb;
+    Bombs::Bomb partnerState;
+    Bombs::spendPartner(partner, partnerState);
+    EXPECT_TRUE(partner.activated);
+    EXPECT_TRUE(partnerState.firedInPairing);
+    EXPECT_EQ(Bombs::ofLevel().count, 2);
+    EXPECT_FALSE(Bombs::leave(partnerState));
+    EXPECT_TRUE(Bombs::leave(partnerState)) << "a removal that has begun";
+    EXPECT_EQ(Bombs::ofLevel().count, 1);
+
+    EXPECT_FALSE(Bombs::leave(state));
+    Bombs::release(state);
+    EXPECT_EQ(Bombs::ofLevel().count, 0);
+    Bombs::holdField(state, false);
+    Bombs::holdField(state, false);
+    EXPECT_EQ(turn.activeBallsCount(), 0);
+    // Letting go never takes the turn's count below nothing.
+    Bombs::holdField(state, true);
+    turn.countActive(-1);
+    Bombs::holdField(state, false);
+    EXPECT_EQ(turn.activeBallsCount(), 0);
+}
+
+// A strike marks a target that still stands as the bomb's and, where the blast blows, blows it, unless its removal
+// has begun; every strike lets the field go, and the last makes the turn idle and tells that chips have gone.
+TEST_F(BombsTest, AStrikeMarksAStandingTargetAndBlowsItUnlessItsRemovalHasBegun) {
+    struct Case {
+        const char* what;
+        bool standing;
+        bool destroyed;
+        bool removed;
+        bool blows;
+        std::vector<std::string> asked;
+        GameStates busyAfter;
+    };
+    const Case cases[] = {
+        {"a ball", true, false, false, true, {"marked by BallMobile::BOMB", "blown"}, GameStates::BUSY},
+        {"a ball converted", true, false, false, false, {"marked by BallMobile::BOMB"}, GameStates::READY_FOR_TURN},
+        {"a ball handed over", true, false, true, true, {"marked by BallMobile::BOMB"}, GameStates::BUSY},
+        {"a chip replaced", true, true, true, true, {}, GameStates::READY_FOR_TURN},
+        {"a chip off the board", false, false, false, true, {}, GameStates::READY_FOR_TURN},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        context().beginLevel();
+        TurnState& turn = TurnState::ofLevel();
+        Bombs::startBlast(bomb, state);
+        Bombs::aim(state);
+        Bombs::aim(state);
+        EXPECT_EQ(turn.activeBallsCount(), 3);
+        Chip target;
+        target.type = ChipKinds::SIMPLE;
+        target.destroyed = test.destroyed;
+        target.removed = test.removed;
+
+        turn.setState(GameStates::READY_FOR_TURN);
+        log.clear();
+        Bombs::strike(state, target, test.standing, test.blows, hands);
+        EXPECT_EQ(log, test.asked);
+        EXPECT_EQ(turn.state(), test.busyAfter);
+        EXPECT_EQ(turn.activeBallsCount(), 2);
+        EXPECT_TRUE(Bombs::ofLevel().isAnimating);
+
+        log.clear();
+        Bombs::strike(state, target, false, test.blows, hands);
+        EXPECT_THAT(log, ElementsAre("chips removed"));
+        EXPECT_EQ(turn.state(), GameStates::IDLE);
+        EXPECT_EQ(turn.activeBallsCount(), 1) << "the bomb holds the field until it fades";
+        EXPECT_FALSE(Bombs::ofLevel().isAnimating);
+        state = {};
+    }
+}
+
+// The blast has started its last strike: the bombs animate on only while strikes are still to come.
+TEST_F(BombsTest, TheBombsAnimateOnlyWhileStrikesAreStillToCome) {
+    Bombs::startBlast(bomb, state);
+    Bombs::endBlast(state);
+    EXPECT_FALSE(Bombs::ofLevel().isAnimating) << "a blast without targets";
+    Bombs::startBlast(bomb, state);
+    Bombs::aim(state);
+    Bombs::endBlast(state);
+    EXPECT_TRUE(Bombs::ofLevel().isAnimating);
+    Bombs::strike(state, bomb, false, true, hands);
+    EXPECT_FALSE(Bombs::ofLevel().isAnimating);
+    EXPECT_THAT(log, ElementsAre("chips removed"));
+    log.clear();
+    Bombs::endBlast(state);
+    EXPECT_THAT(log, IsEmpty());
+}
+
+} // namespace
+} // namespace skyrowan
