@@ -36,11 +36,19 @@ Easing buildEase(const Value& segments) {
 } // namespace
 
 Easing CurvatoneEaseUtil::getConfiguredEase(std::string_view name) {
-    static std::map<std::string, Easing, std::less<>> eases{{DEFAULT_EASE, Transitions::linear}};
+    // Kept with the settings that they were built from: settings read anew, as by another game of the process, build
+    // them anew.
+    static Value builtFrom;
+    static std::map<std::string, Easing, std::less<>> eases;
+    const Value settings = Config::getAnimationConfig("CurvatoneEase");
+    if (eases.empty() || !(settings == builtFrom)) {
+        builtFrom = settings;
+        eases = {{std::string(DEFAULT_EASE), Transitions::linear}};
+    }
     if (const auto found = eases.find(name); found != eases.end()) {
         return found->second;
     }
-    const Easing ease = name.empty() ? nullptr : buildEase(Config::getAnimationConfig("CurvatoneEase")[name]);
+    const Easing ease = name.empty() ? nullptr : buildEase(settings[name]);
     if (!ease) {
         return eases.at(DEFAULT_EASE);
     }

@@ -10,13 +10,15 @@
 #include "game/session/GameLogData.h"
 
 #include <functional>
+#include <optional>
 
 namespace skyrowan {
 namespace {
 
-/// The skill reckoned ahead in the game in play.
+/// The skill reckoned ahead in the game in play, and the skill's settings as this game read them.
 struct SkillKept {
     std::string precalculatedSkill;
+    std::optional<USConfigWrapper> config;
 };
 
 SkillKept& skillKept() {
@@ -93,8 +95,11 @@ std::optional<std::string> UserSkillManager::getUserSkillGroup(std::string_view 
 }
 
 const USConfigWrapper& UserSkillManager::config() {
-    static const USConfigWrapper wrapper(Config::getGameSettingsConfig("sg"));
-    return wrapper;
+    std::optional<USConfigWrapper>& config = skillKept().config;
+    if (!config) {
+        config.emplace(Config::getGameSettingsConfig("sg"));
+    }
+    return *config;
 }
 
 const std::string& UserSkillManager::precalculatedSkill() {

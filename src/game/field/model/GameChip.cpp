@@ -152,8 +152,17 @@ void GameChip::alignDecoration() {
     }
 }
 
+namespace {
+
+/// The flights that this game has read from its animations' settings and keeps.
+struct KeptFlights {
+    std::map<std::string, Ref<FlyingObjectConfig>, std::less<>> byName;
+};
+
+} // namespace
+
 Ref<FlyingObjectConfig> GameChip::getFlyChipConfig(std::string_view name, bool cache) {
-    static std::map<std::string, Ref<FlyingObjectConfig>, std::less<>> cached;
+    auto& cached = context().one<KeptFlights>().byName;
     if (const auto found = cached.find(name); found != cached.end()) {
         return found->second;
     }

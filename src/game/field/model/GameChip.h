@@ -134,7 +134,8 @@ public:
     void setIsHelpersChip(bool value) { _chip.isHelpersChip = value; }
 
 protected:
-    /// From the "fly" member of that animation entry; none when it has none.
+    /// From the "fly" member of that animation entry; none when it has none. One found with `cache` is kept for the
+    /// rest of the game, which reads its own settings.
     static Ref<FlyingObjectConfig> getFlyChipConfig(std::string_view name, bool cache = false);
 
     virtual void animateRemove() {}
