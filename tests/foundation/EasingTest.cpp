@@ -1,8 +1,8 @@
 #include "foundation/easing/CurvatoneEaseUtil.h"
 #include "foundation/easing/TransitionsExtender.h"
 
-#include "engine/core/Json.h"
 #include "foundation/config/Config.h"
+#include "support/TestConfigs.h"
 
 #include <gtest/gtest.h>
 
@@ -53,10 +53,11 @@ TEST(EasingTest, ABezierCurveIsSolvedWhereItStandsUpright) {
 
 TEST(EasingTest, AConfiguredEaseGivesEachSegmentASliceOfTheTime) {
     EXPECT_EQ(CurvatoneEaseUtil::getConfiguredEase("swoop")(0.25), 0.25);
-    Config::instance().family(Config::ANIMATION_CONFIG).setData(Json::parse(R"({"CurvatoneEase": {
+    TestConfigs configs;
+    configs.set(Config::ANIMATION_CONFIG, R"({"CurvatoneEase": {
         "swoop": [{"s": 0, "cp": 1, "e": 2}, {"s": 2, "cp": 0, "e": 1}],
         "empty": []
-    }})"));
+    }})");
     const Easing ease = CurvatoneEaseUtil::getConfiguredEase("swoop");
     EXPECT_EQ(ease(0.25), 1);
     EXPECT_EQ(ease(0.75), 0.75);

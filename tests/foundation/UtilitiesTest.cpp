@@ -63,6 +63,8 @@ TEST(MathRandom, FollowsThePublishedSequence) {
 }
 
 TEST(MathRandom, OnlyTheFirstSeedOfZeroMeansTheRunningTime) {
+    // From a launch of its own, whatever running time the tests before it have reached.
+    SystemTime::launch();
     SystemTime::advanceTo(777);
     const auto random = make<MathRandom>();
     EXPECT_EQ(random->getSeed(), 777u);

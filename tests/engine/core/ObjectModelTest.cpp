@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <vector>
+
 namespace skyrowan {
 namespace {
 
@@ -31,6 +34,18 @@ struct Bell : EventDispatcher, Ringer {
 };
 
 struct SmallBell : Bell {};
+
+/// A bell that listens through a callback of its own keeps itself alive: at the end of the test its listeners go, so
+/// that it is freed and no later test counts it.
+struct Silenced {
+    ~Silenced() {
+        for (const Ref<Bell>& bell : bells) {
+            bell->removeEventListeners();
+        }
+    }
+
+    std::vector<Ref<Bell>> bells;
+};
 
 TEST(Object, IsFreedAtTheEndOfTheTurnUnlessTakenAgain) {
     const Weak<Bell> dropped = make<Bell>();
@@ -79,6 +94,7 @@ TEST(Object, IsMadeAndKnownByItsName) {
 
 TEST(Events, ReachEachListenerOnceWithTheDataItAsksFor) {
     const auto bell = make<Bell>();
+    const Silenced silenced{{bell}};
     bell->addEventListener(RUNG, callback(bell, &Bell::ring));
     bell->addEventListener(EventName::of("rung"), callback(bell, &Bell::ring));
     bell->addEventListener(RUNG, callback(bell, &Bell::hearNumber));
@@ -99,6 +115,7 @@ TEST(Events, ReachEachListenerOnceWithTheDataItAsksFor) {
 
 TEST(Events, GoOverTheListAsItStoodWhenTheSendBegan) {
     const auto bell = make<Bell>();
+    const Silenced silenced{{bell}};
     bell->addEventListener(RUNG, callback([bell] {
                                bell->removeEventListeners();
                                bell->addEventListener(RUNG, callback(bell, &Bell::hearNumber));
@@ -111,6 +128,7 @@ TEST(Events, GoOverTheListAsItStoodWhenTheSendBegan) {
 
 TEST(Events, BubbleUntilStopped) {
     const Ref<Bell> bells[] = {make<Bell>(), make<Bell>(), make<Bell>()};
+    const Silenced silenced{{std::begin(bells), std::end(bells)}};
     bells[0]->parent = bells[1];
     bells[1]->parent = bells[2];
     bells[1]->addEventListener(RUNG, callback(bells[1], &Bell::stop));
@@ -145,6 +163,7 @@ TEST(Events, BubbleUpAWayOfAnyDepthInOrderAndStopWhereTold) {
             expected += fmt::format("{} ", i);
         }
         EXPECT_EQ(heard, expected) << depth;
+        const Silenced silenced{std::move(bells)};
     }
 }
 

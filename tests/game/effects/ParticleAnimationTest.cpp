@@ -19,8 +19,10 @@ protected:
     ParticleAnimationTest() {
         DisplayManager::addTexture("spark", Texture::fromColor(4, 4));
         // A game keeps a scene's description once read, and its emitters' definitions in the store of the game that
-        // read it: each test's scene has a name of its own, so that it is read into this test's store.
-        const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+        // read it: each run of a test has a scene of a name of its own, so that it is read into this run's store.
+        static int runs = 0;
+        const std::string name =
+            fmt::format("{}{}", testing::UnitTest::GetInstance()->current_test_info()->name(), ++runs);
         put("particles/" + name + ".pex",
             fmt::format(R"(<scene><particlesystem name="sparks"><particleemitter x="0" y="0"/>
             <particleemitter x="40" y="-10"/>{}</particlesystem></scene>)",

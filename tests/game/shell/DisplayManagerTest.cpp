@@ -140,6 +140,7 @@ TEST_F(DisplayManagerTest, ADisplayStateChangeIsToldAndMeasuredWhileTheWindowKee
     EXPECT_EQ(DisplayManager::aspectRatioString(), "4x3");
 
     static std::string logged;
+    logged.clear();
     const Log::Observer observer(
         [](auto message, auto level, auto) { logged += std::string(level) + ": " + std::string(message); });
     DisplayManager::setDisplayState("normal");

@@ -7,6 +7,7 @@
 #include "game/shell/episodes/ExtraEpisodesPathHelper.h"
 #include "support/FileContents.h"
 #include "support/Harness.h"
+#include "support/TestConfigs.h"
 
 namespace skyrowan {
 namespace {
@@ -26,8 +27,10 @@ TEST(ExtraEpisodeData, FindsTheNearestStretchOfLevels) {
 }
 
 TEST(ExtraEpisodeData, BuildsItsIntervals) {
-    Config::instance().family(Config::GAME_SETTINS_CONFIG).setData(Value::map({{"levelsAmount", 30}}));
+    TestConfigs configs;
+    configs.set(Config::GAME_SETTINS_CONFIG, R"({"levelsAmount": 30})");
     static std::string logged;
+    logged.clear();
     const Log::Observer observer([](auto message, auto, auto) { logged += message; });
     const std::pair<const char*, const char*> cases[] = {
         {R"({"availableLevels": [[10], [20, 40]], "intervalValue": 5, "maxLevel": 99})", "10-11 20-99 25-99 30-99 "},

@@ -1,11 +1,11 @@
 #include "game/shell/Realms.h"
 
 #include "engine/core/Error.h"
-#include "engine/core/Json.h"
 #include "foundation/config/Config.h"
 #include "game/console/DebugHelper.h"
 #include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
+#include "support/TestConfigs.h"
 
 #include <gmock/gmock.h>
 
@@ -13,7 +13,7 @@ namespace skyrowan {
 namespace {
 
 /// The realms' tables are a game's, read once and then fixed, and a process may have held a game before: each test
-/// starts as a process does, and leaves no table or switch to the next.
+/// starts as a process does, and leaves no table, switch, episodes' settings or current realm to the next.
 class RealmsTest : public testing::Test {
 protected:
     RealmsTest() { forget(); }
@@ -22,16 +22,20 @@ protected:
     static void forget() {
         DebugSwitches::reset();
         Realms::forgetTables();
+        context().flags().realm = PlayFlags().realm;
+        context().flags().realmBackground.clear();
     }
-};
 
-void configureEpisodes() {
-    Config::instance().family(Config::EXTRA_EPISODES_CONFIG).setData(Json::parse(R"({
-        "extraEpisodes": {"EE1": {"isEnabled": true, "alias": "Volcano"}, "EE2": {"isEnabled": false, "alias": "Ice"}},
-        "storyEpisodes": {"Tale": {"isEnabled": true}},
-        "backgroundServerEpisodes": {"Hunt": {"isEnabled": true}}
-    })"));
-}
+    void configureEpisodes() {
+        configs.set(Config::EXTRA_EPISODES_CONFIG, R"({
+            "extraEpisodes": {"EE1": {"isEnabled": true, "alias": "Volcano"}, "EE2": {"isEnabled": false, "alias": "Ice"}},
+            "storyEpisodes": {"Tale": {"isEnabled": true}},
+            "backgroundServerEpisodes": {"Hunt": {"isEnabled": true}}
+        })");
+    }
+
+    TestConfigs configs;
+};
 
 TEST_F(RealmsTest, PrefixesDecideOnlyUntilEpisodesAreConfigured) {
     EXPECT_TRUE(Realms::isExtraEpisode("EES7") && Realms::isExtraEpisodeServer("EES7"));
