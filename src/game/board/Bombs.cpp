@@ -101,6 +101,28 @@ void Bombs::aim(Bomb& state) {
     TurnState::ofLevel().countActive(+1);
 }
 
+Bombs::Conversion Bombs::convert(const Chip& target, std::string_view becomes) {
+    if (target.destroyed) {
+        return {};
+    }
+    return {.converts = true,
+            .handsOver = target.type != ChipKinds::SIMPLE && target.type != becomes && target.isTaskAvailable};
+}
+
+Bombs::Finish Bombs::finish(Pairings::Sweep sweep, const Bomb& state) {
+    switch (sweep) {
+    case Pairings::Sweep::COLOR:
+        return {.marksCell = true, .passFromSwap = !state.fromBooster};
+    case Pairings::Sweep::FIELD:
+        return {.armsBomb = true, .endsFieldClear = true};
+    case Pairings::Sweep::CONVERSION:
+        return {.armsBomb = true, .partnerGoes = true, .deselects = true, .passFromSwap = !state.fromBooster};
+    case Pairings::Sweep::NONE:
+        break;
+    }
+    return {};
+}
+
 void Bombs::strike(Bomb& state, const Chip& target, bool standing, bool blows, Hands& hands) {
     TurnState& turn = TurnState::ofLevel();
     if (!target.destroyed && standing) {

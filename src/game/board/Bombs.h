@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/board/Chip.h"
+#include "game/board/Pairings.h"
 #include "game/records/levelfiles/Grid.h"
 
 #include <string_view>
@@ -99,6 +100,37 @@ public:
     static void holdBlowing(Bomb& state);
     /// The bomb holds the field (its blast from the first beam until it fades), or lets it go.
     static void holdField(Bomb& state, bool holds);
+
+    /// What becomes of a target that a bomb paired with a full striped or diagonal chip converts, as its strike
+    /// reaches it.
+    struct Conversion {
+        /// It still stands: a chip of the kind that it becomes takes its place, armed to fire at the next match pass.
+        bool converts = false;
+        /// It is no plain ball nor a chip of that kind, and counts for a goal: it goes first to its kind's goal, its
+        /// colour not counted.
+        bool handsOver = false;
+    };
+    static Conversion convert(const Chip& target, std::string_view becomes);
+
+    /// What the end of a bomb's blast in a pairing does, once its last strike has set off, besides removing the bomb.
+    struct Finish {
+        /// The bomb is armed as it goes (after the whole field's clear and a conversion).
+        bool armsBomb = false;
+        /// The bomb's cell in the match pass's grid takes its colour, so that the pass counts the move (after a
+        /// colour's clear).
+        bool marksCell = false;
+        /// The partner goes too, armed: to the goals if it counts for one, and its blast fires at once, since it is
+        /// fading and would be gone before its turn (after a conversion).
+        bool partnerGoes = false;
+        /// The field's selection is cleared (after a conversion).
+        bool deselects = false;
+        /// The match pass that follows counts as the swap's: a bomb that the player swapped spends the move so.
+        bool passFromSwap = false;
+        /// The blast of two bombs is over, and a loss may be declared again.
+        bool endsFieldClear = false;
+    };
+    /// By what the pairing swept: a colour, the whole field or a conversion.
+    static Finish finish(Pairings::Sweep sweep, const Bomb& state);
 
     /// What a strike asks of whoever shows its target.
     class Hands {

@@ -206,5 +206,61 @@ TEST_F(BombsTest, TheBombsAnimateOnlyWhileStrikesAreStillToCome) {
     EXPECT_THAT(log, IsEmpty());
 }
 
+// A conversion puts a chip of the partner's kind in the place of each target that still stands; one that is no plain
+// ball nor of that kind, and counts for a goal, goes to its kind's goal first.
+TEST_F(BombsTest, AConvertedTargetThatCountsForAGoalOfItsKindGoesThereFirst) {
+    struct Case {
+        const char* what;
+        std::string_view type;
+        bool counts;
+        bool destroyed;
+        Bombs::Conversion conversion;
+    };
+    const Case cases[] = {
+        {"a plain ball", ChipKinds::SIMPLE, true, false, {.converts = true}},
+        {"a chip of the kind", ChipKinds::COMB_4X_HORIZONTAL, true, false, {.converts = true}},
+        {"a chip of another kind", ChipKinds::WRAPPED, true, false, {.converts = true, .handsOver = true}},
+        {"one that no goal counts", ChipKinds::WRAPPED, false, false, {.converts = true}},
+        {"one already replaced", ChipKinds::WRAPPED, true, true, {}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Chip target;
+        target.type = std::string(test.type);
+        target.isTaskAvailable = test.counts;
+        target.destroyed = test.destroyed;
+        const Bombs::Conversion conversion = Bombs::convert(target, ChipKinds::COMB_4X_HORIZONTAL);
+        EXPECT_EQ(conversion.converts, test.conversion.converts);
+        EXPECT_EQ(conversion.handsOver, test.conversion.handsOver);
+    }
+}
+
+// What the end of a pairing's blast does: a colour's clear marks the bomb's cell so that the pass counts the move, the
+// field's ends the blast of two bombs, a conversion takes the partner and the selection with it; the pass that follows
+// spends the move of a bomb that the player swapped, never that of the field's clear.
+TEST_F(BombsTest, TheEndOfAPairingsBlastFollowsWhatItSwept) {
+    using Sweep = Pairings::Sweep;
+    const auto of = [](Sweep sweep, bool fromBooster) {
+        const Bombs::Finish does = Bombs::finish(sweep, {.fromBooster = fromBooster});
+        std::string told;
+        for (const auto& [flag, name] : {std::pair{does.armsBomb, "arms"},
+                                         {does.marksCell, "marks"},
+                                         {does.partnerGoes, "partner"},
+                                         {does.deselects, "deselects"},
+                                         {does.passFromSwap, "swap's pass"},
+                                         {does.endsFieldClear, "ends"}}) {
+            if (flag) {
+                told += told.empty() ? name : std::string(", ") + name;
+            }
+        }
+        return told;
+    };
+    EXPECT_EQ(of(Sweep::COLOR, false), "marks, swap's pass");
+    EXPECT_EQ(of(Sweep::COLOR, true), "marks");
+    EXPECT_EQ(of(Sweep::FIELD, false), "arms, ends");
+    EXPECT_EQ(of(Sweep::CONVERSION, false), "arms, partner, deselects, swap's pass");
+    EXPECT_EQ(of(Sweep::CONVERSION, true), "arms, partner, deselects");
+}
+
 } // namespace
 } // namespace skyrowan

@@ -60,11 +60,12 @@ Ref<GameChip> plainChipOf(int color) {
 }
 
 void convert(BallMobile* target, const std::string& type, int color) {
-    if (target->destroyed()) {
+    const Bombs::Conversion conversion = Bombs::convert(target->record(), type);
+    if (!conversion.converts) {
         return;
     }
     const Ref<BallMobile> special = as<BallMobile>(ChipTypes::getChipByType(type, color));
-    if (target->type() != ChipTypes::SIMPLE && target->type() != type && target->isTaskAvailable()) {
+    if (conversion.handsOver) {
         field().taskBallBlow(target, false);
     }
     target->replaceBy(special, BallBombMobile::CLASS.name());
@@ -247,14 +248,7 @@ void BallBombMobile::clearColor(GameChip* blower) {
     SoundManager::playSound("sound_explosion_color");
     startSequence({.blower = blower,
                    .targets = sweep(Pairings::Sweep::COLOR, *blower),
-                   .onComplete = callback(this, &BallBombMobile::finishColorClear)});
-}
-
-void BallBombMobile::finishColorClear() {
-    remove();
-    // The mark makes the pass count the move as made.
-    FieldMatchChecker::matrix().set(position(), colorId());
-    FieldMatchChecker::checkThreeInLineMobile(!fromBooster(), false);
+                   .onComplete = callback(this, [this] { finish(Pairings::Sweep::COLOR); })});
 }
 
 void BallBombMobile::clearField(BallBombMobile* partner) {
@@ -263,44 +257,52 @@ void BallBombMobile::clearField(BallBombMobile* partner) {
     startSequence({.blower = partner,
                    .targets = sweep(Pairings::Sweep::FIELD, *partner),
                    .colored = false,
-                   .onComplete = callback(this, &BallBombMobile::finishFieldClear)});
+                   .onComplete = callback(this, [this] { finish(Pairings::Sweep::FIELD); })});
     Bombs::spendPartner(partner->record(), partner->_bomb);
     partner->remove();
-}
-
-void BallBombMobile::finishFieldClear() {
-    activate();
-    remove();
-    FieldMatchChecker::checkThreeInLineMobile(false, false);
-    context().level().bombBlowing = false;
 }
 
 void BallBombMobile::convertColor(BallMobile* partner) {
     const auto convertOnHit = [type = partner->type(), color = partner->colorId(),
                                started = std::size_t{0}](GameChip* target, double delay) mutable {
         const std::string newType(BombTargets::convertedType(type, ++started));
-        field().animationClock().delayCall(
-            callback([ball = Ref(as<BallMobile>(target)), newType, color] { convert(ball, newType, color); }), delay);
+        field().timeline().after(
+            delay, [ball = Ref(as<BallMobile>(target)), newType, color] { convert(ball, newType, color); });
     };
-    startSequence({.blower = partner,
-                   .targets = sweep(Pairings::Sweep::CONVERSION, *partner),
-                   .fromBomb = false,
-                   .onComplete = callback(this, [this, chip = Ref(partner)] { finishConversion(chip); })},
-                  callback(convertOnHit));
+    startSequence(
+        {.blower = partner,
+         .targets = sweep(Pairings::Sweep::CONVERSION, *partner),
+         .fromBomb = false,
+         .onComplete = callback(this, [this, chip = Ref(partner)] { finish(Pairings::Sweep::CONVERSION, chip); })},
+        callback(convertOnHit));
 }
 
-void BallBombMobile::finishConversion(BallMobile* partner) {
-    activate();
-    remove();
-    partner->activate();
-    if (partner->isTaskAvailable()) {
-        field().taskBallBlow(partner);
+void BallBombMobile::finish(Pairings::Sweep sweep, BallMobile* partner) {
+    const Bombs::Finish does = Bombs::finish(sweep, _bomb);
+    if (does.armsBomb) {
+        activate();
     }
-    partner->remove();
-    field().deselectBalls();
-    FieldMatchChecker::checkThreeInLineMobile(!fromBooster(), false);
-    // It is fading, and would be gone before its turn in the queue of blasts.
-    GameChipBlowManager::forceBlow(partner);
+    remove();
+    if (does.marksCell) {
+        FieldMatchChecker::matrix().set(position(), colorId());
+    }
+    if (does.partnerGoes) {
+        partner->activate();
+        if (partner->isTaskAvailable()) {
+            field().taskBallBlow(partner);
+        }
+        partner->remove();
+    }
+    if (does.deselects) {
+        field().deselectBalls();
+    }
+    FieldMatchChecker::checkThreeInLineMobile(does.passFromSwap, false);
+    if (does.endsFieldClear) {
+        context().level().bombBlowing = false;
+    }
+    if (does.partnerGoes) {
+        GameChipBlowManager::forceBlow(partner);
+    }
 }
 
 void BallBombMobile::clearColorTwice(BallMobile* wrapped, std::string_view becomes) {

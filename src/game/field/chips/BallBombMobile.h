@@ -56,9 +56,8 @@ private:
     void convertColor(BallMobile* partner);
     /// Clears the wrapped chip's colour and puts a chip of the type given, a second bomb, in its place.
     void clearColorTwice(BallMobile* wrapped, std::string_view becomes);
-    void finishColorClear();
-    void finishFieldClear();
-    void finishConversion(BallMobile* partner);
+    /// What the end of its blast in a pairing does, as the board says for what it swept.
+    void finish(Pairings::Sweep sweep, BallMobile* partner = nullptr);
 
     void startSequence(BombBlast blast, TargetHook hook = {});
     /// Sets the strikes going on the field's clock as the board plans them, while the view shows its blast.
