@@ -90,8 +90,8 @@ TEST(WindowlessViewsTest, AnUnseenPlayEndsAsTheWholeGameDoesOnEveryKindOfLevel) 
     }
     const std::vector<std::string> seen = playsOf(levels, false);
     for (const std::string& line : seen) {
-        // Ended, with no fault; a jigsaw, which has no board, tells no hash.
-        EXPECT_THAT(line, testing::ContainsRegex("\"outcome\":\"(won|lost)\".*\"hash\":\"[0-9a-f]*\".*\\[\\]$"));
+        // Ended, with no fault, and with a hash of what it met, the jigsaw's too.
+        EXPECT_THAT(line, testing::ContainsRegex("\"outcome\":\"(won|lost)\".*\"hash\":\"[0-9a-f]{12}\".*\\[\\]$"));
     }
     EXPECT_EQ(playsOf(levels, true), seen);
 }

@@ -12,6 +12,7 @@
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"
+#include "game/jigsaw/screen/JigsawStateView.h"
 #include "game/level/dialogs/LevelFailedIngameMobile.h"
 #include "game/level/dialogs/NodeDialogCombined.h"
 #include "game/level/hud/BoosterOfferPanel.h"
@@ -495,7 +496,13 @@ bool Bot::tryMove() {
         if (_jigsaw.isOutOfPatience()) {
             return leaveJigsaw();
         }
+        // As before a swap, the jigsaw as it stands before each drag goes into the history.
+        const std::string before =
+            JigsawHands::isReady() ? JigsawHands::arrangementOf(*JigsawHands::screen()->field()) : std::string();
         const bool dragged = _jigsaw.dragPiece();
+        if (dragged) {
+            _history = Digest::md5(_history + before);
+        }
         _moves += dragged;
         return dragged;
     }

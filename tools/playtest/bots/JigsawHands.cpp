@@ -85,6 +85,18 @@ bool JigsawHands::isOutOfPatience() const {
     return field && _drags >= DRAGS_A_PIECE * field->rows() * field->columns();
 }
 
+std::string JigsawHands::arrangementOf(const JPField& field) {
+    std::string arrangement;
+    for (const JPPiecesGroup* group : field.groups()) {
+        arrangement += group->isLocked() ? 'L' : 'G';
+        for (const JPPiece* piece : group->piecesList()) {
+            arrangement += fmt::format(" {}", piece->id());
+        }
+        arrangement += '|';
+    }
+    return arrangement;
+}
+
 bool JigsawHands::dragPiece() {
     if (!isReady()) {
         return false;

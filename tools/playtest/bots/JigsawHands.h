@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <string>
 #include <utility>
 
 namespace skyrowan {
@@ -29,6 +30,9 @@ public:
     /// A point of the stage at which a press reaches the piece, if any: the middle of one of its cells, or else, as
     /// for a piece that lies mostly off the screen or under a button, any part of it that shows.
     static std::optional<Point> holdOf(Driver& game, JPPieceView& view);
+    /// Which pieces hang together, group by group, and which groups are fixed on the board. Where a loose piece lies
+    /// is the layout's, which changes with the size of the screen, and is left out.
+    static std::string arrangementOf(const JPField& field);
 
     static constexpr int DRAGS_A_PIECE = 4;
 

@@ -10,8 +10,6 @@
 #include "game/jigsaw/screen/JigsawStateView.h"
 #include "game/player/AppUserModel.h"
 #include "game/puzzle/JPField.h"
-#include "game/puzzle/JPPiece.h"
-#include "game/puzzle/JPPiecesGroup.h"
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -40,18 +38,6 @@ void describeGrid(std::string& state, const Grid<Ref<Chip>>& grid, bool withColo
     state += '|';
 }
 
-/// Which pieces of a jigsaw hang together, group by group, and which groups are fixed on the board: where a loose
-/// piece lies is the layout's, which changes with the size of the screen.
-void describeJigsaw(std::string& state, const JPField& field) {
-    for (const JPPiecesGroup* group : field.groups()) {
-        state += group->isLocked() ? 'L' : 'G';
-        for (const JPPiece* piece : group->piecesList()) {
-            state += fmt::format(" {}", piece->id());
-        }
-        state += '|';
-    }
-}
-
 } // namespace
 
 std::string PlayMarks::stateNow() {
@@ -63,7 +49,7 @@ std::string PlayMarks::stateNow() {
         describeGrid(state, field->glasses, false);
     }
     if (const JigsawStateView* jigsaw = JigsawHands::screen(); jigsaw && jigsaw->field()) {
-        describeJigsaw(state, *jigsaw->field());
+        state += JigsawHands::arrangementOf(*jigsaw->field());
     }
     const DialogMobile* dialog = context().one<DialogManager>().currentDialog();
     state += fmt::format("score {} moves {} state {} dialog {}", ScoresManager::current(),
