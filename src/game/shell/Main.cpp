@@ -7,6 +7,7 @@
 #include "foundation/config/MainConfig.h"
 #include "foundation/time/TimeUtil.h"
 #include "game/session/Context.h"
+#include "game/session/ServerClock.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Frame.h"
 #include "game/shell/StartupSteps.h"
@@ -32,6 +33,12 @@ Main* application() {
 StartupSteps& steps() {
     return context().get<StartupSteps>();
 }
+
+/// The server's time as the application keeps it from the replies.
+class ApplicationClock final : public ServerClock {
+public:
+    double seconds() override { return Main::serverTime(); }
+};
 
 } // namespace
 
@@ -67,6 +74,10 @@ bool Main::configsReady() {
 double Main::serverTime() {
     const Main* main = application();
     return main ? main->_serverTime : TimeUtil::getCurrentTimestampSec();
+}
+
+void Main::answerClock(Context& context) {
+    context.provide<ServerClock, ApplicationClock>();
 }
 
 void Main::setServerTime(double seconds) {

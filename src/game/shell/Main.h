@@ -8,6 +8,7 @@
 namespace skyrowan {
 
 class AppUserModel;
+class Context;
 class DisplayObjectContainer;
 
 /// The application object: the player, the server clock, and the front of the steps in startup/ (`StartupSteps`).
@@ -31,6 +32,8 @@ public:
     /// Whole seconds since 1970; the device's until there is an application.
     static double serverTime();
     static void setServerTime(double seconds);
+    /// Gives the context's `ServerClock` this time, for the launched game.
+    static void answerClock(Context& context);
 
     /// Told with a reply, plain or typed, that the player and the owners of its blocks take; start-up applies a
     /// successful one.

@@ -1,6 +1,5 @@
 #include "playtest/bots/FriendsVisit.h"
 
-#include "game/level/dialogs/panels/DialogWithSidePanel.h"
 #include "game/level/dialogs/panels/Leaderboard.h"
 #include "game/level/dialogs/panels/LeaderboardItemData.h"
 #include "game/map/MapStateView.h"
@@ -9,6 +8,7 @@
 #include "game/social/FriendsModelData.h"
 #include "game/social/MessagesMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/DialogWithSidePanel.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
 #include "playtest/bots/Bot.h"

@@ -28,7 +28,6 @@
 #include "game/rules/goals/GameActionsController.h"
 #include "game/server/ServerAPI.h"
 #include "game/session/Context.h"
-#include "game/session/ServerClock.h"
 #include "game/session/Turns.h"
 #include "game/shell/Main.h"
 #include "game/shell/texts/Language.h"
@@ -46,12 +45,6 @@
 
 namespace skyrowan {
 namespace {
-
-/// The server's time as the application keeps it from the replies.
-class ApplicationClock final : public ServerClock {
-public:
-    double seconds() override { return Main::serverTime(); }
-};
 
 class AdAnswer final : public AdHooks {
 public:
@@ -150,7 +143,7 @@ void assembleContext(Context& context) {
 }
 
 void assembleLaunchedGame(Context& context) {
-    context.provide<ServerClock, ApplicationClock>();
+    Main::answerClock(context);
     context.provide<AdHooks, AdAnswer>();
     context.provide<MarketingHooks, MarketingAnswer>();
     context.provide<FarmHooks, FarmAnswer>();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/level/dialogs/panels/DialogWithBoard.h"
-#include "game/level/dialogs/panels/SidePanel.h"
+#include "game/ui/dialogs/SidePanel.h"
 
 namespace skyrowan {
 

@@ -1,5 +1,5 @@
-#include "game/level/dialogs/panels/DialogWithSidePanelExtended.h"
 #include "game/ui/DialogFixture.h"
+#include "game/ui/dialogs/DialogWithSidePanelExtended.h"
 
 namespace skyrowan {
 

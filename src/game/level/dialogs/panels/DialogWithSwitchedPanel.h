@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/level/dialogs/panels/DialogWithSidePanelExtended.h"
+#include "game/ui/dialogs/DialogWithSidePanelExtended.h"
 
 namespace skyrowan {
 

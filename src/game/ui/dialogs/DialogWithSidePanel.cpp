@@ -1,4 +1,4 @@
-#include "game/level/dialogs/panels/DialogWithSidePanel.h"
+#include "game/ui/dialogs/DialogWithSidePanel.h"
 
 #include "engine/display/Align.h"
 #include "engine/time/Clock.h"

@@ -1,4 +1,4 @@
-#include "game/level/dialogs/panels/SidePanel.h"
+#include "game/ui/dialogs/SidePanel.h"
 
 #include "engine/display/Align.h"
 #include "foundation/config/Config.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/level/dialogs/panels/MotionParams.h"
-#include "game/level/dialogs/panels/SidePanel.h"
 #include "game/ui/dialogs/DialogMobile.h"
+#include "game/ui/dialogs/MotionParams.h"
+#include "game/ui/dialogs/SidePanel.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "game/level/dialogs/panels/DialogWithSidePanelExtended.h"
+#include "game/ui/dialogs/DialogWithSidePanelExtended.h"
 
 #include "engine/display/Align.h"
 #include "game/shell/DisplayManager.h"

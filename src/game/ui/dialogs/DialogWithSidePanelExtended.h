@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/level/dialogs/panels/DialogWithSidePanel.h"
+#include "game/ui/dialogs/DialogWithSidePanel.h"
 
 namespace skyrowan {
 
