@@ -45,7 +45,7 @@ void EpisodeView::activate() {
     initView();
     initListeners();
     showLastSelector();
-    if (std::exchange(forceMove().forceMoveAvatar, false)) {
+    if (std::exchange(context().flags().forceMoveAvatar, false)) {
         _walksWhenOnStage = !Realms::isRegular() || WinProgress::getLastWinLevelId(context().flags().realm) > 1;
     }
 }
@@ -455,10 +455,6 @@ void EpisodeView::initAvatarsView() {
 int EpisodeView::getAvatarLevelId() const {
     const int lastWon = WinProgress::getLastWinLevelId(context().flags().realm);
     return UnlockLevelsController::nextLockedLevelId() > lastWon ? lastWon + 1 : lastWon;
-}
-
-EpisodeView::ForceMove& EpisodeView::forceMove() {
-    return context().one<ForceMove>();
 }
 
 } // namespace skyrowan

@@ -117,12 +117,6 @@ public:
 
     // The walk after a won level (EpisodeWalk).
 
-    struct ForceMove {
-        /// Asks the next map that is activated to walk the player on.
-        bool forceMoveAvatar = false;
-    };
-    /// The game's.
-    static ForceMove& forceMove();
     void movePlayerAvatar(Callback<> onComplete = {}, bool isAnimate = true) {
         _walk.movePlayerAvatar(std::move(onComplete), isAnimate);
     }

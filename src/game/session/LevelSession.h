@@ -79,6 +79,8 @@ struct PlayFlags {
     std::string realmBackground;
     /// The level just won had not been won before.
     bool isNewLevelComplete = false;
+    /// Set as the level's screen leaves after a win: the next map that is activated walks the player on.
+    bool forceMoveAvatar = false;
     bool isBonusLevel = false;
     bool isOptionalLevel = false;
     /// The game that start-up began by itself is running.

@@ -306,7 +306,7 @@ TEST_F(AfterWinTest, ARewardBoxPaysOnlyAFirstWinAndItsDialogCreditsOnce) {
     launchAfter(3);
     platformSettings()["rewardBoxesData"].set("Lobby", Value::list({4, 50, 5}));
     EXPECT_FALSE(RewardBoxHelper::getLevelReward("Lobby", 4));
-    LevelWinHelper::checkIsNewLevelComplete();
+    EndRequest::checkIsNewLevelComplete();
     EXPECT_FALSE(RewardBoxHelper::getLevelReward("Lobby", 5));
     const double coins = RewardBoxHelper::getLevelReward("Lobby", 4)->coins;
     RewardBoxHelper::rewardBox().reward = static_cast<int>(coins);

@@ -41,7 +41,7 @@ public:
     static bool isListed(const Value& levels, int levelId);
 
 private:
-    friend class AfterWinFlow;
+    friend class EndRequest;
     friend class EpisodeUnlock;
 
     static void setIsNewLevelComplete(bool isNew);

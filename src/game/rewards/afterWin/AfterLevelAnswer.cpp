@@ -55,7 +55,6 @@ public:
     void setRewardBoxCoins(int coins) override { RewardBoxHelper::rewardBox().reward = coins; }
     void checkQuestPass() override { context().one<RewardsQuestManager>().setToCheckPass(); }
 
-    void checkIsNewLevelComplete() override { LevelWinHelper::checkIsNewLevelComplete(); }
     void updateDialogsQueue(const std::string& realm) override { LevelWinHelper::updateDialogsQueue(realm); }
     bool showLevelStartDialogOfMapLevel() override { return LevelWinHelper::showLevelStartDialog(true); }
     bool showLevelStartDialog() override { return LevelWinHelper::showLevelStartDialog(); }
@@ -64,7 +63,6 @@ public:
     }
     std::string ingameRealm() override { return LevelWinHelper::ingameRealm(); }
 
-    void setForceMoveAvatar(bool force) override { EpisodeView::forceMove().forceMoveAvatar = force; }
     bool isComicOnScene() override { return EpisodeComix::isOnScene(); }
 };
 

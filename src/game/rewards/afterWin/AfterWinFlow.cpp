@@ -289,17 +289,6 @@ void waitForDialogs(bool showNext) {
 }
 } // namespace
 
-void AfterWinFlow::checkIsNewLevelComplete() {
-    const std::string& realm = context().flags().effectiveRealm();
-    const LevelInfo& level = *context().flags().currentLevel;
-    WinProgress::setIsNewLevelComplete(WinProgress::getLastWinLevelId(realm) < level.id() && !level.isOptionalLevel());
-    if (WinProgress::isNewLevelComplete()) {
-        OneSignalManager::tagLevelComplete(level.id(),
-                                           Realms::isRegular(realm) ? std::nullopt : std::optional<std::string>(realm));
-        FBAppEventTrackAdapter::trackLevelAchieved(LevelHelper::getUniqueLevelId(level.id()));
-    }
-}
-
 void AfterWinFlow::updateDialogsQueue(const std::string& realm) {
     const std::string key = realm.empty() ? context().flags().realm : realm;
     afterWin().flow = Flow{Realms::isValid(key) ? key : "", 0,

@@ -9,8 +9,6 @@ namespace skyrowan {
 ///     result dialog and its followers → an episode's reward → comic → walk → start dialog, gate or reward box
 class AfterWinFlow {
 public:
-    /// For a won level, before the history holds the result.
-    static void checkIsNewLevelComplete();
     /// Begins the flow, once the level's screen has stopped. The dialogs show in the order of their priorities.
     static void updateDialogsQueue(const std::string& realm = {});
     /// The checks that wait for a reward box, if there is one. It ends a flow on the main map.

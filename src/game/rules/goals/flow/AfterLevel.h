@@ -13,7 +13,7 @@ class DialogMobile;
 class ItemData;
 
 /// What the goals' flows hand on as a level ends: the level's result dialogs, the rewards that the server's answer
-/// brings, the after-win sequence, and the map's avatar and comic. The after-win flow answers it; in a context not
+/// brings, the after-win sequence, and the map's comic. The after-win flow answers it; in a context not
 /// given its answer, these harmless answers stand, and a level ends without them.
 class AfterLevel : public Service {
 public:
@@ -44,8 +44,6 @@ public:
     virtual void checkQuestPass() {}
 
     // The after-win sequence.
-    /// For a won level, before the history holds the result.
-    virtual void checkIsNewLevelComplete() {}
     /// Begins the sequence of dialogs once the level's screen has stopped.
     virtual void updateDialogsQueue(const std::string& /*realm*/) {}
     /// The start dialog of the map's level; false when none is due.
@@ -58,8 +56,6 @@ public:
     virtual std::string ingameRealm() { return {}; }
 
     // The map.
-    /// Whether the heroine walks on to the next level as the map comes back.
-    virtual void setForceMoveAvatar(bool /*force*/) {}
     virtual bool isComicOnScene() { return false; }
 };
 

@@ -3,7 +3,9 @@
 #include "game/ads/OneSignalManager.h"
 #include "game/board/ScoresManager.h"
 #include "game/player/AppUserModel.h"
+#include "game/player/LevelHelper.h"
 #include "game/player/levels/LevelEndRecord.h"
+#include "game/player/levels/WinProgress.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/goals/GameActionsController.h"
 #include "game/rules/goals/GameTasksMobile.h"
@@ -19,6 +21,7 @@
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "game/shop/ShopMobile.h"
+#include "game/tracking/FBAppEventTrackAdapter.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -45,7 +48,7 @@ void prepareWin() {
     if (context().flags().currentLevel->id() != 1 || !Realms::isRegular(context().flags().effectiveRealm())) {
         LevelReturn::playStopEffects({});
     }
-    context().get<AfterLevel>().checkIsNewLevelComplete();
+    EndRequest::checkIsNewLevelComplete();
     context().one<TrackGame>().ts1().storageData().setBalanceBeforeWin(toInt32(Main::userModel()->balance()));
 }
 
@@ -57,6 +60,17 @@ void send(int score) {
 }
 
 } // namespace
+
+void EndRequest::checkIsNewLevelComplete() {
+    const std::string& realm = context().flags().effectiveRealm();
+    const LevelInfo& level = *context().flags().currentLevel;
+    WinProgress::setIsNewLevelComplete(WinProgress::getLastWinLevelId(realm) < level.id() && !level.isOptionalLevel());
+    if (WinProgress::isNewLevelComplete()) {
+        OneSignalManager::tagLevelComplete(level.id(),
+                                           Realms::isRegular(realm) ? std::nullopt : std::optional<std::string>(realm));
+        FBAppEventTrackAdapter::trackLevelAchieved(LevelHelper::getUniqueLevelId(level.id()));
+    }
+}
 
 void EndRequest::tagUserPlay(bool isLost, std::optional<int> lossesInARow) {
     if (isLost) {
@@ -72,7 +86,7 @@ void EndRequest::dummyEndGame(bool loseGame) {
     if (std::exchange(endSent().wasSent, true)) {
         return;
     }
-    context().get<AfterLevel>().setForceMoveAvatar(false);
+    context().flags().forceMoveAvatar = false;
     GameTasksMobile::removeListeners();
     GoalsBanner::cancelBanner();
     context().level().endGameInitialized = true;

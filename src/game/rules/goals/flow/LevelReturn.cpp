@@ -122,7 +122,7 @@ void onDelayedEndGameLose() {
 /// By the result itself: when the last dialog closes, the goals no longer tell a won level from a lost one.
 void leaveAfterResult() {
     if (levelReturn().wasWon) {
-        context().get<AfterLevel>().setForceMoveAvatar(true);
+        context().flags().forceMoveAvatar = true;
         leaveLevel({}, false);
     } else {
         leaveLevel(callback(&onDelayedEndGameLose), true);
