@@ -126,6 +126,14 @@ double peakMiBOf(pid_t pid) {
     return 0;
 }
 
+/// Sets the kernel's count of a process's peak back to what it holds now (`clear_refs`); false where it cannot.
+bool resetPeakOf(pid_t pid) {
+    std::ofstream file(fmt::format("/proc/{}/clear_refs", pid));
+    file << "5";
+    file.flush();
+    return file.good();
+}
+
 /// The display of the environment, or a virtual one of the screen's size that lives as long as this.
 class VirtualDisplay {
 public:
@@ -313,10 +321,14 @@ void Rests::measure(const DriverOptions& options, Report& report) const {
             }
             sleepUntil(start, screen->fromSeconds);
             const double before = cpuSecondsOf(child.pid());
+            // The window's own peaks, read from outside it as a player's system would: on the way to the screen, and
+            // while it stands, before the game leaves.
+            const double peakBeforeRest = peakMiBOf(child.pid());
+            const bool isPeakReset = resetPeakOf(child.pid());
             sleepUntil(start, screen->fromSeconds + seconds);
             const double after = cpuSecondsOf(child.pid());
-            // The window's own peak, read from outside it as a player's system would, before it leaves.
-            const double peak = peakMiBOf(child.pid());
+            const double peakAtRest = isPeakReset ? peakMiBOf(child.pid()) : 0;
+            const double peak = std::max(peakBeforeRest, peakAtRest);
             child.wait();
             Value end;
             std::ifstream told(run / "told.jsonl");
@@ -338,6 +350,8 @@ void Rests::measure(const DriverOptions& options, Report& report) const {
                 {"pixelsAFrame", end["settledPixelsAFrame"]},
                 {"shadedAFrame", end["settledShadedAFrame"]},
                 {"peakMiB", peak > 0 ? Value(roundToHundredths(peak)) : end["peakMiB"]},
+                {"peakBeforeRestMiB", roundToHundredths(peakBeforeRest)},
+                {"peakAtRestMiB", roundToHundredths(peakAtRest)},
             }));
         }
     }

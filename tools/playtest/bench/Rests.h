@@ -10,10 +10,10 @@ namespace skyrowan {
 
 /// Starts the game as a player does, in a real window and as a process of its own, brings up a screen on which the
 /// player rests by touching the window as a player would (through `xdotool`), and reads from `/proc` what share of a
-/// core the whole process then takes over some seconds, and its peak of memory: what a player's machine pays for the
-/// screen, the driver's threads and the sound's included. Without a display it starts a virtual one (`Xvfb`) of the
-/// screen's size for the run. Each screen is launched anew, one after the other, so that none shares the machine with
-/// another.
+/// core the whole process then takes over some seconds, and its peaks of memory on the way to the screen and while it
+/// stands: what a player's machine pays for the screen, the driver's threads and the sound's included. Without a
+/// display it starts a virtual one (`Xvfb`) of the screen's size for the run. Each screen is launched anew, one after
+/// the other, so that none shares the machine with another.
 struct Rests {
     /// A screen that the player rests on: the save's level, the touches that bring it up (seconds after the launch and
     /// a point of a 540 × 960 window), the moment from which it is measured, and what still moves on it.
