@@ -51,16 +51,6 @@ TEST(ExtraEpisodeData, BuildsItsIntervals) {
     EXPECT_EQ(logged, "ExtraEpisodeData (EE1) - can't generate availableLevelsMap.");
 }
 
-class RecordingPathHelper : public ExtraEpisodesPathHelper {
-public:
-    std::string handedOver;
-
-protected:
-    void applyEpisodeManagerSettings(const std::string& key, ExtraEpisodeSettings* settings) override {
-        handedOver += fmt::format("{}:{} ", key, settings->priority);
-    }
-};
-
 class EpisodePackagesTest : public HarnessTest {
 protected:
     EpisodePackagesTest() {
@@ -83,19 +73,23 @@ protected:
 
     void setUpGroup() {
         bool isReady = false;
-        helper->setup(group, callback([&] { isReady = true; }));
+        const auto record = [this](const std::string& key, ExtraEpisodeSettings* settings) {
+            handedOver += fmt::format("{}:{} ", key, settings->priority);
+        };
+        helper->setup(group, callback(record), callback([&] { isReady = true; }));
         EXPECT_TRUE(waitUntil([&] { return isReady; }, 1));
     }
 
     TemporaryFolder folder;
     const std::string dataPath = folder.path().string() + "/";
     Value group = Value::map();
-    Ref<RecordingPathHelper> helper = make<RecordingPathHelper>();
+    Ref<ExtraEpisodesPathHelper> helper = make<ExtraEpisodesPathHelper>();
+    std::string handedOver;
 };
 
 TEST_F(EpisodePackagesTest, TheFirstEpisodeWinsPatchesAndTheLastWinsAssets) {
     setUpGroup();
-    EXPECT_EQ(helper->handedOver, "A:1 B:2 ");
+    EXPECT_EQ(handedOver, "A:1 B:2 ");
     EXPECT_EQ(Config::getDisplayConfig("owner").toString(), "A");
     EXPECT_EQ(helper->getAssetsRelativePath("atlases", "shared"), dataPath + "B/assets/");
     EXPECT_FALSE(helper->getAssetsRelativePath("sounds", "shared"));
@@ -119,14 +113,14 @@ TEST_F(EpisodePackagesTest, DebugSwitchesAddDisabledEpisodesAndTheirDialogFiles)
     Config::instance().family(Config::POPUPS_CONFIG).setData(Json::parse(R"({"dialogsListCarousel": ["d.json"]})"));
     putContents(folder / "C/assets/d.json", R"({"Invite": {}})");
     setUpGroup();
-    EXPECT_EQ(helper->handedOver, "A:1 B:2 C:3 ");
+    EXPECT_EQ(handedOver, "A:1 B:2 C:3 ");
     EXPECT_TRUE(Config::getPopupsConfig("Invite"));
 }
 
 TEST_F(EpisodePackagesTest, ALostEpisodeOrGroupDoesNotStopTheStart) {
     std::filesystem::remove(folder / "A/android.json");
     setUpGroup();
-    EXPECT_EQ(helper->handedOver, "B:2 ");
+    EXPECT_EQ(handedOver, "B:2 ");
     group = {};
     setUpGroup();
     EXPECT_TRUE(helper->getAssetsRelativePath("atlases", "shared"));

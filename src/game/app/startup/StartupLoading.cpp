@@ -227,7 +227,7 @@ void setUpEpisodeFamilies(std::size_t first = 0) {
         return;
     }
     family.manager.setup(section);
-    family.packages.setup(section, next);
+    family.packages.setup(section, callback(&family.manager, &AbstractEpisodeManager::applySettings), next);
 }
 
 void onMainConfigsLoadComplete() {

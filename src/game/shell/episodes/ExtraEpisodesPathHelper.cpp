@@ -11,8 +11,9 @@
 
 namespace skyrowan {
 
-void ExtraEpisodesPathHelper::setup(const Value& config, Callback<> onReady) {
+void ExtraEpisodesPathHelper::setup(const Value& config, SettingsReceiver onSettings, Callback<> onReady) {
     _initCompleteHandler = std::move(onReady);
+    _onSettings = std::move(onSettings);
     if (config.isNull()) {
         callComplete();
         return;
@@ -61,7 +62,7 @@ void ExtraEpisodesPathHelper::readEpisodeConfig(ExtraEpisodeData& episode, const
         }
     }
     if (!entry["settings"].isNull()) {
-        applyEpisodeManagerSettings(episode.key, episode.settings);
+        _onSettings(episode.key, episode.settings);
     }
 }
 

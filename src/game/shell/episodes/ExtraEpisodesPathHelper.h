@@ -15,16 +15,16 @@ class ExtraEpisodeSettings;
 /// This class serves the group "extraEpisodes".
 class ExtraEpisodesPathHelper : public EventPathHelper {
 public:
-    /// Takes the group's object, which its manager must have been given before. It uses the registry's one batch, so
-    /// groups are set up one after another.
-    void setup(const Value& config, Callback<> onReady);
+    /// The episode's key and settings, for the group's manager.
+    using SettingsReceiver = Callback<const std::string&, ExtraEpisodeSettings*>;
+
+    /// Takes the group's object, which its manager must have been given before, and hands each episode's settings to
+    /// `onSettings` as they are read. It uses the registry's one batch, so groups are set up one after another.
+    void setup(const Value& config, SettingsReceiver onSettings, Callback<> onReady);
     /// Loads the episodes' texts, and leaves the setting "langPath" at the last episode's folder.
     void updateLocalization(Callback<> onComplete) override;
     /// The assets folder of the last episode that lists the asset.
     std::optional<std::string> getAssetsRelativePath(std::string_view assetType, std::string_view assetName) const;
-
-protected:
-    virtual void applyEpisodeManagerSettings(const std::string& episodeKey, ExtraEpisodeSettings* settings);
 
 private:
     using Episodes = std::vector<Ref<ExtraEpisodeData>>;
@@ -37,36 +37,22 @@ private:
     void loadTexts(std::vector<std::string> folders, Callback<> onComplete);
 
     Episodes _episodes;
+    SettingsReceiver _onSettings;
 };
 
 /// The packages of the group "storyEpisodes".
-class StoryEpisodesPathHelper : public ExtraEpisodesPathHelper {
-protected:
-    void applyEpisodeManagerSettings(const std::string& episodeKey, ExtraEpisodeSettings* settings) override;
-};
+class StoryEpisodesPathHelper : public ExtraEpisodesPathHelper {};
 
 /// The packages of the group "extraServerEpisodes".
-class ExtraServerEpisodesPathHelper : public ExtraEpisodesPathHelper {
-protected:
-    void applyEpisodeManagerSettings(const std::string& episodeKey, ExtraEpisodeSettings* settings) override;
-};
+class ExtraServerEpisodesPathHelper : public ExtraEpisodesPathHelper {};
 
 /// The packages of the group "additionalServerEpisodes".
-class AdditionalServerEpisodesPathHelper : public ExtraEpisodesPathHelper {
-protected:
-    void applyEpisodeManagerSettings(const std::string& episodeKey, ExtraEpisodeSettings* settings) override;
-};
+class AdditionalServerEpisodesPathHelper : public ExtraEpisodesPathHelper {};
 
 /// The packages of the group "backgroundServerEpisodes".
-class BackgroundServerEpisodesPathHelper : public ExtraEpisodesPathHelper {
-protected:
-    void applyEpisodeManagerSettings(const std::string& episodeKey, ExtraEpisodeSettings* settings) override;
-};
+class BackgroundServerEpisodesPathHelper : public ExtraEpisodesPathHelper {};
 
 /// The packages of the group "singleTimerServerEpisodes".
-class SingleTimerServerEpisodesPathHelper : public ExtraEpisodesPathHelper {
-protected:
-    void applyEpisodeManagerSettings(const std::string& episodeKey, ExtraEpisodeSettings* settings) override;
-};
+class SingleTimerServerEpisodesPathHelper : public ExtraEpisodesPathHelper {};
 
 } // namespace skyrowan
