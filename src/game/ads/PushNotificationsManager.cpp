@@ -81,7 +81,7 @@ void scheduleLives() {
 void scheduleDailyBonus() {
     double seconds = 0;
     try {
-        seconds = Main::userModel() ? GameDataManager::getDailyBonus()->timeToBonus() : 0;
+        seconds = GameDataManager::getDailyBonus()->timeToBonus();
     } catch (const std::exception&) {
         return;
     }
@@ -100,9 +100,6 @@ void scheduleTimeBonus() {
 }
 
 void scheduleLocker() {
-    if (!Main::userModel()) {
-        return;
-    }
     const double seconds = Main::userModel()->userUnlockEpisodeTime() - Main::serverTime();
     if (seconds > 0) {
         PushNotificationsManager::createPushNotification(PushNotificationsManager::BEFORE_LOCKER, 1,
@@ -154,9 +151,6 @@ void PushNotificationsManager::setupNotificationsOnExit() {
 }
 
 void PushNotificationsManager::setupComebackNotifications() {
-    if (!Main::userModel()) {
-        return;
-    }
     for (const std::string_view type : {MAP_BONUS, EXTRA_EPISODE, DURING_LAST_SESSION_1, DURING_LAST_SESSION_2,
                                         DURING_LAST_SESSION_3, DURING_LAST_SESSION_4}) {
         createPushNotification(type);

@@ -25,7 +25,7 @@ constexpr double SECONDS_PER_DAY = 86400;
 
 /// Rules may be tested before the first answer has made the model.
 Ref<AppUserModel> player() {
-    return Main::userModel() ? Main::userModel() : make<AppUserModel>();
+    return Main::userModel();
 }
 
 double lastFreeBonusLevel() {

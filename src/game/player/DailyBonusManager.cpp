@@ -51,7 +51,7 @@ bool DailyBonusManager::friend_daily_bonus() const {
 
 double DailyBonusManager::timeToBonus() const {
     constexpr int MARGIN_SECONDS = 120;
-    if (!Main::userModel() || std::isnan(current_time)) {
+    if (std::isnan(current_time)) {
         return 0;
     }
     const CalendarFields today = Date::fromSeconds(current_time).local();

@@ -25,20 +25,17 @@ std::optional<int> lockerPriceAt(int levelId) {
 
 /// The last won level, or the one after it once a locker has opened that.
 int reachedLevel() {
-    if (!Main::userModel()) {
-        return 0;
-    }
     const int last = HistoryManager::getLastLevelIdByRealm(Realms::REGULAR);
     const auto entry = HistoryManager::getLevelFromHistory(last, Realms::REGULAR);
     return entry && entry->scores() >= HistoryItemContract::UNLOCKED_SCORE ? last : last - 1;
 }
 
 double unlockTime() {
-    return Main::userModel() ? Main::userModel()->userUnlockEpisodeTime() : 0;
+    return Main::userModel()->userUnlockEpisodeTime();
 }
 
 int lastUnlockedLevel() {
-    return Main::userModel() ? Main::userModel()->lastUnlockedLevelId() : 0;
+    return Main::userModel()->lastUnlockedLevelId();
 }
 
 void announceTime() {

@@ -30,7 +30,7 @@ std::string nonEmpty(const std::string& first, const std::string& second, const 
 }
 
 std::string playersOfferType() {
-    return Main::userModel() ? Main::userModel()->offerType() : "";
+    return Main::userModel()->offerType();
 }
 
 } // namespace

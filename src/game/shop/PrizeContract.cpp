@@ -29,9 +29,6 @@ void PrizeContract::describe(Members<PrizeContract>& members) {
 }
 
 void PrizeContract::charge() const {
-    if (!Main::userModel()) {
-        return;
-    }
     if (type == TYPE_GOLD) {
         // From the save, because the player's balance lags until the reply to an earlier grant has come.
         Ledger::grant(Ledger::COINS, amount, "prize");

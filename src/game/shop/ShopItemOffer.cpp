@@ -66,7 +66,7 @@ int ItemAddMoves::oldCost() const {
 }
 
 int ItemAddMoves::index() const {
-    return Main::userModel() ? std::max(0, Main::userModel()->daysAfterRegistration()) : 0;
+    return std::max(0, Main::userModel()->daysAfterRegistration());
 }
 
 void ItemGuaranteed::construct(const Value& object, bool validate) {

@@ -11,15 +11,15 @@
 namespace skyrowan {
 
 bool TrackedPlayer::isFresh() {
-    return !Main::userModel() || Main::userModel()->isFreshUser();
+    return Main::userModel()->isFreshUser();
 }
 
 bool TrackedPlayer::isInLevel() {
-    return Main::userModel() && Main::userModel()->isInGameNow();
+    return Main::userModel()->isInGameNow();
 }
 
 double TrackedPlayer::balance() {
-    return Main::userModel() ? Main::userModel()->balance() : 0;
+    return Main::userModel()->balance();
 }
 
 bool TrackedPlayer::isOnline() {

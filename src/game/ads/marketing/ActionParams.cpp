@@ -6,11 +6,11 @@
 namespace skyrowan {
 
 std::string ActionParams::level() {
-    return std::to_string(Main::userModel() ? Main::userModel()->level() : 0);
+    return std::to_string(Main::userModel()->level());
 }
 
 std::string ActionParams::daysAfterRegistration() {
-    return std::to_string(Main::userModel() ? Main::userModel()->daysAfterRegistration() : 0);
+    return std::to_string(Main::userModel()->daysAfterRegistration());
 }
 
 } // namespace skyrowan

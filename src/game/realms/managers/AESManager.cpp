@@ -24,13 +24,11 @@ constexpr double SHORT_WAIT_SECONDS = 60;
 } // namespace
 
 Ref<RealmContract> AESManager::userRealmData() const {
-    return Main::userModel() ? Main::userModel()->realmAdditionalServerUserData() : nullptr;
+    return Main::userModel()->realmAdditionalServerUserData();
 }
 
 void AESManager::setUserRealmData(Ref<RealmContract> data) {
-    if (Main::userModel()) {
-        Main::userModel()->setRealmAdditionalServerUserData(as<RealmServerContract>(data.get()));
-    }
+    Main::userModel()->setRealmAdditionalServerUserData(as<RealmServerContract>(data.get()));
 }
 
 bool AESManager::isOwnRealm(Key realm) const {

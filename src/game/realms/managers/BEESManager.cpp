@@ -37,13 +37,11 @@ void showQueueSoon() {
 } // namespace
 
 Ref<RealmContract> BEESManager::userRealmData() const {
-    return Main::userModel() ? Main::userModel()->realmBackgroundServerUserData() : nullptr;
+    return Main::userModel()->realmBackgroundServerUserData();
 }
 
 void BEESManager::setUserRealmData(Ref<RealmContract> data) {
-    if (Main::userModel()) {
-        Main::userModel()->setRealmBackgroundServerUserData(as<RealmServerContract>(data.get()));
-    }
+    Main::userModel()->setRealmBackgroundServerUserData(as<RealmServerContract>(data.get()));
 }
 
 std::string BEESManager::currentMapRealm() {

@@ -26,13 +26,11 @@ std::vector<int> levelListOf(std::string_view name) {
 } // namespace
 
 Ref<RealmContract> EEManager::userRealmData() const {
-    return Main::userModel() ? Main::userModel()->realmUserData() : nullptr;
+    return Main::userModel()->realmUserData();
 }
 
 void EEManager::setUserRealmData(Ref<RealmContract> data) {
-    if (Main::userModel()) {
-        Main::userModel()->setRealmUserData(std::move(data));
-    }
+    Main::userModel()->setRealmUserData(std::move(data));
 }
 
 const std::vector<int>& EEManager::levelsForInvitePopupShow() const {

@@ -19,13 +19,11 @@
 namespace skyrowan {
 
 Ref<RealmContract> EESManager::userRealmData() const {
-    return Main::userModel() ? Main::userModel()->realmServerUserData() : nullptr;
+    return Main::userModel()->realmServerUserData();
 }
 
 void EESManager::setUserRealmData(Ref<RealmContract> data) {
-    if (Main::userModel()) {
-        Main::userModel()->setRealmServerUserData(as<RealmServerContract>(data.get()));
-    }
+    Main::userModel()->setRealmServerUserData(as<RealmServerContract>(data.get()));
 }
 
 Ref<RealmServerContract> EESManager::serverRecord() const {
@@ -215,9 +213,7 @@ void EESManager::offerServerReward(Key episodeKey, Callback<> collect, bool wait
 void EESManager::chargeServerReward() {
     chargeRewards();
     onRewardObtained();
-    if (Main::userModel()) {
-        context().get<RealmRequests>().updateBalance(Main::userModel()->balance(), 0, {});
-    }
+    context().get<RealmRequests>().updateBalance(Main::userModel()->balance(), 0, {});
 }
 
 void EESManager::collectServerReward() {

@@ -224,11 +224,11 @@ Ref<DialogMobile> AbstractEpisodeManager::rewardDialogClass(Key realm) const {
 }
 
 void AbstractEpisodeManager::chargeRewards() {
-    if (isAbove0(_coinsReward) && Main::userModel()) {
+    if (isAbove0(_coinsReward)) {
         Main::userModel()->presentCoins(_coinsReward);
         _coinsReward = 0;
     }
-    if (isAbove0(_softReward) && Main::userModel()) {
+    if (isAbove0(_softReward)) {
         Main::userModel()->presentSoftCurrency(_softReward);
         _softReward = 0;
     }

@@ -240,7 +240,7 @@ std::string EpisodeManagersFactory::getEEKeyToInvite() {
         return episode && episode->isPlayed ? episode->key : std::string();
     };
     if (const std::string story = playedKey(context().one<SEManager>()); !story.empty()) {
-        const Ref<RealmContract> record = Main::userModel() ? Main::userModel()->realmStoryUserData() : nullptr;
+        const Ref<RealmContract> record = Main::userModel()->realmStoryUserData();
         if (!record || record->key != story || record->duration() > 0) {
             return story;
         }

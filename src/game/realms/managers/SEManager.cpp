@@ -11,13 +11,11 @@
 namespace skyrowan {
 
 Ref<RealmContract> SEManager::userRealmData() const {
-    return Main::userModel() ? Main::userModel()->realmStoryUserData() : nullptr;
+    return Main::userModel()->realmStoryUserData();
 }
 
 void SEManager::setUserRealmData(Ref<RealmContract> data) {
-    if (Main::userModel()) {
-        Main::userModel()->setRealmStoryUserData(std::move(data));
-    }
+    Main::userModel()->setRealmStoryUserData(std::move(data));
 }
 
 Ref<ExtraEpisodeData> SEManager::getExtraEpisodeDataByLul(int lul, bool softSearch) const {

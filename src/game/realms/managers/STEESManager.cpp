@@ -8,13 +8,11 @@
 namespace skyrowan {
 
 Ref<RealmContract> STEESManager::userRealmData() const {
-    return Main::userModel() ? Main::userModel()->realmSingleTimerServerUserData() : nullptr;
+    return Main::userModel()->realmSingleTimerServerUserData();
 }
 
 void STEESManager::setUserRealmData(Ref<RealmContract> data) {
-    if (Main::userModel()) {
-        Main::userModel()->setRealmSingleTimerServerUserData(as<RealmServerContract>(data.get()));
-    }
+    Main::userModel()->setRealmSingleTimerServerUserData(as<RealmServerContract>(data.get()));
 }
 
 void STEESManager::updateUserData(RealmContract* realmServerUserData) {
