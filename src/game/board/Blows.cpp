@@ -6,8 +6,14 @@
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 
+#include <utility>
+
 namespace skyrowan {
 namespace {
+
+bool blowsOnce(const Chip& ball) {
+    return ball.type == ChipKinds::GINGERMAN;
+}
 
 bool isGenerator(const Chip& blocker) {
     return blocker.type == ChipKinds::BLOCKER_GENERATOR_STATIC ||
@@ -31,6 +37,16 @@ void score(const Chip& ball) {
 }
 
 } // namespace
+
+bool Blows::takesStrike(Chip& ball) {
+    return !blowsOnce(ball) || !std::exchange(ball.struck, true);
+}
+
+void Blows::struck(Chip& ball) {
+    if (blowsOnce(ball) && !ball.blowed) {
+        ball.struck = false;
+    }
+}
 
 Blows::Does Blows::judge(const Chip& ball, const Chip* cover, bool inGrid) {
     if (cover) {

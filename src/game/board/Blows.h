@@ -38,6 +38,11 @@ public:
 
     Blows() = delete;
 
+    /// Whether a strike reaches the ball's blow, which it then holds until it is over (`struck`): a kind that blows
+    /// only once, a crawler, takes none while one runs or once it has blown, not even on the blocker over it; a strike
+    /// that did not blow it, a cover having taken it, leaves it to be struck again. Every other kind takes each strike.
+    static bool takesStrike(Chip& ball);
+    static void struck(Chip& ball);
     /// What a blow would do. A helper's chip is given no cover, and blows from anywhere.
     static Does judge(const Chip& ball, const Chip* cover, bool inGrid);
     /// Whether the ball may blow; not a mere question, since a cover takes the hit each time that this is asked, and

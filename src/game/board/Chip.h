@@ -63,6 +63,8 @@ struct Chip {
     /// The blasts that it has still to fire.
     unsigned blowsCount = 1;
     bool blowed = false;
+    /// A strike on a kind that blows only once holds it (`Blows::takesStrike`).
+    bool struck = false;
     /// Armed: its own blast is still to be fired.
     bool fallAfterBlowComplete = true;
     /// Its removal has begun.

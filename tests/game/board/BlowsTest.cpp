@@ -183,5 +183,29 @@ TEST_F(BlowsTest, AMarkedCandyAndATimeBombScoreTheirKindsAsTheyAreBlown) {
     }
 }
 
+TEST_F(BlowsTest, ACrawlerTakesOneStrikeAtATimeAndNoneOnceItHasBlownWhereOtherKindsTakeEach) {
+    ball.type = ChipKinds::GINGERMAN;
+    ASSERT_TRUE(Blows::takesStrike(ball));
+    EXPECT_FALSE(Blows::takesStrike(ball)) << "while the first strike runs";
+    Blows::struck(ball);
+    EXPECT_TRUE(Blows::takesStrike(ball)) << "its cover took the first, and it did not blow";
+    ball.blowed = true;
+    Blows::struck(ball);
+    EXPECT_FALSE(Blows::takesStrike(ball)) << "once it has blown";
+    ball.blowed = false;
+    EXPECT_FALSE(Blows::takesStrike(ball)) << "one that blew stays struck";
+
+    for (const std::string_view type : {ChipKinds::SIMPLE, ChipKinds::LICORICE, ChipKinds::MARKED_CANDY}) {
+        Chip other = ball;
+        other.type = type;
+        other.struck = false;
+        other.blowed = true;
+        EXPECT_TRUE(Blows::takesStrike(other)) << type;
+        EXPECT_TRUE(Blows::takesStrike(other)) << type;
+        Blows::struck(other);
+        EXPECT_FALSE(other.struck) << type;
+    }
+}
+
 } // namespace
 } // namespace skyrowan

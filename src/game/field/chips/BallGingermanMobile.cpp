@@ -542,15 +542,6 @@ void BallGingermanMobile::onSelect() {
     BallMobile::onSelect();
 }
 
-void BallGingermanMobile::blow() {
-    if (!std::exchange(_isBlowed, true)) {
-        BallMobile::blow();
-        if (!blowed()) {
-            _isBlowed = false;
-        }
-    }
-}
-
 void BallGingermanMobile::remove() {
     setIsMoved(false);
     checkComplete();

@@ -44,7 +44,6 @@ public:
     Pairing checkCombination(BallMobile*) override { return NOT_COMBINATED; }
     void swapBall(bool forward = false, double seconds = Swap::SECONDS) override;
     void onSelect() override;
-    void blow() override;
     void remove() override;
     Point centerPosition() const override;
     Ref<Texture> texture() const override;
@@ -97,7 +96,6 @@ private:
     std::string _direction = "down";
     Ref<BallGingermanAnimation> _animation;
     bool _isGameLose = false;
-    bool _isBlowed = false;
     bool _isStepping = false;
     /// The chip that it changes places with in its step, and the alphas that it and the crawler come back to.
     Ref<BallMobile> _partner;

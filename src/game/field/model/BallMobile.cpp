@@ -173,11 +173,14 @@ bool BallMobile::blowEnabled() {
 }
 
 void BallMobile::blow() {
-    if (!blowEnabled()) {
+    if (!Blows::takesStrike(record())) {
         return;
     }
-    BlowHands hands(*this);
-    Blows::blow(record(), hands);
+    if (blowEnabled()) {
+        BlowHands hands(*this);
+        Blows::blow(record(), hands);
+    }
+    Blows::struck(record());
 }
 
 void BallMobile::taskBallBlow() {
