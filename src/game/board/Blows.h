@@ -27,7 +27,7 @@ public:
     class Hands {
     public:
         virtual ~Hands() = default;
-        /// The blocker over the ball's cell takes its hit, with the ball's type as its blower.
+        /// The blocker over the ball's cell takes its hit, with that blower; none leaves the blocker's own.
         virtual void hitCover(std::string_view blower) = 0;
         /// The ball goes to the goals that want it, which take it off the board.
         virtual void handOver() = 0;

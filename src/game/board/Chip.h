@@ -65,6 +65,8 @@ struct Chip {
     bool blowed = false;
     /// A strike on a kind that blows only once holds it (`Blows::takesStrike`).
     bool struck = false;
+    /// A hit holds it while its blow shows, another meanwhile taking nothing (`Licorice::hit`).
+    bool held = false;
     /// Armed: its own blast is still to be fired.
     bool fallAfterBlowComplete = true;
     /// Its removal has begun.

@@ -2,11 +2,10 @@
 
 #include "engine/display/Image.h"
 #include "engine/time/Chance.h"
-#include "game/board/ScoresManager.h"
+#include "game/board/Licorice.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/chips/view/ChipAnimation.h"
 #include "game/field/effects/GameChipBlowAnimationManager.h"
-#include "game/field/match/FieldMatchChecker.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/match/colors/SpawnManager.h"
 #include "game/field/model/ChipTypes.h"
@@ -16,7 +15,6 @@
 #include "game/shell/assets/ImageManagerMobile.h"
 #include "game/shell/sound/SoundManager.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 namespace skyrowan {
@@ -26,14 +24,6 @@ namespace {
 /// Far above the chips' colours, and different from one licorice to the next, so that no run takes it in.
 constexpr double FIRST_COLOR = 100000;
 constexpr double COLOR_RANGE = 10000;
-
-constexpr std::string_view SCORING_BLOWERS[] = {
-    ChipTypes::COMB_4X_HORIZONTAL,
-    ChipTypes::COMB_4X_VERTICAL,
-    ChipTypes::COMB_4X_LIMITED_HORIZONTAL,
-    ChipTypes::COMB_4X_LIMITED_VERTICAL,
-    ChipTypes::BOMB,
-};
 
 /// Whether this game's configuration gives the licorice an animation, once asked.
 struct AnimationLook {
@@ -128,17 +118,14 @@ void BallLicoriceMobile::onBallBlow(BallMobile* removed) {
 }
 
 void BallLicoriceMobile::blow() {
-    if (layers() >= 1) {
-        setBlowed(false);
-    }
+    const double wait = blowLength();
+    const Licorice::Hit hit = Licorice::hit(record(), wait > 0);
     setLayer();
-    if (const double wait = blowLength(); layers() > 1 && wait > 0) {
-        if (!std::exchange(_isPeeling, true)) {
-            afterBlow(wait, &BallLicoriceMobile::takeLayer);
-        }
-        return;
+    if (hit == Licorice::Hit::PEELS) {
+        afterBlow(wait, &BallLicoriceMobile::takeLayer);
+    } else if (hit == Licorice::Hit::NOW) {
+        takeLayer();
     }
-    takeLayer();
 }
 
 double BallLicoriceMobile::blowLength() const {
@@ -157,27 +144,29 @@ void BallLicoriceMobile::afterBlow(double wait, void (BallLicoriceMobile::*then)
 }
 
 void BallLicoriceMobile::takeLayer() {
-    _isPeeling = false;
-    if (layers() < 1) {
+    switch (Licorice::takes(record())) {
+    case Licorice::Takes::GOES:
         destroy();
-    } else if (layers() == 1) {
+        break;
+    case Licorice::Takes::LAST:
         takeLastLayer();
-    } else if (!blowed() && !removed() && blowEnabled()) {
-        if (_animation) {
-            _animation->setAnimIndex(layers() - 1);
+        break;
+    case Licorice::Takes::LAYER:
+        if (!blowed() && !removed() && blowEnabled()) {
+            if (_animation) {
+                _animation->setAnimIndex(layers() - 1);
+            }
+            SpawnManager::removeChipCount(ChipTypes::LICORICE, layers());
+            Licorice::peel(record());
+            SpawnManager::addChipCount(ChipTypes::LICORICE, layers());
+            context().bus().dispatch(GameEvents::BLOCKER_BLOWED, this);
         }
-        setBlowed(true);
-        SpawnManager::removeChipCount(ChipTypes::LICORICE, layers());
-        setId(layers() - 1);
-        SpawnManager::addChipCount(ChipTypes::LICORICE, layers());
-        context().bus().dispatch(GameEvents::BLOCKER_BLOWED, this);
+        break;
     }
 }
 
 void BallLicoriceMobile::takeLastLayer() {
-    if (std::ranges::find(SCORING_BLOWERS, blower()) != std::end(SCORING_BLOWERS)) {
-        ScoresManager::addScores(ChipTypes::LICORICE);
-    }
+    Licorice::scoreLast(record());
     SoundManager::playSound(DESTROY_SOUND);
     if (blowed() || removed() || !blowEnabled()) {
         return;
@@ -194,13 +183,9 @@ bool BallLicoriceMobile::blowEnabled() {
     if (!context().level().field) {
         return true;
     }
-    if (const auto cover = blocker()) {
-        cover->blow();
-        FieldMatchChecker::matrix().set(position(), 0);
-        return false;
-    }
-    const bool isFallingWithLastLayer = isMoved() && layers() == 1 && blower() != ChipTypes::BOOSTER_BLOWER;
-    return isInGrid() && !isFallingWithLastLayer && !blowed();
+    BlowHands hands(*this);
+    const auto cover = blocker();
+    return Licorice::mayTake(record(), cover ? &cover->record() : nullptr, isInGrid(), hands);
 }
 
 // Removal

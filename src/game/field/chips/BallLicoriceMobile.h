@@ -53,8 +53,6 @@ private:
     void removeNow();
 
     Ref<ChipAnimation> _animation;
-    /// A hit is holding it until its blow has passed; another hit meanwhile takes nothing.
-    bool _isPeeling = false;
 };
 
 } // namespace skyrowan

@@ -42,14 +42,14 @@ constexpr std::string_view SKINNED_TYPES[] = {
 
 /// The views of the blasts that show, by their chips' ids, which hold the records that the board reads while they
 /// show; the next level begins without them.
-struct Blows {
+struct ShownBlasts {
     std::map<Chip::Id, std::shared_ptr<const void>> shown;
     /// Keeps beams on the field; it clips, being an upright rectangle, and is never drawn.
     Ref<Quad> beamClip;
 };
 
-Blows& blows() {
-    return context().level().one<Blows>();
+ShownBlasts& blows() {
+    return context().level().one<ShownBlasts>();
 }
 
 Firings& firings() {
@@ -202,7 +202,7 @@ void GameChipBlowManager::destroy() {
     context().bus().removeEventListener(GameEvents::ALL_BALLS_FELLDOWN_3, callback(onAllBallsFell));
     BlowSequence::ofLevel().clear();
     firings().clear();
-    Blows& state = blows();
+    ShownBlasts& state = blows();
     state.shown.clear();
     state.beamClip.reset();
 }

@@ -145,23 +145,21 @@ void BallMobile::setTaskAvailable() {
 
 // Blowing and removal
 
-/// What the board's blow asks of the ball's view: its cover's hit, which the blocker's view carries out, and the
-/// hand-over, which the ball's kind flies.
-class BallMobile::BlowHands final : public Blows::Hands {
-public:
-    explicit BlowHands(BallMobile& ball) : _ball(ball) {}
-
-    void hitCover(std::string_view blower) override {
-        const Ref<BlockerMobile> cover = _ball.blocker();
+void BallMobile::BlowHands::hitCover(std::string_view blower) {
+    const Ref<BlockerMobile> cover = _ball.blocker();
+    if (!blower.empty()) {
         cover->setBlower(blower);
-        cover->blow();
     }
-    void handOver() override { _ball.taskBallBlow(); }
-    Grid<int>& marks() override { return FieldMatchChecker::matrix(); }
+    cover->blow();
+}
 
-private:
-    BallMobile& _ball;
-};
+void BallMobile::BlowHands::handOver() {
+    _ball.taskBallBlow();
+}
+
+Grid<int>& BallMobile::BlowHands::marks() {
+    return FieldMatchChecker::matrix();
+}
 
 bool BallMobile::blowEnabled() {
     if (!context().level().field) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/time/ClockTask.h"
+#include "game/board/Blows.h"
 #include "game/board/Swap.h"
 #include "game/field/model/GameChip.h"
 
@@ -141,9 +142,21 @@ protected:
     /// Plays that blow animation at the ball's centre, after its blow delay.
     void requestBlowAnimation(const std::string& name, int skin);
 
-private:
-    class BlowHands;
+    /// What the board's blow asks of the ball's view: its cover's hit, which the blocker's view carries out, and the
+    /// hand-over, which the ball's kind flies.
+    class BlowHands final : public Blows::Hands {
+    public:
+        explicit BlowHands(BallMobile& ball) : _ball(ball) {}
 
+        void hitCover(std::string_view blower) override;
+        void handOver() override;
+        Grid<int>& marks() override;
+
+    private:
+        BallMobile& _ball;
+    };
+
+private:
     void onAllBallsFell() {}
 
     Tween& tweenSquash(const Squash& squash);
