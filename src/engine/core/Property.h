@@ -20,6 +20,17 @@ struct Property {
     std::string_view name;
     double (*get)(Object&);
     void (*set)(Object&, double);
+    /// Whether the property of this object is only how it looks, which a game that nobody sees may leave where it
+    /// stood while a tween is on its way and set at the tween's end; null where it never is.
+    bool (*isOnlyLookOf)(const Object&) = nullptr;
+
+    /// The same property, only a look of the objects that `Test` tells.
+    template <bool (*Test)(const Object&)>
+    constexpr Property lookWhere() const {
+        Property looks = *this;
+        looks.isOnlyLookOf = Test;
+        return looks;
+    }
 
     template <auto Getter, auto Setter>
     static constexpr Property of(std::string_view name) {

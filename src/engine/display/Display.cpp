@@ -221,7 +221,7 @@ void Display::advance(double seconds) {
         if (_pacesLoops) {
             Clock::main().advancePaced(seconds, pacing(1));
         } else if (_isUnseen) {
-            Clock::main().advancePaced(seconds, {.isOutOfSight = &isEverOutOfSight});
+            Clock::main().advancePaced(seconds, {.isOutOfSight = &isEverOutOfSight, .isUnseen = true});
         } else {
             Clock::main().advanceTime(seconds);
         }

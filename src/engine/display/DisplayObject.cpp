@@ -56,24 +56,29 @@ std::pair<double, double> polarOf(double along, double across) {
     return {angle, std::abs(angle) < PI / 4 ? along / std::cos(angle) : across / std::sin(angle)};
 }
 
+/// What tweens of a view may leave until their ends where nobody sees it.
+bool isOnlyLook(const Object& object) {
+    return !static_cast<const DisplayObject&>(object).isPlaceRead();
+}
+
 } // namespace
 
 const Property* DisplayObject::findProperty(std::string_view name) const {
     using Self = DisplayObject;
     static constexpr Property PROPERTIES[] = {
-        Property::of<&Self::x, &Self::setX>("x"),
-        Property::of<&Self::y, &Self::setY>("y"),
+        Property::of<&Self::x, &Self::setX>("x").lookWhere<&isOnlyLook>(),
+        Property::of<&Self::y, &Self::setY>("y").lookWhere<&isOnlyLook>(),
         Property::of<&Self::alpha, &Self::setAlpha>("alpha"),
-        Property::of<&Self::scale, &Self::setScale>("scale"),
-        Property::of<&Self::scaleX, &Self::setScaleX>("scaleX"),
-        Property::of<&Self::scaleY, &Self::setScaleY>("scaleY"),
-        Property::of<&Self::rotation, &Self::setRotation>("rotation"),
-        Property::of<&Self::width, &Self::setWidth>("width"),
-        Property::of<&Self::height, &Self::setHeight>("height"),
-        Property::of<&Self::pivotX, &Self::setPivotX>("pivotX"),
-        Property::of<&Self::pivotY, &Self::setPivotY>("pivotY"),
-        Property::of<&Self::skewX, &Self::setSkewX>("skewX"),
-        Property::of<&Self::skewY, &Self::setSkewY>("skewY"),
+        Property::of<&Self::scale, &Self::setScale>("scale").lookWhere<&isOnlyLook>(),
+        Property::of<&Self::scaleX, &Self::setScaleX>("scaleX").lookWhere<&isOnlyLook>(),
+        Property::of<&Self::scaleY, &Self::setScaleY>("scaleY").lookWhere<&isOnlyLook>(),
+        Property::of<&Self::rotation, &Self::setRotation>("rotation").lookWhere<&isOnlyLook>(),
+        Property::of<&Self::width, &Self::setWidth>("width").lookWhere<&isOnlyLook>(),
+        Property::of<&Self::height, &Self::setHeight>("height").lookWhere<&isOnlyLook>(),
+        Property::of<&Self::pivotX, &Self::setPivotX>("pivotX").lookWhere<&isOnlyLook>(),
+        Property::of<&Self::pivotY, &Self::setPivotY>("pivotY").lookWhere<&isOnlyLook>(),
+        Property::of<&Self::skewX, &Self::setSkewX>("skewX").lookWhere<&isOnlyLook>(),
+        Property::of<&Self::skewY, &Self::setSkewY>("skewY").lookWhere<&isOnlyLook>(),
         Property::of<&Self::visible, &Self::setVisible>("visible"),
     };
     return Property::find(PROPERTIES, name, EventDispatcher::findProperty(name));

@@ -99,6 +99,10 @@ public:
     virtual void setAlpha(double alpha);
     bool visible() const { return _visible; }
     virtual void setVisible(bool visible);
+    /// A rule reads where this stands and how large it is, as a jigsaw's pieces are joined and laid by their places:
+    /// tweens then set its place at every step, also where nobody sees it.
+    bool isPlaceRead() const { return _isPlaceRead; }
+    void setPlaceRead(bool read) { _isPlaceRead = read; }
     bool touchable() const { return _touchable; }
     virtual void setTouchable(bool touchable) { _touchable = touchable; }
     bool useHandCursor() const { return _useHandCursor; }
@@ -289,6 +293,7 @@ private:
     /// The still layers on a page of their own that hold this object's painting (`Painter::Layers`).
     std::uint64_t _layersMark = 0;
     bool _visible = true;
+    bool _isPlaceRead = false;
     bool _touchable = true;
     bool _useHandCursor = false;
     bool _isTilted = false;

@@ -14,6 +14,8 @@ class Object;
 class Animatable {
 public:
     virtual void advanceTime(double seconds) = 0;
+    /// A step of a game that nobody sees, where what only shows may wait for the moment that a rule could read it.
+    virtual void advanceUnseen(double seconds) { advanceTime(seconds); }
     /// True while a step would change nothing, however long it is, so that a loop with nothing else to do may leave
     /// the object until something wakes it. Anything that moves, counts or waits is not at rest.
     virtual bool isAtRest() const { return false; }

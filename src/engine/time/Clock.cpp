@@ -309,6 +309,8 @@ void Clock::advance(double seconds, const Pacing* pacing) {
         _entries[i].owed = 0;
         if (Clock* clock = object->asClock()) {
             guarded([&] { clock->advance(step, pacing); });
+        } else if (pacing->isUnseen) {
+            guarded([&] { object->advanceUnseen(step); });
         } else {
             guarded([&] { object->advanceTime(step); });
         }

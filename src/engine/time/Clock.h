@@ -58,6 +58,8 @@ public:
         /// A paced loop's switch of picture, or the end of an idle that chains the next, waits for the first turn
         /// from its moment on that this divides, so that it shows in a frame that the fastest loops draw anyway.
         int switchTurns = 1;
+        /// Nobody sees anything: what is stepped takes its step unseen (`Animatable::advanceUnseen`).
+        bool isUnseen = false;
     };
 
     /// An error in one entry is reported, and the others still advance.

@@ -96,6 +96,7 @@ void Tween::construct(Object* target, double seconds, Transition transition) {
 }
 
 Tween& Tween::reset(Object* target, double seconds, Transition transition) {
+    showHeldLooks();
     revive();
     ++_resets;
     _run = {};
@@ -229,8 +230,16 @@ const Property& Tween::propertyOf(std::string_view name) const {
 }
 
 void Tween::advanceTime(double seconds) {
+    advance(seconds, false);
+}
+
+void Tween::advanceUnseen(double seconds) {
+    advance(seconds, true);
+}
+
+void Tween::advance(double seconds, bool isUnseen) {
     while (seconds > TOLERANCE && !hasEnded()) {
-        seconds = advanceCycle(seconds);
+        seconds = advanceCycle(seconds, isUnseen);
     }
 }
 
@@ -241,7 +250,7 @@ bool Tween::survives(const Function& function) {
     return !hasEnded() && resets == _resets;
 }
 
-double Tween::advanceCycle(double seconds) {
+double Tween::advanceCycle(double seconds, bool isUnseen) {
     const double reached = _run.time + seconds;
     const bool atEnd = reached >= _duration - TOLERANCE;
     _run.time = atEnd ? _duration : reached;
@@ -256,7 +265,11 @@ double Tween::advanceCycle(double seconds) {
     const double ratio = _run.time / _duration;
     const bool backwards = _run.reverse && _run.cycle % 2 == 1;
     _run.progress = _transition(backwards ? 1 - ratio : ratio);
-    if (!survives([this] { update(); }) || (_held.onUpdate && !survives(_held.onUpdate)) || !atEnd) {
+    // A look that nobody sees is read by nobody before the tween ends, unless its updates call somebody.
+    _run.holdsLooks = isUnseen && !atEnd && !_held.onUpdate;
+    const bool survived = survives([this] { update(); });
+    _run.holdsLooks = false;
+    if (!survived || (_held.onUpdate && !survives(_held.onUpdate)) || !atEnd) {
         return 0;
     }
 
@@ -268,15 +281,45 @@ double Tween::advanceCycle(double seconds) {
 }
 
 void Tween::update() {
+    _run.owesLooks = false;
     // By index, since a setter may add to the tracks or end the tween.
     for (std::size_t i = 0; i < _run.tracks.size() && !hasEnded(); ++i) {
         Track& track = _run.tracks[i];
         if (std::isnan(track.start)) {
             track.start = track.property->get(*_target);
         }
-        const double value = std::lerp(track.start, track.end, _run.progress);
-        track.property->set(*_target, _run.roundToInt ? roundHalfUp(value) : value);
+        if (_run.holdsLooks && isHeldLook(track)) {
+            _run.owesLooks = true;
+        } else {
+            set(track);
+        }
     }
+}
+
+bool Tween::isHeldLook(const Track& track) const {
+    return track.property->isOnlyLookOf && track.property->isOnlyLookOf(*_target);
+}
+
+void Tween::set(const Track& track) {
+    const double value = std::lerp(track.start, track.end, _run.progress);
+    track.property->set(*_target, _run.roundToInt ? roundHalfUp(value) : value);
+}
+
+void Tween::showHeldLooks() {
+    if (!std::exchange(_run.owesLooks, false) || !_target) {
+        return;
+    }
+    for (std::size_t i = 0; i < _run.tracks.size() && _target; ++i) {
+        const Track& track = _run.tracks[i];
+        if (isHeldLook(track) && !std::isnan(track.start)) {
+            guarded([&] { set(track); });
+        }
+    }
+}
+
+void Tween::letGo() {
+    showHeldLooks();
+    _held = {};
 }
 
 bool Tween::repeat() {

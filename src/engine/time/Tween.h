@@ -23,6 +23,9 @@ public:
     /// Makes it as new, but leaves it on its clock.
     virtual Tween& reset(Object* target, double seconds, Transition transition = {});
     void advanceTime(double seconds) override;
+    /// Leaves the target's looks (`Property::isOnlyLookOf`) where they stand until the tween's end, unless it calls
+    /// back at its updates; a cancellation or a reset first sets them where the tween had come.
+    void advanceUnseen(double seconds) override;
     /// The target of an endless tween that calls nobody back.
     const Object* onlyChangesLookOf() const override;
     /// The target of a tween that runs once, calls nobody back before its end and is told that its end only starts
@@ -78,7 +81,7 @@ public:
 protected:
     /// Sets the target's properties for the current `progress`; the update callback follows.
     virtual void update();
-    void letGo() override { _held = {}; }
+    void letGo() override;
     /// Throws when the target has no such property.
     const Property& propertyOf(std::string_view name) const;
 
@@ -117,6 +120,9 @@ private:
         bool reverse = false;
         bool roundToInt = false;
         bool chainsLook = false;
+        /// While a step that nobody sees leaves the looks, and whether one of them was left.
+        bool holdsLooks = false;
+        bool owesLooks = false;
     };
 
     struct Held {
@@ -128,8 +134,13 @@ private:
         Callback<> onComplete;
     };
 
+    void advance(double seconds, bool isUnseen);
     /// Returns the time that is left over for the next cycle.
-    double advanceCycle(double seconds);
+    double advanceCycle(double seconds, bool isUnseen);
+    bool isHeldLook(const Track& track) const;
+    void set(const Track& track);
+    /// Sets the looks that steps nobody saw left where they stood.
+    void showHeldLooks();
     /// False when the function cancelled or reset the tween.
     template <class Function>
     bool survives(const Function& function);

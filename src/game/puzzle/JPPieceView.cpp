@@ -67,6 +67,8 @@ std::string JPPieceView::decorationTextureName(int form, char side) {
 void JPPieceView::construct(JPPiece* pieceModel, const JPPieceData& data) {
     _pieceModel = pieceModel;
     _data = data;
+    // Pieces are joined and laid where they stand.
+    setPlaceRead(true);
     disable();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Error.h"
 #include "engine/core/Faults.h"
 #include "engine/core/Property.h"
+#include "engine/display/Sprite.h"
 
 #include <gmock/gmock.h>
 
@@ -614,6 +615,63 @@ TEST_F(TweenTest, RemovedInItsLastUpdateItDoesNotComplete) {
     clock->tween(dial, 0).setOnUpdate(callback([&] { clock->removeTweens(dial); })).setOnComplete(note('c'));
     step(2);
     EXPECT_EQ(log, "");
+}
+
+TEST_F(TweenTest, UnseenAViewsPlaceWaitsForTheEndOrForWhoeverReadsIt) {
+    const Clock::Pacing unseen{.isOutOfSight = [](const Object&) { return true; }, .isUnseen = true};
+    const auto stepUnseen = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            clock->advancePaced(1.0 / 60, unseen);
+        }
+    };
+    // Halfway, the place of a view nobody sees still stands; its fading, and the numbers of other objects, move.
+    const struct {
+        const char* what;
+        std::function<void(Sprite&, Tween&)> make;
+        double halfway;
+    } cases[] = {
+        {"only shown", [](Sprite&, Tween&) {}, 0},
+        {"placed by a rule", [](Sprite& view, Tween&) { view.setPlaceRead(true); }, 5},
+        {"told each step", [&](Sprite&, Tween& tween) { tween.setOnUpdate(note('u')); }, 5},
+    };
+    for (const auto& each : cases) {
+        const auto view = make<Sprite>();
+        Tween& tween = clock->tween(view, 1).moveTo(10, 20).fadeTo(0.5).setOnComplete(note('c'));
+        each.make(*view, tween);
+        clock->tween(dial, 1).animate("x", 10);
+        stepUnseen(30);
+        EXPECT_NEAR(view->x(), each.halfway, 1e-9) << each.what;
+        EXPECT_NEAR(view->y(), 2 * each.halfway, 1e-9) << each.what;
+        EXPECT_NEAR(view->alpha(), 0.75, 1e-9) << each.what;
+        EXPECT_NEAR(dial->x, 5, 1e-9) << each.what;
+        stepUnseen(30);
+        EXPECT_EQ(view->x(), 10) << each.what;
+        EXPECT_EQ(view->y(), 20) << each.what;
+        EXPECT_EQ(log.back(), 'c') << each.what;
+        dial->x = 0;
+        log.clear();
+    }
+
+    // Cut short, by a cancellation or a reset, it leaves the view where the tween had come, as a seen one does.
+    const struct {
+        const char* what;
+        std::function<void(Tween&)> cut;
+    } cuts[] = {
+        {"cancelled", [](Tween& tween) { tween.cancel(); }},
+        {"taken off with its target's tweens", [&](Tween& tween) { clock->removeTweens(tween.target()); }},
+        {"reset", [](Tween& tween) { tween.reset(nullptr, 1); }},
+    };
+    for (const auto& each : cuts) {
+        const auto view = make<Sprite>();
+        Tween& tween = clock->tween(view, 1, "easeIn").moveTo(10, 20);
+        stepUnseen(30);
+        EXPECT_EQ(view->x(), 0) << each.what;
+        each.cut(tween);
+        EXPECT_NEAR(view->x(), 1.25, 1e-9) << each.what;
+        EXPECT_NEAR(view->y(), 2.5, 1e-9) << each.what;
+        stepUnseen(60);
+        EXPECT_NEAR(view->x(), 1.25, 1e-9) << each.what;
+    }
 }
 
 TEST(TransitionsTest, EveryCurveRunsFromZeroToOneWithoutAJump) {
