@@ -84,6 +84,23 @@ protected:
         return Renderer::current().read(nullptr);
     }
 
+    /// Paints two frames to settle, then three in which `step` moves what moves, each equal to a fresh painting, and
+    /// answers how many pixels the last of them shaded.
+    std::int64_t shadedOnceSettled(bool windowKeepsPicture, const std::function<void(int)>& step) {
+        frame(windowKeepsPicture);
+        frame(windowKeepsPicture);
+        std::int64_t shaded = 0;
+        for (int at = 1; at <= 3; ++at) {
+            SCOPED_TRACE(at);
+            step(at);
+            const std::int64_t before = Renderer::current().shadedPixels();
+            const Bitmap shown = frame(windowKeepsPicture);
+            shaded = Renderer::current().shadedPixels() - before;
+            EXPECT_EQ(differencesFromAFreshPicture(shown), 0);
+        }
+        return shaded;
+    }
+
     /// The pixels in which a frame shown in parts differs from the whole scene painted afresh.
     int differencesFromAFreshPicture(const Bitmap& shown) {
         const Bitmap whole = picture();
@@ -868,19 +885,11 @@ TEST_F(PixelTest, TheSlicesOfAnOpaquePanelHideWhatLiesUnderThemAsOne) {
         const auto mover = putQuad({30, 10, 90, 90}, RED);
         mover->setAlpha(0.5);
         const auto blinking = putQuad({280, 180, 10, 10}, WHITE);
-        frame(windowKeepsPicture);
-        frame(windowKeepsPicture);
-        std::int64_t shaded = 0;
-        for (int step = 1; step <= 3; ++step) {
-            SCOPED_TRACE(fmt::format("{}, {}", panelAlpha, step));
+        SCOPED_TRACE(panelAlpha);
+        return shadedOnceSettled(windowKeepsPicture, [&](int step) {
             mover->setY(10 + 2 * step);
             blinking->setVisible(step % 2 == 0);
-            const std::int64_t before = Renderer::current().shadedPixels();
-            const Bitmap shown = frame(windowKeepsPicture);
-            shaded = Renderer::current().shadedPixels() - before;
-            EXPECT_EQ(differencesFromAFreshPicture(shown), 0);
-        }
-        return shaded;
+        });
     };
     for (const bool windowKeepsPicture : {false, true}) {
         SCOPED_TRACE(windowKeepsPicture);
@@ -912,20 +921,12 @@ TEST_F(PixelTest, AnOpaquePictureThatAMaskClipsHidesWhatLiesUnderItWithinTheMask
         // Over the mask's left edge, most of it inside, and far from it a small change that the frame paints first.
         const auto mover = putQuad({30, 60, 60, 60}, RED);
         const auto blinking = putQuad({280, 180, 10, 10}, WHITE);
-        frame(windowKeepsPicture);
-        frame(windowKeepsPicture);
-        std::int64_t shaded = 0;
-        for (int step = 1; step <= 3; ++step) {
-            SCOPED_TRACE(fmt::format("{}, {}", panelAlpha, step));
+        SCOPED_TRACE(panelAlpha);
+        return shadedOnceSettled(windowKeepsPicture, [&](int step) {
             mover->setY(60 + 2 * step);
             beyond->setX(10 + 2 * step);
             blinking->setVisible(step % 2 == 0);
-            const std::int64_t before = Renderer::current().shadedPixels();
-            const Bitmap shown = frame(windowKeepsPicture);
-            shaded = Renderer::current().shadedPixels() - before;
-            EXPECT_EQ(differencesFromAFreshPicture(shown), 0);
-        }
-        return shaded;
+        });
     };
     for (const bool windowKeepsPicture : {false, true}) {
         SCOPED_TRACE(windowKeepsPicture);
