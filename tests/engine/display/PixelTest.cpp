@@ -84,6 +84,19 @@ protected:
         return Renderer::current().read(nullptr);
     }
 
+    /// A white panel of six texels a side with a red middle, as a card's picture.
+    static auto whitePanelWithARedMiddle() {
+        const auto page = Texture::fromBitmap(bitmapOf({"wwwwww", "wwwwww", "wwrrww", "wwrrww", "wwwwww", "wwwwww"}));
+        return Texture::fromTexture(*page, {{0, 0, 6, 6}, {}, {}, Rectangle{0, 0, 6, 6}});
+    }
+
+    /// Clears the stage to a blue ground under a half-transparent green one, which a cover leaves out.
+    void paintTheGroundAfresh() {
+        root().removeChildren();
+        putQuad({0, 0, 300, 200}, BLUE);
+        putQuad({0, 0, 300, 200}, GREEN)->setAlpha(0.5);
+    }
+
     /// Paints two frames to settle, then three in which `step` moves what moves, each equal to a fresh painting, and
     /// answers how many pixels the last of them shaded.
     std::int64_t shadedOnceSettled(bool windowKeepsPicture, const std::function<void(int)>& step) {
@@ -797,8 +810,7 @@ TEST_F(PixelTest, APictureMovingUnderAnOpaquePanelIsPaintedAgainOnlyWhereItShows
 // A nine-sliced panel hides what moves behind it across the joins of its slices, which lie between pixels, and
 // what reaches out from under it is painted again only there.
 TEST_F(PixelTest, WhatMovesUnderANineSlicedPanelIsPaintedAgainOnlyWhereItLeavesThePanel) {
-    const auto page = Texture::fromBitmap(bitmapOf({"wwwwww", "wwwwww", "wwrrww", "wwrrww", "wwwwww", "wwwwww"}));
-    const auto panelTexture = Texture::fromTexture(*page, {{0, 0, 6, 6}, {}, {}, Rectangle{0, 0, 6, 6}});
+    const auto panelTexture = whitePanelWithARedMiddle();
     const auto area = [](const std::vector<PixelRect>& parts) {
         std::int64_t sum = 0;
         for (const PixelRect& part : parts) {
@@ -834,8 +846,7 @@ TEST_F(PixelTest, WhatMovesUnderANineSlicedPanelIsPaintedAgainOnlyWhereItLeavesT
 // them, together with the black under it all: less is drawn under an opaque panel than under a half-transparent one,
 // and every frame still shows what a fresh painting does.
 TEST_F(PixelTest, WhatOpaquePicturesHideInAPartIsNotDrawnThere) {
-    const auto page = Texture::fromBitmap(bitmapOf({"wwwwww", "wwwwww", "wwrrww", "wwrrww", "wwwwww", "wwwwww"}));
-    const auto panelTexture = Texture::fromTexture(*page, {{0, 0, 6, 6}, {}, {}, Rectangle{0, 0, 6, 6}});
+    const auto panelTexture = whitePanelWithARedMiddle();
     const auto callsOfAFrame = [&](double panelAlpha, bool windowKeepsPicture) {
         root().removeChildren();
         putQuad({0, 0, 300, 200}, BLUE);
@@ -870,12 +881,9 @@ TEST_F(PixelTest, WhatOpaquePicturesHideInAPartIsNotDrawnThere) {
 // panel's corner, which no slice holds for the most part and whose slices are each too small to count, is still
 // painted in pieces, and the one under the panel leaves out what lies under it. Every frame shows a fresh painting.
 TEST_F(PixelTest, TheSlicesOfAnOpaquePanelHideWhatLiesUnderThemAsOne) {
-    const auto page = Texture::fromBitmap(bitmapOf({"wwwwww", "wwwwww", "wwrrww", "wwrrww", "wwwwww", "wwwwww"}));
-    const auto panelTexture = Texture::fromTexture(*page, {{0, 0, 6, 6}, {}, {}, Rectangle{0, 0, 6, 6}});
+    const auto panelTexture = whitePanelWithARedMiddle();
     const auto shadedInAFrame = [&](double panelAlpha, bool windowKeepsPicture) {
-        root().removeChildren();
-        putQuad({0, 0, 300, 200}, BLUE);
-        putQuad({0, 0, 300, 200}, GREEN)->setAlpha(0.5);
+        paintTheGroundAfresh();
         const auto panel = put(make<Image>(panelTexture), {40.2, 20.2});
         panel->setScale9Grid(Rectangle{2, 2, 2, 2}, 15);
         panel->setScale(30.1);
@@ -903,12 +911,9 @@ TEST_F(PixelTest, TheSlicesOfAnOpaquePanelHideWhatLiesUnderThemAsOne) {
 // covers leaves out what lies under it, so fewer pixels are shaded than under a half-transparent picture. Beyond the
 // mask, where the picture does not show, what moves under it is painted again; every frame shows a fresh painting.
 TEST_F(PixelTest, AnOpaquePictureThatAMaskClipsHidesWhatLiesUnderItWithinTheMask) {
-    const auto page = Texture::fromBitmap(bitmapOf({"wwwwww", "wwwwww", "wwrrww", "wwrrww", "wwwwww", "wwwwww"}));
-    const auto panelTexture = Texture::fromTexture(*page, {{0, 0, 6, 6}, {}, {}, Rectangle{0, 0, 6, 6}});
+    const auto panelTexture = whitePanelWithARedMiddle();
     const auto shadedInAFrame = [&](double panelAlpha, bool windowKeepsPicture) {
-        root().removeChildren();
-        putQuad({0, 0, 300, 200}, BLUE);
-        putQuad({0, 0, 300, 200}, GREEN)->setAlpha(0.5);
+        paintTheGroundAfresh();
         // Under the panel, left of the mask, where the panel is cut away.
         const auto beyond = putQuad({10, 100, 10, 10}, WHITE);
         const auto list = put(make<Sprite>(), {0, 0});
