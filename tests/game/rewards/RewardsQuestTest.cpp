@@ -8,11 +8,12 @@
 #include "game/map/markers/LevelView.h"
 #include "game/player/Ledger.h"
 #include "game/player/LevelHelper.h"
+#include "game/player/levels/QuestChain.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/records/levels/TaskFlags.h"
+#include "game/records/rewards/RewardsQuestConfig.h"
 #include "game/rewards/LevelWinHelper.h"
 #include "game/rewards/RunningGame.h"
-#include "game/rewards/quests/RewardsQuestConfig.h"
 #include "game/rewards/quests/RewardsQuestManager.h"
 #include "game/rewards/quests/RewardsQuestPopup.h"
 #include "game/rules/goals/GameTasksMobile.h"
@@ -56,7 +57,7 @@ protected:
 
 TEST_F(RewardsQuestTest, EachQuestStartsAtItsPredecessorsLastTargetAndTheLastEndsAtTheLastLevel) {
     launchAfter(1);
-    const auto& chain = RewardsQuestManager::config()->quests;
+    const auto& chain = QuestChain::config()->quests;
     ASSERT_FALSE(chain.empty());
     for (std::size_t next = 1; next < chain.size(); ++next) {
         EXPECT_EQ(chain[next]->startLul, chain[next - 1]->targets.back()->lul) << "quest " << chain[next]->id;
@@ -69,7 +70,7 @@ TEST_F(RewardsQuestTest, EachQuestStartsAtItsPredecessorsLastTargetAndTheLastEnd
 
 TEST_F(RewardsQuestTest, TheQuestAtALevelIsTheOneThatStartedLastAndTiesGoToTheFirstListed) {
     launchAfter(1);
-    auto& chain = RewardsQuestManager::config()->quests;
+    auto& chain = QuestChain::config()->quests;
     const std::size_t shipped = chain.size();
     const RewardsQuestData& last = *chain.back();
     chain.push_back(make<RewardsQuestData>(Json::parse(R"({"id": 98, "startLul": 6})")));
@@ -79,11 +80,11 @@ TEST_F(RewardsQuestTest, TheQuestAtALevelIsTheOneThatStartedLastAndTiesGoToTheFi
         int quest;
     } cases[] = {{0, -1}, {1, -1}, {2, 1}, {5, 1}, {6, 2}, {11, 2}, {12, 3}, {last.startLul + 1, last.id}};
     for (const auto& [lul, quest] : cases) {
-        const RewardsQuestData* found = RewardsQuestManager::getQuestDataByShowingLul(lul);
+        const RewardsQuestData* found = QuestChain::getQuestDataByShowingLul(lul);
         EXPECT_EQ(found ? found->id : -1, quest) << "at " << lul;
     }
-    EXPECT_TRUE(RewardsQuestManager::isQuestPassed(chain.at(shipped), 0));
-    EXPECT_FALSE(RewardsQuestManager::isQuestPassed(nullptr, 99));
+    EXPECT_TRUE(QuestChain::isQuestPassed(chain.at(shipped), 0));
+    EXPECT_FALSE(QuestChain::isQuestPassed(nullptr, 99));
 }
 
 TEST_F(RewardsQuestTest, APassedQuestPaysItsPrizeOnceAndTurnsIntoTheNextInPlace) {

@@ -6,10 +6,9 @@
 #include "game/player/UnlockLevelsController.h"
 #include "game/player/contracts/RewardContract.h"
 #include "game/player/levels/LevelRewardHelper.h"
-#include "game/player/levels/QuestPrizes.h"
+#include "game/player/levels/QuestChain.h"
 #include "game/player/levels/RewardBoxHelper.h"
 #include "game/player/levels/WinProgress.h"
-#include "game/session/Context.h"
 #include "game/shell/Main.h"
 
 #include <algorithm>
@@ -39,7 +38,7 @@ LevelWin LevelWin::record(int level, int scores, int stars, const std::string& r
     // A win that passes a quest brings the quest's prize in the balance, as the server's answer does: the quests take
     // it off the shown balance at its next rise and show it again when the player collects it.
     if (lulAfter > lulBefore) {
-        if (const double prize = context().get<QuestPrizes>().prizePassedBetween(lulBefore, lulAfter); prize > 0) {
+        if (const double prize = QuestChain::countPrizeInAnswer(lulBefore, lulAfter); prize > 0) {
             Ledger::grant(Ledger::SOFT, prize, "quest");
         }
     }

@@ -8,7 +8,6 @@
 #include "game/level/dialogs/SoftCurrencyDialogsCustomViewNames.h"
 #include "game/map/EpisodeView.h"
 #include "game/map/graphics/EpisodeComix.h"
-#include "game/player/levels/QuestPrizes.h"
 #include "game/player/levels/RewardBoxHelper.h"
 #include "game/realms/RealmAnswers.h"
 #include "game/rewards/LevelWinHelper.h"
@@ -71,19 +70,11 @@ public:
     void checkQuestPass() override { context().one<RewardsQuestManager>().setToCheckPass(); }
 };
 
-class QuestAnswer final : public QuestPrizes {
-public:
-    double prizePassedBetween(int from, int to) override {
-        return context().one<RewardsQuestManager>().countPrizeInAnswer(from, to);
-    }
-};
-
 } // namespace
 
 void AfterLevelAnswer::install(Context& context) {
     context.provide<AfterLevel, Answer>();
     context.provide<RealmAnswers, RealmAnswer>();
-    context.provide<QuestPrizes, QuestAnswer>();
 }
 
 } // namespace skyrowan

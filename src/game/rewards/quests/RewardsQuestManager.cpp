@@ -1,10 +1,10 @@
 #include "game/rewards/quests/RewardsQuestManager.h"
 
 #include "engine/time/Clock.h"
-#include "foundation/config/Config.h"
 #include "game/player/AppUserModel.h"
+#include "game/player/levels/QuestChain.h"
+#include "game/records/rewards/RewardsQuestConfig.h"
 #include "game/rewards/LevelWinHelper.h"
-#include "game/rewards/quests/RewardsQuestConfig.h"
 #include "game/rewards/quests/RewardsQuestPopup.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
@@ -13,77 +13,25 @@
 #include "game/ui/dialogs/DialogManager.h"
 
 namespace skyrowan {
-namespace {
-
-/// The quests' configuration that the game in play loaded.
-struct Quests {
-    Ref<RewardsQuestConfig> loadedConfig;
-};
-
-Quests& quests() {
-    return context().one<Quests>();
-}
-
-} // namespace
 
 void RewardsQuestManager::construct() {
     _lastRegularLul = currentLul();
-}
-
-RewardsQuestConfig* RewardsQuestManager::config() {
-    if (!quests().loadedConfig) {
-        if (const Value entry = Config::getGameSettingsConfig(CONFIG_NAME)) {
-            quests().loadedConfig = make<RewardsQuestConfig>(entry);
-        }
-    }
-    return quests().loadedConfig;
 }
 
 int RewardsQuestManager::currentLul() {
     return LevelWinHelper::lastUnlockedLevelIdRegularRealm();
 }
 
-RewardsQuestData* RewardsQuestManager::getQuestDataByShowingLul(int lul) {
-    const RewardsQuestConfig* quests = config();
-    if (!quests) {
-        return nullptr;
-    }
-    RewardsQuestData* best = nullptr;
-    int bestStart = -1;
-    for (RewardsQuestData* quest : quests->quests) {
-        if (quest->startLul <= lul && quest->startLul > bestStart) {
-            best = quest;
-            bestStart = quest->startLul;
-        }
-    }
-    return best;
-}
-
-bool RewardsQuestManager::isQuestPassed(const RewardsQuestData* quest, int lul) {
-    return quest && quest->isPassedAt(lul);
-}
-
 bool RewardsQuestManager::isMarkedLevel(int levelId) {
     const int lul = currentLul();
-    const RewardsQuestData* quest = levelId > lul ? getQuestDataByShowingLul(lul) : nullptr;
+    const RewardsQuestData* quest = levelId > lul ? QuestChain::getQuestDataByShowingLul(lul) : nullptr;
     return quest && std::ranges::any_of(quest->targets,
                                         [levelId](const RewardsQuestSlotData* slot) { return slot->lul == levelId; });
 }
 
-double RewardsQuestManager::prizePassedBetween(int from, int to) {
-    const RewardsQuestData* quest = from != to ? getQuestDataByShowingLul(from) : nullptr;
-    return isQuestPassed(quest, to) ? quest->rewards->softCurrency : 0;
-}
-
-double RewardsQuestManager::countPrizeInAnswer(int from, int to) {
-    const double prize = prizePassedBetween(from, to);
-    _prizeInAnswer = prize > 0;
-    return prize;
-}
-
 bool RewardsQuestManager::isQuestAvailable() const {
     const int lul = currentLul();
-    const bool hasQuest = getQuestDataByShowingLul(lul) != nullptr;
+    const bool hasQuest = QuestChain::getQuestDataByShowingLul(lul) != nullptr;
     if (lul >= LevelWinHelper::getMaxLevelIdForRealm(Realms::REGULAR)) {
         return hasQuest && LevelWinHelper::getLastWinLevelId(Realms::REGULAR) < lul;
     }
@@ -95,11 +43,12 @@ void RewardsQuestManager::setToCheckPass() {
     if (lul == _lastRegularLul) {
         return;
     }
-    if (const RewardsQuestData* passed = getQuestDataByShowingLul(_lastRegularLul); isQuestPassed(passed, lul)) {
+    if (const RewardsQuestData* passed = QuestChain::getQuestDataByShowingLul(_lastRegularLul);
+        QuestChain::isQuestPassed(passed, lul)) {
         _needShowPassed = true;
         _oldSoftCurrencyValue = Main::userModel()->softCurrency();
         _balanceListener.cancel();
-        if (_prizeInAnswer) {
+        if (QuestChain::isPrizeInAnswer()) {
             // The save has the prize from the answer on; the balance shown waits for its collection.
             takeBackReward(passed->rewards->softCurrency);
         } else {
@@ -108,7 +57,7 @@ void RewardsQuestManager::setToCheckPass() {
         }
         _isCurrentQuestPassed = true;
     } else {
-        RewardsQuestData* starting = getQuestDataByShowingLul(lul);
+        RewardsQuestData* starting = QuestChain::getQuestDataByShowingLul(lul);
         _isCurrentQuestPassed = isFirstLulToShow(starting, lul);
         if (_isCurrentQuestPassed) {
             showPopupByStartShowLul(starting, lul);
@@ -129,7 +78,7 @@ void RewardsQuestManager::showPopupByStartShowLul(RewardsQuestData* quest, int l
 }
 
 void RewardsQuestManager::onSoftCurrencyChanged() {
-    const RewardsQuestData* quest = getQuestDataByShowingLul(_lastRegularLul - 1);
+    const RewardsQuestData* quest = QuestChain::getQuestDataByShowingLul(_lastRegularLul - 1);
     if (!quest || !(Main::userModel()->softCurrency() > _oldSoftCurrencyValue)) {
         return;
     }
@@ -158,9 +107,9 @@ void RewardsQuestManager::showPopupAfterWin() {
         return;
     }
     const int lul = currentLul();
-    RewardsQuestData* passed = getQuestDataByShowingLul(lul - 1);
-    RewardsQuestData* next = getQuestDataByShowingLul(lul);
-    if (isQuestPassed(next, lul)) {
+    RewardsQuestData* passed = QuestChain::getQuestDataByShowingLul(lul - 1);
+    RewardsQuestData* next = QuestChain::getQuestDataByShowingLul(lul);
+    if (QuestChain::isQuestPassed(next, lul)) {
         next = nullptr;
     }
     if (passed) {
@@ -179,8 +128,8 @@ void RewardsQuestManager::rewardsQuestPopupHideComplete() {
 
 void RewardsQuestManager::showPopup() {
     const int lul = currentLul();
-    RewardsQuestData* quest = getQuestDataByShowingLul(lul);
-    if (isQuestPassed(quest, lul)) {
+    RewardsQuestData* quest = QuestChain::getQuestDataByShowingLul(lul);
+    if (QuestChain::isQuestPassed(quest, lul)) {
         showPopupAfterWin();
     } else if (quest) {
         _needShowPassed = false;
@@ -195,8 +144,8 @@ int RewardsQuestManager::countAvailableQuests() {
         return 0;
     }
     const int lul = currentLul();
-    const RewardsQuestData* quest = getQuestDataByShowingLul(lul);
-    if (!quest || isQuestPassed(quest, lul)) {
+    const RewardsQuestData* quest = QuestChain::getQuestDataByShowingLul(lul);
+    if (!quest || QuestChain::isQuestPassed(quest, lul)) {
         return -1;
     }
     return static_cast<int>(

@@ -7,27 +7,18 @@
 
 namespace skyrowan {
 
-class RewardsQuestConfig;
 class RewardsQuestData;
 
-/// Runs the chain of reward quests over the main map. Progress follows from the last unlocked level alone, so nothing
-/// is saved: a win that reaches a quest's last target queues its popup, where the player collects the prize.
+/// Runs the chain of reward quests over the main map (`QuestChain`). Progress follows from the last unlocked level
+/// alone, so nothing is saved: a win that reaches a quest's last target queues its popup, where the player collects the
+/// prize.
 class RewardsQuestManager : public Object {
 public:
-    static constexpr auto CONFIG_NAME = "rewardsQuest";
     static constexpr auto REASON_AFTER_WIN = "afterWin";
     static constexpr auto REASON_MANUAL = "manual";
 
-    /// None while the game settings are not loaded, or without the entry.
-    static RewardsQuestConfig* config();
-    /// The quest with the greatest start not above the level; the first listed among equals.
-    static RewardsQuestData* getQuestDataByShowingLul(int lul);
-    static bool isQuestPassed(const RewardsQuestData* quest, int lul);
     /// Whether the level is a target of the current quest that is still to be reached: the map marks it.
     static bool isMarkedLevel(int levelId);
-    /// The soft currency of the quest applying at `from` when `to` passes it, as `setToCheckPass` finds the pass; 0
-    /// when the rise passes none.
-    static double prizePassedBetween(int from, int to);
 
     void construct();
 
@@ -35,11 +26,6 @@ public:
     bool isCurrentQuestPassed() const { return _isCurrentQuestPassed; }
     void onRewardsQuestPopupHide(Callback<> onHidden) { _questPopopHideCallback = std::move(onHidden); }
     void setToCheckPass();
-    /// A level's answer holds in its balance the prize of the quest that the rise passes; answers that prize.
-    double countPrizeInAnswer(int from, int to);
-    /// Whether the save already holds the prize being collected, as the level's answer brought it; the collection
-    /// then only shows it. Once.
-    bool takePrizeHeldInAnswer() { return std::exchange(_prizeInAnswer, false); }
     void showPopupAfterWin();
     void showPopup();
     /// The open targets of the current quest, 0 once right after a pass, and -1 without a quest.
@@ -65,8 +51,6 @@ private:
     Scope _takeBack;
     /// What the listener took off the shown balance since the last pass.
     double _takenBack = 0;
-    /// The last level's answer brought the prize of the quest it passed.
-    bool _prizeInAnswer = false;
 };
 
 } // namespace skyrowan

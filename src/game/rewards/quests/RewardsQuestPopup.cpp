@@ -4,12 +4,12 @@
 #include "foundation/config/Config.h"
 #include "game/level/dialogs/ICompleteWindow.h"
 #include "game/player/AppUserModel.h"
+#include "game/player/levels/QuestChain.h"
 #include "game/realms/managers/EpisodeManagersFactory.h"
 #include "game/records/levels/LevelInfo.h"
+#include "game/records/rewards/RewardsQuestConfig.h"
 #include "game/records/save/RealmContract.h"
 #include "game/rewards/LevelWinHelper.h"
-#include "game/rewards/quests/RewardsQuestConfig.h"
-#include "game/rewards/quests/RewardsQuestManager.h"
 #include "game/server/SoftCurrencyManager.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
@@ -175,7 +175,7 @@ void RewardsQuestPopup::getRewards() {
     }
     // The answer of the level that passed the quest may have brought the prize into the save already, and the reward
     // callback has shown it: then it is only reported.
-    if (onGetReward && context().one<RewardsQuestManager>().takePrizeHeldInAnswer()) {
+    if (onGetReward && QuestChain::takePrizeHeldInAnswer()) {
         context().one<SoftCurrencyManager>().reportEarnedSoftCurrency(prize);
     } else {
         context().one<SoftCurrencyManager>().earnSoftCurrency(prize, context().flags().realm, "quest");
