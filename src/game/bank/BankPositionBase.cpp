@@ -8,11 +8,12 @@
 #include "foundation/utils/StringUtils.h"
 #include "game/ads/AdManager.h"
 #include "game/animation/bones/IBoneAnimation.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/display/DisposeUtil.h"
 #include "game/shell/display/TextFieldHelper.h"
 #include "game/shell/layout/LayoutBlock.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/shell/texts/Language.h"
 #include "game/shop/billing/CurrencyItem.h"
 #include "game/ui/dialogs/DialogMobile.h"
@@ -192,7 +193,7 @@ void BankPositionBase::onTouch(TouchEvent& event) {
 }
 
 void BankPositionBase::triggerFromTouch() {
-    SoundManager::playSound("sound_click_button");
+    context().get<Sounds>().playSound("sound_click_button");
     if (_icon) {
         _icon->playOnce(ICON_TOUCH_ANIMATION);
     }

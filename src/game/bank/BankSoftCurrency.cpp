@@ -12,7 +12,7 @@
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/shop/BankFactory.h"
 #include "game/shop/ShopMobile.h"
 #include "game/shop/panels/BalanceInfoLayerSwitcher.h"
@@ -108,7 +108,7 @@ void BankSoftCurrency::onExchanged(const Ref<CurrencyExchangeItem>& pack) {
     context().one<TrackGame>().ts1().coinsSpend(level.id, level.realm, level.type, pack->price, "exchange");
     context().one<SoftCurrencyManager>().trackEarnSoftCurrency(pack->sc + pack->scBonus, 0);
     Log::log("exchangeHC success");
-    SoundManager::playSound("sound_buy");
+    context().get<Sounds>().playSound("sound_buy");
     flyReward(pack->id);
 }
 

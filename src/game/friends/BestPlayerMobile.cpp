@@ -1,6 +1,7 @@
 #include "game/friends/BestPlayerMobile.h"
 
-#include "game/shell/sound/SoundManager.h"
+#include "game/session/Context.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/social/SocialController.h"
 
 namespace skyrowan {
@@ -8,7 +9,7 @@ namespace skyrowan {
 void BestPlayerMobile::activate() {
     closeOnTap("interactiveLayer.buttonClose");
     onTap("interactiveLayer.buttonMain", callback(this, [this] {
-              SoundManager::playSound("sound_check_button");
+              context().get<Sounds>().playSound("sound_check_button");
               SocialController::sendBestPlayer();
               hide();
           }));

@@ -11,7 +11,7 @@
 #include "game/session/Context.h"
 #include "game/shell/Frame.h"
 #include "game/shell/UserModel.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/social/SocialController.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
@@ -78,7 +78,7 @@ void FriendBeatenMobile::activate() {
 }
 
 void FriendBeatenMobile::share() {
-    SoundManager::playSound("sound_check_button");
+    context().get<Sounds>().playSound("sound_check_button");
     if (_friend) {
         SocialController::sendFriendBeaten(fmt::format("{} {}", _friend->FirstName, _friend->LastName), _levelId,
                                            ScoresManager::current(), _friend->PhotoBig());

@@ -24,7 +24,7 @@
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "game/shell/UserModel.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/shell/texts/Language.h"
 #include "game/shell/views/MaskingSprite.h"
 #include "game/shell/views/records/TextUIProperties.h"
@@ -326,7 +326,7 @@ void UnlockLevelsMobile::deactivate() {
 }
 
 void UnlockLevelsMobile::unlock() {
-    SoundManager::playSound("sound_check_button");
+    context().get<Sounds>().playSound("sound_check_button");
     if (UnlockLevelsController::getUnlockHelpersCount(Realms::REGULAR) >= FREE_UNLOCK_COUNT ||
         videosWatched() >= FREE_UNLOCK_COUNT) {
         UnlockLevelsController::unlockLevels();
@@ -336,7 +336,7 @@ void UnlockLevelsMobile::unlock() {
 }
 
 void UnlockLevelsMobile::askFriends() {
-    SoundManager::playSound("sound_check_button");
+    context().get<Sounds>().playSound("sound_check_button");
     if (isLoggedIn()) {
         context().one<AskForHelpDialog>().dialog().askForLevels();
     } else {
@@ -346,7 +346,7 @@ void UnlockLevelsMobile::askFriends() {
 }
 
 void UnlockLevelsMobile::logIn() {
-    SoundManager::playSound("sound_check_button");
+    context().get<Sounds>().playSound("sound_check_button");
     SocialController::logIn();
     hide();
 }

@@ -29,7 +29,7 @@
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
 #include "game/shell/assets/AssetsDescriptor.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tutorial/TutorialMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -123,7 +123,7 @@ void MapState::start(Callback<> onComplete, const Value& arguments) {
 }
 
 void MapState::onEnter() {
-    SoundManager::playMusic();
+    context().get<Sounds>().playMusic();
     context().one<TutorialMobile>().reinitSteps();
     context().bus().dispatch(ON_MAP_STATE_ENTER);
 }

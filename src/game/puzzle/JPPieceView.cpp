@@ -14,8 +14,9 @@
 #include "game/puzzle/JPPiecesGroup.h"
 #include "game/puzzle/template/JPTemplate.h"
 #include "game/puzzle/template/JPTemplateView.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 
 #include <array>
 #include <cmath>
@@ -273,7 +274,7 @@ void JPPieceView::onTouch(TouchEvent& event) {
         piece->onMoved(touch->getMovement(this));
         break;
     case TouchPhase::Ended:
-        SoundManager::playSound("sound_puzzle_click");
+        context().get<Sounds>().playSound("sound_puzzle_click");
         piece->onTouchEnded();
         break;
     default:

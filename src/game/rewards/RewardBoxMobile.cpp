@@ -11,7 +11,7 @@
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/views/DialogView.h"
 
@@ -45,7 +45,7 @@ void RewardBoxMobile::prepare(const Value& params) {
         _whileActive.hold(Clock::main().tween(prize, PULSE_SECONDS)).scaleTo(0.9).setRepeatCount(0).setReverse(true);
     }
     if (!_isActive) {
-        SoundManager::playSound("sound_reward_box_got_prize");
+        context().get<Sounds>().playSound("sound_reward_box_got_prize");
     }
     DialogMobile::prepare(params);
 }

@@ -7,7 +7,7 @@
 #include "game/shell/AppServices.h"
 #include "game/shell/BackButtonUtil.h"
 #include "game/shell/DisplayManager.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/shell/storage/ApplicationDataManager.h"
 
 namespace skyrowan {
@@ -31,7 +31,7 @@ void onActivate(Display& display) {
     if (!display.isStarted()) {
         display.start();
         if (AppLifecycleUtil::isAndroid()) {
-            SoundManager::resumeAllSounds();
+            context().get<Sounds>().resumeAllSounds();
         }
     }
     context().get<AppServices>().activated();
@@ -42,7 +42,7 @@ void onActivate(Display& display) {
 void onDeactivate(Display& display) {
     if (display.isStarted()) {
         if (AppLifecycleUtil::isAndroid()) {
-            SoundManager::stopAllSounds();
+            context().get<Sounds>().stopAllSounds();
         }
         display.stop();
     }

@@ -7,7 +7,7 @@
 #include "foundation/utils/StringUtils.h"
 #include "game/session/Context.h"
 #include "game/shell/AppServices.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/shell/storage/ApplicationDataManager.h"
 
 #include <utility>
@@ -47,7 +47,7 @@ void SettingsConfig::setSound(bool on) {
         return;
     }
     if (on) {
-        SoundManager::getSoundFiles();
+        context().get<Sounds>().loadSoundFiles();
     }
     context().get<AppServices>().storeSwitch("sound", on);
 }

@@ -11,7 +11,7 @@
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 #include "game/shell/SettingsConfig.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/shop/BillingManager.h"
 #include "game/social/MessagesMobile.h"
 #include "game/tracking/TrackGame.h"
@@ -23,7 +23,7 @@ namespace skyrowan {
 namespace {
 
 void click() {
-    SoundManager::playSound("sound_click_button");
+    context().get<Sounds>().playSound("sound_click_button");
 }
 
 } // namespace
@@ -37,9 +37,9 @@ void SettingsManager::toggleMusic() {
     click();
     SettingsConfig::setMusic(!SettingsConfig::Music());
     if (SettingsConfig::Music()) {
-        SoundManager::playMusic();
+        context().get<Sounds>().playMusic();
     } else {
-        SoundManager::stopMusic();
+        context().get<Sounds>().stopMusic();
     }
 }
 

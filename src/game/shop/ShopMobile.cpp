@@ -15,7 +15,7 @@
 #include "game/session/DeveloperData.h"
 #include "game/session/GameLogData.h"
 #include "game/shell/Main.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/shell/storage/ApplicationDataManager.h"
 #include "game/shop/BankFactory.h"
 #include "game/shop/PurchaseTracking.h"
@@ -290,7 +290,7 @@ void ShopMobile::buyItem(int id, int count, Callback<const Value&> onReply, cons
         return;
     }
     _purchase = {id, count, type, std::move(onReply), calledFrom, specialItem, step};
-    SoundManager::playSound("sound_buy");
+    context().get<Sounds>().playSound("sound_buy");
     if (calledFrom == "LevelFailedIngame") {
         PurchaseTracking::trackPlayOnClick(*_purchase, getItemById(id, true) ? getItemById(id, true) : getItemById(id));
     }

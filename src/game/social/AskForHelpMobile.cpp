@@ -17,7 +17,7 @@
 #include "game/shell/Main.h"
 #include "game/shell/UserModel.h"
 #include "game/shell/social/Social.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/shell/texts/Language.h"
 #include "game/social/AskFriendItemData.h"
 #include "game/social/AskFriendItemView.h"
@@ -81,7 +81,7 @@ void AskForHelpMobile::construct() {
 }
 
 void AskForHelpMobile::askForLives() {
-    SoundManager::playSound("sound_check_button");
+    context().get<Sounds>().playSound("sound_check_button");
     _onlyInGameFriends = true;
     _mode = ASK_FOR_LIVES;
     open();
@@ -90,7 +90,7 @@ void AskForHelpMobile::askForLives() {
 }
 
 void AskForHelpMobile::askForLevels() {
-    SoundManager::playSound("sound_check_button");
+    context().get<Sounds>().playSound("sound_check_button");
     _onlyInGameFriends = true;
     _mode = ASK_FOR_LEVELS;
     open();
@@ -110,14 +110,14 @@ void AskForHelpMobile::inviteFriends(bool openNow) {
 }
 
 void AskForHelpMobile::showAllFriends() {
-    SoundManager::playSound("sound_click_button");
+    context().get<Sounds>().playSound("sound_click_button");
     _onlyInGameFriends = false;
     _selectAll = true;
     fillList();
 }
 
 void AskForHelpMobile::showAppFriends() {
-    SoundManager::playSound("sound_click_button");
+    context().get<Sounds>().playSound("sound_click_button");
     _onlyInGameFriends = true;
     _selectAll = true;
     fillList();
@@ -312,7 +312,7 @@ std::string AskForHelpMobile::messageKey() const {
 }
 
 void AskForHelpMobile::onMainButton() {
-    SoundManager::playSound("sound_click_button");
+    context().get<Sounds>().playSound("sound_click_button");
     if (!TransportManager::isOnline()) {
         AlertMobile::showText("no_connection");
         return;

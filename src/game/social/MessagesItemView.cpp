@@ -2,7 +2,8 @@
 
 #include "engine/display/Button.h"
 #include "engine/display/text/TextField.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/session/Context.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/social/MessagesItemData.h"
 #include "game/social/MessagesMobile.h"
 #include "game/social/NotificationContract.h"
@@ -64,7 +65,7 @@ void MessagesItemView::onButtonTouch(TouchEvent& event) {
     if (!DialogMobile::isTouchPhaseValid(event) || !_item) {
         return;
     }
-    SoundManager::playSound("sound_check_button");
+    context().get<Sounds>().playSound("sound_check_button");
     _item->touched();
 }
 

@@ -14,7 +14,7 @@
 #include "game/shell/SettingsConfig.h"
 #include "game/shell/assets/GameAssets.h"
 #include "game/shell/sound/AndroidSoundPlayer.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "support/AssetFiles.h"
 
 #include <fmt/format.h>
@@ -228,16 +228,16 @@ TEST_F(SoundCollectionTest, TheVariantHasTheSoundManagerPlayThroughIt) {
     Frame::setSoundCollectionOn(true);
     Frame::replaceSoundsCollection();
     ASSERT_TRUE(as<SoundCollection>(&Frame::soundsCollection()));
-    SoundManager::playMusic();
+    context().get<Sounds>().playMusic();
     awaitAsked(1);
-    SoundManager::playSound("tap");
-    SoundManager::stopMusic();
+    context().get<Sounds>().playSound("tap");
+    context().get<Sounds>().stopMusic();
     wait(1.5);
     EXPECT_THAT(device->asked, ElementsAre("play 1 x10000 at 0.5", "play 2 x1 at 0.5", "stop 1"));
     EXPECT_THAT(completed, ElementsAre("pop"));
     EXPECT_FALSE(host().music().isPlaying());
 
-    SoundManager::stopAllSounds();
+    context().get<Sounds>().stopAllSounds();
     Frame::setSoundCollectionOn(false);
     Frame::replaceSoundsCollection();
     EXPECT_TRUE(as<AndroidSoundPlayer>(&Frame::soundsCollection()));

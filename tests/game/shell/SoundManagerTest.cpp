@@ -25,51 +25,54 @@ protected:
     }
 
     static int pops() { return as<AndroidSoundPlayer>(&Frame::soundsCollection())->playingCount("pop"); }
+
+    const Ref<SoundManager> manager = make<SoundManager>();
+    Sounds& sounds = *manager;
 };
 
 TEST_F(SoundManagerTest, EffectsFollowAliasesDelaysAndTheOverlapFlag) {
     // A delay written as text counts as none, even when it reads as a number.
-    EXPECT_EQ(SoundManager::getSoundDelay("late"), 2);
-    EXPECT_EQ(SoundManager::getSoundDelay("pop"), 0);
-    EXPECT_EQ(SoundManager::getSoundDelay("tap"), 0);
+    EXPECT_EQ(manager->getSoundDelay("late"), 2);
+    EXPECT_EQ(manager->getSoundDelay("pop"), 0);
+    EXPECT_EQ(manager->getSoundDelay("tap"), 0);
     for (const char* name : {"tap", "pop", "late", "hush"}) {
-        SoundManager::playSound(name);
+        sounds.playSound(name);
     }
     step();
     EXPECT_EQ(pops(), 1);
-    SoundManager::playSound("late", true, 0);
+    sounds.playSound("late", true, 0);
     EXPECT_EQ(pops(), 2);
     wait(1.5);
     EXPECT_EQ(pops(), 0);
     wait(1);
     EXPECT_EQ(pops(), 1);
-    SoundManager::playSound("absent");
+    sounds.playSound("absent");
     EXPECT_EQ(faults().take().size(), 1u);
 }
 
 TEST_F(SoundManagerTest, StoppingAnEffectLeavesTheMusicPlaying) {
     const MusicPlayer& music = host().music();
-    SoundManager::playMusic();
+    sounds.playMusic();
     step();
     EXPECT_EQ(music.path(), "calm.mp3");
     EXPECT_EQ(music.volume(), 0.6);
-    SoundManager::stopSound("pop");
+    sounds.stopSound("pop");
     EXPECT_TRUE(music.isPlaying());
-    SoundManager::stopMusic();
+    sounds.stopMusic();
     EXPECT_FALSE(music.isPlaying());
 }
 
 TEST_F(SoundManagerTest, MutingSilencesAllAndResumingBringsAllBack) {
-    SoundManager::playMusic();
-    SoundManager::playSound("pop");
+    sounds.playMusic();
+    sounds.playSound("pop");
     step();
-    SoundManager::stopAllSounds();
-    SoundManager::playSound("pop");
-    SoundManager::playMusic();
+    sounds.stopAllSounds();
+    sounds.playSound("pop");
+    sounds.playMusic();
     EXPECT_EQ(pops(), 0);
     EXPECT_FALSE(host().music().isPlaying());
-    SoundManager::resumeAllSounds();
-    SoundManager::playSound("pop");
+    sounds.resumeAllSounds();
+    sounds.playSound("pop");
     EXPECT_EQ(pops(), 1);
     EXPECT_TRUE(host().music().isPlaying());
 }

@@ -30,6 +30,7 @@
 #include "game/session/Context.h"
 #include "game/session/Turns.h"
 #include "game/shell/Main.h"
+#include "game/shell/sound/SoundManager.h"
 #include "game/shell/texts/Language.h"
 #include "game/shop/BankFactory.h"
 #include "game/shop/BillingManager.h"
@@ -127,6 +128,7 @@ public:
 void assembleContext(Context& context) {
     context.provide<Turns, TurnsAnswer>();
     context.provide<PlayerHooks, PlayerAnswer>();
+    context.provide<Sounds, SoundManager>();
     AnimationsManager::answerScreenAssets(context);
     TrackGame::answerReports(context);
     TutorialMobile::answerGate(context);

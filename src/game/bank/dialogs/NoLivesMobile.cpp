@@ -12,7 +12,7 @@
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/shell/texts/Language.h"
 #include "game/shop/SettingsManager.h"
 #include "game/shop/ShopMobile.h"
@@ -141,7 +141,7 @@ void NoLivesMobile::ask() {
 }
 
 void NoLivesMobile::connectAndAsk() {
-    SoundManager::playSound("sound_check_button");
+    context().get<Sounds>().playSound("sound_check_button");
     SocialController::logIn();
     hide();
 }

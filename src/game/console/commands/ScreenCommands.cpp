@@ -16,7 +16,7 @@
 #include "game/session/Context.h"
 #include "game/shell/Frame.h"
 #include "game/shell/MobileRoot.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/ui/dialogs/DialogManager.h"
 
 #include <cmath>
@@ -126,8 +126,8 @@ void sound(const Parameter& parameter) {
     if (words.text(0).empty()) {
         return;
     }
-    const double delay = words.has(1) ? words.wholeNumber(1) : SoundManager::CONFIGURED_DELAY;
-    SoundManager::playSound(words.text(0), false, delay);
+    const double delay = words.has(1) ? words.wholeNumber(1) : Sounds::CONFIGURED_DELAY;
+    context().get<Sounds>().playSound(words.text(0), false, delay);
 }
 
 /// Has the asset store's channel player play the sound, or the native player again with "off", and starts the
@@ -137,7 +137,7 @@ void soundCollection(const Parameter& parameter) {
     const bool on = !words.present() || words.text(0) != "off";
     Frame::setSoundCollectionOn(on);
     Frame::replaceSoundsCollection();
-    SoundManager::playMusic();
+    context().get<Sounds>().playMusic();
     ConsoleWrapper::print(on ? "The sound plays from the asset store's channels." : "The sound plays as shipped.");
 }
 

@@ -13,7 +13,7 @@
 #include "game/rules/helpers/GameHelperAnimationsConfig.h"
 #include "game/rules/helpers/GameHelperUpgradeManager.h"
 #include "game/session/Context.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/shell/texts/Language.h"
 #include "game/ui/dialogs/DialogMobile.h"
 #include "game/ui/views/DialogView.h"
@@ -129,7 +129,7 @@ void HelperTooltipController::showTooltip(bool animate, bool hideAfterComplete) 
     } else {
         _helperSkillTooltip->setAlpha(1);
     }
-    SoundManager::playSound(CLICK_SOUND);
+    context().get<Sounds>().playSound(CLICK_SOUND);
     helperCall();
 }
 

@@ -23,7 +23,7 @@
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/layout/LayoutBlock.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/shell/states/StateLayout.h"
 #include "game/shell/states/StatePanelsConfig.h"
 #include "game/shell/states/StateViewHelper.h"
@@ -236,10 +236,10 @@ void HelperUpgradeDialogMobile::onPurchase(bool success) {
     if (position == 0) {
         displayLevel(size, size, false);
         _progressBar->showLvlUp();
-        SoundManager::playSound(LEVEL_UP_SOUND);
+        context().get<Sounds>().playSound(LEVEL_UP_SOUND);
     } else {
         displayLevel(position, size, false);
-        SoundManager::playSound(ITEM_LEVEL_UP_SOUND);
+        context().get<Sounds>().playSound(ITEM_LEVEL_UP_SOUND);
     }
     _closingLater.hold(
         Clock::main().delayCall(callback(this, &HelperUpgradeDialogMobile::closeAfterAnimation), seconds));

@@ -14,7 +14,7 @@
 #include "game/player/helpers/GameHelpersManager.h"
 #include "game/session/Context.h"
 #include "game/shell/layout/LayoutBlock.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/shell/texts/Language.h"
 #include "game/ui/dialogs/DialogMobile.h"
 #include "game/ui/views/DialogView.h"
@@ -59,8 +59,8 @@ void FarmHelperController::runSpendStep(const SpendCurrencyAnimationConfig& conf
     }
     if (!config.tweensGroupName.empty()) {
         view->startTweensGroup(config.tweensGroupName);
-        SoundManager::playSound(SPEND_SOUND_1, true);
-        SoundManager::playSound(SPEND_SOUND_2, true);
+        context().get<Sounds>().playSound(SPEND_SOUND_1, true);
+        context().get<Sounds>().playSound(SPEND_SOUND_2, true);
     }
 }
 

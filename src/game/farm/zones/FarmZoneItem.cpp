@@ -20,7 +20,7 @@
 #include "game/server/SoftCurrencyManager.h"
 #include "game/session/Context.h"
 #include "game/shell/layout/LayoutBlock.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/tutorial/TutorialMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogMobile.h"
@@ -236,7 +236,7 @@ void FarmZoneView::showItemUpgrade() {
     }
     Event scroll(FarmEvents::SCROLL_TO_ITEM, Value::map({{"zoneId", _gameHelperData->id}}), true);
     dispatchEvent(scroll);
-    SoundManager::playSound(UPGRADE_SOUND);
+    context().get<Sounds>().playSound(UPGRADE_SOUND);
     const bool isTutorial = _isUpgradeMode;
     const bool wasOverlayVisible = context().one<TutorialMobile>().isActive();
     helperItemlUp(_gameHelperData->itemLevel, [this, isTutorial, wasOverlayVisible] {

@@ -14,7 +14,7 @@
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/assets/ImageManagerMobile.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 
 #include <algorithm>
 
@@ -213,7 +213,7 @@ void BlockerBasketFullMobile::replaceBallAfterBlow(bool fill) {
     request.position = centerPosition();
     request.delay = blowAnimDelay();
     GameChipBlowAnimationManager::createBlowAnimation(request);
-    SoundManager::playSound(fill ? "sound_busket_fill" : "sound_busket_empty");
+    context().get<Sounds>().playSound(fill ? "sound_busket_fill" : "sound_busket_empty");
     next->setPosition(position());
     next->moveTo(x(), y());
     BlockerMobile::taskBlockerBlow();
@@ -229,7 +229,7 @@ void BlockerBasketFullMobile::blowFull() {
         return;
     }
     if (!isTaskAvailable()) {
-        SoundManager::playSound("sound_busket_fill");
+        context().get<Sounds>().playSound("sound_busket_fill");
     }
     changeFlyChipsCount(1);
     // It goes once its burst has played, on the board's clock, whatever the view does.

@@ -18,7 +18,7 @@
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/assets/ImageManagerMobile.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 
 #include <cmath>
 
@@ -136,7 +136,7 @@ void BlockerCreamMobile::setIdleState() {
 }
 
 void BlockerCreamMobile::playSoundDie() {
-    SoundManager::playSound("sound_cream_die");
+    context().get<Sounds>().playSound("sound_cream_die");
 }
 
 void BlockerCreamMobile::disposeAnimation() {
@@ -165,7 +165,7 @@ void BlockerTarget::initAssets(int) {
 }
 
 void BlockerTarget::playSoundDie() {
-    SoundManager::playSound("sound_target_die");
+    context().get<Sounds>().playSound("sound_target_die");
 }
 
 void BlockerTarget::animateRemove() {
@@ -270,7 +270,7 @@ void BlockerForm::blowAfterAnimation() {
 }
 
 void BlockerForm::playSoundDie() {
-    SoundManager::playSound("sound_form_die");
+    context().get<Sounds>().playSound("sound_form_die");
 }
 
 void BlockerForm::disposeAnimation() {

@@ -11,7 +11,7 @@
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/assets/ImageManagerMobile.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/ui/views/DialogView.h"
 
 #include <algorithm>
@@ -196,7 +196,7 @@ void BlockerDish::blowPart() {
 
 void BlockerDish::animateRemove() {
     if (!context().get<FieldRules>().isConditionComplete(typeId())) {
-        SoundManager::playSound("sound_destroy_dish");
+        context().get<Sounds>().playSound("sound_destroy_dish");
         return;
     }
     GameChipBlowAnimationProperties request;
@@ -206,7 +206,7 @@ void BlockerDish::animateRemove() {
     const double quarterWidth = _view ? _view->width() / 4 : 0;
     const double quarterHeight = _view ? _view->height() / 4 : 0;
     request.position = Point{center.x + quarterWidth, center.y + quarterHeight};
-    request.playCallback = callback([](DisplayObject*) { SoundManager::playSound("sound_destroy_dish"); });
+    request.playCallback = callback([](DisplayObject*) { context().get<Sounds>().playSound("sound_destroy_dish"); });
     GameChipBlowAnimationManager::createBlowAnimation(request);
 }
 

@@ -16,7 +16,7 @@
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/assets/ImageManagerMobile.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -285,11 +285,11 @@ Ref<Texture> BlockerEmberMobile::texture() const {
 }
 
 void BlockerEmberMobile::playSoundMoveEmber() {
-    SoundManager::playSound("sound_move_ember");
+    context().get<Sounds>().playSound("sound_move_ember");
 }
 
 void BlockerEmberMobile::playSoundDieEmber() {
-    SoundManager::playSound("sound_ember_die");
+    context().get<Sounds>().playSound("sound_ember_die");
 }
 
 bool BlockerEmberMobile::isNessesaryMove() {

@@ -17,7 +17,7 @@
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/assets/ImageManagerMobile.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -132,7 +132,7 @@ void BlockerGeneratorStatic::blow() {
 }
 
 void BlockerGeneratorStatic::takeCharge() {
-    SoundManager::playSound("sound_blocker_generator_static_blowout");
+    context().get<Sounds>().playSound("sound_blocker_generator_static_blowout");
     const int left = Blockers::takeCharge(record())->left;
     if (left > 0 && _animation && _animation->isViewReady()) {
         if (!_animation->isBlowAnimationPlaying()) {
@@ -197,7 +197,7 @@ void BlockerGeneratorStatic::runFlyAnimation(Ref<BallMobile> ball) {
     FieldMobile& field = *context().level().field;
     const auto& config = *FieldMobile::config();
     const double seconds = setting("delay");
-    SoundManager::playSound("sound_blocker_generator_static_fly");
+    context().get<Sounds>().playSound("sound_blocker_generator_static_fly");
     const auto picture = ImageManagerMobile::createImage(getFlyingChipTextureName(ball->colorId()));
     picture->setSize((toInt32(config.cellSizeX) >> 1) * setting("scaleStart"),
                      (toInt32(config.cellSizeY) >> 1) * setting("scaleStart"));

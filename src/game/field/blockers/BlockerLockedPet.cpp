@@ -10,7 +10,7 @@
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/assets/ImageManagerMobile.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/ui/views/DialogView.h"
 
 namespace skyrowan {
@@ -129,11 +129,11 @@ void BlockerLockedPet::setIdleState() {
 }
 
 void BlockerLockedPet::playSoundPartDestroy() {
-    SoundManager::playSound("sound_pet_part_destroy");
+    context().get<Sounds>().playSound("sound_pet_part_destroy");
 }
 
 void BlockerLockedPet::playSoundDestroy() {
-    SoundManager::playSound("sound_pet_destroy");
+    context().get<Sounds>().playSound("sound_pet_destroy");
 }
 
 void BlockerLockedPet::destroy() {

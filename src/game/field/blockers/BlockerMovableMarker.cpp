@@ -13,7 +13,7 @@
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/assets/ImageManagerMobile.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/shell/views/records/AnimationUIProperties.h"
 #include "game/ui/views/builder/DialogUIBuilder.h"
 
@@ -212,11 +212,11 @@ void BlockerMovableMarker::blowAnimation(Callback<> then) {
 }
 
 void BlockerMovableMarker::playSoundDie() {
-    SoundManager::playSound("sound_target_movable_marker");
+    context().get<Sounds>().playSound("sound_target_movable_marker");
 }
 
 void BlockerMovableMarker::playSoundMove() {
-    SoundManager::playSound("sound_target_movable_marker_move");
+    context().get<Sounds>().playSound("sound_target_movable_marker_move");
 }
 
 void BlockerMovableMarker::playStartMoveAnimation() {

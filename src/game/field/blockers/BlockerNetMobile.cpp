@@ -6,7 +6,7 @@
 #include "game/field/model/ChipTypes.h"
 #include "game/session/Context.h"
 #include "game/shell/assets/ImageManagerMobile.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,7 +81,7 @@ void BlockerNetMobile::animateRemove() {
 }
 
 void BlockerNetMobile::playSoundDie() {
-    SoundManager::playSound(VARIANTS[_variant].dieSound);
+    context().get<Sounds>().playSound(VARIANTS[_variant].dieSound);
 }
 
 void BlockerNetMobile::destroy() {

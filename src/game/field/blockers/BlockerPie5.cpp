@@ -15,7 +15,7 @@
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/assets/ImageManagerMobile.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/shell/views/records/ParticleUIProperties.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/views/UIElement.h"
@@ -137,7 +137,7 @@ void BlockerPie5::blowPart(int colorId) {
     }
     if (const auto slice = _view ? _view->getDisplayByName(sliceName(colorId)) : nullptr) {
         playParticle(colorId);
-        SoundManager::playSound("sound_pie_hit");
+        context().get<Sounds>().playSound("sound_pie_hit");
         slice->setTouchable(false);
         slice->setVisible(true);
         flySlice(slice, colorId);
@@ -231,7 +231,7 @@ void BlockerPie5::changeActiveCount(int by) {
 }
 
 void BlockerPie5::customBlow() {
-    SoundManager::playSound("sound_pie_blow");
+    context().get<Sounds>().playSound("sound_pie_blow");
     changeActiveCount(1);
     if (_particleColorsAngles.empty()) {
         for (const Value& range : cfg()["particleColorsAngle"].items()) {
@@ -344,7 +344,7 @@ void BlockerPie5::finalPulse() {
 }
 
 void BlockerPie5::removeAfterPulse() {
-    SoundManager::playSound("sound_pie_destroy");
+    context().get<Sounds>().playSound("sound_pie_destroy");
     changeActiveCount(-1);
     BlockerCreamMobile::blow();
     if (const auto& field = context().level().field) {

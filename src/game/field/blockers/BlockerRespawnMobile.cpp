@@ -15,7 +15,7 @@
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/assets/ImageManagerMobile.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 
 #include <algorithm>
 
@@ -88,7 +88,7 @@ void BlockerRespawnMobile::respawnOneBlock() {
         const Ref<BallMobile> overgrown = field.balls[*cell];
         field.addBlocker(grown);
         grown->playCreationAnimation();
-        SoundManager::playSound("sound_jam_respawn");
+        context().get<Sounds>().playSound("sound_jam_respawn");
         overgrown->destroy();
         field.balls.set(*cell, nullptr);
     }
@@ -113,11 +113,11 @@ void BlockerRespawnMobile::blow() {
 
 void BlockerRespawnMobile::animateRemove() {
     if (!playBlowAnimation()) {
-        SoundManager::playSound("sound_fly_ladybird");
+        context().get<Sounds>().playSound("sound_fly_ladybird");
         return;
     }
     auto request = blowAnimationRequest();
-    request.playCallback = callback([](DisplayObject*) { SoundManager::playSound("sound_fly_ladybird"); });
+    request.playCallback = callback([](DisplayObject*) { context().get<Sounds>().playSound("sound_fly_ladybird"); });
     GameChipBlowAnimationManager::createBlowAnimation(request);
 }
 

@@ -11,7 +11,7 @@
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/assets/ImageManagerMobile.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/ui/views/DialogView.h"
 
 #include <algorithm>
@@ -149,11 +149,11 @@ void BlockerWrapperMobile::animateRemove() {
 }
 
 void BlockerWrapperMobile::playSoundDie() {
-    SoundManager::playSound(std::string(look().dieSound));
+    context().get<Sounds>().playSound(std::string(look().dieSound));
 }
 
 void BlockerWrapperMobile::playSoundFly() {
-    SoundManager::playSound("sound_blocker_wrapped_fly");
+    context().get<Sounds>().playSound("sound_blocker_wrapped_fly");
 }
 
 Ref<DisplayObject> BlockerWrapperMobile::compositeView() {
@@ -188,7 +188,7 @@ const BlockerWrapperMobile::Look& BlockerWrapperClone::look() const {
 void BlockerWrapperClone::playSoundDie() {
     static constexpr const char* BY_CHARGES[] = {"sound_blocker_static_layer1", "sound_blocker_static_layer2",
                                                  "sound_blocker_static_layer3"};
-    SoundManager::playSound(BY_CHARGES[std::clamp(_chargesHit, 1, 3) - 1]);
+    context().get<Sounds>().playSound(BY_CHARGES[std::clamp(_chargesHit, 1, 3) - 1]);
 }
 
 void BlockerWrapperClone::animateRemove() {

@@ -15,7 +15,7 @@
 #include "game/shell/assets/ImageManagerMobile.h"
 #include "game/shell/assets/IngameAnimationsConfig.h"
 #include "game/shell/assets/SubTexturesConfig.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 
 #include <cmath>
 
@@ -96,7 +96,7 @@ void GlassMobile::blow() {
         return;
     }
     setBlowed(true);
-    SoundManager::playSound(isLastSpecialLayer() ? "sound_glass_special_destroyed" : "sound_glass_destroyed");
+    context().get<Sounds>().playSound(isLastSpecialLayer() ? "sound_glass_special_destroyed" : "sound_glass_destroyed");
     // The rules' source: the thinner layer takes this one's place only after the delay.
     const double delay = Chance::between(0, LONGEST_BREAK_DELAY);
     field.animationClock().delayCall(callback(this, &GlassMobile::animateRemove), delay);

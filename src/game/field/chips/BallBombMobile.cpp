@@ -23,7 +23,7 @@
 #include "game/session/GameEvents.h"
 #include "game/shell/assets/ImageManagerMobile.h"
 #include "game/shell/assets/SubTexturesConfig.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 
 #include <algorithm>
 
@@ -101,7 +101,7 @@ void BallBombMobile::construct(int colorId, std::string_view viewName) {
     BallMobile::construct(colorId, true);
     setColorId(Bombs::markerColor(Chance::random()));
     setType(ChipTypes::BOMB);
-    SoundManager::playSound("sound_create_color");
+    context().get<Sounds>().playSound("sound_create_color");
     createViewController(viewName);
     if (const auto* controller = viewController()) {
         showSprite(controller->view());
@@ -218,7 +218,7 @@ BallMobile::Pairing BallBombMobile::pairWith(BallMobile* partner, const Pairings
     if (!effect.pairs) {
         return NOT_COMBINATED;
     }
-    SoundManager::playSound(std::string(effect.sound));
+    context().get<Sounds>().playSound(std::string(effect.sound));
     switch (effect.sweep) {
     case Pairings::Sweep::COLOR:
         if (effect.partnerBecomes.empty()) {
@@ -245,7 +245,7 @@ std::vector<Ref<GameChip>> BallBombMobile::sweep(Pairings::Sweep sweep, const Ga
 
 void BallBombMobile::clearColor(GameChip* blower) {
     TurnState::ofLevel().setState(GameStates::BUSY);
-    SoundManager::playSound("sound_explosion_color");
+    context().get<Sounds>().playSound("sound_explosion_color");
     startSequence({.blower = blower,
                    .targets = sweep(Pairings::Sweep::COLOR, *blower),
                    .onComplete = callback(this, [this] { finish(Pairings::Sweep::COLOR); })});
@@ -325,7 +325,7 @@ void BallBombMobile::blow() {
         break;
     case Bombs::Blow::Does::GOES:
         // With no chip of a colour left to clear, the bomb still goes: the field waits for it to leave.
-        SoundManager::playSound("sound_explosion_color");
+        context().get<Sounds>().playSound("sound_explosion_color");
         remove();
         break;
     default:

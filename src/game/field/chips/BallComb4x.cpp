@@ -8,7 +8,7 @@
 #include "game/records/levels/LevelInfo.h"
 #include "game/session/Context.h"
 #include "game/shell/assets/IngameAnimationsConfig.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 
 namespace skyrowan {
 
@@ -18,7 +18,7 @@ void BallComb4x::construct(int colorId, std::string_view type) {
     const bool isFull = ChipTypes::isBallSpecialByType(type);
     setTypeId(isFull ? GOAL_KEY : "");
     setTaskAvailable();
-    SoundManager::playSound("sound_create_stripes");
+    context().get<Sounds>().playSound("sound_create_stripes");
     if (isFull) {
         initSprite();
     } else {

@@ -1,14 +1,15 @@
 #include "game/field/chips/BallDiagonalBoosterMobile.h"
 
 #include "game/field/model/ChipTypes.h"
+#include "game/session/Context.h"
 #include "game/shell/assets/IngameAnimationsConfig.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 
 namespace skyrowan {
 
 void BallDiagonalBoosterMobile::construct(int colorId, bool /*fromChild*/) {
     BlastingBall::construct(colorId, ChipTypes::DIAGONAL);
-    SoundManager::playSound("sound_create_diagonal");
+    context().get<Sounds>().playSound("sound_create_diagonal");
     initSprite();
 }
 

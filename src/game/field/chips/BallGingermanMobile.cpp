@@ -28,7 +28,7 @@
 #include "game/session/GameEvents.h"
 #include "game/session/QueueEvent.h"
 #include "game/shell/assets/ImageManagerMobile.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 
 #include <algorithm>
 
@@ -264,7 +264,7 @@ Ref<Texture> BallGingermanMobile::texture() const {
 // The step
 
 void BallGingermanMobile::takeAStep() {
-    SoundManager::playSound("sound_run_snail");
+    context().get<Sounds>().playSound("sound_run_snail");
     if (_animation) {
         _animation->actionMove();
     }
@@ -545,7 +545,7 @@ void BallGingermanMobile::onSelect() {
 void BallGingermanMobile::remove() {
     setIsMoved(false);
     checkComplete();
-    SoundManager::playSound("sound_spider_die");
+    context().get<Sounds>().playSound("sound_spider_die");
     BallMobile::remove();
 }
 

@@ -8,7 +8,7 @@
 #include "game/field/model/FieldConfig.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/ui/views/DialogView.h"
 
 #include <numbers>
@@ -90,7 +90,7 @@ void BallIngradientMobile::remove() {
     if (CellMobile* cell = context().level().field->cells[position()]) {
         cell->animateDropArrowDecoration();
     }
-    SoundManager::playSound(_soundRemove);
+    context().get<Sounds>().playSound(_soundRemove);
     ScoresManager::addScores(ChipTypes::INGRADIENT);
     canBeRemoved = false;
     BallMobile::remove();

@@ -13,7 +13,7 @@
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/assets/ImageManagerMobile.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 
 #include <cstdlib>
 
@@ -167,7 +167,7 @@ void BallLicoriceMobile::takeLayer() {
 
 void BallLicoriceMobile::takeLastLayer() {
     Licorice::scoreLast(record());
-    SoundManager::playSound(DESTROY_SOUND);
+    context().get<Sounds>().playSound(DESTROY_SOUND);
     if (blowed() || removed() || !blowEnabled()) {
         return;
     }

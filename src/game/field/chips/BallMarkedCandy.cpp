@@ -16,7 +16,7 @@
 #include "game/shell/DisplayManager.h"
 #include "game/shell/assets/ImageManagerMobile.h"
 #include "game/shell/assets/SubTexturesConfig.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 
 namespace skyrowan {
 
@@ -159,7 +159,7 @@ void BallMarkedCandy::onRemovalEnd() {
 }
 
 void BallMarkedCandy::playSoundDestroy() {
-    SoundManager::playSound("sound_destroy_marked_candy");
+    context().get<Sounds>().playSound("sound_destroy_marked_candy");
 }
 
 void BallMarkedCandy::animateRemoveMarkerBg() {

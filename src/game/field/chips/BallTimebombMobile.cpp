@@ -22,7 +22,7 @@
 #include "game/shell/Main.h"
 #include "game/shell/assets/ImageManagerMobile.h"
 #include "game/shell/display/TextFieldHelper.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/ui/views/DialogView.h"
 
 #include <algorithm>
@@ -199,7 +199,7 @@ void BallTimebombMobile::setTaskAvailable() {
 
 void BallTimebombMobile::setMovesLeft(int value) {
     if (value < _movesLeft && !context().level().endGameInitialized) {
-        SoundManager::playSound("sound_timebomb_tick");
+        context().get<Sounds>().playSound("sound_timebomb_tick");
     }
     _movesLeft = std::clamp(value, 0, MOST_MOVES);
     if (_bombTimeTF) {
@@ -268,7 +268,7 @@ void BallTimebombMobile::explode() {
     }
     animateRemove();
     if (!context().get<FieldRules>().isAllTasksCompleted()) {
-        SoundManager::playSound("sound_timebomb_explode");
+        context().get<Sounds>().playSound("sound_timebomb_explode");
     }
     const double delay = config()["blowDelay"].toNumber();
     if (!(delay > 0)) {
@@ -289,7 +289,7 @@ void BallTimebombMobile::blow() {
     Blows::scoreKind(record(), blocker() != nullptr);
     animateRemove();
     if (!context().level().endGameInitialized) {
-        SoundManager::playSound("sound_timebomb_blow");
+        context().get<Sounds>().playSound("sound_timebomb_blow");
     }
     BallMobile::blow();
 }

@@ -6,9 +6,10 @@
 #include "game/board/BlastTimes.h"
 #include "game/field/effects/blasts/BlowData.h"
 #include "game/field/model/ChipTypes.h"
+#include "game/session/Context.h"
 #include "game/shell/assets/IngameAnimationsConfig.h"
 #include "game/shell/assets/SubTexturesConfig.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 
 namespace skyrowan {
 
@@ -21,7 +22,7 @@ constexpr double ENDLESS = -1;
 
 void BallWrappedMobile::construct(int colorId, bool /*fromChild*/) {
     BlastingBall::construct(colorId, ChipTypes::WRAPPED);
-    SoundManager::playSound("sound_create_ninja");
+    context().get<Sounds>().playSound("sound_create_ninja");
     initSprite();
     setBlowsCount(2);
     _firstBlowDelay = BlastTimes::wrappedFirstHits(Config::getAnimationConfig(className().name()));

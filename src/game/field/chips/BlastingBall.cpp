@@ -12,7 +12,7 @@
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/assets/ImageManagerMobile.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 
 namespace skyrowan {
 
@@ -41,7 +41,7 @@ BallMobile::Pairing BlastingBall::checkCombination(BallMobile* partner) {
     }
     const Pairings::Effect effect =
         Pairings::effect(record(), partner->record(), context().level().field->selectedBall1 == this);
-    SoundManager::playSound(std::string(effect.sound));
+    context().get<Sounds>().playSound(std::string(effect.sound));
     if (!effect.pairs) {
         return NOT_COMBINATED;
     }

@@ -19,7 +19,7 @@
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/assets/IngameAnimationsConfig.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 
 #include <algorithm>
 #include <map>
@@ -139,7 +139,7 @@ public:
     }
 
     void shown(Chip::Id chip) override { blows().shown.erase(chip); }
-    void sound(const std::string& name) override { SoundManager::playSound(name); }
+    void sound(const std::string& name) override { context().get<Sounds>().playSound(name); }
 
     ShowHit take(const Firings::Firing& firing, const std::vector<Blasts::Hit>& hits) override {
         FieldMobile& field = *context().level().field;

@@ -5,8 +5,9 @@
 #include "game/field/features/TransporterLine.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
+#include "game/session/Context.h"
 #include "game/session/QueueEvent.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 
 namespace skyrowan {
 
@@ -48,7 +49,7 @@ void TransporterController::moveBalls() {
         _target->dispatch(QueueEvent::DEFAULT_COMLETE);
         return;
     }
-    SoundManager::playSound("sound_transporter_factory");
+    context().get<Sounds>().playSound("sound_transporter_factory");
     const auto steps = _conveyors.steps();
     std::vector<Ref<BallMobile>> chips;
     for (const Conveyors::Step& step : steps) {

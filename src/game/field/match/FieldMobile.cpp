@@ -50,7 +50,7 @@
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 #include "game/shell/display/DisposeUtil.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -240,11 +240,11 @@ void FieldMobile::correctPosition() {
 }
 
 void FieldMobile::soundSwap() {
-    SoundManager::playSound("sound_switch");
+    context().get<Sounds>().playSound("sound_switch");
 }
 
 void FieldMobile::soundSwapTakenBack() {
-    SoundManager::playSound("sound_wrong_move");
+    context().get<Sounds>().playSound("sound_wrong_move");
 }
 
 void FieldMobile::insertBooster() {

@@ -25,7 +25,7 @@
 #include "game/shell/assets/ImageManagerMobile.h"
 #include "game/shell/assets/IngameAnimationsConfig.h"
 #include "game/shell/assets/SubTexturesConfig.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -290,7 +290,7 @@ void BallMobile::showFallStep(const Fall& fall, std::size_t step, double late) {
     const CellMobile& cell = *context().level().field->cells[fall.steps[step].cell];
     if (fall.steps[step].entry == Fall::Entry::Portal) {
         if (cell.teleportOut()->drawn) {
-            SoundManager::playSound("sound_teleportation");
+            context().get<Sounds>().playSound("sound_teleportation");
         }
         moveTo(cell.x(), cell.y() - FieldMobile::config()->cellSizeY);
         playAnimationCreated();

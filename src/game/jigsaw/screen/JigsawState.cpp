@@ -14,7 +14,7 @@
 #include "game/shell/BackButtonUtil.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/shop/SettingsManager.h"
 #include "game/tutorial/TutorialMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -73,7 +73,7 @@ void JigsawState::restart(Callback<> onComplete) {
 
 void JigsawState::onEnter() {
     BackButtonUtil::addCallback(callback(this, &JigsawState::onBackKey));
-    SoundManager::playMusic();
+    context().get<Sounds>().playMusic();
     _scope.listen(context().bus(), BoosterEvent::BOOSTER_APPLIED, callback(this, &JigsawState::onBoosterApplied));
     listenForWin();
 }

@@ -13,7 +13,7 @@
 #include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/shell/views/TooltipProperties.h"
 #include "game/shop/ShopMobile.h"
 #include "game/tracking/TrackGame.h"
@@ -219,7 +219,7 @@ void BoosterContainer::onTouch(TouchEvent& event) {
         offerBooster();
         return;
     }
-    SoundManager::playSound("sound_booster_click");
+    context().get<Sounds>().playSound("sound_booster_click");
     setSelected(!_selected);
     _selectionHandler();
     if (_selected) {
@@ -253,7 +253,7 @@ void BoosterContainer::onCountChanged(BoosterMobile* booster) {
 void BoosterContainer::offerBooster() const {
     const Ref<BoosterMobile> booster = _booster;
     const bool isInLevel = Main::userModel()->isInGameNow();
-    SoundManager::playSound("sound_click_button");
+    context().get<Sounds>().playSound("sound_click_button");
     DialogManager::showDialog(make<BoosterOfferMobile>(), booster, isInLevel ? 1 : 0);
     if (const Ref<LevelInfo>& level = context().flags().currentLevel) {
         const Ref<ShopItem> item = context().one<ShopMobile>().getItemById(booster->id(), isInLevel);

@@ -9,7 +9,7 @@
 #include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/shell/texts/Language.h"
 #include "game/social/SocialController.h"
 #include "game/tracking/TrackGame.h"
@@ -119,7 +119,7 @@ void BoosterUnlockedMobile::activate() {
 }
 
 void BoosterUnlockedMobile::onShare() {
-    SoundManager::playSound(CHECK_SOUND);
+    context().get<Sounds>().playSound(CHECK_SOUND);
     if (!SocialController::socialValidator().checkSelectedBoosterUnlocked()) {
         hide();
     } else if (TransportManager::isOnline()) {
@@ -132,7 +132,7 @@ void BoosterUnlockedMobile::onShare() {
 
 /// Nothing is shared after the login.
 void BoosterUnlockedMobile::onConnectAndShare() {
-    SoundManager::playSound(CHECK_SOUND);
+    context().get<Sounds>().playSound(CHECK_SOUND);
     if (!SocialController::socialValidator().checkSelectedBoosterUnlocked()) {
         hide();
     } else if (TransportManager::isOnline()) {

@@ -11,7 +11,7 @@
 #include "game/session/GameEvents.h"
 #include "game/session/TutorialGate.h"
 #include "game/shell/Realms.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/shell/texts/Language.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/views/UIElement.h"
@@ -138,7 +138,7 @@ void GameTasksDialog::onHideComplete() {
 }
 
 void GameTasksDialog::playLevelStartSound() {
-    SoundManager::playSound("sound_level_start");
+    context().get<Sounds>().playSound("sound_level_start");
 }
 
 void GameTasksDialogBoss::prepare(const Value& params) {
@@ -187,7 +187,7 @@ void GameTasksDialogBoss::onHideComplete() {
 }
 
 void GameTasksDialogBoss::playLevelStartSound() {
-    SoundManager::playSound("sound_level_start_boss");
+    context().get<Sounds>().playSound("sound_level_start_boss");
 }
 
 void GameTasksDialogHelper::updateTasksItems() {

@@ -27,7 +27,7 @@
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/shell/texts/Language.h"
 #include "game/shell/views/records/AnimationUIProperties.h"
 #include "game/shop/panels/BalanceInfoLayerSwitcher.h"
@@ -165,7 +165,7 @@ void LevelCompleteMobile::prepare(const Value& params) {
     withholdWonSoftCurrency();
     DialogWithSwitchedPanel::prepare(params);
     if (!_isActive && !DialogManager::isLocked()) {
-        SoundManager::playSound(COMPLETE_SOUND);
+        context().get<Sounds>().playSound(COMPLETE_SOUND);
     }
 }
 
@@ -316,7 +316,7 @@ void LevelCompleteMobile::activate() {
 void LevelCompleteMobile::onLoadingLockerHide() {
     _lockerWait.cancel();
     if (!_isActive) {
-        SoundManager::playSound(COMPLETE_SOUND);
+        context().get<Sounds>().playSound(COMPLETE_SOUND);
     }
     _lockerWait.hold(Clock::main().delayCall(callback(this, &LevelCompleteMobile::activate), DELAY_AFTER_LOCKER));
 }

@@ -19,7 +19,7 @@
 #include "game/rules/goals/tasks/CollectIngradientTaskMobile.h"
 #include "game/session/Context.h"
 #include "game/shell/Realms.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/shell/texts/Language.h"
 #include "game/shop/PaymentGroupsManager.h"
 #include "game/shop/ShopItem.h"
@@ -265,9 +265,9 @@ void LevelFailedIngameMobile::playFailureSounds() const {
     if (_isActive || _fromExitButton) {
         return;
     }
-    SoundManager::playSound("music_level_failed");
+    context().get<Sounds>().playSound("music_level_failed");
     if (!_fromTimeBomb && !levelHas(TaskFlags::TASK_FLAG_TIME_MODE)) {
-        Clock::main().delayCall(callback([] { SoundManager::playSound("sound_keep_trying_no_moves"); }),
+        Clock::main().delayCall(callback([] { context().get<Sounds>().playSound("sound_keep_trying_no_moves"); }),
                                 ENCOURAGEMENT_DELAY);
     }
 }

@@ -19,7 +19,7 @@
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/shop/lives/UnlimitedLives.h"
 #include "game/ui/dialogs/DialogManager.h"
 
@@ -126,7 +126,7 @@ void LevelFailedMobile::prepare(const Value& params) {
 }
 
 void LevelFailedMobile::playShowSound() {
-    SoundManager::playSound("sound_hero_combo_phrase_lvl_failed");
+    context().get<Sounds>().playSound("sound_hero_combo_phrase_lvl_failed");
 }
 
 void LevelFailedMobile::activate() {

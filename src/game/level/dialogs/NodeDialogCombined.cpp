@@ -26,7 +26,7 @@
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/shell/texts/Language.h"
 #include "game/social/SocialController.h"
 #include "game/tracking/TrackGame.h"
@@ -128,7 +128,7 @@ void NodeDialogCombined::prepare(const Value& params) {
     LevelStartMobile::prepare(params);
     checkBossLevelTitle();
     if (isFirstShowing && !DialogManager::isLocked()) {
-        SoundManager::playSound(OPENING_SOUND);
+        context().get<Sounds>().playSound(OPENING_SOUND);
     }
     updateStartLevelHandler();
 }
@@ -296,7 +296,7 @@ void NodeDialogCombined::onLoadingLockerHide() {
     context().bus().removeEventListener(GameEvents::LOADING_LOCKER_DISABLE,
                                         callback(this, &NodeDialogCombined::onLoadingLockerHide));
     if (!_isActive) {
-        SoundManager::playSound(OPENING_SOUND);
+        context().get<Sounds>().playSound(OPENING_SOUND);
     }
     _whileActive.hold(Clock::main().delayCall(callback(this, &NodeDialogCombined::activate), AFTER_LOCKER_SECONDS));
 }
@@ -315,7 +315,7 @@ void NodeDialogCombined::celebrate() {
 }
 
 void NodeDialogCombined::onCompleteUpdateProgress() {
-    SoundManager::playSound("sound_progress_star_popup1");
+    context().get<Sounds>().playSound("sound_progress_star_popup1");
     context().one<LevelStartRewardHelper>().visualizeReward({}, _view, !_view || !isAfterWin());
 }
 

@@ -12,7 +12,7 @@
 #include "game/session/BoosterEvent.h"
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/shell/views/records/ImageUIProperties.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/views/UIElement.h"
@@ -267,13 +267,13 @@ void BoostersPanel::onBoosterUpdateCount(BoosterMobile* booster) {
 
 void BoostersPanel::onBoosterSelected(BoosterMobile* booster) {
     if (booster) {
-        SoundManager::playSound("sound_booster_selected");
+        context().get<Sounds>().playSound("sound_booster_selected");
     }
 }
 
 void BoostersPanel::onBoosterCanceled(BoosterMobile* booster) {
     if (booster) {
-        SoundManager::playSound("sound_booster_cancel");
+        context().get<Sounds>().playSound("sound_booster_cancel");
     }
 }
 

@@ -11,7 +11,7 @@
 #include "game/rules/farm/HelperUnlockPreviewController.h"
 #include "game/session/Context.h"
 #include "game/shell/MobileRoot.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/views/PersonageUpdater.h"
 
@@ -124,7 +124,7 @@ void GameStartDecorationPanel::playAnimations() {
         _bossAnimation->playOnce(_bossAnimName);
         _bossAnimation->setVisible(true);
         if (mayPlaySound) {
-            SoundManager::playSound(SOUND);
+            context().get<Sounds>().playSound(SOUND);
         }
     } else if (GameStateView* screen = levelScreen()) {
         if (BossPersonage* boss = screen->getBossPersonage(); boss && boss->animation()) {
@@ -132,7 +132,7 @@ void GameStartDecorationPanel::playAnimations() {
             _bossAnimation->playOnce(_bossAnimName);
         }
         if (mayPlaySound) {
-            SoundManager::playSound(BOSS_SOUND);
+            context().get<Sounds>().playSound(BOSS_SOUND);
         }
     }
     if (_decorAnimation) {

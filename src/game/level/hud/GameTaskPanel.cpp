@@ -6,7 +6,7 @@
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/ui/views/DialogView.h"
 
 namespace skyrowan {
@@ -114,9 +114,9 @@ void GameTaskPanel::onConditionChanged(const Value& data) {
         }
         slot->setTaskCondition(changed);
         if (GameTasksMobile::isConditionComplete(changed->conditionKey())) {
-            SoundManager::playSound("sound_task_completed");
+            context().get<Sounds>().playSound("sound_task_completed");
         } else if (changed->taskFlag() != GameTasksMobile::TASK_FLAG_BOSS_TASK) {
-            SoundManager::playSound("sound_task_update");
+            context().get<Sounds>().playSound("sound_task_update");
         }
         return;
     }

@@ -10,7 +10,7 @@
 #include "game/level/hud/score/ScoresPanelStar.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/session/Context.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/views/builder/DialogUIBuilder.h"
 #include "game/ui/widgets/TwinTextController.h"
@@ -223,7 +223,7 @@ void ScoresPanelController::setStarsCount(int count) {
         }
         const auto* moving = as<ScoresPanelMovingStar>(&star);
         if (!star.isActivated() && !(moving && moving->isFlying())) {
-            SoundManager::playSound("sound_star_reached");
+            context().get<Sounds>().playSound("sound_star_reached");
         }
         star.activate();
     }

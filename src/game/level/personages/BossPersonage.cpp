@@ -8,7 +8,7 @@
 #include "game/rules/bosses/BossActions.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 
 #include <cmath>
 
@@ -154,15 +154,15 @@ void BossPersonage::deactivateSmileTimer() {
 }
 
 void BossPersonage::playActionSound() {
-    SoundManager::playSound(ACTION_SOUND);
+    context().get<Sounds>().playSound(ACTION_SOUND);
 }
 
 void BossPersonage::playLifeChangeSound() {
-    SoundManager::playSound(LIFE_CHANGE_SOUND);
+    context().get<Sounds>().playSound(LIFE_CHANGE_SOUND);
 }
 
 void BossPersonage::playPersonageVoiceSound() {
-    SoundManager::playSound(VOICE_SOUND + std::to_string(_personageIndex));
+    context().get<Sounds>().playSound(VOICE_SOUND + std::to_string(_personageIndex));
 }
 
 void BossPersonage::log(const Value& message) const {

@@ -4,7 +4,7 @@
 #include "game/animation/bones/IBoneAnimation.h"
 #include "game/session/BoosterEvent.h"
 #include "game/session/Context.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/ui/dialogs/DialogMobile.h"
 
 namespace skyrowan {
@@ -87,7 +87,7 @@ void GamePersonageMobile::freeze() {
 
 void GamePersonageMobile::helperActivate(Callback<> onComplete) {
     if (tryToPlay(_animationNameConfig->animHelperActivate, std::move(onComplete))) {
-        SoundManager::playSound("sound_helper_action_gamePersonage");
+        context().get<Sounds>().playSound("sound_helper_action_gamePersonage");
     }
 }
 
@@ -113,7 +113,7 @@ void GamePersonageMobile::startDropCandy() {
 
 void GamePersonageMobile::dropCandy() {
     _onAnimationPhaseComplete.callOnce();
-    SoundManager::playSound("sound_candy_to_boy");
+    context().get<Sounds>().playSound("sound_candy_to_boy");
 }
 
 void GamePersonageMobile::onWinGame() {

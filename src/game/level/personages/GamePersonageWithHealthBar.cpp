@@ -13,7 +13,7 @@
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/layout/LayoutBlock.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -228,7 +228,7 @@ void GamePersonageWithHealthBar::playDefeatSound() {
     const int index = getNormalizedPersonageIndex();
     const auto& sounds = config().defeatSounds;
     if (index >= 0 && index < std::ssize(sounds) && !sounds[index].empty()) {
-        SoundManager::playSound(sounds[index]);
+        context().get<Sounds>().playSound(sounds[index]);
     }
 }
 

@@ -17,7 +17,7 @@
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/layout/LayoutBlock.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/shell/states/StateLayout.h"
 #include "game/ui/views/DialogView.h"
 
@@ -76,7 +76,7 @@ void BoosterAnimationController::onBoosterUsed(BoosterMobile* booster) {
     Clock& clock = Clock::main();
     clock.delayCall(callback(this, [this, use] { startPersonageAnim(use); }), seconds(config->personageAnimDelay));
     clock.delayCall(callback(this, [this, use] { startBoosterAnim(use); }), seconds(config->boostAnimDelay));
-    SoundManager::playSound("sound_show_secondaryPersonage");
+    context().get<Sounds>().playSound("sound_show_secondaryPersonage");
 }
 
 std::optional<Point> BoosterAnimationController::boosterPosition(const BoosterMobile& booster,
@@ -135,7 +135,7 @@ void BoosterAnimationController::startPersonageAnim(const Use& use) {
         }
     }
     replacePersonage(lifetime);
-    Clock::main().delayCall(callback([] { SoundManager::playSound("sound_hide_secondaryPersonage"); }),
+    Clock::main().delayCall(callback([] { context().get<Sounds>().playSound("sound_hide_secondaryPersonage"); }),
                             std::max(0.0, lifetime - 1));
     if (!view || !_container) {
         return;

@@ -20,7 +20,7 @@
 #include "game/shell/MobileRoot.h"
 #include "game/shell/SettingsConfig.h"
 #include "game/shell/assets/FullscreenMapAssets.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/shop/SettingsManager.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -108,7 +108,7 @@ void GameState::restart(Callback<> onComplete) {
 void GameState::onEnter() {
     init();
     BackButtonUtil::addCallback(callback(this, &GameState::onBackKey));
-    SettingsConfig::Music() ? SoundManager::playMusic() : SoundManager::stopMusic();
+    SettingsConfig::Music() ? context().get<Sounds>().playMusic() : context().get<Sounds>().stopMusic();
 
     EventDispatcher& bus = context().bus();
     _scope.listen(bus, GameEvents::SCORES_COUNT_CHANGED, callback(this, &GameState::updateScores));
@@ -145,7 +145,7 @@ void GameState::updateScores() {
     const int score = ScoresManager::current();
     if (const int star = starCrossed(level->scores(), _lastScores, score)) {
         _view->starCollected(star);
-        SoundManager::playSound("sound_star_reached");
+        context().get<Sounds>().playSound("sound_star_reached");
     }
     _lastScores = score;
     _view->scoresChanged(score);

@@ -43,7 +43,7 @@
 #include "game/shell/layout/LayoutBlock.h"
 #include "game/shell/layout/LayoutHelper.h"
 #include "game/shell/layout/LayoutVars.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/shell/states/State.h"
 #include "game/shell/states/StateLayout.h"
 #include "game/shell/storage/ApplicationDataManager.h"
@@ -527,7 +527,7 @@ void GameStateView::flyCandy() {
             Clock::main().delayCall(callback(_secondaryPersonage.get(), &SecondaryGamePersonage::playGetStarStart),
                                     settings["catchDuration"].toNumber()));
     }
-    fly(start, end, candy, CANDY_FLIGHT, callback([] { SoundManager::playSound("sound_boy_eats_candy"); }));
+    fly(start, end, candy, CANDY_FLIGHT, callback([] { context().get<Sounds>().playSound("sound_boy_eats_candy"); }));
 }
 
 void GameStateView::syncLevelTarget(bool both) {

@@ -14,7 +14,7 @@
 #include "game/shell/MobileRoot.h"
 #include "game/shell/layout/LayoutBlock.h"
 #include "game/shell/layout/LayoutHelper.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/shell/states/StateView.h"
 #include "game/shell/texts/Language.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -179,7 +179,7 @@ void EpisodeComix::onAnimationReady() {
     // A skeleton's box lies right of and below its origin, so aligning it centres it.
     fitInto(*_comicBlock, _animation, Align::CENTER, Align::CENTER);
     _animation->playOnce(name, callback(this, &EpisodeComix::complete));
-    SoundManager::playSound("sound_comix_frame");
+    context().get<Sounds>().playSound("sound_comix_frame");
 }
 
 void EpisodeComix::onTouch(TouchEvent& event) {

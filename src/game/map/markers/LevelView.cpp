@@ -17,7 +17,7 @@
 #include "game/session/DebugSwitches.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Frame.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/ui/views/DialogView.h"
 
 #include <algorithm>
@@ -154,7 +154,7 @@ void LevelView::onTouch(const TouchEvent& event) {
         return;
     }
     if (touch->phase() == TouchPhase::Began) {
-        SoundManager::playSound("sound_marker_click");
+        context().get<Sounds>().playSound("sound_marker_click");
     }
     if (touch->phase() != TouchPhase::Ended || !getBounds(this).contains(touch->getLocation(this))) {
         return;

@@ -7,7 +7,8 @@
 #include "game/map/MapStateView.h"
 #include "game/player/levels/RewardBoxData.h"
 #include "game/player/levels/RewardBoxHelper.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/session/Context.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/shell/texts/Language.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -63,7 +64,7 @@ void RewardBoxView::showRewardAnimation() {
 
 void RewardBoxView::playWin() {
     if (_pig) {
-        SoundManager::playSound(SOUND);
+        context().get<Sounds>().playSound(SOUND);
         _pig->playOnce(WIN);
     }
     _sequence.hold(Clock::main().delayCall(callback(this, &RewardBoxView::fadeOut), FADE_DELAY));

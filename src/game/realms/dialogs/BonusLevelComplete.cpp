@@ -6,7 +6,8 @@
 #include "game/animation/bones/IBoneAnimation.h"
 #include "game/level/dialogs/ViewElements.h"
 #include "game/level/hud/score/ScoresPanelStar.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/session/Context.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/ui/views/DialogView.h"
 
 #include <algorithm>
@@ -122,7 +123,7 @@ void BonusLevelComplete::onHideComplete() {
             Callback<> onPrize = _onPrize;
             onPrize();
         }
-        SoundManager::stopSound(COMPLETE_SOUND);
+        context().get<Sounds>().stopSound(COMPLETE_SOUND);
     }
 }
 

@@ -14,7 +14,7 @@
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/shell/texts/Language.h"
 #include "game/shop/ShopItem.h"
 #include "game/shop/ShopMobile.h"
@@ -193,8 +193,8 @@ void BonusLevelFailedIngame::playSounds() {
     if (_isActive || _fromExitButton) {
         return;
     }
-    SoundManager::playSound("music_level_failed");
-    Clock::main().delayCall(callback([] { SoundManager::playSound("sound_keep_trying_no_moves"); }),
+    context().get<Sounds>().playSound("music_level_failed");
+    Clock::main().delayCall(callback([] { context().get<Sounds>().playSound("sound_keep_trying_no_moves"); }),
                             ENCOURAGEMENT_DELAY);
 }
 

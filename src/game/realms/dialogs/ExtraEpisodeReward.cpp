@@ -7,8 +7,9 @@
 #include "foundation/utils/StringUtils.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/boosters/BoosterRegistry.h"
+#include "game/session/Context.h"
 #include "game/shell/Realms.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/ui/panels/BoundsGUIHelper.h"
 #include "game/ui/views/DialogView.h"
 
@@ -91,7 +92,7 @@ void ExtraEpisodeReward::closeDialog() {
     }
     deactivate();
     _isUserActed = true;
-    SoundManager::playSound("sound_extra_episode_reward");
+    context().get<Sounds>().playSound("sound_extra_episode_reward");
     flyPrizes();
 }
 

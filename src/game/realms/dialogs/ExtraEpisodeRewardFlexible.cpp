@@ -12,7 +12,7 @@
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/shell/views/records/BaseUIProperties.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/views/UIElement.h"
@@ -218,7 +218,7 @@ void ExtraEpisodeRewardFlexible::closeDialog() {
     }
     deactivate();
     _isUserActed = true;
-    SoundManager::playSound("sound_extra_episode_reward");
+    context().get<Sounds>().playSound("sound_extra_episode_reward");
     animateRewardsGet(callback(this, &ExtraEpisodeRewardFlexible::onRewardsGetAnimationComplete));
 }
 

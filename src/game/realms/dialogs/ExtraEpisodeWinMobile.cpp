@@ -3,7 +3,7 @@
 #include "engine/time/Clock.h"
 #include "game/session/Context.h"
 #include "game/shell/Realms.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/ui/dialogs/DialogManager.h"
 
 namespace skyrowan {
@@ -36,7 +36,7 @@ void ExtraEpisodeWinMobile::activate() {
 
 void ExtraEpisodeWinMobile::closeDialog() {
     if (!_isUserActed) {
-        SoundManager::playSound("sound_boy_eats_candy_eewin");
+        context().get<Sounds>().playSound("sound_boy_eats_candy_eewin");
     }
     _isUserActed = true;
     DialogMobile::closeDialog();

@@ -20,7 +20,7 @@
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/shell/texts/Language.h"
 #include "game/shop/BankFactory.h"
 #include "game/shop/ShopMobile.h"
@@ -316,7 +316,7 @@ void DailyBonusMobile::refreshMainButton() {
     takeOverLook(_mainButton, BUTTON_MAIN);
     Button* main = _mainButton;
     if (_state != STATE_RETARD) {
-        SoundManager::playSound(_soundClickButton);
+        context().get<Sounds>().playSound(_soundClickButton);
     }
     if (main) {
         main->setColor(TINT_ENABLED);
@@ -369,7 +369,7 @@ void DailyBonusMobile::refreshBuyButton() {
     takeOverLook(_buyButton, BUTTON_BUY);
     Button* buy = _buyButton;
     if (_state != STATE_RETARD) {
-        SoundManager::playSound(_soundClickButton);
+        context().get<Sounds>().playSound(_soundClickButton);
     }
     if (buy) {
         buy->setColor(TINT_ENABLED);
@@ -447,7 +447,7 @@ void DailyBonusMobile::onBuyTap() {
     if (_state != STATE_READY || !std::exchange(_isTouchAvailable, false)) {
         return;
     }
-    SoundManager::playSound("sound_buy");
+    context().get<Sounds>().playSound("sound_buy");
     switch (paidMode()) {
     case PaidMode::Coins:
         spinForCoins();
@@ -571,7 +571,7 @@ void DailyBonusMobile::claim() {
     _isTurnRunning = false;
     context().flags().isFreeBonusUsed = true;
     releaseHeldPrize();
-    SoundManager::playSound(_soundClickButton);
+    context().get<Sounds>().playSound(_soundClickButton);
     if (_reply && _reply->dailyBonus) {
         rules().update(_reply->dailyBonus);
     }

@@ -18,7 +18,7 @@
 #include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/display/ParticleFactory.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/shell/views/records/ImageUIProperties.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/views/UIElement.h"
@@ -245,7 +245,7 @@ void DailyBonusWheel::startTurn() {
     if (!dialog._isTurnRunning) {
         dialog._state = DailyBonusMobile::STATE_RETARD;
     }
-    SoundManager::playSound("sound_start_wheel");
+    context().get<Sounds>().playSound("sound_start_wheel");
     dialog.refreshButtonLooks();
     if (!_wheelView) {
         return;
@@ -273,7 +273,7 @@ void DailyBonusWheel::startTurning() {
     if (!wheel) {
         return;
     }
-    SoundManager::playSound("sound_wheel_fortune");
+    context().get<Sounds>().playSound("sound_wheel_fortune");
     _dialog->_isTurnRunning = true;
     pointerPlay(POINTER_TURN);
     if (const Ref<Tween> old = std::exchange(_turnTween, nullptr)) {
@@ -373,7 +373,7 @@ void DailyBonusWheel::showPrize(bool atOnce) {
         slot->setScaleX(_slotScale.x);
         slot->setScaleY(_slotScale.y);
         slot->setVisible(true);
-        SoundManager::playSound("sound_wheel_got_prize");
+        context().get<Sounds>().playSound("sound_wheel_got_prize");
     }
     displayPrize(atOnce);
     dialog._isFirstSpin = false;

@@ -7,7 +7,7 @@
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 
 namespace skyrowan {
 
@@ -16,7 +16,7 @@ void BoosterAddMovesBaseMobile::activate(const TouchEvent* event) {
         return;
     }
     if (event) {
-        SoundManager::playSound(boosterConfig().soundActivate);
+        context().get<Sounds>().playSound(boosterConfig().soundActivate);
     }
     if (TurnState::ofLevel().inputBlocked() && !ignoreInputBlocked() && !chooseOnLevelStart()) {
         return;

@@ -6,7 +6,7 @@
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
 #include "game/session/Context.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 
 #include <algorithm>
 
@@ -18,7 +18,7 @@ FieldMobile& TargetedBoosterMobile::field() {
 
 void TargetedBoosterMobile::playSoundOf(const std::string& name) {
     if (!name.empty()) {
-        SoundManager::playSound(name);
+        context().get<Sounds>().playSound(name);
     }
 }
 

@@ -19,7 +19,7 @@
 #include "game/session/GameEvents.h"
 #include "game/session/QueueEvent.h"
 #include "game/shell/assets/ImageManagerMobile.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 
 #include <algorithm>
 
@@ -199,7 +199,7 @@ void BossActions::startThrow(Ref<BallMobile> target) {
 void BossActions::leave(Ref<BallMobile> target) {
     FieldMobile& field = *context().level().field;
     TurnState::ofLevel().countActive(+1);
-    SoundManager::playSound(THROW_SOUND);
+    context().get<Sounds>().playSound(THROW_SOUND);
     const Ref<DisplayObject> picture = pictureOf(*_currentTargetGameChip);
     if (!picture) {
         land(target, nullptr);

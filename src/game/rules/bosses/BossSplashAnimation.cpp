@@ -9,7 +9,7 @@
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/layout/LayoutBlock.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/shell/states/StateLayout.h"
 #include "game/shell/states/StateView.h"
 #include "game/ui/views/DialogView.h"
@@ -114,7 +114,7 @@ void BossSplashAnimation::startSplash() {
     }
     const double delay = secondsOf(boss["delay"]);
     const double duration = secondsOf(boss["duration"]);
-    SoundManager::playSound(SOUND + key);
+    context().get<Sounds>().playSound(SOUND + key);
     if (duration <= 0) {
         return;
     }

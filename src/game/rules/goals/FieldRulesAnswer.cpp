@@ -14,7 +14,7 @@
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/flow/BonusChipManager.h"
 #include "game/session/Context.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 
 #include <utility>
 #include <vector>
@@ -104,7 +104,7 @@ public:
         if (const Ref<BoosterMobile> booster = BoosterMobile::getBoosterByType(id)) {
             BoosterMobile::boostersCheat().isOnGameStart = true;
             AchievementsHelper::hitAchievementProgress(AchievementsHelper::getKeyForBooster(booster->id(), false));
-            SoundManager::playSound("sound_emergence_booster_on_game_board");
+            context().get<Sounds>().playSound("sound_emergence_booster_on_game_board");
             // The level's start has paid the unit that the booster brings onto the field, and the count that follows
             // the save has let it go already: the booster holds it until it stands there.
             booster->setCount(std::max(booster->count(), 1));

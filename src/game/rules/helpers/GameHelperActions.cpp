@@ -30,7 +30,7 @@
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/ui/views/DialogView.h"
 
 #include <cmath>
@@ -396,7 +396,7 @@ bool GameHelperActions::startCreating() {
 
 /// Every chip lands once the beams' time is up, each within the same call as the one before.
 void GameHelperActions::startBeams() {
-    SoundManager::playSound(BEAM_SOUND);
+    context().get<Sounds>().playSound(BEAM_SOUND);
     const auto slot = slotCentreOf(_helperId);
     _landings.clear();
     std::vector<BoosterStrikes::Timed> strikes;

@@ -8,9 +8,9 @@
 #include "engine/host/Host.h"
 #include "engine/time/Clock.h"
 #include "foundation/Log.h"
+#include "foundation/config/Config.h"
 #include "foundation/config/MainConfig.h"
 #include "game/session/Context.h"
-#include "game/shell/sound/SoundManager.h"
 
 #include <algorithm>
 
@@ -36,7 +36,7 @@ std::string pathOf(const std::string& fileName) {
 } // namespace
 
 void AndroidSoundPlayer::playSound(const std::string& name, int, bool mayOverlap, std::optional<int> volume) {
-    const std::string fileName = SoundManager::soundsList()[name].valueOr(name + ".mp3").toString();
+    const std::string fileName = Config::getSoundConfig("soundList")[name].valueOr(name + ".mp3").toString();
     if (name.empty() || fileName.empty()) {
         Log::warning(effectNote("invalid sound alias or file name"), name, fileName);
         return;

@@ -48,9 +48,17 @@ const Value& cachedEntry(Value& cache, const std::string& key) {
     return cache;
 }
 
+Value soundConfig() {
+    return cachedEntry(state().gameConfig, "Game");
+}
+
+Value soundDelays() {
+    return cachedEntry(state().delaysConfig, "delays");
+}
+
 /// The last track serves all later episodes, and those without a number.
 std::string episodeMusic() {
-    const Value tracks = SoundManager::soundConfig()["musicList"];
+    const Value tracks = soundConfig()["musicList"];
     const std::size_t index = static_cast<std::uint32_t>(state().episodeIndex);
     return tracks.size() == 0 ? "" : tracks[std::min(index, tracks.size() - 1)].toString();
 }
@@ -59,7 +67,7 @@ std::string chooseLevelMusic() {
     if (context().flags().isBonusLevel) {
         return BONUS_LEVEL_MUSIC;
     }
-    if (const Value tracks = SoundManager::soundConfig()["randomMusic"]; tracks.size() > 0) {
+    if (const Value tracks = soundConfig()["randomMusic"]; tracks.size() > 0) {
         state().randomMusic = tracks[toInt32(ShowChance::random() * tracks.size())].toString();
         return state().randomMusic;
     }
@@ -74,12 +82,12 @@ std::string chooseMusic() {
     if (MobileRoot::isInGameState()) {
         return chooseLevelMusic();
     }
-    const Value byState = SoundManager::soundConfig()["stateMusicList"];
+    const Value byState = soundConfig()["stateMusicList"];
     return byState[MobileRoot::currentStateID()].valueOr(byState["default"]).valueOr(MENU_MUSIC).toString();
 }
 
 std::string aliasOf(const std::string& name) {
-    const Value entry = SoundManager::soundsList()[name];
+    const Value entry = Config::getSoundConfig("soundList")[name];
     return entry.isNull() ? name : StringUtils::replaceFirst(entry.toString(), ".mp3", "");
 }
 
@@ -144,26 +152,14 @@ void SoundManager::resumeAllSounds() {
     playMusic();
 }
 
-void SoundManager::getSoundFiles() {
+void SoundManager::loadSoundFiles() {
     player().loadSounds();
 }
 
 double SoundManager::getSoundDelay(const std::string& name) {
     // Only a number delays: a text, even one that reads as a number, is no delay.
-    const Value delay = soundDelaysCondfig()[name];
+    const Value delay = soundDelays()[name];
     return delay.isNumber() && !std::isnan(delay.toNumber()) ? delay.toNumber() : 0;
-}
-
-Value SoundManager::soundConfig() {
-    return cachedEntry(state().gameConfig, "Game");
-}
-
-Value SoundManager::soundsList() {
-    return Config::getSoundConfig("soundList");
-}
-
-Value SoundManager::soundDelaysCondfig() {
-    return cachedEntry(state().delaysConfig, "delays");
 }
 
 } // namespace skyrowan

@@ -1,37 +1,32 @@
 #pragma once
 
 #include "engine/core/Value.h"
+#include "game/shell/sound/Sounds.h"
 
 #include <string>
 
 namespace skyrowan {
 
-/// The front of all sound: effects by name, and the music of whatever is shown.
-class SoundManager {
+/// Sound as the game has it: effects by name through the effects' player, with the delays and aliases of the sound
+/// configuration, and the music of the screen or level shown.
+class SoundManager final : public Sounds {
 public:
-    static constexpr double CONFIGURED_DELAY = -1;
-
-    SoundManager() = delete;
-
+    /// Lets the process's sound output be shared with other players once the audio device is installed.
     static void setup();
 
-    /// Starts the music of the current screen or level from its beginning.
-    static void playMusic();
-    static void stopMusic();
+    void playMusic() override;
+    void stopMusic() override;
 
-    static void playSound(const std::string& name, bool mayOverlap = false, double delay = CONFIGURED_DELAY);
-    static void stopSound(const std::string& name);
+    void playSound(const std::string& name, bool mayOverlap, double delay) override;
+    void stopSound(const std::string& name) override;
 
-    /// Mutes everything until `resumeAllSounds`.
-    static void stopAllSounds();
-    static void resumeAllSounds();
+    void stopAllSounds() override;
+    void resumeAllSounds() override;
 
-    static void getSoundFiles();
-    static double getSoundDelay(const std::string& name);
+    void loadSoundFiles() override;
 
-    static Value soundConfig();
-    static Value soundsList();
-    static Value soundDelaysCondfig();
+    /// The configured delay of the effect in seconds; only a number delays.
+    double getSoundDelay(const std::string& name);
 };
 
 } // namespace skyrowan

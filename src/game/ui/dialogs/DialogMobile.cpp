@@ -13,7 +13,7 @@
 #include "game/session/DebugSwitches.h"
 #include "game/shell/BackButtonUtil.h"
 #include "game/shell/DisplayManager.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/tracking/TrackGame.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/views/DialogView.h"
@@ -78,7 +78,7 @@ bool DialogMobile::isTouchPhaseValid(const TouchEvent& event, TouchPhase phase) 
         return false;
     }
     if (phase == TouchPhase::Ended) {
-        SoundManager::playSound(_soundClickButton);
+        context().get<Sounds>().playSound(_soundClickButton);
     }
     return true;
 }
@@ -314,7 +314,7 @@ void DialogMobile::show() {
 void DialogMobile::moveIn() {
     const DialogParams& motion = showParams();
     if (!_isActive) {
-        SoundManager::playSound(_soundOpenName);
+        context().get<Sounds>().playSound(_soundOpenName);
     }
     beginMotion(motion, callback(this, &DialogMobile::onShowComplete));
     if (motion.duration() <= 0) {
@@ -335,7 +335,7 @@ void DialogMobile::moveIn() {
 
 void DialogMobile::moveOut() {
     const DialogParams& motion = hideParams();
-    SoundManager::playSound(_soundCloseName);
+    context().get<Sounds>().playSound(_soundCloseName);
     beginMotion(motion, callback(this, &DialogMobile::onHideComplete));
     if (motion.duration() <= 0) {
         return;

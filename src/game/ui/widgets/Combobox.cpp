@@ -7,7 +7,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Tween.h"
 #include "game/session/Context.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/shell/views/records/TextUIProperties.h"
 #include "game/ui/dialogs/DialogMobile.h"
 #include "game/ui/views/DialogView.h"
@@ -113,7 +113,7 @@ void ComboboxItemView::onTouch(TouchEvent& event) {
     if (!DialogMobile::isTouchPhaseValid(event)) {
         return;
     }
-    SoundManager::playSound(CHECK_SOUND);
+    context().get<Sounds>().playSound(CHECK_SOUND);
     if (_item) {
         context().bus().dispatch(Combobox::COMBOBOX_ITEM_SELECTED_EVENT, Value(_item));
     }

@@ -17,7 +17,7 @@
 #include "game/shell/DisplayManager.h"
 #include "game/shell/SettingsConfig.h"
 #include "game/shell/device/DeviceServicesUtil.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -155,7 +155,7 @@ void VideoContainer::stop() {
         if (!display().isStarted()) {
             display().start();
         }
-        SoundManager::resumeAllSounds();
+        context().get<Sounds>().resumeAllSounds();
     }
     if (_overlay) {
         std::exchange(_overlay, nullptr)->removeFromParent(true);
@@ -192,7 +192,7 @@ void VideoContainer::startPlayback() {
     _overlay->setVisible(true);
     display().overlay()->addChild(_overlay);
     showGame(false);
-    SoundManager::stopAllSounds();
+    context().get<Sounds>().stopAllSounds();
     // The film's sound is one of the game's sounds, which the player may have switched off.
     if (_stream->sound() && SettingsConfig::Sound()) {
         _sound = _stream->sound()->play();

@@ -29,7 +29,7 @@
 #include "game/session/GameEvents.h"
 #include "game/session/TutorialGate.h"
 #include "game/shell/Main.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 
 #include <algorithm>
 
@@ -196,7 +196,7 @@ void TurnLoop::deselectBalls() {
 // Removals and falls
 
 void TurnLoop::removeBalls(bool fromSwapBalls) {
-    SoundManager::playSound(fmt::format("sound_combo{}", std::clamp(++_field->combo, 1, COMBO_SOUNDS)));
+    context().get<Sounds>().playSound(fmt::format("sound_combo{}", std::clamp(++_field->combo, 1, COMBO_SOUNDS)));
     for (const GridPoint point : _field->balls.points()) {
         BallMobile* ball = _field->balls[point];
         if (!ball || !ball->activated() || (*_field->matrix)[point] != ball->colorId()) {
@@ -240,7 +240,8 @@ void TurnLoop::playFallBallsAnimation() {
 
 void TurnLoop::allBallsFeldown() {
     if (!std::exchange(_hasPlayedLanding, true)) {
-        SoundManager::playSound(fmt::format("sound_land{}", 1 + toInt32(LANDING_SOUNDS * ShowChance::random())));
+        context().get<Sounds>().playSound(
+            fmt::format("sound_land{}", 1 + toInt32(LANDING_SOUNDS * ShowChance::random())));
     }
     TurnState::ofLevel().setState(GameStates::IDLE);
     FieldMatchChecker::checkThreeInLineMobile(false);
@@ -280,7 +281,7 @@ void TurnLoop::showComboText(int index) {
         return;
     }
     if (const Value voices = Config::getSoundConfig("Game")["voice"]; voices.size() > 0) {
-        SoundManager::playSound(voices[std::min<std::size_t>(index, voices.size() - 1)].toString());
+        context().get<Sounds>().playSound(voices[std::min<std::size_t>(index, voices.size() - 1)].toString());
     }
     if (!_splash) {
         _splash = AnimationMobile::getGameObjectAnimation("splash");

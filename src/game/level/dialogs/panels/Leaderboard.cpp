@@ -21,7 +21,7 @@
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
 #include "game/shell/display/DisposeUtil.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/shell/texts/Language.h"
 #include "game/shell/views/records/BaseUIProperties.h"
 #include "game/shop/SettingsManager.h"
@@ -243,7 +243,7 @@ void Leaderboard::onSendTouch(TouchEvent& event) {
     if (!DialogMobile::isTouchPhaseValid(event)) {
         return;
     }
-    SoundManager::playSound(CLICK_SOUND);
+    context().get<Sounds>().playSound(CLICK_SOUND);
     const Social* connector = Frame::social().get();
     const std::string& me = Frame::userModel()->ExternalID;
     std::string lives;
@@ -272,7 +272,7 @@ void Leaderboard::onConnectTouch(TouchEvent& event) {
     if (!DialogMobile::isTouchPhaseValid(event)) {
         return;
     }
-    SoundManager::playSound(CLICK_SOUND);
+    context().get<Sounds>().playSound(CLICK_SOUND);
     if (_connectHandler) {
         _connectHandler(event);
     }

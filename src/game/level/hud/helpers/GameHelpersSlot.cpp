@@ -22,7 +22,7 @@
 #include "game/rules/helpers/GameHelperUpgradeManager.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/shell/views/TooltipProperties.h"
 #include "game/ui/tooltips/TooltipManager.h"
 #include "game/ui/views/DialogView.h"
@@ -251,7 +251,7 @@ void GameHelpersSlot::showStrike() {
 void GameHelpersSlot::showFiring() {
     _charged = false;
     _helperSlot->playJumpAnimation();
-    SoundManager::playSound(ACTION_SOUND + std::to_string(_id + 1));
+    context().get<Sounds>().playSound(ACTION_SOUND + std::to_string(_id + 1));
     setUsedState();
     _afterFire.cancel();
     _afterFire.listen(context().bus(), GameEvents::STATE_CHANGE, callback(this, &GameHelpersSlot::onStateAfterFire));
@@ -294,7 +294,7 @@ void GameHelpersSlot::onBought(const Value& answer) {
         _priceSlot->setVisible(false);
         _helperSlot->setDisableState();
         _propertySlot->setDisabledState();
-        SoundManager::playSound(UNLOCK_SOUND);
+        context().get<Sounds>().playSound(UNLOCK_SOUND);
     }
     send(GameEvents::GAME_HELPER_UNLOKED, Value::map({{"id", _id}}));
 }

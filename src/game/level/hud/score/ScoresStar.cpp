@@ -3,10 +3,11 @@
 #include "engine/display/Image.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Tween.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/assets/ImageManagerMobile.h"
 #include "game/shell/display/BallColorFilter.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 
 namespace skyrowan {
 namespace {
@@ -53,7 +54,7 @@ void ScoresStar::activate() {
 }
 
 void ScoresStar::playSound() const {
-    SoundManager::playSound(_soundName.empty() ? "sound_progress_star_on_map" : _soundName);
+    context().get<Sounds>().playSound(_soundName.empty() ? "sound_progress_star_on_map" : _soundName);
 }
 
 void ScoresStar::decreaseStar() {

@@ -4,7 +4,8 @@
 #include "engine/time/Transitions.h"
 #include "engine/time/Tween.h"
 #include "game/animation/bones/IBoneAnimation.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/session/Context.h"
+#include "game/shell/sound/Sounds.h"
 
 namespace skyrowan {
 namespace {
@@ -25,7 +26,7 @@ void BigBlowAnimation::onAnimationInit() {
 }
 
 void BigBlowAnimation::fall() {
-    SoundManager::playSound(FLY_SOUND);
+    context().get<Sounds>().playSound(FLY_SOUND);
     _animation->setVisible(true);
     const double targetY = _animation->y();
     _animation->setY(-_animation->height());
@@ -45,7 +46,7 @@ void BigBlowAnimation::apply() {
 }
 
 void BigBlowAnimation::removeAnimation() {
-    SoundManager::stopSound(FLY_SOUND);
+    context().get<Sounds>().stopSound(FLY_SOUND);
     BoosterBoneAnimation::removeAnimation();
 }
 

@@ -12,7 +12,7 @@
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 
 namespace skyrowan {
 namespace {
@@ -106,7 +106,7 @@ void BoosterBoneAnimation::correctPosition(bool atOnce) {
 
 void BoosterBoneAnimation::apply() {
     if (!_applySoundName.empty()) {
-        SoundManager::playSound(_applySoundName);
+        context().get<Sounds>().playSound(_applySoundName);
     }
 }
 

@@ -9,12 +9,13 @@
 #include "foundation/config/Config.h"
 #include "foundation/utils/Mathf.h"
 #include "game/animation/bones/IBoneAnimation.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/display/ParticleFactory.h"
 #include "game/shell/layout/LayoutBlock.h"
 #include "game/shell/layout/LayoutHelper.h"
 #include "game/shell/layout/LayoutVars.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/widgets/VisualCounter.h"
 
@@ -107,7 +108,7 @@ void BonusLevelWinInGameAnimation::startPlay() {
     _guard.cancel();
     updateLayout();
     showMask();
-    SoundManager::playSound("sound_counter_complete_bonus_level");
+    context().get<Sounds>().playSound("sound_counter_complete_bonus_level");
 }
 
 void BonusLevelWinInGameAnimation::showMask() {
@@ -165,7 +166,7 @@ void BonusLevelWinInGameAnimation::startParticles() {
     }
     _isGoldenRain = true;
     playRainSound();
-    SoundManager::stopMusic();
+    context().get<Sounds>().stopMusic();
 }
 
 void BonusLevelWinInGameAnimation::createParticles(const Value& record) {
@@ -206,7 +207,7 @@ void BonusLevelWinInGameAnimation::playRainSound() {
     if (!_isGoldenRain) {
         return;
     }
-    SoundManager::playSound("sound_coins_complete_bonus_level", true);
+    context().get<Sounds>().playSound("sound_coins_complete_bonus_level", true);
     moveToNextVisualStep(callback(this, &BonusLevelWinInGameAnimation::playRainSound),
                          ShowChance::between(0, MOST_RAIN_PAUSE));
 }

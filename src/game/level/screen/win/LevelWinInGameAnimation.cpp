@@ -13,7 +13,7 @@
 #include "game/shell/DisplayManager.h"
 #include "game/shell/layout/LayoutBlock.h"
 #include "game/shell/layout/LayoutHelper.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -101,8 +101,8 @@ void LevelWinInGameAnimation::startPlay() {
     if (!_animation || !_animation->isReady()) {
         return completeMessageAnimation();
     }
-    SoundManager::playSound("sound_win_anim");
-    SoundManager::playSound("sound_win");
+    context().get<Sounds>().playSound("sound_win_anim");
+    context().get<Sounds>().playSound("sound_win");
     _animation->playOnce(_animation->currentAnimationName(),
                          callback(this, &LevelWinInGameAnimation::completeMessageAnimation));
     removeDelayCall();

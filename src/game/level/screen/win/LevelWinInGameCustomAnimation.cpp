@@ -2,8 +2,9 @@
 
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
-#include "game/shell/sound/SoundManager.h"
+#include "game/shell/sound/Sounds.h"
 #include "game/ui/views/DialogView.h"
 
 #include <cmath>
@@ -21,8 +22,8 @@ unsigned LevelWinInGameCustomAnimation::minUserMovesForShow() const {
 }
 
 void LevelWinInGameCustomAnimation::play() {
-    SoundManager::playSound("sound_win_anim");
-    SoundManager::playSound("sound_win");
+    context().get<Sounds>().playSound("sound_win_anim");
+    context().get<Sounds>().playSound("sound_win");
     if (const Value config = DialogView::configOf(_configName); !_message && !config.isNull()) {
         _message = make<DialogView>(config);
         addChild(_message);
