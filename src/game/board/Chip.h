@@ -71,6 +71,8 @@ struct Chip {
     bool fallAfterBlowComplete = true;
     /// Its removal has begun.
     bool removed = false;
+    /// It has gone to the goals, which count it once (`GoalHandOver::takes`).
+    bool handedOver = false;
     bool destroyed = false;
     /// A blocked ball neither falls nor lets others fall through its cell.
     bool blocked = false;

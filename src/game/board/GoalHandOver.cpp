@@ -5,7 +5,13 @@
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 
+#include <utility>
+
 namespace skyrowan {
+
+bool GoalHandOver::takes(Chip& ball) {
+    return !std::exchange(ball.handedOver, true);
+}
 
 bool GoalHandOver::handBall(const Chip& ball, bool collectColour, GoalCounts& goals, const Flights& flights) {
     if (!ball.canBeInTask) {

@@ -37,6 +37,11 @@ public:
 
     GoalHandOver() = delete;
 
+    /// Whether the ball is handed over now: it goes to the goals once, however many rules hand it over. A shape's new
+    /// chip takes its target away by handing it over, and a striped chip of the shape, firing as it is gathered, has
+    /// blown that target already with its blast, whose blow handed it over.
+    static bool takes(Chip& ball);
+
     /// A ball that leaves the board, as its blow or a strike takes it: one that can be in no goal is handed to none
     /// (false). Else a ball of an obstacle's kind whose goal still counts is told to that goal (`BLOCKER_BLOWED_TASK`)
     /// and flies there, once its view has played its end unless it is a licorice or a marked candy; and then, where

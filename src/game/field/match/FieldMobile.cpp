@@ -8,6 +8,7 @@
 #include "foundation/MathRandom.h"
 #include "game/board/ChipGrid.h"
 #include "game/board/FreeBalls.h"
+#include "game/board/GoalHandOver.h"
 #include "game/board/ScoresManager.h"
 #include "game/board/Swap.h"
 #include "game/board/TurnState.h"
@@ -609,7 +610,7 @@ void FieldMobile::stopGameActionsAnim() {
 }
 
 void FieldMobile::taskBallBlow(BallMobile* ball, bool needCollectSimple, FlyingObjectConfig* flyConfig) {
-    if (ball) {
+    if (ball && GoalHandOver::takes(ball->record())) {
         _turn->countRemovedBall();
         _flights->taskBallBlow(ball, needCollectSimple, flyConfig);
     }

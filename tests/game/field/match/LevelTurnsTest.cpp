@@ -16,6 +16,8 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
 namespace skyrowan {
 namespace {
 
@@ -151,6 +153,62 @@ TEST_F(CrawlerAtTheBottom, LosesTheLevelAfterAMoveThatLeftAGoal) {
     EXPECT_TRUE(lost());
     EXPECT_FALSE(won());
 }
+
+/// A shape of 6s made by a swap on a level that collects 6s, whose dragon charges on 6s too.
+struct Shape {
+    const char* name;
+    PlayedField::Rows rows;
+    /// The 6s that leave the board: every chip of the shape, its new chip taking the place of one.
+    int sixesGone;
+};
+
+void PrintTo(const Shape& shape, std::ostream* out) {
+    *out << shape.name;
+}
+
+class ChipsCountedOnce : public LevelTurns, public testing::WithParamInterface<Shape> {
+protected:
+    void SetUp() override {
+        const Value level =
+            PlayedField::levelOf(GetParam().rows, R"({"T": 65, "cM": {"b6": 40}, "h": {"id": "0", "t": {"b6": 40}}})");
+        // A level past her welcome, where she is the player's already.
+        level.set("id", PLAIN_LEVEL_ID);
+        launchIntoLevel(PLAIN_LEVEL_ID, level);
+        _scope.listen(context().bus(), GameEvents::BALL_BLOWED_TASK,
+                      callback([this](const Chip& ball) { ++handedOver[ball.chipId]; }));
+        _scope.listen(context().bus(), GameEvents::GAME_HELPER_TARGET_COLLECTED, callback([this] { ++charged; }));
+        // Past the goals' banner, once her slot is charging.
+        wait(3);
+        ASSERT_TRUE(awaitTurn());
+    }
+
+    static int collectLeft() { return LevelGoals::getTasksConditions().front()->count(); }
+
+    std::map<Chip::Id, int> handedOver;
+    int charged = 0;
+
+private:
+    Scope _scope;
+};
+
+TEST_P(ChipsCountedOnce, ByTheGoalsAndTheHelpersChargeWhenAStripedChipOfTheShapeFires) {
+    // The 6 swapped down takes the new chip's cell, which the striped chip's row blast hits as it is gathered.
+    ASSERT_TRUE(context().level().field->swapBalls(ball(2, 1), ball(2, 0)));
+    ASSERT_TRUE(awaitTurn());
+    EXPECT_THAT(handedOver, testing::Each(testing::Pair(testing::_, 1)));
+    EXPECT_THAT(handedOver, testing::SizeIs(GetParam().sixesGone));
+    EXPECT_EQ(collectLeft(), 40 - GetParam().sixesGone);
+    EXPECT_EQ(charged, GetParam().sixesGone);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, ChipsCountedOnce,
+    testing::Values(Shape{"a row of four with a striped chip at its left end", {"1 2 6 2 1", "h6 6 3 6 4"}, 4},
+                    Shape{"a row of four with a striped chip at its right end", {"1 2 6 2 1", "6 6 3 h6 4"}, 4},
+                    Shape{"a row of five", {"1 2 6 2 1 2", "h6 6 3 6 6 4"}, 5},
+                    // Its blast goes up its column, away from the new chip's cell.
+                    Shape{"a row of four with an upright striped chip", {"1 2 6 2 1", "v6 6 3 6 4"}, 4}),
+    [](const testing::TestParamInfo<Shape>& info) { return std::to_string(info.index); });
 
 TEST_F(LevelTurns, AnIdlePlayerIsShownAMoveUntilTheNextSwap) {
     start({"2 3 1 H 5 6 5", "1 1 4 H 6 5 6"});
