@@ -10,7 +10,7 @@
 #include "game/player/LevelHelper.h"
 #include "game/player/levels/OwedWins.h"
 #include "game/records/save/HistoryItemContract.h"
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
@@ -48,7 +48,7 @@ inline Value relaunchIntoOwedLevel(Harness& game, int levelId, const std::string
                                    {"units", Ledger::itemCount(itemId)},
                                    {"lives", Main::userModel()->lives()}});
     MapState::startGame(LevelHelper::getLevelData(levelId));
-    game.await("the level", [] { return ServerAPI::getIsGameStarted(); });
+    game.await("the level", [] { return context().get<Server>().getIsGameStarted(); });
     return relaunched;
 }
 

@@ -7,7 +7,7 @@
 #include "engine/host/Files.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/save/RealmSchedule.h"
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
 
 #include <algorithm>
 #include <chrono>
@@ -37,7 +37,7 @@ constexpr const char* MEMBER = Secrets::MEMBER;
 constexpr const char* DEVICE = Secrets::DEVICE;
 
 bool isRealmMethod(const std::string& method) {
-    return method == ServerAPI::START_REALM || method == ServerAPI::END_REALM;
+    return method == Server::START_REALM || method == Server::END_REALM;
 }
 
 /// Each realm's levels by its key: its alias names its level file.
@@ -111,11 +111,11 @@ std::string GameServer::respond(std::string_view envelope) {
 
 Value GameServer::answer(const Value& request) {
     const std::string method = request["method"].toString();
-    if (method == ServerAPI::GET_INFO_LEVELS) {
+    if (method == Server::GET_INFO_LEVELS) {
         return realmLevels(request);
     }
     const bool isMessage = MessagesDesk::answers(method);
-    if (!isMessage && method != ServerAPI::MOBILE_SYNC_METHOD && !isRealmMethod(method)) {
+    if (!isMessage && method != Server::MOBILE_SYNC_METHOD && !isRealmMethod(method)) {
         return refusal("The method is unknown.");
     }
     Value refused;
@@ -175,11 +175,11 @@ Value GameServer::synchronise(const std::string& player, const Value& request) {
 
 /// Begins or ends the player's run of a scheduled realm by the schedule's rules, and answers with the realm lists.
 Value GameServer::answerRealm(const std::string& player, const Value& request) {
-    const std::string realm = request[ServerAPI::REALM_KEY_FIELD].toString();
+    const std::string realm = request[Server::REALM_KEY_FIELD].toString();
     if (!RealmSchedule::isScheduled(_rules.realmSchedule, realm)) {
         return refusal("The realm is not scheduled.");
     }
-    const auto rule = request["method"] == ServerAPI::START_REALM ? RealmSchedule::startRun : RealmSchedule::endRun;
+    const auto rule = request["method"] == Server::START_REALM ? RealmSchedule::startRun : RealmSchedule::endRun;
     const Value runs = rule(_rules.realmSchedule, runsOf(player), realm, _clock());
     if (runs.isNull()) {
         return refusal("The realm's run is over.");
@@ -191,7 +191,7 @@ Value GameServer::answerRealm(const std::string& player, const Value& request) {
 }
 
 Value GameServer::realmLevels(const Value& request) const {
-    const auto found = _rules.realmLevels.find(request[ServerAPI::REALM_KEY_FIELD].toString());
+    const auto found = _rules.realmLevels.find(request[Server::REALM_KEY_FIELD].toString());
     if (found == _rules.realmLevels.end()) {
         return refusal("The realm has no levels.");
     }

@@ -16,7 +16,7 @@
 #include "game/records/levels/LevelInfo.h"
 #include "game/records/map/LevelData.h"
 #include "game/rules/goals/GameTasksMobile.h"
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
 #include "game/server/TransportManager.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
@@ -123,7 +123,8 @@ void MapState::startGame(LevelData* level, const std::vector<int>& boosters, con
     context().bus().dispatch(GameEvents::GO_TO_GAME, level->id);
     Log::info("MapState | startGame | Send to server: " + Json::write(level->toValue()));
     starts().ingameRealm = Realms::isValid(realm) ? realm : context().flags().realm;
-    ServerAPI::playGame(callback(&MapState::onPlayAnswer), level->id, boosters, starts().ingameRealm, additionalParams);
+    context().get<Server>().playGame(callback(&MapState::onPlayAnswer), level->id, boosters, starts().ingameRealm,
+                                     additionalParams);
     context().one<TrackGame>().ts1().loadingFunnel(Variables::LoadingSteps::LEVEL_LOADING_START);
 }
 

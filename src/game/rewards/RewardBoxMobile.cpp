@@ -7,7 +7,7 @@
 #include "game/player/Ledger.h"
 #include "game/player/levels/RewardBoxHelper.h"
 #include "game/rewards/LevelWinHelper.h"
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
@@ -31,7 +31,7 @@ void creditCoins(int coins) {
     // the box shows them now. The save is not worked out from the screen, which may still hold back other rewards that
     // wait for their presentation, and the screen never shows more than the save has.
     Main::userModel()->presentCoins(coins);
-    ServerAPI::updateBalance(Ledger::balance(Ledger::COINS), coins, {});
+    context().get<Server>().updateBalance(Ledger::balance(Ledger::COINS), coins, {});
 }
 
 } // namespace

@@ -92,39 +92,47 @@ void noteOfflineGains(double coins, double soft) {
 /// The realms' requests, answered from the start.
 class RealmAnswer final : public RealmRequests {
 public:
-    void getUserData(Done done) override { ServerAPI::getUserData(std::move(done)); }
-    void startRealm(Done done, Text realm) override { ServerAPI::startRealm(std::move(done), realm); }
-    void endRealm(Done done, Text realm) override { ServerAPI::endRealm(std::move(done), realm); }
-    void getInfoLevels(Done done, Text realm) override { ServerAPI::getInfoLevels(std::move(done), realm); }
-    void playBonusGame(Done done, int rate) override { ServerAPI::playBonusGame(std::move(done), rate); }
-    void playOptionalGame(Done done, int levelId) override { ServerAPI::playOptionalGame(std::move(done), levelId); }
-    bool isGameStarted() override { return ServerAPI::getIsGameStarted(); }
+    void getUserData(Done done) override { context().get<Server>().getUserData(std::move(done)); }
+    void startRealm(Done done, Text realm) override { context().get<Server>().startRealm(std::move(done), realm); }
+    void endRealm(Done done, Text realm) override { context().get<Server>().endRealm(std::move(done), realm); }
+    void getInfoLevels(Done done, Text realm) override {
+        context().get<Server>().getInfoLevels(std::move(done), realm);
+    }
+    void playBonusGame(Done done, int rate) override { context().get<Server>().playBonusGame(std::move(done), rate); }
+    void playOptionalGame(Done done, int levelId) override {
+        context().get<Server>().playOptionalGame(std::move(done), levelId);
+    }
+    bool isGameStarted() override { return context().get<Server>().getIsGameStarted(); }
     bool isOnline() override { return TransportManager::isOnline(); }
     void updateBalance(double balance, double delta, Done done) override {
-        ServerAPI::updateBalance(balance, delta, std::move(done));
+        context().get<Server>().updateBalance(balance, delta, std::move(done));
     }
     void updateHardAndSoftBalance(double hcBalance, double hcDelta, double scBalance, double scDelta,
                                   Done done) override {
-        ServerAPI::updateHardAndSoftBalance(hcBalance, hcDelta, scBalance, scDelta, std::move(done));
+        context().get<Server>().updateHardAndSoftBalance(hcBalance, hcDelta, scBalance, scDelta, std::move(done));
     }
 };
 
 class PlayerRequestsAnswer final : public PlayerRequests {
 public:
-    void exchangeHC(Text itemId, AnswerCallback done) override { ServerAPI::exchangeHC(itemId, std::move(done)); }
-    void getFriends(AnswerCallback done, Text sids, int level, Text type, int episodeId) override {
-        ServerAPI::getFriends(std::move(done), sids, level, type, episodeId);
+    void exchangeHC(Text itemId, AnswerCallback done) override {
+        context().get<Server>().exchangeHC(itemId, std::move(done));
     }
-    void getInfoLevels(AnswerCallback done, Text realm) override { ServerAPI::getInfoLevels(std::move(done), realm); }
+    void getFriends(AnswerCallback done, Text sids, int level, Text type, int episodeId) override {
+        context().get<Server>().getFriends(std::move(done), sids, level, type, episodeId);
+    }
+    void getInfoLevels(AnswerCallback done, Text realm) override {
+        context().get<Server>().getInfoLevels(std::move(done), realm);
+    }
     void updateBalance(double balance, double delta, AnswerCallback done) override {
-        ServerAPI::updateBalance(balance, delta, std::move(done));
+        context().get<Server>().updateBalance(balance, delta, std::move(done));
     }
     void updateSoftBalance(double balance, double delta, AnswerCallback done) override {
-        ServerAPI::updateSoftBalance(balance, delta, std::move(done));
+        context().get<Server>().updateSoftBalance(balance, delta, std::move(done));
     }
     void updateHardAndSoftBalance(double hcBalance, double hcDelta, double scBalance, double scDelta,
                                   AnswerCallback done) override {
-        ServerAPI::updateHardAndSoftBalance(hcBalance, hcDelta, scBalance, scDelta, std::move(done));
+        context().get<Server>().updateHardAndSoftBalance(hcBalance, hcDelta, scBalance, scDelta, std::move(done));
     }
 };
 
@@ -297,7 +305,7 @@ void ServerAPI::setLang(AnswerCallback done, Text lang) {
 }
 
 void ServerAPI::setBonus(AnswerCallback done) {
-    sendRequest(SET_BONUS, done);
+    sendRequest(SET_BONUS, done, {});
 }
 
 void ServerAPI::tracking(AnswerCallback done, Text event, const Value& params) {
@@ -305,7 +313,7 @@ void ServerAPI::tracking(AnswerCallback done, Text event, const Value& params) {
 }
 
 void ServerAPI::addMediaRewards(AnswerCallback done) {
-    sendRequest(ADD_MEDIA_REWARD, done);
+    sendRequest(ADD_MEDIA_REWARD, done, {});
 }
 
 void ServerAPI::sendRequest(Text method, AnswerCallback done, const Value& params) {

@@ -1,139 +1,60 @@
 #pragma once
 
-#include "engine/core/Event.h"
-#include "game/player/contracts/Answer.h"
-
-#include <string>
-#include <vector>
+#include "game/server/Server.h"
 
 namespace skyrowan {
 
 class Context;
 
-/// The one entry of every game request. A callback may be empty; an answer of the device comes before the call returns.
-class ServerAPI {
+/// The game's answer to every request (`Server`): the device's connector, or a page's in a web page, chosen when
+/// first asked, with the guard of a level in play between its play's request and its end's.
+class ServerAPI final : public Server {
 public:
-    using Text = const std::string&;
-
     /// Answers the realms' requests (`RealmRequests`) in the context.
     static void answerRealms(Context& context);
-
-    static constexpr const char* START_GAME = "StartGame";
-    static constexpr const char* GET_ITEMS = "GetItems";
-    static constexpr const char* BUY_ITEMS = "BuyItems";
-    static constexpr const char* BUY_ITEMS_BY_SOFT = "BuyItemsBySoft";
-    static constexpr const char* GET_CURRENCY = "GetCurrency";
-    static constexpr const char* GET_INFO_LEVELS = "GetInfoLevels";
-    static constexpr const char* GET_PROMOTION = "GetPromotion";
-    static constexpr const char* END_GAME = "EndGame";
-    static constexpr const char* PLAY_GAME = "PlayGame";
-    static constexpr const char* GET_FRIENDS = "GetFriends";
-    static constexpr const char* SEND_NOTIFIED = "SendNotified";
-    static constexpr const char* GET_NOTIFIED = "GetNotified";
-    static constexpr const char* ACCEPT_GIFT = "AcceptGift";
-    static constexpr const char* CANCEL_GIFT = "CancelGift";
-    static constexpr const char* GAME_PROPERTIES = "GameProperties";
-    static constexpr const char* USE_DAILY_BONUS = "UseDailyBonus";
-    static constexpr const char* DAILY_BONUS = "DailyBonus";
-    static constexpr const char* SET_TUTORIAL = "SetTutorial";
-    static constexpr const char* SET_ITEM = "SetItem";
-    static constexpr const char* SET_LANG = "SetLang";
-    static constexpr const char* SET_BONUS = "SetBonus";
-    static constexpr const char* TRACKING_CORVANE = "TrackingCorvane";
-    static constexpr const char* ADD_MEDIA_REWARD = "AddMediaReward";
-    static constexpr const char* MOBILE_SYNC_METHOD = "MobileSync";
-    static constexpr const char* START_REALM = "StartRealm";
-    static constexpr const char* END_REALM = "EndRealm";
-    /// The field that names the realm of a request to the server about a scheduled realm.
-    static constexpr const char* REALM_KEY_FIELD = "realmKey";
-    static constexpr const char* PLAY_BONUS_GAME = "PlayBonusGame";
-    static constexpr const char* END_BONUS_GAME = "EndBonusGame";
-    static constexpr const char* GET_USER_DATA = "GetUserData";
-    static constexpr const char* UPDATE_META_OBJECT = "updateMetaObject";
-    static constexpr const char* EXCHANGE_HC = "ExchangeCurrency";
-    static constexpr const char* PLAY_OPTIONAL_GAME = "PlayOptionalGame";
-    static constexpr const char* END_OPTIONAL_GAME = "EndOptionalGame";
-
-    ServerAPI() = delete;
-
-    // These answer with the save, a `StartGameContract`.
-    static void startGame(AnswerCallback done, const Value& params = {}, Text event = "", Text group = "");
-    static void getUserData(AnswerCallback done);
-    static void startRealm(AnswerCallback done, Text realm);
-    static void endRealm(AnswerCallback done, Text realm);
-
-    /// The end of the level in play, as its flow sends it.
-    struct LevelEnd {
-        int scores = 0;
-        std::string realm;
-        std::string gameLog;
-        /// The level's realm is over, and its result goes nowhere.
-        bool isRealmOutdated = false;
-    };
-    /// Told on the bus once the end of a level has its answer, which is the data: the save, an empty map for an
-    /// editor's level that was never played, or null when nothing was sent. The level's flow observes it; the device
-    /// tells it before the call returns.
-    static constexpr auto END_ANSWERED = EventName{"ServerAPI::END_ANSWERED"};
-
-    // A play answers with a `PlayGameContract` and an end with the save. A play while a level is running, and an end
-    // while none is, are dropped without an answer.
-    static void playGame(AnswerCallback done, int levelId, const std::vector<int>& boosters, Text realm,
-                         const Value& additionalParams = {});
-    static void endGame(AnswerCallback done, int scores, Text key, Text realm = "", Text gameLog = "");
-    static void playBonusGame(AnswerCallback done, int rate);
-    static void endBonusGame(AnswerCallback done, int scores, Text key, Text gameLog = "");
-    static void playOptionalGame(AnswerCallback done, int levelId, const Value& additionalParams = {});
-    static void endOptionalGame(AnswerCallback done, int scores, Text key, Text gameLog = "");
-    /// Sends the end of the level in play by the way that its kind takes (a bonus level's, an optional level's or
-    /// any other's), signed for the player's current login, and tells `END_ANSWERED` with the answer.
-    static void endLevel(const LevelEnd& end);
-    static bool getIsGameStarted();
-
-    // A purchase answers with the save, or with a failure when it cannot be paid.
-    static void buyItems(AnswerCallback done, int id, int type = 0, int specialItem = 0, int step = -1);
-    static void buyItemsBySoft(AnswerCallback done, int id, int type = 0);
-    // These two answer with null when they cannot be paid.
-    static void updateMetaObject(Text helperId, Text currencyType, int targetItemLevel, AnswerCallback done);
-    static void exchangeHC(Text itemId, AnswerCallback done);
-    /// Uses up one unit of the item.
-    static void setItem(AnswerCallback done, int id);
-    /// Answers with a `TimeBonusRespondContract` for the chest's types, else with a `DailyBonusResponseContract`.
-    static void useDailyBonus(Text type, AnswerCallback done, Text paymentId = "", int step = 1);
-
-    // Each reports balances that the caller has written to the save, with the changes that led to them.
-    static void updateBalance(double balance, double delta, AnswerCallback done);
-    static void updateSoftBalance(double balance, double delta, AnswerCallback done);
-    static void updateHardAndSoftBalance(double hcBalance, double hcDelta, double scBalance, double scDelta,
-                                         AnswerCallback done);
-
-    static void getItems(AnswerCallback done);
-    static void getCurrency(AnswerCallback done);
-    static void getInfoLevels(AnswerCallback done, Text realm);
-    static void setTutorial(AnswerCallback done, Text tutorial, Text realm, const Value& boostArray = {});
-
-    // Lists of social ids have commas between.
-    static void getFriends(AnswerCallback done, Text sids, int level, Text type, int episodeId = -1);
-    /// Goes to those of `fids` who are known friends, and fails at once when there is none.
-    static void sendNotified(AnswerCallback done, Text fids, int type, int item, Text message, Text sids = "",
-                             int id = 0);
-    static void getNotified(AnswerCallback done);
-    static void acceptGift(AnswerCallback done, int id);
-    static void cancelGift(AnswerCallback done, int id);
-
-    // These go past the connector to the default responder.
-    static void getPromotion(AnswerCallback done, int id);
-    static void gameProperties(AnswerCallback done, int sound, int music);
-    static void setLang(AnswerCallback done, Text lang);
-    static void setBonus(AnswerCallback done);
-    static void tracking(AnswerCallback done, Text event, const Value& params);
-    static void addMediaRewards(AnswerCallback done);
-    static void sendRequest(Text method, AnswerCallback done, const Value& params = {});
-
-    /// The server has sent the player's history, or there is no server to wait for.
-    static bool isRealHistoryAccepted();
-
-    /// Sends the requests of the save and the player's model (`PlayerRequests`) through this front.
+    /// Sends the requests of the save and the player's model (`PlayerRequests`) through the context's server.
     static void answerPlayerRequests(Context& context);
+
+    void startGame(AnswerCallback done, const Value& params, Text event, Text group) override;
+    void getUserData(AnswerCallback done) override;
+    void startRealm(AnswerCallback done, Text realm) override;
+    void endRealm(AnswerCallback done, Text realm) override;
+    void playGame(AnswerCallback done, int levelId, const std::vector<int>& boosters, Text realm,
+                  const Value& additionalParams) override;
+    void endGame(AnswerCallback done, int scores, Text key, Text realm, Text gameLog) override;
+    void playBonusGame(AnswerCallback done, int rate) override;
+    void endBonusGame(AnswerCallback done, int scores, Text key, Text gameLog) override;
+    void playOptionalGame(AnswerCallback done, int levelId, const Value& additionalParams) override;
+    void endOptionalGame(AnswerCallback done, int scores, Text key, Text gameLog) override;
+    void endLevel(const LevelEnd& end) override;
+    bool getIsGameStarted() override;
+    void buyItems(AnswerCallback done, int id, int type, int specialItem, int step) override;
+    void buyItemsBySoft(AnswerCallback done, int id, int type) override;
+    void updateMetaObject(Text helperId, Text currencyType, int targetItemLevel, AnswerCallback done) override;
+    void exchangeHC(Text itemId, AnswerCallback done) override;
+    void setItem(AnswerCallback done, int id) override;
+    void useDailyBonus(Text type, AnswerCallback done, Text paymentId, int step) override;
+    void updateBalance(double balance, double delta, AnswerCallback done) override;
+    void updateSoftBalance(double balance, double delta, AnswerCallback done) override;
+    void updateHardAndSoftBalance(double hcBalance, double hcDelta, double scBalance, double scDelta,
+                                  AnswerCallback done) override;
+    void getItems(AnswerCallback done) override;
+    void getCurrency(AnswerCallback done) override;
+    void getInfoLevels(AnswerCallback done, Text realm) override;
+    void setTutorial(AnswerCallback done, Text tutorial, Text realm, const Value& boostArray) override;
+    void getFriends(AnswerCallback done, Text sids, int level, Text type, int episodeId) override;
+    void sendNotified(AnswerCallback done, Text fids, int type, int item, Text message, Text sids, int id) override;
+    void getNotified(AnswerCallback done) override;
+    void acceptGift(AnswerCallback done, int id) override;
+    void cancelGift(AnswerCallback done, int id) override;
+    void getPromotion(AnswerCallback done, int id) override;
+    void gameProperties(AnswerCallback done, int sound, int music) override;
+    void setLang(AnswerCallback done, Text lang) override;
+    void setBonus(AnswerCallback done) override;
+    void tracking(AnswerCallback done, Text event, const Value& params) override;
+    void addMediaRewards(AnswerCallback done) override;
+    void sendRequest(Text method, AnswerCallback done, const Value& params) override;
+    bool isRealHistoryAccepted() override;
 };
 
 } // namespace skyrowan

@@ -5,7 +5,7 @@
 #include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
 #include "game/player/levels/LevelRewardHelper.h"
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
@@ -20,7 +20,7 @@ namespace skyrowan {
 namespace {
 
 void report(double balance, double delta) {
-    ServerAPI::updateSoftBalance(balance, delta, callback(&Main::updateUser));
+    context().get<Server>().updateSoftBalance(balance, delta, callback(&Main::updateUser));
 }
 
 } // namespace

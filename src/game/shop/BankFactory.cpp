@@ -1,6 +1,6 @@
 #include "game/shop/BankFactory.h"
 
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
 #include "game/session/Context.h"
 #include "game/shop/ShopMobile.h"
 #include "game/tracking/TrackGame.h"
@@ -24,7 +24,7 @@ void BankFactory::getData(bool isMobile) {
         return;
     }
     // Whatever the reply's type, the bank is the phone's.
-    ServerAPI::getCurrency(callback([](const Value&) { setBankDefinition(OLD_BANK); }));
+    context().get<Server>().getCurrency(callback([](const Value&) { setBankDefinition(OLD_BANK); }));
 }
 
 void BankFactory::setBankDefinition(const std::string& definition) {

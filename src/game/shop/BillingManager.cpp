@@ -16,7 +16,6 @@
 #include "game/player/UserSkillManager.h"
 #include "game/player/contracts/PaymentRecord.h"
 #include "game/player/contracts/StartGameContract.h"
-#include "game/server/ServerAPI.h"
 #include "game/server/connector/Balances.h"
 #include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
@@ -35,6 +34,7 @@
 #include "game/tracking/TrackService_2.h"
 #include "game/tracking/TrackedLevel.h"
 
+#include "game/server/Server.h"
 #include "game/session/ServerClock.h"
 #include <algorithm>
 #include <ranges>
@@ -475,7 +475,7 @@ void BillingManager::chargeBankItem(const Value& record, const std::string& reas
             log("invalid response data or user");
         }
     };
-    ServerAPI::updateHardAndSoftBalance(newCoins, coins, newSoft, soft, callback(onReply));
+    context().get<Server>().updateHardAndSoftBalance(newCoins, coins, newSoft, soft, callback(onReply));
 }
 
 void BillingManager::trackSucessfullPurchase(const StorePurchase& purchase) {

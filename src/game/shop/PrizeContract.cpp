@@ -5,7 +5,8 @@
 #include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
 #include "game/player/contracts/StartGameContract.h"
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 
 namespace skyrowan {
@@ -33,7 +34,7 @@ void PrizeContract::charge() const {
         // From the save, because the player's balance lags until the reply to an earlier grant has come.
         Ledger::grant(Ledger::COINS, amount, "prize");
         const double balance = Ledger::balance(Ledger::COINS);
-        ServerAPI::updateBalance(balance, amount, callback(applyReply));
+        context().get<Server>().updateBalance(balance, amount, callback(applyReply));
         Log::log("Charge prize", "coins", amount, "balance", balance);
     } else if (type == TYPE_BOOSTER) {
         Main::userModel()->chargeBooster(boosterId, static_cast<int>(amount), "prize");

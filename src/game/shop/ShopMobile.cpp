@@ -6,7 +6,7 @@
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/exchange/CurrencyExchangeManager.h"
 #include "game/player/levels/OwedWins.h"
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
 #include "game/server/ServerShop.h"
 #include "game/server/SoftCurrencyManager.h"
 #include "game/server/TransportManager.h"
@@ -100,7 +100,7 @@ Ref<ItemContract> kindOf(int id, const ShopItem& item) {
 /// before the level does still delivers it.
 void oweTheWin(const ShopItem& item) {
     const auto key = context().flags().realmLevelKey();
-    if (!key || !ServerAPI::getIsGameStarted()) {
+    if (!key || !context().get<Server>().getIsGameStarted()) {
         return;
     }
     if (const auto* win = as<ItemGuaranteed>(&item); win && item.id == ShopMobile::ITEM_GUARANTEED_WIN) {
@@ -181,7 +181,7 @@ std::string ShopMobile::getPlaceByType(int type) {
 void ShopMobile::getShopItems(Callback<> onComplete) {
     _onLoaded = std::move(onComplete);
     if (!_hasItems || _mayReload) {
-        ServerAPI::getItems(callback(this, &ShopMobile::onItems));
+        context().get<Server>().getItems(callback(this, &ShopMobile::onItems));
     } else {
         _onLoaded.callOnce();
     }
@@ -301,7 +301,7 @@ void ShopMobile::buyItem(int id, int count, Callback<const Value&> onReply, cons
         _purchase->callback(nullptr);
         return;
     }
-    ServerAPI::buyItems(callback(this, &ShopMobile::onPurchaseReply), id, type, specialItem, step);
+    context().get<Server>().buyItems(callback(this, &ShopMobile::onPurchaseReply), id, type, specialItem, step);
 }
 
 void ShopMobile::itemBought(ShopItem* record) {
@@ -371,7 +371,7 @@ void ShopMobile::buyItemBySoft(int id, int /*count*/, Callback<const Value&> onR
         Main::updateUser(reply);
         onReply(reply);
     };
-    ServerAPI::buyItemsBySoft(callback(onAnswer), id, type);
+    context().get<Server>().buyItemsBySoft(callback(onAnswer), id, type);
 }
 
 } // namespace skyrowan

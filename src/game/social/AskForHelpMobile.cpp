@@ -8,7 +8,7 @@
 #include "foundation/utils/StringUtils.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/contracts/Answer.h"
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
 #include "game/server/TransportManager.h"
 #include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
@@ -378,10 +378,10 @@ void AskForHelpMobile::onInviteSucceeded(const Value& recipients) {
     } else {
         tracking().clickAskHelpUnlock(level.id, level.realm, level.type, count);
     }
-    ServerAPI::sendNotified(callback(this, &AskForHelpMobile::onServerReply), _selectedIds,
-                            MessagesMobile::NOTIFICATION_TYPE_SEND,
-                            isLives ? MessagesMobile::ITEM_GIFT_LIFE : MessagesMobile::ITEM_OPEN_EPISODE,
-                            Language::getText(messageKey()), text);
+    context().get<Server>().sendNotified(callback(this, &AskForHelpMobile::onServerReply), _selectedIds,
+                                         MessagesMobile::NOTIFICATION_TYPE_SEND,
+                                         isLives ? MessagesMobile::ITEM_GIFT_LIFE : MessagesMobile::ITEM_OPEN_EPISODE,
+                                         Language::getText(messageKey()), text);
 }
 
 void AskForHelpMobile::onServerReply(const Value& reply) {

@@ -15,7 +15,7 @@
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/helpers/UnlockHelper.h"
 #include "game/player/levels/WinProgress.h"
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
 #include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
 #include "game/session/GameEvents.h"
@@ -82,7 +82,7 @@ double rowGap() {
 // The pending messages
 
 void MessagesMobile::getNotified() {
-    ServerAPI::getNotified(callback(&MessagesMobile::onNotified));
+    context().get<Server>().getNotified(callback(&MessagesMobile::onNotified));
 }
 
 void MessagesMobile::onNotified(const Value& reply) {
@@ -174,8 +174,8 @@ void MessagesMobile::sendGift(const Message& message, CommandDone done) {
         done(true);
     };
     const char* textKey = message->item == ITEM_OPEN_EPISODE ? "notification_episode_help" : "notification_ask_lives";
-    ServerAPI::sendNotified(callback(onReply), message->sid, NOTIFICATION_TYPE_ACCEPT, message->item,
-                            Language::getText(textKey), "", message->id);
+    context().get<Server>().sendNotified(callback(onReply), message->sid, NOTIFICATION_TYPE_ACCEPT, message->item,
+                                         Language::getText(textKey), "", message->id);
 }
 
 Ref<FriendModel> MessagesMobile::friendOrTestFriend(const std::string& sid) {
@@ -227,8 +227,8 @@ void MessagesMobile::acceptGift(const Message& message, Callback<bool, bool> don
         return;
     }
     rememberAccepting(message);
-    ServerAPI::acceptGift(callback([message, done](const Value& reply) { onAcceptReply(message, reply, done); }),
-                          message->id);
+    context().get<Server>().acceptGift(
+        callback([message, done](const Value& reply) { onAcceptReply(message, reply, done); }), message->id);
 }
 
 void MessagesMobile::onAcceptReply(const Message& message, const Value& reply, const Callback<bool, bool>& done) {
@@ -327,8 +327,8 @@ void MessagesMobile::resumeAccepting() {
         const bool isPending =
             std::ranges::any_of(*_pending, [&](const Message& one) { return one && one->id == message->id; });
         if (!isPending) {
-            ServerAPI::acceptGift(callback([message](const Value& reply) { onAcceptReply(message, reply, {}); }),
-                                  message->id);
+            context().get<Server>().acceptGift(
+                callback([message](const Value& reply) { onAcceptReply(message, reply, {}); }), message->id);
         }
     }
 }
@@ -486,7 +486,7 @@ void MessagesMobile::ensureStartGame(Callback<> then) {
     if (std::exchange(_isStartGameRequested, true)) {
         return;
     }
-    ServerAPI::startGame(callback(this, [this](const Value&) {
+    context().get<Server>().startGame(callback(this, [this](const Value&) {
         _isStartGameMade = true;
         for (Callback<>& waiting : std::exchange(_afterStartGame, {})) {
             waiting();

@@ -2,7 +2,7 @@
 
 #include "foundation/Log.h"
 #include "game/player/AppUserModel.h"
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/tutorial/TutorialStepData.h"
@@ -70,7 +70,7 @@ void TutorialProgress::setCharacter(const std::string& realm, int stepId) {
 }
 
 void TutorialProgress::save(const std::string& realm) {
-    ServerAPI::setTutorial(callback(&ignoreReply), player().getTutorialByRealm(realm), realm);
+    context().get<Server>().setTutorial(callback(&ignoreReply), player().getTutorialByRealm(realm), realm);
 }
 
 std::string TutorialProgress::padded(const std::string& progress, std::size_t stepCount) {

@@ -16,7 +16,7 @@
 #include "game/player/helpers/GameHelpersManager.h"
 #include "game/rules/farm/FarmEvents.h"
 #include "game/rules/farm/FarmManager.h"
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
 #include "game/server/SoftCurrencyManager.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
@@ -169,7 +169,7 @@ TEST_F(FarmScreenTest, TheBackKeyDuringTheSpendAnimationClosesTheDialogOnce) {
 TEST_F(FarmScreenTest, WithTooLittleSoftCurrencyTheUpgradeOpensTheSoftCurrencyInformation) {
     openFarm();
     Ledger::settle(Ledger::SOFT, FIRST_PRICE - 1, "test");
-    ServerAPI::getUserData(callback(&Main::updateUser));
+    context().get<Server>().getUserData(callback(&Main::updateUser));
     wait(1);
     FarmVisit::openUpgrade(*this, OPENED_HELPER);
     const Ref<HelperUpgradeDialogMobile> dialog = upgradeDialog();

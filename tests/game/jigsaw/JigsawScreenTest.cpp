@@ -24,7 +24,7 @@
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/boosters/BoosterJigsawMobile.h"
 #include "game/rules/goals/flow/WinFlow.h"
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
@@ -118,7 +118,7 @@ TEST_F(JigsawScreenTest, ARetryOnTheRunningScreenRenewsTheLevelOnce) {
     enterMainJigsaw();
     const Ref<JPField> first = screen().field();
     const Value level = Json::parse(MAIN_JIGSAW);
-    ServerAPI::playGame({}, MAIN_LEVEL, {}, context().flags().realm);
+    context().get<Server>().playGame({}, MAIN_LEVEL, {}, context().flags().realm);
     MobileRoot::instance().startState(MobileRoot::JIGSAW_STATE, Value::list({level}));
     awaitDeal(2);
     EXPECT_EQ(_levelStarts, 2);
@@ -168,7 +168,7 @@ TEST_F(JigsawScreenTest, TheSkipComesUpAfterAWhileAndItsPurchaseFinishesThePictu
     EXPECT_TRUE(skip->view()->visible());
 
     Ledger::grant(Ledger::COINS, 500, "test");
-    ServerAPI::getUserData(callback(&Main::updateUser));
+    context().get<Server>().getUserData(callback(&Main::updateUser));
     const double coins = GameDataManager::startGameContract()->game->currency;
     // Going on buys nothing.
     tapPanel(SkipJigsawPanelController::PANEL_NAME);

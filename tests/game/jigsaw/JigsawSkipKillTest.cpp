@@ -5,7 +5,7 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/Ledger.h"
 #include "game/player/levels/OwedWins.h"
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
@@ -45,12 +45,12 @@ TEST(JigsawSkipKillTest, ASkipBoughtBeforeAKillFinishesTheJigsawOnceAtItsNextPla
             game.await("the charge", [] { return Ledger::balance(Ledger::COINS) < COINS; });
         },
         // The pieces have not glided into place yet.
-        [](Driver&) { return ServerAPI::getIsGameStarted() ? "" : "the level ended before the kill"; }));
+        [](Driver&) { return context().get<Server>().getIsGameStarted() ? "" : "the level ended before the kill"; }));
 
     const Value found = Harness::runApart(options, [](Harness& game) {
         const Value relaunched = relaunchIntoOwedLevel(game, LEVEL, LEVEL_KEY, ShopMobile::ITEM_SKIP_JIGSAW);
         const int livesInLevel = Main::userModel()->lives();
-        game.await("the win", [] { return !ServerAPI::getIsGameStarted(); });
+        game.await("the win", [] { return !context().get<Server>().getIsGameStarted(); });
         return Value::map({{"relaunched", relaunched},
                            {"livesInLevel", livesInLevel},
                            {"won", isWonInTheSave(LEVEL)},

@@ -49,7 +49,7 @@
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/goals/flow/WinFlow.h"
 #include "game/rules/helpers/GameHelperUpgradeManager.h"
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
 #include "game/server/SoftCurrencyManager.h"
 #include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
@@ -257,20 +257,20 @@ TEST_F(EconomyTest, EveryGrantAndChargeIsBookedAndTheModelTheSaveTheScreenAndThe
         Main::updateUser(answer);
         return Answer::isSuccess(answer);
     };
-    EXPECT_TRUE(ask([&](AnswerCallback done) { ServerAPI::buyItems(done, lollipop); }));
+    EXPECT_TRUE(ask([&](AnswerCallback done) { context().get<Server>().buyItems(done, lollipop); }));
     expectAgreement("a booster bought for coins",
                     {{"coins", -price, "BuyItems 1"}, {item(lollipop), static_cast<double>(units), "BuyItems 1"}});
 
-    EXPECT_TRUE(ask([&](AnswerCallback done) { ServerAPI::setItem(done, lollipop); }));
+    EXPECT_TRUE(ask([&](AnswerCallback done) { context().get<Server>().setItem(done, lollipop); }));
     expectAgreement("a booster used", {{item(lollipop), -1, "use"}});
 
     const double softPrice = shop().getSoftItemPrice(0);
-    EXPECT_TRUE(ask([&](AnswerCallback done) { ServerAPI::buyItemsBySoft(done, 0); }));
+    EXPECT_TRUE(ask([&](AnswerCallback done) { context().get<Server>().buyItemsBySoft(done, 0); }));
     expectAgreement("an item bought for soft currency", {{"soft", -softPrice, "BuyItemsBySoft 0"}});
 
     player().setLives(1, "test");
     const double refill = shop().getItemPrice(ShopMobile::ITEM_LIFE);
-    EXPECT_TRUE(ask([&](AnswerCallback done) { ServerAPI::buyItems(done, ShopMobile::ITEM_LIFE); }));
+    EXPECT_TRUE(ask([&](AnswerCallback done) { context().get<Server>().buyItems(done, ShopMobile::ITEM_LIFE); }));
     expectAgreement("a refill of lives", {{"lives", -4, "test"},
                                           {"coins", -refill, "BuyItems 12"},
                                           {"lives", AppUserModel::MAX_LIVES_AMOUNT - 1.0, "BuyItems 12"}});
@@ -327,7 +327,8 @@ TEST_F(EconomyTest, EveryGrantAndChargeIsBookedAndTheModelTheSaveTheScreenAndThe
     DailyBonusContract& wheel = *GameDataManager::startGameContract()->dailyBonus;
     wheel.price = 10;
     context().one<DailyBonusHelper>().update(&wheel);
-    const Value spin = answerOf([](AnswerCallback done) { ServerAPI::useDailyBonus("buyForCoins", done); });
+    const Value spin =
+        answerOf([](AnswerCallback done) { context().get<Server>().useDailyBonus("buyForCoins", done); });
     ASSERT_TRUE(spin.toObject<DailyBonusResponseContract>());
     EXPECT_EQ(spin.toObject<DailyBonusResponseContract>()->error, "");
     // As the wheel applies the save once it has stopped.
@@ -351,7 +352,7 @@ TEST_F(EconomyTest, EveryGrantAndChargeIsBookedAndTheModelTheSaveTheScreenAndThe
 TEST_F(EconomyTest, TheWheelsFreeSpinIsBooked) {
     startBooking();
     const std::size_t booked = Ledger::book().size();
-    const Value spin = answerOf([](AnswerCallback done) { ServerAPI::useDailyBonus("daily", done); });
+    const Value spin = answerOf([](AnswerCallback done) { context().get<Server>().useDailyBonus("daily", done); });
     ASSERT_TRUE(spin.toObject<DailyBonusResponseContract>());
     EXPECT_EQ(spin.toObject<DailyBonusResponseContract>()->error, "");
     // As the wheel applies the save once it has stopped.
@@ -888,7 +889,7 @@ TEST(LedgerKillTest, APurchaseKilledInsideItsTradeLeavesThePriceTheGoodsAndTheBo
             game.launchAtLevel(6);
             game.wait(1);
             context().provide<SaveSteps, KilledAtStep>();
-            ServerAPI::buyItems(callback([] {}), ShopMobile::ITEM_LOLIPOP);
+            context().get<Server>().buyItems(callback([] {}), ShopMobile::ITEM_LOLIPOP);
             game.wait(1);
             return std::raise(SIGKILL);
         }).wait();

@@ -7,7 +7,7 @@
 #include "game/player/contracts/StartGameContract.h"
 #include "game/realms/managers/BonusLevelManager.h"
 #include "game/records/realms/BonusLevelConfigWrapper.h"
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -36,19 +36,19 @@ protected:
 
     static void grant(double coins) {
         Ledger::grant(Ledger::COINS, coins, "test");
-        ServerAPI::getUserData(callback(&Main::updateUser));
+        context().get<Server>().getUserData(callback(&Main::updateUser));
     }
 
     /// The device's answer to a play of the rate.
     static Value playRate(int rate) {
         Value reply;
-        ServerAPI::playBonusGame(callback([&reply](const Value& answer) { reply = answer; }), rate);
+        context().get<Server>().playBonusGame(callback([&reply](const Value& answer) { reply = answer; }), rate);
         return reply;
     }
 
     static Value endWith(int score) {
         Value reply;
-        ServerAPI::endBonusGame(callback([&reply](const Value& answer) { reply = answer; }), score, "");
+        context().get<Server>().endBonusGame(callback([&reply](const Value& answer) { reply = answer; }), score, "");
         return reply;
     }
 

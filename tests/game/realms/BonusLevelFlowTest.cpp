@@ -20,6 +20,7 @@
 #include "game/records/save/BonusLevelUserContract.h"
 #include "game/rules/boosters/AddMovesBoosters.h"
 #include "game/rules/goals/flow/WinFlow.h"
+#include "game/server/Server.h"
 #include "game/session/Context.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/states/StateView.h"
@@ -157,16 +158,16 @@ TEST_F(BonusLevelFlowTest, APlayWithoutALevelChargesNothingAndLeavesEveryKindOfL
         EXPECT_EQ(savedCoins(), before) << rate;
         EXPECT_EQ(shownCoins(), before) << rate;
         EXPECT_FALSE(DialogManager::isLocked()) << rate;
-        EXPECT_FALSE(ServerAPI::getIsGameStarted()) << rate;
+        EXPECT_FALSE(context().get<Server>().getIsGameStarted()) << rate;
         EXPECT_FALSE(context().flags().isBonusLevel);
     }
     EXPECT_EQ(BonusLevelBackend::getTimeToFreeBonusLevel(GameDataManager::startGameContract()->bonusLevel), 0)
         << "the free rate is still there";
 
     Value regular;
-    ServerAPI::playGame(callback([&regular](const Value& answer) { regular = answer; }), 8, {}, "Lobby");
+    context().get<Server>().playGame(callback([&regular](const Value& answer) { regular = answer; }), 8, {}, "Lobby");
     EXPECT_TRUE(Answer::isSuccess(regular)) << "a main-map level";
-    ServerAPI::endGame(nullptr, 0, "", "Lobby");
+    context().get<Server>().endGame(nullptr, 0, "", "Lobby");
     EXPECT_TRUE(Answer::isSuccess(playRate(10))) << "a bonus level of another rate";
     endWith(0);
 }
@@ -174,14 +175,14 @@ TEST_F(BonusLevelFlowTest, APlayWithoutALevelChargesNothingAndLeavesEveryKindOfL
 TEST_F(BonusLevelFlowTest, APlayWhileAGameIsMarkedStartedShowsNoLockerAndChargesNothing) {
     launchAt();
     grant(500);
-    ServerAPI::playGame(nullptr, 8, {}, "Lobby");
-    ASSERT_TRUE(ServerAPI::getIsGameStarted());
+    context().get<Server>().playGame(nullptr, 8, {}, "Lobby");
+    ASSERT_TRUE(context().get<Server>().getIsGameStarted());
     const double before = savedCoins();
     BonusLevelManager::onPlayBonusLevel("10");
     wait(1);
     EXPECT_FALSE(DialogManager::isLocked());
     EXPECT_EQ(savedCoins(), before);
-    ServerAPI::endGame(nullptr, 0, "", "Lobby");
+    context().get<Server>().endGame(nullptr, 0, "", "Lobby");
 }
 
 TEST_F(BonusLevelFlowTest, ThePreviewCountsAnEqualScoreAndStopsAtThreeStars) {

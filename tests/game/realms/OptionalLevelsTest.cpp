@@ -5,7 +5,7 @@
 #include "game/realms/managers/OptionalLevelsManager.h"
 #include "game/records/realms/OptionalLevelsSettingsConfig.h"
 #include "game/records/save/OptionalLevelsUserData.h"
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -95,11 +95,11 @@ TEST_F(OptionalLevelsTest, APlayOfAnUnknownLevelIsRefusedAndTakesNoLife) {
     const auto lives = [] { return GameDataManager::startGameContract()->game->lives; };
     const int before = lives();
     Value reply;
-    ServerAPI::playOptionalGame(callback([&reply](const Value& answer) { reply = answer; }), 9999);
+    context().get<Server>().playOptionalGame(callback([&reply](const Value& answer) { reply = answer; }), 9999);
     EXPECT_FALSE(Answer::isSuccess(reply));
     EXPECT_EQ(lives(), before);
-    EXPECT_FALSE(ServerAPI::getIsGameStarted());
-    ServerAPI::playOptionalGame(callback([&reply](const Value& answer) { reply = answer; }), 501);
+    EXPECT_FALSE(context().get<Server>().getIsGameStarted());
+    context().get<Server>().playOptionalGame(callback([&reply](const Value& answer) { reply = answer; }), 501);
     EXPECT_TRUE(Answer::isSuccess(reply));
     EXPECT_EQ(lives(), before - 1);
 }

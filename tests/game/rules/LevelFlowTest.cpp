@@ -20,7 +20,7 @@
 #include "game/records/save/HistoryItemContract.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/goals/GameTasksMobile.h"
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/session/GameLogData.h"
@@ -70,7 +70,7 @@ protected:
     }
 
     bool awaitResult() {
-        return await("the result", [] { return !ServerAPI::getIsGameStarted(); });
+        return await("the result", [] { return !context().get<Server>().getIsGameStarted(); });
     }
 
     /// Ends a turn with that many moves left.
@@ -151,7 +151,7 @@ TEST_F(LevelFlowTest, TheResultCountsEveryBonusChipThatTheLevelScored) {
         scored = std::max(scored, ScoresManager::current());
         return context().one<DialogManager>().getDialogByType<LevelCompleteMobile>();
     };
-    ASSERT_TRUE(await("the result dialog", [&] { return dialog() && !ServerAPI::getIsGameStarted(); }));
+    ASSERT_TRUE(await("the result dialog", [&] { return dialog() && !context().get<Server>().getIsGameStarted(); }));
     waitUntil([&] { return !dialog(); }, 3);
     EXPECT_EQ(player().moves(), 0);
     EXPECT_GE(scored, 8 * 500) << "each move left is worth a bonus chip";
@@ -193,7 +193,7 @@ TEST_F(LevelFlowTest, AnAnswerWithNothingToPlayOnWithOpensTheOfferAgain) {
     GameTasksMobile::gameLoosePopupCallback(true);
     wait(2);
     EXPECT_TRUE(dialogs.getDialogByType<LevelFailedIngameMobile>(false));
-    EXPECT_TRUE(ServerAPI::getIsGameStarted());
+    EXPECT_TRUE(context().get<Server>().getIsGameStarted());
 }
 
 TEST_F(LevelFlowTest, AScoreLevelIsPlayedToItsLastMove) {
@@ -236,7 +236,7 @@ TEST_F(LevelFlowTest, RefusingToPlayOnSavesALossAndLogsWhatWasLeft) {
     GameTasksMobile::gameLoosePopupCallback(false);
     context().one<DialogManager>().removeEventListeners(DialogManager::QUEUE_STATE_CHANGE);
 
-    EXPECT_FALSE(ServerAPI::getIsGameStarted());
+    EXPECT_FALSE(context().get<Server>().getIsGameStarted());
     EXPECT_FALSE(saved()->isWon());
     EXPECT_EQ(player().lives(), livesInLevel) << "the life taken at the start is not given back";
     EXPECT_EQ(GameDataManager::getPlayerStatsData()->loseLevelCounts["Lobby2"], 1);
@@ -256,7 +256,7 @@ TEST_F(LevelFlowTest, RefusingTheOfferByItsButtonLosesTheLevelWithItsLifeAndOffe
     tap(shown<LevelFailedIngameMobile>()->view()->getDisplayByName("interactiveLayer.buttonClose"));
 
     ASSERT_TRUE(await("the failed dialog", [] { return isReady<LevelFailedMobile>(); }));
-    EXPECT_FALSE(ServerAPI::getIsGameStarted());
+    EXPECT_FALSE(context().get<Server>().getIsGameStarted());
     EXPECT_TRUE(!saved() || !saved()->isWon());
     EXPECT_EQ(player().lives(), livesOnTheMap - 1) << "the life taken at the start is not given back";
     EXPECT_EQ(GameDataManager::getPlayerStatsData()->loseLevelCounts["Lobby2"], 1);
@@ -315,7 +315,7 @@ TEST_F(LevelFlowTest, TheBonusOfAWinEndsHoweverLongItsChipsWouldCascade) {
     play(Json::write(settings));
     const double won = gameSeconds();
     guaranteeWin();
-    ASSERT_TRUE(waitUntil([] { return !ServerAPI::getIsGameStarted(); }, 1500));
+    ASSERT_TRUE(waitUntil([] { return !context().get<Server>().getIsGameStarted(); }, 1500));
     EXPECT_LT(gameSeconds() - won, 150);
     EXPECT_EQ(wins, 1);
     EXPECT_EQ(player().moves(), 0);

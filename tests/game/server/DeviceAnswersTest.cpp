@@ -8,6 +8,7 @@
 #include "game/player/contracts/ItemContract.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/rewards/wheel/DailyBonusHelper.h"
+#include "game/server/Server.h"
 #include "game/server/ServerFixture.h"
 #include "game/server/SupportUtil.h"
 #include "game/server/TransportManager.h"
@@ -25,11 +26,11 @@ protected:
 };
 
 TEST_F(DeviceAnswersTest, WithoutAServerTheDeviceAnswersAtOnceAndTakesTheScoresAsAServerWould) {
-    ServerAPI::startGame(answers.add());
+    context().get<Server>().startGame(answers.add());
     ASSERT_EQ(answers.all.size(), 1u);
     EXPECT_EQ(answers.all[0].toObject(), save().get());
     EXPECT_TRUE(TransportManager::isOnline());
-    EXPECT_TRUE(ServerAPI::isRealHistoryAccepted());
+    EXPECT_TRUE(context().get<Server>().isRealHistoryAccepted());
 
     Main::userModel()->setLives(3, "test");
     playLevel(1, 250, answers.add());
@@ -43,45 +44,46 @@ TEST_F(DeviceAnswersTest, WithoutAServerTheDeviceAnswersAtOnceAndTakesTheScoresA
 }
 
 TEST_F(DeviceAnswersTest, EachPlayHasOneEndAndARefusedPlayBlocksNothing) {
-    ServerAPI::endGame(answers.add(), 0, "");
-    ServerAPI::playGame(answers.add(), 99, {}, "Lobby");
-    ServerAPI::playBonusGame(answers.add(), 1000);
+    context().get<Server>().endGame(answers.add(), 0, "");
+    context().get<Server>().playGame(answers.add(), 99, {}, "Lobby");
+    context().get<Server>().playBonusGame(answers.add(), 1000);
     EXPECT_EQ(answers.all.size(), 2u);
-    EXPECT_FALSE(ServerAPI::getIsGameStarted());
+    EXPECT_FALSE(context().get<Server>().getIsGameStarted());
 
     bool wasStartedInCallback = false;
-    ServerAPI::playGame(callback([&] { wasStartedInCallback = ServerAPI::getIsGameStarted(); }), 1, {}, "Lobby");
-    ServerAPI::playGame(answers.add(), 1, {}, "Lobby");
+    context().get<Server>().playGame(
+        callback([&] { wasStartedInCallback = context().get<Server>().getIsGameStarted(); }), 1, {}, "Lobby");
+    context().get<Server>().playGame(answers.add(), 1, {}, "Lobby");
     EXPECT_TRUE(wasStartedInCallback);
     EXPECT_EQ(answers.all.size(), 2u);
 }
 
 TEST_F(DeviceAnswersTest, TheEndOfALevelIsToldOnTheBusOnceAnsweredAndARealmThatIsOverSendsNothing) {
-    context().bus().addEventListener(ServerAPI::END_ANSWERED,
+    context().bus().addEventListener(Server::END_ANSWERED,
                                      callback([this](const Value& answer) { answers.all.push_back(answer); }));
-    ServerAPI::startGame({});
-    ServerAPI::playGame({}, 1, {}, "Lobby");
+    context().get<Server>().startGame({});
+    context().get<Server>().playGame({}, 1, {}, "Lobby");
     context().flags().currentLevel = LevelHelper::getLevelById(1);
-    ServerAPI::endLevel({250, "Lobby", "", false});
+    context().get<Server>().endLevel({250, "Lobby", "", false});
     ASSERT_EQ(answers.all.size(), 1u) << "the device answers before the call returns";
     EXPECT_EQ(answers.all[0].toObject(), save().get());
     EXPECT_EQ(historyOf(), "1:250/2 2:0/0");
-    EXPECT_FALSE(ServerAPI::getIsGameStarted());
+    EXPECT_FALSE(context().get<Server>().getIsGameStarted());
 
-    ServerAPI::playGame({}, 2, {}, "Lobby");
+    context().get<Server>().playGame({}, 2, {}, "Lobby");
     context().flags().currentLevel = LevelHelper::getLevelById(2);
-    ServerAPI::endLevel({300, "EE1", "", true});
+    context().get<Server>().endLevel({300, "EE1", "", true});
     ASSERT_EQ(answers.all.size(), 2u);
     EXPECT_TRUE(answers.all[1].isNull());
     EXPECT_EQ(historyOf(), "1:250/2 2:0/0") << "nothing was booked";
-    EXPECT_TRUE(ServerAPI::getIsGameStarted()) << "nor ended";
-    context().bus().removeEventListeners(ServerAPI::END_ANSWERED);
+    EXPECT_TRUE(context().get<Server>().getIsGameStarted()) << "nor ended";
+    context().bus().removeEventListeners(Server::END_ANSWERED);
 }
 
 TEST_F(DeviceAnswersTest, APlaySpendsOneUnitOfEachBoosterAndThePriceOfAnEasing) {
     given(R"({"game": {"currency": 100}, "items": [{"id": 5, "value": 3}, {"id": 6, "value": 1}]})");
-    ServerAPI::playGame({}, 99, {5, 6}, "Lobby", Value::map({{"feedType", 30}}));
-    ServerAPI::playGame({}, 1, {5, 5, 6, 7}, "Lobby", Value::map({{"feedType", 30}}));
+    context().get<Server>().playGame({}, 99, {5, 6}, "Lobby", Value::map({{"feedType", 30}}));
+    context().get<Server>().playGame({}, 1, {5, 5, 6, 7}, "Lobby", Value::map({{"feedType", 30}}));
     EXPECT_EQ(stored()["game"]["currency"], 70);
     ASSERT_EQ(stored()["items"].size(), 1u);
     EXPECT_EQ(stored()["items"][0]["value"], 2);
@@ -89,7 +91,7 @@ TEST_F(DeviceAnswersTest, APlaySpendsOneUnitOfEachBoosterAndThePriceOfAnEasing) 
 
 TEST_F(DeviceAnswersTest, APurchaseOfNothingKnownFailsAndCostsNothing) {
     given(R"({"game": {"currency": 100}})");
-    ServerAPI::buyItems(answers.add(), 4242);
+    context().get<Server>().buyItems(answers.add(), 4242);
     ASSERT_EQ(answers.all.size(), 1u);
     EXPECT_FALSE(answers.lastSucceeded());
     EXPECT_EQ(save()->game->currency, 100);
@@ -97,7 +99,7 @@ TEST_F(DeviceAnswersTest, APurchaseOfNothingKnownFailsAndCostsNothing) {
 
 TEST_F(DeviceAnswersTest, TheDailySpinIsUsedUpOnlyByADrawThatFindsAPrize) {
     const auto spin = [this] {
-        ServerAPI::useDailyBonus("daily", answers.add());
+        context().get<Server>().useDailyBonus("daily", answers.add());
         return answers.all.back().toObject<DailyBonusResponseContract>();
     };
     // The configured prize has no range, so nothing can be drawn.
@@ -117,7 +119,7 @@ TEST_F(DeviceAnswersTest, TheDailySpinIsUsedUpOnlyByADrawThatFindsAPrize) {
 
 TEST_F(DeviceAnswersTest, AnAnswerWaitsWhileTheGameIsInTheBackground) {
     minimise();
-    ServerAPI::getItems(answers.add());
+    context().get<Server>().getItems(answers.add());
     EXPECT_TRUE(answers.all.empty());
     restore();
     EXPECT_TRUE(answers.lastSucceeded());

@@ -7,7 +7,7 @@
 #include "game/rewards/RunningGame.h"
 #include "game/rewards/wheel/DailyBonusHelper.h"
 #include "game/rules/boosters/BoosterMobile.h"
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
 #include "game/session/Context.h"
 #include "game/shop/ShopMobile.h"
 #include <cmath>
@@ -40,7 +40,8 @@ protected:
 
     Value buy(int itemId) {
         Value answer;
-        ServerAPI::buyItems(callback([&answer](const Value& reply) { answer = reply.valueOr(nullptr); }), itemId);
+        context().get<Server>().buyItems(callback([&answer](const Value& reply) { answer = reply.valueOr(nullptr); }),
+                                         itemId);
         await("the purchase's answer", [&answer] { return !answer.isAbsent(); });
         return answer;
     }
@@ -89,9 +90,9 @@ TEST_F(PurchaseTest, ASpinForCoinsThatThePlayerLacksGrantsNothing) {
     const std::string before = itemsOwned();
     setCoins(9);
     Ref<DailyBonusResponseContract> reply;
-    ServerAPI::useDailyBonus("buyForCoins", callback([&reply](const Value& answer) {
-                                 reply = answer.toObject<DailyBonusResponseContract>();
-                             }));
+    context().get<Server>().useDailyBonus("buyForCoins", callback([&reply](const Value& answer) {
+                                              reply = answer.toObject<DailyBonusResponseContract>();
+                                          }));
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->error, "Error");
     EXPECT_TRUE(std::isnan(reply->bonus));

@@ -3,7 +3,7 @@
 #include "game/player/LevelHelper.h"
 #include "game/player/SaveFixture.h"
 #include "game/records/levels/LevelInfo.h"
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
 #include "game/session/Context.h"
 #include "game/shell/device/ConnectionMonitor.h"
 
@@ -40,9 +40,9 @@ struct Answers {
 };
 
 inline void playLevel(int id, int score, AnswerCallback onEnded = {}) {
-    ServerAPI::playGame({}, id, {}, "Lobby");
+    context().get<Server>().playGame({}, id, {}, "Lobby");
     context().flags().currentLevel = LevelHelper::getLevelById(id);
-    ServerAPI::endGame(std::move(onEnded), score, "", "Lobby");
+    context().get<Server>().endGame(std::move(onEnded), score, "", "Lobby");
 }
 
 } // namespace skyrowan

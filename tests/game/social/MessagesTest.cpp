@@ -6,7 +6,7 @@
 #include "game/player/MergeManager.h"
 #include "game/player/SaveFixture.h"
 #include "game/player/contracts/Answer.h"
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
 #include "game/server/ServerFixture.h"
 #include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
@@ -92,8 +92,8 @@ TEST_F(MessagesTest, WithoutTheServerAGiftIsNotAcceptedNorAnAnswerSentAndTheMess
     EXPECT_FALSE(FriendsModelData::getFriendBySid("ann")->sended["life"].toBool());
 
     Answers answers;
-    ServerAPI::acceptGift(answers.add(), 1);
-    ServerAPI::sendNotified(answers.add(), "ann", 3, 11, "");
+    context().get<Server>().acceptGift(answers.add(), 1);
+    context().get<Server>().sendNotified(answers.add(), "ann", 3, 11, "");
     ASSERT_EQ(answers.all.size(), 2u);
     EXPECT_FALSE(Answer::isSuccess(answers.all[0]));
     EXPECT_FALSE(Answer::isSuccess(answers.all[1]));

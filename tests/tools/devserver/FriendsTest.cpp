@@ -18,7 +18,7 @@
 #include "game/player/helpers/UnlockHelper.h"
 #include "game/records/save/HistoryItemContract.h"
 #include "game/rewards/LevelWinHelper.h"
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
 #include "game/server/transport/HTTPTalk.h"
 #include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
@@ -90,7 +90,7 @@ void logIn(Driver& game, const std::string& me, const std::string& other) {
     Frame::social()->friends.push_back(profile);
     Frame::social()->friendsAll.push_back(profile);
     Frame::social()->friendsAppSids.push_back(other);
-    ServerAPI::getFriends(callback(&FriendsModelData::update), other, 1, "all");
+    context().get<Server>().getFriends(callback(&FriendsModelData::update), other, 1, "all");
     settle(game);
 }
 
@@ -116,8 +116,8 @@ void fetchMessages(Driver& game) {
 /// Sends the friend a message of the type and item, as the ask-for-help dialog and the leaderboard do.
 void send(Driver& game, const std::string& to, int type, int item) {
     bool isAnswered = false;
-    ServerAPI::sendNotified(callback([&](const Value& reply) { isAnswered = Answer::isSuccess(reply); }), to, type,
-                            item, "", to);
+    context().get<Server>().sendNotified(callback([&](const Value& reply) { isAnswered = Answer::isSuccess(reply); }),
+                                         to, type, item, "", to);
     settle(game);
     EXPECT_TRUE(isAnswered);
 }

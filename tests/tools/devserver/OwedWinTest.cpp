@@ -7,8 +7,9 @@
 #include "game/player/contracts/RewardContract.h"
 #include "game/player/levels/LevelRewardHelper.h"
 #include "game/player/levels/OwedWins.h"
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
 #include "game/server/transport/HTTPTalk.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "game/shop/ShopMobile.h"
@@ -130,7 +131,7 @@ TEST_F(OwedWinServerTest, AWinWhosePurchaseTheServerBookedBeforeTheGameDiedIsDel
     const Value found = Harness::runApart(options(server.url()), [](Harness& game) {
         const Value relaunched = relaunchIntoOwedLevel(
             game, GuaranteedWinPurchase::LEVEL, GuaranteedWinPurchase::LEVEL_KEY, ShopMobile::ITEM_GUARANTEED_WIN);
-        game.await("the win", [] { return !ServerAPI::getIsGameStarted(); });
+        game.await("the win", [] { return !context().get<Server>().getIsGameStarted(); });
         settle(game);
         const Ref<RewardContract> reward =
             LevelRewardHelper::getLevelReward(Realms::REGULAR, GuaranteedWinPurchase::LEVEL, nullptr);
@@ -172,7 +173,7 @@ TEST_P(OwedWinEndTest, AWinThatTheServerBookedBeforeTheGameDiedIsNotDeliveredAga
         }
         MergeManager::setUserSocialId(MEMBER);
         keepMemberSecret(MEMBER, secret);
-        ServerAPI::getUserData(callback([] {}));
+        context().get<Server>().getUserData(callback([] {}));
         settle(game);
     };
     ASSERT_NO_FATAL_FAILURE(killOnceCharged(

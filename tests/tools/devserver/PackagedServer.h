@@ -6,8 +6,9 @@
 #include "engine/host/HostOptions.h"
 #include "engine/host/Http.h"
 #include "game/player/LevelHelper.h"
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
 #include "game/server/transport/ServerKeys.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "playtest/driver/Driver.h"
@@ -39,12 +40,12 @@ inline void settle(Driver& game) {
 inline void winOnServer(Driver& game, int level, int score) {
     bool answered = false;
     LevelHelper::changeCurrentLevel(level);
-    ServerAPI::playGame(nullptr, level, {}, Realms::REGULAR);
-    ServerAPI::endGame(callback([&](const Value& answer) {
-                           answered = true;
-                           Main::updateUser(answer);
-                       }),
-                       score, "", Realms::REGULAR);
+    context().get<Server>().playGame(nullptr, level, {}, Realms::REGULAR);
+    context().get<Server>().endGame(callback([&](const Value& answer) {
+                                        answered = true;
+                                        Main::updateUser(answer);
+                                    }),
+                                    score, "", Realms::REGULAR);
     game.await("the end of the level", [&] { return answered; });
     settle(game);
 }

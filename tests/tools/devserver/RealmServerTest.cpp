@@ -7,7 +7,7 @@
 #include "game/player/GameDataManager.h"
 #include "game/player/contracts/Answer.h"
 #include "game/player/contracts/StartGameContract.h"
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
@@ -55,9 +55,10 @@ protected:
         });
     }
 
-    static Value ask(Driver& game, void (*request)(AnswerCallback, const std::string&), const std::string& realm) {
+    static Value ask(Driver& game, void (Server::*request)(AnswerCallback, const std::string&),
+                     const std::string& realm) {
         Value answer;
-        request(callback([&answer](const Value& reply) { answer = reply; }), realm);
+        (context().get<Server>().*request)(callback([&answer](const Value& reply) { answer = reply; }), realm);
         game.await("the answer", [&] { return !answer.isAbsent(); });
         settle(game);
         return answer;
@@ -72,14 +73,14 @@ protected:
 TEST_F(RealmServerTest, TheServerOffersTheScheduledRunKeepsItsStartAndOffersItNoMoreOnceEnded) {
     const Value first = launch([](Driver& driver) {
         const std::string before = offered();
-        const Value started = ask(driver, ServerAPI::startRealm, REALM);
+        const Value started = ask(driver, &Server::startRealm, REALM);
         const auto record = save()->questConditions.empty() ? nullptr : save()->questConditions[0]->data[0]->data();
         return Value::list({before, Answer::isSuccess(started), record ? record->start() > 0 : false});
     });
     EXPECT_EQ(Json::write(first), R"(["EES1",true,true])");
     const Value second = launch([](Driver& driver) {
         const std::string before = offered();
-        ask(driver, ServerAPI::endRealm, REALM);
+        ask(driver, &Server::endRealm, REALM);
         return Value::list({before});
     });
     EXPECT_EQ(Json::write(second), R"(["EES1"])") << "the relaunch is offered the begun run";
@@ -91,9 +92,9 @@ TEST_F(RealmServerTest, WithoutTheServerTheDeviceKeepsTheSameRules) {
     const Value answers = launch(
         [](Driver& driver) {
             const std::string before = offered();
-            const bool started = Answer::isSuccess(ask(driver, ServerAPI::startRealm, REALM));
-            ask(driver, ServerAPI::endRealm, REALM);
-            const bool restarted = Answer::isSuccess(ask(driver, ServerAPI::startRealm, REALM));
+            const bool started = Answer::isSuccess(ask(driver, &Server::startRealm, REALM));
+            ask(driver, &Server::endRealm, REALM);
+            const bool restarted = Answer::isSuccess(ask(driver, &Server::startRealm, REALM));
             return Value::list({before, started, restarted});
         },
         "");
@@ -103,8 +104,8 @@ TEST_F(RealmServerTest, WithoutTheServerTheDeviceKeepsTheSameRules) {
 
 TEST_F(RealmServerTest, TheServerHandsOutARealmsLevelsFromThePackage) {
     const Value answers = launch([](Driver& driver) {
-        const Value levels = ask(driver, ServerAPI::getInfoLevels, "BEES1");
-        const Value unknown = ask(driver, ServerAPI::getInfoLevels, "nowhere");
+        const Value levels = ask(driver, &Server::getInfoLevels, "BEES1");
+        const Value unknown = ask(driver, &Server::getInfoLevels, "nowhere");
         return Value::list({Answer::field(levels, "levels").size(), Answer::isSuccess(unknown)});
     });
     EXPECT_EQ(Json::write(answers), R"([9,true])") << "an unscheduled realm is the device's to answer";

@@ -15,7 +15,7 @@
 #include "game/player/LevelHelper.h"
 #include "game/player/MergeManager.h"
 #include "game/records/map/LevelData.h"
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
 #include "game/server/SocialFBMobile.h"
 #include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
@@ -65,12 +65,12 @@ void takePicture(Harness& game, const std::string& name) {
 void win(Harness& game, int level, int score) {
     bool answered = false;
     LevelHelper::changeCurrentLevel(level);
-    ServerAPI::playGame(nullptr, level, {}, Realms::REGULAR);
-    ServerAPI::endGame(callback([&](const Value& answer) {
-                           answered = true;
-                           Main::updateUser(answer);
-                       }),
-                       score, "", Realms::REGULAR);
+    context().get<Server>().playGame(nullptr, level, {}, Realms::REGULAR);
+    context().get<Server>().endGame(callback([&](const Value& answer) {
+                                        answered = true;
+                                        Main::updateUser(answer);
+                                    }),
+                                    score, "", Realms::REGULAR);
     game.await("the end of the level", [&] { return answered; });
     settle(game);
 }

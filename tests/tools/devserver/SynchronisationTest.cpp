@@ -17,7 +17,7 @@
 #include "game/player/contracts/ItemContract.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/server/HttpQuery.h"
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
@@ -58,12 +58,12 @@ void start(Driver& game, std::optional<double> timeoutSeconds = 10) {
 void win(Driver& game, int level, int score = HIGH_SCORE) {
     int answers = 0;
     LevelHelper::changeCurrentLevel(level);
-    ServerAPI::playGame(nullptr, level, {}, Realms::REGULAR);
-    ServerAPI::endGame(callback([&](const Value& answer) {
-                           ++answers;
-                           Main::updateUser(answer);
-                       }),
-                       score, "", Realms::REGULAR);
+    context().get<Server>().playGame(nullptr, level, {}, Realms::REGULAR);
+    context().get<Server>().endGame(callback([&](const Value& answer) {
+                                        ++answers;
+                                        Main::updateUser(answer);
+                                    }),
+                                    score, "", Realms::REGULAR);
     game.await("the end of the level", [&] { return answers > 0; });
     settle(game);
     EXPECT_EQ(answers, 1);
@@ -71,7 +71,7 @@ void win(Driver& game, int level, int score = HIGH_SCORE) {
 
 void setCoins(double coins) {
     Ledger::settle(Ledger::COINS, coins, "test");
-    ServerAPI::updateBalance(coins, 0, nullptr);
+    context().get<Server>().updateBalance(coins, 0, nullptr);
 }
 
 std::string summary() {
@@ -117,7 +117,7 @@ TEST_F(SynchronisationTest, ASpenderKeepsEachBalanceAtWhatWasGainedLessWhatWasSp
 TEST_F(SynchronisationTest, WithoutAnAddressTheDeviceIsItsOwnAuthority) {
     const auto play = [](Driver& driver) {
         EXPECT_EQ(std::pair(save()->game->level, save()->game->currency), std::pair(1, 0.0));
-        EXPECT_TRUE(ServerAPI::isRealHistoryAccepted());
+        EXPECT_TRUE(context().get<Server>().isRealHistoryAccepted());
         win(driver, 1);
         EXPECT_FALSE(GameDataManager::isSynchronized());
         EXPECT_EQ(driver.host().http().requestCount(), 0);
@@ -159,7 +159,7 @@ TEST_F(SynchronisationTest, OverlappingRequestsEachCallBackAndNoReplyUndoesALate
         settle(driver);
         std::vector<int> answered;
         for (const int request : {1, 2}) {
-            ServerAPI::getUserData(callback([&answered, request] { answered.push_back(request); }));
+            context().get<Server>().getUserData(callback([&answered, request] { answered.push_back(request); }));
         }
         Ledger::settle(Ledger::COINS, 25, "test");
         settle(driver);
@@ -176,10 +176,10 @@ TEST_F(SynchronisationTest, OverlappingPurchasesEachPayOnceGetTheirGoodsAndTheir
         const int pack = context().one<ShopMobile>().getItemById(ShopMobile::ITEM_LOLIPOP)->count;
         std::vector<int> answered;
         for (const int purchase : {1, 2}) {
-            ServerAPI::buyItems(callback([&answered, purchase](const Value& answer) {
-                                    answered.push_back(Answer::isSuccess(answer) ? purchase : -purchase);
-                                }),
-                                ShopMobile::ITEM_LOLIPOP);
+            context().get<Server>().buyItems(callback([&answered, purchase](const Value& answer) {
+                                                 answered.push_back(Answer::isSuccess(answer) ? purchase : -purchase);
+                                             }),
+                                             ShopMobile::ITEM_LOLIPOP);
         }
         EXPECT_TRUE(driver.host().http().isBusy());
         settle(driver);
@@ -195,14 +195,14 @@ TEST_F(SynchronisationTest, OfflineGainsCountOnceAndWaitUntilTheServerHasThem) {
     const auto play = [secret = memberSecret(game, "anna")](Driver& driver) {
         MergeManager::setUserSocialId("anna");
         keepMemberSecret("anna", secret);
-        ServerAPI::getUserData(callback([] {}));
+        context().get<Server>().getUserData(callback([] {}));
         settle(driver);
         auto& network = *as<LocalNetworkState>(&Services::get<NetworkState>());
         network.setConnected(false);
         Ledger::settle(Ledger::COINS, 20, "test");
-        ServerAPI::updateBalance(20, 20, nullptr);
+        context().get<Server>().updateBalance(20, 20, nullptr);
         network.setConnected(true);
-        ServerAPI::getUserData(callback([] {}));
+        context().get<Server>().getUserData(callback([] {}));
         EXPECT_EQ(GameDataManager::getHardCurrencyDelta(), 20);
         settle(driver);
         EXPECT_EQ(GameDataManager::getHardCurrencyDelta(), 0);
@@ -226,10 +226,10 @@ protected:
             auto& network = *as<LocalNetworkState>(&Services::get<NetworkState>());
             network.setConnected(false);
             Ledger::grant(Ledger::COINS, 20, "relocationReward");
-            ServerAPI::updateBalance(Ledger::balance(Ledger::COINS), 20, nullptr);
+            context().get<Server>().updateBalance(Ledger::balance(Ledger::COINS), 20, nullptr);
             if (spentOffline > 0) {
                 EXPECT_TRUE(Ledger::charge(Ledger::COINS, spentOffline, "test"));
-                ServerAPI::updateBalance(Ledger::balance(Ledger::COINS), 0, nullptr);
+                context().get<Server>().updateBalance(Ledger::balance(Ledger::COINS), 0, nullptr);
             }
             settle(driver);
             EXPECT_EQ(GameDataManager::getHardCurrencyDelta(), 20);
@@ -329,10 +329,10 @@ TEST_F(SynchronisationTest, ARefusedPlayDoesNotBlockTheNext) {
     launch("", [](Driver& driver) {
         win(driver, 1);
         int answers = 0;
-        ServerAPI::playGame(callback([&] { ++answers; }), 99'999, {}, Realms::REGULAR);
-        ServerAPI::playGame(callback([&] { ++answers; }), 2, {}, Realms::REGULAR);
+        context().get<Server>().playGame(callback([&] { ++answers; }), 99'999, {}, Realms::REGULAR);
+        context().get<Server>().playGame(callback([&] { ++answers; }), 2, {}, Realms::REGULAR);
         EXPECT_EQ(answers, 2);
-        EXPECT_TRUE(ServerAPI::getIsGameStarted());
+        EXPECT_TRUE(context().get<Server>().getIsGameStarted());
     });
 }
 
@@ -373,7 +373,7 @@ TEST_F(SynchronisationTest, AKillAtAnyMomentLosesNoCommittedWinAndNoPriceWithout
             }
             for (int wins = winsBefore + 1;; ++wins) {
                 win(driver, 1, HIGH_SCORE + wins);
-                ServerAPI::buyItems(nullptr, ShopMobile::ITEM_LOLIPOP);
+                context().get<Server>().buyItems(nullptr, ShopMobile::ITEM_LOLIPOP);
                 driver.step();
                 std::ofstream(log, std::ios::app) << '.';
             }

@@ -17,7 +17,7 @@
 #include "game/realms/managers/BonusLevelShopHelper.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/records/realms/BonusLevelConfigWrapper.h"
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
@@ -58,7 +58,7 @@ void BonusRound::launch(Driver& game) {
     game.wait(2);
     context().one<DialogManager>().hideAllDialogs(true);
     Ledger::grant(Ledger::COINS, STAKE, "playtest");
-    ServerAPI::getUserData(callback(&Main::updateUser));
+    context().get<Server>().getUserData(callback(&Main::updateUser));
     // The heroine's walk to her marker holds the map's touch.
     game.wait(3);
 }

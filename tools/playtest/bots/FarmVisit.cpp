@@ -10,7 +10,7 @@
 #include "game/farm/zones/FarmZoneViewContainer.h"
 #include "game/player/Ledger.h"
 #include "game/rules/farm/FarmVariant.h"
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
@@ -55,7 +55,7 @@ void FarmVisit::launch(Driver& game, int progressLevel) {
     game.wait(2);
     context().one<DialogManager>().hideAllDialogs(true);
     Ledger::grant(Ledger::SOFT, SOFT, "playtest");
-    ServerAPI::getUserData(callback(&Main::updateUser));
+    context().get<Server>().getUserData(callback(&Main::updateUser));
     // The heroine's walk to her marker holds the map's touch.
     game.wait(3);
 }

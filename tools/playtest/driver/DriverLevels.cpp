@@ -10,7 +10,7 @@
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/goals/flow/PlayOnBooster.h"
 #include "game/rules/helpers/GameHelperUpgradeManager.h"
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
@@ -119,7 +119,7 @@ void Driver::enterLevel(int levelId, const Value& level) {
         LevelHelper::addInfoLevel(level, context().flags().realm);
     }
     // The end of a level is answered only after its play.
-    ServerAPI::playGame({}, levelId, {}, context().flags().realm);
+    context().get<Server>().playGame({}, levelId, {}, context().flags().realm);
     LevelHelper::updateCurrentLevel(data);
     const std::string episode = std::to_string(context().flags().currentLevel->episode());
     if (LevelHelper::getCurrentLevelGameType() == MobileRoot::JIGSAW_STATE) {

@@ -11,7 +11,7 @@
 #include "game/records/levels/LevelInfo.h"
 #include "game/records/save/BonusLevelUserContract.h"
 #include "game/rules/goals/flow/WinFlow.h"
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/ui/views/DialogView.h"
@@ -72,7 +72,7 @@ void BonusExhibits::showStartWithTimer(Driver& game) {
     BonusLevelBackend::onLevelPicked(nullptr);
     save->bonusLevel->lastFreeStart -= 3600;
     GameDataManager::updateStartGameContract(save);
-    ServerAPI::getUserData(callback(&Main::updateUser));
+    context().get<Server>().getUserData(callback(&Main::updateUser));
     BonusRound::openStartDialog(game);
 }
 

@@ -14,7 +14,7 @@
 #include "game/rules/boosters/BoosterJigsawMobile.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/goals/flow/WinFlow.h"
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
@@ -179,7 +179,7 @@ void JigsawExhibits::showSkip(Driver& game) {
 void JigsawExhibits::showSkipped(Driver& game) {
     enterMainLevel(game);
     Ledger::grant(Ledger::COINS, 100, "playtest");
-    ServerAPI::getUserData(callback(&Main::updateUser));
+    context().get<Server>().getUserData(callback(&Main::updateUser));
     awaitSkipButton(game);
     tapPanel(game, SkipJigsawPanelController::PANEL_NAME);
     awaitDialog(game, "SkipJigsawGame");

@@ -11,7 +11,7 @@
 #include "game/player/LevelHelper.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/records/levels/LevelInfo.h"
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
 #include "game/server/TransportManager.h"
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
@@ -110,7 +110,7 @@ bool DisableAdManager::takeCoins() {
     if (!Ledger::charge(Ledger::COINS, _price, BANK_PLACE)) {
         return false;
     }
-    ServerAPI::updateBalance(savedCoins(), -_price, {});
+    context().get<Server>().updateBalance(savedCoins(), -_price, {});
     return true;
 }
 

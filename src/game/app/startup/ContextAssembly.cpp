@@ -129,6 +129,7 @@ void assembleContext(Context& context) {
     context.provide<Turns, TurnsAnswer>();
     context.provide<PlayerHooks, PlayerAnswer>();
     context.provide<Sounds, SoundManager>();
+    context.provide<Server, ServerAPI>();
     AnimationsManager::answerScreenAssets(context);
     TrackGame::answerReports(context);
     TutorialMobile::answerGate(context);

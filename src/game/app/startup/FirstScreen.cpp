@@ -16,7 +16,7 @@
 #include "game/records/save/HistoryItemContract.h"
 #include "game/rewards/LevelWinHelper.h"
 #include "game/rules/goals/GameTasksMobile.h"
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
 #include "game/server/TransportManager.h"
 #include "game/session/Context.h"
 #include "game/shell/AppLifecycleUtil.h"
@@ -87,7 +87,7 @@ bool enterExpectedRealm() {
 } // namespace
 
 bool FirstScreen::isFirstPlay() {
-    if (!Realms::isRegular() || (TransportManager::isOnline() && !ServerAPI::isRealHistoryAccepted())) {
+    if (!Realms::isRegular() || (TransportManager::isOnline() && !context().get<Server>().isRealHistoryAccepted())) {
         return false;
     }
     const History history = Main::userModel()->history();

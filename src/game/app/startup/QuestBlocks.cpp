@@ -10,7 +10,7 @@
 #include "game/realms/managers/EESManager.h"
 #include "game/realms/managers/STEESManager.h"
 #include "game/records/save/RealmContract.h"
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
 
@@ -51,7 +51,7 @@ void tryLoadBackgroundQuestLevels(const std::string& realm) {
     context().one<BEESManager>().loadEpisodeAssets(realm, callback([realm, store] {
                                                        Log::log("Main | tryLoadBackgroundQuestLevels - try to get " +
                                                                 realm + " levels info...");
-                                                       ServerAPI::getInfoLevels(store, realm);
+                                                       context().get<Server>().getInfoLevels(store, realm);
                                                    }));
 }
 

@@ -26,7 +26,7 @@
 #include "game/records/save/RealmContract.h"
 #include "game/rewards/LevelWinHelper.h"
 #include "game/rewards/quests/RewardsQuestManager.h"
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/AppLifecycleUtil.h"
@@ -114,7 +114,8 @@ void getFriends() {
     context().flags().isNewLevelComplete = false;
     context().bus().dispatch(GameEvents::UPDATE_MAP);
     DialogManager::hideLoadingLocker();
-    ServerAPI::getFriends(callback(&onGetFriends), Value(Frame::social()->friendsAppSids).toString(), 1, "all");
+    context().get<Server>().getFriends(callback(&onGetFriends), Value(Frame::social()->friendsAppSids).toString(), 1,
+                                       "all");
 }
 
 void levelsDataLoadingComplete(const Value& reply) {
@@ -148,7 +149,7 @@ void onBackgroundLevelsLoadComplete(const Value& reply) {
         return;
     }
     Log::log("Main | startGameCallback - try to get regular levels info...");
-    ServerAPI::getInfoLevels(callback(&levelsDataLoadingComplete), Realms::REGULAR);
+    context().get<Server>().getInfoLevels(callback(&levelsDataLoadingComplete), Realms::REGULAR);
 }
 
 void loadLevelLists() {
@@ -160,7 +161,7 @@ void loadLevelLists() {
     context().one<BEESManager>().loadEpisodeAssets(
         realm, callback([realm] {
             Log::log("Main | startGameCallback - try to get " + realm + " levels info...");
-            ServerAPI::getInfoLevels(callback(&onBackgroundLevelsLoadComplete), realm);
+            context().get<Server>().getInfoLevels(callback(&onBackgroundLevelsLoadComplete), realm);
         }));
 }
 
@@ -258,8 +259,9 @@ void StartGame::send() {
     const Value parameters = RMModule::getParams();
     parameters.set("locale", Frame::userModel()->locale);
     const Host& host = context().host();
-    ServerAPI::startGame(callback(&onStartGameReply), parameters,
-                         host.options().startParameters.contains("code") ? "install" : "", host.startParameter("ref"));
+    context().get<Server>().startGame(callback(&onStartGameReply), parameters,
+                                      host.options().startParameters.contains("code") ? "install" : "",
+                                      host.startParameter("ref"));
 }
 
 void StartGame::updateStartGameData(const Value& reply) {

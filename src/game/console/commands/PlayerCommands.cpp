@@ -18,7 +18,7 @@
 #include "game/rules/boosters/BoosterRegistry.h"
 #include "game/rules/helpers/GameHelperActions.h"
 #include "game/rules/helpers/GameHelperUpgradeManager.h"
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
 #include "game/server/SoftCurrencyManager.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
@@ -54,7 +54,7 @@ void applyBalanceReply(const Value& reply) {
 
 void storeBalance(double balance, double delta) {
     Ledger::settle(Ledger::COINS, balance, CONSOLE_REASON);
-    ServerAPI::updateBalance(balance, delta, callback(&applyBalanceReply));
+    context().get<Server>().updateBalance(balance, delta, callback(&applyBalanceReply));
 }
 
 /// The first word as a whole number from `lowest` to what play brings a purse to; nothing, and the refusal told, for

@@ -24,7 +24,7 @@
 #include "game/realms/managers/SEManager.h"
 #include "game/records/realms/BonusLevelConfigWrapper.h"
 #include "game/records/save/RealmContract.h"
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
@@ -247,7 +247,7 @@ void bl(const Parameter&) {
     // The player's bonus level comes with the player's data, which is fetched again once the variant is on.
     BonusLevelConfigWrapper::setVariantOn(true);
     ConsoleWrapper::print("The bonus level is on.");
-    ServerAPI::getUserData(callback([open](const Value& reply) {
+    context().get<Server>().getUserData(callback([open](const Value& reply) {
         Main::updateUser(reply);
         open();
     }));

@@ -16,7 +16,7 @@
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/goals/GameTasksMobile.h"
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
 #include "game/server/TransportManager.h"
 #include "game/session/Context.h"
 #include "game/session/SocialEvents.h"
@@ -352,7 +352,7 @@ void PlayOnDialog::buyOfferRespond(const Value& reply) {
     _outcome.isGuaranteedBought = !_needShowBooster;
     _outcome.extraMovesCount = _offerItem->movesToAdd();
     if (_needShowBooster) {
-        ServerAPI::setItem(callback(&Main::updateUser), _offerItem->id);
+        context().get<Server>().setItem(callback(&Main::updateUser), _offerItem->id);
     }
     trackPurchase(_offerItemCost, "winGuarantee", "buyWinGuarantee");
     closeGranted();

@@ -14,7 +14,7 @@
 #include "game/records/map/UnlockHelpersBlockData.h"
 #include "game/records/save/HistoryItemContract.h"
 #include "game/rewards/afterWin/NextLevel.h"
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
@@ -135,7 +135,7 @@ void openEpisodeAfter(int last) {
     GameDataManager::updateEpisode(episodeId);
     unlock().isWaitingForLevels = true;
     DialogManager::showLoadingLocker(true);
-    ServerAPI::getInfoLevels(callback(updateMap), Realms::REGULAR);
+    context().get<Server>().getInfoLevels(callback(updateMap), Realms::REGULAR);
 }
 
 } // namespace
@@ -245,7 +245,7 @@ void EpisodeUnlock::updateLastUnlockedLevelId() {
     const int last = lastWon();
     if (levelAfter(last) > WinProgress::lastUnlockedLevelId() && lockerPriceAt(last) > 0) {
         WinProgress::raiseLastUnlockedLevelId(levelAfter(last));
-        ServerAPI::updateBalance(Main::userModel()->balance(), 0, {});
+        context().get<Server>().updateBalance(Main::userModel()->balance(), 0, {});
     } else {
         updateLastEpisodeUnlockedLevelId(last);
     }

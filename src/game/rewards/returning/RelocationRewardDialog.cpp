@@ -8,7 +8,8 @@
 #include "game/player/Ledger.h"
 #include "game/rules/boosters/BoosterRegistry.h"
 #include "game/rules/boosters/GoldCoinsPackMobile.h"
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
 #include "game/shell/display/ParticleFactory.h"
@@ -163,7 +164,7 @@ void RelocationRewardDialog::onFlyComplete() {
     // presentation, and never shows more than the save has.
     Ledger::grant(Ledger::COINS, _prizeCoinsAmount, "relocationReward");
     Main::userModel()->presentCoins(_prizeCoinsAmount);
-    ServerAPI::updateBalance(Ledger::balance(Ledger::COINS), _prizeCoinsAmount, {});
+    context().get<Server>().updateBalance(Ledger::balance(Ledger::COINS), _prizeCoinsAmount, {});
     closeDialog();
     _closeDialogHandler.callOnce();
 }

@@ -15,7 +15,7 @@
 #include "game/player/timeBonus/TimeBonusManager.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/boosters/BoosterRegistry.h"
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
@@ -54,7 +54,7 @@ void showElement(const DialogView* view, std::string_view element, bool visible)
 
 /// Sends the balance that the save now holds, with the change that led to it.
 void reportCoins(double change) {
-    ServerAPI::updateBalance(Ledger::balance(Ledger::COINS), change, {});
+    context().get<Server>().updateBalance(Ledger::balance(Ledger::COINS), change, {});
 }
 
 } // namespace
@@ -163,8 +163,8 @@ void TimeBonusMobile::getBonus() {
         return;
     }
     _uiTouchable = false;
-    ServerAPI::useDailyBonus(std::string(TimeBonusManager::GIFT_FOR_FREE),
-                             callback(this, &TimeBonusMobile::onServerRespond));
+    context().get<Server>().useDailyBonus(std::string(TimeBonusManager::GIFT_FOR_FREE),
+                                          callback(this, &TimeBonusMobile::onServerRespond));
     tracker().popupActivity(name(), "ok");
 }
 
@@ -182,8 +182,8 @@ void TimeBonusMobile::buyBonus() {
         BankFactory::show("Gift");
         return;
     }
-    ServerAPI::useDailyBonus(std::string(TimeBonusManager::GIFT_FOR_COINS),
-                             callback(this, &TimeBonusMobile::onServerRespond), "", PURCHASE_AMOUNT++);
+    context().get<Server>().useDailyBonus(std::string(TimeBonusManager::GIFT_FOR_COINS),
+                                          callback(this, &TimeBonusMobile::onServerRespond), "", PURCHASE_AMOUNT++);
 }
 
 void TimeBonusMobile::onServerRespond(const Value& answer) {

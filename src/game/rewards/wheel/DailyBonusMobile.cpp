@@ -15,7 +15,7 @@
 #include "game/rewards/wheel/DailyBonusWheel.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/rules/boosters/GoldCoinsPackMobile.h"
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
 #include "game/server/TransportManager.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
@@ -482,7 +482,7 @@ void DailyBonusMobile::spinForCoins() {
 void DailyBonusMobile::requestSpin(const std::string& type, int step, const std::string& paymentId) {
     const bool forCoins = type == TYPE_COINS;
     _shownBeforeSpin = player().balance();
-    ServerAPI::useDailyBonus(
+    context().get<Server>().useDailyBonus(
         type, forCoins ? callback(this, &DailyBonusMobile::onCoinReply) : callback(this, &DailyBonusMobile::onReply),
         paymentId, step);
 }

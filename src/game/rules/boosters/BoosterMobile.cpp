@@ -16,7 +16,7 @@
 #include "game/rules/boosters/BoosterDecoration.h"
 #include "game/rules/boosters/BoosterHighlight.h"
 #include "game/rules/goals/GameActionsController.h"
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
@@ -240,7 +240,7 @@ void BoosterMobile::onUsed() {
     if (isFree) {
         usedRespond();
     } else {
-        ServerAPI::setItem(callback(this, &BoosterMobile::usedRespond), _id);
+        context().get<Server>().setItem(callback(this, &BoosterMobile::usedRespond), _id);
     }
     guarded([this] { trackUse(); });
 }

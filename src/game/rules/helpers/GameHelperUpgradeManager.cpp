@@ -6,7 +6,7 @@
 #include "game/player/contracts/Answer.h"
 #include "game/player/helpers/GameHelpersManager.h"
 #include "game/player/helpers/GameHelpersUpgradeConfigWrapper.h"
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
 #include "game/server/SoftCurrencyManager.h"
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
@@ -79,16 +79,16 @@ void GameHelperUpgradeManager::upgradeHelperItemTo(int helperId, int targetItemL
 
 void GameHelperUpgradeManager::ugradeHelper(int helperId, int targetItemLevel, double price, Done done) {
     const std::string key = GameHelpersUpgradeConfigWrapper::convertIdToExtendedId(helperId);
-    ServerAPI::updateMetaObject(key, SOFT_CURRENCY, targetItemLevel,
-                                callback([done, price, helperId](const Value& answer) {
-                                    if (!Answer::isSuccess(answer)) {
-                                        done(false);
-                                        return;
-                                    }
-                                    Main::updateUser(answer);
-                                    done(true);
-                                    context().one<SoftCurrencyManager>().trackSpendSoftCurrency(price, helperId);
-                                }));
+    context().get<Server>().updateMetaObject(
+        key, SOFT_CURRENCY, targetItemLevel, callback([done, price, helperId](const Value& answer) {
+            if (!Answer::isSuccess(answer)) {
+                done(false);
+                return;
+            }
+            Main::updateUser(answer);
+            done(true);
+            context().one<SoftCurrencyManager>().trackSpendSoftCurrency(price, helperId);
+        }));
 }
 
 void GameHelperUpgradeManager::onNewLevelWin(int levelId, const std::string& realm) {

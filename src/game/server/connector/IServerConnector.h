@@ -7,7 +7,7 @@
 
 namespace skyrowan {
 
-/// Carries the requests of `ServerAPI`, which describes them, to whoever answers.
+/// Carries the requests of `Server`, which describes them, to whoever answers.
 class IServerConnector : public Object {
 public:
     using Text = const std::string&;

@@ -6,7 +6,7 @@
 #include "game/player/contracts/ItemContract.h"
 #include "game/player/contracts/ReplyContracts.h"
 #include "game/player/contracts/StartGameContract.h"
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
 #include "game/server/ServerRealms.h"
 #include "game/server/ServerShop.h"
 #include "game/server/connector/Synchroniser.h"
@@ -38,7 +38,7 @@ void Purchase::construct(Synchroniser* synchroniser, Order order, AnswerCallback
 }
 
 const char* Purchase::reason() const {
-    return _order.currency == Currency::Coins ? ServerAPI::BUY_ITEMS : ServerAPI::BUY_ITEMS_BY_SOFT;
+    return _order.currency == Currency::Coins ? Server::BUY_ITEMS : Server::BUY_ITEMS_BY_SOFT;
 }
 
 void Purchase::onSynchronised(const Value& answer) {

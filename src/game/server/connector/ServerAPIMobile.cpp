@@ -8,7 +8,7 @@
 #include "game/player/levels/LevelBooking.h"
 #include "game/player/save/RealmSchedule.h"
 #include "game/records/levels/LevelInfo.h"
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
 #include "game/server/ServerRealms.h"
 #include "game/server/TransportManager.h"
 #include "game/server/connector/Purchase.h"
@@ -48,7 +48,7 @@ bool hasRealmReward(Text realm, int level) {
 } // namespace
 
 bool ServerAPIMobile::isValidOfflineRequestMethod(Text method) {
-    return method != ServerAPI::BUY_ITEMS && method != ServerAPI::BUY_ITEMS_BY_SOFT;
+    return method != Server::BUY_ITEMS && method != Server::BUY_ITEMS_BY_SOFT;
 }
 
 void ServerAPIMobile::construct() {
@@ -63,9 +63,9 @@ void ServerAPIMobile::startGame(AnswerCallback done, const Value&, Text, Text) {
         _synchroniser->synchroniseLocally(balances, done);
     } else if (isSettledDevicePlayer()) {
         _synchroniser->synchroniseLocally(balances, done);
-        _synchroniser->synchronise(ServerAPI::START_GAME, balances, callback(&Main::updateStartGameData));
+        _synchroniser->synchronise(Server::START_GAME, balances, callback(&Main::updateStartGameData));
     } else {
-        _synchroniser->synchronise(ServerAPI::START_GAME, balances, done);
+        _synchroniser->synchronise(Server::START_GAME, balances, done);
     }
 }
 
@@ -79,7 +79,7 @@ void ServerAPIMobile::playGame(AnswerCallback done, int levelId, const std::vect
         }
     };
     const Value fields = Value::map({{"level", levelId}, {"boosters", Value(boosters).toString()}, {"realm", realm}});
-    Route::toDevice(ServerAPI::PLAY_GAME, callback(this, onAnswer), withAll(fields, additionalParams));
+    Route::toDevice(Server::PLAY_GAME, callback(this, onAnswer), withAll(fields, additionalParams));
     UserSkillManager::onPlayLevel(levelId, realm);
     LevelsComplexityGroupsManager::onPlayLevel(levelId, realm);
 }
@@ -89,13 +89,12 @@ void ServerAPIMobile::endGame(AnswerCallback done, int scores, Text, Text givenR
     const std::string realm = givenRealm.empty() ? context().flags().realm : givenRealm;
     const Balances balances = LevelBooking::book(level, scores, realm, gameLog) ? Balances::ofSave() : Balances{};
     if (Route::isServerInReach() && (!isSettledDevicePlayer() || hasRealmReward(realm, level))) {
-        _synchroniser->synchronise(ServerAPI::END_GAME, balances, done);
+        _synchroniser->synchronise(Server::END_GAME, balances, done);
         return;
     }
     _synchroniser->synchroniseLocally(balances, done);
     // The callback may have paid out more, so 0 asks for the balances as they are by now.
-    _synchroniser->synchronise(ServerAPI::END_GAME, balances == Balances{} ? balances : Balances{0, 0},
-                               callback([] {}));
+    _synchroniser->synchronise(Server::END_GAME, balances == Balances{} ? balances : Balances{0, 0}, callback([] {}));
 }
 
 void ServerAPIMobile::buyItems(AnswerCallback done, int id, int level, Text realm, int type, int, int step) {
@@ -111,23 +110,23 @@ void ServerAPIMobile::useDailyBonus(Text type, AnswerCallback done, Text payment
     if (!paymentId.empty()) {
         fields.set("paymentId", paymentId);
     }
-    Route::toDevice(ServerAPI::USE_DAILY_BONUS, done, fields);
+    Route::toDevice(Server::USE_DAILY_BONUS, done, fields);
 }
 
 void ServerAPIMobile::setItem(AnswerCallback done, int id) {
-    Route::toDevice(ServerAPI::SET_ITEM, done, Value::map({{"id", id}}));
+    Route::toDevice(Server::SET_ITEM, done, Value::map({{"id", id}}));
 }
 
 void ServerAPIMobile::getInfoLevels(AnswerCallback done, Text realm) {
-    sendRealmRequest(ServerAPI::GET_INFO_LEVELS, done, realm, RealmAnswer::Server);
+    sendRealmRequest(Server::GET_INFO_LEVELS, done, realm, RealmAnswer::Server);
 }
 
 void ServerAPIMobile::getCurrency(AnswerCallback done) {
-    Route::toDevice(ServerAPI::GET_CURRENCY, done);
+    Route::toDevice(Server::GET_CURRENCY, done);
 }
 
 void ServerAPIMobile::getItems(AnswerCallback done) {
-    Route::toDevice(ServerAPI::GET_ITEMS, done);
+    Route::toDevice(Server::GET_ITEMS, done);
 }
 
 void ServerAPIMobile::getFriends(AnswerCallback done, Text sids, int level, Text type, int episodeId) {
@@ -135,30 +134,30 @@ void ServerAPIMobile::getFriends(AnswerCallback done, Text sids, int level, Text
     if (episodeId > 0) {
         fields.set("episode", episodeId);
     }
-    Route::toServerUnlessGuest(ServerAPI::GET_FRIENDS, done, fields);
+    Route::toServerUnlessGuest(Server::GET_FRIENDS, done, fields);
 }
 
 void ServerAPIMobile::sendNotified(AnswerCallback done, Text fids, int type, int item, Text message, Text sids,
                                    int id) {
     const Value fields =
         Value::map({{"fids", fids}, {"type", type}, {"item", item}, {"message", message}, {"sids", sids}, {"id", id}});
-    const auto send = [done, fields] { Route::toServerUnlessGuest(ServerAPI::SEND_NOTIFIED, done, fields); };
+    const auto send = [done, fields] { Route::toServerUnlessGuest(Server::SEND_NOTIFIED, done, fields); };
     // Without the balance on the server the gift is not sent, and the sender hears so.
-    _synchroniser->synchronise(ServerAPI::SEND_NOTIFIED, {}, callback(send), done);
+    _synchroniser->synchronise(Server::SEND_NOTIFIED, {}, callback(send), done);
 }
 
 void ServerAPIMobile::getNotified(AnswerCallback done) {
-    Route::toServerUnlessGuest(ServerAPI::GET_NOTIFIED, done);
+    Route::toServerUnlessGuest(Server::GET_NOTIFIED, done);
 }
 
 void ServerAPIMobile::acceptGift(AnswerCallback done, int id) {
     const Value fields =
         Value::map({{"SID", Frame::userModel()->ExternalID}, {"social", SettingsConfig::social()}, {"id", id}});
-    Route::toServerUnlessGuest(ServerAPI::ACCEPT_GIFT, done, fields);
+    Route::toServerUnlessGuest(Server::ACCEPT_GIFT, done, fields);
 }
 
 void ServerAPIMobile::cancelGift(AnswerCallback done, int id) {
-    Route::toServerUnlessGuest(ServerAPI::CANCEL_GIFT, done, Value::map({{"id", id}}));
+    Route::toServerUnlessGuest(Server::CANCEL_GIFT, done, Value::map({{"id", id}}));
 }
 
 void ServerAPIMobile::setTutorial(AnswerCallback done, Text tutorial, Text realm, const Value&) {
@@ -171,11 +170,11 @@ void ServerAPIMobile::updateBalance(double balance, AnswerCallback done) {
 }
 
 void ServerAPIMobile::startRealm(AnswerCallback done, Text realm) {
-    sendRealmRequest(ServerAPI::START_REALM, done, realm, RealmAnswer::Device);
+    sendRealmRequest(Server::START_REALM, done, realm, RealmAnswer::Device);
 }
 
 void ServerAPIMobile::endRealm(AnswerCallback done, Text realm) {
-    sendRealmRequest(ServerAPI::END_REALM, done, realm, RealmAnswer::Device);
+    sendRealmRequest(Server::END_REALM, done, realm, RealmAnswer::Device);
 }
 
 void ServerAPIMobile::sendRealmRequest(const char* method, AnswerCallback done, Text realm, RealmAnswer taken) {
@@ -189,7 +188,7 @@ void ServerAPIMobile::sendRealmRequest(const char* method, AnswerCallback done, 
         return;
     }
     // The transport keeps "realm" off the wire.
-    const Value fields = Value::map({{ServerAPI::REALM_KEY_FIELD, realm}, {"me", _synchroniser->installationId()}});
+    const Value fields = Value::map({{Server::REALM_KEY_FIELD, realm}, {"me", _synchroniser->installationId()}});
     Route::toServer(method, callback([askDevice, done, taken](const Value& answer) {
                         if (taken == RealmAnswer::Server && Answer::isSuccess(answer)) {
                             done(answer);
@@ -201,15 +200,15 @@ void ServerAPIMobile::sendRealmRequest(const char* method, AnswerCallback done, 
 }
 
 void ServerAPIMobile::playBonusGame(AnswerCallback done, int rate) {
-    Route::toDevice(ServerAPI::PLAY_BONUS_GAME, done, Value::map({{"rate", rate}}));
+    Route::toDevice(Server::PLAY_BONUS_GAME, done, Value::map({{"rate", rate}}));
 }
 
 void ServerAPIMobile::endBonusGame(AnswerCallback done, int scores, Text, Text) {
-    Route::toDevice(ServerAPI::END_BONUS_GAME, done, Value::map({{"scores", scores}}));
+    Route::toDevice(Server::END_BONUS_GAME, done, Value::map({{"scores", scores}}));
 }
 
 void ServerAPIMobile::getUserData(AnswerCallback done) {
-    _synchroniser->synchronise(ServerAPI::GET_USER_DATA, Balances::ofSave(), done);
+    _synchroniser->synchronise(Server::GET_USER_DATA, Balances::ofSave(), done);
 }
 
 void ServerAPIMobile::updateSoftBalance(double balance, AnswerCallback done) {
@@ -218,11 +217,11 @@ void ServerAPIMobile::updateSoftBalance(double balance, AnswerCallback done) {
 
 void ServerAPIMobile::updateMetaObject(Text helperId, Text currencyType, int targetItemLevel, AnswerCallback done) {
     const Value fields = Value::map({{"id", helperId}, {"type", currencyType}, {"level", targetItemLevel}});
-    Route::toDevice(ServerAPI::UPDATE_META_OBJECT, done, fields);
+    Route::toDevice(Server::UPDATE_META_OBJECT, done, fields);
 }
 
 void ServerAPIMobile::exchangeHC(Text itemId, AnswerCallback done) {
-    Route::toDevice(ServerAPI::EXCHANGE_HC, done, Value::map({{"id", itemId}}));
+    Route::toDevice(Server::EXCHANGE_HC, done, Value::map({{"id", itemId}}));
 }
 
 void ServerAPIMobile::updateHardAndSoftBalance(double hardBalance, double softBalance, AnswerCallback done) {
@@ -230,11 +229,11 @@ void ServerAPIMobile::updateHardAndSoftBalance(double hardBalance, double softBa
 }
 
 void ServerAPIMobile::playOptionalGame(AnswerCallback done, int levelId, const Value& additionalParams) {
-    Route::toDevice(ServerAPI::PLAY_OPTIONAL_GAME, done, withAll(Value::map({{"level", levelId}}), additionalParams));
+    Route::toDevice(Server::PLAY_OPTIONAL_GAME, done, withAll(Value::map({{"level", levelId}}), additionalParams));
 }
 
 void ServerAPIMobile::endOptionalGame(AnswerCallback done, int scores, Text key, Text) {
-    Route::toDevice(ServerAPI::END_OPTIONAL_GAME, done, Value::map({{"scores", scores}, {"key", key}}));
+    Route::toDevice(Server::END_OPTIONAL_GAME, done, Value::map({{"scores", scores}, {"key", key}}));
 }
 
 bool ServerAPIMobile::isRealHistoryAccepted() const {

@@ -2,7 +2,8 @@
 
 #include "engine/core/Json.h"
 #include "engine/host/Host.h"
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
+#include "game/session/Context.h"
 #include "game/shell/Frame.h"
 #include "game/shell/SettingsConfig.h"
 
@@ -42,22 +43,21 @@ void warnUnusable(const std::string& operation, const AnswerCallback& done) {
 } // namespace
 
 void ServerAPIWeb::send(Text method, AnswerCallback done, const Value& fields) {
-    ServerAPI::sendRequest(method, std::move(done), fields);
+    context().get<Server>().sendRequest(method, std::move(done), fields);
 }
 
 void ServerAPIWeb::startGame(AnswerCallback done, const Value& params, Text event, Text group) {
-    send(ServerAPI::START_GAME, done,
-         Value::map({{"params", Json::write(params)}, {"event", event}, {"group", group}}));
+    send(Server::START_GAME, done, Value::map({{"params", Json::write(params)}, {"event", event}, {"group", group}}));
 }
 
 void ServerAPIWeb::playGame(AnswerCallback done, int levelId, const std::vector<int>& boosters, Text realm,
                             const Value& additionalParams) {
     const Value fields = Value::map({{"level", levelId}, {"boosters", joinedIds(boosters)}, {"realm", realm}});
-    send(ServerAPI::PLAY_GAME, done, withAdditional(fields, additionalParams));
+    send(Server::PLAY_GAME, done, withAdditional(fields, additionalParams));
 }
 
 void ServerAPIWeb::endGame(AnswerCallback done, int scores, Text key, Text realm, Text gameLog) {
-    send(ServerAPI::END_GAME, done, withLog(Value::map({{"scores", scores}, {"key", key}, {"realm", realm}}), gameLog));
+    send(Server::END_GAME, done, withLog(Value::map({{"scores", scores}, {"key", key}, {"realm", realm}}), gameLog));
 }
 
 void ServerAPIWeb::buyItems(AnswerCallback done, int id, int level, Text realm, int type, int specialItem, int step) {
@@ -74,7 +74,7 @@ void ServerAPIWeb::buyItems(AnswerCallback done, int id, int level, Text realm, 
     if (!realm.empty()) {
         fields.set("realm", realm);
     }
-    send(ServerAPI::BUY_ITEMS, done, fields);
+    send(Server::BUY_ITEMS, done, fields);
 }
 
 void ServerAPIWeb::buyItemsBySoft(AnswerCallback done, int id, int level, Text realm, int type) {
@@ -85,7 +85,7 @@ void ServerAPIWeb::buyItemsBySoft(AnswerCallback done, int id, int level, Text r
     if (!realm.empty()) {
         fields.set("realm", realm);
     }
-    send(ServerAPI::BUY_ITEMS_BY_SOFT, done, fields);
+    send(Server::BUY_ITEMS_BY_SOFT, done, fields);
 }
 
 void ServerAPIWeb::useDailyBonus(Text type, AnswerCallback done, Text paymentId, int buyStep) {
@@ -96,23 +96,23 @@ void ServerAPIWeb::useDailyBonus(Text type, AnswerCallback done, Text paymentId,
     if (buyStep != 0) {
         fields.set("step", buyStep);
     }
-    send(ServerAPI::USE_DAILY_BONUS, done, fields);
+    send(Server::USE_DAILY_BONUS, done, fields);
 }
 
 void ServerAPIWeb::setItem(AnswerCallback done, int id) {
-    send(ServerAPI::SET_ITEM, done, Value::map({{"id", id}}));
+    send(Server::SET_ITEM, done, Value::map({{"id", id}}));
 }
 
 void ServerAPIWeb::getInfoLevels(AnswerCallback done, Text realm) {
-    send(ServerAPI::GET_INFO_LEVELS, done, Value::map({{"realm", realm}}));
+    send(Server::GET_INFO_LEVELS, done, Value::map({{"realm", realm}}));
 }
 
 void ServerAPIWeb::getCurrency(AnswerCallback done) {
-    send(ServerAPI::GET_CURRENCY, done, Value::map());
+    send(Server::GET_CURRENCY, done, Value::map());
 }
 
 void ServerAPIWeb::getItems(AnswerCallback done) {
-    send(ServerAPI::GET_ITEMS, done, Value::map());
+    send(Server::GET_ITEMS, done, Value::map());
 }
 
 void ServerAPIWeb::getFriends(AnswerCallback done, Text sids, int level, Text type, int episodeId) {
@@ -120,26 +120,26 @@ void ServerAPIWeb::getFriends(AnswerCallback done, Text sids, int level, Text ty
     if (episodeId > 0) {
         fields.set("episode", episodeId);
     }
-    send(ServerAPI::GET_FRIENDS, done, fields);
+    send(Server::GET_FRIENDS, done, fields);
 }
 
 void ServerAPIWeb::sendNotified(AnswerCallback done, Text fids, int type, int item, Text message, Text sids, int id) {
     send(
-        ServerAPI::SEND_NOTIFIED, done,
+        Server::SEND_NOTIFIED, done,
         Value::map({{"fids", fids}, {"type", type}, {"item", item}, {"message", message}, {"sids", sids}, {"id", id}}));
 }
 
 void ServerAPIWeb::getNotified(AnswerCallback done) {
-    send(ServerAPI::GET_NOTIFIED, done, Value::map());
+    send(Server::GET_NOTIFIED, done, Value::map());
 }
 
 void ServerAPIWeb::acceptGift(AnswerCallback done, int id) {
-    send(ServerAPI::ACCEPT_GIFT, done,
+    send(Server::ACCEPT_GIFT, done,
          Value::map({{"SID", Frame::userModel()->ExternalID}, {"social", SettingsConfig::social()}, {"id", id}}));
 }
 
 void ServerAPIWeb::cancelGift(AnswerCallback done, int id) {
-    send(ServerAPI::CANCEL_GIFT, done, Value::map({{"id", id}}));
+    send(Server::CANCEL_GIFT, done, Value::map({{"id", id}}));
 }
 
 void ServerAPIWeb::setTutorial(AnswerCallback done, Text tutorial, Text realm, const Value& boostArray) {
@@ -148,7 +148,7 @@ void ServerAPIWeb::setTutorial(AnswerCallback done, Text tutorial, Text realm, c
         fields.set("inv", boostArray);
     }
     fields.set("realm", realm);
-    send(ServerAPI::SET_TUTORIAL, done, fields);
+    send(Server::SET_TUTORIAL, done, fields);
 }
 
 void ServerAPIWeb::updateBalance(double /*balance*/, AnswerCallback done) {
@@ -156,23 +156,23 @@ void ServerAPIWeb::updateBalance(double /*balance*/, AnswerCallback done) {
 }
 
 void ServerAPIWeb::startRealm(AnswerCallback done, Text realm) {
-    send(ServerAPI::START_REALM, done, Value::map({{"realm", realm}}));
+    send(Server::START_REALM, done, Value::map({{"realm", realm}}));
 }
 
 void ServerAPIWeb::endRealm(AnswerCallback done, Text realm) {
-    send(ServerAPI::END_REALM, done, Value::map({{"realm", realm}}));
+    send(Server::END_REALM, done, Value::map({{"realm", realm}}));
 }
 
 void ServerAPIWeb::playBonusGame(AnswerCallback done, int rate) {
-    send(ServerAPI::PLAY_BONUS_GAME, done, Value::map({{"rate", rate}}));
+    send(Server::PLAY_BONUS_GAME, done, Value::map({{"rate", rate}}));
 }
 
 void ServerAPIWeb::endBonusGame(AnswerCallback done, int scores, Text key, Text gameLog) {
-    send(ServerAPI::END_BONUS_GAME, done, withLog(Value::map({{"scores", scores}, {"key", key}}), gameLog));
+    send(Server::END_BONUS_GAME, done, withLog(Value::map({{"scores", scores}, {"key", key}}), gameLog));
 }
 
 void ServerAPIWeb::getUserData(AnswerCallback done) {
-    send(ServerAPI::GET_USER_DATA, done, Value::map());
+    send(Server::GET_USER_DATA, done, Value::map());
 }
 
 void ServerAPIWeb::updateSoftBalance(double /*balance*/, AnswerCallback done) {
@@ -180,12 +180,12 @@ void ServerAPIWeb::updateSoftBalance(double /*balance*/, AnswerCallback done) {
 }
 
 void ServerAPIWeb::updateMetaObject(Text helperId, Text currencyType, int targetItemLevel, AnswerCallback done) {
-    send(ServerAPI::UPDATE_META_OBJECT, done,
+    send(Server::UPDATE_META_OBJECT, done,
          Value::map({{"id", helperId}, {"type", currencyType}, {"level", targetItemLevel}}));
 }
 
 void ServerAPIWeb::exchangeHC(Text itemId, AnswerCallback done) {
-    send(ServerAPI::EXCHANGE_HC, done, Value::map({{"id", itemId}}));
+    send(Server::EXCHANGE_HC, done, Value::map({{"id", itemId}}));
 }
 
 void ServerAPIWeb::updateHardAndSoftBalance(double /*hardBalance*/, double /*softBalance*/, AnswerCallback done) {
@@ -193,11 +193,11 @@ void ServerAPIWeb::updateHardAndSoftBalance(double /*hardBalance*/, double /*sof
 }
 
 void ServerAPIWeb::playOptionalGame(AnswerCallback done, int levelId, const Value& additionalParams) {
-    send(ServerAPI::PLAY_OPTIONAL_GAME, done, withAdditional(Value::map({{"level", levelId}}), additionalParams));
+    send(Server::PLAY_OPTIONAL_GAME, done, withAdditional(Value::map({{"level", levelId}}), additionalParams));
 }
 
 void ServerAPIWeb::endOptionalGame(AnswerCallback done, int scores, Text key, Text gameLog) {
-    send(ServerAPI::END_OPTIONAL_GAME, done, withLog(Value::map({{"scores", scores}, {"key", key}}), gameLog));
+    send(Server::END_OPTIONAL_GAME, done, withLog(Value::map({{"scores", scores}, {"key", key}}), gameLog));
 }
 
 } // namespace skyrowan

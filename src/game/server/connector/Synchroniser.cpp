@@ -8,7 +8,7 @@
 #include "game/player/Ledger.h"
 #include "game/player/MergeManager.h"
 #include "game/player/contracts/StartGameContract.h"
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
 #include "game/server/TransportManager.h"
 #include "game/server/connector/ReachableSave.h"
 #include "game/server/connector/Route.h"
@@ -166,17 +166,17 @@ void Synchroniser::send(Request request, const Balances& given) {
 
     const auto handler = callback(this, [this, request](const Value& answer) { onAnswer(request, answer); });
     if (request.isLocal) {
-        Route::toDevice(ServerAPI::MOBILE_SYNC_METHOD, handler, request.fields);
+        Route::toDevice(Server::MOBILE_SYNC_METHOD, handler, request.fields);
         return;
     }
     Log::chinfo(Log::CH_NETWORK, "MobileSync call reason " + request.reason);
-    Route::toServer(ServerAPI::MOBILE_SYNC_METHOD, handler, request.fields);
+    Route::toServer(Server::MOBILE_SYNC_METHOD, handler, request.fields);
 }
 
 Balances Synchroniser::balancesToSend(const Request& request, Balances balances, bool hadLastUser) const {
     // Until the server has told its side, the device's balances would overwrite what the player has there.
     const bool hasHeardServer = GameDataManager::isSynchronized() || _isRealHistoryAccepted;
-    const bool isGuestStart = request.reason == ServerAPI::START_GAME && !hadLastUser && !request.isForced();
+    const bool isGuestStart = request.reason == Server::START_GAME && !hadLastUser && !request.isForced();
     if (!request.isLocal && (!hasHeardServer || isGuestStart)) {
         balances = {};
     }
@@ -216,7 +216,7 @@ void Synchroniser::addIdentity(const Request& request, bool hadLastUser) const {
     fields.set(_osName, _deviceId);
     fields.set("SID", GameDataManager::lastUserID());
     fields.set("ll", context().one<BranchesLevels>().lastSyncLevel());
-    if (request.reason == ServerAPI::START_GAME || request.reason == UPDATE_HISTORY) {
+    if (request.reason == Server::START_GAME || request.reason == UPDATE_HISTORY) {
         fields.set("h", 1);
     }
     if (GameDataManager::isGuest() || (request.isForced() && !hadLastUser)) {

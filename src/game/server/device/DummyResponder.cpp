@@ -21,13 +21,13 @@
 #include "game/player/save/RealmSchedule.h"
 #include "game/player/timeBonus/TimeBonusManager.h"
 #include "game/records/levels/LevelInfo.h"
-#include "game/server/ServerAPI.h"
 #include "game/server/device/spinWheel.h"
 #include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 
+#include "game/server/Server.h"
 #include "game/session/ServerClock.h"
 #include <algorithm>
 
@@ -296,30 +296,30 @@ Reply endOptionalGame(const Value& request) {
 }
 
 constexpr std::pair<std::string_view, Reply (*)(const Value&)> METHODS[] = {
-    {ServerAPI::START_GAME, answerWithTimeBonus},
-    {ServerAPI::GET_PROMOTION, answerWithSave},
-    {ServerAPI::MOBILE_SYNC_METHOD, answerWithTimeBonus},
-    {ServerAPI::GET_ITEMS, getItems},
-    {ServerAPI::GET_INFO_LEVELS, getInfoLevels},
-    {ServerAPI::PLAY_GAME, playGame},
-    {ServerAPI::END_GAME, endGame},
-    {ServerAPI::SET_ITEM, setItem},
-    {ServerAPI::USE_DAILY_BONUS, useDailyBonus},
-    {ServerAPI::START_REALM, startRealm},
-    {ServerAPI::END_REALM, endRealm},
-    {ServerAPI::BUY_ITEMS, refuse},
-    {ServerAPI::BUY_ITEMS_BY_SOFT, refuse},
-    {ServerAPI::PLAY_BONUS_GAME, playBonusGame},
-    {ServerAPI::END_BONUS_GAME, endBonusGame},
-    {ServerAPI::UPDATE_META_OBJECT, updateMetaObject},
-    {ServerAPI::EXCHANGE_HC, exchangeHC},
-    {ServerAPI::PLAY_OPTIONAL_GAME, playOptionalGame},
-    {ServerAPI::END_OPTIONAL_GAME, endOptionalGame},
-    {ServerAPI::GET_FRIENDS, answerBare},
-    {ServerAPI::GET_CURRENCY, answerBare},
-    {ServerAPI::GET_NOTIFIED, answerBare},
-    {ServerAPI::SEND_NOTIFIED, sendNotified},
-    {ServerAPI::ACCEPT_GIFT, refuse},
+    {Server::START_GAME, answerWithTimeBonus},
+    {Server::GET_PROMOTION, answerWithSave},
+    {Server::MOBILE_SYNC_METHOD, answerWithTimeBonus},
+    {Server::GET_ITEMS, getItems},
+    {Server::GET_INFO_LEVELS, getInfoLevels},
+    {Server::PLAY_GAME, playGame},
+    {Server::END_GAME, endGame},
+    {Server::SET_ITEM, setItem},
+    {Server::USE_DAILY_BONUS, useDailyBonus},
+    {Server::START_REALM, startRealm},
+    {Server::END_REALM, endRealm},
+    {Server::BUY_ITEMS, refuse},
+    {Server::BUY_ITEMS_BY_SOFT, refuse},
+    {Server::PLAY_BONUS_GAME, playBonusGame},
+    {Server::END_BONUS_GAME, endBonusGame},
+    {Server::UPDATE_META_OBJECT, updateMetaObject},
+    {Server::EXCHANGE_HC, exchangeHC},
+    {Server::PLAY_OPTIONAL_GAME, playOptionalGame},
+    {Server::END_OPTIONAL_GAME, endOptionalGame},
+    {Server::GET_FRIENDS, answerBare},
+    {Server::GET_CURRENCY, answerBare},
+    {Server::GET_NOTIFIED, answerBare},
+    {Server::SEND_NOTIFIED, sendNotified},
+    {Server::ACCEPT_GIFT, refuse},
 };
 
 Reply generateResponse(const std::string& method, const Value& request) {

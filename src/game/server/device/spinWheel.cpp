@@ -7,7 +7,7 @@
 #include "game/player/Ledger.h"
 #include "game/player/WheelPrizes.h"
 #include "game/player/contracts/StartGameContract.h"
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
 
@@ -49,7 +49,7 @@ void spin(std::string_view type, DailyBonusManager& wheel) {
     }
     wheel.bonus = Value(prize->bonus).toInt();
     context().get<WheelPrizes>().grantPrize(prize);
-    ServerAPI::updateBalance(coins(), -wheel.cost, callback([] {}));
+    context().get<Server>().updateBalance(coins(), -wheel.cost, callback([] {}));
 }
 
 } // namespace

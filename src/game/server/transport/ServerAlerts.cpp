@@ -4,7 +4,7 @@
 #include "foundation/Log.h"
 #include "foundation/config/MainConfig.h"
 #include "game/records/levels/LevelInfo.h"
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
 #include "game/server/ServerNotices.h"
 #include "game/session/Context.h"
 #include "game/tracking/TrackGame.h"
@@ -43,10 +43,10 @@ struct Refusal {
 };
 
 constexpr Refusal MUTED_REFUSALS[] = {
-    {ServerAPI::BUY_ITEMS, "Nothing to unlock"},
-    {ServerAPI::END_REALM, TRY_AGAIN},
-    {ServerAPI::SET_TUTORIAL, TRY_AGAIN},
-    {ServerAPI::GET_NOTIFIED, "Your game session is expired, please reload page!"},
+    {Server::BUY_ITEMS, "Nothing to unlock"},
+    {Server::END_REALM, TRY_AGAIN},
+    {Server::SET_TUTORIAL, TRY_AGAIN},
+    {Server::GET_NOTIFIED, "Your game session is expired, please reload page!"},
 };
 
 void reloadPage() {
@@ -120,7 +120,7 @@ bool ServerAlerts::isPleaseTryAgainError(const Value& reply) {
 }
 
 bool ServerAlerts::isAlertLeadsToReload(const Value& reply) {
-    return Refusal{ServerAPI::BUY_ITEMS, "Not enough coins!"}.describes(reply);
+    return Refusal{Server::BUY_ITEMS, "Not enough coins!"}.describes(reply);
 }
 
 } // namespace skyrowan

@@ -12,7 +12,7 @@
 #include "game/player/contracts/RewardContract.h"
 #include "game/player/levels/LevelRewardHelper.h"
 #include "game/player/levels/OwedWins.h"
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
@@ -53,7 +53,7 @@ protected:
             options(), [](Driver& game) { GuaranteedWinPurchase::buy(game); },
             [after](Driver& game) {
                 game.wait(after);
-                return ServerAPI::getIsGameStarted() ? "" : "the level ended before the kill";
+                return context().get<Server>().getIsGameStarted() ? "" : "the level ended before the kill";
             });
     }
 
@@ -69,7 +69,7 @@ TEST_P(GuaranteedWinKillTest, AWinBoughtBeforeAKillIsDeliveredOnceAtTheLevelsNex
         Scope completion;
         completion.listen(context().bus(), GameEvents::TASK_GUARANTED_COMPLETE,
                           callback([&movesAtCompletion] { movesAtCompletion = Main::userModel()->moves(); }));
-        game.await("the win", [] { return !ServerAPI::getIsGameStarted(); });
+        game.await("the win", [] { return !context().get<Server>().getIsGameStarted(); });
         const Ref<RewardContract> reward = LevelRewardHelper::getLevelReward(Realms::REGULAR, LEVEL, nullptr);
         return Value::map({{"relaunched", relaunched},
                            {"livesInLevel", livesInLevel},
@@ -100,8 +100,8 @@ TEST_P(GuaranteedWinKillTest, APlayerWithoutLivesIsStillLetIntoThePlayThatWasPai
         // As the start dialog's button does.
         MapState::startGame(LevelHelper::getLevelData(LEVEL));
         const bool isAskedForLives = context().one<DialogManager>().getDialogByClass<NoLivesMobile>() != nullptr;
-        game.await("the level", [] { return ServerAPI::getIsGameStarted(); });
-        game.await("the win", [] { return !ServerAPI::getIsGameStarted(); });
+        game.await("the level", [] { return context().get<Server>().getIsGameStarted(); });
+        game.await("the win", [] { return !context().get<Server>().getIsGameStarted(); });
         return Value::map({{"askedForLives", isAskedForLives},
                            {"won", isWonInTheSave(LEVEL)},
                            {"owed", OwedWins::owed(LEVEL_KEY).value_or(NOTHING_OWED)}});
@@ -117,7 +117,7 @@ TEST(GuaranteedWinTest, AWinBoughtAndPlayedOutOwesNothingAndKeepsNoUnit) {
     GuaranteedWinPurchase::buy(game);
     EXPECT_EQ(Ledger::itemCount(ShopMobile::ITEM_GUARANTEED_WIN), 1);
     EXPECT_EQ(OwedWins::owed(LEVEL_KEY).value_or(NOTHING_OWED), 15);
-    game.await("the win", [] { return !ServerAPI::getIsGameStarted(); });
+    game.await("the win", [] { return !context().get<Server>().getIsGameStarted(); });
     EXPECT_TRUE(isWonInTheSave(LEVEL));
     EXPECT_EQ(Ledger::itemCount(ShopMobile::ITEM_GUARANTEED_WIN), 0);
     EXPECT_EQ(OwedWins::owed(LEVEL_KEY).value_or(NOTHING_OWED), NOTHING_OWED);

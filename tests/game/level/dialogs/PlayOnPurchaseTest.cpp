@@ -13,7 +13,7 @@
 #include "game/player/levels/OwedWins.h"
 #include "game/records/save/HistoryItemContract.h"
 #include "game/rules/goals/GameTasksMobile.h"
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/session/GameLogData.h"
@@ -122,7 +122,7 @@ TEST_P(PlayOnPurchaseTest, BoughtByTouchesItGivesWhatItCharges) {
         tap(offer->view()->getDisplayByName(paid.button).get());
         charged += price;
         if (paid.wins) {
-            ASSERT_TRUE(await("the win", [] { return !ServerAPI::getIsGameStarted(); }));
+            ASSERT_TRUE(await("the win", [] { return !context().get<Server>().getIsGameStarted(); }));
             const Ref<HistoryItemContract> saved = Main::userModel()->getLevelFromHistory(paid.level, "Lobby");
             EXPECT_TRUE(saved && saved->isWon());
             EXPECT_TRUE(GameTasksMobile::lossAsks().guaranteedUsed) << "no kettle can lose it any more";
@@ -133,7 +133,7 @@ TEST_P(PlayOnPurchaseTest, BoughtByTouchesItGivesWhatItCharges) {
             return TurnState::ofLevel().state() == GameStates::READY_FOR_TURN && isOfferGone() &&
                    !context().one<DialogManager>().currentDialog();
         }));
-        EXPECT_TRUE(ServerAPI::getIsGameStarted());
+        EXPECT_TRUE(context().get<Server>().getIsGameStarted());
         EXPECT_EQ(GameTasksMobile::gameLogData()->nP, round + 1) << "the play log counts each play-on";
         // The booster hands its moves out one by one.
         wait(ADDING);

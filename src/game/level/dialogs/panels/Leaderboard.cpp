@@ -12,7 +12,7 @@
 #include "game/player/contracts/Answer.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/records/save/HistoryItemContract.h"
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
 #include "game/session/Context.h"
 #include "game/session/SocialEvents.h"
 #include "game/shell/DisplayManager.h"
@@ -335,8 +335,8 @@ void Leaderboard::onLivesInvited(const Value& recipients) {
         _pendingLifeIds.clear();
     } else {
         const std::string message = Language::getText("notification_lives");
-        ServerAPI::sendNotified(callback(this, &Leaderboard::onLivesSent), ids, LIFE_GIFT_TYPE, LIFE_ITEM, message,
-                                ids);
+        context().get<Server>().sendNotified(callback(this, &Leaderboard::onLivesSent), ids, LIFE_GIFT_TYPE, LIFE_ITEM,
+                                             message, ids);
     }
     stopWaitingForLives();
 }

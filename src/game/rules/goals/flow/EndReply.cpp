@@ -16,7 +16,7 @@
 #include "game/rules/goals/flow/RemainingGoals.h"
 #include "game/rules/goals/flow/ReplyReward.h"
 #include "game/rules/goals/flow/ResultTracking.h"
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
 #include "game/server/SoftCurrencyManager.h"
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
@@ -81,11 +81,11 @@ History copyOf(const History& history) {
 
 void EndReply::awaitAnswer(bool isLost) {
     kept().isLossAwaited = isLost;
-    context().bus().addEventListener(ServerAPI::END_ANSWERED, callback(&EndReply::onAnswer));
+    context().bus().addEventListener(Server::END_ANSWERED, callback(&EndReply::onAnswer));
 }
 
 void EndReply::onAnswer(const Value& reply) {
-    context().bus().removeEventListener(ServerAPI::END_ANSWERED, callback(&EndReply::onAnswer));
+    context().bus().removeEventListener(Server::END_ANSWERED, callback(&EndReply::onAnswer));
     (kept().isLossAwaited ? applyLoss : applyWin)(reply);
 }
 

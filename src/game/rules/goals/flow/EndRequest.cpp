@@ -13,7 +13,7 @@
 #include "game/rules/goals/flow/EndReply.h"
 #include "game/rules/goals/flow/LevelGoals.h"
 #include "game/rules/goals/flow/LevelReturn.h"
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
 #include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
 #include "game/session/GameLogData.h"
@@ -56,7 +56,7 @@ void send(int score) {
     const std::string realm = context().flags().effectiveRealm();
     const bool isRealmOutdated = !context().flags().isBonusLevel && !context().flags().isOptionalLevel &&
                                  !Realms::isRegular(realm) && LevelReturn::isEpisodeOutdated(realm);
-    ServerAPI::endLevel({score, realm, PlayCounters::gameLogData()->toString(), isRealmOutdated});
+    context().get<Server>().endLevel({score, realm, PlayCounters::gameLogData()->toString(), isRealmOutdated});
 }
 
 } // namespace

@@ -11,7 +11,7 @@
 #include "game/rules/RulesRealms.h"
 #include "game/rules/goals/flow/AfterLevel.h"
 #include "game/rules/goals/flow/ResultTracking.h"
-#include "game/server/ServerAPI.h"
+#include "game/server/Server.h"
 #include "game/server/SoftCurrencyManager.h"
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
@@ -78,7 +78,7 @@ Ref<RewardContract> ReplyReward::take(const Value& reply) {
     }
     Ref<RewardContract> setAside = setRewardAside(reward);
     const Value coins = Answer::field(reward, "coins");
-    if (!coins.isAbsent() && Answer::field(reply, "method") == ServerAPI::END_BONUS_GAME) {
+    if (!coins.isAbsent() && Answer::field(reply, "method") == Server::END_BONUS_GAME) {
         const Value stars = Answer::field(reward, "stars");
         if (!stars.isAbsent()) {
             WinProgress::setLevelReward(nullptr);
