@@ -183,7 +183,7 @@ TEST(CampaignRulesTest, EachEpisodeIsJudgedByEveryRuleThatHoldsForIt) {
     EXPECT_THAT(campaign[0], HasSubstr("met first in episode 3, before episode 20"));
 }
 
-TEST(CampaignRulesTest, ANewOutlineAloneIsNothingNewButABoardInPartsOrWithStoppingHolesIs) {
+TEST(CampaignRulesTest, PastTheFirstSkyANewOutlineAloneIsNothingNewButABoardInPartsOrWithStoppingHolesIs) {
     const auto glassOn = [](int id, int episode, const std::map<std::pair<int, int>, std::string>& shape) {
         auto cells = row(0, SIZE, "b0,d");
         for (const auto& [cell, symbol] : shape) {
@@ -197,13 +197,17 @@ TEST(CampaignRulesTest, ANewOutlineAloneIsNothingNewButABoardInPartsOrWithStoppi
         split[{4, y}] = "I";
     }
     const std::map<std::pair<int, int>, std::string> holes{{{3, 4}, "H"}, {{5, 4}, "H"}};
-    const auto episodes = CampaignRules::judge(
-        {glassOn(117, 1, {}), glassOn(121, 2, corners), glassOn(122, 3, split), glassOn(123, 4, holes)}, {});
-    ASSERT_EQ(episodes.size(), 4u);
+    const auto episodes = CampaignRules::judge({glassOn(117, 1, {}), glassOn(118, 2, corners), glassOn(121, 3, corners),
+                                                glassOn(122, 4, split), glassOn(123, 5, holes)},
+                                               {});
+    ASSERT_EQ(episodes.size(), 5u);
+    // The first sky's episode that practises what the last one met brings nothing new and misses nothing for it.
     EXPECT_EQ(episodes[1].novelty, "");
-    EXPECT_THAT(missesOf(episodes[1]), HasSubstr("nothing new"));
-    EXPECT_EQ(episodes[2].novelty, "a board whose shape sets the puzzle, in 2 parts (level 122)");
-    EXPECT_EQ(episodes[3].novelty, "a board whose shape sets the puzzle, with stopping holes (level 123)");
+    EXPECT_THAT(missesOf(episodes[1]), testing::Not(HasSubstr("nothing new")));
+    EXPECT_EQ(episodes[2].novelty, "");
+    EXPECT_THAT(missesOf(episodes[2]), HasSubstr("nothing new"));
+    EXPECT_EQ(episodes[3].novelty, "a board whose shape sets the puzzle, in 2 parts (level 122)");
+    EXPECT_EQ(episodes[4].novelty, "a board whose shape sets the puzzle, with stopping holes (level 123)");
 }
 
 TEST(CampaignRulesTest, TheRisesRunFromTheFirstEpisodePastTheFirstSkyToTheLastFive) {

@@ -555,7 +555,9 @@ std::vector<CampaignRules::Episode> CampaignRules::judge(const std::vector<Level
             miss(fmt::format("{} mechanics met anew, more than {}", episode.newMechanics.size(),
                              MOST_NEW_IN_AN_EPISODE));
         }
-        if (episode.novelty.empty()) {
+        // The first sky is the tutorial's: an episode there may practise what the last one met before the next
+        // mechanic comes; past it every episode brings something new.
+        if (isDeep && episode.novelty.empty()) {
             miss("nothing new: no mechanic, pairing, stack, pair of goals or shape that an earlier level had not");
         }
         if (isDeep && episode.multiGoalShare < LEAST_MULTI_GOAL_SHARE - 1e-9) {

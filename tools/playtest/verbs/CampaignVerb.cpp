@@ -463,7 +463,7 @@ std::string rulesIndexOf(const std::vector<CampaignRules::Episode>& episodes, co
         "boards that stack two kinds in a cell in violet and of boards with two goals or more in blue. The rules: no "
         "episode brings more than {} mechanics new to the player, each met first alone (glass aside) on a level that "
         "the goal bot wins in at least {}, and met again later beside something else, and the last first meeting "
-        "comes no earlier than episode {}; every episode brings something new; from level {} on, at least {} of the "
+        "comes no earlier than episode {}; from level {} on, every episode brings something new, at least {} of the "
         "boards of an episode have two goals or more, obstacle cells rise from about {:.0f} a board to at least {:.0f} "
         "in the last {} episodes (an episode on the way at most {:.0f} under the rise), where at least {} of the "
         "boards stack two kinds in a cell, and no board is bare; the goal bot's mean of an episode lies within {} of "
