@@ -1,6 +1,9 @@
 #include "game/player/PlayerStatData.h"
 #include "game/player/SaveFixture.h"
 #include "game/player/contracts/RealmHelperData.h"
+#include "game/player/save/SavedStory.h"
+#include "game/shell/Realms.h"
+#include "game/shell/episodes/EpisodeGroup.h"
 
 namespace skyrowan {
 namespace {
@@ -105,6 +108,34 @@ TEST_F(SavedEpisodesTest, OneStoryAtATimeWaitsForTheServer) {
     GameDataManager::onRealmDataSynced(Json::parse(R"({"storyRealm": {"k": "Tale", "h": [{"l": 1}, {"l": 2}]}})"),
                                        repair);
     EXPECT_THAT(GameDataManager::getRealmsDataToSync(), IsJson(R"({"Tale": {"3": 320000}})"));
+}
+
+TEST_F(SavedEpisodesTest, TheStoryKeptIsTheOneOfTheStretchThatTheProgressReachedInItsGroup) {
+    EpisodeGroup& stories = EpisodeGroup::named(Realms::REALMS_CONFIG_SE);
+    stories.setup(Json::parse(R"({"Tale": {"isEnabled": true}, "Saga": {"isEnabled": true}, "Myth": {}})"), "stories");
+    const auto stretch = [](int from, int to) {
+        const auto settings = make<ExtraEpisodeSettings>();
+        settings->avaliableLevel = from;
+        settings->maxLevel = to;
+        settings->setDurationMinutes(60);
+        return settings;
+    };
+    stories.applySettings("Tale", stretch(2, 10));
+    stories.applySettings("Saga", stretch(11, 20));
+    stories.applySettings("Myth", stretch(1, 30));
+    const auto keptAt = [](StoryRealmContract* held, int lul) {
+        const auto kept = SavedStory::updateRealmUserData(held, lul);
+        return kept ? kept->key : std::string("none");
+    };
+    // The level before the progress decides; an episode that its entry switched off is no story.
+    EXPECT_EQ(keptAt(nullptr, 2), "none");
+    EXPECT_EQ(keptAt(nullptr, 3), "Tale");
+    EXPECT_EQ(keptAt(nullptr, 12), "Saga");
+    const Ref<StoryRealmContract> tale = SavedStory::updateRealmUserData(nullptr, 3);
+    EXPECT_EQ(SavedStory::updateRealmUserData(tale, 11).get(), tale.get()) << "kept to the end of its stretch";
+    EXPECT_EQ(keptAt(tale, 12), "Saga") << "passed by";
+    EXPECT_EQ(keptAt(tale, 30), "none") << "no stretch left";
+    EXPECT_EQ(SavedStory::settingsOf("Saga")->avaliableLevel, 11);
 }
 
 TEST_F(SavedEpisodesTest, ATutorialIsListedOnceWhenAllItsStepsAreDone) {

@@ -93,7 +93,6 @@ constexpr ConfigFile CONFIG_FILES[] = {
 };
 
 struct EpisodeFamily {
-    std::string_view section;
     AbstractEpisodeManager& manager;
     ExtraEpisodesPathHelper& packages;
 };
@@ -103,13 +102,12 @@ using EpisodeFamilies = std::array<EpisodeFamily, 6>;
 /// In the order of their set-up: the parts of the context in use, which a game's next context makes anew.
 EpisodeFamilies episodeFamilies() {
     return {{
-        {Realms::REALMS_CONFIG_SE, context().one<SEManager>(), context().one<StoryEpisodesPathHelper>()},
-        {Realms::REALMS_CONFIG_EES, context().one<EESManager>(), context().one<ExtraServerEpisodesPathHelper>()},
-        {Realms::REALMS_CONFIG_AES, context().one<AESManager>(), context().one<AdditionalServerEpisodesPathHelper>()},
-        {Realms::REALMS_CONFIG_BEES, context().one<BEESManager>(), context().one<BackgroundServerEpisodesPathHelper>()},
-        {Realms::REALMS_CONFIG_STEES, context().one<STEESManager>(),
-         context().one<SingleTimerServerEpisodesPathHelper>()},
-        {Realms::REALMS_CONFIG_EE, context().one<EEManager>(), context().one<ExtraEpisodesPathHelper>()},
+        {context().one<SEManager>(), context().one<StoryEpisodesPathHelper>()},
+        {context().one<EESManager>(), context().one<ExtraServerEpisodesPathHelper>()},
+        {context().one<AESManager>(), context().one<AdditionalServerEpisodesPathHelper>()},
+        {context().one<BEESManager>(), context().one<BackgroundServerEpisodesPathHelper>()},
+        {context().one<STEESManager>(), context().one<SingleTimerServerEpisodesPathHelper>()},
+        {context().one<EEManager>(), context().one<ExtraEpisodesPathHelper>()},
     }};
 }
 
@@ -221,8 +219,9 @@ void setUpEpisodeFamilies(std::size_t first = 0) {
     }
     const Callback<> next = callback([first] { setUpEpisodeFamilies(first + 1); });
     const EpisodeFamily& family = families[first];
-    const Value section = Config::getExtraEpisodesConfig(family.section);
-    if (!section && !(family.section == Realms::REALMS_CONFIG_EE && DebugHelper::isIntegrationMode())) {
+    const std::string_view name = family.manager.groupName();
+    const Value section = Config::getExtraEpisodesConfig(name);
+    if (!section && !(name == Realms::REALMS_CONFIG_EE && DebugHelper::isIntegrationMode())) {
         next();
         return;
     }

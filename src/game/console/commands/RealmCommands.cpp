@@ -17,10 +17,11 @@
 #include "game/player/achievements/AchievementsHelper.h"
 #include "game/player/contracts/QuestDataItem.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/player/save/ExtraEpisodesCarousele.h"
 #include "game/player/save/RealmSchedule.h"
+#include "game/player/save/SavedStory.h"
 #include "game/realms/managers/BonusLevelManager.h"
 #include "game/realms/managers/EEManager.h"
-#include "game/realms/managers/ExtraEpisodesCarousele.h"
 #include "game/realms/managers/SEManager.h"
 #include "game/records/realms/BonusLevelConfigWrapper.h"
 #include "game/records/save/RealmContract.h"
@@ -72,7 +73,7 @@ void moveMainMapTo(int lastWon) {
     user.setLastUnlockedLevelId(lastWon);
     UnlockLevelsController::update();
     GameDataManager::updateStoryRealmContract();
-    SEManager::updateLastStoryRealmContract(lastWon + 1);
+    SavedStory::updateLastStoryRealmContract(lastWon + 1);
 }
 
 bool isRealmOn(const std::string& realm) {

@@ -12,7 +12,6 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
-#include "game/player/PlayerRealms.h"
 #include "game/player/PlayerStatData.h"
 #include "game/player/USStatsData.h"
 #include "game/player/bonusLevel/BonusLevelBackend.h"
@@ -22,9 +21,11 @@
 #include "game/player/helpers/GameHelpersUpgradeConfigWrapper.h"
 #include "game/player/helpers/HelperUpgradeTables.h"
 #include "game/player/levels/WinProgress.h"
+#include "game/player/save/ExtraEpisodesCarousele.h"
 #include "game/player/save/RealmSchedule.h"
 #include "game/player/save/SaveRules.h"
 #include "game/player/save/SaveSteps.h"
+#include "game/player/save/SavedStory.h"
 #include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
 #include "game/shell/Main.h"
@@ -242,9 +243,9 @@ void leaveRewardedEpisode(StartGameContract& save, int lul) {
         return;
     }
     if (save.realm && save.realm->key == key) {
-        save.realm = context().get<PlayerRealms>().nextExtraEpisode(save.realm, lul, true);
+        save.realm = ExtraEpisodesCarousele::getNextExtraEpisode(save.realm, lul, true);
     } else if (save.storyRealm && save.storyRealm->key == key) {
-        save.storyRealm = context().get<PlayerRealms>().keepStory(save.storyRealm, lul);
+        save.storyRealm = SavedStory::updateRealmUserData(save.storyRealm, lul);
     }
     GameDataManager::saveExtraEpisodesHelperData(&helperData->resetRewardedEpisode());
 }
@@ -254,8 +255,8 @@ void catchUp(StartGameContract& save) {
     const RefreshMark mark;
     const int lul = GameDataManager::getLulByHistory(save.history());
     GameDataManager::getUpdatedUserLives();
-    save.realm = context().get<PlayerRealms>().keepExtraEpisode(save.realm, lul);
-    save.storyRealm = context().get<PlayerRealms>().keepStory(save.storyRealm, lul);
+    save.realm = ExtraEpisodesCarousele::updateRealmUserData(save.realm, lul);
+    save.storyRealm = SavedStory::updateRealmUserData(save.storyRealm, lul);
     save.bonusLevel = BonusLevelBackend::updateBonusLevelUserData(save.bonusLevel, true);
     save.unlimitedLives = GameDataManager::updateUnlimitedLives(&save);
     save.meta = context().one<GameHelpersUpgradeConfigWrapper>().parseBackendLikeConfig(
@@ -272,7 +273,7 @@ void refresh(StartGameContract& save) {
     const int lul = GameDataManager::getLulByHistory(save.history());
     save.user->current_time = deviceSeconds();
     if (!DebugSwitches::isEEMode()) {
-        save.realm = context().get<PlayerRealms>().keepExtraEpisode(save.realm, lul);
+        save.realm = ExtraEpisodesCarousele::updateRealmUserData(save.realm, lul);
     }
     save.bonusLevel = BonusLevelBackend::updateBonusLevelUserData(save.bonusLevel);
     GameDataManager::updateDailyBonus({}, save.dailyBonus);

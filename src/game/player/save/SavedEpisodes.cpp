@@ -7,10 +7,11 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/LevelHelper.h"
-#include "game/player/PlayerRealms.h"
 #include "game/player/contracts/RealmHelperData.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/player/save/ExtraEpisodesCarousele.h"
 #include "game/player/save/SaveRules.h"
+#include "game/player/save/SavedStory.h"
 #include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
 #include "game/shell/Frame.h"
@@ -65,7 +66,7 @@ std::vector<Ref<RealmServerContract>> currentEpisodes(const std::vector<Ref<Ques
                                                       std::string_view realm) {
     std::vector<Ref<RealmServerContract>> episodes;
     for (const auto& entry : entries) {
-        if (grants(entry, realm) && !context().get<PlayerRealms>().isExtraEpisodeOutdated(entry->episode())) {
+        if (grants(entry, realm) && !ExtraEpisodesCarousele::isExtraEpisodeOutdated(entry->episode())) {
             episodes.push_back(entry->episode());
         }
     }
@@ -194,7 +195,7 @@ void SavedEpisodes::resetExtraEpisode(std::string_view realm) {
 void SavedEpisodes::completeExtraEpisode(std::string_view realm) {
     Save& save = LiveSave::held();
     if (save.realm && save.realm->key == realm) {
-        save.realm = context().get<PlayerRealms>().nextExtraEpisode(save.realm, lulOf(save), true);
+        save.realm = ExtraEpisodesCarousele::getNextExtraEpisode(save.realm, lulOf(save), true);
     }
     clearRewardedEpisode();
     LiveSave::write();
@@ -240,7 +241,7 @@ void SavedEpisodes::completeSingleTimerServerExtraEpisode(std::string_view realm
 
 void SavedEpisodes::updateStoryRealmContract() {
     Save& save = LiveSave::held();
-    save.storyRealm = context().get<PlayerRealms>().keepStory(save.storyRealm, lulOf(save));
+    save.storyRealm = SavedStory::updateRealmUserData(save.storyRealm, lulOf(save));
     LiveSave::write();
 }
 
@@ -270,7 +271,7 @@ Ref<RealmContract> SavedEpisodes::updateRealmData(std::string_view key) {
         if (save.realm) {
             completeExtraEpisode(save.realm->key);
         }
-        save.realm = context().get<PlayerRealms>().setExtraEpisode(std::string(key));
+        save.realm = ExtraEpisodesCarousele::setExtraEpisode(std::string(key));
         Main::userModel()->setRealmUserData(save.realm);
     }
     LiveSave::write();
@@ -365,7 +366,7 @@ void SavedEpisodes::acknowledgeStory(const Ref<StoryRealmContract>& story, const
 }
 
 void SavedEpisodes::tryToFixExtraEpisodeSyncData() {
-    context().get<PlayerRealms>().updateLastStory(lulOf(LiveSave::held()));
+    SavedStory::updateLastStoryRealmContract(lulOf(LiveSave::held()));
 }
 
 } // namespace skyrowan

@@ -4,12 +4,13 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/HistoryManager.h"
 #include "game/player/LevelHelper.h"
-#include "game/player/PlayerRealms.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/levels/WinProgress.h"
+#include "game/player/save/ExtraEpisodesCarousele.h"
 #include "game/player/save/LiveSave.h"
 #include "game/player/save/SaveRules.h"
 #include "game/player/save/SavedEpisodes.h"
+#include "game/player/save/SavedStory.h"
 #include "game/records/save/OptionalLevelsUserData.h"
 #include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
@@ -48,7 +49,7 @@ void queueLockerMarker() {
 }
 
 Ref<ExtraEpisodeSettings> storySettings(const std::string& key) {
-    return context().get<PlayerRealms>().storySettings(key);
+    return SavedStory::settingsOf(key);
 }
 
 /// The map level behind a running story episode must not reach the server before that episode is over.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/realms/managers/EESManager.h"
+#include "game/shell/Realms.h"
 
 namespace skyrowan {
 
@@ -8,6 +9,7 @@ namespace skyrowan {
 /// map's progress reaches them.
 class AESManager : public EESManager {
 public:
+    std::string_view groupName() const override { return Realms::REALMS_CONFIG_AES; }
     bool isPlayEpisodeAvailable(Key episodeKey, int lastLevelId = 0) const override;
     bool isShowEpisodeButtonAvaliable(Key episodeKey, int lastLevelId = 0) const override;
     bool isEpisodeOutdated(Key episodeKey) const override;

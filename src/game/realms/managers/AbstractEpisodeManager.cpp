@@ -36,13 +36,6 @@ std::string currentLevelType() {
     return context().flags().currentLevel ? context().flags().currentLevel->levelType() : std::string();
 }
 
-AbstractEpisodeManager::Episodes sortedByPriority(AbstractEpisodeManager::Episodes episodes) {
-    std::ranges::stable_sort(episodes, [](const Ref<ExtraEpisodeData>& a, const Ref<ExtraEpisodeData>& b) {
-        return ExtraEpisodeData::sortByPriority(a, b) < 0;
-    });
-    return episodes;
-}
-
 } // namespace
 
 void AbstractEpisodeManager::construct() {
@@ -57,69 +50,53 @@ int AbstractEpisodeManager::nextLobbyLevel(int lastLevelId) {
     return lastLevelId != 0 ? lastLevelId : lastWonLobbyLevel() + 1;
 }
 
+EpisodeGroup& AbstractEpisodeManager::group() const {
+    if (!_group) {
+        _group = &EpisodeGroup::named(groupName());
+    }
+    return *_group;
+}
+
 void AbstractEpisodeManager::setup(const Value& config) {
-    if (config.isNull()) {
-        Log::error(description(), "setup failed - invalid config");
-        return;
-    }
-    _extraEpisodesMap.clear();
-    _episodeKeys.clear();
-    for (const auto& [key, entry] : config.members()) {
-        if (entry.isNull() || !(DebugSwitches::isEEMode() || Realms::isEntryEnabled(entry))) {
-            continue;
-        }
-        const auto episode = make<ExtraEpisodeData>(entry);
-        episode->key = key;
-        _extraEpisodesMap[key] = episode;
-        _episodeKeys.push_back(key);
-    }
-    _isSetUp = true;
+    group().setup(config, description());
 }
 
 void AbstractEpisodeManager::applySettings(Key episodeKey, ExtraEpisodeSettings* settings) {
-    const auto found = settings ? _extraEpisodesMap.find(episodeKey) : _extraEpisodesMap.end();
-    if (found != _extraEpisodesMap.end()) {
-        found->second->settings = settings;
-    }
+    group().applySettings(episodeKey, settings);
 }
 
 std::vector<std::string> AbstractEpisodeManager::getExtraEpisodesKeys() const {
-    return _episodeKeys;
+    return group().keys();
 }
 
 Ref<ExtraEpisodeData> AbstractEpisodeManager::getEpisodeByKey(Key key) const {
-    const auto found = _extraEpisodesMap.find(key);
-    return found == _extraEpisodesMap.end() ? nullptr : found->second;
+    return group().byKey(key);
 }
 
 AbstractEpisodeManager::Episodes AbstractEpisodeManager::getAllExtraEpisodes() const {
-    Episodes episodes;
-    for (const std::string& key : _episodeKeys) {
-        episodes.push_back(_extraEpisodesMap.at(key));
-    }
-    return sortedByPriority(std::move(episodes));
+    return group().all();
 }
 
 AbstractEpisodeManager::Episodes AbstractEpisodeManager::getAvaliableEpisodeDataToShow(bool isSortByPriority,
                                                                                        int lastLevelId) const {
     Episodes shown;
-    for (const std::string& key : _episodeKeys) {
+    for (const std::string& key : group().keys()) {
         if (isShowEpisodeButtonAvaliable(key, lastLevelId)) {
-            shown.push_back(_extraEpisodesMap.at(key));
+            shown.push_back(group().byKey(key));
         }
     }
-    return isSortByPriority ? sortedByPriority(std::move(shown)) : shown;
+    return isSortByPriority ? EpisodeGroup::sortedByPriority(std::move(shown)) : shown;
 }
 
 AbstractEpisodeManager::Episodes AbstractEpisodeManager::getAvaliableEpisodesToPlay(bool isSortByPriority,
                                                                                     int lastLevelId) const {
     Episodes playable;
-    for (const std::string& key : _episodeKeys) {
+    for (const std::string& key : group().keys()) {
         if (isPlayEpisodeAvailable(key, lastLevelId)) {
-            playable.push_back(_extraEpisodesMap.at(key));
+            playable.push_back(group().byKey(key));
         }
     }
-    return isSortByPriority ? sortedByPriority(std::move(playable)) : playable;
+    return isSortByPriority ? EpisodeGroup::sortedByPriority(std::move(playable)) : playable;
 }
 
 ExtraEpisodeData* AbstractEpisodeManager::getExtraEpsiodeToInvite() const {
@@ -132,12 +109,7 @@ bool AbstractEpisodeManager::isUserPlayedExtraEpisode() const {
 }
 
 bool AbstractEpisodeManager::isShowEpisodeButtonAvaliable(Key episodeKey, int lastLevelId) const {
-    const auto episode = getEpisodeByKey(episodeKey);
-    if (!episode) {
-        return false;
-    }
-    return DebugSwitches::isEEMode() ||
-           (episode->settings && nextLobbyLevel(lastLevelId) >= episode->settings->showLevel);
+    return group().isShownAt(episodeKey, nextLobbyLevel(lastLevelId));
 }
 
 bool AbstractEpisodeManager::isPlayEpisodeAvailable(Key episodeKey, int lastLevelId) const {

@@ -4,10 +4,12 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Scope.h"
 #include "game/records/save/RealmContract.h"
+#include "game/shell/episodes/EpisodeGroup.h"
 #include "game/shell/episodes/ExtraEpisodeData.h"
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace skyrowan {
@@ -30,6 +32,10 @@ public:
 
     // Set-up and look-up.
 
+    /// The kind's section of the extra-episodes configuration, which names its group (`EpisodeGroup`).
+    virtual std::string_view groupName() const = 0;
+    /// The kind's episodes, which the save reads too.
+    EpisodeGroup& group() const;
     /// Takes the kind's group of the extra-episodes configuration, from episode key to entry.
     void setup(const Value& config);
     void applySettings(Key episodeKey, ExtraEpisodeSettings* settings);
@@ -129,13 +135,9 @@ protected:
     /// The next main-map level, or `lastLevelId` when it is given.
     static int nextLobbyLevel(int lastLevelId = 0);
     static int lastWonLobbyLevel();
-    const std::map<std::string, Ref<ExtraEpisodeData>>& extraEpisodesMap() const { return _extraEpisodesMap; }
 
-    /// Null until `setup`.
-    bool _isSetUp = false;
-    std::map<std::string, Ref<ExtraEpisodeData>> _extraEpisodesMap;
-    /// In the order of the configuration.
-    std::vector<std::string> _episodeKeys;
+    /// Found at the first use.
+    mutable EpisodeGroup* _group = nullptr;
     std::vector<Ref<ExtraEpisodeTimer>> _episodesTimers;
     Ref<ExtraEpisodeData> _currentExtraEpisode;
     double _coinsReward = NOT_A_NUMBER;

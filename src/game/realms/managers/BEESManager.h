@@ -2,6 +2,7 @@
 
 #include "engine/core/Callback.h"
 #include "game/realms/managers/EESManager.h"
+#include "game/shell/Realms.h"
 
 namespace skyrowan {
 
@@ -9,6 +10,7 @@ namespace skyrowan {
 /// dialog over the current screen, and its countdown ends it wherever the player is.
 class BEESManager : public EESManager {
 public:
+    std::string_view groupName() const override { return Realms::REALMS_CONFIG_BEES; }
     /// The current episode's key, or empty.
     std::string backgroundRealm() const;
     void updateUserData(RealmContract* realmServerUserData) override;

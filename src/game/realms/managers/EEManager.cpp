@@ -3,7 +3,7 @@
 #include "foundation/config/Config.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
-#include "game/realms/managers/ExtraEpisodesCarousele.h"
+#include "game/player/save/ExtraEpisodesCarousele.h"
 #include "game/shell/Main.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/realms/managers/AbstractEpisodeManager.h"
+#include "game/shell/Realms.h"
 
 namespace skyrowan {
 
@@ -8,6 +9,7 @@ namespace skyrowan {
 /// when an episode may be played.
 class EEManager : public AbstractEpisodeManager {
 public:
+    std::string_view groupName() const override { return Realms::REALMS_CONFIG_EE; }
     bool isPlayEpisodeAvailable(Key episodeKey, int lastLevelId = 0) const override;
     void regularLevelComplete(int id) override;
     /// After a main-map win on a level of "showInvitePopupLvls".

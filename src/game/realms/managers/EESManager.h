@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/realms/managers/AbstractEpisodeManager.h"
+#include "game/shell/Realms.h"
 
 namespace skyrowan {
 
@@ -10,6 +11,7 @@ class RealmServerContract;
 /// server-driven kinds. Their times and lengths are milliseconds.
 class EESManager : public AbstractEpisodeManager {
 public:
+    std::string_view groupName() const override { return Realms::REALMS_CONFIG_EES; }
     static constexpr double MILLISECONDS_IN_MINUTE = 60000;
 
     void updateUserData(RealmContract* realmServerUserData) override;

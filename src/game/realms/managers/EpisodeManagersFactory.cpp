@@ -10,7 +10,6 @@
 #include "game/realms/managers/BonusLevelShopHelper.h"
 #include "game/realms/managers/EEManager.h"
 #include "game/realms/managers/EESManager.h"
-#include "game/realms/managers/ExtraEpisodesCarousele.h"
 #include "game/realms/managers/OptionalLevelsManager.h"
 #include "game/realms/managers/SEManager.h"
 #include "game/realms/managers/STEESManager.h"
@@ -156,24 +155,6 @@ constexpr EpisodeKind EPISODE_KINDS[] = {
 /// The player's questions to the realms, answered from the start.
 class PlayerAnswer final : public PlayerRealms {
 public:
-    bool isExtraEpisodeOutdated(const RealmContract* record, int lul) override {
-        return ExtraEpisodesCarousele::isExtraEpisodeOutdated(record, lul);
-    }
-    Ref<RealmContract> nextExtraEpisode(RealmContract* record, int lul, bool isCompleted) override {
-        return ExtraEpisodesCarousele::getNextExtraEpisode(record, lul, isCompleted);
-    }
-    Ref<RealmContract> keepExtraEpisode(RealmContract* record, int lul) override {
-        return ExtraEpisodesCarousele::updateRealmUserData(record, lul);
-    }
-    Ref<RealmContract> setExtraEpisode(Text key) override { return ExtraEpisodesCarousele::setExtraEpisode(key); }
-    Ref<StoryRealmContract> keepStory(StoryRealmContract* record, int lul) override {
-        return SEManager::updateRealmUserData(record, lul);
-    }
-    void updateLastStory(int lul) override { SEManager::updateLastStoryRealmContract(lul); }
-    Ref<ExtraEpisodeSettings> storySettings(Text key) override {
-        const auto episode = context().one<SEManager>().getEpisodeByKey(key);
-        return episode ? episode->settings : nullptr;
-    }
     Ref<RealmContract> silentlyCompleted(Text realm) override {
         return EpisodeManagersFactory::getManagerByEpisodeKey(realm)->silentCompletedRealmContract();
     }

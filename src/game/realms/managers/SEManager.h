@@ -2,20 +2,15 @@
 
 #include "game/realms/managers/AbstractEpisodeManager.h"
 #include "game/records/save/RealmContract.h"
+#include "game/shell/Realms.h"
 
 namespace skyrowan {
 
-/// Runs the story episodes: one record made on the device from the main map's progress, with no countdown; a story
-/// never runs out of time, and ends only when finished or passed by.
+/// Runs the story episodes: one record made on the device from the main map's progress (`SavedStory`), with no
+/// countdown; a story never runs out of time, and ends only when finished or passed by.
 class SEManager : public AbstractEpisodeManager {
 public:
-    /// The record to keep at that progress: the given one, a new one, or none.
-    static Ref<StoryRealmContract> updateRealmUserData(StoryRealmContract* current, int lul);
-    /// Records the scores of the story at that progress for the next synchronisation; the save keeps its record.
-    static void updateLastStoryRealmContract(int lul);
-    /// The story episode of the stretch that holds the level before `lul`.
-    Ref<ExtraEpisodeData> getExtraEpisodeDataByLul(int lul, bool softSearch = false) const;
-
+    std::string_view groupName() const override { return Realms::REALMS_CONFIG_SE; }
     bool checkCurrentEpisodeComplete() const { return false; }
     void updateUserData(RealmContract* realmUserData) override;
     double getTimeRemainForEpisode(Key) const override { return 0; }
@@ -29,9 +24,6 @@ protected:
     void updateEpisodeDataSettings(ExtraEpisodeData*, RealmContract*) override {}
     void updateTimer(Key, double, bool) override {}
     void showLastLevelStart(Key realm = {}) override;
-
-private:
-    static Ref<StoryRealmContract> makeRecord(const ExtraEpisodeData& episode);
 };
 
 } // namespace skyrowan

@@ -1,13 +1,13 @@
-#include "game/realms/managers/ExtraEpisodesCarousele.h"
+#include "game/player/save/ExtraEpisodesCarousele.h"
 
 #include "foundation/time/TimeUtil.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/contracts/RealmHelperData.h"
 #include "game/player/levels/WinProgress.h"
-#include "game/realms/managers/EEManager.h"
 #include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
 #include "game/shell/Realms.h"
+#include "game/shell/episodes/EpisodeGroup.h"
 
 #include <algorithm>
 
@@ -24,6 +24,17 @@ struct CarouselKept {
 
 CarouselKept& carouselKept() {
     return context().one<CarouselKept>();
+}
+
+/// The local extra episodes as the game in play set them up.
+const EpisodeGroup& localEpisodes() {
+    return EpisodeGroup::named(Realms::REALMS_CONFIG_EE);
+}
+
+/// The episodes whose buttons show from the main map's level after `lastLevelId`, or after the last won without it.
+EpisodeGroup::Episodes shownAfter(int lastLevelId) {
+    const int level = lastLevelId != 0 ? lastLevelId : WinProgress::getLastWinLevelId(Realms::REGULAR) + 1;
+    return localEpisodes().shownAt(level);
 }
 
 } // namespace
@@ -51,7 +62,7 @@ void ExtraEpisodesCarousele::resetCaches() {
 
 const ExtraEpisodesCarousele::Intervals& ExtraEpisodesCarousele::episodesIntervalsByLevel() {
     if (carouselKept().intervalsByLevel.empty()) {
-        for (const auto& episode : context().one<EEManager>().getAllExtraEpisodes()) {
+        for (const auto& episode : localEpisodes().all()) {
             const auto& intervals = episode->availableLevelsMap();
             carouselKept().intervalsByLevel.insert(carouselKept().intervalsByLevel.end(), intervals.begin(),
                                                    intervals.end());
@@ -65,7 +76,7 @@ const ExtraEpisodesCarousele::Intervals& ExtraEpisodesCarousele::episodesInterva
 
 const ExtraEpisodesCarousele::Intervals& ExtraEpisodesCarousele::episodesByPriority() {
     if (carouselKept().byPriority.empty()) {
-        for (const auto& episode : context().one<EEManager>().getAllExtraEpisodes()) {
+        for (const auto& episode : localEpisodes().all()) {
             if (episode->settings) {
                 carouselKept().byPriority.push_back(intervalOf(
                     episode->key, episode->priority(), episode->settings->avaliableLevel, episode->settings->maxLevel));
@@ -162,7 +173,7 @@ Ref<RealmContract> ExtraEpisodesCarousele::recordFor(const ExtraEpisodeInterval*
     if (!interval) {
         return nullptr;
     }
-    return makeRecord(context().one<EEManager>().getEpisodeByKey(interval->key), interval->levelStart,
+    return makeRecord(localEpisodes().byKey(interval->key), interval->levelStart,
                       interval->maxLevel);
 }
 
@@ -185,7 +196,7 @@ Ref<RealmContract> ExtraEpisodesCarousele::nextContinuous(RealmContract* record,
         return isCompleted ? recordFor(getNextEpisodeIntervalByPriority(record->key, lul)) : nullptr;
     }
     // Judged at the progress given: while the save is built, the player's model may still hold the last run's.
-    for (const auto& episode : context().one<EEManager>().getAvaliableEpisodeDataToShow(true, lul)) {
+    for (const auto& episode : shownAfter(lul)) {
         if (episode->settings && lul < episode->settings->maxLevel) {
             return makeRecord(episode, episode->settings->avaliableLevel, episode->settings->maxLevel);
         }
@@ -213,7 +224,7 @@ Ref<RealmContract> ExtraEpisodesCarousele::nextPass(RealmContract* record, int l
         checkBounds(interval);
         return recordFor(interval);
     }
-    const auto shown = context().one<EEManager>().getAvaliableEpisodeDataToShow(true, isContinuous ? lul : 0);
+    const auto shown = shownAfter(isContinuous ? lul : 0);
     if (shown.empty()) {
         return nullptr;
     }
@@ -251,7 +262,7 @@ Ref<RealmContract> ExtraEpisodesCarousele::updateRealmUserData(RealmContract* re
 }
 
 Ref<RealmContract> ExtraEpisodesCarousele::setExtraEpisode(const std::string& episodeKey) {
-    const auto episode = DebugSwitches::isEEMode() ? context().one<EEManager>().getEpisodeByKey(episodeKey) : nullptr;
+    const auto episode = DebugSwitches::isEEMode() ? localEpisodes().byKey(episodeKey) : nullptr;
     return episode ? makeRecord(episode, 1, NO_LIMIT) : make<RealmContract>();
 }
 
