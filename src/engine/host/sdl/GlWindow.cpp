@@ -62,11 +62,24 @@ void drawOnOneThreadUnderTheLeakChecker() {
 #endif
 }
 
+/// A software GL driver wakes every thread of its pool for each frame, however few tiles the frame touches, and each
+/// one's waking and waiting cost more than its share of the painting: a window's frames at rest are a few small parts,
+/// fifteen times a second. With one drawing thread beside the game's, a screen at rest took a sixth to a quarter less
+/// of a core, a level's and a cascade's frames ended no later, and the first screen came as soon. The painting stays
+/// off the game's thread, so a large frame still costs that thread no more. A value set outside stands, and a driver
+/// that draws on a graphics card reads none of it.
+void drawOnOneThreadBesideTheGame() {
+    setenv("LP_NUM_THREADS", "1", 0);
+}
+
 void startVideo(GlWindow::Kind kind) {
     if (kind == GlWindow::Kind::OnScreen && !isAnyDisplayNamed()) {
         throw Error(std::string(NO_DISPLAY));
     }
     drawOnOneThreadUnderTheLeakChecker();
+    if (kind == GlWindow::Kind::OnScreen) {
+        drawOnOneThreadBesideTheGame();
+    }
     if (kind == GlWindow::Kind::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
