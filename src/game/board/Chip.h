@@ -73,6 +73,8 @@ struct Chip {
     bool removed = false;
     /// It has gone to the goals, which count it once (`GoalHandOver::takes`).
     bool handedOver = false;
+    /// It counts among the chips of a kind that the level's settings spawn (`Spawns::joins`).
+    bool inSpawnCount = false;
     bool destroyed = false;
     /// A blocked ball neither falls nor lets others fall through its cell.
     bool blocked = false;

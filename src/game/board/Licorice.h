@@ -9,7 +9,7 @@ struct Chip;
 /// A licorice's layers and hits, on its record, whose `id` counts the layers left (1 to 5): each hit takes one and the
 /// hit on the last blows it, unless the blocker over its cell takes the hit in its place. A hit on several layers is
 /// held while its peel shows, another meanwhile taking nothing. Whoever shows the licorice plays the peel and the
-/// crumble, keeps the spawns' count of its layers and tells the layer taken.
+/// crumble and tells the layer taken.
 class Licorice {
 public:
     /// What a hit finds once any peel is over.

@@ -35,5 +35,36 @@ TEST(SpawnsTest, AKindComesEverySoManySpentMovesWhileFewerThanItsMostStand) {
     EXPECT_TRUE(Spawns::isDue({.every = 2, .most = 2, .wait = 0}, 1));
 }
 
+TEST(SpawnsTest, ASuppliedKindCountsItsChipsOnTheBoardEachOnceUnderTheLayersItHasThen) {
+    Spawns spawns;
+    const Spawns::Kind twoLayers{ChipKinds::LICORICE, 2};
+    const Spawns::Kind oneLayer{ChipKinds::LICORICE, 1};
+    const Spawns::Kind lines{ChipKinds::LINE_DESTROYER_HORIZONTAL};
+    for (const Spawns::Kind kind : {twoLayers, oneLayer, lines}) {
+        spawns.supply(kind, {.every = 1, .most = 2, .wait = 1});
+    }
+    Chip licorice{.id = 2, .type = std::string(ChipKinds::LICORICE)};
+    Chip destroyer{.type = std::string(ChipKinds::LINE_DESTROYER_HORIZONTAL)};
+    spawns.joins(licorice);
+    spawns.joins(destroyer);
+    EXPECT_EQ(spawns.live(twoLayers), 1);
+    EXPECT_EQ(spawns.live(lines), 1);
+
+    // A layer taken: it leaves as a licorice of two and joins as one of one.
+    spawns.leaves(licorice);
+    licorice.id = 1;
+    spawns.joins(licorice);
+    EXPECT_EQ(spawns.live(twoLayers), 0);
+    EXPECT_EQ(spawns.live(oneLayer), 1);
+
+    // A line destroyer leaves as it fires, and again as it goes, which counts for nothing.
+    spawns.leaves(destroyer);
+    spawns.leaves(destroyer);
+    EXPECT_EQ(spawns.live(lines), 0);
+
+    spawns.clear();
+    EXPECT_EQ(spawns.live(oneLayer), 0);
+}
+
 } // namespace
 } // namespace skyrowan

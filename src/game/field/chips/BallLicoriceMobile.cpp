@@ -3,11 +3,11 @@
 #include "engine/display/Image.h"
 #include "engine/time/Chance.h"
 #include "game/board/Licorice.h"
+#include "game/board/Spawns.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/chips/view/ChipAnimation.h"
 #include "game/field/effects/GameChipBlowAnimationManager.h"
 #include "game/field/match/FieldMobile.h"
-#include "game/field/match/colors/SpawnManager.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/session/Context.h"
@@ -51,7 +51,7 @@ void BallLicoriceMobile::construct(int layers, bool) {
     setClipName(std::string(CLIP_NAME) + std::to_string(layers));
     showSprite(ImageManagerMobile::createImage(clipName()), SIDE_MARGIN);
     setTypeId(GOAL_KEY);
-    SpawnManager::addChipCount(ChipTypes::LICORICE, layers);
+    Spawns::ofLevel().joins(record());
     setTaskAvailable();
     if (hasAnimation()) {
         _animation = make<ChipAnimation>(std::string(ANIMATION_NAME));
@@ -66,7 +66,7 @@ void BallLicoriceMobile::destroy() {
     }
     BallMobile::destroy();
     context().bus().removeEventListener(GameEvents::BALL_BLOWED, callback(this, &BallLicoriceMobile::onBallBlow));
-    SpawnManager::removeChipCount(ChipTypes::LICORICE, layers());
+    Spawns::ofLevel().leaves(record());
 }
 
 void BallLicoriceMobile::dispose() {
@@ -156,9 +156,9 @@ void BallLicoriceMobile::takeLayer() {
             if (_animation) {
                 _animation->setAnimIndex(layers() - 1);
             }
-            SpawnManager::removeChipCount(ChipTypes::LICORICE, layers());
+            Spawns::ofLevel().leaves(record());
             Licorice::peel(record());
-            SpawnManager::addChipCount(ChipTypes::LICORICE, layers());
+            Spawns::ofLevel().joins(record());
             context().bus().dispatch(GameEvents::BLOCKER_BLOWED, this);
         }
         break;

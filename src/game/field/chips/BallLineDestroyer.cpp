@@ -1,8 +1,8 @@
 #include "game/field/chips/BallLineDestroyer.h"
 
 #include "foundation/config/Config.h"
+#include "game/board/Spawns.h"
 #include "game/field/effects/blasts/BlowData.h"
-#include "game/field/match/colors/SpawnManager.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
@@ -39,18 +39,12 @@ void BallLineDestroyer::construct(int colorId, std::string_view type) {
     showSprite(compositeView());
     setTypeId(GOAL_KEY);
     setTaskAvailable();
-    SpawnManager::addChipCount(type);
+    Spawns::ofLevel().joins(record());
 }
 
 void BallLineDestroyer::destroy() {
-    leaveSpawnCount();
+    Spawns::ofLevel().leaves(record());
     BlastingBall::destroy();
-}
-
-void BallLineDestroyer::leaveSpawnCount() {
-    if (!std::exchange(_isBlowed, true)) {
-        SpawnManager::removeChipCount(type());
-    }
 }
 
 std::string BallLineDestroyer::viewName() const {
@@ -79,7 +73,7 @@ Firings::Kind BallLineDestroyer::firingKind() const {
 }
 
 void BallLineDestroyer::dressBlast(BlowData& blast) {
-    leaveSpawnCount();
+    Spawns::ofLevel().leaves(record());
     blast.rotation = _isHorizontal ? 0 : VERTICAL_ROTATION;
 }
 

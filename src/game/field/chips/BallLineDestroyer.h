@@ -35,10 +35,7 @@ protected:
     std::string viewName() const;
 
 private:
-    void leaveSpawnCount();
-
     bool _isHorizontal = true;
-    bool _isBlowed = false;
 };
 
 class BallLineDestroyerHorizontal : public BallLineDestroyer {

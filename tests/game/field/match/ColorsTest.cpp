@@ -1,4 +1,5 @@
 #include "game/board/SpawnTakers.h"
+#include "game/board/Spawns.h"
 #include "game/board/TurnState.h"
 #include "game/field/PlayedField.h"
 #include "game/field/match/CreateManager.h"
@@ -292,9 +293,10 @@ TEST_F(Colors, KindsSpawnAfterTheirTurnsAndUpToTheirLimit) {
     EXPECT_FALSE(spawnsLicoriceAfter(1));
     EXPECT_TRUE(spawnsLicoriceAfter(1));
     EXPECT_FALSE(spawnsLicoriceAfter(0));
-    SpawnManager::addChipCount(ChipTypes::LICORICE, 2);
+    Chip licorice{.id = 2, .type = std::string(ChipTypes::LICORICE)};
+    Spawns::ofLevel().joins(licorice);
     EXPECT_FALSE(spawnsLicoriceAfter(3));
-    SpawnManager::removeChipCount(ChipTypes::LICORICE, 2);
+    Spawns::ofLevel().leaves(licorice);
     EXPECT_TRUE(spawnsLicoriceAfter(0));
 }
 

@@ -11,6 +11,7 @@
 #include "game/session/GameEvents.h"
 
 #include <algorithm>
+#include <span>
 
 namespace skyrowan {
 
@@ -32,70 +33,40 @@ constexpr SpawnElementConfig KINDS[] = {
     {GameConfig::MAP_BALL_V_LINE_DESTROYER, ChipTypes::LINE_DESTROYER_VERTICAL},
 };
 
-struct Supply {
-    SpawnElementConfig kind;
-    Spawns::Supply left;
-    int alive = 0;
-};
-
-/// The level's kinds that may spawn, and what is left of each one's supply; empty outside a level.
-struct Spawning {
+/// The map keys of the level's kinds; empty outside a level.
+struct MapKeys {
     std::span<const SpawnElementConfig> kinds;
-    std::vector<Supply> supplies;
 };
 
-Spawning& ofLevel() {
-    return context().level().one<Spawning>();
+std::span<const SpawnElementConfig>& kinds() {
+    return context().level().one<MapKeys>().kinds;
 }
 
 SpawnElementConfig kindOf(std::string_view mapKey) {
-    const auto found = std::ranges::find(ofLevel().kinds, mapKey, &SpawnElementConfig::mapKey);
-    return found == ofLevel().kinds.end() ? SpawnElementConfig() : *found;
-}
-
-void count(std::string_view chipType, int colorId, int change) {
-    for (Supply& supply : ofLevel().supplies) {
-        if (supply.kind.chipType == chipType && supply.kind.colorID == colorId) {
-            supply.alive += change;
-        }
-    }
+    const auto found = std::ranges::find(kinds(), mapKey, &SpawnElementConfig::mapKey);
+    return found == kinds().end() ? SpawnElementConfig() : *found;
 }
 
 void onStateChange() {
     if (TurnState::ofLevel().state() == GameStates::READY_FOR_TURN) {
-        for (Supply& supply : ofLevel().supplies) {
-            Spawns::moveSpent(supply.left);
-        }
+        Spawns::ofLevel().movesSpent();
     }
-}
-
-bool isSpawnNeed(const Supply& supply) {
-    return Spawns::isDue(supply.left, supply.alive);
 }
 
 void takeSpawned(Chip& spawned, std::string_view /*spawnCode*/) {
-    if (context().level().endGameInitialized || !Spawns::isPlaceholder(&spawned)) {
-        return;
-    }
-    const auto due = std::ranges::find_if(ofLevel().supplies, isSpawnNeed);
-    if (due == ofLevel().supplies.end()) {
-        return;
-    }
-    Spawns::take(due->left, spawned, due->kind.chipType);
-    if (due->kind.colorID != SpawnManager::DEFAULT_COLOR) {
-        spawned.colorId = due->kind.colorID;
-    }
+    Spawns::ofLevel().offer(spawned);
 }
 
 } // namespace
 
 void SpawnManager::init(const Value& blockerSettings) {
-    ofLevel().kinds = KINDS;
-    ofLevel().supplies.clear();
+    kinds() = KINDS;
+    Spawns& spawns = Spawns::ofLevel();
+    spawns.clear();
     for (const auto& [key, settings] : blockerSettings.members()) {
         if (const SpawnElementConfig kind = kindOf(key); !kind.chipType.empty()) {
             const int every = settings["spawn"].toInt();
-            ofLevel().supplies.push_back({kind, {every, settings["max"].toInt(), every}});
+            spawns.supply({kind.chipType, kind.colorID}, {every, settings["max"].toInt(), every});
         }
     }
     SpawnTakers::ofGame().join(&takeSpawned);
@@ -103,18 +74,10 @@ void SpawnManager::init(const Value& blockerSettings) {
 }
 
 void SpawnManager::destroy() {
-    ofLevel().kinds = {};
-    ofLevel().supplies.clear();
+    kinds() = {};
+    Spawns::ofLevel().clear();
     SpawnTakers::ofGame().leave(&takeSpawned);
     context().bus().removeEventListener(GameEvents::STATE_CHANGE, callback(onStateChange));
-}
-
-void SpawnManager::addChipCount(std::string_view chipType, int colorId) {
-    count(chipType, colorId, +1);
-}
-
-void SpawnManager::removeChipCount(std::string_view chipType, int colorId) {
-    count(chipType, colorId, -1);
 }
 
 std::string_view SpawnManager::getChipTypeByMapKey(std::string_view mapKey) {
@@ -127,8 +90,8 @@ int SpawnManager::getChipColorByMapKey(std::string_view mapKey) {
 
 std::string_view SpawnManager::getMapKeyByChipType(std::string_view chipType, int colorId) {
     const auto found = std::ranges::find_if(
-        ofLevel().kinds, [&](const auto& kind) { return kind.chipType == chipType && kind.colorID == colorId; });
-    return found == ofLevel().kinds.end() ? std::string_view() : found->mapKey;
+        kinds(), [&](const auto& kind) { return kind.chipType == chipType && kind.colorID == colorId; });
+    return found == kinds().end() ? std::string_view() : found->mapKey;
 }
 
 } // namespace skyrowan
