@@ -42,10 +42,10 @@ inline bool isWonInTheSave(int levelId) {
 /// it as its start dialog's button does, with no move made.
 inline Value relaunchIntoOwedLevel(Harness& game, int levelId, const std::string& levelKey, int itemId) {
     game.launchAtLevel(levelId);
-    Value relaunched = Value::map({{"coins", Ledger::balance(Ledger::COINS)},
+    Value relaunched = Value::map({{"coins", context().get<Ledger>().balance(Ledger::COINS)},
                                    {"won", isWonInTheSave(levelId)},
                                    {"owed", OwedWins::owed(levelKey).value_or(NOTHING_OWED)},
-                                   {"units", Ledger::itemCount(itemId)},
+                                   {"units", context().get<Ledger>().itemCount(itemId)},
                                    {"lives", Main::userModel()->lives()}});
     MapState::startGame(LevelHelper::getLevelData(levelId));
     game.await("the level", [] { return context().get<Server>().getIsGameStarted(); });
@@ -81,13 +81,13 @@ struct GuaranteedWinPurchase {
         }
         game.enterLevel(LEVEL);
         game.await("the first turn", isTurnReady);
-        Ledger::settle(Ledger::COINS, COINS, "test");
+        context().get<Ledger>().settle(Ledger::COINS, COINS, "test");
         Main::userModel()->setMoves(0);
         TurnState::ofLevel().setState(GameStates::IDLE);
         context().level().field->moveEnd();
         game.await("the offer", [] { return readyOffer() != nullptr; });
         game.tap(readyOffer()->view()->getDisplayByName(BUTTON).get());
-        game.await("the charge", [] { return Ledger::balance(Ledger::COINS) < COINS; });
+        game.await("the charge", [] { return context().get<Ledger>().balance(Ledger::COINS) < COINS; });
     }
 };
 

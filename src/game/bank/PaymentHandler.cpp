@@ -66,7 +66,7 @@ void PaymentHandler::buySuccess(const Value& payment) {
     const int coins = payment["item"].toInt();
     // The page's server has been paid; the save takes the balances that it now holds.
     if (type.toInt() != NO_COINS_TYPE) {
-        Ledger::grant(Ledger::COINS, coins, "payment");
+        context().get<Ledger>().grant(Ledger::COINS, coins, "payment");
     }
     if (payment.has("spins")) {
         player->setFreeSpins(payment["spins"].toInt());
@@ -85,7 +85,7 @@ void PaymentHandler::buySuccess(const Value& payment) {
             tracks.softCurrencyGet(level.id, context().flags().realm, level.type, soft - player->softCurrency(),
                                    level.id);
         }
-        Ledger::settle(Ledger::SOFT, soft, "payment");
+        context().get<Ledger>().settle(Ledger::SOFT, soft, "payment");
     }
     const TrackedLevel current = TrackedLevel::current();
     tracks.successCoinsBuy(current.id, context().flags().realm, current.type, toUint32(coins), type.toString(),

@@ -59,12 +59,12 @@ void AppUserModel::followLedger() {
     context().bus().addEventListener(Ledger::CHANGED, callback(this, &AppUserModel::onLedgerChanged));
     // A model made after the save was read takes it as it stands: it is being made, so nobody listens to it yet, and
     // what it would tell reaches folders that ask for the model in turn.
-    if (Ledger::isOpen()) {
-        _savedCoins = Ledger::balance(Ledger::COINS);
+    if (context().get<Ledger>().isOpen()) {
+        _savedCoins = context().get<Ledger>().balance(Ledger::COINS);
         _balance = _savedCoins;
-        _softCurrency = Ledger::balance(Ledger::SOFT);
-        _lives = std::min(toInt32(Ledger::balance(Ledger::LIVES)), MAX_LIVES_AMOUNT);
-        _items = Ledger::items() ? Ledger::items() : _items;
+        _softCurrency = context().get<Ledger>().balance(Ledger::SOFT);
+        _lives = std::min(toInt32(context().get<Ledger>().balance(Ledger::LIVES)), MAX_LIVES_AMOUNT);
+        _items = context().get<Ledger>().items() ? context().get<Ledger>().items() : _items;
     }
 }
 
@@ -81,10 +81,10 @@ void AppUserModel::onLedgerChanged(const Value& changed) {
 
 void AppUserModel::follow() {
     // Before the save is read there is nothing to show, and reading it here would read it early.
-    if (!Ledger::isOpen()) {
+    if (!context().get<Ledger>().isOpen()) {
         return;
     }
-    countCoins(Ledger::balance(Ledger::COINS));
+    countCoins(context().get<Ledger>().balance(Ledger::COINS));
     showCoins();
     showSoftCurrency();
     showLives();
@@ -115,14 +115,15 @@ void AppUserModel::showCoins() {
 
 void AppUserModel::showSoftCurrency() {
     const double before = softCurrencyToDisplay();
-    _softCurrency = Ledger::isOpen() ? std::max(0.0, Ledger::balance(Ledger::SOFT) - _heldSoft) : 0;
+    _softCurrency =
+        context().get<Ledger>().isOpen() ? std::max(0.0, context().get<Ledger>().balance(Ledger::SOFT) - _heldSoft) : 0;
     if (softCurrencyToDisplay() != before) {
         announce(GameEvents::SOFT_CURRENCEY_BALANCE_CHANGED, softCurrencyToDisplay());
     }
 }
 
 void AppUserModel::showLives() {
-    const int lives = std::min(toInt32(Ledger::balance(Ledger::LIVES)), MAX_LIVES_AMOUNT);
+    const int lives = std::min(toInt32(context().get<Ledger>().balance(Ledger::LIVES)), MAX_LIVES_AMOUNT);
     if (lives == _lives) {
         return;
     }
@@ -136,14 +137,14 @@ void AppUserModel::showLives() {
 }
 
 void AppUserModel::showItems() {
-    if (const ItemList held = Ledger::items()) {
+    if (const ItemList held = context().get<Ledger>().items()) {
         _items = held;
     }
 }
 
 void AppUserModel::setLives(int lives, std::string_view why) {
     const int before = _lives;
-    Ledger::setLives(std::min(lives, MAX_LIVES_AMOUNT), why);
+    context().get<Ledger>().setLives(std::min(lives, MAX_LIVES_AMOUNT), why);
     follow();
     if (_lives == before) {
         UserLivesController::update();
@@ -201,7 +202,7 @@ double AppUserModel::softCurrencyToDisplay() const {
 }
 
 void AppUserModel::chargeBooster(int boosterId, int count, std::string_view why) {
-    Ledger::grantItem(*newItem(boosterId, count), count, why);
+    context().get<Ledger>().grantItem(*newItem(boosterId, count), count, why);
     // The save catches up, as it has at each grant of a booster: the day's bonus and the bonus level may move on.
     GameDataManager::startGameContract();
     follow();

@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Value.h"
 #include "game/records/save/SharedList.h"
+#include "game/session/Service.h"
 
 #include <functional>
 #include <string>
@@ -19,7 +20,8 @@ class StartGameContract;
 /// balances, so that the turn's transaction writes the entry, the price and the goods together or not at all.
 ///
 /// ```cpp
-/// if (!Ledger::charge(Ledger::COINS, price, "buyUnlock")) {
+/// Ledger& ledger = context().get<Ledger>();
+/// if (!ledger.charge(Ledger::COINS, price, "buyUnlock")) {
 ///     return; // not enough coins: nothing changed
 /// }
 /// Ledger::Trade trade("buyItem 12");
@@ -28,7 +30,11 @@ class StartGameContract;
 /// ```
 /// Each write of the save that changes a balance or an item count is told on the bus as `CHANGED`, which the player's
 /// model follows; the screens show the model, so no screen keeps a number of its own.
-class Ledger {
+///
+/// It is a service of the context, which the save's ledger answers (`SaveLedger`, given by `assembleContext`); in a
+/// context not given its answer, these harmless answers stand: nothing is booked, a charge is never covered, and every
+/// balance is 0.
+class Ledger : public Service {
 public:
     /// A balance, the lives or an item count of the save has changed; the data lists the names of the book that did.
     static constexpr auto CHANGED = EventName{"Ledger::CHANGED"};
@@ -62,41 +68,42 @@ public:
     /// The book keeps this many of the newest entries.
     static constexpr std::size_t BOOK_LENGTH = 200;
 
-    Ledger() = delete;
+    virtual ~Ledger() = default;
 
     /// Adds to the purse; an amount that is not above 0 books nothing.
-    static void grant(Purse purse, double amount, std::string_view why);
+    virtual void grant(Purse /*purse*/, double /*amount*/, std::string_view /*why*/) {}
     /// Takes from the purse when it covers the amount; false, and nothing changed, when it does not.
-    static bool charge(Purse purse, double amount, std::string_view why);
+    virtual bool charge(Purse /*purse*/, double /*amount*/, std::string_view /*why*/) { return false; }
     /// Brings the purse to a balance (not below 0) that a caller has worked out, and books the difference.
-    static void settle(Purse purse, double balance, std::string_view why);
+    virtual void settle(Purse /*purse*/, double /*balance*/, std::string_view /*why*/) {}
 
     /// The count of lives the player now has, with the rules of lives: a decrease is ignored while the lives are
     /// unlimited, and the regeneration starts or stops. The change, if any, is booked.
-    static void setLives(int lives, std::string_view why);
+    virtual void setLives(int /*lives*/, std::string_view /*why*/) {}
     /// Books a line of nothing: something that would have added to the purse found it full and gave none. The book
     /// tells it apart from an event that never happened.
-    static void bookNothing(Purse purse, std::string_view why);
+    virtual void bookNothing(Purse /*purse*/, std::string_view /*why*/) {}
 
     /// Adds units of an item; `kind` gives its id, and the type and relation of a record that has to be made.
-    static void grantItem(const ItemContract& kind, int count, std::string_view why, Match match = Match::Id);
+    virtual void grantItem(const ItemContract& /*kind*/, int /*count*/, std::string_view /*why*/,
+                           Match /*match*/ = Match::Id) {}
     /// Takes one unit for each id listed, from the newest record of that id; a record that is used up goes.
-    static void spendItems(std::vector<int> ids, std::string_view why);
+    virtual void spendItems(std::vector<int> /*ids*/, std::string_view /*why*/) {}
 
     /// Makes a save that came from elsewhere (a server's answer, a merge) the live one, with no balance below 0, and
     /// books how it differs from what the live save held.
-    static void adopt(StartGameContract* contract, std::string_view why);
+    virtual void adopt(StartGameContract* /*contract*/, std::string_view /*why*/) {}
 
     /// The save has been read; before that a balance asked for would read it.
-    static bool isOpen();
+    virtual bool isOpen() { return false; }
     /// The balance of a purse in the save.
-    static double balance(Purse purse);
+    virtual double balance(Purse /*purse*/) { return 0; }
     /// The save's records of items, which the player's model shares.
-    static ItemList items();
+    virtual ItemList items() { return {}; }
     /// The units of an item that the save holds, over all its records.
-    static int itemCount(int itemId);
+    virtual int itemCount(int /*itemId*/) { return 0; }
     /// The newest entries, oldest first.
-    static std::vector<Entry> book();
+    virtual std::vector<Entry> book() { return {}; }
     /// The name of a purse in the book: "coins", "soft", "lives".
     static std::string_view nameOf(Purse purse);
 
@@ -111,10 +118,9 @@ public:
         Trade& grantItem(const ItemContract& kind, int count, Match match = Match::Id);
         /// Runs in the commit, in its place among the lines, with the live save.
         Trade& deliver(std::function<void(StartGameContract&)> goods);
-        /// False when a charge is not covered; then nothing has changed.
+        /// False when a charge is not covered; then nothing has changed. The context's ledger commits it.
         bool commit();
 
-    private:
         struct Line {
             Purse purse = Purse::Coins;
             double amount = 0;
@@ -123,16 +129,22 @@ public:
             std::function<void(StartGameContract&)> goods;
             bool isCharge = false;
         };
+        const std::string& why() const { return _why; }
+        const std::vector<Line>& lines() const { return _lines; }
 
+    private:
         std::string _why;
         std::vector<Line> _lines;
     };
 
+    /// Puts the trade into the save, or nothing of it when a charge is not covered (false).
+    virtual bool commit(const Trade& /*trade*/) { return false; }
+
     /// Books, as "unbooked", any change of a balance that reached the save past the ledger, and tells what changed;
     /// the save calls it at each write, so that the book always adds up to the balances.
-    static void review(const StartGameContract& save);
+    virtual void review(const StartGameContract& /*save*/) {}
     /// Forgets the balances that it knew, for a save that starts over.
-    static void forget();
+    virtual void forget() {}
 };
 
 } // namespace skyrowan

@@ -160,7 +160,7 @@ Ref<StartGameContract> MergeManager::mergeData(const Value& data, bool /*fSync*/
     mergeProgress(*result, *stored);
     result->gift = TimeBonusManager::getGiftData(stored);
 
-    Ledger::adopt(result, "merge");
+    context().get<Ledger>().adopt(result, "merge");
     return result;
 }
 

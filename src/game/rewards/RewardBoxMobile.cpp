@@ -31,7 +31,7 @@ void creditCoins(int coins) {
     // the box shows them now. The save is not worked out from the screen, which may still hold back other rewards that
     // wait for their presentation, and the screen never shows more than the save has.
     Main::userModel()->presentCoins(coins);
-    context().get<Server>().updateBalance(Ledger::balance(Ledger::COINS), coins, {});
+    context().get<Server>().updateBalance(context().get<Ledger>().balance(Ledger::COINS), coins, {});
 }
 
 } // namespace

@@ -8,7 +8,7 @@ class Context;
 
 /// The game's answer to every request (`Server`): the device's connector, or a page's in a web page, chosen when
 /// first asked, with the guard of a level in play between its play's request and its end's.
-class ServerAPI final : public Server {
+class ServerAPI : public Server {
 public:
     /// Answers the realms' requests (`RealmRequests`) in the context.
     static void answerRealms(Context& context);

@@ -38,23 +38,23 @@ void SoftCurrencyManager::earnSoftCurrency(double value, const std::string& /*re
     // The save books the amount itself: the balance shown may still hold back rewards that wait for their
     // presentation, so it is no measure of what the save holds.
     const double earned = std::max(0.0, value);
-    Ledger::grant(Ledger::SOFT, earned, why);
-    report(Ledger::balance(Ledger::SOFT), earned);
+    context().get<Ledger>().grant(Ledger::SOFT, earned, why);
+    report(context().get<Ledger>().balance(Ledger::SOFT), earned);
 }
 
 void SoftCurrencyManager::reportEarnedSoftCurrency(double value) {
-    report(Ledger::balance(Ledger::SOFT), std::max(0.0, value));
+    report(context().get<Ledger>().balance(Ledger::SOFT), std::max(0.0, value));
 }
 
 void SoftCurrencyManager::spendSoftCurrency(double value, const std::string& realm, std::string_view why,
                                             bool isForce) {
     const double spent = std::max(0.0, value);
-    if (!Ledger::charge(Ledger::SOFT, spent, why)) {
+    if (!context().get<Ledger>().charge(Ledger::SOFT, spent, why)) {
         Log::warning("SoftCurrencyManager - spendSoftCurrency failed. Can't spend more than deposite.");
         return;
     }
     if (isForce || !Realms::isRegular(realm)) {
-        report(Ledger::balance(Ledger::SOFT), -spent);
+        report(context().get<Ledger>().balance(Ledger::SOFT), -spent);
     }
 }
 

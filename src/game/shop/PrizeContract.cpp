@@ -32,8 +32,8 @@ void PrizeContract::describe(Members<PrizeContract>& members) {
 void PrizeContract::charge() const {
     if (type == TYPE_GOLD) {
         // From the save, because the player's balance lags until the reply to an earlier grant has come.
-        Ledger::grant(Ledger::COINS, amount, "prize");
-        const double balance = Ledger::balance(Ledger::COINS);
+        context().get<Ledger>().grant(Ledger::COINS, amount, "prize");
+        const double balance = context().get<Ledger>().balance(Ledger::COINS);
         context().get<Server>().updateBalance(balance, amount, callback(applyReply));
         Log::log("Charge prize", "coins", amount, "balance", balance);
     } else if (type == TYPE_BOOSTER) {

@@ -273,7 +273,7 @@ void MessagesMobile::onAcceptReply(const Message& message, const Value& reply, c
         const int lives = player->lives();
         if (lives >= AppUserModel::MAX_LIVES_AMOUNT) {
             // Full lives take no gift; the book still tells that this one was taken, so it is not thought lost.
-            Ledger::bookNothing(Ledger::LIVES, "friendGiftAtFullLives");
+            context().get<Ledger>().bookNothing(Ledger::LIVES, "friendGiftAtFullLives");
         }
         player->setLives(lives + 1, "friendGift");
     }

@@ -232,7 +232,7 @@ TEST_F(AdManagerTest, APayerIsOfferedOnlyTheVideosThatOpenAGate) {
 TEST_F(AdManagerTest, TheFirstLossOfARunOffersTheNoAdsSaleWhichStopsInterstitialsForItsCoins) {
     start(true);
     setInstallAge(4);
-    Ledger::grant(Ledger::COINS, 100, "test");
+    context().get<Ledger>().grant(Ledger::COINS, 100, "test");
     ASSERT_TRUE(context().one<DisableAdManager>().isReady());
     EXPECT_EQ(AdManager::disableAdPrice(), 50);
     loseWatchingTheInterstitial();
@@ -280,7 +280,7 @@ TEST_F(AdManagerTest, TheMapShowsTheNoAdsButtonAfterAWeekAndItsOfferTakesThePric
     find<StateView>()->panels()->update();
     wait(1);
     ASSERT_TRUE(isButtonShown());
-    Ledger::grant(Ledger::COINS, 100, "test");
+    context().get<Ledger>().grant(Ledger::COINS, 100, "test");
     const double coinsBefore = savedCoins();
     tap(find<StateView>()->panels()->getPanelView("DisableAdsButton"));
     ASSERT_NO_FATAL_FAILURE(takeTheOffer());

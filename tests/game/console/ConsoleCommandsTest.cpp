@@ -202,17 +202,17 @@ TEST_F(ConsoleCommandsTest, LevelEndsDoNothingOffTheLevel) {
 TEST_F(ConsoleCommandsTest, PlayerDataChangesThroughTheBook) {
     launchAtLevel(3);
     run("/setCoins 250");
-    const double coins = Ledger::balance(Ledger::COINS);
+    const double coins = context().get<Ledger>().balance(Ledger::COINS);
     run("/setCoins -100000");
-    EXPECT_EQ(Ledger::balance(Ledger::COINS), 0);
+    EXPECT_EQ(context().get<Ledger>().balance(Ledger::COINS), 0);
     EXPECT_GT(coins, 0);
     // A number past what a purse holds is refused, not wrapped to another.
     for (const char* line :
          {"/setCoins 99999999999999999999", "/setCoins 4294967546", "/setCurrency 1e30",
           "/setCurrency 99999999999999999999", "/setCurrency 100000000", "/earnSoftCurrency 4294967306"}) {
         EXPECT_THAT(first(line), StartsWith("Refused: ")) << line;
-        EXPECT_EQ(Ledger::balance(Ledger::COINS), 0) << line;
-        EXPECT_EQ(Ledger::balance(Ledger::SOFT), 0) << line;
+        EXPECT_EQ(context().get<Ledger>().balance(Ledger::COINS), 0) << line;
+        EXPECT_EQ(context().get<Ledger>().balance(Ledger::SOFT), 0) << line;
     }
 
     run("/tutorialReset 1");

@@ -168,7 +168,7 @@ TEST_F(FarmScreenTest, TheBackKeyDuringTheSpendAnimationClosesTheDialogOnce) {
 
 TEST_F(FarmScreenTest, WithTooLittleSoftCurrencyTheUpgradeOpensTheSoftCurrencyInformation) {
     openFarm();
-    Ledger::settle(Ledger::SOFT, FIRST_PRICE - 1, "test");
+    context().get<Ledger>().settle(Ledger::SOFT, FIRST_PRICE - 1, "test");
     context().get<Server>().getUserData(callback(&Main::updateUser));
     wait(1);
     FarmVisit::openUpgrade(*this, OPENED_HELPER);

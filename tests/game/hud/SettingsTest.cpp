@@ -94,7 +94,7 @@ TEST_F(HudTest, ALiftedBalanceFollowsTheCoinsWithoutItsButton) {
     const auto switcher = BalanceInfoLayerSwitcher::of<BalanceInfoPanel>();
     switcher->prepareBalancePanel();
     switcher->prepareBalancePanel();
-    Ledger::settle(Ledger::COINS, 1250, "test");
+    context().get<Ledger>().settle(Ledger::COINS, 1250, "test");
     const auto view = find<DialogView>();
     EXPECT_EQ(view->getTextFieldByName("info")->text(), "1250");
     EXPECT_FALSE(view->getDisplayByName("buttonMain")->visible());

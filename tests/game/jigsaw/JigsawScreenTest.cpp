@@ -167,7 +167,7 @@ TEST_F(JigsawScreenTest, TheSkipComesUpAfterAWhileAndItsPurchaseFinishesThePictu
     wait(SkipJigsawPanelController::SHOW_DELAY + 0.5);
     EXPECT_TRUE(skip->view()->visible());
 
-    Ledger::grant(Ledger::COINS, 500, "test");
+    context().get<Ledger>().grant(Ledger::COINS, 500, "test");
     context().get<Server>().getUserData(callback(&Main::updateUser));
     const double coins = GameDataManager::startGameContract()->game->currency;
     // Going on buys nothing.

@@ -36,13 +36,13 @@ TEST(JigsawSkipKillTest, ASkipBoughtBeforeAKillFinishesTheJigsawOnceAtItsNextPla
         [](Driver& game) {
             game.launchIntoLevel(LEVEL);
             game.await("the dealt pieces", [] { return JigsawHands::isReady(); });
-            Ledger::settle(Ledger::COINS, COINS, "test");
+            context().get<Ledger>().settle(Ledger::COINS, COINS, "test");
             game.wait(SkipJigsawPanelController::SHOW_DELAY + 0.5);
             StatePanels& panels = *JigsawHands::screen()->panels();
             game.tap(Search(panels.getPanelView(SkipJigsawPanelController::PANEL_NAME)).topmost<Button>());
             game.await("the skip's question", [] { return is<SkipJigsawGame>(Bot::readyDialog()); });
             game.tap("interactiveLayer.buttonSkip");
-            game.await("the charge", [] { return Ledger::balance(Ledger::COINS) < COINS; });
+            game.await("the charge", [] { return context().get<Ledger>().balance(Ledger::COINS) < COINS; });
         },
         // The pieces have not glided into place yet.
         [](Driver&) { return context().get<Server>().getIsGameStarted() ? "" : "the level ended before the kill"; }));
@@ -54,8 +54,8 @@ TEST(JigsawSkipKillTest, ASkipBoughtBeforeAKillFinishesTheJigsawOnceAtItsNextPla
         return Value::map({{"relaunched", relaunched},
                            {"livesInLevel", livesInLevel},
                            {"won", isWonInTheSave(LEVEL)},
-                           {"coins", Ledger::balance(Ledger::COINS)},
-                           {"units", Ledger::itemCount(ShopMobile::ITEM_SKIP_JIGSAW)},
+                           {"coins", context().get<Ledger>().balance(Ledger::COINS)},
+                           {"units", context().get<Ledger>().itemCount(ShopMobile::ITEM_SKIP_JIGSAW)},
                            {"owed", OwedWins::owed(LEVEL_KEY).value_or(NOTHING_OWED)}});
     });
     const Value& relaunched = found["relaunched"];

@@ -145,16 +145,16 @@ protected:
         SCOPED_TRACE(path);
         wait(2);
         const Value game = stored()["game"];
-        EXPECT_EQ(game["currency"].toNumber(), Ledger::balance(Purse::Coins));
-        EXPECT_EQ(game["soft"].toNumber(), Ledger::balance(Purse::Soft));
-        EXPECT_EQ(game["lives"].toNumber(), Ledger::balance(Purse::Lives));
-        EXPECT_EQ(player().balance(), Ledger::balance(Purse::Coins));
-        EXPECT_EQ(player().softCurrency(), Ledger::balance(Purse::Soft));
-        EXPECT_EQ(player().lives(), Ledger::balance(Purse::Lives));
+        EXPECT_EQ(game["currency"].toNumber(), context().get<Ledger>().balance(Purse::Coins));
+        EXPECT_EQ(game["soft"].toNumber(), context().get<Ledger>().balance(Purse::Soft));
+        EXPECT_EQ(game["lives"].toNumber(), context().get<Ledger>().balance(Purse::Lives));
+        EXPECT_EQ(player().balance(), context().get<Ledger>().balance(Purse::Coins));
+        EXPECT_EQ(player().softCurrency(), context().get<Ledger>().balance(Purse::Soft));
+        EXPECT_EQ(player().lives(), context().get<Ledger>().balance(Purse::Lives));
         // Every path here ends on the map, as the player would see it.
-        EXPECT_EQ(shownCoins(), Ledger::balance(Purse::Coins));
+        EXPECT_EQ(shownCoins(), context().get<Ledger>().balance(Purse::Coins));
 
-        const std::vector<Ledger::Entry> book = Ledger::book();
+        const std::vector<Ledger::Entry> book = context().get<Ledger>().book();
         // Since the start, nothing has changed a balance past the ledger.
         for (const Ledger::Entry& entry : book) {
             EXPECT_NE(entry.why, "unbooked") << entry.what << " " << entry.amount;
@@ -207,7 +207,8 @@ protected:
                 ++tracked;
                 EXPECT_EQ((*entry)["data"]["coins"].toNumber(), coins) << event;
                 EXPECT_EQ((*entry)["data"]["reason"].toString(), reason) << event;
-                EXPECT_EQ((*entry)["data"]["balance"].toNumber(), Ledger::balance(Purse::Coins)) << event;
+                EXPECT_EQ((*entry)["data"]["balance"].toNumber(), context().get<Ledger>().balance(Purse::Coins))
+                    << event;
             }
         }
         EXPECT_EQ(tracked, 2) << event << ": once by each analytics service";
@@ -218,7 +219,7 @@ protected:
     /// From here on, the book is compared.
     void startBooking() {
         wait(2);
-        _booked = Ledger::book().size();
+        _booked = context().get<Ledger>().book().size();
         const Value game = stored()["game"];
         _balances = {{"coins", game["currency"].toNumber()},
                      {"soft", game["soft"].toNumber()},
@@ -245,10 +246,10 @@ TEST_F(EconomyTest, EveryGrantAndChargeIsBookedAndTheModelTheSaveTheScreenAndThe
     const int lollipop = ShopMobile::ITEM_LOLIPOP;
     const double price = shop().getItemPrice(lollipop);
     const int units = shop().getItemById(lollipop)->count;
-    const double coins = Ledger::balance(Purse::Coins);
-    const double softAtStart = Ledger::balance(Purse::Soft);
-    Ledger::settle(Purse::Coins, 1000, "test");
-    Ledger::settle(Purse::Soft, 100, "test");
+    const double coins = context().get<Ledger>().balance(Purse::Coins);
+    const double softAtStart = context().get<Ledger>().balance(Purse::Soft);
+    context().get<Ledger>().settle(Purse::Coins, 1000, "test");
+    context().get<Ledger>().settle(Purse::Soft, 100, "test");
     expectAgreement("balances set aside", {{"coins", 1000 - coins, "test"}, {"soft", 100 - softAtStart, "test"}});
 
     // Whoever asks applies the answer, as the shop's dialogs do.
@@ -297,8 +298,8 @@ TEST_F(EconomyTest, EveryGrantAndChargeIsBookedAndTheModelTheSaveTheScreenAndThe
                     {{"coins", -pack->price, "exchange"}, {"soft", pack->sc + pack->scBonus, "exchange"}});
 
     context().one<GameHelperUpgradeManager>().unlockHelper(0);
-    const double soft = Ledger::balance(Purse::Soft);
-    Ledger::settle(Purse::Soft, 1000, "test");
+    const double soft = context().get<Ledger>().balance(Purse::Soft);
+    context().get<Ledger>().settle(Purse::Soft, 1000, "test");
     expectAgreement("soft currency set aside", {{"soft", 1000 - soft, "test"}});
     ASSERT_TRUE(context().one<GameHelpersManager>().getHelperById(0));
     bool isUpgraded = false;
@@ -306,8 +307,9 @@ TEST_F(EconomyTest, EveryGrantAndChargeIsBookedAndTheModelTheSaveTheScreenAndThe
                                                                        callback([&](bool done) { isUpgraded = done; }));
     wait(1);
     EXPECT_TRUE(isUpgraded);
-    expectAgreement("a helper's upgrade", {{"soft", Ledger::balance(Purse::Soft) - 1000, "helperUpgrade 0"}});
-    EXPECT_LT(Ledger::balance(Purse::Soft), 1000);
+    expectAgreement("a helper's upgrade",
+                    {{"soft", context().get<Ledger>().balance(Purse::Soft) - 1000, "helperUpgrade 0"}});
+    EXPECT_LT(context().get<Ledger>().balance(Purse::Soft), 1000);
 
     EXPECT_TRUE(GameDataManager::playBonusLevel("50"));
     // Nothing starts a bonus level yet: the model takes the save as an answer would bring it.
@@ -334,7 +336,7 @@ TEST_F(EconomyTest, EveryGrantAndChargeIsBookedAndTheModelTheSaveTheScreenAndThe
     // As the wheel applies the save once it has stopped.
     Main::updateUser(GameDataManager::startGameContract());
     std::vector<Expected> spun{{"coins", -10, "wheel"}};
-    const std::vector<Ledger::Entry> book = Ledger::book();
+    const std::vector<Ledger::Entry> book = context().get<Ledger>().book();
     const auto charged = std::ranges::find_if(book, [](const Ledger::Entry& entry) { return entry.amount == -10; });
     ASSERT_NE(charged, book.end());
     for (auto prize = charged + 1; prize != book.end(); ++prize) {
@@ -351,14 +353,14 @@ TEST_F(EconomyTest, EveryGrantAndChargeIsBookedAndTheModelTheSaveTheScreenAndThe
 
 TEST_F(EconomyTest, TheWheelsFreeSpinIsBooked) {
     startBooking();
-    const std::size_t booked = Ledger::book().size();
+    const std::size_t booked = context().get<Ledger>().book().size();
     const Value spin = answerOf([](AnswerCallback done) { context().get<Server>().useDailyBonus("daily", done); });
     ASSERT_TRUE(spin.toObject<DailyBonusResponseContract>());
     EXPECT_EQ(spin.toObject<DailyBonusResponseContract>()->error, "");
     // As the wheel applies the save once it has stopped.
     Main::updateUser(GameDataManager::startGameContract());
     std::vector<Expected> prizes;
-    const std::vector<Ledger::Entry> book = Ledger::book();
+    const std::vector<Ledger::Entry> book = context().get<Ledger>().book();
     for (auto prize = book.begin() + static_cast<std::ptrdiff_t>(booked); prize != book.end(); ++prize) {
         prizes.push_back({prize->what, NOT_A_NUMBER, "wheel"});
     }
@@ -550,10 +552,10 @@ class RealmEconomyTest : private ShippedRealms, public EconomyTest {};
 /// extra episode's rewards book their own amounts, and the screen goes on holding back what it held.
 TEST_F(RealmEconomyTest, SoftCurrencyAndAnEpisodesRewardsBookTheirOwnWhileTheScreenHoldsBackOthers) {
     constexpr double HELD_BACK = 25;
-    Ledger::settle(Purse::Soft, 100, "test");
+    context().get<Ledger>().settle(Purse::Soft, 100, "test");
     Main::updateUser(GameDataManager::startGameContract());
     startBooking();
-    const double coins = Ledger::balance(Purse::Coins);
+    const double coins = context().get<Ledger>().balance(Purse::Coins);
     const auto holdBack = [] {
         player().holdCoins(HELD_BACK);
         player().holdSoftCurrency(HELD_BACK);
@@ -568,14 +570,14 @@ TEST_F(RealmEconomyTest, SoftCurrencyAndAnEpisodesRewardsBookTheirOwnWhileTheScr
     holdBack();
     softCurrency.earnSoftCurrency(12, "Lobby", "quest");
     wait(2);
-    EXPECT_EQ(Ledger::balance(Purse::Soft), 112);
+    EXPECT_EQ(context().get<Ledger>().balance(Purse::Soft), 112);
     holdBack();
     softCurrency.spendSoftCurrency(30, "Lobby", "test", true);
     wait(2);
-    EXPECT_EQ(Ledger::balance(Purse::Soft), 82);
+    EXPECT_EQ(context().get<Ledger>().balance(Purse::Soft), 82);
     // A charge that the save cannot cover changes nothing.
     softCurrency.spendSoftCurrency(500, "Lobby", "test", true);
-    EXPECT_EQ(Ledger::balance(Purse::Soft), 82);
+    EXPECT_EQ(context().get<Ledger>().balance(Purse::Soft), 82);
     present();
     expectAgreement("soft currency earned and spent while the screen held some back",
                     {{"soft", 12, "quest"}, {"soft", -30, "test"}});
@@ -587,8 +589,8 @@ TEST_F(RealmEconomyTest, SoftCurrencyAndAnEpisodesRewardsBookTheirOwnWhileTheScr
     const double shownCoins = player().balance();
     const double shownSoft = player().softCurrency();
     context().one<EEManager>().chargeExtraEpisodeRewards("EE1");
-    EXPECT_EQ(Ledger::balance(Purse::Coins), coins + 15);
-    EXPECT_EQ(Ledger::balance(Purse::Soft), 82 + 7);
+    EXPECT_EQ(context().get<Ledger>().balance(Purse::Coins), coins + 15);
+    EXPECT_EQ(context().get<Ledger>().balance(Purse::Soft), 82 + 7);
     EXPECT_EQ(stored()["game"]["currency"].toNumber(), coins + 15);
     EXPECT_EQ(player().balance(), shownCoins) << "the balance shown rises only on collecting";
     EXPECT_EQ(player().softCurrency(), shownSoft);
@@ -611,7 +613,7 @@ protected:
 };
 
 TEST_F(AdEconomyTest, TheNoAdsSaleForCoinsAndALifeForAVideoAreBooked) {
-    Ledger::settle(Purse::Coins, 100, "test");
+    context().get<Ledger>().settle(Purse::Coins, 100, "test");
     // A week after the install the map offers to switch the ads off for coins.
     LocalStorage::saveNumber("installDate", TimeUtil::getCurrentTimestampSec() - 8 * 86400,
                              LocalStorage::APPLICATION_LOCAL_STORAGE);
@@ -703,7 +705,7 @@ TEST_F(BoxEconomyTest, TheChestsFreeAndPaidGiftsAreBooked) {
     chest.set("chancesFree", Value::list({gift}));
     chest.set("chancesPaid", Value::list({gift}));
     chest.set("prices", Value::list({30, 60, 90}));
-    Ledger::settle(Purse::Coins, 100, "test");
+    context().get<Ledger>().settle(Purse::Coins, 100, "test");
     startBooking();
     const auto claim = [this](std::string_view button) {
         TimeBonusMobile& dialog = MapExtras::openChest(*this);
@@ -728,12 +730,12 @@ TEST_F(BoxEconomyTest, TheRewardBoxAndTheGiftBookTheirOwnCoinsWhileTheScreenHold
     win(MapExtras::FIRST_BOX_LEVEL);
     tap(awaitDialog<LevelCompleteMobile>()->view()->getDisplayByName("interactiveLayer.buttonMain"));
     const Ref<RewardBoxMobile> box = awaitDialog<RewardBoxMobile>();
-    const double saved = Ledger::balance(Purse::Coins);
+    const double saved = context().get<Ledger>().balance(Purse::Coins);
     holdBack();
     tap(box->view()->getDisplayByName("interactiveLayer.buttonMain"));
     await("the box's dialog to go", [] { return !context().one<DialogManager>().getDialogByClass<RewardBoxMobile>(); });
     returnToMap();
-    EXPECT_EQ(Ledger::balance(Purse::Coins), saved);
+    EXPECT_EQ(context().get<Ledger>().balance(Purse::Coins), saved);
     EXPECT_EQ(player().balance(), saved - HELD_BACK);
     present();
     expectAgreement("a reward box", {{"lives", -1, "playLevel"}, {"lives", 1, "levelWon"}, {"coins", 40, "rewardBox"}});
@@ -744,7 +746,7 @@ TEST_F(BoxEconomyTest, TheRewardBoxAndTheGiftBookTheirOwnCoinsWhileTheScreenHold
     holdBack();
     tap(gift->view()->getDisplayByName("interactiveLayer.buttonMain"));
     await("the gift to go", [] { return !context().one<DialogManager>().getDialogByClass<RelocationRewardDialog>(); });
-    EXPECT_EQ(Ledger::balance(Purse::Coins), saved + gift->prizeCoinsAmount());
+    EXPECT_EQ(context().get<Ledger>().balance(Purse::Coins), saved + gift->prizeCoinsAmount());
     present();
     expectAgreement("the relocation's gift",
                     {{"coins", static_cast<double>(gift->prizeCoinsAmount()), "relocationReward"}});
@@ -755,7 +757,7 @@ TEST_F(BoxEconomyTest, TheRewardBoxAndTheGiftBookTheirOwnCoinsWhileTheScreenHold
 TEST_F(BonusEconomyTest, ThePrizeTakesNothingOfTheSaveWhileTheScreenHoldsBackOtherCoins) {
     constexpr double HELD_BACK = 25;
     startBooking();
-    const double saved = Ledger::balance(Purse::Coins);
+    const double saved = context().get<Ledger>().balance(Purse::Coins);
     BonusLevelManager::onPlayBonusLevel("10");
     await("the goals", [] { return is<BonusGameTasksDialog>(Bot::readyDialog()); });
     context().one<DialogManager>().getDialogByType<BonusGameTasksDialog>()->closeDialog();
@@ -763,7 +765,7 @@ TEST_F(BonusEconomyTest, ThePrizeTakesNothingOfTheSaveWhileTheScreenHoldsBackOth
     player().holdCoins(HELD_BACK);
     WinFlow::debugEndGame(true);
     returnToMap();
-    EXPECT_EQ(Ledger::balance(Purse::Coins), saved - 10 + 80);
+    EXPECT_EQ(context().get<Ledger>().balance(Purse::Coins), saved - 10 + 80);
     player().releaseHeldCoins();
     expectAgreement("a bonus level won while the screen held back coins",
                     {{"coins", -10, "playBonusLevel"}, {"coins", 80, "bonusLevelPrize"}});
@@ -793,11 +795,11 @@ TEST_F(GateEconomyTest, OpeningAGateForCoinsIsBooked) {
 
 TEST_F(EconomyTest, ASaveMergedWithTheServersOrAdoptedFromElsewhereIsBookedAsItDiffers) {
     startBooking();
-    const double coins = Ledger::balance(Purse::Coins);
+    const double coins = context().get<Ledger>().balance(Purse::Coins);
     // A server's save with more coins and soft currency, merged keeping the larger balances, as a login brings it.
     const Value server = SerializableObject::copyObject(GameDataManager::startGameContract());
     server["game"].set("currency", coins + 30);
-    server["game"].set("soft", Ledger::balance(Purse::Soft) + 4);
+    server["game"].set("soft", context().get<Ledger>().balance(Purse::Soft) + 4);
     Main::updateUser(MergeManager::mergeData(server, false, true));
     expectAgreement("a merge with the server's save", {{"coins", 30, "merge"}, {"soft", 4, "merge"}});
 
@@ -810,32 +812,32 @@ TEST_F(EconomyTest, ASaveMergedWithTheServersOrAdoptedFromElsewhereIsBookedAsItD
 
 /// A trade whose goods fail leaves the balances, the items and the book as they were.
 TEST_F(EconomyTest, ATradeWhoseGoodsFailChangesNothing) {
-    Ledger::settle(Purse::Coins, 100, "test");
+    context().get<Ledger>().settle(Purse::Coins, 100, "test");
     startBooking();
-    const double coins = Ledger::balance(Purse::Coins);
-    const int lollipops = Ledger::itemCount(ShopMobile::ITEM_LOLIPOP);
-    const std::size_t booked = Ledger::book().size();
+    const double coins = context().get<Ledger>().balance(Purse::Coins);
+    const int lollipops = context().get<Ledger>().itemCount(ShopMobile::ITEM_LOLIPOP);
+    const std::size_t booked = context().get<Ledger>().book().size();
     Ledger::Trade trade("broken");
     trade.charge(Purse::Coins, 10)
         .grantItem(*ItemContract::of(ShopMobile::ITEM_LOLIPOP, 0), 3)
         .deliver([](StartGameContract&) { throw Error("no goods"); });
     EXPECT_THROW(trade.commit(), Error);
-    EXPECT_EQ(Ledger::balance(Purse::Coins), coins);
-    EXPECT_EQ(Ledger::itemCount(ShopMobile::ITEM_LOLIPOP), lollipops);
-    EXPECT_EQ(Ledger::book().size(), booked);
+    EXPECT_EQ(context().get<Ledger>().balance(Purse::Coins), coins);
+    EXPECT_EQ(context().get<Ledger>().itemCount(ShopMobile::ITEM_LOLIPOP), lollipops);
+    EXPECT_EQ(context().get<Ledger>().book().size(), booked);
 
     EXPECT_FALSE(Ledger::Trade("too dear").charge(Purse::Coins, coins + 1).grant(Purse::Soft, 5).commit());
-    EXPECT_FALSE(Ledger::charge(Purse::Soft, NOT_A_NUMBER, "no price"));
-    EXPECT_EQ(Ledger::book().size(), booked);
+    EXPECT_FALSE(context().get<Ledger>().charge(Purse::Soft, NOT_A_NUMBER, "no price"));
+    EXPECT_EQ(context().get<Ledger>().book().size(), booked);
 }
 
 /// A balance changed past the ledger still reaches the book, as unbooked, at the save's next write.
 TEST_F(EconomyTest, AChangePastTheLedgerIsBookedAsUnbooked) {
     startBooking();
-    const double coins = Ledger::balance(Purse::Coins);
+    const double coins = context().get<Ledger>().balance(Purse::Coins);
     GameDataManager::startGameContract()->game->currency += 7;
     GameDataManager::updateStartGameContract();
-    const Ledger::Entry last = Ledger::book().back();
+    const Ledger::Entry last = context().get<Ledger>().book().back();
     EXPECT_EQ(last.what, "coins");
     EXPECT_EQ(last.amount, 7);
     EXPECT_EQ(last.why, "unbooked");
@@ -859,13 +861,13 @@ Value afterRelaunch(const DriverOptions& options) {
     return Harness::runApart(options, [](Harness& game) {
         game.launchAtLevel(6);
         Value lines = Value::list();
-        for (const Ledger::Entry& entry : Ledger::book()) {
+        for (const Ledger::Entry& entry : context().get<Ledger>().book()) {
             if (entry.why == "BuyItems 1") {
                 lines.push(entry.what);
             }
         }
-        return Value::map({{"coins", Ledger::balance(Purse::Coins)},
-                           {"lollipops", Ledger::itemCount(ShopMobile::ITEM_LOLIPOP)},
+        return Value::map({{"coins", context().get<Ledger>().balance(Purse::Coins)},
+                           {"lollipops", context().get<Ledger>().itemCount(ShopMobile::ITEM_LOLIPOP)},
                            {"lines", lines}});
     });
 }
@@ -877,11 +879,11 @@ TEST(LedgerKillTest, APurchaseKilledInsideItsTradeLeavesThePriceTheGoodsAndTheBo
         const DriverOptions options{.boot = Boot::Nothing, .host = {.saveFolder = folder.path()}};
         const Value start = Harness::runApart(options, [](Harness& game) {
             game.launchAtLevel(6);
-            Ledger::settle(Purse::Coins, 1000, "test");
+            context().get<Ledger>().settle(Purse::Coins, 1000, "test");
             game.wait(1);
             return Value::map({{"price", shop().getItemPrice(ShopMobile::ITEM_LOLIPOP)},
                                {"units", shop().getItemById(ShopMobile::ITEM_LOLIPOP)->count},
-                               {"lollipops", Ledger::itemCount(ShopMobile::ITEM_LOLIPOP)}});
+                               {"lollipops", context().get<Ledger>().itemCount(ShopMobile::ITEM_LOLIPOP)}});
         });
         killAt = step;
         ChildProcess([&] {
@@ -931,11 +933,11 @@ TEST(LedgerJourneyTest, ASpendersWayIsAllInTheBookAndTheTrackingCountsWhatItSays
     game.wait(5);
 
     std::map<std::string, double> booked;
-    for (const Ledger::Entry& entry : Ledger::book()) {
+    for (const Ledger::Entry& entry : context().get<Ledger>().book()) {
         EXPECT_NE(entry.why, "unbooked") << entry.what << " " << entry.amount;
         booked[entry.what + (entry.amount > 0 ? " got" : " spent")] += std::abs(entry.amount);
     }
-    EXPECT_LT(Ledger::book().size(), Ledger::BOOK_LENGTH);
+    EXPECT_LT(context().get<Ledger>().book().size(), Ledger::BOOK_LENGTH);
     EXPECT_GT(tracked[TrackEventType::COINS_SPEND], 0);
     EXPECT_EQ(booked["coins got"], tracked[TrackEventType::COINS_GET]);
     EXPECT_EQ(booked["coins spent"], tracked[TrackEventType::COINS_SPEND]);

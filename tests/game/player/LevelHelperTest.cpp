@@ -66,13 +66,13 @@ TEST_F(LevelHelperTest, APurchaseCanSwitchToAGroupsOwnFiles) {
     LevelsComplexityGroupsManager::onStartGame();
     EXPECT_TRUE(LevelsComplexityGroupsManager::isDefaultGroup());
 
-    Ledger::settle(Ledger::SOFT, 500, "test");
+    context().get<Ledger>().settle(Ledger::SOFT, 500, "test");
     context().bus().dispatch(GameEvents::IAP_ITEM_PURCHASED);
     EXPECT_EQ(LevelHelper::getLevelById(1)->scores()[0], 7);
     EXPECT_EQ(LevelHelper::getLevelsDataList(Realms::REGULAR, LevelHelper::LEVEL_EASY_NAME).size(), 1u);
     EXPECT_TRUE(LevelHelper::getBonusLevel(2));
 
-    Ledger::settle(Ledger::SOFT, 0, "test");
+    context().get<Ledger>().settle(Ledger::SOFT, 0, "test");
     LevelsComplexityGroupsManager::onStartGame();
     EXPECT_EQ(LevelHelper::getLevelById(1)->scores()[0], 1000);
 }

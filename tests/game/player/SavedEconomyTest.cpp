@@ -21,24 +21,24 @@ using AppUserModelTest = SaveFixture;
 TEST_F(SavedEconomyTest, TheCountdownRunsFromTheFirstLifeSpentUntilAllAreBack) {
     const double start = TimeUtil::getCurrentTimestampSec();
     const auto countdown = [] { return stored()["user"]["countdown"].toNumber(); };
-    Ledger::setLives(4, "test");
+    context().get<Ledger>().setLives(4, "test");
     host().skipTime(100'000);
-    Ledger::setLives(2, "test");
+    context().get<Ledger>().setLives(2, "test");
     EXPECT_EQ(countdown(), start);
 
     host().skipTime(3'600'000);
     EXPECT_EQ(GameDataManager::getUpdatedUserLives(), 4);
     EXPECT_EQ(GameDataManager::getUpdatedUserLives(), 4);
-    Ledger::setLives(4, "test");
+    context().get<Ledger>().setLives(4, "test");
     EXPECT_EQ(countdown(), start + 3600);
-    Ledger::setLives(5, "test");
+    context().get<Ledger>().setLives(5, "test");
     EXPECT_EQ(countdown(), 0);
 }
 
 TEST_F(SavedEconomyTest, NothingIsBoughtOnCredit) {
-    Ledger::settle(Ledger::COINS, -5, "test");
+    context().get<Ledger>().settle(Ledger::COINS, -5, "test");
     EXPECT_EQ(stored()["game"]["currency"].toInt(), 0);
-    Ledger::settle(Ledger::COINS, 60, "test");
+    context().get<Ledger>().settle(Ledger::COINS, 60, "test");
     EXPECT_TRUE(GameDataManager::playBonusLevel("50"));
     EXPECT_FALSE(GameDataManager::playBonusLevel("50"));
     EXPECT_FALSE(GameDataManager::exchangeHC("no such item"));
@@ -94,7 +94,7 @@ TEST_F(SavedEconomyTest, UnlimitedLivesAreOfferedAtNoLivesRunOutAndPause) {
         return save()->showItemSalePopup;
     };
     EXPECT_EQ(offerAfterLevel(), -1);
-    Ledger::setLives(0, "test");
+    context().get<Ledger>().setLives(0, "test");
     EXPECT_EQ(offerAfterLevel(), 135);
 
     save()->unlimitedLives = GameDataManager::updateUnlimitedLives(save(), "Lobby", 1, true);
@@ -130,8 +130,8 @@ TEST_F(AppUserModelTest, TheModelShowsWhatTheLedgerHoldsLessWhatIsHeldAndAnnounc
     model->setLives(7, "test");
     model->setLives(3, "test");
     model->setMoves(-3);
-    Ledger::settle(Ledger::COINS, 650, "test");
-    Ledger::settle(Ledger::SOFT, 40, "test");
+    context().get<Ledger>().settle(Ledger::COINS, 650, "test");
+    context().get<Ledger>().settle(Ledger::SOFT, 40, "test");
     model->setFakeSoftCurrency(100015);
     model->setFakeSoftCurrency(15);
     // A hold never shows below 0, and what is presented never passes the save.
@@ -141,7 +141,7 @@ TEST_F(AppUserModelTest, TheModelShowsWhatTheLedgerHoldsLessWhatIsHeldAndAnnounc
     model->presentCoins(1000);
     model->holdCoins(std::nan(""));
     model->holdSoftCurrency(10);
-    Ledger::grant(Ledger::SOFT, 5, "test");
+    context().get<Ledger>().grant(Ledger::SOFT, 5, "test");
     model->releaseWithheldSoftCurrency();
 
     EXPECT_THAT(heard, IsJson("[5, 3, 0, 650, 40, 25, 55, 600, 0, 600, 650, 45, 50, 60]"));

@@ -60,12 +60,12 @@ TEST_F(ShownBalancesTest, AChangeOfTheLedgerReachesEveryScreenThatShowsIt) {
     ASSERT_EQ(softOnTheMap(), "20");
 
     // Each kind of change, made where no screen hears of it but through the ledger.
-    Ledger::grant(Ledger::COINS, 37, "test");
+    context().get<Ledger>().grant(Ledger::COINS, 37, "test");
     Ledger::Trade("test").charge(Ledger::COINS, 12).grant(Ledger::SOFT, 8).commit();
     EXPECT_EQ(coinsOnTheMap(), "125");
     EXPECT_EQ(softOnTheMap(), "28");
 
-    Ledger::setLives(2, "test");
+    context().get<Ledger>().setLives(2, "test");
     EXPECT_EQ(livesOnTheMap(), "2");
     EXPECT_EQ(player().lives(), 2);
 
@@ -73,7 +73,7 @@ TEST_F(ShownBalancesTest, AChangeOfTheLedgerReachesEveryScreenThatShowsIt) {
     BankFactory::show("Map");
     awaitDialog<BankDialogMobile>();
     EXPECT_EQ(inTheBank<BankDialogMobile>(BankMain::BALANCE_TEXT), "125");
-    Ledger::settle(Ledger::COINS, 400, "test");
+    context().get<Ledger>().settle(Ledger::COINS, 400, "test");
     EXPECT_EQ(inTheBank<BankDialogMobile>(BankMain::BALANCE_TEXT), "400");
     EXPECT_EQ(coinsOnTheMap(), "400");
     context().one<DialogManager>().hideAllDialogs(true);
@@ -82,7 +82,7 @@ TEST_F(ShownBalancesTest, AChangeOfTheLedgerReachesEveryScreenThatShowsIt) {
     BankFactory::showSoftCurrencyBank("Map");
     awaitDialog<BankSoftCurrency>();
     EXPECT_EQ(inTheBank<BankSoftCurrency>(BankSoftCurrency::BALANCE_TEXT), "28");
-    Ledger::grant(Ledger::SOFT, 2, "test");
+    context().get<Ledger>().grant(Ledger::SOFT, 2, "test");
     EXPECT_EQ(inTheBank<BankSoftCurrency>(BankSoftCurrency::BALANCE_TEXT), "30");
     EXPECT_EQ(softOnTheMap(), "30");
 }
@@ -90,10 +90,10 @@ TEST_F(ShownBalancesTest, AChangeOfTheLedgerReachesEveryScreenThatShowsIt) {
 TEST_F(ShownBalancesTest, AHoldKeepsAPresentationsPartBackFromEveryScreenUntilItLands) {
     // A reward flies in: the save has it at once, the screens when it lands.
     player().holdCoins(50);
-    Ledger::grant(Ledger::COINS, 50, "test");
+    context().get<Ledger>().grant(Ledger::COINS, 50, "test");
     EXPECT_EQ(coinsOnTheMap(), "100");
     // What the player spends meanwhile shows at once.
-    Ledger::charge(Ledger::COINS, 30, "test");
+    context().get<Ledger>().charge(Ledger::COINS, 30, "test");
     EXPECT_EQ(coinsOnTheMap(), "70");
     BankFactory::show("Map");
     awaitDialog<BankDialogMobile>();
@@ -131,7 +131,9 @@ protected:
     }
 
     /// Units of the item granted or spent by the ledger alone, as an answer, a purchase or a gift books them.
-    static void grant(int id, int count) { Ledger::grantItem(*ItemContract::of(id, count), count, "test"); }
+    static void grant(int id, int count) {
+        context().get<Ledger>().grantItem(*ItemContract::of(id, count), count, "test");
+    }
 
     /// The count that the level's panel shows for the booster, or "none" without a slot or a count.
     static std::string inTheLevel(int id) {
@@ -152,7 +154,7 @@ TEST_F(ShownBoosterCountsTest, TheLevelsBoostersFollowEveryChangeOfTheItemsAlsoU
     grant(BOOSTER, 2);
     EXPECT_EQ(inTheLevel(BOOSTER), "2");
     EXPECT_EQ(BoosterMobile::getBoosterByType(BOOSTER)->count(), 2);
-    Ledger::spendItems({BOOSTER}, "test");
+    context().get<Ledger>().spendItems({BOOSTER}, "test");
     EXPECT_EQ(inTheLevel(BOOSTER), "1");
 
     // A dialog over the level, and a change that it does not make: the panel shows it when the dialog has gone.
@@ -174,7 +176,7 @@ TEST_F(ShownBoosterCountsTest, TheLevelsBoostersFollowEveryChangeOfTheItemsAlsoU
     ASSERT_TRUE(await("the next turn", [] {
         return context().level().initialized && TurnState::ofLevel().state() == GameStates::READY_FOR_TURN;
     }));
-    EXPECT_EQ(Ledger::itemCount(BOOSTER), 3);
+    EXPECT_EQ(context().get<Ledger>().itemCount(BOOSTER), 3);
     EXPECT_EQ(inTheLevel(BOOSTER), "3");
     EXPECT_EQ(booster->count(), 3);
 }
@@ -196,8 +198,8 @@ TEST_F(ShownBoosterCountsTest, AStartDialogsSlotFollowsTheItemsAndLetsGoAChoiceT
     EXPECT_EQ(shown(), "2");
     slot->setSelected(true);
     ASSERT_TRUE(slot->selected());
-    Ledger::spendItems({BOOSTER}, "test");
-    Ledger::spendItems({BOOSTER}, "test");
+    context().get<Ledger>().spendItems({BOOSTER}, "test");
+    context().get<Ledger>().spendItems({BOOSTER}, "test");
     EXPECT_FALSE(slot->selected()) << "nothing left to take into the level";
     EXPECT_EQ(changes, 1) << "the dialog hears that the choice changed";
     EXPECT_EQ(shown(), "");

@@ -50,7 +50,7 @@ Value readSave(Harness& game) {
 Value winAndEarn(Harness&) {
     configureSmallGame();
     GameDataManager::updateHistory(1, 500, 2);
-    Ledger::settle(Ledger::COINS, 40, "test");
+    context().get<Ledger>().settle(Ledger::COINS, 40, "test");
     return {};
 }
 
@@ -109,7 +109,7 @@ TEST(Relaunch, ANewPlayersProgressIsKept) {
 TEST(Relaunch, TheTimeAwayGivesLivesBackOnce) {
     const TemporaryFolder folder;
     Harness::runApart(launchOn(folder), [](Harness&) {
-        Ledger::setLives(2, "test");
+        context().get<Ledger>().setLives(2, "test");
         return Value();
     });
     EXPECT_EQ(Harness::runApart(launchOn(folder, 3'700'000), readSave)["lives"].toInt(), 4);
@@ -121,7 +121,7 @@ TEST(Relaunch, TheMapShowsTheLivesThatCameBackAndTheTimeToTheNext) {
     const TemporaryFolder folder;
     Harness::runApart(launchOn(folder), [](Harness& game) {
         winAndEarn(game);
-        Ledger::setLives(2, "test");
+        context().get<Ledger>().setLives(2, "test");
         return Value();
     });
     DriverOptions later = launchOn(folder, 3'700'000);

@@ -35,7 +35,7 @@ protected:
     static double shownCoins() { return Main::userModel()->balance(); }
 
     static void grant(double coins) {
-        Ledger::grant(Ledger::COINS, coins, "test");
+        context().get<Ledger>().grant(Ledger::COINS, coins, "test");
         context().get<Server>().getUserData(callback(&Main::updateUser));
     }
 

@@ -29,7 +29,7 @@ void enterBonusLevel(Driver& game) {
     game.wait(2);
     context().one<DialogManager>().hideAllDialogs(true);
     game.wait(1);
-    Ledger::settle(Ledger::COINS, COINS, "test");
+    context().get<Ledger>().settle(Ledger::COINS, COINS, "test");
     BonusLevelManager::onPlayBonusLevel("10");
     game.await("the goals", [] { return is<BonusGameTasksDialog>(Bot::readyDialog()); });
     context().one<DialogManager>().getDialogByType<BonusGameTasksDialog>()->closeDialog();
@@ -53,27 +53,30 @@ TEST(BonusPlayOnKillTest, AMovesOfferBoughtBeforeAKillGoesOnAtTheNextBonusLevels
         options,
         [](Driver& game) {
             enterBonusLevel(game);
-            const double coins = Ledger::balance(Ledger::COINS);
+            const double coins = context().get<Ledger>().balance(Ledger::COINS);
             spendLastMove(game);
             game.await("the offer", [] { return is<BonusLevelFailedIngame>(Bot::readyDialog()); });
             game.tap(BonusLevelFailedIngame::BUY_BUTTON);
-            game.await("the charge", [coins] { return Ledger::balance(Ledger::COINS) < coins; });
+            game.await("the charge", [coins] { return context().get<Ledger>().balance(Ledger::COINS) < coins; });
         },
-        [](Driver&) { return Ledger::itemCount(PLAY_ON) == 1 ? "" : "the play-on was used before the kill"; }));
+        [](Driver&) {
+            return context().get<Ledger>().itemCount(PLAY_ON) == 1 ? "" : "the play-on was used before the kill";
+        }));
 
     const Value found = Harness::runApart(options, [](Harness& game) {
         enterBonusLevel(game);
-        const int stocked = Ledger::itemCount(PLAY_ON);
-        const double coins = Ledger::balance(Ledger::COINS);
+        const int stocked = context().get<Ledger>().itemCount(PLAY_ON);
+        const double coins = context().get<Ledger>().balance(Ledger::COINS);
         spendLastMove(game);
-        game.await("the offer or the play-on",
-                   [] { return is<BonusLevelFailedIngame>(Bot::readyDialog()) || Ledger::itemCount(PLAY_ON) == 0; });
+        game.await("the offer or the play-on", [] {
+            return is<BonusLevelFailedIngame>(Bot::readyDialog()) || context().get<Ledger>().itemCount(PLAY_ON) == 0;
+        });
         const bool isOffered = is<BonusLevelFailedIngame>(Bot::readyDialog());
         game.await("the moves", [] { return Main::userModel()->moves() > 0 || Bot::readyDialog(); });
         return Value::map({{"stocked", stocked},
                            {"offered", isOffered},
-                           {"left", Ledger::itemCount(PLAY_ON)},
-                           {"charged", coins - Ledger::balance(Ledger::COINS)},
+                           {"left", context().get<Ledger>().itemCount(PLAY_ON)},
+                           {"charged", coins - context().get<Ledger>().balance(Ledger::COINS)},
                            {"moves", Main::userModel()->moves()}});
     });
     EXPECT_EQ(found["stocked"].toInt(), 1) << "what it bought waits in stock";

@@ -60,7 +60,7 @@ TEST_F(LocalExtraEpisodeTest, ACollectedRewardIsCreditedOnceEvenWhenTheDialogIsT
     const double before = Main::userModel()->balance();
     // The win booked the reward, and its answer held it back from the balance shown.
     Main::userModel()->holdCoins(120);
-    Ledger::grant(Ledger::COINS, 120, "levelReward");
+    context().get<Ledger>().grant(Ledger::COINS, 120, "levelReward");
     ASSERT_EQ(Main::userModel()->balance(), before);
     DialogManager::addDialog(make<LevelRewardFlexible>(Realms::REGULAR, true), DialogManager::CONFIGURED_PRIORITY,
                              nullptr, Json::parse("[120]"));
@@ -173,16 +173,16 @@ TEST_F(RunningOrchardTest, APlayOnInTheRealmSellsItsOwnMovesAndGivesThemTwice) {
     ASSERT_TRUE(waitUntil([] { return shown<LevelStartMobile>() && shown<LevelStartMobile>()->isReady(); }));
     tap("interactiveLayer.buttonMain");
     ASSERT_TRUE(waitUntil([] { return context().level().field != nullptr; }));
-    Ledger::settle(Ledger::COINS, 100, "test");
+    context().get<Ledger>().settle(Ledger::COINS, 100, "test");
     for (int round = 0; round < 2; ++round) {
         const auto offer = [] { return shown<LevelFailedIngameMobile>(); };
         ASSERT_TRUE(playUntil([&] { return offer() && offer()->isReady(); })) << round;
-        const double before = Ledger::balance(Ledger::COINS);
+        const double before = context().get<Ledger>().balance(Ledger::COINS);
         tap("interactiveLayer.buttonMain");
         ASSERT_TRUE(waitUntil([] { return Main::userModel()->moves() == 10 && !shown<LevelFailedIngameMobile>(); }))
             << round;
-        EXPECT_EQ(before - Ledger::balance(Ledger::COINS), 15) << "the realm's own moves, charged once";
-        EXPECT_EQ(Ledger::itemCount(BoosterAddMovesIngameRealmMobile::ID), 0) << "and used at once";
+        EXPECT_EQ(before - context().get<Ledger>().balance(Ledger::COINS), 15) << "the realm's own moves, charged once";
+        EXPECT_EQ(context().get<Ledger>().itemCount(BoosterAddMovesIngameRealmMobile::ID), 0) << "and used at once";
         Main::userModel()->setMoves(1);
     }
 }

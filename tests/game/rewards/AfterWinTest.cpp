@@ -312,7 +312,7 @@ TEST_F(AfterWinTest, ARewardBoxPaysOnlyAFirstWinAndItsDialogCreditsOnce) {
     RewardBoxHelper::rewardBox().reward = static_cast<int>(coins);
     // As the win books the box's coins, and its answer holds them back from the balance shown.
     player().holdCoins(coins);
-    Ledger::grant(Ledger::COINS, coins, RewardContract::REASON_REWARD_BOX);
+    context().get<Ledger>().grant(Ledger::COINS, coins, RewardContract::REASON_REWARD_BOX);
     ASSERT_EQ(player().balance(), 100);
 
     DialogManager::showDialog(make<RewardBoxMobile>());

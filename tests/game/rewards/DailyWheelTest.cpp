@@ -157,7 +157,7 @@ TEST_F(DailyWheelTest, CoinSpinsCostThePriceAndOneStepMoreEachAndTheBankOpensWhe
     }
 
     // The next spin costs 25: with one coin less the bank opens, and the wheel is usable when it comes back.
-    Ledger::settle(Ledger::COINS, 24, "test");
+    context().get<Ledger>().settle(Ledger::COINS, 24, "test");
     press(BUY_BUTTON);
     awaitDialog<BankDialogMobile>()->closeDialog();
     awaitDialog<DailyBonusMobile>();
@@ -165,7 +165,7 @@ TEST_F(DailyWheelTest, CoinSpinsCostThePriceAndOneStepMoreEachAndTheBankOpensWhe
     EXPECT_EQ(wheel()->state(), DailyBonusMobile::STATE_READY);
     EXPECT_EQ(saved().currency, 24);
 
-    Ledger::settle(Ledger::COINS, 25, "test");
+    context().get<Ledger>().settle(Ledger::COINS, 25, "test");
     press(BUY_BUTTON);
     awaitPrize();
     EXPECT_EQ(saved().currency, shownPrize().isCoins() ? shownPrize().count : 0);
@@ -178,7 +178,7 @@ TEST_F(DailyWheelTest, ACoinSpinThatTheBankCannotHelpWithLeavesTheWheelUsable) {
     GameDataManager::updateDailyBonus(SystemTime::now());
     context().flags().isFreeBonusUsed = true;
     openWheel();
-    Ledger::settle(Ledger::COINS, 9, "test");
+    context().get<Ledger>().settle(Ledger::COINS, 9, "test");
     press(BUY_BUTTON);
     wait(1);
     EXPECT_FALSE(context().one<DialogManager>().getDialogByClass<BankDialogMobile>());
@@ -192,7 +192,7 @@ TEST_F(DailyWheelTest, ACoinSpinThatTheBankCannotHelpWithLeavesTheWheelUsable) {
     awaitDialog<AlertMobile>();
     AlertMobile::dismiss();
     awaitDialog<DailyBonusMobile>();
-    Ledger::settle(Ledger::COINS, 10, "test");
+    context().get<Ledger>().settle(Ledger::COINS, 10, "test");
     press(BUY_BUTTON);
     awaitPrize();
     EXPECT_EQ(saved().currency, shownPrize().isCoins() ? shownPrize().count : 0);

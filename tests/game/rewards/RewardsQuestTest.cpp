@@ -124,7 +124,7 @@ TEST_F(RewardsQuestTest, ABalanceThatRisesBeforeTheCollectionStillEndsWithThePri
     const auto popup = passFirstQuest();
     const double soft = _before;
     // Some other reward lands while the popup waits: the shown balance takes it, and the prize still waits.
-    Ledger::grant(Ledger::SOFT, 5, "test");
+    context().get<Ledger>().grant(Ledger::SOFT, 5, "test");
     wait(0.1);
     EXPECT_EQ(player().softCurrency(), soft + 5);
     tap(popup->view()->getDisplayByName("interactiveLayer.getBtn"));

@@ -294,7 +294,7 @@ TEST_F(TimeBonusDialogTest, APaidClaimDuringTheCountdownCostsItsPriceOnceAndLeav
     // The save holds the price and the gift from the answer on; the balance shows the price at once and the gift
     // once it has flown there.
     EXPECT_EQ(player().balance(), 70);
-    EXPECT_EQ(Ledger::balance(Ledger::COINS), 75);
+    EXPECT_EQ(context().get<Ledger>().balance(Ledger::COINS), 75);
     wait(4);
     EXPECT_EQ(player().balance(), 75);
     EXPECT_EQ(saved().currency, 75);
@@ -362,7 +362,7 @@ TEST(TimeBonusKillTest, APaidClaimKilledInsideItsTradeOrWhileTheChestOpensKeepsT
             ChildProcess([&] {
                 Driver game(options);
                 MapExtras::launch(game, 6);
-                Ledger::settle(Ledger::COINS, 100, "test");
+                context().get<Ledger>().settle(Ledger::COINS, 100, "test");
                 const Value chest = Config::getGameSettingsConfig(TimeBonusManager::CONFIG_NAME);
                 const Value gift = Value::map({{"type", "coins"}, {"count", 5}, {"chance", "1,100"}});
                 chest.set("chancesFree", Value::list({gift}));
@@ -387,12 +387,12 @@ TEST(TimeBonusKillTest, APaidClaimKilledInsideItsTradeOrWhileTheChestOpensKeepsT
         const Value found = Harness::runApart(options, [](Harness& game) {
             game.launchAtLevel(6);
             Value lines = Value::list();
-            for (const Ledger::Entry& entry : Ledger::book()) {
+            for (const Ledger::Entry& entry : context().get<Ledger>().book()) {
                 if (entry.why == "buyTimeBonus") {
                     lines.push(entry.amount);
                 }
             }
-            return Value::map({{"coins", Ledger::balance(Ledger::COINS)}, {"lines", lines}});
+            return Value::map({{"coins", context().get<Ledger>().balance(Ledger::COINS)}, {"lines", lines}});
         });
         const bool isBought = killAt == "opening";
         EXPECT_EQ(found["coins"].toInt(), isBought ? 75 : 100);

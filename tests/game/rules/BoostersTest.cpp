@@ -107,7 +107,7 @@ protected:
         EXPECT_EQ(count(ChipTypes::WRAPPED), 1);
         EXPECT_EQ(Main::userModel()->moves(), levelMoves + BoosterAddMovesBaseMobile::MOVES_TO_ADD);
         for (const int id : START_BOOSTERS) {
-            EXPECT_EQ(Ledger::itemCount(id), itemsLeft) << id;
+            EXPECT_EQ(context().get<Ledger>().itemCount(id), itemsLeft) << id;
             EXPECT_EQ(BoosterMobile::getBoosterByType(id)->count(), itemsLeft) << id;
         }
     }

@@ -228,7 +228,7 @@ TEST_F(HelpersLevelTest, EachRechargeIsMeasuredFromTheGoalItStartsFrom) {
 TEST_F(HelpersLevelTest, ADragonBoughtForTheLevelIsPaidOnceAndChargedAtOnce) {
     // Level 61 charges the violet dragon; the orange one is offered.
     enterPastTheWelcome(61);
-    Ledger::settle(Ledger::SOFT, 1000, "test");
+    context().get<Ledger>().settle(Ledger::SOFT, 1000, "test");
     const int price = context().one<ShopMobile>().getSoftItemPrice(0);
     ASSERT_GT(price, 0);
     ASSERT_TRUE(helpers()->view()->getDisplayByName("helpers.helperSlot_0.priceContainer")->visible());
@@ -409,7 +409,7 @@ TEST(HelpersRelaunch, AnUpgradeIsPaidOnceAndKeptAcrossARelaunch) {
     const Value first = Harness::runApart(options, [&ownOrange](Harness& game) {
         game.launchAtLevel(5);
         context().one<GameHelperUpgradeManager>().unlockHelper(0);
-        Ledger::settle(Ledger::SOFT, 1000, "test");
+        context().get<Ledger>().settle(Ledger::SOFT, 1000, "test");
         // Step 1 (100) belongs to skill 1; step 2 (150) is the first of skill 2.
         bool bought = false;
         context().one<GameHelperUpgradeManager>().upgradeHelperItemToLvlUp(

@@ -67,7 +67,7 @@ protected:
 
     /// Starts a purchase of 50 coins at a balance of 100 and gives the time stamp that names it.
     std::string buyFiftyCoins() {
-        Ledger::settle(Ledger::COINS, 100, "test");
+        context().get<Ledger>().settle(Ledger::COINS, 100, "test");
         connector->buyItem("7", 50, "coins.html");
         const Value order = page->lastArguments[0];
         EXPECT_EQ(order["action"], "purchaseitem");

@@ -20,7 +20,7 @@ class PurchaseTest : public RunningGame {
 protected:
     PurchaseTest() { launchAfter(5); }
 
-    static void setCoins(double coins) { Ledger::settle(Ledger::COINS, coins, "test"); }
+    static void setCoins(double coins) { context().get<Ledger>().settle(Ledger::COINS, coins, "test"); }
 
     static int records(int itemId) {
         const ItemList items = GameDataManager::startGameContract()->items;
@@ -73,7 +73,7 @@ TEST_F(PurchaseTest, BuyingAgainAddsToWhatIsOwnedAndTheBoosterCountsItAll) {
 
 TEST_F(PurchaseTest, AGuestsLifeRefillIsGivenAtOnceAndLeavesNoRecordToBeGivenAgain) {
     ASSERT_TRUE(GameDataManager::isGuest());
-    Ledger::setLives(1, "test");
+    context().get<Ledger>().setLives(1, "test");
     player().setLives(1, "test");
     setCoins(context().one<ShopMobile>().getItemPrice(ShopMobile::ITEM_LIFE));
     EXPECT_TRUE(Answer::isSuccess(buy(ShopMobile::ITEM_LIFE)));

@@ -49,7 +49,7 @@ protected:
         launchAfter(3);
     }
 
-    static void setCoins(double coins) { Ledger::settle(Ledger::COINS, coins, "test"); }
+    static void setCoins(double coins) { context().get<Ledger>().settle(Ledger::COINS, coins, "test"); }
 
     /// The text of the alert that is up, or "".
     std::string alertText() const {

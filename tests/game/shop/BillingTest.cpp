@@ -240,7 +240,7 @@ TEST(BillingKillTest, APurchaseThatTheStoreTookIsGrantedOnceAtTheNextStart) {
         Driver game(options);
         game.launchAtLevel(4);
         game.wait(3);
-        Ledger::settle(Ledger::COINS, 100, "test");
+        context().get<Ledger>().settle(Ledger::COINS, 100, "test");
         store().setAnswerDelay(60'000);
         BillingManager::makePurchase(COIN3);
         game.wait(1);

@@ -23,7 +23,7 @@ protected:
 
     static ShopMobile& shop() { return context().one<ShopMobile>(); }
 
-    static void setCoins(double coins) { Ledger::settle(Ledger::COINS, coins, "test"); }
+    static void setCoins(double coins) { context().get<Ledger>().settle(Ledger::COINS, coins, "test"); }
 };
 
 TEST_F(ShopTest, RecordsTakeTheirClassAndPriceFromTheirData) {

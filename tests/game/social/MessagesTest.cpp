@@ -123,7 +123,7 @@ TEST_F(AcceptedGiftTest, ALifeGiftAddsALifeUpToFiveAndRemovesTheMessage) {
     EXPECT_EQ(FriendsModelData::getFriendBySid("ann")->petitions["life"].toInt(), 1);
     // The book tells each gift taken, the one that found the lives full too.
     std::vector<std::tuple<std::string, double, double>> gifts;
-    for (const Ledger::Entry& entry : Ledger::book()) {
+    for (const Ledger::Entry& entry : context().get<Ledger>().book()) {
         if (entry.why.starts_with("friendGift")) {
             gifts.emplace_back(entry.why, entry.amount, entry.balance);
         }

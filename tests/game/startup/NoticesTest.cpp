@@ -87,7 +87,7 @@ TEST(NoticesTest, EachLevelsStartRemindsOfProgressThatTheDiskStillRefuses) {
         setrlimit(RLIMIT_FSIZE, &limit);
         const Value keys = Value::list();
         for (int level = 0; level < 2; ++level) {
-            Ledger::grant(Ledger::COINS, level + 1, "test");
+            context().get<Ledger>().grant(Ledger::COINS, level + 1, "test");
             game.step();
             context().bus().dispatch(GameEvents::LEVEL_START);
         }
@@ -435,7 +435,7 @@ TEST(NoticesTest, TheDisksRefusalIsToldWholeInEachLanguage) {
         getrlimit(RLIMIT_FSIZE, &limit);
         limit.rlim_cur = 0;
         setrlimit(RLIMIT_FSIZE, &limit);
-        Ledger::grant(Ledger::COINS, 1, "test");
+        context().get<Ledger>().grant(Ledger::COINS, 1, "test");
         game.step();
         limit.rlim_cur = limit.rlim_max;
         setrlimit(RLIMIT_FSIZE, &limit);

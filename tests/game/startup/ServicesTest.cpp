@@ -1,9 +1,11 @@
+#include "game/player/SaveLedger.h"
 #include "game/server/Server.h"
 #include "game/server/ServerAPI.h"
 #include "game/session/Context.h"
 #include "game/shell/sound/Sounds.h"
 #include "support/Harness.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <functional>
@@ -28,20 +30,30 @@ private:
     Heard* _heard = nullptr;
 };
 
-/// Notes the level's play and end, and hands them on to the game's own answer, so that the level goes on.
-class HeardServer final : public Server {
+/// The game's own answers, which note what they are asked as well, so that the level goes on.
+class HeardServer final : public ServerAPI {
 public:
     void construct(Heard& heard) { _heard = &heard; }
     void playGame(AnswerCallback done, int levelId, const std::vector<int>& boosters, Text realm,
                   const Value& additionalParams) override {
         _heard->push_back("playGame " + std::to_string(levelId));
-        _answer->playGame(std::move(done), levelId, boosters, realm, additionalParams);
+        ServerAPI::playGame(std::move(done), levelId, boosters, realm, additionalParams);
     }
-    bool getIsGameStarted() override { return _answer->getIsGameStarted(); }
 
 private:
     Heard* _heard = nullptr;
-    Ref<Server> _answer = make<ServerAPI>();
+};
+
+class HeardLedger final : public SaveLedger {
+public:
+    void construct(Heard& heard) { _heard = &heard; }
+    void setLives(int lives, std::string_view why) override {
+        _heard->push_back(fmt::format("setLives {} {}", lives, why));
+        SaveLedger::setLives(lives, why);
+    }
+
+private:
+    Heard* _heard = nullptr;
 };
 
 struct Case {
@@ -56,6 +68,8 @@ TEST(ServicesTest, AServiceReplacedInTheContextIsWhatTheGameAsks) {
     const std::vector<Case> cases = {
         {"sound", [](Context& game, Heard& heard) { game.provide<Sounds, HeardSounds>(heard); }, "playMusic"},
         {"the server", [](Context& game, Heard& heard) { game.provide<Server, HeardServer>(heard); }, "playGame 5"},
+        {"the ledger", [](Context& game, Heard& heard) { game.provide<Ledger, HeardLedger>(heard); },
+         "setLives 4 playLevel"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.service);

@@ -53,9 +53,9 @@ Held heldBy(Game& game) {
     return game([](Harness&) {
         const auto& level = context().flags().currentLevel;
         return Held{.save = LocalStorage::getObject("StartGame"),
-                    .coins = Ledger::balance(Ledger::COINS),
-                    .soft = Ledger::balance(Ledger::SOFT),
-                    .lives = Ledger::balance(Ledger::LIVES),
+                    .coins = context().get<Ledger>().balance(Ledger::COINS),
+                    .soft = context().get<Ledger>().balance(Ledger::SOFT),
+                    .lives = context().get<Ledger>().balance(Ledger::LIVES),
                     .lastWin = WinProgress::getLastWinLevelId(),
                     .currentLevel = level ? level->id() : 0,
                     .isInLevel = context().level().field != nullptr,

@@ -101,7 +101,7 @@ struct Held {
 Held heldIn(const std::shared_ptr<Context>& session) {
     Context::Use use(session);
     const History history = HistoryManager::getHistoryByRealm(Realms::REGULAR);
-    return {.coins = Ledger::balance(Ledger::COINS), .history = history ? history->size() : 0};
+    return {.coins = context().get<Ledger>().balance(Ledger::COINS), .history = history ? history->size() : 0};
 }
 
 const StartGameContract* liveSaveOf(const std::shared_ptr<Context>& session) {
@@ -124,7 +124,7 @@ TEST(TwoSessionsTest, EachSessionHoldsItsOwnSaveAndLedgerAndTellsOnlyItsOwnBusOf
 
     {
         Context::Use use(first);
-        Ledger::grant(Ledger::COINS, 250, "test");
+        context().get<Ledger>().grant(Ledger::COINS, 250, "test");
         HistoryManager::updateUserHistory(Realms::REGULAR, Value::list({Value(HistoryItemContract::of(5, 100, 2))}));
     }
     EXPECT_EQ(heldIn(first).coins, firstAtStart.coins + 250);
@@ -140,7 +140,7 @@ TEST(TwoSessionsTest, EachSessionHoldsItsOwnSaveAndLedgerAndTellsOnlyItsOwnBusOf
 
     {
         Context::Use use(second);
-        Ledger::grant(Ledger::COINS, 40, "test");
+        context().get<Ledger>().grant(Ledger::COINS, 40, "test");
     }
     EXPECT_EQ(heldIn(second).coins, secondAtStart.coins + 40);
     EXPECT_EQ(heldIn(first).coins, firstAtStart.coins + 250);

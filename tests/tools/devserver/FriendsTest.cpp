@@ -440,7 +440,7 @@ TEST_F(FriendsTest, AKillAtAnyMomentNeverGrantsAGiftTwiceNorLosesOneThatWasAccep
                           logIn(ann, ANN, BOB);
                           fetchMessages(ann);
                           double given = 0;
-                          for (const Ledger::Entry& entry : Ledger::book()) {
+                          for (const Ledger::Entry& entry : context().get<Ledger>().book()) {
                               given += entry.why == "friendGift" ? entry.amount : 0;
                           }
                           // Spent again, so that no gift meets the cap of lives.

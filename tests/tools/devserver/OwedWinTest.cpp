@@ -137,8 +137,8 @@ TEST_F(OwedWinServerTest, AWinWhosePurchaseTheServerBookedBeforeTheGameDiedIsDel
             LevelRewardHelper::getLevelReward(Realms::REGULAR, GuaranteedWinPurchase::LEVEL, nullptr);
         return Value::map({{"relaunched", relaunched},
                            {"won", isWonInTheSave(GuaranteedWinPurchase::LEVEL)},
-                           {"coins", Ledger::balance(Ledger::COINS) - (reward ? reward->coins : 0)},
-                           {"units", Ledger::itemCount(ShopMobile::ITEM_GUARANTEED_WIN)},
+                           {"coins", context().get<Ledger>().balance(Ledger::COINS) - (reward ? reward->coins : 0)},
+                           {"units", context().get<Ledger>().itemCount(ShopMobile::ITEM_GUARANTEED_WIN)},
                            {"owed", OwedWins::owed(GuaranteedWinPurchase::LEVEL_KEY).value_or(NOTHING_OWED)}});
     });
     const Value& relaunched = found["relaunched"];

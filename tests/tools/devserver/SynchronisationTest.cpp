@@ -70,7 +70,7 @@ void win(Driver& game, int level, int score = HIGH_SCORE) {
 }
 
 void setCoins(double coins) {
-    Ledger::settle(Ledger::COINS, coins, "test");
+    context().get<Ledger>().settle(Ledger::COINS, coins, "test");
     context().get<Server>().updateBalance(coins, 0, nullptr);
 }
 
@@ -161,7 +161,7 @@ TEST_F(SynchronisationTest, OverlappingRequestsEachCallBackAndNoReplyUndoesALate
         for (const int request : {1, 2}) {
             context().get<Server>().getUserData(callback([&answered, request] { answered.push_back(request); }));
         }
-        Ledger::settle(Ledger::COINS, 25, "test");
+        context().get<Ledger>().settle(Ledger::COINS, 25, "test");
         settle(driver);
         EXPECT_THAT(answered, testing::UnorderedElementsAre(1, 2));
     };
@@ -199,7 +199,7 @@ TEST_F(SynchronisationTest, OfflineGainsCountOnceAndWaitUntilTheServerHasThem) {
         settle(driver);
         auto& network = *as<LocalNetworkState>(&Services::get<NetworkState>());
         network.setConnected(false);
-        Ledger::settle(Ledger::COINS, 20, "test");
+        context().get<Ledger>().settle(Ledger::COINS, 20, "test");
         context().get<Server>().updateBalance(20, 20, nullptr);
         network.setConnected(true);
         context().get<Server>().getUserData(callback([] {}));
@@ -225,25 +225,25 @@ protected:
             settle(driver);
             auto& network = *as<LocalNetworkState>(&Services::get<NetworkState>());
             network.setConnected(false);
-            Ledger::grant(Ledger::COINS, 20, "relocationReward");
-            context().get<Server>().updateBalance(Ledger::balance(Ledger::COINS), 20, nullptr);
+            context().get<Ledger>().grant(Ledger::COINS, 20, "relocationReward");
+            context().get<Server>().updateBalance(context().get<Ledger>().balance(Ledger::COINS), 20, nullptr);
             if (spentOffline > 0) {
-                EXPECT_TRUE(Ledger::charge(Ledger::COINS, spentOffline, "test"));
-                context().get<Server>().updateBalance(Ledger::balance(Ledger::COINS), 0, nullptr);
+                EXPECT_TRUE(context().get<Ledger>().charge(Ledger::COINS, spentOffline, "test"));
+                context().get<Server>().updateBalance(context().get<Ledger>().balance(Ledger::COINS), 0, nullptr);
             }
             settle(driver);
             EXPECT_EQ(GameDataManager::getHardCurrencyDelta(), 20);
-            const std::size_t booked = Ledger::book().size();
+            const std::size_t booked = context().get<Ledger>().book().size();
             network.setConnected(true);
             win(driver, 1);
             settle(driver);
             driver.step(2);
 
             EXPECT_EQ(GameDataManager::getHardCurrencyDelta(), 0);
-            EXPECT_EQ(Ledger::balance(Ledger::COINS), expected);
+            EXPECT_EQ(context().get<Ledger>().balance(Ledger::COINS), expected);
             EXPECT_EQ(Main::userModel()->balance(), expected);
             EXPECT_EQ(LocalStorage::getObject("StartGame")["game"]["currency"].toNumber(), expected);
-            const std::vector<Ledger::Entry> book = Ledger::book();
+            const std::vector<Ledger::Entry> book = context().get<Ledger>().book();
             ASSERT_GE(book.size(), booked);
             double coins = expected;
             for (auto entry = book.begin() + static_cast<std::ptrdiff_t>(booked); entry < book.end(); ++entry) {

@@ -194,7 +194,7 @@ TEST(JourneyTest, ASpenderOutOfMovesBuysAPlayOnAndPlaysTheLevelOnToItsWin) {
     const Value level = plainLevel(PLAIN_LEVEL_ID, 1);
     level.set("s", Value::list({3000, 9e5, 2e6}));
     LevelHelper::addInfoLevel(level, Realms::REGULAR);
-    Ledger::settle(Ledger::COINS, 100, "test");
+    context().get<Ledger>().settle(Ledger::COINS, 100, "test");
     std::vector<std::string> outcomes;
     Traveller traveller(game, {.seed = 1, .spends = true}, [&](int levelId, Bot::Outcome outcome) {
         outcomes.push_back(fmt::format("{} {}", levelId, Bot::nameOf(outcome)));
@@ -203,7 +203,7 @@ TEST(JourneyTest, ASpenderOutOfMovesBuysAPlayOnAndPlaysTheLevelOnToItsWin) {
 
     EXPECT_THAT(outcomes, testing::ElementsAre(fmt::format("{} won", PLAIN_LEVEL_ID)));
     std::vector<double> playOns;
-    for (const Ledger::Entry& entry : Ledger::book()) {
+    for (const Ledger::Entry& entry : context().get<Ledger>().book()) {
         if (entry.what == "coins" && entry.why == fmt::format("BuyItems {}", ShopMobile::ITEM_EXTRA_MOVES_INGAME)) {
             playOns.push_back(-entry.amount);
         }

@@ -57,7 +57,7 @@ void BonusRound::launch(Driver& game) {
     game.launchAtLevel(PROGRESS_LEVEL, 2);
     game.wait(2);
     context().one<DialogManager>().hideAllDialogs(true);
-    Ledger::grant(Ledger::COINS, STAKE, "playtest");
+    context().get<Ledger>().grant(Ledger::COINS, STAKE, "playtest");
     context().get<Server>().getUserData(callback(&Main::updateUser));
     // The heroine's walk to her marker holds the map's touch.
     game.wait(3);

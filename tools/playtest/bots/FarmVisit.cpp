@@ -54,7 +54,7 @@ void FarmVisit::launch(Driver& game, int progressLevel) {
     game.launchAtLevel(progressLevel, 1);
     game.wait(2);
     context().one<DialogManager>().hideAllDialogs(true);
-    Ledger::grant(Ledger::SOFT, SOFT, "playtest");
+    context().get<Ledger>().grant(Ledger::SOFT, SOFT, "playtest");
     context().get<Server>().getUserData(callback(&Main::updateUser));
     // The heroine's walk to her marker holds the map's touch.
     game.wait(3);

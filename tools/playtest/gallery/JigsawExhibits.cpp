@@ -178,7 +178,7 @@ void JigsawExhibits::showSkip(Driver& game) {
 
 void JigsawExhibits::showSkipped(Driver& game) {
     enterMainLevel(game);
-    Ledger::grant(Ledger::COINS, 100, "playtest");
+    context().get<Ledger>().grant(Ledger::COINS, 100, "playtest");
     context().get<Server>().getUserData(callback(&Main::updateUser));
     awaitSkipButton(game);
     tapPanel(game, SkipJigsawPanelController::PANEL_NAME);

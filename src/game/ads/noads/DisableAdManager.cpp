@@ -107,7 +107,7 @@ bool DisableAdManager::takeCoins() {
         Log::warning("Disable ADS failed - invalid price", _price);
         return false;
     }
-    if (!Ledger::charge(Ledger::COINS, _price, BANK_PLACE)) {
+    if (!context().get<Ledger>().charge(Ledger::COINS, _price, BANK_PLACE)) {
         return false;
     }
     context().get<Server>().updateBalance(savedCoins(), -_price, {});

@@ -13,6 +13,7 @@
 #include "game/map/markers/NodeViewSimple.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/PlayerHooks.h"
+#include "game/player/SaveLedger.h"
 #include "game/player/contracts/ItemContract.h"
 #include "game/player/levels/WinProgress.h"
 #include "game/realms/managers/BonusLevelShopHelper.h"
@@ -128,6 +129,7 @@ public:
 void assembleContext(Context& context) {
     context.provide<Turns, TurnsAnswer>();
     context.provide<PlayerHooks, PlayerAnswer>();
+    context.provide<Ledger, SaveLedger>();
     context.provide<Sounds, SoundManager>();
     context.provide<Server, ServerAPI>();
     AnimationsManager::answerScreenAssets(context);

@@ -53,7 +53,7 @@ void applyBalanceReply(const Value& reply) {
 }
 
 void storeBalance(double balance, double delta) {
-    Ledger::settle(Ledger::COINS, balance, CONSOLE_REASON);
+    context().get<Ledger>().settle(Ledger::COINS, balance, CONSOLE_REASON);
     context().get<Server>().updateBalance(balance, delta, callback(&applyBalanceReply));
 }
 
@@ -135,7 +135,7 @@ void resetBoosters(const Parameter&) {
             units.insert(units.end(), static_cast<std::size_t>(std::max(0, item->value)), item->id);
         }
     }
-    Ledger::spendItems(units, CONSOLE_REASON);
+    context().get<Ledger>().spendItems(units, CONSOLE_REASON);
     BoosterRegistry::updateUser();
 }
 

@@ -31,7 +31,7 @@ void bookLoss(int level, int scores, const std::string& realm, std::string_view 
     if (!Realms::isRegular(realm)) {
         GameDataManager::dropHistoryToCheckPoint(realm, level, scores);
     }
-    Ledger::setLives(Main::userModel()->lives(), "levelLost");
+    context().get<Ledger>().setLives(Main::userModel()->lives(), "levelLost");
     UserSkillManager::onLevelLoose(level, realm, gameLog);
     LevelsComplexityGroupsManager::onLevelLoose(level, realm);
 }

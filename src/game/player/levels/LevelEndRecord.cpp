@@ -21,7 +21,7 @@ void settleOwedWin(int owedWinUnit) {
         return;
     }
     OwedWins::settle(*key);
-    Ledger::spendItems({owedWinUnit}, "use");
+    context().get<Ledger>().spendItems({owedWinUnit}, "use");
 }
 
 void setLevelLooseCounts(bool isLost) {

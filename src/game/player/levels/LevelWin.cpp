@@ -9,6 +9,7 @@
 #include "game/player/levels/QuestChain.h"
 #include "game/player/levels/RewardBoxHelper.h"
 #include "game/player/levels/WinProgress.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 
 #include <algorithm>
@@ -19,7 +20,8 @@ LevelWin LevelWin::record(int level, int scores, int stars, const std::string& r
     const int lulBefore = WinProgress::lastUnlockedLevelIdRegularRealm();
     GameDataManager::updateHistory(level, scores, stars, realm);
     const int lulAfter = WinProgress::lastUnlockedLevelIdRegularRealm();
-    Ledger::setLives(std::min(Main::userModel()->lives() + 1, AppUserModel::MAX_LIVES_AMOUNT), "levelWon");
+    context().get<Ledger>().setLives(std::min(Main::userModel()->lives() + 1, AppUserModel::MAX_LIVES_AMOUNT),
+                                     "levelWon");
     GameDataManager::updateUnlockTimer(UnlockLevelsController::getUnlockedAt(level));
     GameDataManager::updateStoryRealmContract();
 
@@ -27,19 +29,19 @@ LevelWin LevelWin::record(int level, int scores, int stars, const std::string& r
     // The box's coins are the player's from the win on: the answer takes them from the balance it shows, and the box's
     // dialog pays them there again, so the save must have them as a server would.
     if (win.reward && win.reward->coins > 0) {
-        Ledger::grant(Ledger::COINS, win.reward->coins, RewardContract::REASON_REWARD_BOX);
+        context().get<Ledger>().grant(Ledger::COINS, win.reward->coins, RewardContract::REASON_REWARD_BOX);
     }
     if (const double soft = LevelRewardHelper::softCurrencyOfNewWin(realm); soft > 0) {
         win.reward = win.reward ? win.reward : make<RewardContract>();
         win.reward->soft = soft;
         // The answer holds the level's soft currency, as a server's would.
-        Ledger::grant(Ledger::SOFT, soft, "levelWon");
+        context().get<Ledger>().grant(Ledger::SOFT, soft, "levelWon");
     }
     // A win that passes a quest brings the quest's prize in the balance, as the server's answer does: the quests take
     // it off the shown balance at its next rise and show it again when the player collects it.
     if (lulAfter > lulBefore) {
         if (const double prize = QuestChain::countPrizeInAnswer(lulBefore, lulAfter); prize > 0) {
-            Ledger::grant(Ledger::SOFT, prize, "quest");
+            context().get<Ledger>().grant(Ledger::SOFT, prize, "quest");
         }
     }
     if (!WinProgress::isNewLevelComplete()) {

@@ -301,7 +301,7 @@ void LiveSave::generateStartGameContract() {
     context().get<SaveSteps>().beforeRead();
     live().save = readSave();
     // What the ledger knew was of another save, if any.
-    Ledger::forget();
+    context().get<Ledger>().forget();
     markRegistered();
     try {
         catchUp(*live().save);
@@ -314,7 +314,7 @@ void LiveSave::generateStartGameContract() {
 
 void LiveSave::updateStartGameContract(StartGameContract* contract) {
     if (contract && contract != live().save.get()) {
-        Ledger::adopt(contract, "adopted");
+        context().get<Ledger>().adopt(contract, "adopted");
         return;
     }
     if (contract) {
@@ -341,7 +341,7 @@ StartGameContract& LiveSave::held() {
 }
 
 void LiveSave::write() {
-    Ledger::review(held());
+    context().get<Ledger>().review(held());
     // The start writes the save several times in one turn; with a long history each copy took milliseconds.
     LocalStorage::saveObjectLater(SAVE_KEY, live().save);
     // Read and understood, or replaced by a server's before it was read: either way the stores may be written.
@@ -362,7 +362,7 @@ void LiveSave::resetData() {
     const History history = held().history();
     LocalStorage::resetSO();
     live().save.reset();
-    Ledger::forget();
+    context().get<Ledger>().forget();
     const auto fresh = startGameContract();
     fresh->setHistory(history);
     write();

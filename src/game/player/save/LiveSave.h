@@ -57,7 +57,7 @@ public:
     static void acceptStartBalance(bool reset = false);
 
 private:
-    friend class Ledger;
+    friend class SaveLedger;
     friend class SavedEconomy;
     friend class SavedEpisodes;
     friend class SavedHistory;

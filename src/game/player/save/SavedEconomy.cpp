@@ -169,7 +169,7 @@ int SavedEconomy::getUpdatedUserLives() {
         save.user->countdown = UserLivesController::countdown();
     }
     if (lives != save.game->lives) {
-        Ledger::settle(Ledger::LIVES, lives, "regenerated");
+        context().get<Ledger>().settle(Ledger::LIVES, lives, "regenerated");
     }
     return save.game->lives;
 }
@@ -232,7 +232,7 @@ bool SavedEconomy::playBonusLevel(std::string_view rateKey) {
     }
     const std::string rate(rateKey);
     const double price = BonusLevelBackend::getBonusLevelPrice(rate);
-    const bool isAffordable = Ledger::charge(Ledger::COINS, price, "playBonusLevel");
+    const bool isAffordable = context().get<Ledger>().charge(Ledger::COINS, price, "playBonusLevel");
     if (isAffordable) {
         context().get<PlayerRequests>().updateBalance(LiveSave::held().game->currency, -price, nullptr);
         // The report may have replaced the live save by a merged one.

@@ -73,7 +73,7 @@ public:
 
 private:
     // Balances change only through the ledger.
-    friend class Ledger;
+    friend class SaveLedger;
 
     /// Starts or stops the regeneration for a new count of lives, which the ledger then puts into the save. False, and
     /// nothing changed, for a decrease while the lives are unlimited.

@@ -381,7 +381,7 @@ void BonusLevelManager::earnPrizeCoins(int coins, int stars) {
     bonus().pendingPrize = PendingPrize{static_cast<double>(coins), stars};
     // The answer has paid the prize into the save already, and the balance shown holds it back for the complete
     // dialog; the save is not worked out from the screen, which may hold back other rewards too.
-    context().get<RealmRequests>().updateBalance(Ledger::balance(Ledger::COINS), coins, nullptr);
+    context().get<RealmRequests>().updateBalance(context().get<Ledger>().balance(Ledger::COINS), coins, nullptr);
 }
 
 void BonusLevelManager::onBonusLevelLoose(const std::string& remainingTasks) {

@@ -293,7 +293,7 @@ void AbstractEpisodeManager::chargeExtraEpisodeRewards(Key episodeKey) {
             coinsTotal += count;
             // The save books each entry itself; the balance shown holds them back until they are collected.
             player->holdCoins(count);
-            Ledger::grant(Ledger::COINS, count, REWARD_REASON);
+            context().get<Ledger>().grant(Ledger::COINS, count, REWARD_REASON);
             _coinsReward = coinsTotal;
         } else if (entry.has("id")) {
             const int id = entry["id"].toInt();
@@ -308,7 +308,7 @@ void AbstractEpisodeManager::chargeExtraEpisodeRewards(Key episodeKey) {
             track.softCurrencyGet(levelId, realm, levelType, count, levelId);
             softTotal += count;
             player->holdSoftCurrency(count);
-            Ledger::grant(Ledger::SOFT, count, REWARD_REASON);
+            context().get<Ledger>().grant(Ledger::SOFT, count, REWARD_REASON);
             _softReward = softTotal;
         }
     }

@@ -162,9 +162,9 @@ void RelocationRewardDialog::onFlyComplete() {
     // Coins that only the screen showed would be gone at the next answer, so the save books them and the server
     // hears of them. The screen adds them to what it shows, which may still hold back a reward that waits for its
     // presentation, and never shows more than the save has.
-    Ledger::grant(Ledger::COINS, _prizeCoinsAmount, "relocationReward");
+    context().get<Ledger>().grant(Ledger::COINS, _prizeCoinsAmount, "relocationReward");
     Main::userModel()->presentCoins(_prizeCoinsAmount);
-    context().get<Server>().updateBalance(Ledger::balance(Ledger::COINS), _prizeCoinsAmount, {});
+    context().get<Server>().updateBalance(context().get<Ledger>().balance(Ledger::COINS), _prizeCoinsAmount, {});
     closeDialog();
     _closeDialogHandler.callOnce();
 }

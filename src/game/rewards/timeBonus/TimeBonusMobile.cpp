@@ -54,7 +54,7 @@ void showElement(const DialogView* view, std::string_view element, bool visible)
 
 /// Sends the balance that the save now holds, with the change that led to it.
 void reportCoins(double change) {
-    context().get<Server>().updateBalance(Ledger::balance(Ledger::COINS), change, {});
+    context().get<Server>().updateBalance(context().get<Ledger>().balance(Ledger::COINS), change, {});
 }
 
 } // namespace

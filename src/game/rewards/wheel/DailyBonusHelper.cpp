@@ -42,7 +42,7 @@ TrackService_1& tracker() {
 
 void grant(const BoosterMobile* booster) {
     if (const auto* pack = as<GoldCoinsPackMobile>(booster)) {
-        Ledger::grant(Ledger::COINS, Value(pack->value()).toInt(), "wheel");
+        context().get<Ledger>().grant(Ledger::COINS, Value(pack->value()).toInt(), "wheel");
     } else if (booster) {
         Main::userModel()->chargeBooster(booster->id(), 1, "wheel");
     }

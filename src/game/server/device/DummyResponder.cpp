@@ -112,10 +112,10 @@ Reply playGame(const Value& request) {
     }
     if (const double easingPrice = request["feedType"].toNumber(); easingPrice > 0) {
         // The level is played even when the coins fall short of the easing: the purse then stops at 0.
-        Ledger::settle(Ledger::COINS, save()->game->currency - easingPrice, "easing");
+        context().get<Ledger>().settle(Ledger::COINS, save()->game->currency - easingPrice, "easing");
     }
-    Ledger::spendItems(Value(StringUtils::split(request["boosters"].toString(), ",")).to<std::vector<int>>(),
-                       "levelStart");
+    context().get<Ledger>().spendItems(
+        Value(StringUtils::split(request["boosters"].toString(), ",")).to<std::vector<int>>(), "levelStart");
     return reply;
 }
 
@@ -131,7 +131,7 @@ Reply endGame(const Value& request) {
 
 Reply setItem(const Value& request) {
     if (request.has("id")) {
-        Ledger::spendItems({request["id"].toInt()}, "use");
+        context().get<Ledger>().spendItems({request["id"].toInt()}, "use");
     }
     return answerBare(request);
 }
@@ -238,7 +238,7 @@ Reply endBonusGame(const Value& request) {
     const auto reward = make<RewardContract>();
     reward->coins = coins;
     reward->stars = stars;
-    Ledger::grant(Ledger::COINS, reward->coins, "bonusLevelPrize");
+    context().get<Ledger>().grant(Ledger::COINS, reward->coins, "bonusLevelPrize");
     return saveWithReward(reward);
 }
 
@@ -268,7 +268,7 @@ Reply exchangeHC(const Value& request) {
 Reply playOptionalGame(const Value& request) {
     const auto reply = playOf(LevelHelper::getOptionalLevel(request["level"].toInt()));
     if (reply->data) {
-        Ledger::setLives(std::max(0, Main::userModel()->lives() - 1), "playOptionalLevel");
+        context().get<Ledger>().setLives(std::max(0, Main::userModel()->lives() - 1), "playOptionalLevel");
     }
     return reply;
 }
@@ -284,14 +284,15 @@ Reply endOptionalGame(const Value& request) {
     if (level < WinProgress::getMaxLevelIdForRealm(Realms::REGULAR)) {
         GameDataManager::setOptionalScoresToSync(level, scores);
     }
-    Ledger::setLives(std::min(save()->game->lives + 1, AppUserModel::MAX_LIVES_AMOUNT), "optionalLevelWon");
+    context().get<Ledger>().setLives(std::min(save()->game->lives + 1, AppUserModel::MAX_LIVES_AMOUNT),
+                                     "optionalLevelWon");
     const double soft = LevelRewardHelper::softCurrencyOf(level, "", true);
     if (!(soft > 0)) {
         return saveWithReward(nullptr);
     }
     const auto reward = make<RewardContract>();
     reward->soft = soft;
-    Ledger::grant(Ledger::SOFT, soft, "optionalLevelWon");
+    context().get<Ledger>().grant(Ledger::SOFT, soft, "optionalLevelWon");
     return saveWithReward(reward);
 }
 

@@ -42,7 +42,7 @@ void spin(std::string_view type, DailyBonusManager& wheel) {
             wheel.cost = 0;
             return;
         }
-        Ledger::charge(Ledger::COINS, wheel.cost, "wheel");
+        context().get<Ledger>().charge(Ledger::COINS, wheel.cost, "wheel");
     }
     if (type == "daily") {
         GameDataManager::updateDailyBonus(SystemTime::now());

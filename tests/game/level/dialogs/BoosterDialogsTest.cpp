@@ -37,7 +37,7 @@ protected:
         wait(1);
     }
 
-    static void setCoins(double coins) { Ledger::settle(Ledger::COINS, coins, "test"); }
+    static void setCoins(double coins) { context().get<Ledger>().settle(Ledger::COINS, coins, "test"); }
 
     template <class Dialog>
     static Dialog* shown() {

@@ -309,7 +309,7 @@ TEST_F(LevelDialogsTest, AnOfferThatCouldNotBeBoughtStaysOpenAndUsable) {
     // offer is taken for coins that the save does not hold.
     answers.clear();
     askToPlayOn();
-    Ledger::settle(Ledger::COINS, 0, "test");
+    context().get<Ledger>().settle(Ledger::COINS, 0, "test");
     tapOn("interactiveLayer.buttonMain");
     EXPECT_FALSE(shown<LevelFailedIngameMobile>()) << "no bank was shown for want of coins";
     pressBack();

@@ -75,8 +75,8 @@ TEST_P(GuaranteedWinKillTest, AWinBoughtBeforeAKillIsDeliveredOnceAtTheLevelsNex
                            {"livesInLevel", livesInLevel},
                            {"movesAtCompletion", movesAtCompletion},
                            {"won", isWonInTheSave(LEVEL)},
-                           {"coins", Ledger::balance(Ledger::COINS) - (reward ? reward->coins : 0)},
-                           {"units", Ledger::itemCount(ShopMobile::ITEM_GUARANTEED_WIN)},
+                           {"coins", context().get<Ledger>().balance(Ledger::COINS) - (reward ? reward->coins : 0)},
+                           {"units", context().get<Ledger>().itemCount(ShopMobile::ITEM_GUARANTEED_WIN)},
                            {"owed", OwedWins::owed(LEVEL_KEY).value_or(NOTHING_OWED)}});
     });
     const Value& relaunched = found["relaunched"];
@@ -96,7 +96,7 @@ TEST_P(GuaranteedWinKillTest, APlayerWithoutLivesIsStillLetIntoThePlayThatWasPai
     buyAndDie(GetParam().after);
     const Value found = Harness::runApart(options(), [](Harness& game) {
         game.launchAtLevel(LEVEL);
-        Ledger::setLives(0, "test");
+        context().get<Ledger>().setLives(0, "test");
         // As the start dialog's button does.
         MapState::startGame(LevelHelper::getLevelData(LEVEL));
         const bool isAskedForLives = context().one<DialogManager>().getDialogByClass<NoLivesMobile>() != nullptr;
@@ -115,11 +115,11 @@ TEST_P(GuaranteedWinKillTest, APlayerWithoutLivesIsStillLetIntoThePlayThatWasPai
 TEST(GuaranteedWinTest, AWinBoughtAndPlayedOutOwesNothingAndKeepsNoUnit) {
     Harness game({.boot = Boot::Nothing});
     GuaranteedWinPurchase::buy(game);
-    EXPECT_EQ(Ledger::itemCount(ShopMobile::ITEM_GUARANTEED_WIN), 1);
+    EXPECT_EQ(context().get<Ledger>().itemCount(ShopMobile::ITEM_GUARANTEED_WIN), 1);
     EXPECT_EQ(OwedWins::owed(LEVEL_KEY).value_or(NOTHING_OWED), 15);
     game.await("the win", [] { return !context().get<Server>().getIsGameStarted(); });
     EXPECT_TRUE(isWonInTheSave(LEVEL));
-    EXPECT_EQ(Ledger::itemCount(ShopMobile::ITEM_GUARANTEED_WIN), 0);
+    EXPECT_EQ(context().get<Ledger>().itemCount(ShopMobile::ITEM_GUARANTEED_WIN), 0);
     EXPECT_EQ(OwedWins::owed(LEVEL_KEY).value_or(NOTHING_OWED), NOTHING_OWED);
 }
 
@@ -173,25 +173,26 @@ TEST_P(PlayOnKillTest, APlayOnBoughtBeforeAKillGoesOnTheNextLossOfItsKindWithout
         [&paid](Driver& game) {
             game.launchIntoLevel(paid.level);
             game.await("the first turn", isTurnReady);
-            Ledger::settle(Ledger::COINS, COINS, "test");
+            context().get<Ledger>().settle(Ledger::COINS, COINS, "test");
             lose(paid);
             game.await("the offer", [] { return readyOffer() != nullptr; });
             game.tap(readyOffer()->view()->getDisplayByName(PlayOnDialog::MAIN_BUTTON_NAME).get());
-            game.await("the charge", [] { return Ledger::balance(Ledger::COINS) < COINS; });
+            game.await("the charge", [] { return context().get<Ledger>().balance(Ledger::COINS) < COINS; });
         },
         [&paid](Driver&) {
-            return Ledger::itemCount(paid.boosterId) == 1 ? "" : "the play-on was used before the kill";
+            return context().get<Ledger>().itemCount(paid.boosterId) == 1 ? "" : "the play-on was used before the kill";
         }));
 
     const Value found = Harness::runApart(options, [&paid](Harness& game) {
         game.launchAtLevel(paid.level);
-        const double coins = Ledger::balance(Ledger::COINS);
-        const int stocked = Ledger::itemCount(paid.boosterId);
+        const double coins = context().get<Ledger>().balance(Ledger::COINS);
+        const int stocked = context().get<Ledger>().itemCount(paid.boosterId);
         game.enterLevel(paid.level);
         game.await("the first turn", isTurnReady);
         lose(paid);
-        game.await("the play-on or its offer",
-                   [&paid] { return Ledger::itemCount(paid.boosterId) == 0 || readyOffer() != nullptr; });
+        game.await("the play-on or its offer", [&paid] {
+            return context().get<Ledger>().itemCount(paid.boosterId) == 0 || readyOffer() != nullptr;
+        });
         const bool isOffered = readyOffer() != nullptr;
         game.await("the level resumed", [] {
             return TurnState::ofLevel().state() == GameStates::READY_FOR_TURN && !readyOffer() &&
@@ -200,8 +201,8 @@ TEST_P(PlayOnKillTest, APlayOnBoughtBeforeAKillGoesOnTheNextLossOfItsKindWithout
         return Value::map({{"paid", COINS - coins},
                            {"stocked", stocked},
                            {"offered", isOffered},
-                           {"charged", coins - Ledger::balance(Ledger::COINS)},
-                           {"left", Ledger::itemCount(paid.boosterId)},
+                           {"charged", coins - context().get<Ledger>().balance(Ledger::COINS)},
+                           {"left", context().get<Ledger>().itemCount(paid.boosterId)},
                            {"moves", Main::userModel()->moves()}});
     });
     EXPECT_GT(found["paid"].toInt(), 0) << "the price stays paid";

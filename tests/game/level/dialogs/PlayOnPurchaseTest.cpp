@@ -56,7 +56,7 @@ protected:
             return context().level().initialized && TurnState::ofLevel().state() == GameStates::READY_FOR_TURN &&
                    !context().one<DialogManager>().currentDialog();
         }));
-        Ledger::settle(Ledger::COINS, coins, "test");
+        context().get<Ledger>().settle(Ledger::COINS, coins, "test");
     }
 
     /// The last move spent: the field settles with none left.
@@ -117,7 +117,7 @@ TEST_P(PlayOnPurchaseTest, BoughtByTouchesItGivesWhatItCharges) {
         const int price = shownPrice(*offer, paid.button);
         ASSERT_GT(price, 0);
         const int movesBefore = Main::userModel()->moves();
-        const double coinsBefore = Ledger::balance(Ledger::COINS);
+        const double coinsBefore = context().get<Ledger>().balance(Ledger::COINS);
 
         tap(offer->view()->getDisplayByName(paid.button).get());
         charged += price;
@@ -143,15 +143,16 @@ TEST_P(PlayOnPurchaseTest, BoughtByTouchesItGivesWhatItCharges) {
         } else {
             EXPECT_EQ(Main::userModel()->moves(), 10);
         }
-        EXPECT_EQ(Ledger::balance(Ledger::COINS), coinsBefore - price) << "charged once, round " << round;
+        EXPECT_EQ(context().get<Ledger>().balance(Ledger::COINS), coinsBefore - price)
+            << "charged once, round " << round;
     }
     // A won level pays its own reward besides, as the last level does.
     const Ref<RewardContract> reward =
         paid.wins ? LevelRewardHelper::getLevelReward(Realms::REGULAR, paid.level, nullptr) : nullptr;
-    EXPECT_EQ(Ledger::balance(Ledger::COINS), COINS - charged + (reward ? reward->coins : 0));
+    EXPECT_EQ(context().get<Ledger>().balance(Ledger::COINS), COINS - charged + (reward ? reward->coins : 0));
     // What was bought was used at once: nothing of it is left in stock.
     for (const int id : {128, 111, 101}) {
-        EXPECT_EQ(Ledger::itemCount(id), 0) << id;
+        EXPECT_EQ(context().get<Ledger>().itemCount(id), 0) << id;
     }
 }
 
@@ -174,8 +175,8 @@ TEST_F(PlayOnPurchaseTest, ShortOfCoinsThePlayerTopsUpInTheBankAndThenPlaysOn) {
     const Ref<BankDialogMobile> bank = as<BankDialogMobile>(context().one<DialogManager>().currentDialog());
     // The cheapest pack, the last row, is enough for the moves.
     tap(bank->positions().back()->view());
-    ASSERT_TRUE(await("the coins", [] { return Ledger::balance(Ledger::COINS) > FEW; }));
-    const double bought = Ledger::balance(Ledger::COINS) - FEW;
+    ASSERT_TRUE(await("the coins", [] { return context().get<Ledger>().balance(Ledger::COINS) > FEW; }));
+    const double bought = context().get<Ledger>().balance(Ledger::COINS) - FEW;
     EXPECT_EQ(Main::userModel()->moves(), 0) << "the pack alone gives no moves";
     wait(0.5);
     tap(bank->view()->getDisplayByName("interactiveLayer.buttonClose").get());
@@ -189,9 +190,10 @@ TEST_F(PlayOnPurchaseTest, ShortOfCoinsThePlayerTopsUpInTheBankAndThenPlaysOn) {
     }));
     wait(ADDING);
     EXPECT_EQ(Main::userModel()->moves(), 10);
-    EXPECT_EQ(Ledger::balance(Ledger::COINS), FEW + bought - price);
-    EXPECT_EQ(Main::userModel()->balance(), Ledger::balance(Ledger::COINS)) << "the model holds what the save holds";
-    EXPECT_EQ(Ledger::itemCount(ShopMobile::ITEM_EXTRA_MOVES_INGAME), 0);
+    EXPECT_EQ(context().get<Ledger>().balance(Ledger::COINS), FEW + bought - price);
+    EXPECT_EQ(Main::userModel()->balance(), context().get<Ledger>().balance(Ledger::COINS))
+        << "the model holds what the save holds";
+    EXPECT_EQ(context().get<Ledger>().itemCount(ShopMobile::ITEM_EXTRA_MOVES_INGAME), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
