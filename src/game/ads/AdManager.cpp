@@ -78,6 +78,55 @@ bool isNonEmptyList(const Value& list) {
     return list.isList() && list.size() > 0;
 }
 
+bool isAdsReady() {
+    const State& s = state();
+    return s.isConfigRead && s.partners && !s.partners->empty();
+}
+
+bool isPayingPlayer() {
+    const State& s = state();
+    return s.meta ? s.meta->isPayUser : isStorePayer();
+}
+
+/// The player's level for ads.
+int playerLul() {
+    const State& s = state();
+    return s.meta ? s.meta->lul : GameDataManager::getUserLul();
+}
+
+/// The partner of the key, while ready.
+IAdPartner* partnerOfKey(const std::string& key) {
+    if (!isAdsReady()) {
+        return nullptr;
+    }
+    for (const Ref<IAdPartner>& partner : *state().partners) {
+        if (partner->partnerKey() == key) {
+            return partner.get();
+        }
+    }
+    return nullptr;
+}
+
+/// The location as the partner sees it: with the level band's suffix where the conditional settings say so.
+std::string locationForPartner(const IAdPartner& partner, const std::string& location) {
+    const Value conditional = state().conditional;
+    if (conditional.isNull() || !listHolds(conditional[AdManager::CONFIG_PARTNERS], partner.partnerKey()) ||
+        !listHolds(conditional[LOCATIONS], location) || !conditional[LEVEL_INTERVALS].isList()) {
+        return location;
+    }
+    ValueList& intervals = conditional[LEVEL_INTERVALS].editItems();
+    std::ranges::stable_sort(intervals, {}, [](const Value& threshold) { return threshold.toNumber(); });
+    const int level = playerLul();
+    int band = 1;
+    for (const Value& threshold : intervals) {
+        if (threshold.toNumber() > level) {
+            break;
+        }
+        ++band;
+    }
+    return location + "_" + std::to_string(band);
+}
+
 Value readConfig() {
     const Value shipped = Config::getAdConfig();
     if (!variantOn || !shipped.isMap() || !shipped[AdManager::VARIANT_NAME].isMap()) {
@@ -102,7 +151,7 @@ Value partnerConfig(const std::string& key) {
                   return ApplicationDataManager::secondsFromInstall() / SECONDS_IN_HOUR;
               })));
     block.set(AbstractAdPartner::LUL_FUNCTION_KEY,
-              Value(make<AdPartnerFunction>([] { return static_cast<double>(AdManager::lul()); })));
+              Value(make<AdPartnerFunction>([] { return static_cast<double>(playerLul()); })));
     return block;
 }
 
@@ -145,7 +194,7 @@ std::optional<Partners> partnersOf(const Value& order) {
     }
     Partners found;
     for (const Value& key : order.items()) {
-        if (IAdPartner* partner = AdManager::partnerByKey(key.toString())) {
+        if (IAdPartner* partner = partnerOfKey(key.toString())) {
             found.emplace_back(partner);
         }
     }
@@ -189,7 +238,7 @@ bool isInterstitialPermitted(const std::string& location) {
 void trackInterstitial(const std::string& partnerLocation, const std::string& key) {
     if (const LevelInfo* level = context().flags().currentLevel) {
         context().one<TrackGame>().ts1().showInt(toUint32(level->id()), context().flags().realm, level->levelType(),
-                                                 partnerLocation, key, AdManager::isPayUser());
+                                                 partnerLocation, key, isPayingPlayer());
     }
 }
 
@@ -206,7 +255,7 @@ void showThroughPartner(const Ref<IAdPartner>& partner, const std::string& locat
         onFailure();
         return;
     }
-    const std::string partnerLocation = AdManager::partnerLocation(*partner, location);
+    const std::string partnerLocation = locationForPartner(*partner, location);
     if (partner->hasInterstitialAd(partnerLocation)) {
         Log::info("Show interstitial success", location, key);
         partner->showInterstitialAd(partnerLocation);
@@ -245,7 +294,7 @@ void showThroughList(Partners partners, const std::string& location, Callback<> 
 
 void preloadThroughPartner(const Ref<IAdPartner>& partner, const std::string& location, Callback<> onSuccess,
                            Callback<> onFailure) {
-    const std::string partnerLocation = AdManager::partnerLocation(*partner, location);
+    const std::string partnerLocation = locationForPartner(*partner, location);
     if (partner->hasInterstitialAd(partnerLocation)) {
         Log::log("preloadInterstitalByPartner success, partner has preloaded interstitial", partner->partnerKey(),
                  location);
@@ -285,7 +334,7 @@ void preloadThroughList(const std::optional<Partners>& partners, const std::stri
 
 bool isVideoPermitted(const std::optional<std::string>& location) {
     const State& s = state();
-    if (AdManager::isPayUser() && (!location || *location != UNLOCK)) {
+    if (isPayingPlayer() && (!location || *location != UNLOCK)) {
         return false;
     }
     if (s.remainingVideos <= 0) {
@@ -438,59 +487,13 @@ void AdManager::setup(const UserAdMetaInfo& info) {
     s.meta = info;
 }
 
-bool AdManager::isReady() {
-    const State& s = state();
-    return s.isConfigRead && s.partners && !s.partners->empty();
-}
-
-bool AdManager::isPayUser() {
-    const State& s = state();
-    return s.meta ? s.meta->isPayUser : isStorePayer();
-}
-
-int AdManager::lul() {
-    const State& s = state();
-    return s.meta ? s.meta->lul : GameDataManager::getUserLul();
-}
-
-IAdPartner* AdManager::partnerByKey(const std::string& key) {
-    if (!isReady()) {
-        return nullptr;
-    }
-    for (const Ref<IAdPartner>& partner : *state().partners) {
-        if (partner->partnerKey() == key) {
-            return partner.get();
-        }
-    }
-    return nullptr;
-}
-
 int AdManager::remainingVideoRewards() {
     return state().remainingVideos;
 }
 
-std::string AdManager::partnerLocation(const IAdPartner& partner, const std::string& location) {
-    const Value conditional = state().conditional;
-    if (conditional.isNull() || !listHolds(conditional[CONFIG_PARTNERS], partner.partnerKey()) ||
-        !listHolds(conditional[LOCATIONS], location) || !conditional[LEVEL_INTERVALS].isList()) {
-        return location;
-    }
-    ValueList& intervals = conditional[LEVEL_INTERVALS].editItems();
-    std::ranges::stable_sort(intervals, {}, [](const Value& threshold) { return threshold.toNumber(); });
-    const int level = lul();
-    int band = 1;
-    for (const Value& threshold : intervals) {
-        if (threshold.toNumber() > level) {
-            break;
-        }
-        ++band;
-    }
-    return location + "_" + std::to_string(band);
-}
-
 void AdManager::precacheInterstitial() {
-    if (!isOnline() || !isReady()) {
-        Log::log("precacheInterstitial failed - offline", isOnline(), "or Manager isn't ready", isReady());
+    if (!isOnline() || !isAdsReady()) {
+        Log::log("precacheInterstitial failed - offline", isOnline(), "or Manager isn't ready", isAdsReady());
         return;
     }
     const Value locations = state().locations;
@@ -515,21 +518,21 @@ void AdManager::onMainUserInfoLoaded() {
 
 void AdManager::initAdSettings() {
     const State& s = state();
-    if (isOnline() && isReady() && s.settingsManager && s.settingsManager->isSetUp()) {
+    if (isOnline() && isAdsReady() && s.settingsManager && s.settingsManager->isSetUp()) {
         s.settingsManager->initialRequest();
     }
 }
 
 void AdManager::updateAdSettings() {
     const State& s = state();
-    if (isOnline() && isReady() && s.settingsManager && s.settingsManager->isSetUp()) {
+    if (isOnline() && isAdsReady() && s.settingsManager && s.settingsManager->isSetUp()) {
         s.settingsManager->update();
     }
 }
 
 void AdManager::showInterstitial(const std::string& location, const std::string& partnerKey, Callback<> onSuccess,
                                  Callback<> onFailure) {
-    if (!isOnline() || !isReady() || !context().one<DisableAdManager>().isInterstitialAdEnabled()) {
+    if (!isOnline() || !isAdsReady() || !context().one<DisableAdManager>().isInterstitialAdEnabled()) {
         onFailure();
         return;
     }
@@ -548,7 +551,7 @@ void AdManager::showInterstitial(const std::string& location, const std::string&
         onFailure();
     });
     if (!partnerKey.empty()) {
-        showThroughPartner(Ref<IAdPartner>(partnerByKey(partnerKey)), location, succeeded, failed);
+        showThroughPartner(Ref<IAdPartner>(partnerOfKey(partnerKey)), location, succeeded, failed);
         return;
     }
     const std::optional<Partners> partners = partnersOf(effectiveLocations()[location][PARTNERS_ORDER]);
@@ -561,11 +564,11 @@ void AdManager::showInterstitial(const std::string& location, const std::string&
 }
 
 bool AdManager::isAllowed() {
-    return isReady() && isVideoPermitted(std::nullopt);
+    return isAdsReady() && isVideoPermitted(std::nullopt);
 }
 
 bool AdManager::isAllowedInLocation(const std::string& location) {
-    return isReady() && isVideoPermitted(location);
+    return isAdsReady() && isVideoPermitted(location);
 }
 
 void AdManager::showRewardVideoByEventType(const std::string& eventType, Callback<bool> onSuccess,
@@ -599,7 +602,7 @@ void AdManager::showRewardVideoByPartnerKey(const std::string& location, const s
     State& s = state();
     s.pendingSuccess = onSuccess;
     s.pendingFailure = onFailure;
-    const Ref<IAdPartner> partner(partnerByKey(partnerKey));
+    const Ref<IAdPartner> partner(partnerOfKey(partnerKey));
     if (!partner) {
         finishVideoFailed();
         return;
@@ -608,7 +611,7 @@ void AdManager::showRewardVideoByPartnerKey(const std::string& location, const s
 }
 
 void AdManager::showCrossPromo(const std::string&) {
-    if (isOnline() && isReady()) {
+    if (isOnline() && isAdsReady()) {
         // No partner serves the more-games view.
         return;
     }
@@ -628,7 +631,7 @@ double AdManager::disableAdPrice() {
 }
 
 void AdManager::showAdDisableInformation() {
-    if (isPayUser() || ApplicationDataManager::secondsFromInstall() <= state().noAdsInfoFromInstallSec) {
+    if (isPayingPlayer() || ApplicationDataManager::secondsFromInstall() <= state().noAdsInfoFromInstallSec) {
         return;
     }
     AdHooks& hooks = context().get<AdHooks>();
@@ -636,6 +639,18 @@ void AdManager::showAdDisableInformation() {
         hooks.queueNoAdsProduct(product);
     }
     ApplicationDataManager::setNoAdsInfoShowDate(std::floor(TimeUtil::getCurrentTimestampSec()));
+}
+
+bool AdManager::isReady() {
+    return isAdsReady();
+}
+
+bool AdManager::isPayUser() {
+    return isPayingPlayer();
+}
+
+int AdManager::lul() {
+    return playerLul();
 }
 
 } // namespace skyrowan

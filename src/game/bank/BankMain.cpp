@@ -6,7 +6,7 @@
 #include "engine/time/DelayedCall.h"
 #include "engine/time/Timer.h"
 #include "foundation/Log.h"
-#include "game/ads/AdManager.h"
+#include "game/ads/Ads.h"
 #include "game/bank/BankRowLayout.h"
 #include "game/bank/PayWithMobile.h"
 #include "game/player/AppUserModel.h"
@@ -420,12 +420,12 @@ void BankMain::getFreeItem(CurrencyItem* product) {
         AlertMobile::showText("popup_error_ads");
         return;
     }
-    if (!AdManager::isAllowedInLocation("bank")) {
+    if (!context().get<Ads>().isAllowedInLocation("bank")) {
         return;
     }
     _freeProduct = product;
-    AdManager::showRewardVideoByEventType("bank", callback(this, &BankMain::onFreeVideoEnd),
-                                          callback(this, &BankMain::onFreeVideoFailed));
+    context().get<Ads>().showRewardVideoByEventType("bank", callback(this, &BankMain::onFreeVideoEnd),
+                                                    callback(this, &BankMain::onFreeVideoFailed));
 }
 
 void BankMain::onFreeVideoEnd(bool isRewarded) {
@@ -464,7 +464,7 @@ void BankMain::forceHide() {
 
 void BankMain::onHideComplete() {
     if (!_isBought) {
-        AdManager::showInterstitial("bank_close");
+        context().get<Ads>().showInterstitial("bank_close");
     }
     disposeRows();
     removePurchaseListeners();

@@ -6,7 +6,7 @@
 #include "engine/time/Chance.h"
 #include "engine/time/Clock.h"
 #include "foundation/utils/StringUtils.h"
-#include "game/ads/AdManager.h"
+#include "game/ads/Ads.h"
 #include "game/animation/bones/IBoneAnimation.h"
 #include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
@@ -275,7 +275,7 @@ void BankPositionBase::checkPosition() {
     if (!_isFree || !_freeButton) {
         return;
     }
-    if (AdManager::isAllowedInLocation(AD_LOCATION)) {
+    if (context().get<Ads>().isAllowedInLocation(AD_LOCATION)) {
         _freeButton->setEnabled(true);
         _freeButton->setTouchable(true);
         return;
@@ -309,7 +309,7 @@ void BankPositionBase::updateButtons() {
     if (_buyButton) {
         _buyButton->setVisible(!_isFree);
     }
-    if (_isFree && _freeButton && !AdManager::isAllowedInLocation(AD_LOCATION)) {
+    if (_isFree && _freeButton && !context().get<Ads>().isAllowedInLocation(AD_LOCATION)) {
         _freeButton->setEnabled(false);
     }
 }

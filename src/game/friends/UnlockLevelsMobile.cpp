@@ -9,7 +9,7 @@
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
 #include "foundation/utils/StringUtils.h"
-#include "game/ads/AdManager.h"
+#include "game/ads/Ads.h"
 #include "game/animation/actions/TweenPackage.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/MergeManager.h"
@@ -352,12 +352,12 @@ void UnlockLevelsMobile::logIn() {
 }
 
 void UnlockLevelsMobile::watchVideo() {
-    if (!AdManager::isAllowedInLocation(AD_EVENT)) {
+    if (!context().get<Ads>().isAllowedInLocation(AD_EVENT)) {
         AlertMobile::showText("no_connection");
         return;
     }
-    AdManager::showRewardVideoByEventType(AD_EVENT, callback(this, &UnlockLevelsMobile::onVideoEnd),
-                                          callback([] { AlertMobile::showText("popup_no_ads"); }));
+    context().get<Ads>().showRewardVideoByEventType(AD_EVENT, callback(this, &UnlockLevelsMobile::onVideoEnd),
+                                                    callback([] { AlertMobile::showText("popup_no_ads"); }));
 }
 
 void UnlockLevelsMobile::onVideoEnd(bool isRewarded) {

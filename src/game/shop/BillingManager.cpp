@@ -5,7 +5,6 @@
 #include "engine/time/SystemTime.h"
 #include "foundation/Log.h"
 #include "foundation/config/Config.h"
-#include "game/ads/AdManager.h"
 #include "game/ads/OneSignalManager.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/BranchesLevels.h"
@@ -34,6 +33,7 @@
 #include "game/tracking/TrackService_2.h"
 #include "game/tracking/TrackedLevel.h"
 
+#include "game/ads/Ads.h"
 #include "game/server/Server.h"
 #include "game/session/ServerClock.h"
 #include <algorithm>
@@ -435,7 +435,7 @@ void BillingManager::chargeOfflineProducts() {
 
 void BillingManager::chargeFreeBankItem(const CurrencyItem& item) {
     chargeProductById(item.iapKey, "adReward");
-    if (!AdManager::isAllowedInLocation("bank")) {
+    if (!context().get<Ads>().isAllowedInLocation("bank")) {
         removeFreeItem();
     }
 }

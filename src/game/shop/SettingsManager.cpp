@@ -1,6 +1,6 @@
 #include "game/shop/SettingsManager.h"
 
-#include "game/ads/AdManager.h"
+#include "game/ads/Ads.h"
 #include "game/player/MergeManager.h"
 #include "game/player/achievements/AchievementsHelper.h"
 #include "game/records/levels/LevelInfo.h"
@@ -75,7 +75,7 @@ void SettingsManager::showAchievements() {
 
 void SettingsManager::showCrossPromo() {
     if (requireConnection("popup_error_ads")) {
-        AdManager::showCrossPromo("");
+        context().get<Ads>().showCrossPromo("");
     }
 }
 

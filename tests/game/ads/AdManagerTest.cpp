@@ -5,6 +5,7 @@
 #include "foundation/config/Config.h"
 #include "foundation/time/TimeUtil.h"
 #include "game/ads/AdKeys.h"
+#include "game/ads/Ads.h"
 #include "game/ads/noads/DisableAdManager.h"
 #include "game/ads/partners/LocalAdPartner.h"
 #include "game/bank/dialogs/NoAdsDialog.h"
@@ -86,7 +87,7 @@ protected:
 
     Ref<VideoAnswers> requestVideo(const std::string& event) {
         const auto answers = make<VideoAnswers>();
-        AdManager::showRewardVideoByEventType(event, answers->onSuccess(), answers->onFailure());
+        context().get<Ads>().showRewardVideoByEventType(event, answers->onSuccess(), answers->onFailure());
         return answers;
     }
 
@@ -145,13 +146,14 @@ protected:
 
 TEST_F(AdManagerTest, AsShippedNoAdNoVideoAndNoNoAdsSaleIsOffered) {
     start(false);
-    EXPECT_FALSE(AdManager::isReady());
+    EXPECT_FALSE(context().get<Ads>().isReady());
     for (const char* event : VIDEO_EVENTS) {
-        EXPECT_FALSE(AdManager::isAllowedInLocation(event)) << event;
+        EXPECT_FALSE(context().get<Ads>().isAllowedInLocation(event)) << event;
     }
-    EXPECT_FALSE(AdManager::isAllowed());
+    EXPECT_FALSE(context().get<Ads>().isAllowed());
     const auto interstitial = make<VideoAnswers>();
-    AdManager::showInterstitial(AdKeys::LOCATION_LEVEL_FAILED, {}, callback([] { FAIL(); }), interstitial->onFailure());
+    context().get<Ads>().showInterstitial(AdKeys::LOCATION_LEVEL_FAILED, {}, callback([] { FAIL(); }),
+                                          interstitial->onFailure());
     EXPECT_EQ(interstitial->failed, 1);
     const Ref<VideoAnswers> video = requestVideo(AdKeys::REWARD_VIDEO_LOCATION_BANK);
     EXPECT_EQ(video->failed, 1);
@@ -159,16 +161,16 @@ TEST_F(AdManagerTest, AsShippedNoAdNoVideoAndNoNoAdsSaleIsOffered) {
     EXPECT_FALSE(context().one<DisableAdManager>().isReady());
     EXPECT_TRUE(context().one<DisableAdManager>().isInterstitialAdEnabled());
     setInstallAge(30);
-    EXPECT_FALSE(AdManager::isDisableButtonAvailable());
-    EXPECT_EQ(AdManager::remainingVideoRewards(), 5);
+    EXPECT_FALSE(context().get<Ads>().isDisableButtonAvailable());
+    EXPECT_EQ(context().get<Ads>().remainingVideoRewards(), 5);
     EXPECT_EQ(HouseAdScreen::onScreen(), nullptr);
 }
 
 TEST_F(AdManagerTest, TheLocalNetworkGrantsFiveVideosARunAndRefusesTheSixth) {
     start(true);
-    ASSERT_TRUE(AdManager::isReady());
+    ASSERT_TRUE(context().get<Ads>().isReady());
     for (int video = 1; video <= 5; ++video) {
-        ASSERT_TRUE(AdManager::isAllowedInLocation(AdKeys::REWARD_VIDEO_LOCATION_BANK)) << video;
+        ASSERT_TRUE(context().get<Ads>().isAllowedInLocation(AdKeys::REWARD_VIDEO_LOCATION_BANK)) << video;
         const Ref<VideoAnswers> answers = requestVideo(AdKeys::REWARD_VIDEO_LOCATION_BANK);
         ASSERT_TRUE(await("the house ad", [] { return HouseAdScreen::onScreen() != nullptr; }));
         EXPECT_TRUE(DialogManager::isLocked());
@@ -176,10 +178,10 @@ TEST_F(AdManagerTest, TheLocalNetworkGrantsFiveVideosARunAndRefusesTheSixth) {
         EXPECT_EQ(answers->granted, 1) << video;
         EXPECT_EQ(answers->failed, 0);
         EXPECT_FALSE(DialogManager::isLocked());
-        EXPECT_EQ(AdManager::remainingVideoRewards(), 5 - video);
+        EXPECT_EQ(context().get<Ads>().remainingVideoRewards(), 5 - video);
     }
     for (const char* event : VIDEO_EVENTS) {
-        EXPECT_FALSE(AdManager::isAllowedInLocation(event)) << event;
+        EXPECT_FALSE(context().get<Ads>().isAllowedInLocation(event)) << event;
     }
     const Ref<VideoAnswers> sixth = requestVideo(AdKeys::REWARD_VIDEO_LOCATION_BANK);
     wait(1);
@@ -197,7 +199,7 @@ TEST_F(AdManagerTest, AVideoSkippedBeforeItsEndGrantsNothingAndCountsNothing) {
     wait(1);
     EXPECT_EQ(answers->notGranted, 1);
     EXPECT_EQ(answers->granted, 0);
-    EXPECT_EQ(AdManager::remainingVideoRewards(), 5);
+    EXPECT_EQ(context().get<Ads>().remainingVideoRewards(), 5);
     EXPECT_FALSE(DialogManager::isLocked());
 }
 
@@ -213,19 +215,20 @@ TEST_F(AdManagerTest, AVideoThatIsDeclinedFailsOrHasNoFillReportsAFailureAndLeav
         EXPECT_FALSE(DialogManager::isLocked());
         EXPECT_EQ(HouseAdScreen::onScreen(), nullptr);
     }
-    EXPECT_EQ(AdManager::remainingVideoRewards(), 5);
+    EXPECT_EQ(context().get<Ads>().remainingVideoRewards(), 5);
 }
 
 TEST_F(AdManagerTest, APayerIsOfferedOnlyTheVideosThatOpenAGate) {
     start(true);
     ApplicationDataManager::setLastPaymentDate(TimeUtil::getCurrentTimestampSec());
-    AdManager::onMainUserInfoLoaded();
-    ASSERT_TRUE(AdManager::isPayUser());
+    context().get<Ads>().onMainUserInfoLoaded();
+    ASSERT_TRUE(context().get<Ads>().isPayUser());
     for (const char* event : VIDEO_EVENTS) {
-        EXPECT_EQ(AdManager::isAllowedInLocation(event), std::string(event) == AdKeys::REWARD_VIDEO_LOCATION_UNLOCK)
+        EXPECT_EQ(context().get<Ads>().isAllowedInLocation(event),
+                  std::string(event) == AdKeys::REWARD_VIDEO_LOCATION_UNLOCK)
             << event;
     }
-    EXPECT_FALSE(AdManager::isAllowed());
+    EXPECT_FALSE(context().get<Ads>().isAllowed());
     EXPECT_FALSE(context().one<DisableAdManager>().isInterstitialAdEnabled());
 }
 
@@ -234,14 +237,15 @@ TEST_F(AdManagerTest, TheFirstLossOfARunOffersTheNoAdsSaleWhichStopsInterstitial
     setInstallAge(4);
     context().get<Ledger>().grant(Ledger::COINS, 100, "test");
     ASSERT_TRUE(context().one<DisableAdManager>().isReady());
-    EXPECT_EQ(AdManager::disableAdPrice(), 50);
+    EXPECT_EQ(context().get<Ads>().disableAdPrice(), 50);
     loseWatchingTheInterstitial();
     const double coinsBefore = savedCoins();
     ASSERT_NO_FATAL_FAILURE(takeTheOffer());
     EXPECT_EQ(savedCoins(), coinsBefore - 50);
     EXPECT_FALSE(context().one<DisableAdManager>().isInterstitialAdEnabled());
     const auto answers = make<VideoAnswers>();
-    AdManager::showInterstitial(AdKeys::LOCATION_LEVEL_FAILED, {}, callback([] { FAIL(); }), answers->onFailure());
+    context().get<Ads>().showInterstitial(AdKeys::LOCATION_LEVEL_FAILED, {}, callback([] { FAIL(); }),
+                                          answers->onFailure());
     EXPECT_EQ(answers->failed, 1);
     wait(2);
     EXPECT_EQ(HouseAdScreen::onScreen(), nullptr);
@@ -321,23 +325,23 @@ TEST_F(AdManagerTest, TheNoAdsProductIsOfferedAtItsStorePriceAndItsPurchaseMakes
     ASSERT_TRUE(await("the store's goods",
                       [] { return BillingManager::getCurrencyItem("com.lumenfold.skyrowanfr.adsoff2") != nullptr; }));
     const std::string price = BillingManager::getCurrencyItem("com.lumenfold.skyrowanfr.adsoff2")->iapPrice;
-    AdManager::showAdDisableInformation();
+    context().get<Ads>().showAdDisableInformation();
     EXPECT_GT(ApplicationDataManager::noAdsInfoShowDate(), 0);
     const Ref<NoAdsDialog> dialog = awaitDialog<NoAdsDialog>();
     ASSERT_TRUE(dialog);
     EXPECT_THAT(dialog->view()->getTextFieldByName(NoAdsDialog::DESCRIPTION)->text(), testing::HasSubstr(price));
     EXPECT_EQ(shows(), showsBefore + 1);
 
-    ASSERT_FALSE(AdManager::isPayUser());
+    ASSERT_FALSE(context().get<Ads>().isPayUser());
     ASSERT_TRUE(context().one<DisableAdManager>().isInterstitialAdEnabled());
 
     tap(dialog->view()->getDisplayByName(NoAdsDialog::BUTTON_MAIN));
     ASSERT_TRUE(
         await("the purchase", [] { return !context().one<DialogManager>().getDialogByClass<NoAdsDialog>(false); }));
-    EXPECT_TRUE(AdManager::isPayUser());
+    EXPECT_TRUE(context().get<Ads>().isPayUser());
     EXPECT_FALSE(context().one<DisableAdManager>().isInterstitialAdEnabled());
     // A payer is offered the product no more.
-    AdManager::showAdDisableInformation();
+    context().get<Ads>().showAdDisableInformation();
     wait(1);
     EXPECT_FALSE(context().one<DialogManager>().getDialogByClass<NoAdsDialog>(false));
 }

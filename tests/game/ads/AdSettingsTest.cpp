@@ -1,6 +1,7 @@
 #include "foundation/config/Config.h"
 #include "game/ads/AdKeys.h"
 #include "game/ads/AdManager.h"
+#include "game/ads/Ads.h"
 #include "game/ads/partners/LocalAdPartner.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/LevelHelper.h"
@@ -31,10 +32,10 @@ protected:
         server.answer(reply);
         // The rules again, asking this server.
         Config::getAdConfig()[AdManager::CONFIG_SETTINGS_MANAGER].set("url", server.url("/partner-list/skr"));
-        AdManager::reset();
-        AdManager::setup(UserAdMetaInfo{GameDataManager::getUserLul(), BillingManager::isMobilePayUser()});
-        AdManager::onMainUserInfoLoaded();
-        AdManager::initAdSettings();
+        context().get<Ads>().reset();
+        context().get<Ads>().setup(UserAdMetaInfo{GameDataManager::getUserLul(), BillingManager::isMobilePayUser()});
+        context().get<Ads>().onMainUserInfoLoaded();
+        context().get<Ads>().initAdSettings();
         wait(1);
     }
 
@@ -47,7 +48,7 @@ protected:
     /// Whether an interstitial at the location brings the house ad.
     bool showsInterstitial(const std::string& location) {
         skipAd();
-        AdManager::showInterstitial(location);
+        context().get<Ads>().showInterstitial(location);
         const bool isShown = waitUntil([] { return HouseAdScreen::onScreen() != nullptr; }, 2);
         skipAd();
         wait(1);
@@ -70,10 +71,10 @@ TEST_F(AdSettingsTest, AGoodReplyReplacesTheInterstitialRulesForTheRunAndItsLoca
     EXPECT_TRUE(showsInterstitial(AdKeys::LOCATION_NO_LIVES));
     // The first reply has come, so the first request is not sent again; a fresh one is.
     const std::size_t asked = server.queries().size();
-    AdManager::initAdSettings();
+    context().get<Ads>().initAdSettings();
     wait(1);
     EXPECT_EQ(server.queries().size(), asked);
-    AdManager::updateAdSettings();
+    context().get<Ads>().updateAdSettings();
     wait(1);
     EXPECT_EQ(server.queries().size(), asked + 1);
 }
@@ -84,7 +85,7 @@ TEST_F(AdSettingsTest, ARefusedOrEmptyReplyKeepsTheRulesInForce) {
     for (const char* reply :
          {R"({"success": true, "data": {}})", R"({"success": true, "data": {"interstitialSettings": 4}})", "no json"}) {
         server.answer(reply);
-        AdManager::updateAdSettings();
+        context().get<Ads>().updateAdSettings();
         wait(1);
         EXPECT_TRUE(showsInterstitial(AdKeys::LOCATION_LEVEL_FAILED)) << reply;
     }

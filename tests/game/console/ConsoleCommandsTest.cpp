@@ -3,7 +3,7 @@
 #include "engine/display/Button.h"
 #include "engine/display/console/DebugConsole.h"
 #include "engine/display/input/KeyboardEvent.h"
-#include "game/ads/AdManager.h"
+#include "game/ads/Ads.h"
 #include "game/ads/PromotionManager.h"
 #include "game/bank/dialogs/QuitGamePopup.h"
 #include "game/board/TurnState.h"
@@ -328,10 +328,10 @@ TEST_F(ConsoleCommandsTest, AdsAndTrackingCommandsReachTheirServices) {
     EXPECT_FALSE(first("/corvane 6").empty());
     // The game's own network switches the rules on, and off again.
     run("/adsLocal decline");
-    EXPECT_TRUE(AdManager::isReady());
-    EXPECT_TRUE(AdManager::isAllowedInLocation("bank"));
+    EXPECT_TRUE(context().get<Ads>().isReady());
+    EXPECT_TRUE(context().get<Ads>().isAllowedInLocation("bank"));
     run("/adsLocal off");
-    EXPECT_FALSE(AdManager::isReady());
+    EXPECT_FALSE(context().get<Ads>().isReady());
 }
 
 TEST_F(ConsoleCommandsTest, AnAdOfTheGamesOwnNetworkShowsOnceTheConsoleSwitchesItOn) {

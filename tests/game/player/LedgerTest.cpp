@@ -9,6 +9,7 @@
 #include "foundation/time/TimeUtil.h"
 #include "foundation/utils/StringUtils.h"
 #include "game/ads/AdManager.h"
+#include "game/ads/Ads.h"
 #include "game/ads/partners/LocalAdPartner.h"
 #include "game/bank/dialogs/NoAdsMobile.h"
 #include "game/bank/dialogs/NoLivesMobile.h"
@@ -624,7 +625,8 @@ TEST_F(AdEconomyTest, TheNoAdsSaleForCoinsAndALifeForAVideoAreBooked) {
     tap(map->panels()->getPanelView("DisableAdsButton"));
     tap(awaitDialog<NoAdsMobile>()->view()->getDisplayByName(NoAdsMobile::BUTTON_MAIN));
     await("the offer to go", [] { return !context().one<DialogManager>().getDialogByClass<NoAdsMobile>(); });
-    expectAgreement("the ads switched off for coins", {{"coins", -AdManager::disableAdPrice(), "disableAds"}});
+    expectAgreement("the ads switched off for coins",
+                    {{"coins", -context().get<Ads>().disableAdPrice(), "disableAds"}});
 
     player().setLives(0, "test");
     expectAgreement("lives run out", {{"lives", -AppUserModel::MAX_LIVES_AMOUNT, "test"}});

@@ -6,6 +6,7 @@
 #include "foundation/config/Config.h"
 #include "foundation/config/MainConfig.h"
 #include "game/ads/AdManager.h"
+#include "game/ads/Ads.h"
 #include "game/ads/partners/LocalAdPartner.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/DailyBonusManager.h"
@@ -96,18 +97,18 @@ TEST_F(DailyWheelSpinsTest, AWatchedVideoGivesOneSpinAndUsesTheDaysVideoSpin) {
     openWheel();
     ASSERT_TRUE(button(ADS_BUTTON)->visible());
     EXPECT_FALSE(button(BUY_BUTTON)->visible());
-    const int videosBefore = AdManager::remainingVideoRewards();
+    const int videosBefore = context().get<Ads>().remainingVideoRewards();
     tap(button(ADS_BUTTON));
     ASSERT_TRUE(await("the video", [] { return HouseAdScreen::onScreen() != nullptr; }));
     EXPECT_FALSE(button(ADS_BUTTON)->touchable());
     wait(VIDEO_SECONDS);
     ASSERT_TRUE(awaitTurn());
     EXPECT_FALSE(DailyBonusManager::isAdBonusAvaliable());
-    EXPECT_EQ(AdManager::remainingVideoRewards(), videosBefore - 1);
+    EXPECT_EQ(context().get<Ads>().remainingVideoRewards(), videosBefore - 1);
     await("the prize", [] { return wheel()->state() == DailyBonusMobile::STATE_STOPPED && !wheel()->isTurnRunning(); });
     wait(VIDEO_SECONDS);
     // Once granted, the video is not paid again.
-    EXPECT_EQ(AdManager::remainingVideoRewards(), videosBefore - 1);
+    EXPECT_EQ(context().get<Ads>().remainingVideoRewards(), videosBefore - 1);
 }
 
 TEST_F(DailyWheelSpinsTest, ADeclinedVideoSaysThereIsNoAdAndTheBuyButtonTakesItsPlace) {

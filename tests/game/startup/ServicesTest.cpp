@@ -1,8 +1,16 @@
+#include "game/ads/Ads.h"
+#include "game/board/GameStates.h"
+#include "game/board/TurnState.h"
+#include "game/level/dialogs/LevelFailedMobile.h"
 #include "game/player/SaveLedger.h"
+#include "game/rules/goals/GameTasksMobile.h"
 #include "game/server/Server.h"
 #include "game/server/ServerAPI.h"
 #include "game/session/Context.h"
+#include "game/shell/MobileRoot.h"
 #include "game/shell/sound/Sounds.h"
+#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/views/DialogView.h"
 #include "support/Harness.h"
 
 #include <fmt/format.h>
@@ -14,6 +22,8 @@
 
 namespace skyrowan {
 namespace {
+
+constexpr double SETTLING = 1.5;
 
 /// What a fake service was asked, in order.
 using Heard = std::vector<std::string>;
@@ -56,11 +66,47 @@ private:
     Heard* _heard = nullptr;
 };
 
+class HeardAds final : public Ads {
+public:
+    void construct(Heard& heard) { _heard = &heard; }
+    void showInterstitial(const std::string& location, const std::string& /*partnerKey*/, Callback<> /*onSuccess*/,
+                          Callback<> onFailure) override {
+        _heard->push_back("showInterstitial " + location);
+        onFailure();
+    }
+
+private:
+    Heard* _heard = nullptr;
+};
+
+/// An element of the dialog shown.
+Ref<DisplayObject> inDialog(std::string_view path) {
+    return context().one<DialogManager>().currentDialog()->view()->getDisplayByName(path);
+}
+
+/// The player on the map starts level 5, leaves it at once through its exit and closes the failed level's dialog.
+void playAndLeave(Harness& game) {
+    game.enterLevel(5);
+    game.await("the first turn", [] {
+        return TurnState::ofLevel().state() == GameStates::READY_FOR_TURN &&
+               !context().one<DialogManager>().currentDialog();
+    });
+    GameTasksMobile::exitGame();
+    game.wait(SETTLING);
+    game.tap(inDialog("interactiveLayer.buttonMain"));
+    game.await("the failed level's dialog", [] {
+        const auto* failed = as<LevelFailedMobile>(context().one<DialogManager>().currentDialog());
+        return failed && failed->isReady();
+    });
+    game.tap(inDialog("interactiveLayer.buttonClose"));
+    game.await("the map", [] { return !MobileRoot::isInGameState() && !DialogManager::isLocked(); });
+}
+
 struct Case {
     const char* service;
     /// Gives the game's context the fake in place of its answer.
     std::function<void(Context&, Heard&)> replace;
-    /// What the fake hears as the player on the map of level 5 starts that level.
+    /// What the fake hears as the player plays and leaves.
     std::string asked;
 };
 
@@ -70,6 +116,8 @@ TEST(ServicesTest, AServiceReplacedInTheContextIsWhatTheGameAsks) {
         {"the server", [](Context& game, Heard& heard) { game.provide<Server, HeardServer>(heard); }, "playGame 5"},
         {"the ledger", [](Context& game, Heard& heard) { game.provide<Ledger, HeardLedger>(heard); },
          "setLives 4 playLevel"},
+        {"the ads", [](Context& game, Heard& heard) { game.provide<Ads, HeardAds>(heard); },
+         "showInterstitial level_failed"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.service);
@@ -77,7 +125,7 @@ TEST(ServicesTest, AServiceReplacedInTheContextIsWhatTheGameAsks) {
         game.launchAtLevel(5);
         Heard heard;
         each.replace(context(), heard);
-        game.enterLevel(5);
+        playAndLeave(game);
         EXPECT_THAT(heard, testing::Contains(each.asked));
     }
 }

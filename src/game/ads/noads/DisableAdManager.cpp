@@ -3,7 +3,7 @@
 #include "engine/core/Error.h"
 #include "foundation/Log.h"
 #include "game/ads/AdHooks.h"
-#include "game/ads/AdManager.h"
+#include "game/ads/Ads.h"
 #include "game/ads/noads/DisableAdConfig.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
@@ -48,7 +48,7 @@ void DisableAdManager::setup(const Value& config) {
 }
 
 bool DisableAdManager::isInterstitialAdEnabled() const {
-    return _isEnabledForRun && !AdManager::isPayUser() && TransportManager::isOnline();
+    return _isEnabledForRun && !context().get<Ads>().isPayUser() && TransportManager::isOnline();
 }
 
 bool DisableAdManager::isShowAdDisableDialogEnabled() const {

@@ -1,6 +1,7 @@
 #include "game/app/startup/ContextAssembly.h"
 
 #include "game/ads/AdHooks.h"
+#include "game/ads/AdManager.h"
 #include "game/ads/RMModule.h"
 #include "game/ads/marketing/MarketingHooks.h"
 #include "game/animation/AnimationsManager.h"
@@ -130,6 +131,7 @@ void assembleContext(Context& context) {
     context.provide<Turns, TurnsAnswer>();
     context.provide<PlayerHooks, PlayerAnswer>();
     context.provide<Ledger, SaveLedger>();
+    context.provide<Ads, AdManager>();
     context.provide<Sounds, SoundManager>();
     context.provide<Server, ServerAPI>();
     AnimationsManager::answerScreenAssets(context);

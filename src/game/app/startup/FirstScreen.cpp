@@ -1,6 +1,6 @@
 #include "game/app/startup/FirstScreen.h"
 
-#include "game/ads/AdManager.h"
+#include "game/ads/Ads.h"
 #include "game/app/preloader/Preloader.h"
 #include "game/app/startup/Session.h"
 #include "game/app/startup/StartDialogs.h"
@@ -125,7 +125,7 @@ void FirstScreen::mobileRootReady() {
     ScreenParticlesController::init();
     Preloader::remove();
     if (isFirstLogin) {
-        AdManager::showInterstitial("enter_game");
+        context().get<Ads>().showInterstitial("enter_game");
     }
     if (!canStartFirstGame()) {
         StartDialogs::show();

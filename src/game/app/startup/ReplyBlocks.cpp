@@ -1,7 +1,7 @@
 #include "game/app/startup/ReplyBlocks.h"
 
 #include "foundation/time/TimeUtil.h"
-#include "game/ads/AdManager.h"
+#include "game/ads/Ads.h"
 #include "game/ads/RMModule.h"
 #include "game/app/startup/QuestBlocks.h"
 #include "game/app/startup/ReplyPart.h"
@@ -211,8 +211,8 @@ void refreshServices() {
     context().one<TessaryManager>().offer().init(make<OfferDelegate>(), player().lastPay());
     BillingManager::offerManager().updateOfferSettingsProvider();
     PaymentHandler::init();
-    AdManager::onMainUserInfoLoaded();
-    AdManager::initAdSettings();
+    context().get<Ads>().onMainUserInfoLoaded();
+    context().get<Ads>().initAdSettings();
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 #include "foundation/config/Config.h"
 #include "foundation/config/MainConfig.h"
 #include "foundation/config/PlatformPathHelper.h"
-#include "game/ads/AdManager.h"
+#include "game/ads/Ads.h"
 #include "game/ads/OneSignalManager.h"
 #include "game/ads/PromotionManager.h"
 #include "game/animation/AnimationsManager.h"
@@ -182,8 +182,8 @@ void setUpServices() {
     EnableAssetsUtil::setup();
     context().one<BranchesLevels>().init(ApplicationDataManager::isFirstLaunch());
     context().one<Session>().configsReady = true;
-    AdManager::setup(UserAdMetaInfo{GameDataManager::getUserLul(), BillingManager::isMobilePayUser()});
-    AdManager::precacheInterstitial();
+    context().get<Ads>().setup(UserAdMetaInfo{GameDataManager::getUserLul(), BillingManager::isMobilePayUser()});
+    context().get<Ads>().precacheInterstitial();
     Timer::after(PROMOTIONS_DELAY, callback([] { context().one<PromotionManager>(); }));
     context().one<PaymentGroupsManager>().updateCurrentGroupId();
     BillingManager::setup();

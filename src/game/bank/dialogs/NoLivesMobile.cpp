@@ -2,7 +2,7 @@
 
 #include "engine/display/Button.h"
 #include "engine/display/text/TextField.h"
-#include "game/ads/AdManager.h"
+#include "game/ads/Ads.h"
 #include "game/ads/PromotionManager.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/MergeManager.h"
@@ -52,7 +52,7 @@ std::string NoLivesMobile::containerPath(std::string_view element) const {
 }
 
 void NoLivesMobile::prepare(const Value& params) {
-    _containerName = AdManager::isAllowedInLocation(AD_LOCATION) ? AD_CONTAINER : NO_AD_CONTAINER;
+    _containerName = context().get<Ads>().isAllowedInLocation(AD_LOCATION) ? AD_CONTAINER : NO_AD_CONTAINER;
     if (_view) {
         for (const char* container : {AD_CONTAINER, NO_AD_CONTAINER}) {
             const std::string path = fmt::format("interactiveLayer.{}", container);
@@ -151,14 +151,14 @@ void NoLivesMobile::freeLife() {
         AlertMobile::showText("popup_error_ads");
         return;
     }
-    if (!AdManager::isAllowedInLocation(AD_LOCATION)) {
+    if (!context().get<Ads>().isAllowedInLocation(AD_LOCATION)) {
         return;
     }
     if (const auto button = _view ? _view->getButtonByName(FREE_BUTTON) : nullptr) {
         button->setEnabled(false);
     }
-    AdManager::showRewardVideoByEventType(AD_LOCATION, callback(this, &NoLivesMobile::onVideoEnd),
-                                          callback(this, &NoLivesMobile::onVideoFailed));
+    context().get<Ads>().showRewardVideoByEventType(AD_LOCATION, callback(this, &NoLivesMobile::onVideoEnd),
+                                                    callback(this, &NoLivesMobile::onVideoFailed));
 }
 
 void NoLivesMobile::onVideoEnd(bool isRewarded) {
@@ -175,7 +175,7 @@ void NoLivesMobile::onVideoFailed() {
 
 void NoLivesMobile::enableFreeButton() {
     const auto button = _view ? _view->getButtonByName(FREE_BUTTON) : nullptr;
-    if (button && AdManager::isAllowedInLocation(AD_LOCATION)) {
+    if (button && context().get<Ads>().isAllowedInLocation(AD_LOCATION)) {
         button->setEnabled(true);
     }
 }
@@ -185,7 +185,7 @@ void NoLivesMobile::enableFreeButton() {
 void NoLivesMobile::closeDialog() {
     DialogMobile::closeDialog();
     if (!hasLives()) {
-        AdManager::showInterstitial("no_lives");
+        context().get<Ads>().showInterstitial("no_lives");
         context().one<PromotionManager>().onNoLives();
     }
 }

@@ -26,6 +26,7 @@
 #include "game/tracking/TessaryManager.h"
 #include "game/tracking/TrackMapping.h"
 
+#include "game/ads/Ads.h"
 #include "game/session/ServerClock.h"
 #include <algorithm>
 
@@ -152,21 +153,21 @@ void ad(const Parameter& parameter) {
         constexpr const char* KEYS[] = {"", ChartboostPartner::PARTNER_KEY, ApplovinPartner::PARTNER_KEY,
                                         VunglePartner::PARTNER_KEY};
         if (partner == 0) {
-            AdManager::showInterstitial(location);
+            context().get<Ads>().showInterstitial(location);
         } else {
-            AdManager::showInterstitial(location, KEYS[partner]);
+            context().get<Ads>().showInterstitial(location, KEYS[partner]);
         }
     } else if (choice == 6) {
-        AdManager::showInterstitial("");
+        context().get<Ads>().showInterstitial("");
     } else {
-        AdManager::showInterstitial(words.whole());
+        context().get<Ads>().showInterstitial(words.whole());
     }
 }
 
 void adv(const Parameter& parameter) {
     const ConsoleWords words(parameter);
     const auto byPartner = [](const std::string& location, const char* key) {
-        AdManager::showRewardVideoByPartnerKey(location, key);
+        context().get<Ads>().showRewardVideoByPartnerKey(location, key);
     };
     switch (words.present() && words.text(0).find_first_not_of("0123456789") == std::string::npos ? words.wholeNumber(0)
                                                                                                   : -1) {
@@ -186,7 +187,7 @@ void adv(const Parameter& parameter) {
         byPartner("unlock", VunglePartner::PARTNER_KEY);
         break;
     case 11:
-        AdManager::showRewardVideoByEventType(
+        context().get<Ads>().showRewardVideoByEventType(
             "bank", callback([](bool granted) { Log::log(granted ? "SUCCESS" : "Reward is not granted"); }),
             callback([] { Log::log("FAILED"); }));
         break;
@@ -207,9 +208,9 @@ void adsLocal(const Parameter& parameter) {
     }
     AdManager::setVariantOn(answer.has_value());
     LocalAdPartner::script(answer.value_or(LocalAdPartner::Answer::Fill));
-    AdManager::reset();
-    AdManager::setup(UserAdMetaInfo{GameDataManager::getUserLul(), BillingManager::isMobilePayUser()});
-    AdManager::onMainUserInfoLoaded();
+    context().get<Ads>().reset();
+    context().get<Ads>().setup(UserAdMetaInfo{GameDataManager::getUserLul(), BillingManager::isMobilePayUser()});
+    context().get<Ads>().onMainUserInfoLoaded();
     Log::log(answer ? "Ads come from the game's own network, which answers " + choice : "Ads are as shipped");
 }
 

@@ -4,7 +4,7 @@
 #include "engine/display/Button.h"
 #include "engine/display/Image.h"
 #include "foundation/Log.h"
-#include "game/ads/AdManager.h"
+#include "game/ads/Ads.h"
 #include "game/level/hud/BoosterOfferPanel.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/contracts/Answer.h"
@@ -77,7 +77,7 @@ void BoosterOfferMobile::prepare(const Value& params) {
 }
 
 void BoosterOfferMobile::chooseContainer() {
-    const bool hasVideo = AdManager::isAllowedInLocation(videoEvent());
+    const bool hasVideo = context().get<Ads>().isAllowedInLocation(videoEvent());
     _adRelatedContainerName = hasVideo ? AD_CONTAINER : NO_AD_CONTAINER;
     if (!_view) {
         return;
@@ -105,7 +105,7 @@ void BoosterOfferMobile::updateContents() {
     }
     _freeBoosterButton = _view->getButtonByName(BUTTON_FREE_BOOSTER_NAME);
     if (_freeBoosterButton) {
-        _view->setElementVisible(BUTTON_FREE_BOOSTER_NAME, AdManager::isAllowedInLocation(videoEvent()));
+        _view->setElementVisible(BUTTON_FREE_BOOSTER_NAME, context().get<Ads>().isAllowedInLocation(videoEvent()));
     }
     _view->setElementText(BOOSTER_NAME_TF_NAME, _currentBooster->title());
     _view->setElementText(DESCRIPTION_TF_NAME, Language::getText(fmt::format("booster_description_{}", id)));
@@ -260,14 +260,14 @@ void BoosterOfferMobile::freeBooster() {
         AlertMobile::showText("popup_error_ads");
         return;
     }
-    if (!AdManager::isAllowed()) {
+    if (!context().get<Ads>().isAllowed()) {
         return;
     }
     if (_freeBoosterButton) {
         _freeBoosterButton->setEnabled(false);
     }
-    AdManager::showRewardVideoByEventType(videoEvent(), callback(this, &BoosterOfferMobile::onVideoEnd),
-                                          callback(this, &BoosterOfferMobile::onNoVideo));
+    context().get<Ads>().showRewardVideoByEventType(videoEvent(), callback(this, &BoosterOfferMobile::onVideoEnd),
+                                                    callback(this, &BoosterOfferMobile::onNoVideo));
 }
 
 void BoosterOfferMobile::onVideoEnd(bool isGranted) {
@@ -292,7 +292,7 @@ void BoosterOfferMobile::onNoVideo() {
 
 void BoosterOfferMobile::enableFreeBoosterButton() const {
     if (_freeBoosterButton) {
-        _freeBoosterButton->setEnabled(AdManager::isAllowed());
+        _freeBoosterButton->setEnabled(context().get<Ads>().isAllowed());
     }
 }
 

@@ -5,7 +5,7 @@
 #include "engine/time/Chance.h"
 #include "foundation/Log.h"
 #include "foundation/time/TimeUtil.h"
-#include "game/ads/AdManager.h"
+#include "game/ads/Ads.h"
 #include "game/animation/bones/IBoneAnimation.h"
 #include "game/field/match/colors/ColorsGenerator.h"
 #include "game/level/LevelRealms.h"
@@ -163,7 +163,7 @@ void PlayOnDialog::showBooster() {
 }
 
 void PlayOnDialog::initAdButton() {
-    _hasVideo = hasSideOffers() && AdManager::isAllowedInLocation(AD_LOCATION) &&
+    _hasVideo = hasSideOffers() && context().get<Ads>().isAllowedInLocation(AD_LOCATION) &&
                 !GameTasksMobile::isProceededFromAd() && _view->getDisplayByName(VIDEO_BUTTON);
     ViewElements::show(*_view, AD_CONTAINER, _hasVideo);
 }
@@ -362,9 +362,9 @@ void PlayOnDialog::onFreeMoveButtonTouch() {
     _outcome.proceedGame = true;
     if (!TransportManager::isOnline()) {
         AlertMobile::showText("popup_error_ads");
-    } else if (AdManager::isAllowedInLocation(AD_LOCATION)) {
-        AdManager::showRewardVideoByEventType(AD_LOCATION, callback(this, &PlayOnDialog::onVideoEnd),
-                                              callback([] { AlertMobile::showText("popup_no_ads"); }));
+    } else if (context().get<Ads>().isAllowedInLocation(AD_LOCATION)) {
+        context().get<Ads>().showRewardVideoByEventType(AD_LOCATION, callback(this, &PlayOnDialog::onVideoEnd),
+                                                        callback([] { AlertMobile::showText("popup_no_ads"); }));
     }
 }
 

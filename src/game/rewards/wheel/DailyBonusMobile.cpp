@@ -2,7 +2,7 @@
 
 #include "engine/display/Button.h"
 #include "foundation/Log.h"
-#include "game/ads/AdManager.h"
+#include "game/ads/Ads.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/DailyBonusManager.h"
 #include "game/player/GameDataManager.h"
@@ -259,8 +259,8 @@ void DailyBonusMobile::takeOverLook(Ref<Button>& remembered, std::string_view na
 }
 
 bool DailyBonusMobile::isAdSpinPossible() const {
-    return DailyBonusManager::isAdBonusAvaliable() && !_isAdFailed && AdManager::isAllowedInLocation(AD_LOCATION) &&
-           TransportManager::isOnline();
+    return DailyBonusManager::isAdBonusAvaliable() && !_isAdFailed &&
+           context().get<Ads>().isAllowedInLocation(AD_LOCATION) && TransportManager::isOnline();
 }
 
 void DailyBonusMobile::refreshButtonRow() {

@@ -8,7 +8,7 @@
 #include "foundation/config/MainConfig.h"
 #include "foundation/time/TimeUtil.h"
 #include "game/ads/AdKeys.h"
-#include "game/ads/AdManager.h"
+#include "game/ads/Ads.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/DailyBonusManager.h"
 #include "game/player/save/SavedIdentity.h"
@@ -118,7 +118,7 @@ void DailyBonusPaidSpins::onAdTap() {
         AlertMobile::showText("popup_error_ads");
         return;
     }
-    if (!AdManager::isAllowedInLocation(AdKeys::REWARD_VIDEO_LOCATION_DAILY_BONS)) {
+    if (!context().get<Ads>().isAllowedInLocation(AdKeys::REWARD_VIDEO_LOCATION_DAILY_BONS)) {
         return;
     }
     if (Button* button = dialog.button(BUTTON_ADS)) {
@@ -126,28 +126,28 @@ void DailyBonusPaidSpins::onAdTap() {
         button->setTouchable(false);
     }
     dialog.offTap(BUTTON_ADS);
-    AdManager::showRewardVideoByEventType(AdKeys::REWARD_VIDEO_LOCATION_DAILY_BONS,
-                                          callback(this,
-                                                   [this](bool isRewardGranted) {
-                                                       if (!_wheel.get()) {
-                                                           return;
-                                                       }
-                                                       if (!isRewardGranted) {
-                                                           Log::log("Reward is not granted");
-                                                           return;
-                                                       }
-                                                       wheel()._spinKind = DailyBonusMobile::TYPE_AD;
-                                                       wheel().requestSpin(DailyBonusMobile::TYPE_AD);
-                                                       DailyBonusManager::adBonusUsed();
-                                                   }),
-                                          callback(this, [this] {
-                                              if (!_wheel.get()) {
-                                                  return;
-                                              }
-                                              wheel()._isAdFailed = true;
-                                              wheel().refreshButtonRow();
-                                              AlertMobile::showText("popup_no_ads");
-                                          }));
+    context().get<Ads>().showRewardVideoByEventType(AdKeys::REWARD_VIDEO_LOCATION_DAILY_BONS,
+                                                    callback(this,
+                                                             [this](bool isRewardGranted) {
+                                                                 if (!_wheel.get()) {
+                                                                     return;
+                                                                 }
+                                                                 if (!isRewardGranted) {
+                                                                     Log::log("Reward is not granted");
+                                                                     return;
+                                                                 }
+                                                                 wheel()._spinKind = DailyBonusMobile::TYPE_AD;
+                                                                 wheel().requestSpin(DailyBonusMobile::TYPE_AD);
+                                                                 DailyBonusManager::adBonusUsed();
+                                                             }),
+                                                    callback(this, [this] {
+                                                        if (!_wheel.get()) {
+                                                            return;
+                                                        }
+                                                        wheel()._isAdFailed = true;
+                                                        wheel().refreshButtonRow();
+                                                        AlertMobile::showText("popup_no_ads");
+                                                    }));
 }
 
 // The store spin

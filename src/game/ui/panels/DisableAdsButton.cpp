@@ -1,7 +1,8 @@
 #include "game/ui/panels/DisableAdsButton.h"
 
 #include "engine/core/Numbers.h"
-#include "game/ads/AdManager.h"
+#include "game/ads/Ads.h"
+#include "game/session/Context.h"
 #include "game/ui/views/DialogView.h"
 
 namespace skyrowan {
@@ -18,16 +19,16 @@ void DisableAdsButton::update() {
 }
 
 bool DisableAdsButton::isPanelAllowed() const {
-    return AdManager::isDisableButtonAvailable();
+    return context().get<Ads>().isDisableButtonAvailable();
 }
 
 void DisableAdsButton::viewTouchHandler() {
-    AdManager::onDisableButton(callback(this, [this] { destroy(); }));
+    context().get<Ads>().onDisableButton(callback(this, [this] { destroy(); }));
 }
 
 void DisableAdsButton::refreshPrice() {
     if (_view && _view->getTextFieldByName(PRICE)) {
-        _view->updateElementText(PRICE, numberToString(AdManager::disableAdPrice()));
+        _view->updateElementText(PRICE, numberToString(context().get<Ads>().disableAdPrice()));
     }
 }
 

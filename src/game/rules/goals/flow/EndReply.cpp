@@ -1,6 +1,6 @@
 #include "game/rules/goals/flow/EndReply.h"
 
-#include "game/ads/AdManager.h"
+#include "game/ads/Ads.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/UnlimitedLivesController.h"
 #include "game/player/UserSkillManager.h"
@@ -64,7 +64,7 @@ void onFirstWin() {
         fake > 0) {
         softCurrency.earnFakeSoftCurrency(fake);
     }
-    AdManager::updateAdSettings();
+    context().get<Ads>().updateAdSettings();
 }
 
 History copyOf(const History& history) {

@@ -1,6 +1,6 @@
 #include "game/rules/goals/flow/LevelReturn.h"
 
-#include "game/ads/AdManager.h"
+#include "game/ads/Ads.h"
 #include "game/ads/PromotionManager.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/LevelHelper.h"
@@ -64,7 +64,7 @@ void gameStateStoppedWinCallback() {
     if (context().flags().isUnicCondition) {
         markFirstPlayTracked();
     }
-    AdManager::showInterstitial("level_completed");
+    context().get<Ads>().showInterstitial("level_completed");
     clearLevelKind();
     Realms::updateBackgroundRealm(std::nullopt);
 }
@@ -96,7 +96,7 @@ void gameStateStoppedLooseCallback(bool restart) {
     if (!MobileRoot::isInGameState() && !LossFlow::fromExitButton()) {
         showLevelFailedOffer();
     }
-    AdManager::showInterstitial("level_failed");
+    context().get<Ads>().showInterstitial("level_failed");
     clearLevelKind();
     if (!restart) {
         Realms::updateBackgroundRealm(std::nullopt);
