@@ -48,13 +48,9 @@ void queueLockerMarker() {
     }
 }
 
-Ref<ExtraEpisodeSettings> storySettings(const std::string& key) {
-    return SavedStory::settingsOf(key);
-}
-
 /// The map level behind a running story episode must not reach the server before that episode is over.
 void withholdLevelBehindStory(LevelScores& scores, const StoryRealmContract* story) {
-    const auto settings = story && story->duration() > 0 ? storySettings(story->key) : nullptr;
+    const auto settings = story && story->duration() > 0 ? SavedStory::settingsOf(story->key) : nullptr;
     if (!settings) {
         return;
     }
@@ -312,7 +308,7 @@ int SavedHistory::getLevelsAmountBetween(int fromLevel, int toLevel) {
 
     int amount = toLevel - fromLevel;
     for (const auto& [key, levelsAmount] : model ? model->realmsLevelsAmount() : getRealmsLevelsAmount()) {
-        const auto settings = Realms::isStoryEpisode(key) ? storySettings(key) : nullptr;
+        const auto settings = Realms::isStoryEpisode(key) ? SavedStory::settingsOf(key) : nullptr;
         if (settings && settings->avaliableLevel >= firstEntryLevel && settings->maxLevel <= toLevel) {
             amount += storyLevelsLeft(key, levelsAmount, story);
         }
