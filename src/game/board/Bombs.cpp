@@ -101,12 +101,14 @@ void Bombs::aim(Bomb& state) {
     TurnState::ofLevel().countActive(+1);
 }
 
-Bombs::Conversion Bombs::convert(const Chip& target, std::string_view becomes) {
+Bombs::Conversion Bombs::convert(const Chip& target, std::string_view partnerType, int partnerColor, std::size_t nth) {
     if (target.destroyed) {
         return {};
     }
+    const MadeChip becomes{BombTargets::convertedType(partnerType, nth), partnerColor};
     return {.converts = true,
-            .handsOver = target.type != ChipKinds::SIMPLE && target.type != becomes && target.isTaskAvailable};
+            .handsOver = target.type != ChipKinds::SIMPLE && target.type != becomes.type && target.isTaskAvailable,
+            .becomes = becomes};
 }
 
 Bombs::Finish Bombs::finish(Pairings::Sweep sweep, const Bomb& state) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "game/board/Chip.h"
+#include "game/board/MadeChip.h"
 #include "game/board/Pairings.h"
 #include "game/records/levelfiles/Grid.h"
 
+#include <cstddef>
 #include <string_view>
 
 namespace skyrowan {
@@ -101,16 +103,20 @@ public:
     /// The bomb holds the field (its blast from the first beam until it fades), or lets it go.
     static void holdField(Bomb& state, bool holds);
 
-    /// What becomes of a target that a bomb paired with a full striped or diagonal chip converts, as its strike
-    /// reaches it.
+    /// What becomes of a target that a bomb paired with a full striped or diagonal chip converts as the nth (from 1),
+    /// as its strike reaches it.
     struct Conversion {
-        /// It still stands: a chip of the kind that it becomes takes its place, armed to fire at the next match pass.
+        /// It still stands: the chip that the board makes (`becomes`) takes its place, armed to fire at the next match
+        /// pass.
         bool converts = false;
         /// It is no plain ball nor a chip of that kind, and counts for a goal: it goes first to its kind's goal, its
         /// colour not counted.
         bool handsOver = false;
+        /// A chip of the partner's kind in the partner's colour, a striped partner's turned one way and the other in
+        /// turn (`BombTargets::convertedType`).
+        MadeChip becomes;
     };
-    static Conversion convert(const Chip& target, std::string_view becomes);
+    static Conversion convert(const Chip& target, std::string_view partnerType, int partnerColor, std::size_t nth);
 
     /// What the end of a bomb's blast in a pairing does, once its last strike has set off, besides removing the bomb.
     struct Finish {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/board/MadeChip.h"
 #include "game/records/levelfiles/Grid.h"
 
 #include <string_view>
@@ -31,12 +32,7 @@ public:
     };
 
     /// The chip that a ball turns into.
-    struct Made {
-        std::string_view type;
-        int colorId = 0;
-
-        bool operator==(const Made&) const = default;
-    };
+    using Made = MadeChip;
 
     struct Landing {
         Does does = PASSES;

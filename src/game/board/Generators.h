@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/board/MadeChip.h"
 #include "game/records/levelfiles/Grid.h"
 
 #include <functional>
@@ -40,12 +41,7 @@ public:
     };
 
     /// The chip that a changed ball becomes.
-    struct Made {
-        std::string_view type;
-        int colorId = 0;
-
-        bool operator==(const Made&) const = default;
-    };
+    using Made = MadeChip;
 
     /// Whether a ball that the chosen one is painted like would line up with two of its colour, either way.
     using MakesLine = std::function<bool(const Chip& ball)>;

@@ -123,6 +123,13 @@ Pairings::Effect Pairings::effect(const Chip& asking, const Chip& partner, bool 
     return made;
 }
 
+std::optional<MadeChip> Pairings::partnerMade(const Effect& effect, const Chip& partner) {
+    if (effect.partnerBecomes.empty()) {
+        return std::nullopt;
+    }
+    return MadeChip{effect.partnerBecomes, partner.colorId};
+}
+
 void Pairings::arm(const Effect& effect, Chip& asking, Chip& partner) {
     if (!effect.pairs) {
         return;

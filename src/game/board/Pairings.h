@@ -1,7 +1,9 @@
 #pragma once
 
 #include "game/board/Chip.h"
+#include "game/board/MadeChip.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -76,6 +78,9 @@ public:
 
     Pairings() = delete;
 
+    /// The full chip that takes the partner's place before anything fires, in the partner's colour; none where the
+    /// partner stays.
+    static std::optional<MadeChip> partnerMade(const Effect& effect, const Chip& partner);
     /// What the chip of the first type makes with its partner, by their types.
     static Pairing of(std::string_view type, std::string_view partner);
     /// What the pairing of the chip asked with its partner does; a pairing of none where the kinds do not pair. A

@@ -207,21 +207,36 @@ TEST_F(BombsTest, TheBombsAnimateOnlyWhileStrikesAreStillToCome) {
 }
 
 // A conversion puts a chip of the partner's kind in the place of each target that still stands; one that is no plain
-// ball nor of that kind, and counts for a goal, goes to its kind's goal first.
+// ball nor of that kind, and counts for a goal, goes to its kind's goal first. A striped partner's kind is turned one
+// way and the other in turn.
 TEST_F(BombsTest, AConvertedTargetThatCountsForAGoalOfItsKindGoesThereFirst) {
     struct Case {
         const char* what;
         std::string_view type;
         bool counts;
         bool destroyed;
+        std::size_t nth;
         Bombs::Conversion conversion;
     };
+    constexpr MadeChip ACROSS{ChipKinds::COMB_4X_HORIZONTAL, 3};
+    constexpr MadeChip UPRIGHT{ChipKinds::COMB_4X_VERTICAL, 3};
     const Case cases[] = {
-        {"a plain ball", ChipKinds::SIMPLE, true, false, {.converts = true}},
-        {"a chip of the kind", ChipKinds::COMB_4X_HORIZONTAL, true, false, {.converts = true}},
-        {"a chip of another kind", ChipKinds::WRAPPED, true, false, {.converts = true, .handsOver = true}},
-        {"one that no goal counts", ChipKinds::WRAPPED, false, false, {.converts = true}},
-        {"one already replaced", ChipKinds::WRAPPED, true, true, {}},
+        {"a plain ball", ChipKinds::SIMPLE, true, false, 1, {.converts = true, .becomes = ACROSS}},
+        {"a chip of the kind", ChipKinds::COMB_4X_HORIZONTAL, true, false, 1, {.converts = true, .becomes = ACROSS}},
+        {"a chip of the kind turned",
+         ChipKinds::COMB_4X_HORIZONTAL,
+         true,
+         false,
+         2,
+         {.converts = true, .handsOver = true, .becomes = UPRIGHT}},
+        {"a chip of another kind",
+         ChipKinds::WRAPPED,
+         true,
+         false,
+         1,
+         {.converts = true, .handsOver = true, .becomes = ACROSS}},
+        {"one that no goal counts", ChipKinds::WRAPPED, false, false, 1, {.converts = true, .becomes = ACROSS}},
+        {"one already replaced", ChipKinds::WRAPPED, true, true, 1, {}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
@@ -229,9 +244,10 @@ TEST_F(BombsTest, AConvertedTargetThatCountsForAGoalOfItsKindGoesThereFirst) {
         target.type = std::string(test.type);
         target.isTaskAvailable = test.counts;
         target.destroyed = test.destroyed;
-        const Bombs::Conversion conversion = Bombs::convert(target, ChipKinds::COMB_4X_HORIZONTAL);
+        const Bombs::Conversion conversion = Bombs::convert(target, ChipKinds::COMB_4X_HORIZONTAL, 3, test.nth);
         EXPECT_EQ(conversion.converts, test.conversion.converts);
         EXPECT_EQ(conversion.handsOver, test.conversion.handsOver);
+        EXPECT_EQ(conversion.becomes, test.conversion.becomes);
     }
 }
 

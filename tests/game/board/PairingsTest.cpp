@@ -138,6 +138,12 @@ TEST(PairingsTest, AColourBombSweepsByItsPartnerAndFinishesTheMoveItselfUnlessIt
             EXPECT_EQ(P::effect(chipOf(K::BOMB), chipOf(each.partner), first), each.effect) << each.partner;
         }
     }
+    // The second bomb that takes a wrapped partner's place is made in the partner's colour; a bomb's other partners
+    // stay.
+    Chip wrapped = chipOf(K::WRAPPED);
+    wrapped.colorId = 4;
+    EXPECT_EQ(P::partnerMade(P::effect(chipOf(K::BOMB), wrapped, true), wrapped), (MadeChip{K::BOMB, 4}));
+    EXPECT_EQ(P::partnerMade(P::effect(chipOf(K::BOMB), chipOf(K::DIAGONAL), true), chipOf(K::DIAGONAL)), std::nullopt);
     // Nothing else fires through the pairing, and no other kind sweeps.
     EXPECT_EQ(P::effect(chipOf(K::WRAPPED), chipOf(K::WRAPPED), true).sweep, P::Sweep::NONE);
     EXPECT_FALSE(P::effect(chipOf(K::COMB_4X_VERTICAL), chipOf(K::WRAPPED), true).finishesMove);

@@ -239,8 +239,8 @@ void BlockerGeneratorStatic::reachTarget(Ref<BallMobile> ball, int oldColor) {
     const auto& field = context().level().field;
     if (field && Generators::isInPlace(ball->record(), chipsOf(field->balls))) {
         const auto made = Generators::madeOf(_kind, colorId(), ball->record(), &Chance::random);
-        if (const auto chip = ChipTypes::getChipByType(made.type, made.colorId)) {
-            CreateManager::replaceBall(Ref<BallMobile>(as<BallMobile>(chip.get())), ball, {}, true);
+        if (const Ref<BallMobile> chip = ChipTypes::ballOf(made)) {
+            CreateManager::replaceBall(chip, ball, {}, true);
         }
     } else if (_kind == COLOR && !ball->destroyed()) {
         // A ball that moved away keeps the colour that it shows.

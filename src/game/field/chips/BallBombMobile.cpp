@@ -59,12 +59,12 @@ Ref<GameChip> plainChipOf(int color) {
     return chip;
 }
 
-void convert(BallMobile* target, const std::string& type, int color) {
-    const Bombs::Conversion conversion = Bombs::convert(target->record(), type);
+/// The target takes the chip that the board makes of it, unless it has gone.
+void convert(BallMobile* target, const Bombs::Conversion& conversion) {
     if (!conversion.converts) {
         return;
     }
-    const Ref<BallMobile> special = as<BallMobile>(ChipTypes::getChipByType(type, color));
+    const Ref<BallMobile> special = ChipTypes::ballOf(conversion.becomes);
     if (conversion.handsOver) {
         field().taskBallBlow(target, false);
     }
@@ -221,10 +221,10 @@ BallMobile::Pairing BallBombMobile::pairWith(BallMobile* partner, const Pairings
     context().get<Sounds>().playSound(std::string(effect.sound));
     switch (effect.sweep) {
     case Pairings::Sweep::COLOR:
-        if (effect.partnerBecomes.empty()) {
-            clearColor(partner);
+        if (const auto second = Pairings::partnerMade(effect, partner->record())) {
+            clearColorTwice(partner, *second);
         } else {
-            clearColorTwice(partner, effect.partnerBecomes);
+            clearColor(partner);
         }
         break;
     case Pairings::Sweep::FIELD:
@@ -265,9 +265,9 @@ void BallBombMobile::clearField(BallBombMobile* partner) {
 void BallBombMobile::convertColor(BallMobile* partner) {
     const auto convertOnHit = [type = partner->type(), color = partner->colorId(),
                                started = std::size_t{0}](GameChip* target, double delay) mutable {
-        const std::string newType(BombTargets::convertedType(type, ++started));
-        field().timeline().after(
-            delay, [ball = Ref(as<BallMobile>(target)), newType, color] { convert(ball, newType, color); });
+        field().timeline().after(delay, [ball = Ref(as<BallMobile>(target)), type, color, nth = ++started] {
+            convert(ball, Bombs::convert(ball->record(), type, color, nth));
+        });
     };
     startSequence(
         {.blower = partner,
@@ -305,8 +305,8 @@ void BallBombMobile::finish(Pairings::Sweep sweep, BallMobile* partner) {
     }
 }
 
-void BallBombMobile::clearColorTwice(BallMobile* wrapped, std::string_view becomes) {
-    const auto second = as<BallBombMobile>(ChipTypes::getChipByType(becomes, wrapped->colorId()));
+void BallBombMobile::clearColorTwice(BallMobile* wrapped, const MadeChip& becomes) {
+    const auto second = as<BallBombMobile>(ChipTypes::ballOf(becomes));
     second->replaceSprite(make<Image>(wrapped->texture()));
     clearColor(plainChipOf(wrapped->colorId()));
     wrapped->replaceBy(second, CLASS.name());

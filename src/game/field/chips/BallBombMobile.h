@@ -55,7 +55,8 @@ private:
     void clearField(BallBombMobile* partner);
     void convertColor(BallMobile* partner);
     /// Clears the wrapped chip's colour and puts a chip of the type given, a second bomb, in its place.
-    void clearColorTwice(BallMobile* wrapped, std::string_view becomes);
+    /// The wrapped partner's place takes a second bomb, which the board makes.
+    void clearColorTwice(BallMobile* wrapped, const MadeChip& becomes);
     /// What the end of its blast in a pairing does, as the board says for what it swept.
     void finish(Pairings::Sweep sweep, BallMobile* partner = nullptr);
 

@@ -46,8 +46,8 @@ BallMobile::Pairing BlastingBall::checkCombination(BallMobile* partner) {
         return NOT_COMBINATED;
     }
     Ref<BallMobile> other(partner);
-    if (!effect.partnerBecomes.empty()) {
-        other = partner->replaceBy(as<BallMobile>(ChipTypes::getChipByType(effect.partnerBecomes, partner->colorId())));
+    if (const auto made = Pairings::partnerMade(effect, partner->record())) {
+        other = partner->replaceBy(ChipTypes::ballOf(*made));
     }
     Pairings::arm(effect, record(), other->record());
     for (const Pairings::Side side : effect.fires) {

@@ -88,6 +88,10 @@ Ref<GameChip> ChipTypes::getChipByType(std::string_view type, int color, bool fr
     throw Error("Invalid type chip");
 }
 
+Ref<BallMobile> ChipTypes::ballOf(const MadeChip& made) {
+    return as<BallMobile>(getChipByType(made.type, made.colorId));
+}
+
 Ref<BallMobile> ChipTypes::getChipByConditionType(std::string_view goalKey) {
     if (const auto kind = findKind(GOAL_SAMPLES, goalKey)) {
         return as<BallMobile>(ChipBuilder::build(*kind, 1));

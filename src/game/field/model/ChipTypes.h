@@ -2,6 +2,7 @@
 
 #include "engine/core/Value.h"
 #include "game/board/ChipKinds.h"
+#include "game/board/MadeChip.h"
 
 #include <string_view>
 
@@ -19,6 +20,8 @@ public:
     /// make.
     static Ref<GameChip> getChipByType(std::string_view type, int color = 0, bool fromChild = false,
                                        const Value& data = {});
+    /// The ball that a rule of the board made, as the board tells it.
+    static Ref<BallMobile> ballOf(const MadeChip& made);
     /// A sample of what a goal asks for, or none.
     static Ref<BallMobile> getChipByConditionType(std::string_view goalKey);
 };

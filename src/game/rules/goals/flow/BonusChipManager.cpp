@@ -64,8 +64,7 @@ void hitBlocker(const BallMobile& ball, const BonusLanding::Landing& landing) {
 }
 
 void fireAs(BallMobile& ball, const BonusLanding::Made& made) {
-    const auto special = ChipTypes::getChipByType(made.type, made.colorId);
-    if (const auto placed = CreateManager::replaceBall(as<BallMobile>(special), &ball)) {
+    if (const auto placed = CreateManager::replaceBall(ChipTypes::ballOf(made), &ball)) {
         placed->blow();
     }
 }
