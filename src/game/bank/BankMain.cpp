@@ -21,7 +21,8 @@
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "game/shell/views/records/BaseUIProperties.h"
-#include "game/shop/BillingManager.h"
+#include "game/shop/Billing.h"
+#include "game/shop/OfferManager.h"
 #include "game/shop/billing/CurrencyItem.h"
 #include "game/shop/panels/BalanceInfoLayerSwitcher.h"
 #include "game/shop/panels/BalanceInfoPanel.h"
@@ -85,7 +86,7 @@ void BankMain::initCash(bool isSilent) {
         return;
     }
     _isPricesReady = false;
-    if (const auto& goods = BillingManager::marketGoods(); goods && !goods->empty()) {
+    if (const auto& goods = context().get<Billing>().marketGoods(); goods && !goods->empty()) {
         takePrices(*goods);
         return;
     }
@@ -99,7 +100,7 @@ void BankMain::initCash(bool isSilent) {
         _timeout = &Timer::after(static_cast<Milliseconds>(GOODS_TIMEOUT_SECONDS * 1000),
                                  callback(this, &BankMain::onGoodsTimeout));
     }
-    BillingManager::initGoods();
+    context().get<Billing>().initGoods();
 }
 
 void BankMain::cancelGoodsTimeout() {
@@ -133,9 +134,8 @@ void BankMain::onGoodsLoaded(const Value& data) {
 
 void BankMain::takePrices(const std::vector<Ref<CurrencyItem>>& goods) {
     std::vector<Ref<CurrencyItem>> products;
-    std::ranges::copy_if(goods, std::back_inserter(products), [](const Ref<CurrencyItem>& item) {
-        return item && item->iapType == BillingManager::TYPE_BANK;
-    });
+    std::ranges::copy_if(goods, std::back_inserter(products),
+                         [](const Ref<CurrencyItem>& item) { return item && item->iapType == Billing::TYPE_BANK; });
     sortByPrice(products);
     _products = std::move(products);
     _isPricesReady = true;
@@ -184,7 +184,7 @@ void BankMain::prepare(const Value& params) {
         }
     }
     if (_view && _view->getDisplayByName(TEST_STORE_NOTICE)) {
-        _view->setElementVisible(TEST_STORE_NOTICE, BillingManager::isTestStore());
+        _view->setElementVisible(TEST_STORE_NOTICE, context().get<Billing>().isTestStore());
     }
     buildRows();
     updateBalance();
@@ -355,7 +355,7 @@ void BankMain::refreshRows() {
     for (auto position = _positions.begin(); position != _positions.end();) {
         (*position)->checkPosition();
         const auto key = (*position)->currencyKey();
-        if (!key || BillingManager::hasCurrencyItem(*key)) {
+        if (!key || context().get<Billing>().hasCurrencyItem(*key)) {
             ++position;
             continue;
         }
@@ -388,7 +388,7 @@ void BankMain::buyItem(CurrencyItem* product) {
         return;
     }
     registerPurchaseListeners();
-    BillingManager::makePurchase(product->iapKey);
+    context().get<Billing>().makePurchase(product->iapKey);
     const TrackedLevel level = TrackedLevel::current();
     const double coins = product->bonusValue + parseInt(product->iapTitle);
     context().one<TrackGame>().ts1().clickCoinsBuy(level.id, level.realm, level.type, toUint32(coins), "bank");
@@ -430,7 +430,7 @@ void BankMain::getFreeItem(CurrencyItem* product) {
 
 void BankMain::onFreeVideoEnd(bool isRewarded) {
     if (const Ref<CurrencyItem> product = std::exchange(_freeProduct, nullptr); product && isRewarded) {
-        BillingManager::chargeFreeBankItem(*product);
+        context().get<Billing>().chargeFreeBankItem(*product);
     }
     refreshRows();
 }
@@ -469,8 +469,8 @@ void BankMain::onHideComplete() {
     disposeRows();
     removePurchaseListeners();
     if (_isClosedByPlayer) {
-        BillingManager::offerManager().showAfterBankClose(LevelHelper::getLastAvailableLevelId(Realms::REGULAR),
-                                                          _isBought);
+        context().one<OfferManager>().showAfterBankClose(LevelHelper::getLastAvailableLevelId(Realms::REGULAR),
+                                                         _isBought);
     }
     DialogMobile::onHideComplete();
     _isClosedByPlayer = false;

@@ -3,7 +3,7 @@
 #include "game/player/contracts/ItemContract.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
-#include "game/shop/BillingManager.h"
+#include "game/shop/Billing.h"
 #include "game/shop/billing/CurrencyItem.h"
 #include "game/ui/views/DialogView.h"
 
@@ -51,7 +51,7 @@ void OfferWithBoosters::writeTexts() {
     _view->updateElementText(configText("discountTFName", DISCOUNT_TF), _product->discount);
     _view->updateElementText(configText("oldPriceTFName", OLD_PRICE_TF), _product->iapOldPrice);
     _view->updateElementText(configText("buttonMainName", MAIN_BUTTON), _product->iapPrice);
-    _view->setElementVisible(TEST_STORE_NOTICE, BillingManager::isTestStore());
+    _view->setElementVisible(TEST_STORE_NOTICE, context().get<Billing>().isTestStore());
 }
 
 void OfferWithBoosters::activate() {
@@ -66,7 +66,7 @@ void OfferWithBoosters::onMainButton() {
     if (!_product) {
         return;
     }
-    BillingManager::makePurchase(_product->iapKey);
+    context().get<Billing>().makePurchase(_product->iapKey);
     _tracking.trackBuyClick(*_product, _location);
 }
 

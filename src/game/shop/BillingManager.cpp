@@ -177,6 +177,34 @@ bool isPending(const std::vector<StorePurchase>& pending, const StorePurchase& p
            std::ranges::find(pending, purchase.transactionId, &StorePurchase::transactionId) != pending.end();
 }
 
+/// The store's answer to what the folders ask of it.
+class BillingAnswer final : public Billing {
+public:
+    void setup() override { BillingManager::setup(); }
+    void initGoods() override { BillingManager::initGoods(); }
+    void makePurchase(const std::string& productId) override { BillingManager::makePurchase(productId); }
+    void restorePurchases() override { BillingManager::restorePurchases(); }
+    void chargeFreeBankItem(const CurrencyItem& item) override { BillingManager::chargeFreeBankItem(item); }
+    void chargeOfflineProducts() override { BillingManager::chargeOfflineProducts(); }
+    const Goods& marketGoods() override { return BillingManager::marketGoods(); }
+    Goods getOfferItems() override { return BillingManager::getOfferItems(); }
+    Ref<CurrencyItem> getCurrencyItem(const std::string& productId) override {
+        return BillingManager::getCurrencyItem(productId);
+    }
+    bool hasCurrencyItem(const std::string& productId) override { return BillingManager::hasCurrencyItem(productId); }
+    const std::vector<Value>& biilingProductsConfig() override { return BillingManager::biilingProductsConfig(); }
+    bool isTestStore() override { return BillingManager::isTestStore(); }
+    bool isMobilePayUser() override { return BillingManager::isMobilePayUser(); }
+    void trackPaymentMarkerFB() override { BillingManager::trackPaymentMarkerFB(); }
+    void updateBoughtItemsCount(const std::string& productId, double timestamp) override {
+        BillingManager::updateBoughtItemsCount(productId, timestamp);
+    }
+    int getBoughtItemsCount(const std::string& productId) override {
+        return BillingManager::getBoughtItemsCount(productId);
+    }
+    double getOverallPayment() override { return BillingManager::getOverallPayment(); }
+};
+
 /// The player's conditions' question to the store, answered from the start.
 class PricesAnswer final : public PaymentPrices {
 public:
@@ -184,6 +212,10 @@ public:
 };
 
 } // namespace
+
+void BillingManager::answerStore(Context& context) {
+    context.provide<Billing, BillingAnswer>();
+}
 
 void BillingManager::answerPrices(Context& context) {
     context.provide<PaymentPrices, PricesAnswer>();
@@ -200,7 +232,7 @@ const std::vector<Value>& BillingManager::biilingProductsConfig() {
     Value lists = groups[context().one<PaymentGroupsManager>().currentGroupId()];
     if (lists.isNull()) {
         Log::warning("BillingManager - payers group id not found, payers group id set default");
-        lists = groups[DEFAULT_GROUP_ID];
+        lists = groups[Billing::DEFAULT_GROUP_ID];
     }
     if (lists.isNull()) {
         throw Error("BillingManager - payers group id not found");
@@ -302,7 +334,7 @@ const std::optional<std::vector<Ref<CurrencyItem>>>& BillingManager::marketGoods
 std::optional<std::vector<Ref<CurrencyItem>>> BillingManager::getOfferItems() {
     std::vector<Ref<CurrencyItem>> offers;
     for (const Ref<CurrencyItem>& item : marketGoods().value_or(std::vector<Ref<CurrencyItem>>{})) {
-        if (item->iapType == TYPE_OFFER) {
+        if (item->iapType == Billing::TYPE_OFFER) {
             offers.push_back(item);
         }
     }
@@ -443,7 +475,7 @@ void BillingManager::chargeFreeBankItem(const CurrencyItem& item) {
 void BillingManager::chargeProductById(const std::string& productId, const std::string& reason) {
     const Value record = recordForGrant(productId);
     const std::string type = record["type"].toString();
-    if (type == TYPE_BANK || type == TYPE_OFFER) {
+    if (type == Billing::TYPE_BANK || type == Billing::TYPE_OFFER) {
         chargeBankItem(record, reason);
     }
 }
@@ -459,7 +491,7 @@ void BillingManager::chargeBankItem(const Value& record, const std::string& reas
     if (Main::userModel()->isInGameNow()) {
         context().one<GameLogData>().cBo += toInt32(coins);
     }
-    const std::string trackReason = type == TYPE_OFFER ? "offer" : reason.empty() ? "payment" : reason;
+    const std::string trackReason = type == Billing::TYPE_OFFER ? "offer" : reason.empty() ? "payment" : reason;
     Ledger::Trade(trackReason).grant(Ledger::COINS, coins).grant(Ledger::SOFT, soft).commit();
     for (const Value& booster : record["bonusBoosters"].items()) {
         if (const int id = booster["id"].toInt(), count = booster["value"].toInt(); id > 0 && count > 0) {
@@ -501,7 +533,8 @@ void BillingManager::trackSucessfullPurchase(const StorePurchase& purchase) {
 
 void BillingManager::removeFreeItem() {
     if (auto& goods = state().goods) {
-        std::erase_if(*goods, [](const Ref<CurrencyItem>& item) { return item->iapKey == FREE_AD_PACK_PRODUCT_ID; });
+        std::erase_if(*goods,
+                      [](const Ref<CurrencyItem>& item) { return item->iapKey == Billing::FREE_AD_PACK_PRODUCT_ID; });
     }
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/core/Value.h"
-#include "game/session/Context.h"
-#include "game/shop/OfferManager.h"
+#include "game/shop/Billing.h"
 
 #include <optional>
 #include <string>
@@ -11,26 +10,21 @@
 namespace skyrowan {
 
 class Context;
-class CurrencyItem;
-class IABHelperV2;
 struct StorePurchase;
 struct StoreProduct;
 struct StoreAnswer;
 
 /// Sells the store's products: knows which exist for the player, prices them at the store, starts their purchases
-/// and grants what the store reports, exactly once per transaction, also when the game stopped in between.
+/// and grants what the store reports, exactly once per transaction, also when the game stopped in between. What the
+/// folders ask of it is the context's `Billing`, which it answers.
 class BillingManager {
 public:
-    /// Answers what the player's conditions ask of the store (`PaymentPrices`) in the context.
+    /// Answers what the folders ask of the store (`Billing`) and what the player's conditions ask of it
+    /// (`PaymentPrices`) in the context.
+    static void answerStore(Context& context);
     static void answerPrices(Context& context);
 
-    static constexpr auto TYPE_BANK = "bank";
-    static constexpr auto TYPE_SPIN = "spin";
-    static constexpr auto TYPE_NO_ADS = "noads";
-    static constexpr auto TYPE_OFFER = "offer";
-    static constexpr auto FREE_AD_PACK_PRODUCT_ID = "com.free.ad1";
-    static constexpr auto DEFAULT_GROUP_ID = "Default";
-
+    // The answer's bodies, which the service reaches; the folders ask `Billing`.
     BillingManager() = delete;
 
     static void setup();
@@ -61,7 +55,6 @@ public:
     static bool isMobilePayUser();
     static bool logEnabled();
     static void setLogEnabled(bool enabled);
-    static OfferManager& offerManager() { return context().one<OfferManager>(); }
 
     static const std::vector<double>& trackMarkerThresholds();
     static void trackPaymentMarkerFB();

@@ -10,7 +10,7 @@
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
-#include "game/shop/BillingManager.h"
+#include "game/shop/Billing.h"
 #include "game/shop/OfferDialogs.h"
 #include "game/shop/billing/CurrencyItem.h"
 #include "game/shop/offers/OfferSettingsConfig.h"
@@ -50,7 +50,7 @@ void OfferManager::onSetupComplete() {
 
 const std::optional<std::vector<Ref<CurrencyItem>>>& OfferManager::offerBillingItems() {
     if (!_offerBillingItems) {
-        _offerBillingItems = BillingManager::getOfferItems();
+        _offerBillingItems = context().get<Billing>().getOfferItems();
     }
     return _offerBillingItems;
 }

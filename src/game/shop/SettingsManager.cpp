@@ -12,7 +12,7 @@
 #include "game/shell/Main.h"
 #include "game/shell/SettingsConfig.h"
 #include "game/shell/sound/Sounds.h"
-#include "game/shop/BillingManager.h"
+#include "game/shop/Billing.h"
 #include "game/social/MessagesMobile.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
@@ -89,7 +89,7 @@ void SettingsManager::callSupport() {
 
 void SettingsManager::restorePurchases() {
     if (requireConnection()) {
-        BillingManager::restorePurchases();
+        context().get<Billing>().restorePurchases();
     }
 }
 

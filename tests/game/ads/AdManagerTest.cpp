@@ -20,7 +20,7 @@
 #include "game/shell/states/StateView.h"
 #include "game/shell/storage/ApplicationDataManager.h"
 #include "game/shell/storage/LocalStorage.h"
-#include "game/shop/BillingManager.h"
+#include "game/shop/Billing.h"
 #include "game/shop/billing/CurrencyItem.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/panels/StatePanels.h"
@@ -322,9 +322,10 @@ TEST_F(AdManagerTest, TheNoAdsProductIsOfferedAtItsStorePriceAndItsPurchaseMakes
         });
     };
     const auto showsBefore = shows();
-    ASSERT_TRUE(await("the store's goods",
-                      [] { return BillingManager::getCurrencyItem("com.lumenfold.skyrowanfr.adsoff2") != nullptr; }));
-    const std::string price = BillingManager::getCurrencyItem("com.lumenfold.skyrowanfr.adsoff2")->iapPrice;
+    ASSERT_TRUE(await("the store's goods", [] {
+        return context().get<Billing>().getCurrencyItem("com.lumenfold.skyrowanfr.adsoff2") != nullptr;
+    }));
+    const std::string price = context().get<Billing>().getCurrencyItem("com.lumenfold.skyrowanfr.adsoff2")->iapPrice;
     context().get<Ads>().showAdDisableInformation();
     EXPECT_GT(ApplicationDataManager::noAdsInfoShowDate(), 0);
     const Ref<NoAdsDialog> dialog = awaitDialog<NoAdsDialog>();

@@ -6,7 +6,7 @@
 #include "game/player/GameDataManager.h"
 #include "game/player/LevelHelper.h"
 #include "game/session/Context.h"
-#include "game/shop/BillingManager.h"
+#include "game/shop/Billing.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/widgets/HouseAdScreen.h"
 #include "support/Harness.h"
@@ -33,7 +33,8 @@ protected:
         // The rules again, asking this server.
         Config::getAdConfig()[AdManager::CONFIG_SETTINGS_MANAGER].set("url", server.url("/partner-list/skr"));
         context().get<Ads>().reset();
-        context().get<Ads>().setup(UserAdMetaInfo{GameDataManager::getUserLul(), BillingManager::isMobilePayUser()});
+        context().get<Ads>().setup(
+            UserAdMetaInfo{GameDataManager::getUserLul(), context().get<Billing>().isMobilePayUser()});
         context().get<Ads>().onMainUserInfoLoaded();
         context().get<Ads>().initAdSettings();
         wait(1);

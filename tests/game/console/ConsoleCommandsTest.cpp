@@ -52,7 +52,7 @@
 #include "game/shell/sound/SoundCollection.h"
 #include "game/shell/states/StateView.h"
 #include "game/shell/storage/ApplicationDataManager.h"
-#include "game/shop/BillingManager.h"
+#include "game/shop/Billing.h"
 #include "game/shop/banners/NewAdventureMobile.h"
 #include "game/social/AskForHelpMobile.h"
 #include "game/social/FriendModel.h"
@@ -299,12 +299,12 @@ TEST_F(ConsoleCommandsTest, StorePaymentsAreFakedClearedAndReported) {
     launchAtLevel(3);
     EXPECT_EQ(first("/debugPurchase nothing.like.it"), "Invalid productId");
     run("/paymode 1");
-    EXPECT_TRUE(BillingManager::isMobilePayUser());
+    EXPECT_TRUE(context().get<Billing>().isMobilePayUser());
     const auto cleared = run("/debugPurchase clear");
     ASSERT_GE(cleared.size(), 2U);
     EXPECT_EQ(cleared[0], "Last payment date was set to 0.");
     EXPECT_EQ(cleared[1], "Payment history removed.");
-    EXPECT_FALSE(BillingManager::isMobilePayUser());
+    EXPECT_FALSE(context().get<Billing>().isMobilePayUser());
     const auto report = run("/debugPurchase");
     ASSERT_GE(report.size(), 3U);
     EXPECT_THAT(report[0], StartsWith("Last payment date: 1970-01-01"));

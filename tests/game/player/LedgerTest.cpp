@@ -59,7 +59,7 @@
 #include "game/shell/episodes/ExtraEpisodeSettings.h"
 #include "game/shell/states/StateView.h"
 #include "game/shell/storage/LocalStorage.h"
-#include "game/shop/BillingManager.h"
+#include "game/shop/Billing.h"
 #include "game/shop/PrizeContract.h"
 #include "game/shop/ShopMobile.h"
 #include "game/tracking/TrackEventType.h"
@@ -323,7 +323,7 @@ TEST_F(EconomyTest, EveryGrantAndChargeIsBookedAndTheModelTheSaveTheScreenAndThe
     expectAgreement("a prize of boosters", {{item(3), 2, "prize"}});
 
     const std::size_t beforeBank = journalLength();
-    BillingManager::makePurchase("com.lumenfold.skyrowanfr.coin3");
+    context().get<Billing>().makePurchase("com.lumenfold.skyrowanfr.coin3");
     expectAgreement("a bank's pack", {{"coins", 115, "payment"}});
     expectTracked(beforeBank, "coinsGet", 115, "payment");
 

@@ -23,7 +23,7 @@
 #include "game/shell/UserModel.h"
 #include "game/shell/storage/ApplicationDataManager.h"
 #include "game/shell/texts/Language.h"
-#include "game/shop/BillingManager.h"
+#include "game/shop/Billing.h"
 #include "game/shop/billing/CurrencyItem.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/views/DialogView.h"
@@ -128,12 +128,13 @@ TEST_F(DailyWheelSpinsTest, ADeclinedVideoSaysThereIsNoAdAndTheBuyButtonTakesIts
 
 TEST_F(DailyWheelSpinsTest, ASpinBoughtAfterTheWheelClosedIsOwedAndGivenAtItsNextOpening) {
     launchWithAds();
-    ASSERT_TRUE(await("the store's goods", [] { return BillingManager::getCurrencyItem(SPIN_PRODUCT) != nullptr; }));
+    ASSERT_TRUE(
+        await("the store's goods", [] { return context().get<Billing>().getCurrencyItem(SPIN_PRODUCT) != nullptr; }));
     ASSERT_EQ(DailyBonusPaidSpins::owedSpins(), 0);
-    BillingManager::makePurchase(SPIN_PRODUCT);
+    context().get<Billing>().makePurchase(SPIN_PRODUCT);
     ASSERT_TRUE(await("the purchase", [] { return DailyBonusPaidSpins::owedSpins() == 1; }));
     // A coin pack bought meanwhile owes nothing.
-    BillingManager::makePurchase("com.lumenfold.skyrowanfr.coin1");
+    context().get<Billing>().makePurchase("com.lumenfold.skyrowanfr.coin1");
     wait(2);
     EXPECT_EQ(DailyBonusPaidSpins::owedSpins(), 1);
 
@@ -151,11 +152,12 @@ TEST_F(DailyWheelSpinsTest, ASpinBoughtAfterTheWheelClosedIsOwedAndGivenAtItsNex
 TEST_F(DailyWheelSpinsTest, AStoreSpinShowsTheStorePriceAndComesWithThePurchaseAlsoAfterTheLockerWent) {
     launchWithoutAds();
     sellSpinsInTheStore();
-    ASSERT_TRUE(await("the store's goods", [] { return BillingManager::getCurrencyItem(SPIN_PRODUCT) != nullptr; }));
+    ASSERT_TRUE(
+        await("the store's goods", [] { return context().get<Billing>().getCurrencyItem(SPIN_PRODUCT) != nullptr; }));
     auto& store = static_cast<LocalStoreBilling&>(Services::get<StoreBilling>());
     store.setAnswerDelay(12000);
     openWheel();
-    const std::string price = BillingManager::getCurrencyItem(SPIN_PRODUCT)->iapPrice;
+    const std::string price = context().get<Billing>().getCurrencyItem(SPIN_PRODUCT)->iapPrice;
     ASSERT_FALSE(price.empty());
     ASSERT_TRUE(button(BUY_BUTTON)->visible());
     EXPECT_EQ(button(BUY_BUTTON)->text(), Language::getText("button_daily_buy", price));
@@ -174,7 +176,7 @@ TEST_F(DailyWheelSpinsTest, AStoreSpinShowsTheStorePriceAndComesWithThePurchaseA
     EXPECT_EQ(DailyBonusPaidSpins::owedSpins(), 0);
     await("the prize", [] { return wheel()->state() == DailyBonusMobile::STATE_STOPPED && !wheel()->isTurnRunning(); });
     // Any product bought while the wheel waits would have given the spin; once given, the wheel waits no more.
-    BillingManager::makePurchase("com.lumenfold.skyrowanfr.coin1");
+    context().get<Billing>().makePurchase("com.lumenfold.skyrowanfr.coin1");
     wait(14);
     EXPECT_EQ(wheel()->state(), DailyBonusMobile::STATE_STOPPED);
     EXPECT_EQ(DailyBonusPaidSpins::owedSpins(), 0);

@@ -20,7 +20,7 @@
 #include "game/session/Context.h"
 #include "game/shell/texts/Language.h"
 #include "game/shop/BankFactory.h"
-#include "game/shop/BillingManager.h"
+#include "game/shop/Billing.h"
 #include "game/shop/ShopMobile.h"
 #include "game/shop/billing/CurrencyItem.h"
 #include "game/shop/lives/UnlimitedLives.h"
@@ -109,11 +109,11 @@ TEST_F(BankTest, RowsShowTheCoinPacksDearestFirstAndATouchBuysOneWhileTheBankSta
 // the bank, whatever number of rows the payment group's packs leave it.
 TEST_F(BankTest, TheTestStoreSellsOnlyWhatHasAPrice) {
     open();
-    ASSERT_TRUE(BillingManager::marketGoods());
-    for (const auto& item : *BillingManager::marketGoods()) {
+    ASSERT_TRUE(context().get<Billing>().marketGoods());
+    for (const auto& item : *context().get<Billing>().marketGoods()) {
         EXPECT_GT(item->value, 0) << item->iapKey;
     }
-    EXPECT_FALSE(std::ranges::any_of(*BillingManager::marketGoods(),
+    EXPECT_FALSE(std::ranges::any_of(*context().get<Billing>().marketGoods(),
                                      [](const auto& item) { return item->iapKey == "com.free.ad1.DISABLED"; }));
 }
 

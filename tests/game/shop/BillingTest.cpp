@@ -1,3 +1,4 @@
+#include "game/shop/Billing.h"
 #include "engine/core/Json.h"
 #include "engine/host/Database.h"
 #include "engine/host/Host.h"
@@ -14,7 +15,6 @@
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/storage/ApplicationDataManager.h"
-#include "game/shop/BillingManager.h"
 #include "game/shop/PaymentGroupsManager.h"
 #include "game/shop/billing/CurrencyItem.h"
 #include "game/shop/billing/IABHelperV2.h"
@@ -46,7 +46,7 @@ protected:
 
     /// Buys at the store and lets its answer arrive.
     void buy(const std::string& productId) {
-        BillingManager::makePurchase(productId);
+        context().get<Billing>().makePurchase(productId);
         wait(0.5);
     }
 
@@ -61,17 +61,17 @@ private:
 };
 
 TEST_F(BillingTest, TheHundredCoinPackAddsItsCoinsAndBonusOnceAndTheStoreConsumesIt) {
-    ASSERT_TRUE(BillingManager::hasCurrencyItem(COIN3));
-    EXPECT_EQ(BillingManager::getCurrencyItem(COIN3)->iapPrice, "$9.99");
+    ASSERT_TRUE(context().get<Billing>().hasCurrencyItem(COIN3));
+    EXPECT_EQ(context().get<Billing>().getCurrencyItem(COIN3)->iapPrice, "$9.99");
     buy(COIN3);
     EXPECT_EQ(saved().currency, 215);
     EXPECT_EQ(player().balance(), 215);
     EXPECT_EQ(purchaseEvents(), 1);
     EXPECT_TRUE(store().owned().empty());
-    EXPECT_EQ(BillingManager::getBoughtItemsCount(COIN3), 1);
+    EXPECT_EQ(context().get<Billing>().getBoughtItemsCount(COIN3), 1);
     EXPECT_EQ(PaymentConditionsHelper::getPaymentHistoryLength(), 1);
-    EXPECT_TRUE(BillingManager::isMobilePayUser());
-    EXPECT_NEAR(BillingManager::getOverallPayment(), 9.99, 1e-9);
+    EXPECT_TRUE(context().get<Billing>().isMobilePayUser());
+    EXPECT_NEAR(context().get<Billing>().getOverallPayment(), 9.99, 1e-9);
     // The offers' conditions read the same total, which the store prices for the player's folder.
     EXPECT_TRUE(ConditionsValidator::isValid(Json::parse(R"({"po": {"g": 9.98, "l": 10}, "ph1": "nem"})")));
 }
@@ -95,7 +95,7 @@ TEST_F(BillingTest, OffersGiveTheirSoftCurrencyAndBoostersAndSpinsGiveNothingBut
     buy(SPIN);
     EXPECT_EQ(saved().currency, 200);
     EXPECT_EQ(purchaseEvents(), 2);
-    EXPECT_EQ(BillingManager::getBoughtItemsCount(SPIN), 1);
+    EXPECT_EQ(context().get<Billing>().getBoughtItemsCount(SPIN), 1);
 }
 
 TEST_F(BillingTest, ACancelledFailedOrUnansweredPurchaseGrantsNothingAndADeferredOneOnceItGoesThrough) {
@@ -106,7 +106,7 @@ TEST_F(BillingTest, ACancelledFailedOrUnansweredPurchaseGrantsNothingAndADeferre
     }
     EXPECT_EQ(saved().currency, 100);
     EXPECT_EQ(purchaseEvents(), 0);
-    EXPECT_FALSE(BillingManager::isMobilePayUser());
+    EXPECT_FALSE(context().get<Billing>().isMobilePayUser());
 
     store().setAnswer(LocalStoreBilling::Answer::Defer);
     buy(COIN1);
@@ -119,7 +119,7 @@ TEST_F(BillingTest, ACancelledFailedOrUnansweredPurchaseGrantsNothingAndADeferre
 
 TEST_F(BillingTest, AProductStillOwnedIsDeliveredAgainAndEachTransactionIsGrantedOnce) {
     store().setAnswerDelay(20'000);
-    BillingManager::makePurchase(COIN1);
+    context().get<Billing>().makePurchase(COIN1);
     wait(0.5);
     store().setAnswerDelay(0);
     // The store refuses a second purchase of what is owned, and hands the first over again.
@@ -154,7 +154,7 @@ TEST_F(BillingTest, ARestoredPurchasePaysItsPackAgainWithoutBeingCountedOrConsum
     EXPECT_EQ(player().balance(), 128);
     EXPECT_EQ(restored, 1);
     EXPECT_EQ(purchaseEvents(), 0);
-    EXPECT_EQ(BillingManager::getBoughtItemsCount(COIN1), 0);
+    EXPECT_EQ(context().get<Billing>().getBoughtItemsCount(COIN1), 0);
     EXPECT_EQ(PaymentConditionsHelper::getPaymentHistoryLength(), 0);
     // Finished, as every transaction is, but what was restored stays the player's.
     ASSERT_EQ(store().owned().size(), 1U);
@@ -172,20 +172,20 @@ TEST_F(BillingTest, AProductThatAnotherGroupSoldIsStillGranted) {
 
 TEST_F(BillingTest, ThePaymentGroupFollowsEveryPurchaseWhileTheProductsStayForTheRun) {
     PaymentGroupsManager& groups = context().one<PaymentGroupsManager>();
-    const std::size_t products = BillingManager::biilingProductsConfig().size();
+    const std::size_t products = context().get<Billing>().biilingProductsConfig().size();
     EXPECT_EQ(groups.currentGroupId(), "Default");
     buy(COIN1);
     EXPECT_EQ(groups.currentGroupId(), "LowPayer");
     EXPECT_EQ(groups.currentGroupConfig().offerUserType, "lowpay");
-    EXPECT_EQ(BillingManager::biilingProductsConfig().size(), products);
+    EXPECT_EQ(context().get<Billing>().biilingProductsConfig().size(), products);
     buy(COIN3);
     EXPECT_EQ(groups.currentGroupId(), "Default");
 }
 
 TEST_F(BillingTest, PaymentsAreReadOldestFirst) {
     constexpr double DAY = 86400;
-    BillingManager::updateBoughtItemsCount("later", 1000 + 3.9 * DAY);
-    BillingManager::updateBoughtItemsCount("first", 1000);
+    context().get<Billing>().updateBoughtItemsCount("later", 1000 + 3.9 * DAY);
+    context().get<Billing>().updateBoughtItemsCount("first", 1000);
     EXPECT_EQ(PaymentConditionsHelper::getBoughtPackId(0), "first");
     EXPECT_EQ(PaymentConditionsHelper::getBoughtPackId(1), "later");
     EXPECT_EQ(PaymentConditionsHelper::getBoughtPackId(2), "");
@@ -193,7 +193,7 @@ TEST_F(BillingTest, PaymentsAreReadOldestFirst) {
     EXPECT_EQ(PaymentConditionsHelper::getPaymentDate(2), -1);
     EXPECT_EQ(PaymentConditionsHelper::getPaymentDateGap(0), 3);
     EXPECT_EQ(PaymentConditionsHelper::getPaymentDateGap(1), std::numeric_limits<int>::max());
-    EXPECT_EQ(BillingManager::getOverallPayment(), 0);
+    EXPECT_EQ(context().get<Billing>().getOverallPayment(), 0);
 }
 
 TEST_F(BillingTest, TheStoreDiagnosticsReportWhatTheStoreHoldsAndChangeNothingThatTheGameOwns) {
@@ -242,7 +242,7 @@ TEST(BillingKillTest, APurchaseThatTheStoreTookIsGrantedOnceAtTheNextStart) {
         game.wait(3);
         context().get<Ledger>().settle(Ledger::COINS, 100, "test");
         store().setAnswerDelay(60'000);
-        BillingManager::makePurchase(COIN3);
+        context().get<Billing>().makePurchase(COIN3);
         game.wait(1);
         return std::raise(SIGKILL);
     }).wait();
@@ -253,7 +253,7 @@ TEST(BillingKillTest, APurchaseThatTheStoreTookIsGrantedOnceAtTheNextStart) {
     game.wait(3);
     EXPECT_EQ(coins(), 215);
     EXPECT_TRUE(store().owned().empty());
-    EXPECT_EQ(BillingManager::getBoughtItemsCount(COIN3), 1);
+    EXPECT_EQ(context().get<Billing>().getBoughtItemsCount(COIN3), 1);
 }
 
 /// Each purchase that the store holds for the game is granted once at the start, however many there are.
@@ -279,7 +279,7 @@ TEST(BillingKillTest, EveryPurchaseThatTheStoreHoldsIsGrantedOnceAtTheStart) {
     game.wait(3);
     EXPECT_EQ(GameDataManager::startGameContract()->game->currency, PURCHASES * COIN1_PACK);
     EXPECT_TRUE(store().owned().empty());
-    EXPECT_EQ(BillingManager::getBoughtItemsCount(COIN1), PURCHASES);
+    EXPECT_EQ(context().get<Billing>().getBoughtItemsCount(COIN1), PURCHASES);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
-#include "game/shop/BillingManager.h"
+#include "game/shop/Billing.h"
 #include "game/shop/OfferManager.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "playtest/bots/Traveller.h"
@@ -36,9 +36,9 @@ TEST(OfferJourneyTest, AWayThatTakesTheOffersBuysThemTapsTheBoosterOfferAndLooks
 
     Traveller traveller(game, {.seed = 1, .takesOffers = true}, [](int, Bot::Outcome) {});
     ASSERT_TRUE(traveller.travelTo(12));
-    EXPECT_EQ(BillingManager::getBoughtItemsCount(LOSS_OFFER), 1);
+    EXPECT_EQ(context().get<Billing>().getBoughtItemsCount(LOSS_OFFER), 1);
     EXPECT_GE(traveller.offerPanelTaps(), 1);
-    EXPECT_EQ(BillingManager::getBoughtItemsCount(PANEL_OFFER), traveller.offersBought() - 1);
+    EXPECT_EQ(context().get<Billing>().getBoughtItemsCount(PANEL_OFFER), traveller.offersBought() - 1);
     EXPECT_GE(traveller.offersBought(), 2);
 
     // The lives' end brings the shipped banner, which the way looks at and goes on.

@@ -16,7 +16,7 @@
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shop/BankFactory.h"
-#include "game/shop/BillingManager.h"
+#include "game/shop/Billing.h"
 #include "game/shop/OfferManager.h"
 #include "game/shop/billing/CurrencyItem.h"
 #include "game/shop/offers/OfferWindowMobile.h"
@@ -109,10 +109,11 @@ TEST_F(OfferPurchaseTest, ABundleWithoutSoftCurrencyNamesNone) {
     launchAtLevel(LEVEL);
     wait(3);
     context().one<DialogManager>().hideAllDialogs(true);
-    await("the store's goods", [] { return BillingManager::marketGoods() && !BillingManager::marketGoods()->empty(); });
+    await("the store's goods",
+          [] { return context().get<Billing>().marketGoods() && !context().get<Billing>().marketGoods()->empty(); });
     for (const auto& [key, soft] : {std::pair{VALENTINE, "+30"}, std::pair{"com.lumenfold.skyrowanfr.five", ""}}) {
         SCOPED_TRACE(key);
-        const auto goods = *BillingManager::marketGoods();
+        const auto goods = *context().get<Billing>().marketGoods();
         const auto product = std::ranges::find(goods, std::string(key), &CurrencyItem::iapKey);
         ASSERT_NE(product, goods.end());
         DialogManager::showDialog(OfferWithBoosters::create("OfferWithBoostersDiscount"), *product, "test");
@@ -147,7 +148,7 @@ TEST_F(OfferPurchaseTest, TheBundleAfterALossGrantsItsCoinsSoftCurrencyAndSpoons
     EXPECT_EQ(after.soft, before.soft + 30);
     EXPECT_EQ(after.spoons, before.spoons + 2);
     EXPECT_TRUE(store().owned().empty());
-    EXPECT_EQ(BillingManager::getBoughtItemsCount(VALENTINE), 1);
+    EXPECT_EQ(context().get<Billing>().getBoughtItemsCount(VALENTINE), 1);
 
     // A player who has paid is offered the bundle no more.
     loseLevelFromTheMap(*this, LEVEL);
@@ -204,7 +205,7 @@ TEST(OfferKillTest, ABundleKilledAtAnyMomentOfItsPurchaseIsGrantedOnceAtTheNextS
             game.wait(3);
             return Value::map({{"goods", Goods::ofSave().toValue()},
                                {"owned", static_cast<double>(store().owned().size())},
-                               {"bought", BillingManager::getBoughtItemsCount(VALENTINE)}});
+                               {"bought", context().get<Billing>().getBoughtItemsCount(VALENTINE)}});
         });
         const Goods first = Goods::of(before);
         const Goods found = Goods::of(after["goods"]);

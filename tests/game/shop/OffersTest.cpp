@@ -16,7 +16,7 @@
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/UserModel.h"
-#include "game/shop/BillingManager.h"
+#include "game/shop/Billing.h"
 #include "game/shop/OfferManager.h"
 #include "game/shop/billing/CurrencyItem.h"
 #include "game/shop/offers/OfferServerAPI.h"
@@ -122,7 +122,7 @@ TEST_F(OffersTest, ALocationPassesByItsLimitLevelAndKindOfPlayer) {
         EXPECT_EQ(limited->canShowInLocation(LUL), passes);
         limited->onShow();
     }
-    BillingManager::updateBoughtItemsCount("y");
+    context().get<Billing>().updateBoughtItemsCount("y");
     EXPECT_TRUE(make<OfferLocationConfig>(Json::parse(cases[6].location))->canShowInLocation(LUL));
 }
 
@@ -134,8 +134,8 @@ TEST_F(OffersTest, ABoughtItemIsSkippedUnlessItIgnoresItsCountAndTheHighestPrior
                             "locations": [{"type": "loose", "showLimit": -1}]}]})"));
     ASSERT_EQ(settings->offerItems().size(), 2);
     EXPECT_EQ(settings->offerItems()[0]->id, "b");
-    BillingManager::updateBoughtItemsCount("a");
-    BillingManager::updateBoughtItemsCount("b");
+    context().get<Billing>().updateBoughtItemsCount("a");
+    context().get<Billing>().updateBoughtItemsCount("b");
     EXPECT_FALSE(settings->offerItems()[1]->canShowInLocation(LUL, "loose"));
     EXPECT_TRUE(settings->offerItems()[0]->canShowInLocation(LUL, "loose"));
     EXPECT_TRUE(settings->getOfferItemsSettingsByType("bankClose").empty());
@@ -147,9 +147,9 @@ TEST_F(OffersTest, AChainIsOfferedTopDownEachUntilBoughtAndTheLastStaysOnOffer) 
                             OFFER, OFFER_TWO)));
     ASSERT_TRUE(offers().isReady());
     EXPECT_EQ(afterLoss(), OFFER);
-    BillingManager::updateBoughtItemsCount(OFFER);
+    context().get<Billing>().updateBoughtItemsCount(OFFER);
     EXPECT_EQ(afterLoss(), OFFER_TWO);
-    BillingManager::updateBoughtItemsCount(OFFER_TWO);
+    context().get<Billing>().updateBoughtItemsCount(OFFER_TWO);
     EXPECT_EQ(afterLoss(), OFFER_TWO);
 }
 

@@ -9,6 +9,8 @@
 #include "game/session/Context.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/sound/Sounds.h"
+#include "game/shop/BankFactory.h"
+#include "game/shop/BillingManager.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/views/DialogView.h"
 #include "support/Harness.h"
@@ -79,6 +81,18 @@ private:
     Heard* _heard = nullptr;
 };
 
+class HeardBilling final : public Billing {
+public:
+    void construct(Heard& heard) { _heard = &heard; }
+    bool isTestStore() override {
+        _heard->push_back("isTestStore");
+        return BillingManager::isTestStore();
+    }
+
+private:
+    Heard* _heard = nullptr;
+};
+
 /// An element of the dialog shown.
 Ref<DisplayObject> inDialog(std::string_view path) {
     return context().one<DialogManager>().currentDialog()->view()->getDisplayByName(path);
@@ -106,9 +120,17 @@ struct Case {
     const char* service;
     /// Gives the game's context the fake in place of its answer.
     std::function<void(Context&, Heard&)> replace;
-    /// What the fake hears as the player plays and leaves.
+    /// What the fake hears as the player does it.
     std::string asked;
+    /// What the player on the map of level 5 does.
+    std::function<void(Harness&)> act = playAndLeave;
 };
+
+/// The player on the map opens the bank from the balance's panel.
+void openBank(Harness& game) {
+    BankFactory::show("Map");
+    game.wait(SETTLING);
+}
 
 TEST(ServicesTest, AServiceReplacedInTheContextIsWhatTheGameAsks) {
     const std::vector<Case> cases = {
@@ -118,6 +140,8 @@ TEST(ServicesTest, AServiceReplacedInTheContextIsWhatTheGameAsks) {
          "setLives 4 playLevel"},
         {"the ads", [](Context& game, Heard& heard) { game.provide<Ads, HeardAds>(heard); },
          "showInterstitial level_failed"},
+        {"the store", [](Context& game, Heard& heard) { game.provide<Billing, HeardBilling>(heard); }, "isTestStore",
+         openBank},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.service);
@@ -125,7 +149,7 @@ TEST(ServicesTest, AServiceReplacedInTheContextIsWhatTheGameAsks) {
         game.launchAtLevel(5);
         Heard heard;
         each.replace(context(), heard);
-        playAndLeave(game);
+        each.act(game);
         EXPECT_THAT(heard, testing::Contains(each.asked));
     }
 }

@@ -22,7 +22,7 @@
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/storage/LocalStorage.h"
-#include "game/shop/BillingManager.h"
+#include "game/shop/Billing.h"
 #include "game/shop/ShopMobile.h"
 #include "playtest/driver/ChildProcess.h"
 #include "support/FileContents.h"
@@ -275,7 +275,7 @@ TEST_F(SynchronisationTest, StorePurchasesInARowAllCountWhileTheRepliesAreLate) 
         setCoins(10);
         settle(driver);
         for (const char* pack : {"com.lumenfold.skyrowanfr.coin3", "com.lumenfold.skyrowanfr.coin2"}) {
-            BillingManager::makePurchase(pack);
+            context().get<Billing>().makePurchase(pack);
             driver.step(2);
         }
         EXPECT_TRUE(driver.host().http().isBusy());

@@ -17,7 +17,7 @@
 #include "game/shell/Main.h"
 #include "game/shell/UserModel.h"
 #include "game/shell/states/StateView.h"
-#include "game/shop/BillingManager.h"
+#include "game/shop/Billing.h"
 #include "game/shop/OfferManager.h"
 #include "game/shop/banners/NewAdventureMobile.h"
 #include "game/shop/billing/CurrencyItem.h"
@@ -40,8 +40,8 @@ constexpr auto BUNDLE_OFFER = "com.lumenfold.skyrowanfr.valentine1";
 constexpr auto BUNDLE_WITHOUT_SOFT = "com.lumenfold.skyrowanfr.five";
 
 Ref<CurrencyItem> awaitProduct(Driver& game, const char* productId) {
-    game.await("the store's goods", [productId] { return BillingManager::hasCurrencyItem(productId); });
-    return BillingManager::getCurrencyItem(productId);
+    game.await("the store's goods", [productId] { return context().get<Billing>().hasCurrencyItem(productId); });
+    return context().get<Billing>().getCurrencyItem(productId);
 }
 
 void awaitOffers(Driver& game) {

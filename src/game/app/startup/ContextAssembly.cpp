@@ -35,6 +35,7 @@
 #include "game/shell/sound/SoundManager.h"
 #include "game/shell/texts/Language.h"
 #include "game/shop/BankFactory.h"
+#include "game/shop/Billing.h"
 #include "game/shop/BillingManager.h"
 #include "game/shop/OfferDialogs.h"
 #include "game/shop/ShopMobile.h"
@@ -59,9 +60,9 @@ public:
     }
     std::vector<Value> noAdsProducts() override {
         std::vector<Value> products;
-        if (const auto& goods = BillingManager::marketGoods()) {
+        if (const auto& goods = context().get<Billing>().marketGoods()) {
             for (const Ref<CurrencyItem>& item : *goods) {
-                if (item && item->iapType == BillingManager::TYPE_NO_ADS) {
+                if (item && item->iapType == Billing::TYPE_NO_ADS) {
                     products.emplace_back(item);
                 }
             }
@@ -145,6 +146,7 @@ void assembleContext(Context& context) {
     ShopMobile::answerServer(context);
     AfterLevelAnswer::install(context);
     DialogManager::answerNotices(context);
+    BillingManager::answerStore(context);
     BillingManager::answerPrices(context);
     DailyBonusHelper::answerPrizes(context);
 }

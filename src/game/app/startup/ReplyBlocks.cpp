@@ -35,6 +35,7 @@
 #include "game/shell/storage/ApplicationDataManager.h"
 #include "game/shop/BillingManager.h"
 #include "game/shop/OfferDelegate.h"
+#include "game/shop/OfferManager.h"
 #include "game/shop/ShopMobile.h"
 #include "game/shop/lives/UnlimitedLives.h"
 #include "game/tracking/TessaryManager.h"
@@ -209,7 +210,7 @@ void applyUnlimitedLives(const Value& block) {
 void refreshServices() {
     UserLivesController::update();
     context().one<TessaryManager>().offer().init(make<OfferDelegate>(), player().lastPay());
-    BillingManager::offerManager().updateOfferSettingsProvider();
+    context().one<OfferManager>().updateOfferSettingsProvider();
     PaymentHandler::init();
     context().get<Ads>().onMainUserInfoLoaded();
     context().get<Ads>().initAdSettings();

@@ -24,6 +24,7 @@
 #include "game/shell/Main.h"
 #include "game/shell/episodes/ExtraEpisodeData.h"
 #include "game/shop/BillingManager.h"
+#include "game/shop/OfferManager.h"
 #include "game/tracking/TessaryManager.h"
 #include "game/tutorial/TutorialMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -100,7 +101,7 @@ void queueDialogs() {
     }
     playMandatoryLevel();
     if (session.isFirstUserPerSession && isOfferAllowed()) {
-        BillingManager::offerManager().showAtferStartGame(LevelHelper::getLastAvailableLevelId(Realms::REGULAR));
+        context().one<OfferManager>().showAtferStartGame(LevelHelper::getLastAvailableLevelId(Realms::REGULAR));
     }
     if (!RMModule::showLazyStartLevel()) {
         StartDialogs::showLastLevelStartPopup();

@@ -38,7 +38,7 @@
 #include "game/shell/episodes/ExtraEpisodeData.h"
 #include "game/shell/storage/ApplicationDataManager.h"
 #include "game/shop/BankFactory.h"
-#include "game/shop/BillingManager.h"
+#include "game/shop/Billing.h"
 #include "game/shop/PaymentGroupsManager.h"
 #include "game/shop/ShopMobile.h"
 #include "game/social/FriendsModelData.h"
@@ -68,7 +68,7 @@ void trackEntry(const Value& reply) {
     Session::attempt("trackStartGame failed (TessaryManager): ", [] {
         RMModule::sendEvent("enter_game");
         context().one<PromotionManager>().onEnterGame();
-        BillingManager::trackPaymentMarkerFB();
+        context().get<Billing>().trackPaymentMarkerFB();
         context().one<TessaryManager>().track().serviceTwo().sendEnterGame();
         context().one<TessaryManager>().offer().checkOffer(false);
     });
@@ -84,7 +84,7 @@ void initUserData(const Value& reply) {
     Main::updateUser(reply);
     context().one<PaymentGroupsManager>().updateCurrentGroupId();
     LevelsComplexityGroupsManager::onStartGame();
-    BillingManager::chargeOfflineProducts();
+    context().get<Billing>().chargeOfflineProducts();
     UserLivesController::update();
     StartGame::setCurrentLevel();
     // The quests measure the progress of this run from here, also when the first screen is a level.

@@ -44,7 +44,7 @@
 #include "game/shell/storage/ApplicationDataManager.h"
 #include "game/shell/texts/Language.h"
 #include "game/shell/worker/WorkerManager.h"
-#include "game/shop/BillingManager.h"
+#include "game/shop/Billing.h"
 #include "game/shop/PaymentGroupsManager.h"
 #include "game/social/SocialController.h"
 #include "game/tracking/TrackGame.h"
@@ -182,11 +182,12 @@ void setUpServices() {
     EnableAssetsUtil::setup();
     context().one<BranchesLevels>().init(ApplicationDataManager::isFirstLaunch());
     context().one<Session>().configsReady = true;
-    context().get<Ads>().setup(UserAdMetaInfo{GameDataManager::getUserLul(), BillingManager::isMobilePayUser()});
+    context().get<Ads>().setup(
+        UserAdMetaInfo{GameDataManager::getUserLul(), context().get<Billing>().isMobilePayUser()});
     context().get<Ads>().precacheInterstitial();
     Timer::after(PROMOTIONS_DELAY, callback([] { context().one<PromotionManager>(); }));
     context().one<PaymentGroupsManager>().updateCurrentGroupId();
-    BillingManager::setup();
+    context().get<Billing>().setup();
 }
 
 Value asItStands(const Value& tree) {

@@ -6,7 +6,7 @@
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shop/BankFactory.h"
-#include "game/shop/BillingManager.h"
+#include "game/shop/Billing.h"
 #include "game/shop/billing/CurrencyItem.h"
 #include "game/tracking/TrackGame.h"
 #include "game/ui/views/DialogView.h"
@@ -50,7 +50,7 @@ void NoAdsDialog::onMainTap() {
         return;
     }
     if (_product) {
-        BillingManager::makePurchase(_product->iapKey);
+        context().get<Billing>().makePurchase(_product->iapKey);
     }
 }
 

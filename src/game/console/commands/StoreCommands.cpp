@@ -19,7 +19,6 @@
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/storage/ApplicationDataManager.h"
-#include "game/shop/BillingManager.h"
 #include "game/shop/PaymentGroupsManager.h"
 #include "game/social/SocialController.h"
 #include "game/tracking/FBAppEventTrackAdapter.h"
@@ -28,6 +27,7 @@
 
 #include "game/ads/Ads.h"
 #include "game/session/ServerClock.h"
+#include "game/shop/Billing.h"
 #include <algorithm>
 
 namespace skyrowan::console {
@@ -47,16 +47,16 @@ constexpr const char* AD_LOCATIONS[] = {"enter_game", "no_lives", "level_failed"
 void buy(const Parameter& parameter) {
     const ConsoleWords words(parameter);
     if (words.present()) {
-        BillingManager::makePurchase(words.text(0));
+        context().get<Billing>().makePurchase(words.text(0));
     }
 }
 
 void restore(const Parameter&) {
-    BillingManager::restorePurchases();
+    context().get<Billing>().restorePurchases();
 }
 
 bool isProductOfGroup(const std::string& productId) {
-    const auto& products = BillingManager::biilingProductsConfig();
+    const auto& products = context().get<Billing>().biilingProductsConfig();
     return std::ranges::any_of(products,
                                [&](const Value& product) { return product["productId"].toString() == productId; });
 }
@@ -67,7 +67,7 @@ std::string isoDate(double seconds) {
 
 void printPaymentReport() {
     ConsoleWrapper::print("Last payment date: " + isoDate(ApplicationDataManager::lastPaymentDate()));
-    ConsoleWrapper::print(fmt::format("Total payment: ${}", BillingManager::getOverallPayment()));
+    ConsoleWrapper::print(fmt::format("Total payment: ${}", context().get<Billing>().getOverallPayment()));
     ConsoleWrapper::print("Payment history:");
     const Ref<PlayerStatData> stats = GameDataManager::getPlayerStatsData();
     if (!stats) {
@@ -96,10 +96,10 @@ void debugPurchase(const Parameter& parameter) {
     }
     if (isProductOfGroup(product)) {
         const double paidAt = context().get<ServerClock>().seconds() + words.wholeNumber(1) * DAY_SECONDS;
-        BillingManager::updateBoughtItemsCount(product, paidAt);
+        context().get<Billing>().updateBoughtItemsCount(product, paidAt);
         ApplicationDataManager::setLastPaymentDate(paidAt);
         ConsoleWrapper::print("Last payment date was set to " + isoDate(paidAt));
-        ConsoleWrapper::print(fmt::format("Total payment: ${}", BillingManager::getOverallPayment()));
+        ConsoleWrapper::print(fmt::format("Total payment: ${}", context().get<Billing>().getOverallPayment()));
         context().bus().dispatch(GameEvents::IAP_ITEM_PURCHASED, Value::map({{"productId", product}}));
     } else if (product == "clear") {
         ApplicationDataManager::setLastPaymentDate(0);
@@ -127,7 +127,8 @@ void paymentGroup(const Parameter&) {
 }
 
 void logPayMode() {
-    Log::log(BillingManager::isMobilePayUser() ? "Current user: Pay user mode" : "Current user: Free user mode");
+    Log::log(context().get<Billing>().isMobilePayUser() ? "Current user: Pay user mode"
+                                                        : "Current user: Free user mode");
 }
 
 void paymode(const Parameter& parameter) {
@@ -209,7 +210,8 @@ void adsLocal(const Parameter& parameter) {
     AdManager::setVariantOn(answer.has_value());
     LocalAdPartner::script(answer.value_or(LocalAdPartner::Answer::Fill));
     context().get<Ads>().reset();
-    context().get<Ads>().setup(UserAdMetaInfo{GameDataManager::getUserLul(), BillingManager::isMobilePayUser()});
+    context().get<Ads>().setup(
+        UserAdMetaInfo{GameDataManager::getUserLul(), context().get<Billing>().isMobilePayUser()});
     context().get<Ads>().onMainUserInfoLoaded();
     Log::log(answer ? "Ads come from the game's own network, which answers " + choice : "Ads are as shipped");
 }

@@ -25,7 +25,7 @@
 #include "game/shell/storage/ApplicationDataManager.h"
 #include "game/shell/storage/LocalStorage.h"
 #include "game/shell/texts/Language.h"
-#include "game/shop/BillingManager.h"
+#include "game/shop/Billing.h"
 #include "game/shop/billing/CurrencyItem.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -56,8 +56,8 @@ PaidSpins& paidSpins() {
 }
 
 bool isSpinProduct(const std::string& productId) {
-    const Ref<CurrencyItem> item = BillingManager::getCurrencyItem(productId);
-    return item && item->iapType == BillingManager::TYPE_SPIN;
+    const Ref<CurrencyItem> item = context().get<Billing>().getCurrencyItem(productId);
+    return item && item->iapType == Billing::TYPE_SPIN;
 }
 
 void setOwedSpins(int count) {
@@ -153,7 +153,7 @@ void DailyBonusPaidSpins::onAdTap() {
 // The store spin
 
 void DailyBonusPaidSpins::lookUpSpinProduct() {
-    if (const auto& goods = BillingManager::marketGoods(); goods && !goods->empty()) {
+    if (const auto& goods = context().get<Billing>().marketGoods(); goods && !goods->empty()) {
         useGoods(Value(*goods));
         return;
     }
@@ -163,7 +163,7 @@ void DailyBonusPaidSpins::lookUpSpinProduct() {
         DialogManager::showLoadingLocker();
         _goods.hold(Timer::after(GOODS_TIMEOUT, callback([] { DialogManager::hideLoadingLocker(); })));
     }
-    BillingManager::initGoods();
+    context().get<Billing>().initGoods();
 }
 
 void DailyBonusPaidSpins::onGoodsLoaded(const Value& data) {
@@ -180,7 +180,7 @@ void DailyBonusPaidSpins::useGoods(const Value& goods) {
     if (goods.isList() && goods.size() > 0) {
         for (const Value& entry : goods.items()) {
             auto* item = entry.toObject<CurrencyItem>();
-            if (item && item->iapType == BillingManager::TYPE_SPIN) {
+            if (item && item->iapType == Billing::TYPE_SPIN) {
                 _spinProduct = item;
                 break;
             }
@@ -210,7 +210,7 @@ void DailyBonusPaidSpins::buyFromStore() {
                      callback(this, &DailyBonusPaidSpins::onPurchaseCompleted));
     _isWaitingForPurchase = true;
     paidSpins().waiting = this;
-    BillingManager::makePurchase(_spinProduct->iapKey);
+    context().get<Billing>().makePurchase(_spinProduct->iapKey);
 }
 
 void DailyBonusPaidSpins::onPurchaseCompleted() {

@@ -2,7 +2,7 @@
 
 #include "foundation/Log.h"
 #include "game/session/Context.h"
-#include "game/shop/BillingManager.h"
+#include "game/shop/Billing.h"
 #include "game/shop/PaymentGroupsManager.h"
 #include "game/shop/billing/PaymentGroupConfig.h"
 
@@ -28,7 +28,7 @@ bool OfferLocationConfig::isUserTypeAllowed(const std::string& userType) const {
 
 bool OfferLocationConfig::isBoughtProductsConditionMet() const {
     return boughtProducts.empty() || std::ranges::any_of(boughtProducts, [](const std::string& product) {
-               return BillingManager::getBoughtItemsCount(product) > 0;
+               return context().get<Billing>().getBoughtItemsCount(product) > 0;
            });
 }
 
@@ -45,7 +45,7 @@ bool OfferItemConfig::canShowInLocation(int lul, std::string_view type) const {
 }
 
 int OfferItemConfig::boughtCount() const {
-    return BillingManager::getBoughtItemsCount(id);
+    return context().get<Billing>().getBoughtItemsCount(id);
 }
 
 Ref<OfferSettingsConfig> OfferSettingsConfig::from(const Value& data) {
@@ -74,7 +74,7 @@ std::string OfferSettingsConfig::currentUserType() {
         !type.empty()) {
         return type;
     }
-    return BillingManager::isMobilePayUser() ? USER_TYPE_PAY : USER_TYPE_FREE;
+    return context().get<Billing>().isMobilePayUser() ? USER_TYPE_PAY : USER_TYPE_FREE;
 }
 
 void OfferSettingsConfig::setOfferItems(std::vector<Ref<OfferItemConfig>> items) {

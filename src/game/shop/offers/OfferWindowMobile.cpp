@@ -2,7 +2,7 @@
 
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
-#include "game/shop/BillingManager.h"
+#include "game/shop/Billing.h"
 #include "game/shop/billing/CurrencyItem.h"
 #include "game/ui/views/DialogView.h"
 
@@ -23,7 +23,7 @@ void OfferWindowMobile::prepare(const Value& params) {
             _view->updateElementText(elementPath("mainButton", MAIN_BUTTON), _product->iapPrice);
         }
         _location = params[1].toString();
-        _view->setElementVisible(TEST_STORE_NOTICE, BillingManager::isTestStore());
+        _view->setElementVisible(TEST_STORE_NOTICE, context().get<Billing>().isTestStore());
     }
     if (_product) {
         _tracking.track(OfferTracking::Event::Show, *_product, _location);
@@ -43,7 +43,7 @@ void OfferWindowMobile::onMainButton() {
     if (!_product) {
         return;
     }
-    BillingManager::makePurchase(_product->iapKey);
+    context().get<Billing>().makePurchase(_product->iapKey);
     _tracking.trackBuyClick(*_product, _location);
 }
 

@@ -16,6 +16,7 @@
 #include "game/shell/states/StateView.h"
 #include "game/shell/storage/ApplicationDataManager.h"
 #include "game/shop/BillingManager.h"
+#include "game/shop/OfferManager.h"
 #include "game/tracking/TessaryManager.h"
 #include "game/ui/dialogs/DialogManager.h"
 
@@ -40,7 +41,7 @@ bool canRestartGame() {
 void leaveLevel(const Callback<>& onStopped, bool afterLoss) {
     MobileRoot::instance().endGame(onStopped);
     if (afterLoss) {
-        BillingManager::offerManager().showAfterLoose(LevelHelper::getLastAvailableLevelId(Realms::REGULAR));
+        context().one<OfferManager>().showAfterLoose(LevelHelper::getLastAvailableLevelId(Realms::REGULAR));
         context().one<PromotionManager>().onLevelFaied();
     }
     Main::userModel()->setIsInGameNow(false);
