@@ -28,6 +28,7 @@
 #include "game/shell/texts/Language.h"
 #include "game/shell/views/MaskingSprite.h"
 #include "game/shell/views/records/TextUIProperties.h"
+#include "game/shop/Shop.h"
 #include "game/shop/ShopMobile.h"
 #include "game/shop/UnlockLevelsItem.h"
 #include "game/social/AskForHelpDialog.h"
@@ -127,7 +128,7 @@ void UnlockLevelsMobile::fill() {
 }
 
 void UnlockLevelsMobile::showPrice() {
-    const Ref<ShopItem> item = context().one<ShopMobile>().getItemById(ShopMobile::ITEM_OPEN_EPISODE);
+    const Ref<ShopItem> item = context().get<Shop>().getItemById(ShopMobile::ITEM_OPEN_EPISODE);
     if (!item || videosWatched() >= FREE_UNLOCK_COUNT) {
         showHelpers();
         return;
@@ -227,7 +228,7 @@ void UnlockLevelsMobile::showButtons() {
 }
 
 void UnlockLevelsMobile::showBonus() {
-    const auto* unlock = as<UnlockLevelsItem>(context().one<ShopMobile>().getItemById(ShopMobile::ITEM_OPEN_EPISODE));
+    const auto* unlock = as<UnlockLevelsItem>(context().get<Shop>().getItemById(ShopMobile::ITEM_OPEN_EPISODE));
     if (!unlock) {
         return;
     }

@@ -1,6 +1,7 @@
 #include "game/shop/ItemSaleHelper.h"
 
 #include "game/session/Context.h"
+#include "game/shop/Shop.h"
 #include "game/shop/ShopMobile.h"
 #include "game/shop/lives/UnlimitedLives.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -26,7 +27,7 @@ void ItemSaleHelper::updateData(const Value& data) {
 }
 
 bool ItemSaleHelper::isInCatalogue(int itemId) {
-    return context().one<ShopMobile>().getItemById(itemId) != nullptr;
+    return context().get<Shop>().getItemById(itemId) != nullptr;
 }
 
 bool ItemSaleHelper::hasSaleItem(int itemId) {

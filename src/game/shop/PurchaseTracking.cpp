@@ -61,7 +61,7 @@ void PurchaseTracking::trackSuccess(const BuyItemParams& purchase) {
     TrackService_1& service = context().one<TrackGame>().ts1();
     const auto level = TrackedLevel::current();
     const int price = purchase.price.value_or(0);
-    if (purchase.type == ShopMobile::TYPE_IN_GAME) {
+    if (purchase.type == Shop::TYPE_IN_GAME) {
         service.storageData().spendMoney(price);
         service.storageData().gotBenefitsInHCEquivalent(purchase.itemId == ShopMobile::ITEM_GUARANTEED_WIN ? price : 0);
     }

@@ -142,7 +142,34 @@ public:
     }
 };
 
+/// The catalogue's answer to the folders, the context's one shop.
+class ShopAnswer final : public Shop {
+public:
+    void getShopItems(Callback<> onComplete) override { shop().getShopItems(std::move(onComplete)); }
+    void updateItemsPackages(const Value& data) override { shop().updateItemsPackages(data); }
+    bool isInitialized() override { return shop().isInitialized(); }
+    Ref<ShopItem> getItemById(int id, bool inGame) override { return shop().getItemById(id, inGame); }
+    int getItemPrice(int id, int type, int step) override { return shop().getItemPrice(id, type, step); }
+    int getSoftItemPrice(int id) override { return shop().getSoftItemPrice(id); }
+    void buyItem(int id, int count, Callback<const Value&> onReply, const std::string& calledFrom, int type,
+                 int specialItem, int step) override {
+        shop().buyItem(id, count, std::move(onReply), calledFrom, type, specialItem, step);
+    }
+    void buyItemBySoft(int id, int count, Callback<const Value&> onReply, const std::string& calledFrom,
+                       int type) override {
+        shop().buyItemBySoft(id, count, std::move(onReply), calledFrom, type);
+    }
+    void itemBought(ShopItem* record) override { shop().itemBought(record); }
+
+private:
+    static ShopMobile& shop() { return context().one<ShopMobile>(); }
+};
+
 } // namespace
+
+void ShopMobile::answerShop(Context& context) {
+    context.provide<Shop, ShopAnswer>();
+}
 
 void ShopMobile::answerServer(Context& context) {
     context.provide<ServerShop, ServerAnswer>();
@@ -156,7 +183,7 @@ bool ShopMobile::isPurchaseAvaliable() {
 
 std::string ShopMobile::getActionPlace(std::string_view calledFrom, int type, int id) {
     if (calledFrom == "BoosterOffer") {
-        return type == TYPE_IN_GAME ? "ingBoosts" : "preBoosts";
+        return type == Shop::TYPE_IN_GAME ? "ingBoosts" : "preBoosts";
     }
     if (calledFrom == "LevelFailedIngame") {
         return id == ITEM_GUARANTEED_WIN ? "winGuarantee" : "extraMoves";
@@ -170,10 +197,10 @@ std::string ShopMobile::getActionPlace(std::string_view calledFrom, int type, in
 }
 
 std::string ShopMobile::getPlaceByType(int type) {
-    if (type == TYPE_LOBBY) {
+    if (type == Shop::TYPE_LOBBY) {
         return "levelStart";
     }
-    return type == TYPE_IN_GAME ? "inGame" : fmt::format("error_var={}", type);
+    return type == Shop::TYPE_IN_GAME ? "inGame" : fmt::format("error_var={}", type);
 }
 
 // The catalogue
@@ -268,7 +295,7 @@ Ref<ShopItem> ShopMobile::getItemById(int id, bool inGame) const {
 }
 
 int ShopMobile::getItemPrice(int id, int type, int step) const {
-    const auto record = getItemById(id, type == TYPE_IN_GAME);
+    const auto record = getItemById(id, type == Shop::TYPE_IN_GAME);
     if (!record) {
         return 0;
     }
@@ -336,7 +363,8 @@ void ShopMobile::bookPurchase(BuyItemParams& purchase, const Value& game) const 
     if (Answer::field(game, "currency").isNull()) {
         return;
     }
-    if (const auto record = getItemById(purchase.itemId, purchase.type == TYPE_IN_GAME); record && !purchase.price) {
+    if (const auto record = getItemById(purchase.itemId, purchase.type == Shop::TYPE_IN_GAME);
+        record && !purchase.price) {
         purchase.price = record->cost();
     }
     const AppUserModel& player = *Main::userModel();

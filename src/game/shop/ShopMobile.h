@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/shop/BuyItemParams.h"
+#include "game/shop/Shop.h"
 #include "game/shop/ShopItem.h"
 
 #include <optional>
@@ -60,10 +61,8 @@ public:
     static constexpr int ITEM_JIGSAW_PREVIEW_MODE = 160;
     static constexpr int ITEM_JIGSAW_EDGES_MODE = 161;
 
-    // The types of a purchase.
-    static constexpr int TYPE_LOBBY = 0;
-    static constexpr int TYPE_IN_GAME = 1;
-
+    /// Answers what the folders ask of the catalogue (`Shop`) in the context, with the context's one shop.
+    static void answerShop(Context& context);
     /// Answers the connector's questions about a purchase (`ServerShop`) in the context.
     static void answerServer(Context& context);
     static bool isPurchaseAvaliable();
@@ -81,7 +80,7 @@ public:
 
     /// None when the item, or that record of it, is missing; the prices are then 0.
     Ref<ShopItem> getItemById(int id, bool inGame = false) const;
-    int getItemPrice(int id = 0, int type = TYPE_LOBBY, int step = 0) const;
+    int getItemPrice(int id = 0, int type = Shop::TYPE_LOBBY, int step = 0) const;
     int getSoftItemPrice(int id = 0) const;
     /// By item id, the {"price", "old"} of its first, second… purchase.
     const Value& itemsPrices() const { return _itemsPrices; }
@@ -89,10 +88,10 @@ public:
 
     /// One at a time. Offline it shows an alert, and short of coins the bank; then it calls back with null.
     void buyItem(int id, int count = 1, Callback<const Value&> onReply = {}, const std::string& calledFrom = {},
-                 int type = TYPE_LOBBY, int specialItem = 0, int step = -1);
+                 int type = Shop::TYPE_LOBBY, int specialItem = 0, int step = -1);
     /// Calls back with null at every failure. It only pays: the caller hands over what was bought.
     void buyItemBySoft(int id, int count, Callback<const Value&> onReply, const std::string& calledFrom = {},
-                       int type = TYPE_LOBBY);
+                       int type = Shop::TYPE_LOBBY);
     /// For the connector, once the price is paid: takes an item with price steps to its next.
     void itemBought(ShopItem* record);
 

@@ -24,8 +24,8 @@
 #include "game/session/Context.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/states/StateView.h"
+#include "game/shop/Shop.h"
 #include "game/shop/ShopItem.h"
-#include "game/shop/ShopMobile.h"
 #include "game/tracking/TrackGame.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/panels/StatePanels.h"
@@ -95,8 +95,8 @@ TEST_F(BonusLevelFlowTest, PlayOnsOfRateTenCostTheirStepsAndGiveFiveMoves) {
     for (int step = 0; step < 5; ++step) {
         const double before = savedCoins();
         Value reply;
-        context().one<ShopMobile>().buyItem(131, 1, callback([&reply](const Value& answer) { reply = answer; }),
-                                            "LevelFailedIngame", ShopMobile::TYPE_IN_GAME, 0, step);
+        context().get<Shop>().buyItem(131, 1, callback([&reply](const Value& answer) { reply = answer; }),
+                                      "LevelFailedIngame", Shop::TYPE_IN_GAME, 0, step);
         wait(0.5);
         ASSERT_TRUE(Answer::isSuccess(reply)) << step;
         paid.push_back(before - savedCoins());

@@ -27,7 +27,7 @@
 #include "game/shell/Main.h"
 #include "game/shell/states/StateView.h"
 #include "game/shell/views/TooltipProperties.h"
-#include "game/shop/ShopMobile.h"
+#include "game/shop/Shop.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/tooltips/TooltipManager.h"
@@ -229,7 +229,7 @@ TEST_F(HelpersLevelTest, ADragonBoughtForTheLevelIsPaidOnceAndChargedAtOnce) {
     // Level 61 charges the violet dragon; the orange one is offered.
     enterPastTheWelcome(61);
     context().get<Ledger>().settle(Ledger::SOFT, 1000, "test");
-    const int price = context().one<ShopMobile>().getSoftItemPrice(0);
+    const int price = context().get<Shop>().getSoftItemPrice(0);
     ASSERT_GT(price, 0);
     ASSERT_TRUE(helpers()->view()->getDisplayByName("helpers.helperSlot_0.priceContainer")->visible());
     int unlocked = 0;

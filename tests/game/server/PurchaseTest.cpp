@@ -9,6 +9,7 @@
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/server/Server.h"
 #include "game/session/Context.h"
+#include "game/shop/Shop.h"
 #include "game/shop/ShopMobile.h"
 #include <cmath>
 
@@ -48,7 +49,7 @@ protected:
 };
 
 TEST_F(PurchaseTest, APriceThatTheBalanceNoLongerCoversAnswersAFailureAndTakesNothing) {
-    const int price = context().one<ShopMobile>().getItemPrice(ShopMobile::ITEM_LOLIPOP);
+    const int price = context().get<Shop>().getItemPrice(ShopMobile::ITEM_LOLIPOP);
     const int before = owned(ShopMobile::ITEM_LOLIPOP);
     setCoins(price - 1);
     EXPECT_FALSE(Answer::isSuccess(buy(ShopMobile::ITEM_LOLIPOP)));
@@ -57,7 +58,7 @@ TEST_F(PurchaseTest, APriceThatTheBalanceNoLongerCoversAnswersAFailureAndTakesNo
 }
 
 TEST_F(PurchaseTest, BuyingAgainAddsToWhatIsOwnedAndTheBoosterCountsItAll) {
-    const int price = context().one<ShopMobile>().getItemPrice(ShopMobile::ITEM_LOLIPOP);
+    const int price = context().get<Shop>().getItemPrice(ShopMobile::ITEM_LOLIPOP);
     const int before = owned(ShopMobile::ITEM_LOLIPOP);
     setCoins(2 * price);
     for (int purchase = 0; purchase < 2; ++purchase) {
@@ -75,7 +76,7 @@ TEST_F(PurchaseTest, AGuestsLifeRefillIsGivenAtOnceAndLeavesNoRecordToBeGivenAga
     ASSERT_TRUE(GameDataManager::isGuest());
     context().get<Ledger>().setLives(1, "test");
     player().setLives(1, "test");
-    setCoins(context().one<ShopMobile>().getItemPrice(ShopMobile::ITEM_LIFE));
+    setCoins(context().get<Shop>().getItemPrice(ShopMobile::ITEM_LIFE));
     EXPECT_TRUE(Answer::isSuccess(buy(ShopMobile::ITEM_LIFE)));
     EXPECT_EQ(saved().lives, AppUserModel::MAX_LIVES_AMOUNT);
     EXPECT_EQ(saved().currency, 0);

@@ -34,7 +34,7 @@ TEST_F(ShopTest, RecordsTakeTheirClassAndPriceFromTheirData) {
     EXPECT_EQ(offer->cost(), 10);
     EXPECT_EQ(offer->bonusItem()->count, 2);
     player().setDateRegistration("2001-01-01T00:00:00Z");
-    EXPECT_EQ(shop().getItemPrice(500, ShopMobile::TYPE_IN_GAME), 4);
+    EXPECT_EQ(shop().getItemPrice(500, Shop::TYPE_IN_GAME), 4);
     EXPECT_EQ(as<ItemAddMoves>(shop().getItemById(500, true))->movesToAdd(), 5);
     EXPECT_EQ(as<ItemAddMoves>(shop().getItemById(2, true))->oldCost(), 24);
     EXPECT_FALSE(shop().getItemById(501, true) || shop().getItemById(502));
@@ -53,7 +53,7 @@ TEST_F(ShopTest, APriceOfMovesFromTheServerSurvivesTheNextReloadButOthersDoNot) 
     EXPECT_EQ(shop().getItemPrice(1), 22);
     shop().updateItemsPackages(Json::parse(R"({"2": [{}, {"cost": 1}]})"));
     shop().getShopItems();
-    EXPECT_EQ(shop().getItemPrice(2, ShopMobile::TYPE_IN_GAME), 1);
+    EXPECT_EQ(shop().getItemPrice(2, Shop::TYPE_IN_GAME), 1);
 }
 
 TEST_F(ShopTest, TheExactPriceBuysAndACoinLessOrNoNetworkAnswersThatNothingWasBought) {
@@ -76,7 +76,7 @@ TEST_F(ShopTest, TheExactPriceBuysAndACoinLessOrNoNetworkAnswersThatNothingWasBo
 TEST_F(ShopTest, TheGuaranteedWinClimbsItsPriceStepsAndStaysOnTheLast) {
     for (const int price : {45, 55, 70, 70}) {
         setCoins(100);
-        shop().buyItem(ShopMobile::ITEM_GUARANTEED_WIN, 1, {}, "winGuarantee", ShopMobile::TYPE_IN_GAME);
+        shop().buyItem(ShopMobile::ITEM_GUARANTEED_WIN, 1, {}, "winGuarantee", Shop::TYPE_IN_GAME);
         EXPECT_EQ(saved().currency, 100 - price);
         shop().getShopItems();
     }

@@ -11,6 +11,7 @@
 #include "game/shell/sound/Sounds.h"
 #include "game/shop/BankFactory.h"
 #include "game/shop/BillingManager.h"
+#include "game/shop/ShopMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/views/DialogView.h"
 #include "support/Harness.h"
@@ -93,6 +94,18 @@ private:
     Heard* _heard = nullptr;
 };
 
+class HeardShop final : public Shop {
+public:
+    void construct(Heard& heard) { _heard = &heard; }
+    Ref<ShopItem> getItemById(int id, bool inGame) override {
+        _heard->push_back("getItemById");
+        return context().one<ShopMobile>().getItemById(id, inGame);
+    }
+
+private:
+    Heard* _heard = nullptr;
+};
+
 /// An element of the dialog shown.
 Ref<DisplayObject> inDialog(std::string_view path) {
     return context().one<DialogManager>().currentDialog()->view()->getDisplayByName(path);
@@ -142,6 +155,7 @@ TEST(ServicesTest, AServiceReplacedInTheContextIsWhatTheGameAsks) {
          "showInterstitial level_failed"},
         {"the store", [](Context& game, Heard& heard) { game.provide<Billing, HeardBilling>(heard); }, "isTestStore",
          openBank},
+        {"the shop", [](Context& game, Heard& heard) { game.provide<Shop, HeardShop>(heard); }, "getItemById"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.service);

@@ -23,6 +23,7 @@
 #include "game/shell/MobileRoot.h"
 #include "game/shell/storage/LocalStorage.h"
 #include "game/shop/Billing.h"
+#include "game/shop/Shop.h"
 #include "game/shop/ShopMobile.h"
 #include "playtest/driver/ChildProcess.h"
 #include "support/FileContents.h"
@@ -172,8 +173,8 @@ TEST_F(SynchronisationTest, OverlappingPurchasesEachPayOnceGetTheirGoodsAndTheir
     const auto play = [](Driver& driver) {
         setCoins(100);
         settle(driver);
-        const int price = context().one<ShopMobile>().getItemPrice(ShopMobile::ITEM_LOLIPOP);
-        const int pack = context().one<ShopMobile>().getItemById(ShopMobile::ITEM_LOLIPOP)->count;
+        const int price = context().get<Shop>().getItemPrice(ShopMobile::ITEM_LOLIPOP);
+        const int pack = context().get<Shop>().getItemById(ShopMobile::ITEM_LOLIPOP)->count;
         std::vector<int> answered;
         for (const int purchase : {1, 2}) {
             context().get<Server>().buyItems(callback([&answered, purchase](const Value& answer) {
@@ -351,7 +352,7 @@ TEST_F(SynchronisationTest, AKillAtAnyMomentLosesNoCommittedWinAndNoPriceWithout
     };
     // Every purchase trades one price for one pack, so coins and packs together stay what they were.
     const auto worth = [&lollipops] {
-        const ShopMobile& shop = context().one<ShopMobile>();
+        Shop& shop = context().get<Shop>();
         const int pack = shop.getItemById(ShopMobile::ITEM_LOLIPOP)->count;
         return save()->game->currency + lollipops() / pack * shop.getItemPrice(ShopMobile::ITEM_LOLIPOP);
     };

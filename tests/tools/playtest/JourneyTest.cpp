@@ -5,6 +5,7 @@
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
+#include "game/shop/Shop.h"
 #include "game/shop/ShopItem.h"
 #include "game/shop/ShopMobile.h"
 #include "playtest/bots/Bot.h"
@@ -208,7 +209,7 @@ TEST(JourneyTest, ASpenderOutOfMovesBuysAPlayOnAndPlaysTheLevelOnToItsWin) {
             playOns.push_back(-entry.amount);
         }
     }
-    const Ref<ShopItem> playOn = context().one<ShopMobile>().getItemById(ShopMobile::ITEM_EXTRA_MOVES_INGAME, true);
+    const Ref<ShopItem> playOn = context().get<Shop>().getItemById(ShopMobile::ITEM_EXTRA_MOVES_INGAME, true);
     ASSERT_TRUE(playOn);
     EXPECT_THAT(playOns, testing::ElementsAre(playOn->cost()));
 }

@@ -26,6 +26,7 @@
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
 #include "game/shell/states/StateView.h"
+#include "game/shop/Shop.h"
 #include "game/shop/ShopItem.h"
 #include "game/shop/ShopMobile.h"
 #include "game/shop/offers/OfferPanel.h"
@@ -68,7 +69,7 @@ double coins() {
 
 /// What five lives cost in coins.
 int priceOfLives() {
-    return context().one<ShopMobile>().getItemPrice(ShopMobile::ITEM_LIFE);
+    return context().get<Shop>().getItemPrice(ShopMobile::ITEM_LIFE);
 }
 
 /// Any other dialog may be an offer, whose main button would cost something.
@@ -403,7 +404,7 @@ bool Traveller::offerABooster() {
         return false;
     }
     for (const Ref<BoosterMobile>& booster : BoosterRegistry::getEnabledBoosters(levelId, false)) {
-        const Ref<ShopItem> pack = context().one<ShopMobile>().getItemById(booster->id(), true);
+        const Ref<ShopItem> pack = context().get<Shop>().getItemById(booster->id(), true);
         if (booster->count() > 0 || !pack || coins() < pack->cost()) {
             continue;
         }

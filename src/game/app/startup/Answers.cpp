@@ -48,6 +48,7 @@
 #include "game/shell/Realms.h"
 #include "game/shell/assets/LevelBranches.h"
 #include "game/shell/states/ScreenPanels.h"
+#include "game/shop/Shop.h"
 #include "game/shop/ShopMobile.h"
 #include "game/shop/UnlockLevelsItem.h"
 #include "game/shop/offers/OfferPanel.h"
@@ -222,7 +223,7 @@ public:
 class LockerAnswer final : public LockerServices {
 public:
     std::optional<int> lockerPrice(int levelId) override {
-        const Ref<ShopItem> item = context().one<ShopMobile>().getItemById(ShopMobile::ITEM_OPEN_EPISODE);
+        const Ref<ShopItem> item = context().get<Shop>().getItemById(ShopMobile::ITEM_OPEN_EPISODE);
         if (auto* unlockItem = as<UnlockLevelsItem>(item)) {
             unlockItem->setLevelId(levelId);
         }

@@ -38,6 +38,7 @@
 #include "game/shop/Billing.h"
 #include "game/shop/BillingManager.h"
 #include "game/shop/OfferDialogs.h"
+#include "game/shop/Shop.h"
 #include "game/shop/ShopMobile.h"
 #include "game/shop/banners/NewAdventureMobile.h"
 #include "game/shop/billing/CurrencyItem.h"
@@ -107,7 +108,7 @@ public:
     void lastLifeLost() override { RMModule::callAPI("no_lives"); }
     void boosterCountsChanged() override { BoosterRegistry::updateUser(); }
     Ref<ItemContract> shopItem(int id, int count) override {
-        const auto article = context().one<ShopMobile>().getItemById(id);
+        const auto article = context().get<Shop>().getItemById(id);
         return article ? ItemContract::of(id, count, article->type, article->relation_lvl) : nullptr;
     }
 };
@@ -143,6 +144,7 @@ void assembleContext(Context& context) {
     EpisodeManagersFactory::answerQuestions(context);
     NodeViewSimple::answerPictures(context);
     BonusLevelShopHelper::answerShop(context);
+    ShopMobile::answerShop(context);
     ShopMobile::answerServer(context);
     AfterLevelAnswer::install(context);
     DialogManager::answerNotices(context);

@@ -36,7 +36,7 @@
 #include "game/shop/BillingManager.h"
 #include "game/shop/OfferDelegate.h"
 #include "game/shop/OfferManager.h"
-#include "game/shop/ShopMobile.h"
+#include "game/shop/Shop.h"
 #include "game/shop/lives/UnlimitedLives.h"
 #include "game/tracking/TessaryManager.h"
 #include "game/tutorial/TutorialMobile.h"
@@ -124,7 +124,7 @@ void applyBonusLevel(const Value& block) {
 }
 
 constexpr Rule SETTINGS_BLOCKS[] = {
-    {"shopItems", [](const Value& items) { context().one<ShopMobile>().updateItemsPackages(items); }},
+    {"shopItems", [](const Value& items) { context().get<Shop>().updateItemsPackages(items); }},
     {"dialogsConfig", [](const Value& config) { context().one<DialogManager>().updateConfig(config); }},
     {"history", &applyHistory},
     {"dailyBonus", &applyDailyBonus},

@@ -40,7 +40,7 @@
 #include "game/shop/BankFactory.h"
 #include "game/shop/Billing.h"
 #include "game/shop/PaymentGroupsManager.h"
-#include "game/shop/ShopMobile.h"
+#include "game/shop/Shop.h"
 #include "game/social/FriendsModelData.h"
 #include "game/social/MessagesMobile.h"
 #include "game/tracking/TessaryManager.h"
@@ -183,7 +183,7 @@ void startGameCallback(const Value& reply) {
     }
     context().one<Session>().isGameStarted = true;
     initUserData(reply);
-    context().one<ShopMobile>().getShopItems(callback(&getFriends));
+    context().get<Shop>().getShopItems(callback(&getFriends));
     loadLevelLists();
     BankFactory::getData(true);
     startTracking();
@@ -265,7 +265,7 @@ void StartGame::send() {
 }
 
 void StartGame::updateStartGameData(const Value& reply) {
-    if (!std::exchange(context().one<Session>().hasOpenSession, true) && context().one<ShopMobile>().isInitialized()) {
+    if (!std::exchange(context().one<Session>().hasOpenSession, true) && context().get<Shop>().isInitialized()) {
         getFriends();
     }
     context().one<Session>().expectedRealm.clear();

@@ -15,6 +15,7 @@
 #include "game/shell/sound/Sounds.h"
 #include "game/shell/texts/Language.h"
 #include "game/shop/SettingsManager.h"
+#include "game/shop/Shop.h"
 #include "game/shop/ShopMobile.h"
 #include "game/social/AskForHelpDialog.h"
 #include "game/social/AskForHelpMobile.h"
@@ -62,7 +63,7 @@ void NoLivesMobile::prepare(const Value& params) {
         }
         _view->setElementText("background.title",
                               Language::getText(hasLives() ? "popup_more_lives_title" : "popup_no_lives_title"));
-        _view->updateElementText(BUY_BUTTON, context().one<ShopMobile>().getItemPrice(ShopMobile::ITEM_LIFE));
+        _view->updateElementText(BUY_BUTTON, context().get<Shop>().getItemPrice(ShopMobile::ITEM_LIFE));
         for (const auto& [button, isShown] : {std::pair{containerPath("buttonAsk"), isSignedIn()},
                                               {containerPath("buttonConnectAndAsk"), offersLogin()}}) {
             if (_view->getDisplayByName(button)) {
@@ -113,8 +114,7 @@ void NoLivesMobile::buy() {
     const std::string caller = callerName();
     // A second tap must not buy again; a covering bank or alert brings the dialog back active.
     deactivate();
-    context().one<ShopMobile>().buyItem(ShopMobile::ITEM_LIFE, 1, callback(this, &NoLivesMobile::onPurchaseReply),
-                                        caller);
+    context().get<Shop>().buyItem(ShopMobile::ITEM_LIFE, 1, callback(this, &NoLivesMobile::onPurchaseReply), caller);
     const TrackedLevel level = TrackedLevel::current();
     context().one<TrackGame>().ts1().clickLivesBuy(level.id, level.realm, level.type, caller);
 }
@@ -128,8 +128,8 @@ void NoLivesMobile::onPurchaseReply(const Value& reply) {
         return;
     }
     const TrackedLevel level = TrackedLevel::lastAvailable(context().flags().realm);
-    context().one<TrackGame>().ts1().coinsSpend(
-        level.id, level.realm, level.type, context().one<ShopMobile>().getItemPrice(ShopMobile::ITEM_LIFE), "buyLives");
+    context().one<TrackGame>().ts1().coinsSpend(level.id, level.realm, level.type,
+                                                context().get<Shop>().getItemPrice(ShopMobile::ITEM_LIFE), "buyLives");
     hide();
 }
 

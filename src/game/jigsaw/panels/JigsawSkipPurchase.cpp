@@ -7,6 +7,7 @@
 #include "game/records/levels/LevelInfo.h"
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
+#include "game/shop/Shop.h"
 #include "game/shop/ShopItemOffer.h"
 #include "game/shop/ShopMobile.h"
 #include "game/tracking/TrackGame.h"
@@ -39,7 +40,7 @@ void onSkipBought(const Value& reply) {
 } // namespace
 
 Ref<ItemSkipJigsaw> JigsawSkipPurchase::skipItem() {
-    const Ref<ShopItem> item = context().one<ShopMobile>().getItemById(ShopMobile::ITEM_SKIP_JIGSAW, true);
+    const Ref<ShopItem> item = context().get<Shop>().getItemById(ShopMobile::ITEM_SKIP_JIGSAW, true);
     return Ref<ItemSkipJigsaw>(as<ItemSkipJigsaw>(item.get()));
 }
 
@@ -52,7 +53,7 @@ void JigsawSkipPurchase::buy() {
         AlertMobile::showText("payment_unavailable");
         return;
     }
-    context().one<ShopMobile>().buyItem(item->id, 1, callback(&onSkipBought), CALLED_FROM, IN_GAME_ITEM);
+    context().get<Shop>().buyItem(item->id, 1, callback(&onSkipBought), CALLED_FROM, IN_GAME_ITEM);
 }
 
 void JigsawSkipPurchase::skipIfOwed() {

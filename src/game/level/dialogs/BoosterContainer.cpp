@@ -15,7 +15,7 @@
 #include "game/shell/Main.h"
 #include "game/shell/sound/Sounds.h"
 #include "game/shell/views/TooltipProperties.h"
-#include "game/shop/ShopMobile.h"
+#include "game/shop/Shop.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackMapping.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -256,7 +256,7 @@ void BoosterContainer::offerBooster() const {
     context().get<Sounds>().playSound("sound_click_button");
     DialogManager::showDialog(make<BoosterOfferMobile>(), booster, isInLevel ? 1 : 0);
     if (const Ref<LevelInfo>& level = context().flags().currentLevel) {
-        const Ref<ShopItem> item = context().one<ShopMobile>().getItemById(booster->id(), isInLevel);
+        const Ref<ShopItem> item = context().get<Shop>().getItemById(booster->id(), isInLevel);
         const std::string pack =
             fmt::format("{}_{}", TrackMapping::instance().getBoosters(booster->id()), item ? item->count : 1);
         context().one<TrackGame>().ts1().clickBoosterBuy(level->id(), context().flags().realm, level->levelType(), pack,

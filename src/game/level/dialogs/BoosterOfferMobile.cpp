@@ -19,6 +19,7 @@
 #include "game/shell/Main.h"
 #include "game/shell/texts/Language.h"
 #include "game/shop/BankFactory.h"
+#include "game/shop/Shop.h"
 #include "game/shop/ShopMobile.h"
 #include "game/social/SocialController.h"
 #include "game/tracking/TrackGame.h"
@@ -62,7 +63,7 @@ std::string BoosterOfferMobile::videoEvent() const {
 }
 
 int BoosterOfferMobile::price() const {
-    return _currentItem ? context().one<ShopMobile>().getItemPrice(_currentItem->id, _itemType) : 0;
+    return _currentItem ? context().get<Shop>().getItemPrice(_currentItem->id, _itemType) : 0;
 }
 
 void BoosterOfferMobile::prepare(const Value& params) {
@@ -96,10 +97,10 @@ void BoosterOfferMobile::updateContents() {
     if (!_currentBooster || !_view) {
         return;
     }
-    const ShopMobile& shop = context().one<ShopMobile>();
+    Shop& shop = context().get<Shop>();
     const int id = _currentBooster->id();
     _currentItem = _type == BUY_IN_GAME ? shop.getItemById(id, true) : nullptr;
-    _itemType = _currentItem ? ShopMobile::TYPE_IN_GAME : ShopMobile::TYPE_LOBBY;
+    _itemType = _currentItem ? Shop::TYPE_IN_GAME : Shop::TYPE_LOBBY;
     if (!_currentItem) {
         _currentItem = shop.getItemById(id, false);
     }
@@ -206,9 +207,9 @@ void BoosterOfferMobile::purchase() {
     deactivate();
     const SpecialBoosterInfo* offer = specialOffer();
     const int specialItem = _fromSpecialOfferPanel && offer ? offer->id() : 0;
-    context().one<ShopMobile>().buyItem(_currentItem->id, _currentItem->count,
-                                        callback(this, &BoosterOfferMobile::onPurchaseReply), CALLED_FROM, _itemType,
-                                        specialItem);
+    context().get<Shop>().buyItem(_currentItem->id, _currentItem->count,
+                                  callback(this, &BoosterOfferMobile::onPurchaseReply), CALLED_FROM, _itemType,
+                                  specialItem);
     if (_flagShare) {
         SocialController::sendBoosterOffer(std::to_string(_currentItem->id));
         const TrackedLevel level = TrackedLevel::current();

@@ -28,6 +28,7 @@
 #include "game/shell/storage/ApplicationDataManager.h"
 #include "game/shell/texts/Language.h"
 #include "game/shell/views/MaskingSprite.h"
+#include "game/shop/Shop.h"
 #include "game/shop/ShopItemOffer.h"
 #include "game/shop/ShopMobile.h"
 #include "game/tracking/TrackGame.h"
@@ -51,7 +52,7 @@ constexpr int IN_GAME_PURCHASE = 1;
 constexpr double BOMB_OLD_PRICE_FACTOR = 1.25;
 
 Ref<ShopItem> inGameItem(int id) {
-    return context().one<ShopMobile>().getItemById(id, true);
+    return context().get<Shop>().getItemById(id, true);
 }
 
 bool hasOwnMovesItem(const std::string& realm) {
@@ -313,7 +314,7 @@ void PlayOnDialog::buyItem(const ShopItem* item, Callback<const Value&> onReply,
         if (Main::userModel()->balance() >= item->cost()) {
             deactivate();
         }
-        context().one<ShopMobile>().buyItem(item->id, 1, std::move(onReply), place, IN_GAME_PURCHASE);
+        context().get<Shop>().buyItem(item->id, 1, std::move(onReply), place, IN_GAME_PURCHASE);
         ColorsGenerator::forceCollect();
     }
 }

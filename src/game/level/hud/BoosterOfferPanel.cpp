@@ -15,8 +15,8 @@
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
 #include "game/shell/layout/LayoutBlock.h"
+#include "game/shop/Shop.h"
 #include "game/shop/ShopItem.h"
-#include "game/shop/ShopMobile.h"
 #include "game/ui/dialogs/DialogMobile.h"
 
 #include <algorithm>
@@ -130,7 +130,7 @@ void BoosterOfferPanel::updateDiscountTextField() {
     if (offer) {
         discount = offer->discount();
     } else if (_booster) {
-        ShopMobile& shop = context().one<ShopMobile>();
+        Shop& shop = context().get<Shop>();
         const Ref<ShopItem> item = shop.getItemById(_booster->id(), true) ? shop.getItemById(_booster->id(), true)
                                                                           : shop.getItemById(_booster->id());
         discount = item ? item->discount : 0;

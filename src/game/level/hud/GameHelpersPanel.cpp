@@ -15,7 +15,7 @@
 #include "game/rules/helpers/GameHelperConditionsConverter.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
-#include "game/shop/ShopMobile.h"
+#include "game/shop/Shop.h"
 #include "game/ui/views/DialogView.h"
 
 #include <algorithm>
@@ -87,7 +87,7 @@ void GameHelpersPanel::buildSlots() {
                                                     TOP_SLOT_PATH + suffix, id);
             if (GameHelperActions::isAvailableHelperById(id)) {
                 slot->setStartState();
-                slot->setPriceValue(context().one<ShopMobile>().getSoftItemPrice(id));
+                slot->setPriceValue(context().get<Shop>().getSoftItemPrice(id));
             } else {
                 slot->setNotAvailableState();
             }

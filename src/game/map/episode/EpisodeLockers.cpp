@@ -18,7 +18,7 @@
 #include "game/shell/layout/LayoutBlock.h"
 #include "game/shell/layout/LayoutHelper.h"
 #include "game/shell/layout/LayoutVars.h"
-#include "game/shop/ShopMobile.h"
+#include "game/shop/Shop.h"
 
 #include <algorithm>
 
@@ -30,7 +30,7 @@ constexpr int UNLOCK_LEVELS_ITEM = 10;
 constexpr int FRIENDS_TO_OPEN_GATE = 3;
 
 bool areGatesFree() {
-    const auto item = context().one<ShopMobile>().getItemById(UNLOCK_LEVELS_ITEM);
+    const auto item = context().get<Shop>().getItemById(UNLOCK_LEVELS_ITEM);
     return item && item->cost() == 0;
 }
 

@@ -16,6 +16,7 @@
 #include "game/shell/Main.h"
 #include "game/shell/sound/Sounds.h"
 #include "game/shell/texts/Language.h"
+#include "game/shop/Shop.h"
 #include "game/shop/ShopItem.h"
 #include "game/shop/ShopMobile.h"
 #include "game/tracking/TrackGame.h"
@@ -235,14 +236,14 @@ void BonusLevelFailedIngame::onMainButton() {
         AlertMobile::showText("payment_unavailable");
         return;
     }
-    ShopMobile& shop = context().one<ShopMobile>();
+    Shop& shop = context().get<Shop>();
     const int step = BonusLevelShopHelper::playonsCount();
     // One purchase at a time: the buttons come back with the reply, or with the dialog after the bank.
-    if (Main::userModel()->balance() >= shop.getItemPrice(_item->id, ShopMobile::TYPE_IN_GAME, step)) {
+    if (Main::userModel()->balance() >= shop.getItemPrice(_item->id, Shop::TYPE_IN_GAME, step)) {
         deactivate();
     }
-    shop.buyItem(_item->id, 1, callback(this, &BonusLevelFailedIngame::onPurchase), PURCHASE_PLACE,
-                 ShopMobile::TYPE_IN_GAME, 0, step);
+    shop.buyItem(_item->id, 1, callback(this, &BonusLevelFailedIngame::onPurchase), PURCHASE_PLACE, Shop::TYPE_IN_GAME,
+                 0, step);
     ColorsGenerator::forceCollect();
 }
 

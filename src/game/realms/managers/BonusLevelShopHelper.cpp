@@ -7,8 +7,8 @@
 #include "game/rules/boosters/BoosterRegistry.h"
 #include "game/session/Context.h"
 #include "game/shell/episodes/ExtraEpisodeData.h"
+#include "game/shop/Shop.h"
 #include "game/shop/ShopItem.h"
-#include "game/shop/ShopMobile.h"
 #include "game/shop/ShopRealms.h"
 
 #include <algorithm>
@@ -32,7 +32,7 @@ PlayOns& playOns() {
 Items lookUp() {
     Items found;
     std::ranges::transform(BonusLevelShopHelper::ITEM_IDS, found.begin(), [](int id) {
-        return as<BonusLevelAddMovesItem>(context().one<ShopMobile>().getItemById(id, true));
+        return as<BonusLevelAddMovesItem>(context().get<Shop>().getItemById(id, true));
     });
     return found;
 }

@@ -23,7 +23,7 @@
 #include "game/shell/social/Social.h"
 #include "game/shell/storage/ApplicationDataManager.h"
 #include "game/shop/SettingsManager.h"
-#include "game/shop/ShopMobile.h"
+#include "game/shop/Shop.h"
 #include "game/social/SocialController.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackMapping.h"
@@ -69,7 +69,7 @@ void unlockBooster(BoosterMobile* booster) {
     if (allowed.isNull() || WinProgress::isListed(allowed, booster->id())) {
         DialogManager::addDialog(make<BoosterUnlockedMobile>(), DialogManager::CONFIGURED_PRIORITY, booster);
     }
-    const auto pack = context().one<ShopMobile>().getItemById(booster->id());
+    const auto pack = context().get<Shop>().getItemById(booster->id());
     if (pack) {
         Main::userModel()->chargeBooster(booster->id(), pack->count, "tutorialBooster");
     }

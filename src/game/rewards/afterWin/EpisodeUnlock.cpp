@@ -22,6 +22,7 @@
 #include "game/shell/Realms.h"
 #include "game/shell/states/State.h"
 #include "game/shell/states/StateView.h"
+#include "game/shop/Shop.h"
 #include "game/shop/ShopMobile.h"
 #include "game/shop/UnlockLevelsItem.h"
 #include "game/tracking/TrackGame.h"
@@ -58,7 +59,7 @@ int levelAfter(int levelId) {
 }
 
 UnlockLevelsItem* unlockItem() {
-    return as<UnlockLevelsItem>(context().one<ShopMobile>().getItemById(ShopMobile::ITEM_OPEN_EPISODE));
+    return as<UnlockLevelsItem>(context().get<Shop>().getItemById(ShopMobile::ITEM_OPEN_EPISODE));
 }
 
 /// None without the item.
@@ -199,8 +200,8 @@ void EpisodeUnlock::buyUnlockLevels() {
     }
     context().one<TrackGame>().ts1().clickUnlockBuy(WinProgress::getLastWinLevelId(),
                                                     context().flags().effectiveRealm(), TrackedLevel::current().type);
-    context().one<ShopMobile>().buyItem(ShopMobile::ITEM_OPEN_EPISODE, 1, callback(&EpisodeUnlock::onUnlockReply),
-                                        "UnlockLevels");
+    context().get<Shop>().buyItem(ShopMobile::ITEM_OPEN_EPISODE, 1, callback(&EpisodeUnlock::onUnlockReply),
+                                  "UnlockLevels");
 }
 
 void EpisodeUnlock::onUnlockReply(const Value& reply) {

@@ -21,7 +21,7 @@
 #include "game/session/GameEvents.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/texts/Language.h"
-#include "game/shop/ShopMobile.h"
+#include "game/shop/Shop.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackMapping.h"
 #include "game/tracking/TrackService_1.h"
@@ -40,7 +40,7 @@ constexpr int BOOSTER_OF_RESTRICTED_LEVEL = 9;
 constexpr int OFFER_IN_LEVEL = 1;
 
 Ref<ShopItem> packOf(int boosterId) {
-    const ShopMobile& shop = context().one<ShopMobile>();
+    Shop& shop = context().get<Shop>();
     const Ref<ShopItem> inLevel = shop.getItemById(boosterId, true);
     return inLevel ? inLevel : shop.getItemById(boosterId, false);
 }

@@ -18,7 +18,7 @@
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shop/ItemSaleHelper.h"
-#include "game/shop/ShopMobile.h"
+#include "game/shop/Shop.h"
 
 namespace skyrowan {
 namespace {
@@ -79,7 +79,7 @@ void startLevel() {
     GameTasksMobile::startLog();
     GameTasksMobile::allowEndRequest();
     Main::userModel()->setMovesAfterWin(0);
-    context().one<ShopMobile>().getShopItems({});
+    context().get<Shop>().getShopItems({});
     GameTasksMobile::resetOldHistory();
     // A reward held back for a presentation that never ended it shows now, as the save holds it.
     Main::userModel()->releaseWithheldSoftCurrency();

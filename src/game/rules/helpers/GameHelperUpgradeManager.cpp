@@ -11,6 +11,7 @@
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
+#include "game/shop/Shop.h"
 #include "game/shop/ShopMobile.h"
 #include "game/ui/dialogs/AlertMobile.h"
 
@@ -35,7 +36,7 @@ void GameHelperUpgradeManager::unlockHelper(int helperId) {
 }
 
 void GameHelperUpgradeManager::unlockHelperById(int helperId, Callback<const Value&> onAnswer) {
-    context().one<ShopMobile>().buyItemBySoft(helperId, 1, std::move(onAnswer), HELPER_USE_PLACE);
+    context().get<Shop>().buyItemBySoft(helperId, 1, std::move(onAnswer), HELPER_USE_PLACE);
 }
 
 void GameHelperUpgradeManager::upgradeHelperItemOnce(int helperId, Done done) {

@@ -5,8 +5,8 @@
 #include "game/session/Context.h"
 #include "game/shell/Realms.h"
 #include "game/shell/texts/Language.h"
+#include "game/shop/Shop.h"
 #include "game/shop/ShopItemOffer.h"
-#include "game/shop/ShopMobile.h"
 #include "game/shop/ShopRealms.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
@@ -39,7 +39,7 @@ void UnlimitedLives::prepare(const Value& params) {
     _shopItemId = params[1].isNull() ? -1 : params[1].toInt();
     int minutes = wholeOrZero(context().one<UnlimitedLivesController>().total() / SECONDS_PER_MINUTE);
     _price = 0;
-    const auto* sale = as<ItemUnlimitedLives>(context().one<ShopMobile>().getItemById(_shopItemId));
+    const auto* sale = as<ItemUnlimitedLives>(context().get<Shop>().getItemById(_shopItemId));
     if (sale) {
         minutes = wholeOrZero(sale->duration / MILLISECONDS_PER_MINUTE);
         _price = sale->cost();
@@ -73,14 +73,14 @@ void UnlimitedLives::accept() {
         return;
     }
     context().one<TrackGame>().ts1().setBankCalledFrom("unlimLives");
-    context().one<ShopMobile>().buyItem(_shopItemId, 1, callback(this, &UnlimitedLives::onPurchaseReply), "UnlimLives");
+    context().get<Shop>().buyItem(_shopItemId, 1, callback(this, &UnlimitedLives::onPurchaseReply), "UnlimLives");
 }
 
 void UnlimitedLives::onPurchaseReply(const Value& reply) {
     if (Answer::isSuccess(reply) && isSaleMode() && context().flags().currentLevel) {
         const TrackedLevel level = TrackedLevel::current();
-        context().one<TrackGame>().ts1().coinsSpend(
-            level.id, level.realm, level.type, context().one<ShopMobile>().getItemPrice(_shopItemId), "buyUnlimLives");
+        context().one<TrackGame>().ts1().coinsSpend(level.id, level.realm, level.type,
+                                                    context().get<Shop>().getItemPrice(_shopItemId), "buyUnlimLives");
     }
     if (UnlimitedLivesController::updateData(reply)) {
         _isUserActed = true;

@@ -14,7 +14,7 @@
 #include "game/shell/Realms.h"
 #include "game/shell/episodes/ExtraEpisodeData.h"
 #include "game/shop/PaymentGroupsManager.h"
-#include "game/shop/ShopMobile.h"
+#include "game/shop/Shop.h"
 
 #include <algorithm>
 
@@ -41,7 +41,7 @@ constexpr int SOLD_ONLY_AS_PLAY_ON[] = {
 };
 
 bool sellsInLevel(int boosterId) {
-    return context().one<ShopMobile>().getItemById(boosterId, true) != nullptr;
+    return context().get<Shop>().getItemById(boosterId, true) != nullptr;
 }
 
 } // namespace
