@@ -918,7 +918,7 @@ TEST(LedgerJourneyTest, ASpendersWayIsAllInTheBookAndTheTrackingCountsWhatItSays
     options.host.saveFolder = folder.path();
     // A way on which the spender gathers coins enough early to buy a booster.
     options.seed = 7;
-    Driver game(options);
+    Harness game(options);
     game.await("the first screen", [] { return MobileRoot::isReady(); });
     context().one<TrackGame>().ts1().setCallBack(callback([&tracked](const Value& action) {
         const std::string name = action["content"].toString();
