@@ -28,6 +28,11 @@ EventDispatcher& bus() {
     return context().bus();
 }
 
+/// The markers' settings as this game read them first.
+struct ReadSettings {
+    Ref<BlockerMovableMarkerConfig> entry;
+};
+
 } // namespace
 
 void BlockerMovableMarkerConfig::describe(Members<BlockerMovableMarkerConfig>& members) {
@@ -112,7 +117,10 @@ void BlockerMovableMarkerView::dispose() {
 }
 
 const Ref<BlockerMovableMarkerConfig>& BlockerMovableMarker::config() {
-    static const auto read = make<BlockerMovableMarkerConfig>(Config::getAnimationConfig(CLASS_ENTRY));
+    Ref<BlockerMovableMarkerConfig>& read = context().one<ReadSettings>().entry;
+    if (!read) {
+        read = make<BlockerMovableMarkerConfig>(Config::getAnimationConfig(CLASS_ENTRY));
+    }
     return read;
 }
 
