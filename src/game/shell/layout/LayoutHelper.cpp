@@ -1,6 +1,7 @@
 #include "game/shell/layout/LayoutHelper.h"
 
 #include "foundation/config/Config.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 
 #include <map>
@@ -43,8 +44,13 @@ Ref<LayoutVars> named(const Value& object, const std::string& name) {
     return description;
 }
 
+/// The common layout's blocks as this game read them first.
+struct CommonDescriptions {
+    std::map<std::string, Ref<LayoutVars>> table;
+};
+
 const std::map<std::string, Ref<LayoutVars>>& commonDescriptions() {
-    static std::map<std::string, Ref<LayoutVars>> table;
+    std::map<std::string, Ref<LayoutVars>>& table = context().one<CommonDescriptions>().table;
     if (table.empty()) {
         for (const auto& [key, object] : Config::getPositionConfig(COMMON_LAYOUT).members()) {
             table[key] = named(object, key);
