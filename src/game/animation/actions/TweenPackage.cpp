@@ -18,10 +18,13 @@
 namespace skyrowan {
 namespace {
 
-/// The clocks of the packages that run.
+/// The clocks of the packages that run in the game.
+struct AttachedClocks {
+    std::vector<Ref<Clock>> clocks;
+};
+
 std::vector<Ref<Clock>>& attachedClocks() {
-    static std::vector<Ref<Clock>> clocks;
-    return clocks;
+    return context().one<AttachedClocks>().clocks;
 }
 
 Ref<TweenPackageConfig> findConfig(std::string_view name, const Value& customConfig) {
