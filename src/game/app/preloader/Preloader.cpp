@@ -101,8 +101,10 @@ bool Preloader::isRemoved() {
 }
 
 void Preloader::onHeld() {
+    // Faults are told to every observer of the process, and a game left before its first screen leaves its preloader
+    // behind, held by its own listeners: each preloader hears only the faults of its own game, the one in use.
     Faults::observe([preloader = Weak<Preloader>(this)](const Fault& fault) {
-        if (Preloader* held = preloader.get()) {
+        if (Preloader* held = preloader.get(); held && context().find<Preloader>() == held) {
             held->onFault(fault);
         }
     });
