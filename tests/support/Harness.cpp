@@ -1,5 +1,6 @@
 #include "support/Harness.h"
 
+#include "engine/display/Stage.h"
 #include "engine/time/Clock.h"
 #include "engine/time/Timer.h"
 #include "game/app/startup/Assembly.h"
@@ -49,6 +50,13 @@ Harness::~Harness() {
     // the next test's game.
     Clock::main().purge();
     Timer::cancelAll();
+    // Its screens' views hold one another (a view and the tweens that move it, a panel and its listeners), so that
+    // the tree would outlive the game, and with it the textures of its pages: a lost context in a later test would
+    // read their pictures again, from a package that may have gone with its test.
+    guarded([this] {
+        display().stage()->dispose();
+        display().overlay()->dispose();
+    });
     for (const std::string& fault : faults().take()) {
         ADD_FAILURE() << fault;
     }

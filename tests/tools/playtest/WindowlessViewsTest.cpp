@@ -36,6 +36,8 @@ Counts boardViewsAtFirstTurn(bool unseen) {
     const Counts named{{"FieldMobile", 1},        {"CellMobile", 1}, {"BallMobile", 1},
                        {"CreationCellMobile", 1}, {"FieldFrame", 1}, {"FieldFrameSegment", 1}};
     Harness game({.boot = Boot::Nothing, .unseen = unseen});
+    // A turn first, at whose end the objects that the game before this one left are freed.
+    game.step();
     const Counts before = Counted::liveCountByClass();
     game.launchIntoLevel(50, plainLevel(50));
     EXPECT_TRUE(game.awaitTurn());
