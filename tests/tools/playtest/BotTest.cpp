@@ -1,11 +1,9 @@
 #include "engine/core/Json.h"
 #include "engine/host/HostOptions.h"
-#include "playtest/Playtest.h"
-#include "playtest/driver/ChildProcess.h"
 #include "playtest/driver/TemporaryFolder.h"
 #include "playtest/verbs/LevelsVerb.h"
 #include "playtest/verbs/TuneVerb.h"
-#include "playtest/verbs/Verbs.h"
+#include "support/PlaytestApart.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -22,26 +20,9 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-/// The verb's status and what it printed. It runs in a copy of this process, on the C library's heap as the program's
-/// own process is: the levels verb puts that heap and the program's code in huge pages for good, which the tests of
-/// those that run later in this process would find done.
-std::pair<int, std::string> runApart(const std::vector<std::string>& words) {
-    const auto verb = [&] {
-        std::ostringstream printed;
-        const int status = runPlaytest(allVerbs(), words, {printed, printed});
-        return Value::list({status, printed.str()});
-    };
-    const ChildProcess::Outcome outcome = ChildProcess(verb, ChildProcess::Heap::Library).wait();
-    if (outcome.isFault()) {
-        ADD_FAILURE() << "the verb faulted: " << testing::PrintToString(outcome.faults);
-        return {-1, ""};
-    }
-    return {outcome.result[0].toInt(), outcome.result[1].toString()};
-}
-
 /// What the verb printed; any fault fails the test.
 std::string play(const std::vector<std::string>& words) {
-    const auto [status, printed] = runApart(words);
+    const auto [status, printed] = runPlaytestApart(words);
     EXPECT_EQ(status, 0) << printed;
     return printed;
 }
@@ -149,7 +130,7 @@ TEST(BotTest, CallsAFieldThatGoesOnMatchingByItselfAnEndlessCascade) {
     std::ofstream(folder / "red.json") << R"([{"id": 5, "T": 1, "m": 10, "bC": 3, "c": "111111111",
         "cP": {"b1": 100, "d": {"P": {"b1": 1}}},
         "s": [1000, 2000, 3000], "M": "b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0"}])";
-    const auto [status, printed] = runApart({"levels", "--file", (folder / "red.json").string(), "--seed", "1"});
+    const auto [status, printed] = runPlaytestApart({"levels", "--file", (folder / "red.json").string(), "--seed", "1"});
     EXPECT_NE(status, 0);
     EXPECT_THAT(printed, HasSubstr("outcome fault"));
     EXPECT_THAT(printed,

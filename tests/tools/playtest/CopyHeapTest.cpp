@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <malloc.h>
 #include <new>
@@ -291,9 +292,17 @@ std::string flagsOfMappingAt(const void* address) {
     return "";
 }
 
+/// Whether the system knows huge pages at all: a kernel without them refuses a range that asks for them.
+bool hasHugePages() {
+    return std::filesystem::exists("/sys/kernel/mm/transparent_hugepage/enabled");
+}
+
 TEST(CopyHeapTest, TheLibrarysHeapGrowsInHugePagesWhereAskedToAndStillServes) {
     if (!CopyHeap::isAvailable()) {
         GTEST_SKIP() << "the sanitizers' heap serves every process";
+    }
+    if (!hasHugePages()) {
+        GTEST_SKIP() << "this system has no huge pages (no /sys/kernel/mm/transparent_hugepage)";
     }
     // The heap's settings are the process's for good, so a copy on the library's heap tries them.
     const ChildProcess::Outcome outcome = ChildProcess(

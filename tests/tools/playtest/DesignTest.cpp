@@ -9,6 +9,7 @@
 #include "playtest/driver/TemporaryFolder.h"
 #include "playtest/verbs/TuneVerb.h"
 #include "playtest/verbs/Verbs.h"
+#include "support/PlaytestApart.h"
 
 #include <gmock/gmock.h>
 
@@ -708,18 +709,15 @@ TEST(DesignTest, AHelpersLevelIsTunedByItsPlaysAtTheMovesThatItGets) {
     const Value level = Json::parse(read(tuned.candidates))[0]["level"];
     level.set("m", measured["moves"]);
     std::ofstream(tuned.file("baked.json")) << Json::write(Value::list({TuneVerb::forMeasuring(level)}));
-    tuned.printed.str("");
-    ASSERT_EQ(
-        tuned.run(
-            {"levels", "--file", tuned.file("baked.json"), "--plays", "6", "--jobs", "2", "--seed", "1", "--json"}, {}),
-        0)
-        << tuned.printed.str();
-    std::istringstream lines(tuned.printed.str());
+    const auto [status, printed] = runPlaytestApart(
+        {"levels", "--file", tuned.file("baked.json"), "--plays", "6", "--jobs", "2", "--seed", "1", "--json"});
+    ASSERT_EQ(status, 0) << printed;
+    std::istringstream lines(printed);
     ValueList plays;
     for (std::string line; std::getline(lines, line);) {
         plays.push_back(Json::parse(line));
     }
-    ASSERT_EQ(plays.size(), 6U) << tuned.printed.str();
+    ASSERT_EQ(plays.size(), 6U) << printed;
     EXPECT_NEAR(measured["predicted"].toNumber(), PlayRates::winRate(plays), 0.01) << Json::write(measured);
     EXPECT_GE(measured["predicted"].toNumber(), 0.4) << Json::write(measured);
     EXPECT_LE(measured["predicted"].toNumber(), 0.6) << Json::write(measured);

@@ -1,9 +1,8 @@
 #include "playtest/replay/Replay.h"
 #include "engine/core/Error.h"
 #include "engine/core/Numbers.h"
-#include "playtest/Playtest.h"
 #include "playtest/driver/TemporaryFolder.h"
-#include "playtest/verbs/Verbs.h"
+#include "support/PlaytestApart.h"
 
 #include <gmock/gmock.h>
 
@@ -22,9 +21,8 @@ struct Ran {
 };
 
 Ran playtest(const std::vector<std::string>& words) {
-    std::ostringstream printed;
-    const int status = runPlaytest(allVerbs(), words, {printed, printed});
-    return {status, printed.str()};
+    const auto [status, printed] = runPlaytestApart(words);
+    return {status, printed};
 }
 
 std::string contentsOf(const std::filesystem::path& file) {
