@@ -14,7 +14,7 @@
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 #include "playtest/driver/ChildProcess.h"
 #include "playtest/driver/Driver.h"
@@ -55,13 +55,13 @@ inline Value relaunchIntoOwedLevel(Harness& game, int levelId, const std::string
 /// The level waits for the player's move, under no dialog.
 inline bool isTurnReady() {
     return context().level().initialized && TurnState::ofLevel().state() == GameStates::READY_FOR_TURN &&
-           !context().one<DialogManager>().currentDialog();
+           !context().get<Dialogs>().currentDialog();
 }
 
 /// The offer to go on, when it can be touched.
 inline LevelFailedIngameMobile* readyOffer() {
-    auto* offer = context().one<DialogManager>().getDialogByClass<LevelFailedIngameMobile>();
-    return offer && offer->isReady() && context().one<DialogManager>().currentDialog() == offer ? offer : nullptr;
+    auto* offer = context().get<Dialogs>().getDialogByClass<LevelFailedIngameMobile>();
+    return offer && offer->isReady() && context().get<Dialogs>().currentDialog() == offer ? offer : nullptr;
 }
 
 /// The guaranteed win bought where the offer to go on sells it, in a level of the main map.

@@ -8,7 +8,7 @@
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 #include "support/Harness.h"
 
@@ -29,11 +29,11 @@ inline void loseLevelFromTheMap(Harness& game, int levelId) {
     TurnState::ofLevel().setState(GameStates::IDLE);
     context().level().field->moveEnd();
     game.await("the offer to go on",
-               [&] { return isReady(context().one<DialogManager>().getDialogByClass<LevelFailedIngameMobile>()); });
-    tapClose(context().one<DialogManager>().getDialogByClass<LevelFailedIngameMobile>());
+               [&] { return isReady(context().get<Dialogs>().getDialogByClass<LevelFailedIngameMobile>()); });
+    tapClose(context().get<Dialogs>().getDialogByClass<LevelFailedIngameMobile>());
     game.await("the failed dialog",
-               [&] { return isReady(context().one<DialogManager>().getDialogByClass<LevelFailedMobile>()); });
-    tapClose(context().one<DialogManager>().getDialogByClass<LevelFailedMobile>());
+               [&] { return isReady(context().get<Dialogs>().getDialogByClass<LevelFailedMobile>()); });
+    tapClose(context().get<Dialogs>().getDialogByClass<LevelFailedMobile>());
     game.await("the map", [] { return !MobileRoot::isInGameState(); });
 }
 

@@ -31,7 +31,7 @@
 #include "game/tracking/TrackService_1.h"
 #include "game/tracking/TrackedLevel.h"
 #include "game/ui/dialogs/AlertMobile.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 
 #include <algorithm>
@@ -93,7 +93,7 @@ void BankMain::initCash(bool isSilent) {
     _goodsListener.cancel();
     _goodsListener.listen(context().bus(), GameEvents::GOODS_LOADED, callback(this, &BankMain::onGoodsLoaded));
     if (TransportManager::isOnline() && !_isSilent) {
-        DialogManager::showLoadingLocker();
+        context().get<Dialogs>().showLoadingLocker();
         if (_timeout) {
             _timeout->cancel();
         }
@@ -111,14 +111,14 @@ void BankMain::cancelGoodsTimeout() {
 
 void BankMain::onGoodsTimeout() {
     _timeout = nullptr;
-    DialogManager::hideLoadingLocker();
+    context().get<Dialogs>().hideLoadingLocker();
     AlertMobile::showText(UNAVAILABLE);
 }
 
 void BankMain::onGoodsLoaded(const Value& data) {
     if (const Ref<Timer> timeout = std::exchange(_timeout, nullptr)) {
         timeout->cancel();
-        DialogManager::hideLoadingLocker();
+        context().get<Dialogs>().hideLoadingLocker();
     }
     _goodsListener.cancel();
     const auto goods = data["goods"].to<std::vector<Ref<CurrencyItem>>>();
@@ -165,13 +165,13 @@ void BankMain::initPricesWeb(const Value& reply) {
     sortByPrice(products);
     _products = std::move(products);
     _isPricesReady = true;
-    DialogManager::hideLoadingLocker();
+    context().get<Dialogs>().hideLoadingLocker();
     showDialog();
 }
 
 void BankMain::showDialog() {
     if (!_isSilent) {
-        DialogManager::showDialog(this);
+        context().get<Dialogs>().showDialog(this);
     }
 }
 

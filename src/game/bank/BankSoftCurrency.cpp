@@ -21,7 +21,7 @@
 #include "game/tracking/TrackService_1.h"
 #include "game/tracking/TrackedLevel.h"
 #include "game/ui/dialogs/AlertMobile.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 
 #include <algorithm>
@@ -42,7 +42,7 @@ void BankSoftCurrency::showBank(const std::string&) {
         AlertMobile::showText("no_connection");
         return;
     }
-    DialogManager::showDialog(this);
+    context().get<Dialogs>().showDialog(this);
 }
 
 Ref<BankConfig> BankSoftCurrency::getConfig() const {

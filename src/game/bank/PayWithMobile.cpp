@@ -10,7 +10,7 @@
 #include "game/shell/texts/Language.h"
 #include "game/shop/billing/CurrencyItem.h"
 #include "game/ui/dialogs/AlertMobile.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/widgets/Combobox.h"
 
@@ -46,7 +46,7 @@ void PayWithMobile::initCash(bool isSilent) {
 
 void PayWithMobile::initPrices() {
     cancelGoodsTimeout();
-    DialogManager::hideLoadingLocker();
+    context().get<Dialogs>().hideLoadingLocker();
     _pricesListener.cancel();
     const auto& social = Frame::social();
     Ref<PaymentMobilePricepoints> info;
@@ -71,7 +71,7 @@ void PayWithMobile::initPrices() {
 
 void PayWithMobile::onTimeout() {
     _pricesListener.cancel();
-    DialogManager::hideLoadingLocker();
+    context().get<Dialogs>().hideLoadingLocker();
     AlertMobile::showText("payment_unavailable");
 }
 

@@ -20,7 +20,7 @@
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
 #include "game/tracking/TrackedLevel.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 
 namespace skyrowan {
 namespace {
@@ -28,7 +28,7 @@ namespace {
 /// The coin bank of the bank's definition, by its exact class: the carrier's bank is another.
 DialogMobile* coinBank(bool shownOnly) {
     const std::string definition = BankFactory::getBankDefinition();
-    return definition.empty() ? nullptr : context().one<DialogManager>().getDialogByName(definition, shownOnly);
+    return definition.empty() ? nullptr : context().get<Dialogs>().getDialogByName(definition, shownOnly);
 }
 
 } // namespace

@@ -1,13 +1,14 @@
 #include "game/bank/PaymentResultDialog.h"
 
+#include "game/session/Context.h"
 #include "game/shell/texts/Language.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 
 namespace skyrowan {
 
 void PaymentResultDialog::show(std::string_view status) {
-    DialogManager::showDialog(make<PaymentResultDialog>(), std::string(status));
+    context().get<Dialogs>().showDialog(make<PaymentResultDialog>(), std::string(status));
 }
 
 void PaymentResultDialog::prepare(const Value& params) {

@@ -28,8 +28,8 @@
 #include "game/social/AskForHelpDialog.h"
 #include "game/social/AskForHelpMobile.h"
 #include "game/social/MessagesMobile.h"
-#include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogRegistry.h"
+#include "game/ui/dialogs/Dialogs.h"
 
 #include <algorithm>
 #include <array>
@@ -199,9 +199,9 @@ void openNodeDialog(DialogMobile& dialog, const std::optional<std::string>& data
         if (level && level->scores.size() >= 2) {
             ScoresManager::setCurrent(level->scores[1] + 10);
         }
-        DialogManager::showDialog(&dialog, Value(node), Value(level));
+        context().get<Dialogs>().showDialog(&dialog, Value(node), Value(level));
     } else {
-        DialogManager::showDialog(&dialog, Value(), Value(level), Value(node));
+        context().get<Dialogs>().showDialog(&dialog, Value(), Value(level), Value(node));
     }
 }
 
@@ -214,7 +214,7 @@ void openAskForHelp(DialogMobile& dialog, const std::optional<std::string>& data
     } else if (data == "3") {
         askForHelp.inviteFriends();
     } else {
-        DialogManager::showDialog(&dialog);
+        context().get<Dialogs>().showDialog(&dialog);
     }
 }
 
@@ -237,9 +237,9 @@ void openBonusLevelFailed(DialogMobile& dialog, std::string_view name, const std
     }
     const double score = goals.size() == 0 ? STAND_IN_SCORE : goals[goals.size() - 1].toNumber() / 2;
     if (name == "BonusLevelFailed") {
-        DialogManager::showDialog(&dialog, Value(), Value(), goals, jackpotOf(rate), score);
+        context().get<Dialogs>().showDialog(&dialog, Value(), Value(), goals, jackpotOf(rate), score);
     } else {
-        DialogManager::showDialog(&dialog, Value(), false, true, false, goals, jackpotOf(rate), score, true);
+        context().get<Dialogs>().showDialog(&dialog, Value(), false, true, false, goals, jackpotOf(rate), score, true);
     }
 }
 
@@ -252,54 +252,55 @@ void open(DialogMobile& dialog, std::string_view name, const std::optional<std::
         if (!booster) {
             booster = BoosterRegistry::getBoosterByType(BOMB_SELECTABLE);
         }
-        DialogManager::showDialog(&dialog, Value(booster), 1);
+        context().get<Dialogs>().showDialog(&dialog, Value(booster), 1);
     } else if (name == "BonusLevelComplete") {
-        DialogManager::showDialog(&dialog, TEST_BONUS_COINS, TEST_BONUS_STARS, Value());
+        context().get<Dialogs>().showDialog(&dialog, TEST_BONUS_COINS, TEST_BONUS_STARS, Value());
     } else if (name == "BonusLevelFailed" || name == "BonusLevelFailedIngame") {
         openBonusLevelFailed(dialog, name, data);
     } else if (name == "BonusLevelStart") {
-        DialogManager::showDialog(&dialog, BonusLevelManager::getRates(), BonusLevelManager::getAvailableRateKeys(),
-                                  Value(), "0");
+        context().get<Dialogs>().showDialog(&dialog, BonusLevelManager::getRates(),
+                                            BonusLevelManager::getAvailableRateKeys(), Value(), "0");
     } else if (name == "ExtraEpisodeEnterFinalLevel") {
-        DialogManager::showDialog(&dialog, Value(), currentEpisodeKey());
+        context().get<Dialogs>().showDialog(&dialog, Value(), currentEpisodeKey());
     } else if (name == "ExtraEpisodeInvite") {
-        DialogManager::showDialog(&dialog, Value(), context().flags().realm);
+        context().get<Dialogs>().showDialog(&dialog, Value(), context().flags().realm);
     } else if (name == "ExtraEpisodeReward") {
         const Ref<ExtraEpisodeData>& current = context().one<EEManager>().currentExtraEpisode();
         const std::string realm =
             Realms::isRegular(context().flags().realm) ? (current ? current->key : "") : context().flags().realm;
-        DialogManager::showDialog(&dialog, Value(), rewardsOf(realm));
+        context().get<Dialogs>().showDialog(&dialog, Value(), rewardsOf(realm));
     } else if (name == "ExtraEpisodeRewardFlexible" || name == "LevelRewardFlexible") {
         const Value rewards = data ? flexibleRewards(*data)
                               : Realms::isRegular(context().flags().realm)
                                   ? Value()
                                   : rewardsOf(context().flags().realm).deepCopy();
-        DialogManager::showDialog(&dialog, Value(), rewards);
+        context().get<Dialogs>().showDialog(&dialog, Value(), rewards);
     } else if (name == "FriendBeatenMobile") {
-        DialogManager::showDialog(&dialog, Value(Frame::getFriendAllBySID("fakeFBFriend_1")), BEATEN_FRIEND_SCORE);
+        context().get<Dialogs>().showDialog(&dialog, Value(Frame::getFriendAllBySID("fakeFBFriend_1")),
+                                            BEATEN_FRIEND_SCORE);
     } else if (name == "FriendPassedMobile") {
-        DialogManager::showDialog(&dialog, Value(Frame::getFriendAllBySID("fakeFBFriend_2")));
+        context().get<Dialogs>().showDialog(&dialog, Value(Frame::getFriendAllBySID("fakeFBFriend_2")));
     } else if (name == "LevelStartMobile") {
-        DialogManager::showDialog(&dialog, Value(), Value(currentLevelData()));
+        context().get<Dialogs>().showDialog(&dialog, Value(), Value(currentLevelData()));
     } else if (name == "NodeDialogCombined") {
         openNodeDialog(dialog, data);
     } else if (name == "NewAdventureMobile") {
-        DialogManager::showDialog(&dialog, TEST_ADVENTURE_LINK, TEST_ADVENTURE_PICTURE);
+        context().get<Dialogs>().showDialog(&dialog, TEST_ADVENTURE_LINK, TEST_ADVENTURE_PICTURE);
     } else if (name == "MessagesMobile") {
-        DialogManager::showDialog(&dialog);
+        context().get<Dialogs>().showDialog(&dialog);
         MessagesMobile::getNotified();
     } else if (name == "AlertMobile") {
-        DialogManager::showDialog(&dialog, "Test message");
+        context().get<Dialogs>().showDialog(&dialog, "Test message");
     } else if (name == "ExtraEpisodeAlert") {
-        DialogManager::showDialog(&dialog, "Test Message");
+        context().get<Dialogs>().showDialog(&dialog, "Test Message");
     } else if (name == "EpisodeFinishedMobile") {
-        DialogManager::showDialog(&dialog, wholeData(data) == 0 ? 1 : wholeData(data));
+        context().get<Dialogs>().showDialog(&dialog, wholeData(data) == 0 ? 1 : wholeData(data));
     } else if (name == "LevelCompleteMobile") {
-        DialogManager::showDialog(&dialog, context().flags().realm, true);
+        context().get<Dialogs>().showDialog(&dialog, context().flags().realm, true);
     } else if (data) {
-        DialogManager::showDialog(&dialog, *data);
+        context().get<Dialogs>().showDialog(&dialog, *data);
     } else {
-        DialogManager::showDialog(&dialog, Value());
+        context().get<Dialogs>().showDialog(&dialog, Value());
     }
 }
 
@@ -348,8 +349,8 @@ void ConsoleHelper::showPopup(std::string className, const std::optional<std::ve
     }
     if (className == "NoAdsDialog" || className == "NoAdsMobile") {
         // The no-ads pair is queued by its priority, with no arguments.
-        DialogManager::addDialog(className == "NoAdsDialog" ? Ref<DialogMobile>(make<NoAdsDialog>())
-                                                            : Ref<DialogMobile>(make<NoAdsMobile>()));
+        context().get<Dialogs>().addDialog(className == "NoAdsDialog" ? Ref<DialogMobile>(make<NoAdsDialog>())
+                                                                      : Ref<DialogMobile>(make<NoAdsMobile>()));
         return;
     }
     const Ref<DialogMobile> dialog = lookUp(getDialogClassName(className));

@@ -32,8 +32,8 @@
 #include "game/shell/sound/Sounds.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tutorial/TutorialMobile.h"
-#include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogRegistry.h"
+#include "game/ui/dialogs/Dialogs.h"
 
 #include <algorithm>
 
@@ -169,10 +169,9 @@ AssetsDescriptor* MapState::necessaryAssets() {
 }
 
 void MapState::onBackButtonTriggered() {
-    if (!context().one<TutorialMobile>().isActive() &&
-        !context().one<DialogManager>().getDialogByName("QuitGamePopup")) {
+    if (!context().one<TutorialMobile>().isActive() && !context().get<Dialogs>().getDialogByName("QuitGamePopup")) {
         Log::info("Show quit game dialog");
-        DialogManager::addDialog(DialogRegistry::create("QuitGamePopup"));
+        context().get<Dialogs>().addDialog(DialogRegistry::create("QuitGamePopup"));
     }
 }
 
@@ -219,7 +218,7 @@ void MapState::selectNode(NodeData* node, bool /*isLocalLevel*/, Realm realm) {
 }
 
 void MapState::showLevelStart(LevelData* level, const StartHandler& onStart, Realm realm) {
-    if (context().one<DialogManager>().getDialogByClass<LevelStartMobile>()) {
+    if (context().get<Dialogs>().getDialogByClass<LevelStartMobile>()) {
         return;
     }
     Ref<DialogMobile> dialog;
@@ -233,7 +232,7 @@ void MapState::showLevelStart(LevelData* level, const StartHandler& onStart, Rea
     } else {
         dialog = make<LevelStartMobile>();
     }
-    DialogManager::addDialog(dialog, DialogManager::CONFIGURED_PRIORITY, onStart, level);
+    context().get<Dialogs>().addDialog(dialog, Dialogs::CONFIGURED_PRIORITY, onStart, level);
 }
 
 void MapState::showNodeStart(NodeData* node, const StartHandler& onStart, Realm realm) {
@@ -285,7 +284,7 @@ void MapState::showNodeStartLevel(NodeData* node, const StartHandler& onStart, R
     if (!dialog) {
         dialog = make<NodeDialogCombined>(viewName, !viewName.empty());
     }
-    DialogManager::addDialog(dialog, DialogManager::CONFIGURED_PRIORITY, onStart, level, node, realm);
+    context().get<Dialogs>().addDialog(dialog, Dialogs::CONFIGURED_PRIORITY, onStart, level, node, realm);
 }
 
 } // namespace skyrowan

@@ -31,8 +31,8 @@
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackedPlayer.h"
 #include "game/ui/dialogs/AlertMobile.h"
-#include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogRegistry.h"
+#include "game/ui/dialogs/Dialogs.h"
 
 #include <algorithm>
 
@@ -81,7 +81,7 @@ bool MapState::checkLives(std::span<const int> levelIds) {
     if (std::ranges::any_of(levelIds, isOwed)) {
         return true;
     }
-    DialogManager::addDialog(DialogRegistry::create("NoLivesMobile"));
+    context().get<Dialogs>().addDialog(DialogRegistry::create("NoLivesMobile"));
     return false;
 }
 
@@ -130,7 +130,7 @@ void MapState::startGame(LevelData* level, const std::vector<int>& boosters, con
 
 void MapState::onPlayAnswer(const Value& answer) {
     for (const auto* dialog : {"LevelStartMobile", "NodeDialogCombined", "BEESNodeDialogCombined"}) {
-        context().one<DialogManager>().hideByName(dialog, true);
+        context().get<Dialogs>().hideByName(dialog, true);
     }
     const Value data = Answer::field(answer, "data");
     const auto level = Answer::isSuccess(answer) && data ? LevelInfo::getLevelInfoByObject(data) : nullptr;

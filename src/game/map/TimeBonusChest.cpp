@@ -2,8 +2,8 @@
 
 #include "game/player/timeBonus/TimeBonusManager.h"
 #include "game/session/Context.h"
-#include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogRegistry.h"
+#include "game/ui/dialogs/Dialogs.h"
 
 namespace skyrowan {
 
@@ -14,7 +14,7 @@ void TimeBonusChest::showDialog() {
         return;
     }
     if (const Ref<DialogMobile> dialog = DialogRegistry::create(TimeBonusManager::DIALOG_NAME)) {
-        DialogManager::addDialog(dialog);
+        context().get<Dialogs>().addDialog(dialog);
     }
 }
 

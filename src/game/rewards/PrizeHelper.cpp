@@ -6,7 +6,7 @@
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/session/Context.h"
 #include "game/shop/PrizeContract.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 
 namespace skyrowan {
 
@@ -53,8 +53,8 @@ void PrizeHelper::addPrize(std::string_view key, double amount) {
 
 void PrizeHelper::chargePrizes() {
     if (!prizesKept().prizes.empty()) {
-        DialogManager::addDialog(make<PrizeDialog>(), DialogManager::CONFIGURED_PRIORITY,
-                                 std::exchange(prizesKept().prizes, {}));
+        context().get<Dialogs>().addDialog(make<PrizeDialog>(), Dialogs::CONFIGURED_PRIORITY,
+                                           std::exchange(prizesKept().prizes, {}));
     }
 }
 

@@ -12,7 +12,7 @@
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "game/shell/sound/Sounds.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 
 #include <algorithm>
@@ -87,7 +87,7 @@ void RewardBoxMobile::finish() {
     }
     LevelWinHelper::updateDialogAfterReward();
     // The box of an episode's last level comes before the episode's celebration, after which the next level starts.
-    auto* celebration = context().one<DialogManager>().getDialogByClass<EpisodeFinishedMobile>(false);
+    auto* celebration = context().get<Dialogs>().getDialogByClass<EpisodeFinishedMobile>(false);
     if (celebration && !celebration->isHiding()) {
         celebration->setOnHideCompleteCallback(callback([] {
             LevelWinHelper::showLevelComix(LevelWinHelper::getLastWinLevelId(Realms::REGULAR), Realms::REGULAR,
@@ -96,7 +96,7 @@ void RewardBoxMobile::finish() {
     } else {
         LevelWinHelper::showLevelStartDialog();
     }
-    DialogManager::showDialogsQueue();
+    context().get<Dialogs>().showDialogsQueue();
     if (_view) {
         _view->setTouchable(true);
     }

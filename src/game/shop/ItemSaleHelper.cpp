@@ -4,7 +4,7 @@
 #include "game/shop/Shop.h"
 #include "game/shop/ShopMobile.h"
 #include "game/shop/lives/UnlimitedLives.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 
 namespace skyrowan {
 namespace {
@@ -37,7 +37,7 @@ bool ItemSaleHelper::hasSaleItem(int itemId) {
 void ItemSaleHelper::processSaleItem() {
     if (saleItem().saleItemId > 0 && isInCatalogue(saleItem().saleItemId) &&
         saleItem().saleItemId == ShopMobile::ITEM_UNLIMITED_LIVES) {
-        DialogManager::addDialog(make<UnlimitedLives>(), -1, true, ShopMobile::ITEM_UNLIMITED_LIVES);
+        context().get<Dialogs>().addDialog(make<UnlimitedLives>(), -1, true, ShopMobile::ITEM_UNLIMITED_LIVES);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_2.h"
 #include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 
 #include <fmt/format.h>
 
@@ -159,9 +160,9 @@ void OfferManager::showOfferDialog(const OfferItemConfig& item, std::string_view
         dialog = make<OfferWindowMobile>(viewName, false);
     }
     if (isImmediately) {
-        DialogManager::showDialog(dialog, Value(product), std::string(location));
+        context().get<Dialogs>().showDialog(dialog, Value(product), std::string(location));
     } else {
-        DialogManager::addDialog(dialog, DialogManager::CONFIGURED_PRIORITY, Value(product), std::string(location));
+        context().get<Dialogs>().addDialog(dialog, Dialogs::CONFIGURED_PRIORITY, Value(product), std::string(location));
     }
     context().one<TrackGame>().ts2().setBankCalledFrom("offer" + std::string(location));
 }

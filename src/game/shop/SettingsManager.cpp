@@ -17,7 +17,7 @@
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
 #include "game/ui/dialogs/AlertMobile.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 
 namespace skyrowan {
 namespace {
@@ -62,7 +62,7 @@ void SettingsManager::toggleLogin(Callback<bool> onComplete) {
 
 void SettingsManager::updateLoginState(bool showAlert) {
     if (showAlert) {
-        DialogManager::hideLoadingLocker();
+        context().get<Dialogs>().hideLoadingLocker();
         AlertMobile::showText(isLoggedIn() ? "fb_login" : "fb_logout");
     }
 }

@@ -28,7 +28,7 @@
 #include "game/tracking/TrackService_1.h"
 #include "game/tracking/TrackedLevel.h"
 #include "game/ui/dialogs/AlertMobile.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/views/UIElement.h"
 #include "game/ui/widgets/SelectableButton.h"
@@ -128,7 +128,7 @@ void AskForHelpMobile::open() {
     if (_view) {
         fillList();
     }
-    DialogManager::showDialog(this);
+    context().get<Dialogs>().showDialog(this);
 }
 
 void AskForHelpMobile::setSelectAll(bool on) {

@@ -5,8 +5,8 @@
 #include "game/shell/UserModel.h"
 #include "game/social/AskForHelpMobile.h"
 #include "game/social/AskFriendItemData.h"
-#include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogMobile.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/widgets/Avatar.h"
 
 namespace skyrowan {
@@ -51,7 +51,7 @@ void AskFriendItemView::onTouch(TouchEvent& event) {
     if (_item->checked()) {
         return;
     }
-    if (auto* dialog = context().one<DialogManager>().getDialogByClass<AskForHelpMobile>(false)) {
+    if (auto* dialog = context().get<Dialogs>().getDialogByClass<AskForHelpMobile>(false)) {
         dialog->setSelectAll(false);
     }
 }

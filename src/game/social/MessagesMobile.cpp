@@ -37,7 +37,7 @@
 #include "game/tracking/TrackService_1.h"
 #include "game/tracking/TrackedLevel.h"
 #include "game/tracking/analytics/AppsFlyerWrapper.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/views/UIElement.h"
 #include "game/ui/widgets/scroll/ScrollBar.h"
@@ -92,7 +92,7 @@ void MessagesMobile::onNotified(const Value& reply) {
 void MessagesMobile::takeList(const Value& reply, bool isServersList) {
     const int next = WinProgress::getLastWinLevelId() + 1;
     if (context().get<TutorialGate>().isShowLevelStartBlocked(next, false)) {
-        DialogManager::hideLoadingLocker();
+        context().get<Dialogs>().hideLoadingLocker();
     }
     const bool isIntegration = DebugSwitches::isIntegrationMode();
     const Value list = Answer::field(reply, "notifications");

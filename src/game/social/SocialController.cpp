@@ -17,8 +17,8 @@
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
 #include "game/ui/dialogs/AlertMobile.h"
-#include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogRegistry.h"
+#include "game/ui/dialogs/Dialogs.h"
 
 #include <cmath>
 
@@ -56,7 +56,7 @@ void SocialController::initSocialValidator() {
 
 void SocialController::showLikeUsDialog() {
     if (!GameDataManager::wasRateUsShownToday()) {
-        DialogManager::addDialog(DialogRegistry::create("RateUsDialogMobile"));
+        context().get<Dialogs>().addDialog(DialogRegistry::create("RateUsDialogMobile"));
         GameDataManager::updateShowRateUsDate();
     }
     const LevelInfo* level = context().flags().currentLevel;
@@ -72,7 +72,7 @@ void SocialController::logIn() {
 }
 
 void SocialController::showFacebookConnectDialog() {
-    DialogManager::addDialog(DialogRegistry::create("FacebookConnectDialog"));
+    context().get<Dialogs>().addDialog(DialogRegistry::create("FacebookConnectDialog"));
 }
 
 void SocialController::showLikeUsExternalDialog(const std::string&) {}

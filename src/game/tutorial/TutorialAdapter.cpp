@@ -30,6 +30,7 @@
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogMobile.h"
 #include "game/ui/dialogs/DialogRegistry.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/views/DialogViewSharingController.h"
@@ -96,7 +97,7 @@ DisplayObject* TutorialAdapter::getDialogViewElement(std::string_view dialogClas
     if (dialogClassName.empty() || elementName.empty()) {
         return nullptr;
     }
-    DialogMobile* dialog = context().one<DialogManager>().getDialogByName(dialogClassName);
+    DialogMobile* dialog = context().get<Dialogs>().getDialogByName(dialogClassName);
     if (!dialog || !dialog->view() || !dialog->isReady()) {
         return nullptr;
     }
@@ -142,7 +143,7 @@ DisplayObject* TutorialAdapter::getBoosterSlot(int boosterId, bool inGame) const
         const BoosterSlot* slot = panel ? panel->getSlotByBoosterId(boosterId) : nullptr;
         return slot ? slot->view() : nullptr;
     }
-    auto* dialog = context().one<DialogManager>().getDialogByClass<LevelStartMobile>();
+    auto* dialog = context().get<Dialogs>().getDialogByClass<LevelStartMobile>();
     return dialog ? dialog->getHolderByBoosterId(boosterId) : nullptr;
 }
 
@@ -194,8 +195,8 @@ void TutorialAdapter::showDialog(std::string_view dialogName, const Value& data)
         context().get<AfterLevel>().showLevelStartDialog();
         return;
     }
-    DialogManager::addDialogWith(dialog, DialogManager::CONFIGURED_PRIORITY,
-                                 data.isAbsent() ? Value::list() : Value::list({data}));
+    context().get<Dialogs>().addDialogWith(dialog, Dialogs::CONFIGURED_PRIORITY,
+                                           data.isAbsent() ? Value::list() : Value::list({data}));
 }
 
 void TutorialAdapter::setGamePersonageVisibile(bool visible) {
@@ -313,7 +314,7 @@ void TutorialAdapter::finishStartSequence() {
     Clock::main().removeById(std::exchange(_dialogsRecheck, 0));
     // The goals' banner begins to slide away as play begins, and a new helper's popup may have opened by then; a
     // step over the level waits until both are gone, since it would stand over them and take the popup's touches.
-    if (context().one<DialogManager>().currentDialog()) {
+    if (context().get<Dialogs>().currentDialog()) {
         _dialogsRecheck = Clock::main()
                               .delayCall(callback(this, &TutorialAdapter::finishStartSequence), DIALOGS_RECHECK_SECONDS)
                               .id();

@@ -7,6 +7,7 @@
 #include "game/tutorial/TutorialStepData.h"
 #include "game/tutorial/TutorialStepMask.h"
 #include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/widgets/Spotlight.h"
 
 namespace skyrowan {
@@ -29,7 +30,7 @@ bool TutorialMapSteps::blocksLevelStart(int levelId, bool runBlockerStep) {
     if (!runBlockerStep) {
         return step->id != _tutorial.currentStepId();
     }
-    if (context().one<DialogManager>().getState() == DialogManager::STATE_DEFAULT) {
+    if (context().get<Dialogs>().getState() == DialogManager::STATE_DEFAULT) {
         focusOnTarget(step, callback(&_tutorial, &TutorialMobile::runStep));
     } else {
         waitFor(step->id);
@@ -49,7 +50,7 @@ void TutorialMapSteps::forgetWaiting() {
 }
 
 void TutorialMapSteps::checkWaiting() {
-    if (_waitingStepId == -1 || _tutorial.currentStep() || context().one<DialogManager>().dialogsCount() > 1) {
+    if (_waitingStepId == -1 || _tutorial.currentStep() || context().get<Dialogs>().dialogsCount() > 1) {
         return;
     }
     TutorialStepData* step = _tutorial.getStepById(_waitingStepId);

@@ -16,7 +16,7 @@
 #include "game/tutorial/TutorialStepData.h"
 #include "game/tutorial/TutorialStepMask.h"
 #include "game/tutorial/TutorialTracking.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 
 #include <algorithm>
 
@@ -212,7 +212,7 @@ void TutorialMobile::runStep(TutorialStepData* step) {
             _input.listenToStage(step->skipByMask);
         }
         if (step->hideAllDialogs) {
-            context().one<DialogManager>().hideAllDialogs(true);
+            context().get<Dialogs>().hideAllDialogs(true);
         }
         adapter().placeTutorialSpriteAtCorrectLayer(this);
         _input.listenToPass(*step);
@@ -345,7 +345,7 @@ void TutorialMobile::onDialogShow(DialogMobile* dialog, const std::string&) {
 }
 
 void TutorialMobile::onDialogHide(DialogMobile* dialog, const std::string&) {
-    if (context().one<DialogManager>().dialogsCount() > 1) {
+    if (context().get<Dialogs>().dialogsCount() > 1) {
         _isActive = false;
         return;
     }
@@ -447,7 +447,7 @@ void TutorialMobile::reRunStep() {
     _screen.showHint(*step);
     adapter().placeTutorialSpriteAtCorrectLayer(this);
     if (step->hideAllDialogs) {
-        context().one<DialogManager>().hideAllDialogs(true);
+        context().get<Dialogs>().hideAllDialogs(true);
     }
     if (step->is(TutorialStepData::TYPE_DIALOG) && step->boosterId > 0 && step->dialog && step->element) {
         adapter().addDialogElementTouchListener(

@@ -22,7 +22,7 @@
 #include "game/shell/storage/LocalStorage.h"
 #include "game/shop/Billing.h"
 #include "game/shop/billing/CurrencyItem.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/widgets/HouseAdScreen.h"
@@ -81,7 +81,7 @@ protected:
         if (withLocalNetwork && await("the ad of the start", [] { return HouseAdScreen::onScreen() != nullptr; })) {
             HouseAdScreen::onScreen()->skip();
         }
-        context().one<DialogManager>().hideAllDialogs(true);
+        context().get<Dialogs>().hideAllDialogs(true);
         wait(1);
     }
 
@@ -105,27 +105,27 @@ protected:
         TurnState::ofLevel().setState(GameStates::IDLE);
         context().level().field->moveEnd();
         ASSERT_TRUE(await("the offer to go on", [] {
-            const auto* offer = context().one<DialogManager>().getDialogByClass<LevelFailedIngameMobile>();
+            const auto* offer = context().get<Dialogs>().getDialogByClass<LevelFailedIngameMobile>();
             return offer && offer->isReady();
         }));
-        tap(closeOf(context().one<DialogManager>().getDialogByClass<LevelFailedIngameMobile>()));
+        tap(closeOf(context().get<Dialogs>().getDialogByClass<LevelFailedIngameMobile>()));
         ASSERT_TRUE(await("the interstitial", [] { return HouseAdScreen::onScreen() != nullptr; }));
         wait(HouseAdScreen::onScreen()->secondsLeft() + 1);
         ASSERT_EQ(HouseAdScreen::onScreen(), nullptr);
         ASSERT_TRUE(await("the failed dialog", [] {
-            const auto* failed = context().one<DialogManager>().getDialogByClass<LevelFailedMobile>();
+            const auto* failed = context().get<Dialogs>().getDialogByClass<LevelFailedMobile>();
             return failed && failed->isReady();
         }));
-        tap(closeOf(context().one<DialogManager>().getDialogByClass<LevelFailedMobile>()));
+        tap(closeOf(context().get<Dialogs>().getDialogByClass<LevelFailedMobile>()));
     }
 
     /// Takes the no-ads offer once it is up.
     void takeTheOffer() {
         ASSERT_TRUE(await("the no-ads offer", [] {
-            const auto* offer = context().one<DialogManager>().getDialogByClass<NoAdsMobile>();
+            const auto* offer = context().get<Dialogs>().getDialogByClass<NoAdsMobile>();
             return offer && offer->isReady();
         }));
-        tap(context().one<DialogManager>().getDialogByClass<NoAdsMobile>()->view()->getDisplayByName(
+        tap(context().get<Dialogs>().getDialogByClass<NoAdsMobile>()->view()->getDisplayByName(
             NoAdsMobile::BUTTON_MAIN));
         ASSERT_TRUE(await("the offer's close", [] { return !isNoAdsOfferQueued(); }));
         // The sale is made once the offer has hidden.
@@ -134,13 +134,13 @@ protected:
 
     template <class Dialog>
     Ref<Dialog> awaitDialog() {
-        const auto shown = [] { return context().one<DialogManager>().getDialogByClass<Dialog>(); };
+        const auto shown = [] { return context().get<Dialogs>().getDialogByClass<Dialog>(); };
         await("a dialog", [&] { return shown() && shown()->isReady(); });
         return shown();
     }
 
     static bool isNoAdsOfferQueued() {
-        return context().one<DialogManager>().getDialogByClass<NoAdsMobile>(false) != nullptr;
+        return context().get<Dialogs>().getDialogByClass<NoAdsMobile>(false) != nullptr;
     }
 };
 
@@ -157,7 +157,7 @@ TEST_F(AdManagerTest, AsShippedNoAdNoVideoAndNoNoAdsSaleIsOffered) {
     EXPECT_EQ(interstitial->failed, 1);
     const Ref<VideoAnswers> video = requestVideo(AdKeys::REWARD_VIDEO_LOCATION_BANK);
     EXPECT_EQ(video->failed, 1);
-    EXPECT_FALSE(DialogManager::isLocked());
+    EXPECT_FALSE(context().get<Dialogs>().isLocked());
     EXPECT_FALSE(context().one<DisableAdManager>().isReady());
     EXPECT_TRUE(context().one<DisableAdManager>().isInterstitialAdEnabled());
     setInstallAge(30);
@@ -173,11 +173,11 @@ TEST_F(AdManagerTest, TheLocalNetworkGrantsFiveVideosARunAndRefusesTheSixth) {
         ASSERT_TRUE(context().get<Ads>().isAllowedInLocation(AdKeys::REWARD_VIDEO_LOCATION_BANK)) << video;
         const Ref<VideoAnswers> answers = requestVideo(AdKeys::REWARD_VIDEO_LOCATION_BANK);
         ASSERT_TRUE(await("the house ad", [] { return HouseAdScreen::onScreen() != nullptr; }));
-        EXPECT_TRUE(DialogManager::isLocked());
+        EXPECT_TRUE(context().get<Dialogs>().isLocked());
         wait(VIDEO_SECONDS);
         EXPECT_EQ(answers->granted, 1) << video;
         EXPECT_EQ(answers->failed, 0);
-        EXPECT_FALSE(DialogManager::isLocked());
+        EXPECT_FALSE(context().get<Dialogs>().isLocked());
         EXPECT_EQ(context().get<Ads>().remainingVideoRewards(), 5 - video);
     }
     for (const char* event : VIDEO_EVENTS) {
@@ -200,7 +200,7 @@ TEST_F(AdManagerTest, AVideoSkippedBeforeItsEndGrantsNothingAndCountsNothing) {
     EXPECT_EQ(answers->notGranted, 1);
     EXPECT_EQ(answers->granted, 0);
     EXPECT_EQ(context().get<Ads>().remainingVideoRewards(), 5);
-    EXPECT_FALSE(DialogManager::isLocked());
+    EXPECT_FALSE(context().get<Dialogs>().isLocked());
 }
 
 TEST_F(AdManagerTest, AVideoThatIsDeclinedFailsOrHasNoFillReportsAFailureAndLeavesNoLocker) {
@@ -212,7 +212,7 @@ TEST_F(AdManagerTest, AVideoThatIsDeclinedFailsOrHasNoFillReportsAFailureAndLeav
         wait(2);
         EXPECT_EQ(answers->failed, 1);
         EXPECT_EQ(answers->granted + answers->notGranted, 0);
-        EXPECT_FALSE(DialogManager::isLocked());
+        EXPECT_FALSE(context().get<Dialogs>().isLocked());
         EXPECT_EQ(HouseAdScreen::onScreen(), nullptr);
     }
     EXPECT_EQ(context().get<Ads>().remainingVideoRewards(), 5);
@@ -265,7 +265,7 @@ TEST_F(AdManagerTest, TheNoAdsOfferComesOnceARunAndOnlyInItsWindowOfInstallAge) 
     setInstallAge(4);
     context().one<DisableAdManager>().onAdEventAtLocation(AdKeys::LOCATION_LEVEL_FAILED);
     EXPECT_TRUE(isNoAdsOfferQueued());
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     wait(1);
     context().one<DisableAdManager>().onAdEventAtLocation(AdKeys::LOCATION_LEVEL_FAILED);
     EXPECT_FALSE(isNoAdsOfferQueued());
@@ -299,8 +299,8 @@ TEST_F(AdManagerTest, TheNoAdsOfferShowsItsPriceAndAnswersOnceAndOnlyWhenItHasHi
     for (const char* button : {NoAdsMobile::BUTTON_CLOSE, NoAdsMobile::BUTTON_MAIN}) {
         int disables = 0;
         int closes = 0;
-        DialogManager::showDialog(make<NoAdsMobile>(), 30.0, callback([&] { ++disables; }),
-                                  callback([&] { ++closes; }));
+        context().get<Dialogs>().showDialog(make<NoAdsMobile>(), 30.0, callback([&] { ++disables; }),
+                                            callback([&] { ++closes; }));
         const Ref<NoAdsMobile> offer = awaitDialog<NoAdsMobile>();
         EXPECT_EQ(offer->view()->getTextFieldByName(NoAdsMobile::PRICE)->text(), "30");
         tap(offer->view()->getDisplayByName(button));
@@ -337,14 +337,13 @@ TEST_F(AdManagerTest, TheNoAdsProductIsOfferedAtItsStorePriceAndItsPurchaseMakes
     ASSERT_TRUE(context().one<DisableAdManager>().isInterstitialAdEnabled());
 
     tap(dialog->view()->getDisplayByName(NoAdsDialog::BUTTON_MAIN));
-    ASSERT_TRUE(
-        await("the purchase", [] { return !context().one<DialogManager>().getDialogByClass<NoAdsDialog>(false); }));
+    ASSERT_TRUE(await("the purchase", [] { return !context().get<Dialogs>().getDialogByClass<NoAdsDialog>(false); }));
     EXPECT_TRUE(context().get<Ads>().isPayUser());
     EXPECT_FALSE(context().one<DisableAdManager>().isInterstitialAdEnabled());
     // A payer is offered the product no more.
     context().get<Ads>().showAdDisableInformation();
     wait(1);
-    EXPECT_FALSE(context().one<DialogManager>().getDialogByClass<NoAdsDialog>(false));
+    EXPECT_FALSE(context().get<Dialogs>().getDialogByClass<NoAdsDialog>(false));
 }
 
 } // namespace

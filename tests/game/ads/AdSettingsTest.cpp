@@ -7,7 +7,7 @@
 #include "game/player/LevelHelper.h"
 #include "game/session/Context.h"
 #include "game/shop/Billing.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/widgets/HouseAdScreen.h"
 #include "support/Harness.h"
 #include "support/SettingsServer.h"
@@ -28,7 +28,7 @@ protected:
         launchAtLevel(LEVEL);
         wait(3);
         skipAd();
-        context().one<DialogManager>().hideAllDialogs(true);
+        context().get<Dialogs>().hideAllDialogs(true);
         server.answer(reply);
         // The rules again, asking this server.
         Config::getAdConfig()[AdManager::CONFIG_SETTINGS_MANAGER].set("url", server.url("/partner-list/skr"));

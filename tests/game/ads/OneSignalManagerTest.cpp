@@ -7,6 +7,7 @@
 #include "game/rewards/PrizeHelper.h"
 #include "game/rewards/RunningGame.h"
 #include "game/session/Context.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 
 namespace skyrowan {
@@ -80,7 +81,7 @@ TEST_F(NotificationPrizeTest, APrizeIsPaidOnceWithTheStartDialogsThoughItComesAg
     launch();
     await("the map", [] { return MobileRoot::isReady(); });
     EXPECT_EQ(collectPrizes(), 100) << "the notification that the game was started from";
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
 
     const std::string received = push->deliver(GOLD_PUSH, PushService::NOTIFICATION_RECEIVED);
     wait(0.5);
@@ -93,7 +94,7 @@ TEST_F(NotificationPrizeTest, APrizeIsPaidOnceWithTheStartDialogsThoughItComesAg
     wait(0.5);
     PrizeHelper::chargePrizes();
     wait(1);
-    EXPECT_FALSE(context().one<DialogManager>().getDialogByClass<PrizeDialog>()) << "the one received before is opened";
+    EXPECT_FALSE(context().get<Dialogs>().getDialogByClass<PrizeDialog>()) << "the one received before is opened";
     EXPECT_EQ(journalCount("selected"), 3);
 }
 
@@ -134,7 +135,7 @@ TEST_F(OneSignalManagerTest, APayloadThatIsNotJsonIsIgnored) {
     wait(1);
     PrizeHelper::chargePrizes();
     wait(1);
-    EXPECT_FALSE(context().one<DialogManager>().getDialogByClass<PrizeDialog>());
+    EXPECT_FALSE(context().get<Dialogs>().getDialogByClass<PrizeDialog>());
 }
 
 TEST_F(OneSignalManagerTest, WithoutPermissionOrSupportNoTagIsSent) {

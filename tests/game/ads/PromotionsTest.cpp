@@ -6,7 +6,7 @@
 #include "game/session/Context.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shop/banners/NewAdventureMobile.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 #include "support/Harness.h"
 #include "support/Losses.h"
@@ -28,13 +28,13 @@ protected:
         server.answer(reply);
         launchAtLevel(LEVEL);
         wait(3);
-        context().one<DialogManager>().hideAllDialogs(true);
+        context().get<Dialogs>().hideAllDialogs(true);
         wait(1);
     }
 
     template <class Dialog>
     Dialog* shown() {
-        auto* dialog = context().one<DialogManager>().getDialogByClass<Dialog>();
+        auto* dialog = context().get<Dialogs>().getDialogByClass<Dialog>();
         return dialog && dialog->isReady() ? dialog : nullptr;
     }
 
@@ -44,7 +44,7 @@ protected:
         const bool isShown = waitUntil([this] { return shown<PromotionDialog>() != nullptr; }, 3);
         if (isShown) {
             tap(shown<PromotionDialog>()->view()->getDisplayByName(NewAdventureMobile::BUTTON_MAIN));
-            waitUntil([] { return !context().one<DialogManager>().getDialogByClass<PromotionDialog>(false); }, 3);
+            waitUntil([] { return !context().get<Dialogs>().getDialogByClass<PromotionDialog>(false); }, 3);
         }
         return isShown;
     }
@@ -90,7 +90,7 @@ TEST_P(HostilePromotionsTest, AHostileServiceShowsNoBannerAndStopsNothing) {
     server.answer(GetParam().body, GetParam().delay);
     launchAtLevel(LEVEL);
     wait(SettingsService::TIMEOUT_SECONDS + 2);
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     wait(1);
     // Values of the wrong types bind as far as they go and name no place of the game.
     EXPECT_FALSE(lossShowsTheBanner()) << GetParam().what;
@@ -132,13 +132,13 @@ TEST_F(PromotionsTest, OnlyAWebLinkOpensAndAsOneValue) {
         EXPECT_TRUE(host().openedUrls().empty()) << link;
         ASSERT_TRUE(shown<NewAdventureMobile>()) << "a banner without a link to open stays: " << link;
         tap(shown<NewAdventureMobile>()->view()->getDisplayByName(NewAdventureMobile::BUTTON_MAIN));
-        ASSERT_TRUE(await("the banner's close", [] { return context().one<DialogManager>().dialogsCount() == 0; }));
+        ASSERT_TRUE(await("the banner's close", [] { return context().get<Dialogs>().dialogsCount() == 0; }));
     }
     openCrossPromotion("https://example.org/skyrowan?a=1&b=$(reboot);id");
     tap(shown<NewAdventureMobile>()->view()->getDisplayByName(NewAdventureMobile::AD_HOLDER));
     wait(1);
     EXPECT_THAT(host().openedUrls(), testing::ElementsAre("https://example.org/skyrowan?a=1&b=$(reboot);id"));
-    EXPECT_FALSE(context().one<DialogManager>().getDialogByClass<NewAdventureMobile>(false));
+    EXPECT_FALSE(context().get<Dialogs>().getDialogByClass<NewAdventureMobile>(false));
 }
 
 TEST_F(PromotionsTest, AfterItsCountdownTheBannerOpensItsLinkAtEveryCloseAndStays) {
@@ -173,7 +173,7 @@ TEST_F(PromotionsTest, WithoutACountdownTheTitleStaysAndTheCloseButtonCloses) {
     wait(1);
     tap(banner->view()->getDisplayByName(NewAdventureMobile::BUTTON_CLOSE));
     wait(1);
-    EXPECT_FALSE(context().one<DialogManager>().getDialogByClass<NewAdventureMobile>(false));
+    EXPECT_FALSE(context().get<Dialogs>().getDialogByClass<NewAdventureMobile>(false));
     EXPECT_TRUE(host().openedUrls().empty());
 }
 

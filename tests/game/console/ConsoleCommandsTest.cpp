@@ -59,8 +59,8 @@
 #include "game/social/FriendsModelData.h"
 #include "game/social/MessagesMobile.h"
 #include "game/ui/dialogs/AlertMobile.h"
-#include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogRegistry.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/widgets/HouseAdScreen.h"
@@ -104,27 +104,27 @@ protected:
 
 TEST_F(ConsoleCommandsTest, ScreensOpenDialogsByNameOrNumber) {
     launchAtLevel(3);
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     wait(1);
     run("/popup 1");
-    EXPECT_TRUE(waitUntil([] { return context().one<DialogManager>().getDialogByClass<AlertMobile>() != nullptr; }, 5));
-    context().one<DialogManager>().hideAllDialogs(true);
+    EXPECT_TRUE(waitUntil([] { return context().get<Dialogs>().getDialogByClass<AlertMobile>() != nullptr; }, 5));
+    context().get<Dialogs>().hideAllDialogs(true);
     wait(1);
     for (const char* nothing : {"/popup 0", "/popup 58", "/popup -3", "/popup 35"}) {
         run(nothing);
         wait(0.5);
-        EXPECT_FALSE(context().one<DialogManager>().getDialogByClass<AlertMobile>()) << nothing;
+        EXPECT_FALSE(context().get<Dialogs>().getDialogByClass<AlertMobile>()) << nothing;
     }
     EXPECT_EQ(first("/popup"), "Error! Class name is empty");
     run("/popup BoosterOfferMobile abc");
     EXPECT_TRUE(
-        waitUntil([] { return context().one<DialogManager>().getDialogByClass<BoosterOfferMobile>() != nullptr; }, 5));
-    context().one<DialogManager>().hideAllDialogs(true);
+        waitUntil([] { return context().get<Dialogs>().getDialogByClass<BoosterOfferMobile>() != nullptr; }, 5));
+    context().get<Dialogs>().hideAllDialogs(true);
     wait(1);
     run("/popup 15 4");
-    EXPECT_TRUE(waitUntil(
-        [] { return context().one<DialogManager>().getDialogByClass<EpisodeFinishedMobile>() != nullptr; }, 5));
-    context().one<DialogManager>().hideAllDialogs(true);
+    EXPECT_TRUE(
+        waitUntil([] { return context().get<Dialogs>().getDialogByClass<EpisodeFinishedMobile>() != nullptr; }, 5));
+    context().get<Dialogs>().hideAllDialogs(true);
     wait(1);
 
     const auto help = run("/windowsHelp");
@@ -179,9 +179,8 @@ TEST_F(ConsoleCommandsTest, LvlWinFWinsTheRunningLevelThroughTheWinFlow) {
     launchIntoLevel(3);
     wait(3);
     run("/lvlWinF");
-    EXPECT_TRUE(await("the level's complete dialog", [] {
-        return context().one<DialogManager>().getDialogByClass<LevelCompleteMobile>() != nullptr;
-    }));
+    EXPECT_TRUE(await("the level's complete dialog",
+                      [] { return context().get<Dialogs>().getDialogByClass<LevelCompleteMobile>() != nullptr; }));
     const auto entry = HistoryItemContract::find(GameDataManager::getHistoryForRealm(Realms::REGULAR), 3);
     ASSERT_TRUE(entry);
     EXPECT_GT(entry->stars(), 0);
@@ -264,12 +263,12 @@ TEST_F(ConsoleCommandsTest, RealmModesAndLevelJumps) {
 TEST_F(ConsoleCommandsTest, TheBonusLevelOpensFromTheConsoleWhereTheShippedSettingsLeaveItOff) {
     // The command asked only a bonus level that the shipped settings never make available, and so did nothing.
     launchAtLevel(BONUS_LEVEL_PLAYABLE_FROM);
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     wait(1);
     EXPECT_THAT(run("/bl"), testing::Contains("The bonus level is on."));
     EXPECT_TRUE(waitUntil(
         [] {
-            const DialogMobile* shown = context().one<DialogManager>().currentDialog();
+            const DialogMobile* shown = context().get<Dialogs>().currentDialog();
             return shown && shown->name() == "BonusLevelStart";
         },
         5));
@@ -336,7 +335,7 @@ TEST_F(ConsoleCommandsTest, AdsAndTrackingCommandsReachTheirServices) {
 
 TEST_F(ConsoleCommandsTest, AnAdOfTheGamesOwnNetworkShowsOnceTheConsoleSwitchesItOn) {
     launchAtLevel(3);
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     run("/ad 1");
     wait(1);
     EXPECT_EQ(HouseAdScreen::onScreen(), nullptr) << "an ad showed while the shipped rules leave ads off";
@@ -348,17 +347,15 @@ TEST_F(ConsoleCommandsTest, AnAdOfTheGamesOwnNetworkShowsOnceTheConsoleSwitchesI
 
 TEST_F(ConsoleCommandsTest, PromoShowsTheBannerOfThePlaceThatTheShippedDataHoldsOne) {
     launchAtLevel(1);
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     // The banners come from the settings that are fetched after the launch.
     ASSERT_TRUE(waitUntil([] { return context().one<PromotionManager>().isReady(); }, 30));
     // The launch and a lost level have no banner of their own; the lives' end has, early on the map.
     EXPECT_THAT(run("/promo 1"), testing::Contains(HasSubstr("no data for location enter_game")));
     const auto written = run("/promo 3");
-    EXPECT_TRUE(
-        waitUntil([] { return context().one<DialogManager>().getDialogByClass<PromotionDialog>() != nullptr; }, 5))
+    EXPECT_TRUE(waitUntil([] { return context().get<Dialogs>().getDialogByClass<PromotionDialog>() != nullptr; }, 5))
         << testing::PrintToString(written) << "the dialog in front: "
-        << (context().one<DialogManager>().currentDialog() ? context().one<DialogManager>().currentDialog()->name()
-                                                           : "none");
+        << (context().get<Dialogs>().currentDialog() ? context().get<Dialogs>().currentDialog()->name() : "none");
 }
 
 TEST_F(ConsoleCommandsTest, ToolsSwitchIntegrationModeAndPlot) {
@@ -396,7 +393,7 @@ TEST(LocalLevelTest, ACtrlTapOnAPlayedLevelPlaysTheLevelFileOfTheDevice) {
                   .debugSection = Value::map({{"console", true}, {"localTest", true}})});
     game.launchAtLevel(12);
     game.wait(3);
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     game.wait(1);
     // The level of the file is the campaign's fifth, handed over under a played level's place on the map.
     const Value level = LevelHelper::getLocalLevels(Realms::REGULAR)[4];
@@ -467,7 +464,7 @@ public:
 
 TEST_F(ConsoleCommandsTest, RowsHandTheirArgumentsToDialogsThatOtherFoldersBuild) {
     launchAtLevel(3);
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     wait(1);
     const std::pair<const char*, const char*> rows[] = {
         {"/popup BonusLevelComplete", R"([99,3,null])"},
@@ -484,41 +481,40 @@ TEST_F(ConsoleCommandsTest, RowsHandTheirArgumentsToDialogsThatOtherFoldersBuild
         RecordingDialog::lastParams = Value();
         run(line);
         EXPECT_EQ(Json::write(RecordingDialog::lastParams), params) << line;
-        context().one<DialogManager>().hideAllDialogs(true);
+        context().get<Dialogs>().hideAllDialogs(true);
         wait(0.5);
     }
 }
 
 TEST_F(ConsoleCommandsTest, TheLayoutEditorGoesOnTheDialogInFront) {
     launchAtLevel(3);
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     wait(1);
     EXPECT_EQ(first("/layoutEditor"), "No dialog to edit");
     run("/popup 1");
     ASSERT_TRUE(waitUntil(
         [] {
-            const auto* alert = context().one<DialogManager>().getDialogByClass<AlertMobile>();
+            const auto* alert = context().get<Dialogs>().getDialogByClass<AlertMobile>();
             return alert && alert->isReady();
         },
         5));
     EXPECT_THAT(first("/layoutEditor"), HasSubstr("write layout/AlertMobile.json with Ctrl+S"));
-    EXPECT_TRUE(context().one<DialogManager>().getDialogByClass<AlertMobile>()->view()->layoutEditor());
+    EXPECT_TRUE(context().get<Dialogs>().getDialogByClass<AlertMobile>()->view()->layoutEditor());
 }
 
 TEST_F(ConsoleCommandsTest, BossAndJigsawDialogsOpenByTheirNumbers) {
     launchAtLevel(3);
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     wait(1);
     run("/popup 53");
-    EXPECT_TRUE(
-        waitUntil([] { return context().one<DialogManager>().getDialogByClass<LevelStartBoss>() != nullptr; }, 5));
+    EXPECT_TRUE(waitUntil([] { return context().get<Dialogs>().getDialogByClass<LevelStartBoss>() != nullptr; }, 5));
 }
 
 // The realms' settings and levels were read only at the launch, for the realms that are on: "/setLevel 1 AES1" answered
 // "a level from 1 to 0", and nothing in the console switched a realm on.
 TEST_F(ConsoleCommandsTest, TheRealmsComeOnFromTheConsoleAndTheLevelOfEachKindCanBeSet) {
     launchAtLevel(11);
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     wait(1);
     EXPECT_THAT(run("/setLevel 3 AES1"), testing::Contains("AES1 is off: /EEMode 1 switches every realm on."));
     EXPECT_EQ(first("/EEMode 1"), "EE mode is on");
@@ -529,14 +525,14 @@ TEST_F(ConsoleCommandsTest, TheRealmsComeOnFromTheConsoleAndTheLevelOfEachKindCa
     EXPECT_THAT(run("/setLevel 3 EE1"), testing::Not(testing::Contains(HasSubstr("Usage"))));
     wait(1);
     EXPECT_EQ(HistoryItemContract::highestWonLevel(GameDataManager::getHistoryForRealm("EE1")), 2);
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     wait(1);
     const auto view = MobileRoot::instance().getCurrentStateView();
     DialogView* button = view ? view->panels()->getPanelView("ExtraEpisodesPanel") : nullptr;
     ASSERT_NE(button, nullptr) << "no realm button on the main map";
     tap(button);
     ASSERT_TRUE(waitUntil([] {
-        const auto* invite = context().one<DialogManager>().getDialogByType<ExtraEpisodeInvite>();
+        const auto* invite = context().get<Dialogs>().getDialogByType<ExtraEpisodeInvite>();
         return invite && invite->isReady();
     }));
     tap("interactiveLayer.buttonMain");
@@ -558,7 +554,7 @@ struct RealmKind {
 
 template <class Dialog>
 bool isReady() {
-    const auto* dialog = context().one<DialogManager>().getDialogByType<Dialog>();
+    const auto* dialog = context().get<Dialogs>().getDialogByType<Dialog>();
     return dialog && dialog->isReady();
 }
 
@@ -567,7 +563,7 @@ class ServerRealmKindTest : public ConsoleCommandsTest, public testing::WithPara
 TEST_P(ServerRealmKindTest, IsOfferedAndEnteredFromTheConsole) {
     const RealmKind& kind = GetParam();
     launchAtLevel(33);
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     wait(1);
     const auto button = [&kind]() -> DialogView* {
         const auto view = MobileRoot::instance().getCurrentStateView();
@@ -581,7 +577,7 @@ TEST_P(ServerRealmKindTest, IsOfferedAndEnteredFromTheConsole) {
     EXPECT_EQ(button(), nullptr) << "the shipped calendar offers it at the launch already";
     EXPECT_EQ(first("/EEMode 1"), "EE mode is on");
     wait(3);
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     ASSERT_TRUE(waitUntil([&] { return button() != nullptr; }, 5)) << "no button of the realm on the main map";
     tap(button());
     ASSERT_TRUE(waitUntil(kind.isOffered, 10));
@@ -611,12 +607,12 @@ INSTANTIATE_TEST_SUITE_P(
 // into its map.
 TEST_F(ConsoleCommandsTest, TheStoryRealmComesOnFromTheConsoleAndItsInviteAfterItsLevelLeadsIn) {
     launchAtLevel(112);
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     wait(1);
     EXPECT_THAT(Realms::getRealmsKeys(), testing::Not(testing::Contains("SE1"))) << "the shipped data has it off";
     EXPECT_EQ(first("/EEMode 1"), "EE mode is on");
     wait(3);
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     wait(1);
     MapState::startGame(LevelHelper::getLevelData(112));
     ASSERT_TRUE(waitUntil([] { return MobileRoot::isInGameState() && !TurnState::ofLevel().inputBlocked(); }, 20));
@@ -634,7 +630,7 @@ TEST_F(ConsoleCommandsTest, TheStoryRealmComesOnFromTheConsoleAndItsInviteAfterI
 // The chest took a place of the column of the map's buttons, and the wheel's and the jigsaw's were gone.
 TEST_F(ConsoleCommandsTest, TheChestComesOnFromTheConsoleBesideTheMapsOtherButtons) {
     launchAtLevel(31);
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     wait(2);
     const auto shown = [](const char* panel) {
         const auto view = MobileRoot::instance().getCurrentStateView();
@@ -667,7 +663,7 @@ TEST_F(ConsoleCommandsTest, TheSoundMovesToTheAssetStoresChannelsAndBackWithTheM
 
 TEST_F(ConsoleCommandsTest, TheFarmComesOnAndOpensFromTheConsoleWhereTheShippedSettingsLeaveItOff) {
     launchAtLevel(31);
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     wait(1);
     EXPECT_NE(MobileRoot::currentStateID(), MobileRoot::FARM_STATE);
     EXPECT_THAT(run("/farm"), testing::Contains("Loading the farm's configuration."));
@@ -722,7 +718,7 @@ protected:
 // tools' friends, and meets them on the map, beside a level and in the messages, where the device answers as a server.
 TEST_F(ConsoleScreensTest, TheFriendsComeFromTheConsoleAndAreMetOnTheMapBesideALevelAndInTheMessages) {
     launchAtLevel(5);
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     wait(2);
     EXPECT_FALSE(mapButton("MessagesInfoPanel")) << "the shipped game shows no messages without a social network";
     EXPECT_TRUE(lobbyMap().friendsAvatars().empty());
@@ -758,8 +754,7 @@ TEST_F(ConsoleScreensTest, TheFriendsComeFromTheConsoleAndAreMetOnTheMapBesideAL
     // Beside the level, the friends who have come further, best first, each offered a life.
     run("/popup LevelStartMobile");
     ASSERT_TRUE(waitUntil([] { return isReady<LevelStartMobile>(); }, 5));
-    auto* leaderboard =
-        as<Leaderboard>(context().one<DialogManager>().getDialogByType<LevelStartMobile>()->panel().get());
+    auto* leaderboard = as<Leaderboard>(context().get<Dialogs>().getDialogByType<LevelStartMobile>()->panel().get());
     ASSERT_TRUE(leaderboard) << "the level's dialog shows no friends";
     std::vector<std::string> shown;
     for (const Ref<LeaderboardItemData>& row : leaderboard->rows()) {
@@ -775,7 +770,7 @@ TEST_F(ConsoleScreensTest, TheFriendsComeFromTheConsoleAndAreMetOnTheMapBesideAL
     EXPECT_TRUE(best->sended["life"].toBool()) << "the device took the life as a server would";
     EXPECT_FALSE(leaderboard->rows().front()->isSendLives());
     takePicture(*this, "leaderboardAfterSending");
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     wait(1);
 
     // In integration mode the five test messages follow the messages' reply; their senders become friends.
@@ -783,7 +778,7 @@ TEST_F(ConsoleScreensTest, TheFriendsComeFromTheConsoleAndAreMetOnTheMapBesideAL
     EXPECT_TRUE(FriendsModelData::getFriendBySid("10003"));
     tap(static_cast<DisplayObject*>(mapButton("MessagesInfoPanel")));
     ASSERT_TRUE(waitUntil([] { return isReady<MessagesMobile>(); }, 5));
-    MessagesMobile& messages = *context().one<DialogManager>().getDialogByType<MessagesMobile>();
+    MessagesMobile& messages = *context().get<Dialogs>().getDialogByType<MessagesMobile>();
     ASSERT_EQ(messages.rows().size(), 5U);
     takePicture(*this, "messages");
     Main::userModel()->setLives(2, "test");
@@ -792,13 +787,13 @@ TEST_F(ConsoleScreensTest, TheFriendsComeFromTheConsoleAndAreMetOnTheMapBesideAL
         << "the requests were answered and the gifts taken";
     EXPECT_EQ(Main::userModel()->lives(), 3) << "one gift was a life";
     takePicture(*this, "messagesAnswered");
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
 
     // The profiles who do not play are offered to be invited.
     run("/popup AskForHelpMobile");
     ASSERT_TRUE(waitUntil([] { return isReady<AskForHelpMobile>(); }, 5));
     takePicture(*this, "invite");
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     wait(1);
 
     EXPECT_THAT(run("/friends off"), testing::Contains("The test friends are gone."));
@@ -811,13 +806,13 @@ TEST_F(ConsoleScreensTest, TheFriendsComeFromTheConsoleAndAreMetOnTheMapBesideAL
 // box of a level won for the first time pays.
 TEST_F(ConsoleScreensTest, TheRewardBoxesComeOnFromTheConsoleAndTheBoxOfALevelWonPays) {
     launchAtLevel(4);
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     wait(2);
     EXPECT_TRUE(lobbyMap().rewardBoxViews().empty()) << "the shipped settings leave the boxes off";
     EXPECT_THAT(run("/mapExtras"), testing::Contains("The chest and the piggy banks are on."));
     ASSERT_TRUE(waitUntil([] { return !lobbyMap().rewardBoxViews().empty(); }, 5));
     const double coins = Main::userModel()->balance();
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     wait(1);
     MapState::startGame(LevelHelper::getLevelData(4));
     ASSERT_TRUE(waitUntil([] { return MobileRoot::isInGameState() && !TurnState::ofLevel().inputBlocked(); }, 20));
@@ -837,20 +832,20 @@ TEST_F(ConsoleScreensTest, TheRewardBoxesComeOnFromTheConsoleAndTheBoxOfALevelWo
 // dialog never showed again, and switching the mode off put a button of a realm on the map whose view is no more.
 TEST_F(ConsoleCommandsTest, TheMapsDialogsShowAgainAfterTheRealmsModeIsSwitchedOnAndOff) {
     launchAtLevel(12);
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     wait(2);
     for (const char* line : {"/EEMode 1", "/EEMode 0"}) {
         run(line);
         wait(4);
-        context().one<DialogManager>().hideAllDialogs(true);
+        context().get<Dialogs>().hideAllDialogs(true);
         wait(1);
         pressBack();
         EXPECT_TRUE(waitUntil([] { return isReady<QuitGamePopup>(); }, 5)) << "no quit dialog after " << line;
-        context().one<DialogManager>().hideAllDialogs(true);
+        context().get<Dialogs>().hideAllDialogs(true);
         wait(1);
         tap(static_cast<DisplayObject*>(mapButton("DailyBonusPanel")));
         EXPECT_TRUE(waitUntil([] { return isReady<DailyBonusMobile>(); }, 5)) << "no wheel after " << line;
-        context().one<DialogManager>().hideAllDialogs(true);
+        context().get<Dialogs>().hideAllDialogs(true);
         wait(1);
     }
 }

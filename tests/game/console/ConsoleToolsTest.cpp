@@ -24,7 +24,7 @@
 #include "game/social/FriendsModelData.h"
 #include "game/social/NotificationContract.h"
 #include "game/ui/dialogs/AlertMobile.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 #include "support/FileContents.h"
 #include "support/Harness.h"
@@ -224,10 +224,10 @@ TEST(LayoutEditorTest, MovesASelectedElementAndWritesTheDialogsEntryAlone) {
     const TemporaryFolder folder;
     Harness game({.boot = Boot::Nothing});
     game.launchAtLevel(3);
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     game.wait(1);
     AlertMobile::showMessage("layout");
-    const auto alert = [] { return context().one<DialogManager>().getDialogByClass<AlertMobile>(); };
+    const auto alert = [] { return context().get<Dialogs>().getDialogByClass<AlertMobile>(); };
     ASSERT_TRUE(game.waitUntil([&] { return alert() && alert()->isReady(); }, 10));
     DialogView& view = *alert()->view();
     // The configuration as its file holds it: the game's own copy has its elements parsed.
@@ -361,7 +361,7 @@ TEST(LayoutEditorTest, ALevelChipStoresItsPlaceWithinItsEpisodeAndKeepsTheFilesO
     const TemporaryFolder folder;
     Harness game({.boot = Boot::Nothing});
     game.launchAtLevel(3);
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     game.wait(1);
     const std::filesystem::path file = folder.path() / "levels.json";
     putContents(file, R"({"LevelsLobby": {"id7": {"x": 0, "y": 0}}, "Other": {"kept": true}})");

@@ -25,6 +25,7 @@
 #include "game/shell/MobileRoot.h"
 #include "game/tutorial/TutorialMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/widgets/ImageTemplate.h"
 #include "playtest/bots/Bot.h"
@@ -53,7 +54,7 @@ protected:
     static int itemLevel(int helperId) { return context().one<GameHelpersManager>().getHelperItemLevel(helperId); }
 
     static HelperUpgradeDialogMobile* upgradeDialog() {
-        return context().one<DialogManager>().getDialogByClass<HelperUpgradeDialogMobile>();
+        return context().get<Dialogs>().getDialogByClass<HelperUpgradeDialogMobile>();
     }
 
     /// The farm, open at the zone of the last unlocked helper.
@@ -163,7 +164,7 @@ TEST_F(FarmScreenTest, TheBackKeyDuringTheSpendAnimationClosesTheDialogOnce) {
     EXPECT_EQ(hides, 1);
     EXPECT_EQ(itemUpgrades, 1) << "the zone shows the item's upgrade once";
     EXPECT_EQ(itemLevel(OPENED_HELPER), 1);
-    EXPECT_FALSE(context().one<DialogManager>().currentDialog());
+    EXPECT_FALSE(context().get<Dialogs>().currentDialog());
 }
 
 TEST_F(FarmScreenTest, WithTooLittleSoftCurrencyTheUpgradeOpensTheSoftCurrencyInformation) {
@@ -175,7 +176,7 @@ TEST_F(FarmScreenTest, WithTooLittleSoftCurrencyTheUpgradeOpensTheSoftCurrencyIn
     const Ref<HelperUpgradeDialogMobile> dialog = upgradeDialog();
     tap(dialog->view()->getButtonByName(HelperUpgradeDialogMobile::MAIN_BUTTON));
     await("the soft currency's information",
-          [] { return context().one<DialogManager>().getDialogByClass<InfoSoftCurrencyDialogMobile>() != nullptr; });
+          [] { return context().get<Dialogs>().getDialogByClass<InfoSoftCurrencyDialogMobile>() != nullptr; });
     EXPECT_FALSE(dialog->isShown());
     EXPECT_EQ(itemLevel(OPENED_HELPER), 0);
     EXPECT_EQ(soft(), FIRST_PRICE - 1);
@@ -354,7 +355,7 @@ TEST_F(FarmScreenTest, LeavingTheFarmGoesBackToTheMap) {
     openFarm();
     FarmVisit::leave(*this);
     EXPECT_EQ(MobileRoot::currentStateID(), MobileRoot::LOBBY_STATE);
-    EXPECT_FALSE(context().one<DialogManager>().currentDialog());
+    EXPECT_FALSE(context().get<Dialogs>().currentDialog());
 }
 
 } // namespace

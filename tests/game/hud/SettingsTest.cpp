@@ -13,7 +13,7 @@
 #include "game/shell/storage/ApplicationDataManager.h"
 #include "game/shop/panels/BalanceInfoLayerSwitcher.h"
 #include "game/shop/panels/BalanceInfoPanel.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
 #include "support/Harness.h"
@@ -61,7 +61,7 @@ TEST_F(HudTest, InALevelTheSettingsOfferTheWayOut) {
 TEST_F(HudTest, OnlyYesQuitsTheGame) {
     for (const std::string answer : {"buttonNo", "buttonYes"}) {
         EXPECT_FALSE(host().isExiting());
-        DialogManager::showDialog(make<QuitGamePopup>());
+        context().get<Dialogs>().showDialog(make<QuitGamePopup>());
         wait(1);
         tap(answer);
         wait(1);
@@ -108,7 +108,7 @@ TEST(SettingsRelaunchTest, SoundAndMusicSwitchedOffOnTheMapStayOffAfterARelaunch
     const Value notifications = Harness::runApart(options, [](Harness& game) {
         game.launchAtLevel(7);
         game.wait(2);
-        context().one<DialogManager>().hideAllDialogs(true);
+        context().get<Dialogs>().hideAllDialogs(true);
         game.wait(1);
         game.tap(Search(game.find<StateView>()->panels()->getPanelView("SettingsPanel")).topmost<Button>());
         game.wait(1);

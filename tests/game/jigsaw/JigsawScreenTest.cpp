@@ -30,7 +30,7 @@
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/texts/Language.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
 #include "playtest/bots/Bot.h"
@@ -53,7 +53,7 @@ protected:
     void launchAt(int level) {
         launchAtLevel(level, 2);
         wait(2);
-        context().one<DialogManager>().hideAllDialogs(true);
+        context().get<Dialogs>().hideAllDialogs(true);
         wait(1);
         _scope.listen(context().bus(), GameEvents::LEVEL_START, callback([this] { ++_levelStarts; }));
         _scope.listen(context().bus(), GameEvents::JIGSAW_LEVEL_READY, callback([this] { ++_readies; }));
@@ -174,7 +174,7 @@ TEST_F(JigsawScreenTest, TheSkipComesUpAfterAWhileAndItsPurchaseFinishesThePictu
     tapPanel(SkipJigsawPanelController::PANEL_NAME);
     await("the skip's question", [] { return is<SkipJigsawGame>(Bot::readyDialog()); });
     tap("interactiveLayer.buttonContinue");
-    await("the question gone", [] { return !context().one<DialogManager>().currentDialog(); });
+    await("the question gone", [] { return !context().get<Dialogs>().currentDialog(); });
     EXPECT_EQ(GameDataManager::startGameContract()->game->currency, coins);
 
     tapPanel(SkipJigsawPanelController::PANEL_NAME);
@@ -199,7 +199,7 @@ TEST_F(JigsawScreenTest, TheBackKeyAsksToLeaveTheLevelNotTheGame) {
     EXPECT_FALSE(view.getDisplayByName("content.goalContainer")) << "the jigsaw has no drops or stars to show";
     EXPECT_FALSE(view.getDisplayByName("content.goal0"));
     tap("interactiveLayer.buttonClose");
-    await("the jigsaw again", [] { return !context().one<DialogManager>().currentDialog(); });
+    await("the jigsaw again", [] { return !context().get<Dialogs>().currentDialog(); });
     EXPECT_EQ(MobileRoot::currentStateID(), MobileRoot::JIGSAW_STATE);
 }
 
@@ -207,7 +207,7 @@ TEST_F(JigsawScreenTest, TheHudsJigsawButtonPlaysTheFirstOptionalLevelAndTheLive
     launchAt(17);
     const int lives = Main::userModel()->lives();
     tapPanel("JigsawLevelsPanel");
-    ASSERT_TRUE(context().one<DialogManager>().getDialogByType<LevelStartJigsaw>());
+    ASSERT_TRUE(context().get<Dialogs>().getDialogByType<LevelStartJigsaw>());
     await("the start", [] { return is<LevelStartJigsaw>(Bot::readyDialog()); });
     EXPECT_EQ(as<TextField>(Bot::readyDialog()->view()->getDisplayByName(LevelStartJigsaw::TEXT_NAME).get())->text(),
               Language::getText("jigsaw_optional_text"));

@@ -7,7 +7,7 @@
 #include "game/records/save/HistoryItemContract.h"
 #include "game/session/Context.h"
 #include "game/shell/storage/LocalStorage.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "support/Harness.h"
 #include "support/Saves.h"
 
@@ -24,15 +24,15 @@ protected:
     void launchAt(int nextLevel, int episode = 0) {
         LocalStorage::saveObject("StartGame", saveAt(nextLevel, episode));
         launch();
-        await("the map", [] { return MapStateView::shown() && map() && !DialogManager::isLocked(); });
+        await("the map", [] { return MapStateView::shown() && map() && !context().get<Dialogs>().isLocked(); });
         wait(2);
-        context().one<DialogManager>().hideAllDialogs(true);
+        context().get<Dialogs>().hideAllDialogs(true);
         wait(1);
     }
 
     template <class Dialog>
     static bool shows() {
-        return context().one<DialogManager>().getDialogByClass<Dialog>() != nullptr;
+        return context().get<Dialogs>().getDialogByClass<Dialog>() != nullptr;
     }
 
     static EpisodeView* map() { return MapStateView::shown()->currentEpisodeView(); }

@@ -38,6 +38,7 @@
 #include "game/shell/MobileRoot.h"
 #include "game/shell/states/StateView.h"
 #include "game/ui/dialogs/AlertMobile.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/widgets/ImageTemplate.h"
@@ -157,7 +158,7 @@ TEST_F(MapScreenTest, WithoutLivesOnlyAnUnlimitedPeriodOpensALevel) {
     tap(placeOf(4));
     wait(1);
     EXPECT_FALSE(shows<LevelStartMobile>());
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
 
     auto& unlimited = context().one<UnlimitedLivesController>();
     const Value grant = Value::map({{"received", std::floor(Main::serverTime()) - 600}, {"duration", 610}});
@@ -334,7 +335,7 @@ TEST_F(MapNodeTest, TheNodeOfTheLastLevelsOpensItsDialogWithTheReward) {
     EXPECT_EQ(as<NodeView>(node)->state(), NodeState::Current);
     tap(node->selectorView()->getBounds(nullptr).center());
     wait(2);
-    const auto* dialog = context().one<DialogManager>().getDialogByClass<NodeDialogCombined>();
+    const auto* dialog = context().get<Dialogs>().getDialogByClass<NodeDialogCombined>();
     ASSERT_TRUE(dialog);
     // The view that shows the node's reward.
     EXPECT_EQ(dialog->view()->configName(), "NodeDialogCombinedReward");
@@ -412,9 +413,9 @@ TEST_P(HelperCardsTest, EveryCardInSightStandsWholeInsideTheScreen) {
     launchAt(5);
     // The map's button of the next level.
     tap(Search(find<StateView>()->panels()->getPanelView("NodeInfoLabelPanel")).topmost<Button>().get());
-    ASSERT_TRUE(waitUntil([] { return shows<LevelStartMobile>() && !DialogManager::isLocked(); }, 10));
+    ASSERT_TRUE(waitUntil([] { return shows<LevelStartMobile>() && !context().get<Dialogs>().isLocked(); }, 10));
     wait(2);
-    const auto* dialog = context().one<DialogManager>().getDialogByClass<LevelStartMobile>();
+    const auto* dialog = context().get<Dialogs>().getDialogByClass<LevelStartMobile>();
     auto* panel = as<HelpersSidePanel>(dialog->panel());
     ASSERT_TRUE(panel && panel->list());
     expectWholeCards(*panel, "as it opens");
@@ -444,9 +445,9 @@ class ChosenDragonTest : public MapScreenFixture, public testing::WithParamInter
 TEST_P(ChosenDragonTest, TheStartDialogMarksTheCardOfTheDragonThatItsLevelCharges) {
     launchAt(GetParam().level);
     tap(Search(find<StateView>()->panels()->getPanelView("NodeInfoLabelPanel")).topmost<Button>().get());
-    ASSERT_TRUE(waitUntil([] { return shows<LevelStartMobile>() && !DialogManager::isLocked(); }, 10));
+    ASSERT_TRUE(waitUntil([] { return shows<LevelStartMobile>() && !context().get<Dialogs>().isLocked(); }, 10));
     wait(2);
-    const auto* dialog = context().one<DialogManager>().getDialogByClass<LevelStartMobile>();
+    const auto* dialog = context().get<Dialogs>().getDialogByClass<LevelStartMobile>();
     const auto marks = Search(dialog->panel()->view()).all<DisplayObject>([](const DisplayObject& one) {
         return one.name() == "cardChosen" && one.visible() && one.parent() && one.parent()->visible();
     });
@@ -486,18 +487,21 @@ protected:
         for (int time = 0; time < times; ++time) {
             Main::userModel()->setLives(5, "test");
             MapState::startGame(LevelHelper::getLevelData(6));
-            ASSERT_TRUE(waitUntil([] { return context().level().field && !DialogManager::isLocked(); }, 20));
+            ASSERT_TRUE(waitUntil([] { return context().level().field && !context().get<Dialogs>().isLocked(); }, 20));
             tap("settingBtn");
             wait(1);
             tap("btnLobbyExitGame");
             ASSERT_TRUE(waitUntil([] { return shows<LevelFailedIngameMobile>(); }, 5));
             wait(1);
-            tap(Search(context().one<DialogManager>().currentDialog()->view()).named("buttonMain").get());
+            tap(Search(context().get<Dialogs>().currentDialog()->view()).named("buttonMain").get());
             ASSERT_TRUE(waitUntil(
-                [] { return !MobileRoot::isInGameState() && MapStateView::shown() && !DialogManager::isLocked(); },
+                [] {
+                    return !MobileRoot::isInGameState() && MapStateView::shown() &&
+                           !context().get<Dialogs>().isLocked();
+                },
                 20));
             wait(1);
-            context().one<DialogManager>().hideAllDialogs(true);
+            context().get<Dialogs>().hideAllDialogs(true);
             wait(1);
         }
     }

@@ -66,6 +66,7 @@
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
 #include "game/ui/dialogs/DialogRegistry.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/widgets/HouseAdScreen.h"
@@ -131,7 +132,7 @@ protected:
         }
         launchAtLevel(6);
         wait(5);
-        context().one<DialogManager>().hideAllDialogs(true);
+        context().get<Dialogs>().hideAllDialogs(true);
         wait(1);
     }
 
@@ -281,7 +282,7 @@ TEST_F(EconomyTest, EveryGrantAndChargeIsBookedAndTheModelTheSaveTheScreenAndThe
     player().setLives(0, "test");
     expectAgreement("lives run out", {{"lives", -AppUserModel::MAX_LIVES_AMOUNT, "test"}});
     const std::size_t journaled = journalLength();
-    DialogManager::addDialog(make<NoLivesMobile>());
+    context().get<Dialogs>().addDialog(make<NoLivesMobile>());
     const auto lives = awaitDialog<NoLivesMobile>();
     wait(0.5);
     tap(lives->view()->getDisplayByName(NoLivesMobile::BUY_BUTTON));
@@ -388,7 +389,7 @@ TEST_F(LevelEconomyTest, ALevelTakesALifeAndItsFirstWinGivesItBackWithItsReward)
     press(awaitDialog<LevelCompleteMobile>(), "buttonMain");
     press(awaitDialog<DailyBonusMobile>(), "upPanel.buttonClose");
     awaitDialog<LevelStartMobile>();
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     expectAgreement("a level won", {{"lives", -1, "playLevel"},
                                     {"lives", 1, "levelWon"},
                                     {"coins", 4, "levelReward"},
@@ -457,7 +458,7 @@ protected:
         }
         ASSERT_TRUE(isOnMap());
         wait(3);
-        context().one<DialogManager>().hideAllDialogs(true);
+        context().get<Dialogs>().hideAllDialogs(true);
         wait(1);
     }
 
@@ -515,7 +516,7 @@ protected:
         if (HouseAdScreen::onScreen()) {
             HouseAdScreen::onScreen()->skip();
         }
-        context().one<DialogManager>().hideAllDialogs(true);
+        context().get<Dialogs>().hideAllDialogs(true);
         this->wait(1);
     }
 };
@@ -533,7 +534,7 @@ TEST_F(AdPlayEconomyTest, ABoosterForAVideoInALevelIsBooked) {
     tap(offer->view()->getDisplayByName(BoosterOfferMobile::BUTTON_FREE_BOOSTER_NAME));
     ASSERT_TRUE(await("the video", [] { return HouseAdScreen::onScreen() != nullptr; }));
     wait(HouseAdScreen::onScreen()->secondsLeft() + 1);
-    await("the offer to go", [] { return !context().one<DialogManager>().getDialogByClass<BoosterOfferMobile>(); });
+    await("the offer to go", [] { return !context().get<Dialogs>().getDialogByClass<BoosterOfferMobile>(); });
     EXPECT_EQ(booster->count(), 1);
     winNow();
     returnToMap();
@@ -624,17 +625,17 @@ TEST_F(AdEconomyTest, TheNoAdsSaleForCoinsAndALifeForAVideoAreBooked) {
     startBooking();
     tap(map->panels()->getPanelView("DisableAdsButton"));
     tap(awaitDialog<NoAdsMobile>()->view()->getDisplayByName(NoAdsMobile::BUTTON_MAIN));
-    await("the offer to go", [] { return !context().one<DialogManager>().getDialogByClass<NoAdsMobile>(); });
+    await("the offer to go", [] { return !context().get<Dialogs>().getDialogByClass<NoAdsMobile>(); });
     expectAgreement("the ads switched off for coins",
                     {{"coins", -context().get<Ads>().disableAdPrice(), "disableAds"}});
 
     player().setLives(0, "test");
     expectAgreement("lives run out", {{"lives", -AppUserModel::MAX_LIVES_AMOUNT, "test"}});
-    DialogManager::addDialog(make<NoLivesMobile>());
+    context().get<Dialogs>().addDialog(make<NoLivesMobile>());
     tap(awaitDialog<NoLivesMobile>()->view()->getDisplayByName(NoLivesMobile::FREE_BUTTON));
     ASSERT_NO_FATAL_FAILURE(watchTheVideo());
     await("the life", [] { return player().lives() == 1; });
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     expectAgreement("a life for a video", {{"lives", 1, "adReward"}});
 }
 
@@ -667,7 +668,7 @@ TEST_F(BonusEconomyTest, TheBonusLevelsBetIsChargedAndItsPrizePaid) {
     startBooking();
     BonusLevelManager::onPlayBonusLevel("10");
     await("the goals", [] { return is<BonusGameTasksDialog>(Bot::readyDialog()); });
-    context().one<DialogManager>().getDialogByType<BonusGameTasksDialog>()->closeDialog();
+    context().get<Dialogs>().getDialogByType<BonusGameTasksDialog>()->closeDialog();
     awaitTurn();
     WinFlow::debugEndGame(true);
     returnToMap();
@@ -687,15 +688,15 @@ TEST_F(BoxEconomyTest, TheRewardBoxAndTheRelocationsGiftPayTheirCoins) {
     tap(awaitDialog<LevelCompleteMobile>()->view()->getDisplayByName("interactiveLayer.buttonMain"));
     // The box bursts on the map, and its dialog pays the coins that the win has booked.
     tap(awaitDialog<RewardBoxMobile>()->view()->getDisplayByName("interactiveLayer.buttonMain"));
-    await("the box's dialog to go", [] { return !context().one<DialogManager>().getDialogByClass<RewardBoxMobile>(); });
+    await("the box's dialog to go", [] { return !context().get<Dialogs>().getDialogByClass<RewardBoxMobile>(); });
     returnToMap();
     expectAgreement("a reward box", {{"lives", -1, "playLevel"}, {"lives", 1, "levelWon"}, {"coins", 40, "rewardBox"}});
 
-    DialogManager::showDialogWith(DialogRegistry::create("RelocationRewardDialog"),
-                                  Value::list({Value(callback([] {}))}));
+    context().get<Dialogs>().showDialogWith(DialogRegistry::create("RelocationRewardDialog"),
+                                            Value::list({Value(callback([] {}))}));
     const Ref<RelocationRewardDialog> gift = awaitDialog<RelocationRewardDialog>();
     tap(gift->view()->getDisplayByName("interactiveLayer.buttonMain"));
-    await("the gift to go", [] { return !context().one<DialogManager>().getDialogByClass<RelocationRewardDialog>(); });
+    await("the gift to go", [] { return !context().get<Dialogs>().getDialogByClass<RelocationRewardDialog>(); });
     expectAgreement("the relocation's gift",
                     {{"coins", static_cast<double>(gift->prizeCoinsAmount()), "relocationReward"}});
 }
@@ -714,7 +715,7 @@ TEST_F(BoxEconomyTest, TheChestsFreeAndPaidGiftsAreBooked) {
         tap(dialog.view()->getDisplayByName(button).get());
         await("the gift to fly", [&dialog] { return !dialog.holdsGift(); });
         dialog.closeDialog();
-        await("the chest to close", [] { return !context().one<DialogManager>().getDialogByClass<TimeBonusMobile>(); });
+        await("the chest to close", [] { return !context().get<Dialogs>().getDialogByClass<TimeBonusMobile>(); });
     };
     claim(TimeBonusMobile::GET_BUTTON);
     expectAgreement("the chest's free gift", {{"coins", 5, "timeBonusFree"}});
@@ -735,19 +736,19 @@ TEST_F(BoxEconomyTest, TheRewardBoxAndTheGiftBookTheirOwnCoinsWhileTheScreenHold
     const double saved = context().get<Ledger>().balance(Purse::Coins);
     holdBack();
     tap(box->view()->getDisplayByName("interactiveLayer.buttonMain"));
-    await("the box's dialog to go", [] { return !context().one<DialogManager>().getDialogByClass<RewardBoxMobile>(); });
+    await("the box's dialog to go", [] { return !context().get<Dialogs>().getDialogByClass<RewardBoxMobile>(); });
     returnToMap();
     EXPECT_EQ(context().get<Ledger>().balance(Purse::Coins), saved);
     EXPECT_EQ(player().balance(), saved - HELD_BACK);
     present();
     expectAgreement("a reward box", {{"lives", -1, "playLevel"}, {"lives", 1, "levelWon"}, {"coins", 40, "rewardBox"}});
 
-    DialogManager::showDialogWith(DialogRegistry::create("RelocationRewardDialog"),
-                                  Value::list({Value(callback([] {}))}));
+    context().get<Dialogs>().showDialogWith(DialogRegistry::create("RelocationRewardDialog"),
+                                            Value::list({Value(callback([] {}))}));
     const Ref<RelocationRewardDialog> gift = awaitDialog<RelocationRewardDialog>();
     holdBack();
     tap(gift->view()->getDisplayByName("interactiveLayer.buttonMain"));
-    await("the gift to go", [] { return !context().one<DialogManager>().getDialogByClass<RelocationRewardDialog>(); });
+    await("the gift to go", [] { return !context().get<Dialogs>().getDialogByClass<RelocationRewardDialog>(); });
     EXPECT_EQ(context().get<Ledger>().balance(Purse::Coins), saved + gift->prizeCoinsAmount());
     present();
     expectAgreement("the relocation's gift",
@@ -762,7 +763,7 @@ TEST_F(BonusEconomyTest, ThePrizeTakesNothingOfTheSaveWhileTheScreenHoldsBackOth
     const double saved = context().get<Ledger>().balance(Purse::Coins);
     BonusLevelManager::onPlayBonusLevel("10");
     await("the goals", [] { return is<BonusGameTasksDialog>(Bot::readyDialog()); });
-    context().one<DialogManager>().getDialogByType<BonusGameTasksDialog>()->closeDialog();
+    context().get<Dialogs>().getDialogByType<BonusGameTasksDialog>()->closeDialog();
     awaitTurn();
     player().holdCoins(HELD_BACK);
     WinFlow::debugEndGame(true);

@@ -20,6 +20,7 @@
 #include "game/shell/MobileRoot.h"
 #include "game/shell/states/StateView.h"
 #include "game/shop/BankFactory.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/views/builder/DialogUIBuilder.h"
@@ -47,7 +48,7 @@ protected:
 
     template <class Bank>
     static std::string inTheBank(const char* field) {
-        const auto bank = context().one<DialogManager>().getDialogByClass<Bank>();
+        const auto bank = context().get<Dialogs>().getDialogByClass<Bank>();
         const TextField* text = bank && bank->view() ? bank->view()->getTextFieldByName(field) : nullptr;
         return text ? text->text() : "none";
     }
@@ -76,7 +77,7 @@ TEST_F(ShownBalancesTest, AChangeOfTheLedgerReachesEveryScreenThatShowsIt) {
     context().get<Ledger>().settle(Ledger::COINS, 400, "test");
     EXPECT_EQ(inTheBank<BankDialogMobile>(BankMain::BALANCE_TEXT), "400");
     EXPECT_EQ(coinsOnTheMap(), "400");
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     wait(1);
 
     BankFactory::showSoftCurrencyBank("Map");
@@ -158,13 +159,13 @@ TEST_F(ShownBoosterCountsTest, TheLevelsBoostersFollowEveryChangeOfTheItemsAlsoU
     EXPECT_EQ(inTheLevel(BOOSTER), "1");
 
     // A dialog over the level, and a change that it does not make: the panel shows it when the dialog has gone.
-    DialogManager::showDialog(make<BoosterOfferMobile>(), BoosterMobile::getBoosterByType(1), 1);
+    context().get<Dialogs>().showDialog(make<BoosterOfferMobile>(), BoosterMobile::getBoosterByType(1), 1);
     await("the offer", [] {
-        const auto offer = context().one<DialogManager>().getDialogByClass<BoosterOfferMobile>();
+        const auto offer = context().get<Dialogs>().getDialogByClass<BoosterOfferMobile>();
         return offer && offer->isReady();
     });
     grant(BOOSTER, 3);
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     wait(1);
     EXPECT_EQ(inTheLevel(BOOSTER), "4");
 

@@ -8,6 +8,7 @@
 #include "game/rewards/RunningGame.h"
 #include "game/session/Context.h"
 #include "game/shell/Realms.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 
 namespace skyrowan {
@@ -27,7 +28,7 @@ protected:
         win(levelId);
         awaitDialog<LevelCompleteMobile>();
         ASSERT_TRUE(WinProgress::isNewLevelComplete());
-        context().one<DialogManager>().hideAllDialogs(true);
+        context().get<Dialogs>().hideAllDialogs(true);
         wait(1);
     }
 
@@ -44,7 +45,7 @@ TEST_F(BEESNodeDialogTest, AWinWithARealmRewardOpensItsChestThenTheRewardAndCome
     const auto dialog = make<BEESNodeDialogCombined>("Hive", true);
     EXPECT_EQ(dialog->storedLevels().size(), LevelHelper::getEpisodes().front()->levelsData.size());
     // The after-win flow names the realm; the levels stay those stored when the dialog was made.
-    DialogManager::showDialog(dialog, firstSixLevels(), "BEES1");
+    context().get<Dialogs>().showDialog(dialog, firstSixLevels(), "BEES1");
     await("the node dialog", [&] { return dialog->isReady(); });
 
     EXPECT_EQ(dialog->realmKey(), "BEES1");
@@ -69,13 +70,13 @@ TEST_F(BEESNodeDialogTest, TheWinThatCompletesTheNodeOpensTheLastChestAndClosesW
     winFirstTime(6);
     WinProgress::setLevelReward(Json::parse(R"([{"coins": 10}])"));
     const auto dialog = make<BEESNodeDialogCombined>("Hive", true);
-    DialogManager::showDialog(dialog, firstSixLevels(), "BEES1");
+    context().get<Dialogs>().showDialog(dialog, firstSixLevels(), "BEES1");
     await("the node dialog", [&] { return dialog->isReady(); });
     EXPECT_EQ(chest(*dialog, 0), "open");
     EXPECT_EQ(chest(*dialog, 1), "closed") << "the completing chest stays closed for its reward animation";
     await("the dialog closing by itself",
-          [&] { return !context().one<DialogManager>().getDialogByClass<BEESNodeDialogCombined>(); });
-    EXPECT_FALSE(context().one<DialogManager>().getDialogByClass<LevelRewardFlexible>());
+          [&] { return !context().get<Dialogs>().getDialogByClass<BEESNodeDialogCombined>(); });
+    EXPECT_FALSE(context().get<Dialogs>().getDialogByClass<LevelRewardFlexible>());
     EXPECT_FALSE(WinProgress::levelReward().isNull()) << "the after-win flow pays the last level's reward itself";
 }
 
@@ -83,19 +84,19 @@ TEST_F(BEESNodeDialogTest, AWinWithoutARewardLeavesPlayFreeAndATapTakesTheRealmF
     launchAfter(3);
     winFirstTime(4);
     const auto afterWin = make<BEESNodeDialogCombined>("Hive", true);
-    DialogManager::showDialog(afterWin, firstSixLevels());
+    context().get<Dialogs>().showDialog(afterWin, firstSixLevels());
     await("the node dialog", [&] { return afterWin->isReady(); });
     EXPECT_FALSE(afterWin->hasLevelReward());
     EXPECT_EQ(chest(*afterWin, 0), "open");
     EXPECT_EQ(chest(*afterWin, 1), "closed");
     EXPECT_TRUE(afterWin->realmKey().empty()) << "an alias is no realm key";
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     wait(1);
 
     WinProgress::reset();
     const auto tapped = make<BEESNodeDialogCombined>("Hive", true);
     EXPECT_TRUE(tapped->storedLevels().empty());
-    DialogManager::showDialog(tapped, Value(), LevelHelper::getLevelData(5), firstSixLevels(), "BEES1");
+    context().get<Dialogs>().showDialog(tapped, Value(), LevelHelper::getLevelData(5), firstSixLevels(), "BEES1");
     await("the tapped dialog", [&] { return tapped->isReady(); });
     EXPECT_EQ(tapped->realmKey(), "BEES1");
     EXPECT_EQ(tapped->mode(), NodeDialogCombined::MODE_LEVEL_START);
@@ -104,7 +105,7 @@ TEST_F(BEESNodeDialogTest, AWinWithoutARewardLeavesPlayFreeAndATapTakesTheRealmF
 TEST_F(BEESNodeDialogTest, TheChestIndexFollowsTheSortedRewardLevels) {
     launchAfter(2);
     const auto dialog = make<BEESNodeDialogCombined>("Hive", true);
-    DialogManager::showDialog(dialog, Value(), LevelHelper::getLevelData(3), firstSixLevels());
+    context().get<Dialogs>().showDialog(dialog, Value(), LevelHelper::getLevelData(3), firstSixLevels());
     await("the node dialog", [&] { return dialog->isReady(); });
     struct Case {
         std::vector<int> levels;

@@ -2,6 +2,7 @@
 #include "game/realms/BonusLevelFixture.h"
 #include "game/realms/dialogs/BonusLevelStart.h"
 #include "game/session/Context.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 
 namespace skyrowan {
@@ -10,8 +11,9 @@ namespace {
 class BonusLevelDialogsTest : public BonusLevelFixture {
 protected:
     BonusLevelStart& showStart(const Value& rates, const Value& keys, const Value& preselected = {}) {
-        DialogManager::showDialog(make<BonusLevelStart>(), rates, keys,
-                                  callback([this](const std::string& rate) { played.push_back(rate); }), preselected);
+        context().get<Dialogs>().showDialog(make<BonusLevelStart>(), rates, keys,
+                                            callback([this](const std::string& rate) { played.push_back(rate); }),
+                                            preselected);
         await("the start dialog", [] { return is<BonusLevelStart>(Bot::readyDialog()); });
         return *shown<BonusLevelStart>();
     }
@@ -84,7 +86,7 @@ TEST_F(BonusLevelDialogsTest, PlayingCallsBackWithTheRateAndClosingNever) {
     tap(BonusLevelStart::PLAY_BUTTON);
     ASSERT_TRUE(waitUntil([this] { return !played.empty(); }, 5));
     EXPECT_EQ(played, (std::vector<std::string>{"20"}));
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     wait(1);
     showStart(shippedRates(), Value::list({"10", "20"}));
     pressBack();

@@ -10,7 +10,7 @@
 #include "game/server/Server.h"
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "playtest/bots/Bot.h"
 #include "support/Harness.h"
 
@@ -27,7 +27,7 @@ protected:
     void launchAt(int nextLevel = 8) {
         launchAtLevel(nextLevel, nextLevel > 12 ? 3 : 2);
         wait(2);
-        context().one<DialogManager>().hideAllDialogs(true);
+        context().get<Dialogs>().hideAllDialogs(true);
         wait(1);
     }
 
@@ -54,7 +54,7 @@ protected:
 
     template <class Dialog>
     static Dialog* shown() {
-        return context().one<DialogManager>().getDialogByType<Dialog>();
+        return context().get<Dialogs>().getDialogByType<Dialog>();
     }
 };
 

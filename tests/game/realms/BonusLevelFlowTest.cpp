@@ -28,6 +28,7 @@
 #include "game/shop/ShopItem.h"
 #include "game/tracking/TrackGame.h"
 #include "game/ui/dialogs/AlertMobile.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
 
@@ -157,7 +158,7 @@ TEST_F(BonusLevelFlowTest, APlayWithoutALevelChargesNothingAndLeavesEveryKindOfL
         wait(1);
         EXPECT_EQ(savedCoins(), before) << rate;
         EXPECT_EQ(shownCoins(), before) << rate;
-        EXPECT_FALSE(DialogManager::isLocked()) << rate;
+        EXPECT_FALSE(context().get<Dialogs>().isLocked()) << rate;
         EXPECT_FALSE(context().get<Server>().getIsGameStarted()) << rate;
         EXPECT_FALSE(context().flags().isBonusLevel);
     }
@@ -180,7 +181,7 @@ TEST_F(BonusLevelFlowTest, APlayWhileAGameIsMarkedStartedShowsNoLockerAndCharges
     const double before = savedCoins();
     BonusLevelManager::onPlayBonusLevel("10");
     wait(1);
-    EXPECT_FALSE(DialogManager::isLocked());
+    EXPECT_FALSE(context().get<Dialogs>().isLocked());
     EXPECT_EQ(savedCoins(), before);
     context().get<Server>().endGame(nullptr, 0, "", "Lobby");
 }

@@ -11,6 +11,7 @@
 #include "game/session/Context.h"
 #include "game/shell/Realms.h"
 #include "game/shop/ShopItem.h"
+#include "game/ui/dialogs/Dialogs.h"
 
 #include <set>
 
@@ -61,7 +62,7 @@ TEST_F(ShippedBonusLevelTest, NothingOfTheBonusLevelExists) {
     EXPECT_EQ(BonusLevelManager::getCurrentPrize(100000), 0);
     BonusLevelManager::onBonusLevelEntryPoint(BonusLevelEnum::ENTRY_POINT_LOBBY, true);
     wait(1);
-    EXPECT_EQ(context().one<DialogManager>().currentDialog(), nullptr);
+    EXPECT_EQ(context().get<Dialogs>().currentDialog(), nullptr);
 }
 
 TEST_F(BonusLevelRulesTest, TheVariantOpensEveryRateToAPlayerPastItsLevel) {

@@ -9,7 +9,7 @@
 #include "game/records/realms/BonusLevelConfigWrapper.h"
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "playtest/bots/Bot.h"
 #include "playtest/driver/TemporaryFolder.h"
 #include "support/Harness.h"
@@ -27,12 +27,12 @@ void enterBonusLevel(Driver& game) {
     BonusLevelConfigWrapper::setVariantOn(true);
     game.launchAtLevel(8, 2);
     game.wait(2);
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     game.wait(1);
     context().get<Ledger>().settle(Ledger::COINS, COINS, "test");
     BonusLevelManager::onPlayBonusLevel("10");
     game.await("the goals", [] { return is<BonusGameTasksDialog>(Bot::readyDialog()); });
-    context().one<DialogManager>().getDialogByType<BonusGameTasksDialog>()->closeDialog();
+    context().get<Dialogs>().getDialogByType<BonusGameTasksDialog>()->closeDialog();
     game.await("the first turn", [] {
         return context().level().initialized && !TurnState::ofLevel().inputBlocked() && !Bot::readyDialog();
     });

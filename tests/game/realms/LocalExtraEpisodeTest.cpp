@@ -24,6 +24,7 @@
 #include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "support/Saves.h"
 
 namespace skyrowan {
@@ -47,8 +48,8 @@ protected:
 TEST_F(LocalExtraEpisodeTest, AWonLevelsRewardOnTheMainMapShowsItsPrizeAndCollectsIt) {
     launchAt(11);
     clearDialogs();
-    DialogManager::addDialog(make<LevelRewardFlexible>(Realms::REGULAR, true), DialogManager::CONFIGURED_PRIORITY,
-                             nullptr, Json::parse("[120]"));
+    context().get<Dialogs>().addDialog(make<LevelRewardFlexible>(Realms::REGULAR, true), Dialogs::CONFIGURED_PRIORITY,
+                                       nullptr, Json::parse("[120]"));
     ASSERT_TRUE(waitUntil([] { return shown<LevelRewardFlexible>() && shown<LevelRewardFlexible>()->isReady(); }));
     tap("interactiveLayer.buttonMain");
     EXPECT_TRUE(waitUntil([] { return !shown<LevelRewardFlexible>(); }));
@@ -62,11 +63,11 @@ TEST_F(LocalExtraEpisodeTest, ACollectedRewardIsCreditedOnceEvenWhenTheDialogIsT
     Main::userModel()->holdCoins(120);
     context().get<Ledger>().grant(Ledger::COINS, 120, "levelReward");
     ASSERT_EQ(Main::userModel()->balance(), before);
-    DialogManager::addDialog(make<LevelRewardFlexible>(Realms::REGULAR, true), DialogManager::CONFIGURED_PRIORITY,
-                             nullptr, Json::parse("[120]"));
+    context().get<Dialogs>().addDialog(make<LevelRewardFlexible>(Realms::REGULAR, true), Dialogs::CONFIGURED_PRIORITY,
+                                       nullptr, Json::parse("[120]"));
     ASSERT_TRUE(waitUntil([] { return shown<LevelRewardFlexible>() && shown<LevelRewardFlexible>()->isReady(); }));
     tap("interactiveLayer.buttonMain");
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     wait(3);
     EXPECT_EQ(shown<LevelRewardFlexible>(), nullptr);
     EXPECT_EQ(Main::userModel()->balance(), before + 120);

@@ -8,7 +8,7 @@
 #include "game/server/Server.h"
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "support/Harness.h"
 
 #include <algorithm>
@@ -24,7 +24,7 @@ protected:
     void launchAt(int nextLevel) {
         launchAtLevel(nextLevel, 2);
         wait(2);
-        context().one<DialogManager>().hideAllDialogs(true);
+        context().get<Dialogs>().hideAllDialogs(true);
     }
 
     static OptionalLevelsManager& manager() { return context().one<OptionalLevelsManager>(); }
@@ -83,7 +83,7 @@ TEST_F(OptionalLevelsTest, TheFirstOptionalLevelIsMandatoryUntilItIsWon) {
     manager().playOptionalLevel(505);
     wait(1);
     // Any optional start dialog then comes without a way to close it.
-    const auto* start = context().one<DialogManager>().currentDialog();
+    const auto* start = context().get<Dialogs>().currentDialog();
     ASSERT_TRUE(start);
     EXPECT_EQ(start->params()[2], Value(true));
     setHistory(R"({"level": 1, "stars": 3})");

@@ -10,6 +10,7 @@
 #include "game/session/Context.h"
 #include "game/shell/episodes/ExtraEpisodeData.h"
 #include "game/shell/episodes/ExtraEpisodeSettings.h"
+#include "game/ui/dialogs/Dialogs.h"
 
 namespace skyrowan {
 namespace {
@@ -24,8 +25,8 @@ protected:
 
     /// Shows a win dialog of the realm whose main action counts into `actions`.
     void showWin(const std::string& realm) {
-        DialogManager::addDialog(make<ExtraEpisodeWinMobile>(realm, true), DialogManager::CONFIGURED_PRIORITY,
-                                 callback([this] { ++actions; }));
+        context().get<Dialogs>().addDialog(make<ExtraEpisodeWinMobile>(realm, true), Dialogs::CONFIGURED_PRIORITY,
+                                           callback([this] { ++actions; }));
         wait(1);
     }
 
@@ -45,10 +46,10 @@ TEST_F(RealmEndTest, AWinDialogRemovedForGoodEndsTheRealmOnceButOneOnlyCoveredWa
     ExtraEpisodeAlert::showMessage("covering", "EE1");
     ASSERT_TRUE(waitUntil([] { return shown<ExtraEpisodeAlert>() && shown<ExtraEpisodeAlert>()->isReady(); }));
     EXPECT_EQ(actions, 0) << "covered, it comes back";
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     wait(2);
     EXPECT_EQ(actions, 1);
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     wait(2);
     EXPECT_EQ(actions, 1);
 }
@@ -69,12 +70,12 @@ TEST_F(RealmEndTest, EveryCoinAndSoftEntryOfTheRewardsIsCreditedAndWithheldUntil
 
 TEST_F(RealmEndTest, TheWaitsActionMayHideEveryDialogAndWhatItShowsNextStays) {
     // Entering the realm force-hides every dialog and then opens the realm's own.
-    DialogManager::addDialog(make<WaitForEpisodeInviteDialog>("Canyon", true), DialogManager::CONFIGURED_PRIORITY,
-                             "AES1", 0, callback([this](const std::string& realm) {
-                                 ++actions;
-                                 context().one<DialogManager>().hideAllDialogs(true);
-                                 ExtraEpisodeAlert::showMessage("entered", realm);
-                             }));
+    context().get<Dialogs>().addDialog(make<WaitForEpisodeInviteDialog>("Canyon", true), Dialogs::CONFIGURED_PRIORITY,
+                                       "AES1", 0, callback([this](const std::string& realm) {
+                                           ++actions;
+                                           context().get<Dialogs>().hideAllDialogs(true);
+                                           ExtraEpisodeAlert::showMessage("entered", realm);
+                                       }));
     ASSERT_TRUE(waitUntil(
         [] { return shown<WaitForEpisodeInviteDialog>() && shown<WaitForEpisodeInviteDialog>()->isReady(); }));
     tap(WaitForEpisodeInviteDialog::MAIN_BUTTON);
@@ -82,15 +83,15 @@ TEST_F(RealmEndTest, TheWaitsActionMayHideEveryDialogAndWhatItShowsNextStays) {
     EXPECT_EQ(actions, 1);
     EXPECT_EQ(shown<WaitForEpisodeInviteDialog>(), nullptr);
     EXPECT_TRUE(shown<ExtraEpisodeAlert>() && shown<ExtraEpisodeAlert>()->isReady());
-    EXPECT_EQ(context().one<DialogManager>().dialogsCount(), 1);
+    EXPECT_EQ(context().get<Dialogs>().dialogsCount(), 1);
 }
 
 TEST_F(RealmEndTest, ARewardTakenAwayWhileItsPrizesFlyStillCollectsOnceAndNeverClosesAgain) {
-    DialogManager::addDialog(make<ExtraEpisodeReward>("EE1", true), DialogManager::CONFIGURED_PRIORITY,
-                             callback([this] { ++actions; }), Value::list({10}));
+    context().get<Dialogs>().addDialog(make<ExtraEpisodeReward>("EE1", true), Dialogs::CONFIGURED_PRIORITY,
+                                       callback([this] { ++actions; }), Value::list({10}));
     ASSERT_TRUE(waitUntil([] { return shown<ExtraEpisodeReward>() && shown<ExtraEpisodeReward>()->isReady(); }));
     tap("interactiveLayer.buttonMain");
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     ExtraEpisodeAlert::showMessage("next", "EE1");
     wait(3);
     EXPECT_EQ(actions, 1);

@@ -12,7 +12,7 @@
 #include "game/shell/Realms.h"
 #include "game/shell/states/StateView.h"
 #include "game/shell/storage/LocalStorage.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
 #include "playtest/bots/Bot.h"
@@ -36,13 +36,13 @@ protected:
         }
         LocalStorage::saveObject("StartGame", save);
         launch();
-        await("the first map", [] { return MapStateView::shown() && !DialogManager::isLocked(); });
+        await("the first map", [] { return MapStateView::shown() && !context().get<Dialogs>().isLocked(); });
         wait(2);
     }
 
     /// Closes what start-up opened over the map.
     void clearDialogs() {
-        context().one<DialogManager>().hideAllDialogs(true);
+        context().get<Dialogs>().hideAllDialogs(true);
         wait(1);
     }
 
@@ -53,7 +53,7 @@ protected:
 
     template <class Dialog>
     static Dialog* shown() {
-        return context().one<DialogManager>().getDialogByType<Dialog>();
+        return context().get<Dialogs>().getDialogByType<Dialog>();
     }
 
     /// A realm's levels replaced by boards of one kind: three chips of one colour to gather in `moves` moves, or, with

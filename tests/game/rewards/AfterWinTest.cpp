@@ -36,6 +36,7 @@
 #include "game/shell/Realms.h"
 #include "game/shop/OfferManager.h"
 #include "game/tutorial/TutorialMobile.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 
 namespace skyrowan {
@@ -57,8 +58,8 @@ protected:
         player().holdCoins(12);
         player().holdSoftCurrency(5);
         Ledger::Trade("test").grant(Ledger::COINS, 12).grant(Ledger::SOFT, 5).commit();
-        DialogManager::addDialog(make<NodeDialogCombined>(), -1,
-                                 make<NodeData>(Value::map({{"levels", Json::parse(levels)}})));
+        context().get<Dialogs>().addDialog(make<NodeDialogCombined>(), -1,
+                                           make<NodeData>(Value::map({{"levels", Json::parse(levels)}})));
         return awaitDialog<NodeDialogCombined>();
     }
 
@@ -83,7 +84,7 @@ TEST_F(AfterWinTest, AFirstWinPaysItsRewardAndLeadsToTheNextStartDialog) {
     EXPECT_EQ(player().balance(), 104);
     EXPECT_EQ(owned(120), 2);
 
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     win(3);
     awaitDialog<LevelCompleteMobile>();
     EXPECT_FALSE(LevelWinHelper::isNewLevelComplete());
@@ -116,7 +117,7 @@ TEST_F(AfterWinTest, ASweetLevelsSoftCurrencyFliesIntoItsBalanceOnceAndIsPaidOnc
     EXPECT_EQ(saved().soft, 70);
 
     // A second win pays nothing, and the plain result shows.
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     win(3);
     EXPECT_EQ(awaitDialog<LevelCompleteMobile>()->customViewName(), "");
     wait(3);
@@ -136,12 +137,12 @@ TEST_F(AfterWinTest, ABoosterIsAnnouncedAndGivenOnceByTheFirstWinOfItsLevel) {
     const int given = owned(SPOON);
     EXPECT_GT(given, 0);
 
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     wait(1);
     win(UNLOCK_LEVEL);
     press(awaitDialog<LevelCompleteMobile>(), "buttonMain");
     wait(3);
-    EXPECT_FALSE(context().one<DialogManager>().getDialogByClass<BoosterUnlockedMobile>());
+    EXPECT_FALSE(context().get<Dialogs>().getDialogByClass<BoosterUnlockedMobile>());
     EXPECT_EQ(owned(SPOON), given);
 }
 
@@ -259,11 +260,10 @@ TEST_F(AfterWinTest, ASweetLevelInANodeShowsTheSoftCurrencyAsSavedOnceItsDialogs
     awaitDialog<NodeDialogCombined>();
     ASSERT_EQ(saved().soft, 70);
     const auto onTheMap = [] {
-        return MobileRoot::currentStateID() == MobileRoot::LOBBY_STATE &&
-               !context().one<DialogManager>().currentDialog();
+        return MobileRoot::currentStateID() == MobileRoot::LOBBY_STATE && !context().get<Dialogs>().currentDialog();
     };
     for (int closed = 0; closed < 6 && !waitUntil(onTheMap, 3); ++closed) {
-        if (context().one<DialogManager>().currentDialog()) {
+        if (context().get<Dialogs>().currentDialog()) {
             pressBack();
         }
     }
@@ -315,7 +315,7 @@ TEST_F(AfterWinTest, ARewardBoxPaysOnlyAFirstWinAndItsDialogCreditsOnce) {
     context().get<Ledger>().grant(Ledger::COINS, coins, RewardContract::REASON_REWARD_BOX);
     ASSERT_EQ(player().balance(), 100);
 
-    DialogManager::showDialog(make<RewardBoxMobile>());
+    context().get<Dialogs>().showDialog(make<RewardBoxMobile>());
     press(awaitDialog<RewardBoxMobile>(), "buttonMain");
     pressBack();
     awaitDialog<LevelStartMobile>();
@@ -342,14 +342,14 @@ TEST_F(AfterWinTest, OnlyALossLeavesTheLevelScreenWithTheAfterLossOffers) {
         press(result, "buttonClose");
         const auto onTheMap = [] { return MobileRoot::currentStateID() == MobileRoot::LOBBY_STATE; };
         for (int closed = 0; closed < 3 && !waitUntil(onTheMap, 5); ++closed) {
-            if (context().one<DialogManager>().currentDialog()) {
+            if (context().get<Dialogs>().currentDialog()) {
                 pressBack();
             }
         }
         return await("the map", onTheMap);
     };
     const auto playLevelOne = [this] {
-        context().one<DialogManager>().hideAllDialogs(true);
+        context().get<Dialogs>().hideAllDialogs(true);
         LevelHelper::changeCurrentLevel(1);
         MapState::startGame(LevelHelper::getLevelData(1));
         // Its first step is not in question here.

@@ -26,6 +26,7 @@
 #include "game/shop/Billing.h"
 #include "game/shop/billing/CurrencyItem.h"
 #include "game/ui/dialogs/AlertMobile.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/widgets/HouseAdScreen.h"
 
@@ -51,11 +52,11 @@ protected:
         context().flags().isFreeBonusUsed = true;
     }
 
-    static DailyBonusMobile* wheel() { return context().one<DialogManager>().getDialogByClass<DailyBonusMobile>(); }
+    static DailyBonusMobile* wheel() { return context().get<Dialogs>().getDialogByClass<DailyBonusMobile>(); }
     static Button* button(std::string_view name) { return wheel()->view()->getButtonByName(name); }
 
     void openWheel() {
-        DialogManager::showDialog(make<DailyBonusMobile>());
+        context().get<Dialogs>().showDialog(make<DailyBonusMobile>());
         awaitDialog<DailyBonusMobile>();
     }
 
@@ -77,7 +78,7 @@ protected:
     }
 
     static std::string alertText() {
-        const DialogMobile* alert = context().one<DialogManager>().getDialogByClass<AlertMobile>();
+        const DialogMobile* alert = context().get<Dialogs>().getDialogByClass<AlertMobile>();
         return alert ? alert->view()->getTextFieldByName(AlertMobile::DESCRIPTION_TF_NAME)->text() : "";
     }
 };
@@ -117,7 +118,7 @@ TEST_F(DailyWheelSpinsTest, ADeclinedVideoSaysThereIsNoAdAndTheBuyButtonTakesIts
     ASSERT_TRUE(button(ADS_BUTTON)->visible());
     tap(button(ADS_BUTTON));
     ASSERT_TRUE(awaitDialog<AlertMobile>());
-    EXPECT_FALSE(DialogManager::isLocked());
+    EXPECT_FALSE(context().get<Dialogs>().isLocked());
     EXPECT_TRUE(DailyBonusManager::isAdBonusAvaliable());
     AlertMobile::dismiss();
     awaitDialog<DailyBonusMobile>();
@@ -164,13 +165,13 @@ TEST_F(DailyWheelSpinsTest, AStoreSpinShowsTheStorePriceAndComesWithThePurchaseA
 
     tap(button(BUY_BUTTON));
     wait(1);
-    EXPECT_TRUE(DialogManager::isLocked());
+    EXPECT_TRUE(context().get<Dialogs>().isLocked());
     wait(8);
-    EXPECT_FALSE(DialogManager::isLocked()) << "the locker goes after 8 s";
+    EXPECT_FALSE(context().get<Dialogs>().isLocked()) << "the locker goes after 8 s";
     EXPECT_EQ(wheel()->state(), DailyBonusMobile::STATE_READY);
     tap(button(BUY_BUTTON));
     wait(1);
-    EXPECT_FALSE(DialogManager::isLocked()) << "spin taps stay ignored while the purchase is out";
+    EXPECT_FALSE(context().get<Dialogs>().isLocked()) << "spin taps stay ignored while the purchase is out";
 
     ASSERT_TRUE(awaitTurn()) << "the purchase completes late and still gives the spin";
     EXPECT_EQ(DailyBonusPaidSpins::owedSpins(), 0);

@@ -19,6 +19,7 @@
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/Context.h"
 #include "game/ui/dialogs/AlertMobile.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 
 #include <cmath>
@@ -43,10 +44,10 @@ protected:
         context().one<DailyBonusHelper>().update(&block);
     }
 
-    static DailyBonusMobile* wheel() { return context().one<DialogManager>().getDialogByClass<DailyBonusMobile>(); }
+    static DailyBonusMobile* wheel() { return context().get<Dialogs>().getDialogByClass<DailyBonusMobile>(); }
 
     Ref<DailyBonusMobile> openWheel() {
-        DialogManager::showDialog(make<DailyBonusMobile>());
+        context().get<Dialogs>().showDialog(make<DailyBonusMobile>());
         return awaitDialog<DailyBonusMobile>();
     }
 
@@ -181,8 +182,8 @@ TEST_F(DailyWheelTest, ACoinSpinThatTheBankCannotHelpWithLeavesTheWheelUsable) {
     context().get<Ledger>().settle(Ledger::COINS, 9, "test");
     press(BUY_BUTTON);
     wait(1);
-    EXPECT_FALSE(context().one<DialogManager>().getDialogByClass<BankDialogMobile>());
-    EXPECT_EQ(context().one<DialogManager>().currentDialog(), wheel());
+    EXPECT_FALSE(context().get<Dialogs>().getDialogByClass<BankDialogMobile>());
+    EXPECT_EQ(context().get<Dialogs>().currentDialog(), wheel());
     EXPECT_TRUE(wheel()->isTouchAvailable());
     EXPECT_TRUE(button(BUY_BUTTON)->touchable());
     EXPECT_EQ(wheel()->state(), DailyBonusMobile::STATE_READY);
@@ -293,7 +294,7 @@ TEST_F(DailyWheelTest, AWheelThatIsTakenAwayAtOnceWhileItTurnsLeavesNothingTurni
     openWheel();
     press(MAIN_BUTTON);
     await("the turn", [] { return wheel()->isTurnRunning(); });
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     wait(20);
     EXPECT_EQ(wheel(), nullptr);
 }
@@ -304,7 +305,7 @@ TEST_F(DailyWheelTest, TheFreeSpinComesBackWithTheNextLocalDay) {
     press(MAIN_BUTTON);
     awaitPrize();
     claim();
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     wait(1);
     openWheel();
     EXPECT_FALSE(button(MAIN_BUTTON)->visible());
@@ -312,7 +313,7 @@ TEST_F(DailyWheelTest, TheFreeSpinComesBackWithTheNextLocalDay) {
     constexpr Milliseconds DAY = 24 * 3600 * 1000;
     const Milliseconds local = SystemTime::now() + SystemTime::utcOffset();
     host().skipTime(DAY - local % DAY + 60'000);
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     wait(1);
     openWheel();
     EXPECT_TRUE(button(MAIN_BUTTON)->visible());

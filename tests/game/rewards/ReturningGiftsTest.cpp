@@ -3,6 +3,7 @@
 #include "game/rewards/returning/ReturnUserReward.h"
 #include "game/session/Context.h"
 #include "game/ui/dialogs/DialogRegistry.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ protected:
 
     template <class Dialog>
     Ref<Dialog> show(const char* name, const Value& params = {}) {
-        DialogManager::showDialogWith(DialogRegistry::create(name), params);
+        context().get<Dialogs>().showDialogWith(DialogRegistry::create(name), params);
         return awaitDialog<Dialog>();
     }
 
@@ -39,7 +40,7 @@ TEST_F(ReturningGiftsTest, TheRelocationsCoinsAreCreditedOnceWhicheverButtonIsTa
     EXPECT_EQ(gift->prizeCoinsAmount(), 25);
     press(*gift, "interactiveLayer.buttonMain");
     press(*gift, "interactiveLayer.buttonClose");
-    await("the gift to go", [] { return !context().one<DialogManager>().getDialogByClass<RelocationRewardDialog>(); });
+    await("the gift to go", [] { return !context().get<Dialogs>().getDialogByClass<RelocationRewardDialog>(); });
     EXPECT_EQ(player().balance(), 125);
     EXPECT_EQ(saved().currency, 125);
     EXPECT_EQ(handled, 1);
@@ -55,7 +56,7 @@ TEST_F(ReturningGiftsTest, TheReturningPlayersBoostersFlyOffOnceAndTheDialogGoes
     EXPECT_NE(holder->x(), start.x);
     EXPECT_TRUE(gift->isShown());
     wait(ReturnUserReward::FLY_DELAY + ReturnUserReward::HIDE_DELAY);
-    EXPECT_FALSE(context().one<DialogManager>().getDialogByClass<ReturnUserReward>());
+    EXPECT_FALSE(context().get<Dialogs>().getDialogByClass<ReturnUserReward>());
     EXPECT_EQ(player().balance(), 100);
     EXPECT_EQ(owned(1), 0);
 }

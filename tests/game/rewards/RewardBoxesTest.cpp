@@ -18,6 +18,7 @@
 #include "game/session/GameEvents.h"
 #include "game/shell/texts/Language.h"
 #include "game/ui/dialogs/AlertMobile.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 #include "playtest/driver/Search.h"
 
@@ -133,7 +134,7 @@ TEST_F(RewardBoxesTest, TheBoosterThatABoxesLevelUnlocksComesOnceAfterTheBoxHasP
     press(awaitDialog<LevelCompleteMobile>(), "buttonMain");
     // The unlock waits for the box, whose dialog runs what follows the win.
     const Ref<RewardBoxMobile> dialog = awaitDialog<RewardBoxMobile>();
-    EXPECT_FALSE(context().one<DialogManager>().getDialogByClass<BoosterUnlockedMobile>(false));
+    EXPECT_FALSE(context().get<Dialogs>().getDialogByClass<BoosterUnlockedMobile>(false));
     EXPECT_EQ(owned(SPOON), before);
     press(dialog, "buttonMain");
     const Ref<BoosterUnlockedMobile> news = awaitDialog<BoosterUnlockedMobile>();
@@ -154,11 +155,11 @@ TEST_F(RewardBoxesTest, TheEpisodeThatABoxesLevelEndsIsCelebratedAfterTheBoxHasP
     win(LAST_OF_ISLAND_2);
     press(awaitDialog<LevelCompleteMobile>(), "buttonMain");
     const Ref<RewardBoxMobile> box = awaitDialog<RewardBoxMobile>();
-    EXPECT_FALSE(context().one<DialogManager>().getDialogByClass<EpisodeFinishedMobile>(false));
-    EXPECT_FALSE(context().one<DialogManager>().getDialogByClass<LevelStartMobile>(false));
+    EXPECT_FALSE(context().get<Dialogs>().getDialogByClass<EpisodeFinishedMobile>(false));
+    EXPECT_FALSE(context().get<Dialogs>().getDialogByClass<LevelStartMobile>(false));
     press(box, "buttonMain");
     press(awaitDialog<EpisodeFinishedMobile>(), "buttonOK");
-    EXPECT_FALSE(context().one<DialogManager>().getDialogByClass<LevelStartMobile>(false));
+    EXPECT_FALSE(context().get<Dialogs>().getDialogByClass<LevelStartMobile>(false));
     await("the next island", [] { return player().episode() == 3; });
     awaitDialog<LevelStartMobile>();
     EXPECT_EQ(player().balance(), saved().currency);

@@ -18,6 +18,7 @@
 #include "game/rewards/quests/RewardsQuestPopup.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/Context.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 #include "playtest/driver/Search.h"
 
@@ -42,8 +43,8 @@ protected:
         _before = saved().soft;
         win(5);
         const auto result = awaitDialog<LevelCompleteMobile>();
-        EXPECT_FALSE(context().one<DialogManager>().getDialogByClass<RewardsQuestPopup>() &&
-                     context().one<DialogManager>().getDialogByClass<RewardsQuestPopup>()->isShown());
+        EXPECT_FALSE(context().get<Dialogs>().getDialogByClass<RewardsQuestPopup>() &&
+                     context().get<Dialogs>().getDialogByClass<RewardsQuestPopup>()->isShown());
         tap(result->view()->getDisplayByName("interactiveLayer.buttonMain"));
         const auto popup = awaitDialog<RewardsQuestPopup>();
         EXPECT_TRUE(popup->isQuestPassed());
@@ -153,7 +154,7 @@ TEST_F(RewardsQuestTest, ASweetLevelsWinThatPassesAQuestNeverShowsLessThanBefore
     tap(result->view()->getDisplayByName("interactiveLayer.buttonMain"));
     waitUntil([&] {
         sample();
-        const auto popup = context().one<DialogManager>().getDialogByClass<RewardsQuestPopup>();
+        const auto popup = context().get<Dialogs>().getDialogByClass<RewardsQuestPopup>();
         return popup && popup->isShown();
     });
     const auto popup = awaitDialog<RewardsQuestPopup>();
@@ -182,7 +183,7 @@ TEST_F(RewardsQuestTest, TheMapOpensTheCurrentQuestWithItsReachedTargets) {
     EXPECT_FALSE(isShown(popup, "interactiveLayer.getBtn"));
     const double soft = saved().soft;
     pressBack();
-    await("the popup gone", [] { return !context().one<DialogManager>().getDialogByClass<RewardsQuestPopup>(); });
+    await("the popup gone", [] { return !context().get<Dialogs>().getDialogByClass<RewardsQuestPopup>(); });
     EXPECT_EQ(saved().soft, soft);
 }
 

@@ -13,8 +13,8 @@
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
-#include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogMobile.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "support/Harness.h"
 #include "support/Saves.h"
 
@@ -31,7 +31,7 @@ protected:
         launch();
         await("the map", [] { return MobileRoot::isReady(); });
         wait(5);
-        context().one<DialogManager>().hideAllDialogs(true);
+        context().get<Dialogs>().hideAllDialogs(true);
         wait(1);
     }
 
@@ -59,7 +59,7 @@ protected:
 
     template <class Dialog>
     Ref<Dialog> awaitDialog() {
-        const auto shown = [] { return context().one<DialogManager>().getDialogByClass<Dialog>(); };
+        const auto shown = [] { return context().get<Dialogs>().getDialogByClass<Dialog>(); };
         await("a dialog", [&] { return shown() && shown()->isReady(); });
         return shown();
     }

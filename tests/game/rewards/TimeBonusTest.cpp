@@ -17,6 +17,7 @@
 #include "game/rewards/timeBonus/TimeBonusMobile.h"
 #include "game/session/Context.h"
 #include "game/shell/states/StateView.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
 #include "playtest/bots/MapExtras.h"
@@ -264,8 +265,7 @@ TEST_F(TimeBonusDialogTest, TheBackKeyBeforeTheGiftIsCreditedStillPaysItOnce) {
     tapElement(chest, TimeBonusMobile::GET_BUTTON);
     wait(0.2);
     pressBack();
-    await("the chest's dialog to go",
-          [] { return !context().one<DialogManager>().getDialogByClass<TimeBonusMobile>(); });
+    await("the chest's dialog to go", [] { return !context().get<Dialogs>().getDialogByClass<TimeBonusMobile>(); });
     wait(3);
     EXPECT_EQ(player().balance(), 105);
     EXPECT_EQ(saved().currency, 105);
@@ -311,7 +311,7 @@ TEST_F(TimeBonusDialogTest, WithTooFewCoinsTheBankOpensAndNothingIsClaimed) {
     waitForFreeAgain(3600);
     TimeBonusMobile& chest = open();
     tapElement(chest, TimeBonusMobile::UNLOCK_BUTTON);
-    await("the bank", [] { return context().one<DialogManager>().getDialogByClass<BankDialogMobile>(); });
+    await("the bank", [] { return context().get<Dialogs>().getDialogByClass<BankDialogMobile>(); });
     EXPECT_FALSE(chest.holdsGift());
     EXPECT_EQ(player().balance(), 100);
     EXPECT_EQ(TimeBonusManager::buyCounter(), 0);

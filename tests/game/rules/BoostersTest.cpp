@@ -30,7 +30,7 @@
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "support/Harness.h"
 
 #include <functional>
@@ -258,10 +258,10 @@ TEST_F(BoostersTest, StartBoostersThatATableUnlocksAreChosenInTheStartDialogAndS
     for (const int id : START_BOOSTERS) {
         stock(id, 1);
     }
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     LevelDialogChoice::queueStartDialog(LevelHelper::getLevelData(START_LEVEL), Realms::REGULAR,
-                                        DialogManager::CONFIGURED_PRIORITY);
-    const auto dialog = [] { return context().one<DialogManager>().getDialogByClass<LevelStartMobile>(); };
+                                        Dialogs::CONFIGURED_PRIORITY);
+    const auto dialog = [] { return context().get<Dialogs>().getDialogByClass<LevelStartMobile>(); };
     ASSERT_TRUE(await("the start dialog", [&] { return dialog() && dialog()->isReady(); }));
     wait(1);
     for (const int id : START_BOOSTERS) {

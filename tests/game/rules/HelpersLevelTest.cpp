@@ -28,7 +28,7 @@
 #include "game/shell/states/StateView.h"
 #include "game/shell/views/TooltipProperties.h"
 #include "game/shop/Shop.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/tooltips/TooltipManager.h"
 #include "game/ui/views/DialogView.h"
@@ -84,7 +84,7 @@ protected:
     void enterPastTheWelcome(int level) {
         launchIntoLevel(level);
         wait(4);
-        if (as<HelperUnlockPopup>(context().one<DialogManager>().currentDialog())) {
+        if (as<HelperUnlockPopup>(context().get<Dialogs>().currentDialog())) {
             tap("interactiveLayer.buttonMain");
         }
         wait(2);
@@ -99,7 +99,7 @@ TEST_F(HelpersLevelTest, LevelThreeIntroducesAndChargesTheOrangeDragon) {
     launchIntoLevel(3);
     wait(4);
     shoot("popup");
-    ASSERT_TRUE(as<HelperUnlockPopup>(context().one<DialogManager>().currentDialog()));
+    ASSERT_TRUE(as<HelperUnlockPopup>(context().get<Dialogs>().currentDialog()));
     tap("interactiveLayer.buttonMain");
     wait(2);
     shoot("level");
@@ -115,7 +115,7 @@ TEST_F(HelpersLevelTest, LevelThreeIntroducesAndChargesTheOrangeDragon) {
 
 TEST_F(HelpersLevelTest, TheNewFriendFollowsTheGoalsBannerWithoutAFrameOfNeither) {
     launchIntoLevel(3);
-    const auto current = [] { return context().one<DialogManager>().currentDialog(); };
+    const auto current = [] { return context().get<Dialogs>().currentDialog(); };
     ASSERT_TRUE(waitUntil([&] { return as<GameTasksDialog>(current()) && current()->isReady(); }, 10));
     const Rectangle screen{0, 0, 1.0 * stage().stageWidth(), 1.0 * stage().stageHeight()};
     std::vector<int> emptyFrames;
@@ -326,7 +326,7 @@ TEST_F(HelpersLevelTest, APreviewWithoutAViewLetsThePanelsStartAtOnce) {
     enterLevel(3);
     ASSERT_EQ(HelperUnlockPreviewController::helperIdForShowUnlockPreview(), 1);
     wait(6);
-    EXPECT_FALSE(as<HelperUnlockPopup>(context().one<DialogManager>().currentDialog()));
+    EXPECT_FALSE(as<HelperUnlockPopup>(context().get<Dialogs>().currentDialog()));
     const auto orange = slotOf(0);
     ASSERT_TRUE(orange);
     EXPECT_TRUE(orange->taskCondition()) << "the helpers panel waits for a popup that never comes";
@@ -355,7 +355,7 @@ TEST(HelpersOnSale, OnlyALevelThatChargesAHelperSellsOne) {
         const Value priced = Harness::runApart({.boot = Boot::Nothing}, [level = level](Harness& game) {
             game.launchIntoLevel(level);
             game.wait(4);
-            if (as<HelperUnlockPopup>(context().one<DialogManager>().currentDialog())) {
+            if (as<HelperUnlockPopup>(context().get<Dialogs>().currentDialog())) {
                 game.tap("interactiveLayer.buttonMain");
             }
             game.wait(2);

@@ -28,6 +28,7 @@
 #include "game/shell/MobileRoot.h"
 #include "game/shell/states/StateMachine.h"
 #include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 #include "support/Harness.h"
 
@@ -83,14 +84,13 @@ protected:
 
     bool runOutOfMoves() {
         settleWith(0);
-        return await("the offer",
-                     [] { return context().one<DialogManager>().getDialogByType<LevelFailedIngameMobile>(); });
+        return await("the offer", [] { return context().get<Dialogs>().getDialogByType<LevelFailedIngameMobile>(); });
     }
 
     static AppUserModel& player() { return *Main::userModel(); }
     template <class Dialog>
     static Dialog* shown() {
-        return as<Dialog>(context().one<DialogManager>().currentDialog());
+        return as<Dialog>(context().get<Dialogs>().currentDialog());
     }
     template <class Dialog>
     static bool isReady() {
@@ -149,7 +149,7 @@ TEST_F(LevelFlowTest, TheResultCountsEveryBonusChipThatTheLevelScored) {
     int scored = 0;
     const auto dialog = [&scored] {
         scored = std::max(scored, ScoresManager::current());
-        return context().one<DialogManager>().getDialogByType<LevelCompleteMobile>();
+        return context().get<Dialogs>().getDialogByType<LevelCompleteMobile>();
     };
     ASSERT_TRUE(await("the result dialog", [&] { return dialog() && !context().get<Server>().getIsGameStarted(); }));
     waitUntil([&] { return !dialog(); }, 3);
@@ -184,7 +184,7 @@ TEST_F(LevelFlowTest, AnAnswerWithNothingToPlayOnWithOpensTheOfferAgain) {
     ASSERT_TRUE(runOutOfMoves());
     wait(2);
     // The offer goes without its own answer, so that the test can give one in its place.
-    DialogManager& dialogs = context().one<DialogManager>();
+    Dialogs& dialogs = context().get<Dialogs>();
     const Ref<DialogMobile> first = dialogs.currentDialog();
     first->prepareToShow({}, {}, Value::list({callback([] {})}));
     dialogs.removeDialog(first);

@@ -11,7 +11,7 @@
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/texts/Language.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 #include "support/Harness.h"
 
@@ -167,7 +167,7 @@ TEST_F(BrowserConnectorTest, CoinsThatArriveOnTheThirdCheckSettleThenUnderThePay
     ASSERT_EQ(count("_validateOrder"), 3);
     EXPECT_EQ(page->lastArguments[0]["checkCounter"], 3);
     PageBridge::answer("_validateOrderCallback", paymentAnswer(stamp, 150));
-    EXPECT_FALSE(DialogManager::isLocked());
+    EXPECT_FALSE(context().get<Dialogs>().isLocked());
     EXPECT_THAT(heard, ElementsAre(testing::StartsWith("SocialEvents::PAYMENT_SUCCESS")));
 }
 
@@ -191,11 +191,11 @@ TEST_F(BrowserConnectorInGameTest, CoinsThatNeverArriveAreCheckedTenTimesAndThen
     }
     EXPECT_EQ(count("_validateOrder"), 10);
     EXPECT_EQ(connector->paymentsList[stamp]["checkCounter"], 11);
-    EXPECT_FALSE(DialogManager::isLocked());
+    EXPECT_FALSE(context().get<Dialogs>().isLocked());
     EXPECT_TRUE(heard.empty());
     // The player is told that the payment is still under way.
     wait(1);
-    const auto* result = context().one<DialogManager>().getDialogByClass<PaymentResultDialog>();
+    const auto* result = context().get<Dialogs>().getDialogByClass<PaymentResultDialog>();
     ASSERT_TRUE(result);
     EXPECT_EQ(result->view()->getTextFieldByName("textLayer.title")->text(), Language::getText("payment_dialog_title"));
 }

@@ -4,9 +4,10 @@
 #include "engine/time/Timer.h"
 #include "game/server/SocialFBMobile.h"
 #include "game/server/TransportManager.h"
+#include "game/session/Context.h"
 #include "game/shell/Frame.h"
 #include "game/shell/device/ConnectionMonitor.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "support/Harness.h"
 
 #include <fmt/format.h>
@@ -189,11 +190,11 @@ TEST_F(SocialConnectorTest, AFailedOrCancelledLoginOrProfileIsReportedAndFreesTh
         network->graphCalls.clear();
         network->loginReport = test.report;
         network->profile = test.profileFails ? SocialAnswer{.error = "gone"} : network->profile;
-        DialogManager::showLoadingLocker();
+        context().get<Dialogs>().showLoadingLocker();
         connector->startSession();
         settle();
         EXPECT_EQ(heard.back(), test.heard);
-        EXPECT_FALSE(DialogManager::isLocked());
+        EXPECT_FALSE(context().get<Dialogs>().isLocked());
         EXPECT_TRUE(network->graphCalls.empty()) << "no invitable friends without a profile";
     }
 }
@@ -211,11 +212,11 @@ TEST_F(SocialConnectorTest, OfflineTheStartGoesOnWithoutASocialId) {
 // under the locker.
 TEST_F(SocialConnectorTest, WithoutTheClientASessionStartIsAFailedLogin) {
     network->available = false;
-    DialogManager::showLoadingLocker();
+    context().get<Dialogs>().showLoadingLocker();
     connector->startSession();
     settle();
     EXPECT_THAT(heard, ElementsAre("SocialEvents::LOGIN_FAILED"));
-    EXPECT_FALSE(DialogManager::isLocked());
+    EXPECT_FALSE(context().get<Dialogs>().isLocked());
     EXPECT_FALSE(SocialFBMobile::hasOpenedSession());
 }
 

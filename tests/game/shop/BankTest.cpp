@@ -25,6 +25,7 @@
 #include "game/shop/billing/CurrencyItem.h"
 #include "game/shop/lives/UnlimitedLives.h"
 #include "game/ui/dialogs/AlertMobile.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 
 namespace skyrowan {
@@ -53,7 +54,7 @@ protected:
 
     /// The text of the alert that is up, or "".
     std::string alertText() const {
-        const auto alert = context().one<DialogManager>().getDialogByClass<AlertMobile>();
+        const auto alert = context().get<Dialogs>().getDialogByClass<AlertMobile>();
         const auto text = alert && alert->view() ? alert->view()->getTextFieldByName("textLayer.description") : nullptr;
         return text ? text->text() : "";
     }
@@ -69,7 +70,7 @@ protected:
         EXPECT_EQ(alertText(), "");
         wait(1);
         EXPECT_EQ(alertText(), Language::getText("payment_unavailable"));
-        EXPECT_FALSE(context().one<DialogManager>().getDialogByClass<BankDialogMobile>());
+        EXPECT_FALSE(context().get<Dialogs>().getDialogByClass<BankDialogMobile>());
     }
 };
 
@@ -152,7 +153,7 @@ TEST_F(BankTest, OfflineTheBankSaysSoAndOpensNothing) {
     BankFactory::show("Map");
     wait(1);
     EXPECT_EQ(alertText(), Language::getText("payment_unavailable"));
-    EXPECT_FALSE(context().one<DialogManager>().getDialogByClass<BankDialogMobile>());
+    EXPECT_FALSE(context().get<Dialogs>().getDialogByClass<BankDialogMobile>());
 }
 
 TEST_F(BankTest, TheCarrierBankWithoutPricePointsSaysThePaymentIsUnavailable) {
@@ -166,7 +167,7 @@ TEST_F(BankTest, FiftyCoinsBuyFiveLivesAndFortyNineOpenTheBankAfterWhichTheLives
     open();
     player().setLives(0, "test");
     setCoins(49);
-    DialogManager::addDialog(make<NoLivesMobile>());
+    context().get<Dialogs>().addDialog(make<NoLivesMobile>());
     auto lives = awaitDialog<NoLivesMobile>();
     tapElement(*lives, NoLivesMobile::BUY_BUTTON);
     const auto bank = awaitDialog<BankDialogMobile>();
@@ -192,7 +193,7 @@ TEST_P(LivesFromFriendsTest, TheLivesDialogOffersToConnectAndAskFriendsOnlyWhere
         SocialFBMobile::setup("app");
     }
     player().setLives(0, "test");
-    DialogManager::addDialog(make<NoLivesMobile>());
+    context().get<Dialogs>().addDialog(make<NoLivesMobile>());
     const auto lives = awaitDialog<NoLivesMobile>();
     const auto connect = lives->view()->getDisplayByName(std::string("interactiveLayer.") +
                                                          NoLivesMobile::NO_AD_CONTAINER + ".buttonConnectAndAsk");
@@ -207,7 +208,7 @@ TEST_F(BankTest, TheLivesDialogStaysUsableWhenThePurchaseCannotBeMade) {
     player().setLives(0, "test");
     setCoins(50);
     network().setConnected(false);
-    DialogManager::addDialog(make<NoLivesMobile>());
+    context().get<Dialogs>().addDialog(make<NoLivesMobile>());
     auto lives = awaitDialog<NoLivesMobile>();
     tapElement(*lives, NoLivesMobile::BUY_BUTTON);
     EXPECT_TRUE(waitUntil([&] { return alertText() != ""; }, 2));
@@ -230,7 +231,7 @@ TEST_F(BankTest, ALivesPurchaseThatTheClaimRefusesTracksNothingAndTheDialogStays
     // told to nobody.
     setCoins(50);
     GameDataManager::startGameContract()->game->currency = 10;
-    DialogManager::addDialog(make<NoLivesMobile>());
+    context().get<Dialogs>().addDialog(make<NoLivesMobile>());
     auto lives = awaitDialog<NoLivesMobile>();
     tapElement(*lives, NoLivesMobile::BUY_BUTTON);
     wait(1);
@@ -268,7 +269,7 @@ TEST_F(BankTest, TheSoftBankExchangesCoinsAndOpensTheCoinBankWhenTheyAreShort) {
 
 TEST_F(BankTest, UnlimitedLivesForSaleShowTheirMinutesAndPrice) {
     open();
-    DialogManager::showDialog(make<UnlimitedLives>(), true, ShopMobile::ITEM_UNLIMITED_LIVES);
+    context().get<Dialogs>().showDialog(make<UnlimitedLives>(), true, ShopMobile::ITEM_UNLIMITED_LIVES);
     const auto dialog = awaitDialog<UnlimitedLives>();
     EXPECT_EQ(dialog->view()->getTextFieldByName(UnlimitedLives::MINUTES_TEXT)->text(), "120");
     EXPECT_EQ(dialog->view()->getTextFieldByName(UnlimitedLives::PRICE_TEXT)->text(), "70");

@@ -5,7 +5,7 @@
 #include "game/shell/MobileRoot.h"
 #include "game/shop/Billing.h"
 #include "game/shop/OfferManager.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "playtest/bots/Traveller.h"
 #include "support/Harness.h"
 #include "support/Losses.h"
@@ -26,11 +26,11 @@ TEST(OfferJourneyTest, AWayThatTakesTheOffersBuysThemTapsTheBoosterOfferAndLooks
     game.await("the offers", [] { return context().one<OfferManager>().isReady(); });
     // Given up twice from the map, the level brings the bundle at the second loss; the start dialog that the way
     // arrived at goes first.
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     game.wait(1);
     loseLevelFromTheMap(game, 12);
     game.wait(2);
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     game.wait(1);
     loseLevelFromTheMap(game, 12);
 

@@ -20,7 +20,7 @@
 #include "game/shop/OfferManager.h"
 #include "game/shop/billing/CurrencyItem.h"
 #include "game/shop/offers/OfferWindowMobile.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 #include "playtest/driver/ChildProcess.h"
 #include "playtest/driver/TemporaryFolder.h"
@@ -58,7 +58,7 @@ struct Goods {
 };
 
 OfferWithBoosters* shownBundle() {
-    auto* dialog = context().one<DialogManager>().getDialogByClass<OfferWithBoosters>();
+    auto* dialog = context().get<Dialogs>().getDialogByClass<OfferWithBoosters>();
     return dialog && dialog->isReady() ? dialog : nullptr;
 }
 
@@ -72,7 +72,7 @@ int offersMet(Harness& game) {
     int offers = 0;
     for (double waited = 0; waited < 8; waited += 0.5) {
         game.wait(0.5);
-        DialogMobile* dialog = context().one<DialogManager>().currentDialog();
+        DialogMobile* dialog = context().get<Dialogs>().currentDialog();
         if (!dialog || !dialog->isReady()) {
             continue;
         }
@@ -91,9 +91,9 @@ TEST_F(OfferPurchaseTest, TheShippedOffersComeOnceAtALaunchOnceAtTheSecondLossAn
     ASSERT_TRUE(context().one<OfferManager>().isReady());
 
     BankFactory::show("Map");
-    ASSERT_TRUE(await("the bank", [] { return is<BankDialogMobile>(context().one<DialogManager>().currentDialog()); }));
+    ASSERT_TRUE(await("the bank", [] { return is<BankDialogMobile>(context().get<Dialogs>().currentDialog()); }));
     wait(1);
-    tap(context().one<DialogManager>().currentDialog()->view()->getDisplayByName("interactiveLayer.buttonClose"));
+    tap(context().get<Dialogs>().currentDialog()->view()->getDisplayByName("interactiveLayer.buttonClose"));
     EXPECT_EQ(offersMet(*this), 0) << "after the bank";
 
     std::vector<int> afterLosses;
@@ -108,7 +108,7 @@ TEST_F(OfferPurchaseTest, TheShippedOffersComeOnceAtALaunchOnceAtTheSecondLossAn
 TEST_F(OfferPurchaseTest, ABundleWithoutSoftCurrencyNamesNone) {
     launchAtLevel(LEVEL);
     wait(3);
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     await("the store's goods",
           [] { return context().get<Billing>().marketGoods() && !context().get<Billing>().marketGoods()->empty(); });
     for (const auto& [key, soft] : {std::pair{VALENTINE, "+30"}, std::pair{"com.lumenfold.skyrowanfr.five", ""}}) {
@@ -116,13 +116,13 @@ TEST_F(OfferPurchaseTest, ABundleWithoutSoftCurrencyNamesNone) {
         const auto goods = *context().get<Billing>().marketGoods();
         const auto product = std::ranges::find(goods, std::string(key), &CurrencyItem::iapKey);
         ASSERT_NE(product, goods.end());
-        DialogManager::showDialog(OfferWithBoosters::create("OfferWithBoostersDiscount"), *product, "test");
+        context().get<Dialogs>().showDialog(OfferWithBoosters::create("OfferWithBoostersDiscount"), *product, "test");
         ASSERT_TRUE(await("the bundle", [] { return shownBundle() != nullptr; }));
         const DialogView& view = *shownBundle()->view();
         const Ref<TextField> text = view.getTextFieldByName(OfferWithBoosters::SOFT_TF);
         EXPECT_EQ(text->visible() ? text->text() : "", soft);
         EXPECT_EQ(view.getDisplayByName(OfferWithBoosters::SOFT_ICON)->visible(), *soft != 0);
-        context().one<DialogManager>().hideAllDialogs(true);
+        context().get<Dialogs>().hideAllDialogs(true);
         wait(1);
     }
 }
@@ -130,11 +130,11 @@ TEST_F(OfferPurchaseTest, ABundleWithoutSoftCurrencyNamesNone) {
 TEST_F(OfferPurchaseTest, TheBundleAfterALossGrantsItsCoinsSoftCurrencyAndSpoonsOnce) {
     launchAtLevel(LEVEL);
     wait(3);
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     await("the offers", [] { return context().one<OfferManager>().isReady(); });
     loseLevelFromTheMap(*this, LEVEL);
     wait(3);
-    EXPECT_FALSE(context().one<DialogManager>().getDialogByClass<OfferWithBoosters>(false)) << "not at the first loss";
+    EXPECT_FALSE(context().get<Dialogs>().getDialogByClass<OfferWithBoosters>(false)) << "not at the first loss";
     loseLevelFromTheMap(*this, LEVEL);
     ASSERT_TRUE(await("the bundle", [] { return shownBundle() != nullptr; }));
     ASSERT_EQ(shownBundle()->product()->iapKey, VALENTINE);
@@ -142,7 +142,7 @@ TEST_F(OfferPurchaseTest, TheBundleAfterALossGrantsItsCoinsSoftCurrencyAndSpoons
     const Goods before = Goods::ofSave();
     tap(shownBundle()->view()->getDisplayByName(OfferWithBoosters::MAIN_BUTTON));
     EXPECT_TRUE(await("the bundle's close",
-                      [] { return !context().one<DialogManager>().getDialogByClass<OfferWithBoosters>(false); }));
+                      [] { return !context().get<Dialogs>().getDialogByClass<OfferWithBoosters>(false); }));
     const Goods after = Goods::ofSave();
     EXPECT_EQ(after.coins, before.coins + 100);
     EXPECT_EQ(after.soft, before.soft + 30);
@@ -153,7 +153,7 @@ TEST_F(OfferPurchaseTest, TheBundleAfterALossGrantsItsCoinsSoftCurrencyAndSpoons
     // A player who has paid is offered the bundle no more.
     loseLevelFromTheMap(*this, LEVEL);
     wait(3);
-    EXPECT_FALSE(context().one<DialogManager>().getDialogByClass<OfferWithBoosters>(false));
+    EXPECT_FALSE(context().get<Dialogs>().getDialogByClass<OfferWithBoosters>(false));
     EXPECT_EQ(Goods::ofSave().coins, after.coins);
 }
 
@@ -185,7 +185,7 @@ TEST(OfferKillTest, ABundleKilledAtAnyMomentOfItsPurchaseIsGrantedOnceAtTheNextS
             Driver game(options);
             game.launchAtLevel(LEVEL);
             game.wait(3);
-            context().one<DialogManager>().hideAllDialogs(true);
+            context().get<Dialogs>().hideAllDialogs(true);
             game.waitUntil([] { return context().one<OfferManager>().isReady(); });
             // The bundle comes at the second loss of a run.
             context().one<OfferManager>().showAfterLoose(LEVEL);

@@ -23,6 +23,7 @@
 #include "game/shop/offers/OfferSettingsConfig.h"
 #include "game/shop/offers/OfferWindowMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 #include "playtest/driver/ChildProcess.h"
 #include "playtest/driver/TemporaryFolder.h"
@@ -55,7 +56,7 @@ protected:
         _builtIn = builtIn;
         launchAtLevel(LUL);
         wait(3);
-        context().one<DialogManager>().hideAllDialogs(true);
+        context().get<Dialogs>().hideAllDialogs(true);
         wait(1);
     }
 
@@ -64,7 +65,7 @@ protected:
     /// The product of the offer dialog that the queue has shown, or "" when there is none.
     std::string offered() {
         wait(1);
-        DialogManager& dialogs = context().one<DialogManager>();
+        Dialogs& dialogs = context().get<Dialogs>();
         const auto* plain = dialogs.getDialogByType<OfferWindowMobile>();
         const auto* bundle = dialogs.getDialogByType<OfferWithBoosters>();
         const CurrencyItem* product = plain ? plain->product().get() : bundle ? bundle->product().get() : nullptr;
@@ -75,7 +76,7 @@ protected:
     std::string afterLoss() {
         offers().showAfterLoose(LUL);
         const std::string product = offered();
-        context().one<DialogManager>().hideAllDialogs(true);
+        context().get<Dialogs>().hideAllDialogs(true);
         wait(1);
         return product;
     }
@@ -177,7 +178,7 @@ TEST_F(OffersTest, ABankClosedAfterAPurchaseStillCountsTowardsTheParity) {
     EXPECT_EQ(offered(), "");
     offers().showAfterBankClose(LUL, false);
     EXPECT_EQ(offered(), OFFER);
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     wait(1);
     offers().showAfterBankClose(LUL, false);
     EXPECT_EQ(offered(), OFFER_TWO);

@@ -12,13 +12,13 @@
 #include "game/shell/texts/Language.h"
 #include "game/shop/billing/CurrencyItem.h"
 #include "game/ui/dialogs/AlertMobile.h"
-#include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/widgets/Combobox.h"
 #include "playtest/driver/Search.h"
 #include "support/Harness.h"
 
 #include "engine/display/text/TextField.h"
+#include "game/ui/dialogs/Dialogs.h"
 
 namespace skyrowan {
 namespace {
@@ -29,7 +29,7 @@ protected:
     WebPaymentsTest() : HarnessTest({.boot = Boot::Nothing}) {
         launchAtLevel(4);
         wait(3);
-        context().one<DialogManager>().hideAllDialogs(true);
+        context().get<Dialogs>().hideAllDialogs(true);
         wait(1);
         page = make<WebPaymentsStandIn>();
         Frame::setSocial(page);
@@ -39,7 +39,7 @@ protected:
 
     template <class Dialog>
     Dialog* shown() {
-        auto* dialog = context().one<DialogManager>().getDialogByType<Dialog>();
+        auto* dialog = context().get<Dialogs>().getDialogByType<Dialog>();
         return dialog && dialog->isReady() ? dialog : nullptr;
     }
 
@@ -56,7 +56,7 @@ protected:
         context().one<PayWithMobile>().setMobileCurrency(coin);
         PayWithMobile::open();
         ASSERT_TRUE(await("the alert", [this] { return shown<AlertMobile>() != nullptr; }));
-        context().one<DialogManager>().hideAllDialogs(true);
+        context().get<Dialogs>().hideAllDialogs(true);
         wait(1);
         page->loadPricepoints(Json::parse(points));
         context().one<PayWithMobile>().initPrices();

@@ -26,6 +26,7 @@
 #include "game/social/SocialValidator.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/DialogRegistry.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/widgets/HouseAdScreen.h"
 #include "playtest/driver/Search.h"
@@ -45,7 +46,7 @@ protected:
 
     template <class Dialog>
     static bool isQueued() {
-        return context().one<DialogManager>().getDialogByClass<Dialog>(false) != nullptr;
+        return context().get<Dialogs>().getDialogByClass<Dialog>(false) != nullptr;
     }
 };
 
@@ -53,9 +54,9 @@ TEST_F(SocialDialogsTest, TheFirstWinOfALevelForRatingAsksOnlineAndRatingStoresT
     launchAfter(7);
     winAndGoOn(8);
     ASSERT_TRUE(isQueued<RateUsDialogMobile>());
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     wait(1);
-    DialogManager::showDialog(DialogRegistry::create("RateUsDialogMobile"));
+    context().get<Dialogs>().showDialog(DialogRegistry::create("RateUsDialogMobile"));
     const Ref<RateUsDialogMobile> dialog = awaitDialog<RateUsDialogMobile>();
     EXPECT_EQ(dialog->stars().size(), 3u);
     tap(dialog->view()->getDisplayByName("interactiveLayer.buttonMain"));
@@ -78,7 +79,7 @@ TEST_F(SocialDialogsTest, RatingIsAskedAtMostOnceADay) {
     launchAfter(2);
     SocialController::showLikeUsDialog();
     EXPECT_TRUE(isQueued<RateUsDialogMobile>());
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     wait(1);
     SocialController::showLikeUsDialog();
     EXPECT_FALSE(isQueued<RateUsDialogMobile>());
@@ -105,7 +106,7 @@ TEST_F(SocialDialogsTest, TheGateShowsItsPriceAndTimeGivesAGuestTheLoginAndClose
         .one<ShopMobile>()
         .getItemById(ShopMobile::ITEM_OPEN_EPISODE)
         ->fromObject(Value::map({{"cost", Value::map({{"15", 90}})}}));
-    DialogManager::showDialog(DialogRegistry::create("UnlockLevelsMobile"), 1, 15);
+    context().get<Dialogs>().showDialog(DialogRegistry::create("UnlockLevelsMobile"), 1, 15);
     const Ref<UnlockLevelsMobile> gate = awaitDialog<UnlockLevelsMobile>();
     const Ref<DialogView> view = gate->view();
     EXPECT_EQ(view->getTextFieldByName(UnlockLevelsMobile::PRICE)->text(), "90");
@@ -133,7 +134,7 @@ TEST_F(SocialDialogsTest, AWatchedVideoCountsOnTheGateOnlyASecondAfterThePlayerI
     const auto listener = callback([&updates] { ++updates; });
     context().bus().addEventListener(GameEvents::UNLOCK_LEVELS_UPDATE, listener);
     const auto gate = make<GateAfterVideo>();
-    DialogManager::showDialog(gate, 1, 15);
+    context().get<Dialogs>().showDialog(gate, 1, 15);
     awaitDialog<GateAfterVideo>();
 
     Activity::setActive(false);
@@ -154,12 +155,12 @@ TEST_F(SocialDialogsTest, AWatchedVideoCountsOnTheGateOnlyASecondAfterThePlayerI
 
 TEST_F(SocialDialogsTest, TheGatesVideoSlotSaysThereIsNoConnectionWithoutAnAdNetwork) {
     launchAfter(4);
-    DialogManager::showDialog(DialogRegistry::create("UnlockLevelsMobile"), 1, 15);
+    context().get<Dialogs>().showDialog(DialogRegistry::create("UnlockLevelsMobile"), 1, 15);
     const Ref<UnlockLevelsMobile> gate = awaitDialog<UnlockLevelsMobile>();
     tap(gate->view()->getDisplayByName(std::string(UnlockLevelsMobile::VIDEO_SLOT) + "0.disableAdVideo"));
-    await("the alert", [] { return context().one<DialogManager>().getDialogByClass<AlertMobile>(); });
+    await("the alert", [] { return context().get<Dialogs>().getDialogByClass<AlertMobile>(); });
     wait(1);
-    EXPECT_TRUE(Search(context().one<DialogManager>().getDialogByClass<AlertMobile>()->view().get())
+    EXPECT_TRUE(Search(context().get<Dialogs>().getDialogByClass<AlertMobile>()->view().get())
                     .text(Language::getText("no_connection")));
     EXPECT_EQ(UnlockLevelsController::getVideoRewardObtainCount(1), 0);
 }
@@ -170,7 +171,7 @@ TEST_F(SocialDialogsTest, WithTheGamesOwnAdNetworkAVideoWatchedOnTheGateCountsOn
     if (HouseAdScreen* shown = HouseAdScreen::onScreen()) {
         shown->skip();
     }
-    DialogManager::showDialog(DialogRegistry::create("UnlockLevelsMobile"), 1, 15);
+    context().get<Dialogs>().showDialog(DialogRegistry::create("UnlockLevelsMobile"), 1, 15);
     const Ref<UnlockLevelsMobile> gate = awaitDialog<UnlockLevelsMobile>();
     tap(gate->view()->getDisplayByName(std::string(UnlockLevelsMobile::VIDEO_SLOT) + "0.disableAdVideo"));
     ASSERT_TRUE(await("the video", [] { return HouseAdScreen::onScreen() != nullptr; }));
@@ -205,11 +206,11 @@ TEST_F(SocialDialogsTest, AskingForLivesListsTheFriendsWhoPlayAllCheckedAndOffli
     as<LocalNetworkState>(&Services::get<NetworkState>())->setConnected(false);
     tap(dialog->view()->getDisplayByName(AskForHelpMobile::MAIN_BUTTON));
     EXPECT_TRUE(AlertMobile::isShowing());
-    await("the alert", [] { return context().one<DialogManager>().getDialogByClass<AlertMobile>(); });
+    await("the alert", [] { return context().get<Dialogs>().getDialogByClass<AlertMobile>(); });
     wait(1);
-    EXPECT_TRUE(Search(context().one<DialogManager>().getDialogByClass<AlertMobile>()->view().get())
+    EXPECT_TRUE(Search(context().get<Dialogs>().getDialogByClass<AlertMobile>()->view().get())
                     .text(Language::getText("no_connection")));
-    EXPECT_TRUE(context().one<DialogManager>().getDialogByClass<AskForHelpMobile>(false)) << "nothing was sent";
+    EXPECT_TRUE(context().get<Dialogs>().getDialogByClass<AskForHelpMobile>(false)) << "nothing was sent";
 }
 
 TEST(SocialValidatorTest, ShareAnswersFollowTheListedLevelsAndPostAccess) {

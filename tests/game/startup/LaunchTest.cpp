@@ -13,7 +13,7 @@
 #include "game/session/Context.h"
 #include "game/shell/AndroidExpansionFilesUtil.h"
 #include "game/shell/MobileRoot.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "support/Harness.h"
 
 #if __has_feature(address_sanitizer)
@@ -29,7 +29,7 @@ namespace skyrowan {
 namespace {
 
 bool isFirstScreenUp() {
-    return Preloader::isRemoved() && MobileRoot::isReady() && !DialogManager::isLocked();
+    return Preloader::isRemoved() && MobileRoot::isReady() && !context().get<Dialogs>().isLocked();
 }
 
 TEST(LaunchTest, TheSplashCountsUpToTheFirstScreen) {

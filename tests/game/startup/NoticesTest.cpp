@@ -14,7 +14,7 @@
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
 #include "game/ui/dialogs/AlertMobile.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "playtest/driver/TemporaryFolder.h"
 #include "support/FileContents.h"
 #include "support/Harness.h"
@@ -378,7 +378,7 @@ TEST(NoticesTest, TheReasonThatStopsTheStartIsShownInThePlayersLanguageOrInEngli
                 const auto sentence = game.search().text(each.words);
                 const std::string text = sentence ? sentence->text() : "";
                 const std::string key = game.host().notices().empty() ? "" : game.host().notices().back().key;
-                const bool isStillLoading = DialogManager::isLocked();
+                const bool isStillLoading = context().get<Dialogs>().isLocked();
                 game.host().shutDown();
                 game.faults().take(); // the reason, told again
                 const auto& refused = LevelSets::refusedLevels();

@@ -12,7 +12,7 @@
 #include "game/shop/BankFactory.h"
 #include "game/shop/BillingManager.h"
 #include "game/shop/ShopMobile.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 #include "support/Harness.h"
 
@@ -106,27 +106,39 @@ private:
     Heard* _heard = nullptr;
 };
 
+/// Notes the dialogs that the game queues or shows, and shows none.
+class HeardDialogs final : public Dialogs {
+public:
+    void construct(Heard& heard) { _heard = &heard; }
+    void addDialogWith(DialogMobile* /*dialog*/, int /*customPriority*/, const Value& /*params*/) override {
+        _heard->push_back("addDialog");
+    }
+    void showDialogWith(DialogMobile* /*dialog*/, const Value& /*params*/) override { _heard->push_back("showDialog"); }
+
+private:
+    Heard* _heard = nullptr;
+};
+
 /// An element of the dialog shown.
 Ref<DisplayObject> inDialog(std::string_view path) {
-    return context().one<DialogManager>().currentDialog()->view()->getDisplayByName(path);
+    return context().get<Dialogs>().currentDialog()->view()->getDisplayByName(path);
 }
 
 /// The player on the map starts level 5, leaves it at once through its exit and closes the failed level's dialog.
 void playAndLeave(Harness& game) {
     game.enterLevel(5);
     game.await("the first turn", [] {
-        return TurnState::ofLevel().state() == GameStates::READY_FOR_TURN &&
-               !context().one<DialogManager>().currentDialog();
+        return TurnState::ofLevel().state() == GameStates::READY_FOR_TURN && !context().get<Dialogs>().currentDialog();
     });
     GameTasksMobile::exitGame();
     game.wait(SETTLING);
     game.tap(inDialog("interactiveLayer.buttonMain"));
     game.await("the failed level's dialog", [] {
-        const auto* failed = as<LevelFailedMobile>(context().one<DialogManager>().currentDialog());
+        const auto* failed = as<LevelFailedMobile>(context().get<Dialogs>().currentDialog());
         return failed && failed->isReady();
     });
     game.tap(inDialog("interactiveLayer.buttonClose"));
-    game.await("the map", [] { return !MobileRoot::isInGameState() && !DialogManager::isLocked(); });
+    game.await("the map", [] { return !MobileRoot::isInGameState() && !context().get<Dialogs>().isLocked(); });
 }
 
 struct Case {
@@ -156,6 +168,8 @@ TEST(ServicesTest, AServiceReplacedInTheContextIsWhatTheGameAsks) {
         {"the store", [](Context& game, Heard& heard) { game.provide<Billing, HeardBilling>(heard); }, "isTestStore",
          openBank},
         {"the shop", [](Context& game, Heard& heard) { game.provide<Shop, HeardShop>(heard); }, "getItemById"},
+        {"the dialogs", [](Context& game, Heard& heard) { game.provide<Dialogs, HeardDialogs>(heard); }, "showDialog",
+         openBank},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.service);

@@ -7,6 +7,7 @@
 #include "foundation/config/PriceGuard.h"
 #include "game/app/preloader/Preloader.h"
 #include "game/player/AppUserModel.h"
+#include "game/session/Context.h"
 #include "game/shell/BackButtonUtil.h"
 #include "game/shell/DeviceHelper.h"
 #include "game/shell/Frame.h"
@@ -17,7 +18,7 @@
 #include "game/shell/assets/AssetsDescriptor.h"
 #include "game/shell/states/EmptyState.h"
 #include "game/ui/dialogs/AlertMobile.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "playtest/driver/TemporaryFolder.h"
 #include "support/Harness.h"
 
@@ -94,9 +95,9 @@ TEST_F(StartupTest, ASwitchIsRefusedDuringASwitchButNotFromItsLastEvent) {
     for (const char* id : {"a", "b", "c"}) {
         machine->addState(make<EmptyState>(id));
     }
-    ASSERT_TRUE(waitUntil([] { return !DialogManager::isLocked(); }));
+    ASSERT_TRUE(waitUntil([] { return !context().get<Dialogs>().isLocked(); }));
     EXPECT_THROW(machine->startState("nowhere"), Error);
-    EXPECT_FALSE(DialogManager::isLocked());
+    EXPECT_FALSE(context().get<Dialogs>().isLocked());
 
     machine->addEventListener(StateMachine::STATE_STARTED, callback([&] { machine->startState("c"); }));
     minimise();
@@ -142,11 +143,11 @@ TEST(LaterLoginTest, WithoutASocialNetworkSaysSoStaysWithTheDeviceAndFreesTheScr
             const std::string screen = MobileRoot::currentStateID();
             Value answers = Value::list();
             Main::loginSocial(callback([&](bool isDone) { answers.editItems().push_back(isDone); }));
-            game.waitUntil([&] { return answers.size() > 0 && !DialogManager::isLocked(); });
+            game.waitUntil([&] { return answers.size() > 0 && !context().get<Dialogs>().isLocked(); });
             game.waitUntil([&] { return game.find(AlertMobile::DESCRIPTION_TF_NAME) != nullptr; });
             const auto* alert = as<TextField>(game.find(AlertMobile::DESCRIPTION_TF_NAME));
             return Value::map({{"answers", answers},
-                               {"locked", DialogManager::isLocked()},
+                               {"locked", context().get<Dialogs>().isLocked()},
                                {"sameScreen", MobileRoot::currentStateID() == screen},
                                {"isDevice", Frame::userModel()->ExternalID == DeviceHelper::deviceUniqueID()},
                                {"social", SettingsConfig::social()},

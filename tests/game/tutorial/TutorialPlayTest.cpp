@@ -18,7 +18,7 @@
 #include "game/tutorial/TutorialHint.h"
 #include "game/tutorial/TutorialMobile.h"
 #include "game/tutorial/TutorialStepData.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/widgets/Spotlight.h"
@@ -209,12 +209,11 @@ protected:
 TEST_F(MapStepTest, HoldsBackTheStartDialogUntilThePlayButtonIsTouched) {
     EXPECT_TRUE(waitUntil([] { return context().one<TutorialMobile>().currentStepId() == 3; }));
     wait(3);
-    EXPECT_FALSE(context().one<DialogManager>().getDialogByClass<LevelStartMobile>());
+    EXPECT_FALSE(context().get<Dialogs>().getDialogByClass<LevelStartMobile>());
     EXPECT_FALSE(context().one<TutorialMobile>().isShowLevelStartBlocked(3, false)) << "it runs already";
 
     tap(Search(find<StateView>()->panels()->getPanelView("NodeInfoLabelPanel")).named("button"));
-    EXPECT_TRUE(
-        waitUntil([] { return context().one<DialogManager>().getDialogByClass<LevelStartMobile>() != nullptr; }));
+    EXPECT_TRUE(waitUntil([] { return context().get<Dialogs>().getDialogByClass<LevelStartMobile>() != nullptr; }));
     EXPECT_EQ(context().one<TutorialMobile>().currentStepId(), -1);
     EXPECT_EQ(progress()[3], '1');
     EXPECT_FALSE(context().one<TutorialMobile>().isShowLevelStartBlocked(3, false));
@@ -251,17 +250,16 @@ INSTANTIATE_TEST_SUITE_P(Phones, MapStepScreenTest, testing::Values(std::pair(54
 TEST_F(MapStepTest, LevelThreesStepsWaitForTheNewDragonsPopupAndFollowItsClosing) {
     await("the map's step", [] { return TutorialGuide::isStepShown(); });
     tap(Search(find<StateView>()->panels()->getPanelView("NodeInfoLabelPanel")).named("button"));
-    await("the start dialog",
-          [] { return context().one<DialogManager>().getDialogByClass<LevelStartMobile>() != nullptr; });
+    await("the start dialog", [] { return context().get<Dialogs>().getDialogByClass<LevelStartMobile>() != nullptr; });
     // A dialog's button is touched once the dialog has come to rest.
     const auto tapInDialog = [this](std::string_view path) {
         wait(3);
-        tap(context().one<DialogManager>().currentDialog()->view()->getDisplayByName(path));
+        tap(context().get<Dialogs>().currentDialog()->view()->getDisplayByName(path));
     };
     tapInDialog(LevelStartMobile::PLAY_BUTTON_NAME);
     bool isStepOverPopup = false;
     const auto popupOpen = [&isStepOverPopup] {
-        const bool isOpen = as<HelperUnlockPopup>(context().one<DialogManager>().currentDialog()) != nullptr;
+        const bool isOpen = as<HelperUnlockPopup>(context().get<Dialogs>().currentDialog()) != nullptr;
         isStepOverPopup = isStepOverPopup || (isOpen && TutorialGuide::isStepShown());
         return isOpen;
     };

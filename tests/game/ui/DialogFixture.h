@@ -7,6 +7,7 @@
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
 #include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 #include "support/Harness.h"
 
@@ -53,8 +54,8 @@ protected:
                                      tapsOnScreen += DialogMobile::isTouchPhaseValid(event);
                                  }));
         root().addChild(screen);
-        root().addChild(&manager());
-        root().addChild(DialogManager::locker());
+        root().addChild(&context().one<DialogManager>());
+        root().addChild(context().get<Dialogs>().locker());
         record(DialogManager::DIALOG_SHOW, "+");
         record(DialogManager::DIALOG_HIDE, "-");
     }
@@ -67,7 +68,7 @@ protected:
         }
     }
 
-    static DialogManager& manager() { return context().one<DialogManager>(); }
+    static Dialogs& manager() { return context().get<Dialogs>(); }
     void configure(const char* json) { manager().updateConfig(Json::parse(json)); }
 
     /// Taps an element of the current dialog, and waits for all that follows.

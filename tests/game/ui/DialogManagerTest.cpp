@@ -3,6 +3,7 @@
 #include "game/ui/DialogFixture.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/DialogManagerConfigHelper.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/lockers/LoadingLockerCustomConfig.h"
 
 namespace skyrowan {
@@ -13,7 +14,7 @@ using DialogManagerTest = DialogFixture;
 
 TEST_F(DialogManagerTest, ADialogDropsInOverAMaskThatBlocksTouches) {
     const auto note = make<Note>();
-    DialogManager::showDialog(note, "hello", 3);
+    context().get<Dialogs>().showDialog(note, "hello", 3);
     EXPECT_LT(note->view()->bounds().bottom(), 0);
     tap(Point{5, 5});
     wait(SETTLING);
@@ -38,7 +39,7 @@ TEST_F(DialogManagerTest, AViewThatIsTooWideIsShrunkAndStillCentred) {
     popups["Wide"].set("width", 1.25);
     Config::instance().family(Config::POPUPS_CONFIG).setData(popups);
     const auto note = make<Wide>();
-    DialogManager::showDialog(note);
+    context().get<Dialogs>().showDialog(note);
     wait(SETTLING);
     EXPECT_NEAR(note->view()->scale(), 0.8, 1e-3);
     EXPECT_NEAR(note->view()->bounds().left(), 0, 1);
@@ -47,12 +48,12 @@ TEST_F(DialogManagerTest, AViewThatIsTooWideIsShrunkAndStillCentred) {
 TEST_F(DialogManagerTest, AHeldQueueWaitsIsTrimmedAndComesByPriority) {
     configure(R"({"s": {"StartGame": {"maxQueueLength": 2, "waitingTime": 2,
         "dialogs": {"Gift": {"p": 5, "w": 1.1}, "Offer": {"p": 9, "w": 1}, "Note": {"p": 7}}}}})");
-    DialogManager::setState(DialogManager::STATE_START_GAME, true);
-    DialogManager::addDialog(make<Note>());
-    DialogManager::addDialog(make<Gift>(), 50, "old");
-    DialogManager::addDialog(make<Offer>());
-    DialogManager::addDialog(make<Gift>(), -1, "new");
-    DialogManager::showDialogsQueue();
+    context().get<Dialogs>().setState(DialogManager::STATE_START_GAME, true);
+    context().get<Dialogs>().addDialog(make<Note>());
+    context().get<Dialogs>().addDialog(make<Gift>(), 50, "old");
+    context().get<Dialogs>().addDialog(make<Offer>());
+    context().get<Dialogs>().addDialog(make<Gift>(), -1, "new");
+    context().get<Dialogs>().showDialogsQueue();
     wait(4);
     EXPECT_EQ(log, "");
     wait(SETTLING);
@@ -68,12 +69,12 @@ TEST_F(DialogManagerTest, DialogsThatCannotBeShownAreSkipped) {
     configure(R"({"s": {"Default": {"d": {"Gift": {"la": "5-9"}}}}})");
     const auto halted = make<Offer>();
     halted->halted = true;
-    DialogManager::setWaiting();
+    context().get<Dialogs>().setWaiting();
     for (DialogMobile* dialog :
          std::initializer_list<DialogMobile*>{halted, make<Unconfigured>(), make<Gift>(), make<Note>()}) {
-        DialogManager::addDialog(dialog);
+        context().get<Dialogs>().addDialog(dialog);
     }
-    DialogManager::showDialogsQueue();
+    context().get<Dialogs>().showDialogsQueue();
     wait(SETTLING);
     tapInDialog();
     EXPECT_EQ(log, "+Note-Note");
@@ -89,10 +90,10 @@ TEST_F(DialogManagerTest, ADialogBeneathIsHiddenClosedOrLeftInactive) {
     for (const auto& [rule, expected] : cases) {
         configure(rule);
         const auto note = make<Note>();
-        DialogManager::showDialog(note);
+        context().get<Dialogs>().showDialog(note);
         wait(SETTLING);
         log.clear();
-        DialogManager::showDialog(make<Gift>());
+        context().get<Dialogs>().showDialog(make<Gift>());
         wait(SETTLING);
         EXPECT_FALSE(note->isReady());
         tapInDialog();
@@ -104,9 +105,9 @@ TEST_F(DialogManagerTest, ADialogBeneathIsHiddenClosedOrLeftInactive) {
 
 TEST_F(DialogManagerTest, ADialogReturnsWholeFromUnderOneThatHasNoView) {
     const auto note = make<Note>();
-    DialogManager::showDialog(note);
+    context().get<Dialogs>().showDialog(note);
     wait(SETTLING);
-    DialogManager::showDialog(make<Unconfigured>());
+    context().get<Dialogs>().showDialog(make<Unconfigured>());
     wait(SETTLING);
     EXPECT_TRUE(note->isReady());
     tapInDialog();
@@ -115,8 +116,8 @@ TEST_F(DialogManagerTest, ADialogReturnsWholeFromUnderOneThatHasNoView) {
 
 TEST_F(DialogManagerTest, HidingAllInMidMotionBringsUpNoOtherDialog) {
     const auto note = make<Note>();
-    DialogManager::showDialog(note);
-    DialogManager::addDialog(make<Gift>());
+    context().get<Dialogs>().showDialog(note);
+    context().get<Dialogs>().addDialog(make<Gift>());
     wait(0.2);
     manager().hideAllDialogs(true);
     wait(SETTLING);
@@ -128,14 +129,14 @@ TEST_F(DialogManagerTest, HidingAllInMidMotionBringsUpNoOtherDialog) {
 TEST_F(DialogManagerTest, TheBackKeyClosesOnlyAnActiveDialogWithNoLockerUp) {
     context().one<Session>().configsReady = true;
     const auto note = make<Note>();
-    DialogManager::showDialog(note);
+    context().get<Dialogs>().showDialog(note);
     pressBack();
     wait(SETTLING);
-    DialogManager::showLoadingLocker();
-    DialogManager::showLoadingLocker();
+    context().get<Dialogs>().showLoadingLocker();
+    context().get<Dialogs>().showLoadingLocker();
     pressBack();
     EXPECT_TRUE(note->isReady());
-    DialogManager::hideLoadingLocker();
+    context().get<Dialogs>().hideLoadingLocker();
     pressBack();
     wait(SETTLING);
     EXPECT_EQ(log, "+Note-Note");
@@ -146,7 +147,7 @@ TEST_F(DialogManagerTest, AThousandDialogsLeaveNothingBehind) {
     popups.set("hideParams", Value::map({{"duration", 0.01}}));
     const auto openAndClose = [this](int times) {
         for (int i = 0; i < times; ++i) {
-            DialogManager::showDialog(make<Note>());
+            context().get<Dialogs>().showDialog(make<Note>());
             step();
             Ref(manager().currentDialog())->closeDialog();
             step();
@@ -172,7 +173,7 @@ protected:
 TEST_F(AlertTest, CallsBackWhenItClosesButNotWhenItIsCovered) {
     showAlert();
     wait(SETTLING);
-    DialogManager::showDialog(make<Gift>());
+    context().get<Dialogs>().showDialog(make<Gift>());
     wait(SETTLING);
     tapInDialog();
     EXPECT_EQ(closings, 0);
@@ -184,7 +185,7 @@ TEST_F(AlertTest, CallsBackWhenItClosesButNotWhenItIsCovered) {
 
 TEST_F(AlertTest, EachMessageEndsTheOneBeforeAndTheCoveredDialogReturns) {
     const auto note = make<Note>();
-    DialogManager::showDialog(note);
+    context().get<Dialogs>().showDialog(note);
     wait(SETTLING);
     showAlert(true);
     wait(SETTLING);
@@ -203,7 +204,7 @@ TEST_F(AlertTest, EachMessageEndsTheOneBeforeAndTheCoveredDialogReturns) {
 
 TEST_F(AlertTest, CanBeAnsweredAboveALockerAndAForcedHideCallsNothing) {
     context().one<Session>().configsReady = true;
-    DialogManager::showLoadingLocker();
+    context().get<Dialogs>().showLoadingLocker();
     showAlert();
     wait(SETTLING);
     tapInDialog(AlertMobile::MAIN_BUTTON_NAME);

@@ -1,7 +1,9 @@
 #include "engine/display/text/TextField.h"
 #include "engine/host/Http.h"
+#include "game/session/Context.h"
 #include "game/shell/views/MaskingSprite.h"
 #include "game/ui/DialogFixture.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/widgets/Avatar.h"
 #include "game/ui/widgets/DisplayObjectLoader.h"
 #include "game/ui/widgets/Spotlight.h"
@@ -52,7 +54,7 @@ protected:
     /// A hundred rows of 50, 10 apart, after a first space of 30, in an area 300 high.
     Ref<VirtualScrollContainer> makeList(ScrollBar* bar) {
         const auto note = make<Note>();
-        DialogManager::showDialog(note);
+        context().get<Dialogs>().showDialog(note);
         wait(SETTLING);
         ScrollContainerParams params;
         params.setViewParams(note->view(), "close", holder);

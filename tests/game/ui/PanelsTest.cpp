@@ -5,6 +5,7 @@
 #include "game/shell/states/StatePanelsConfig.h"
 #include "game/ui/DialogFixture.h"
 #include "game/ui/dialogs/DialogRegistry.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/panels/BoundsGUIHelper.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/tooltips/TooltipManager.h"
@@ -145,7 +146,7 @@ TEST_F(TooltipTest, ShowsTheInnermostTextAfterASecondUntilADialogComes) {
     EXPECT_FALSE(find<TooltipView>());
     wait(0.3);
     EXPECT_EQ(find<TooltipView>()->text(), "inner");
-    DialogManager::showDialog(make<Note>());
+    context().get<Dialogs>().showDialog(make<Note>());
     EXPECT_FALSE(find<TooltipView>());
 }
 

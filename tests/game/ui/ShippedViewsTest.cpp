@@ -6,6 +6,7 @@
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogRegistry.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/views/UIElement.h"
 #include "support/Harness.h"
@@ -18,14 +19,14 @@ namespace {
 std::size_t openAndClose(Harness& game, int times) {
     constexpr const char* DIALOGS[] = {"AlertMobile", "SettingsDialogMobile", "ComingSoonMobile",
                                        "InfoSoftCurrencyDialogMobile"};
-    DialogManager& manager = context().one<DialogManager>();
+    Dialogs& manager = context().get<Dialogs>();
     std::size_t mostPages = 0;
     for (int i = 0; i < times; ++i) {
         const std::string_view name = DIALOGS[i % std::size(DIALOGS)];
         if (name == "AlertMobile") {
             AlertMobile::showMessage(Language::getText("payment_unavailable"));
         } else {
-            DialogManager::showDialog(DialogRegistry::create(name));
+            context().get<Dialogs>().showDialog(DialogRegistry::create(name));
         }
         if (!game.waitUntil([&] { return manager.currentDialog() && manager.currentDialog()->isReady(); }, 5)) {
             ADD_FAILURE() << name << " did not open";
@@ -47,7 +48,7 @@ TEST(ShippedViewsTest, AThousandShippedDialogsLeaveNoObjectsOrTexturesBehind) {
     Harness game({.boot = Boot::Nothing});
     game.launchAtLevel(5);
     game.wait(3);
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     game.wait(1);
     openAndClose(game, 8);
     const auto objects = Counted::liveCountByClass();
@@ -62,12 +63,12 @@ TEST(ShippedViewsTest, AQueuedDialogIsInSightInTheFrameInWhichTheOneBeforeItHasG
     Harness game({.boot = Boot::Nothing});
     game.launchAtLevel(5);
     game.wait(3);
-    DialogManager& manager = context().one<DialogManager>();
+    Dialogs& manager = context().get<Dialogs>();
     manager.hideAllDialogs(true);
     game.wait(1);
-    DialogManager::showDialog(DialogRegistry::create("ComingSoonMobile"));
+    context().get<Dialogs>().showDialog(DialogRegistry::create("ComingSoonMobile"));
     ASSERT_TRUE(game.waitUntil([&] { return manager.currentDialog() && manager.currentDialog()->isReady(); }, 5));
-    DialogManager::addDialog(DialogRegistry::create("InfoSoftCurrencyDialogMobile"));
+    context().get<Dialogs>().addDialog(DialogRegistry::create("InfoSoftCurrencyDialogMobile"));
     game.pressBack();
     const Rectangle screen{0, 0, 1.0 * game.stage().stageWidth(), 1.0 * game.stage().stageHeight()};
     std::vector<int> emptyFrames;
@@ -89,7 +90,7 @@ TEST(ShippedViewsTest, AQueuedDialogIsInSightInTheFrameInWhichTheOneBeforeItHasG
 TEST(ShippedViewsTest, TheGoalsBannerIsInSightFromTheFirstFrameOfALevel) {
     Harness game({.boot = Boot::Nothing});
     game.launchIntoLevel(2);
-    DialogManager& manager = context().one<DialogManager>();
+    Dialogs& manager = context().get<Dialogs>();
     const Rectangle screen{0, 0, 1.0 * game.stage().stageWidth(), 1.0 * game.stage().stageHeight()};
     std::vector<int> emptyFrames;
     for (int frame = 0; !(manager.currentDialog() && manager.currentDialog()->isReady()); ++frame) {
@@ -120,7 +121,7 @@ TEST(ShippedViewsTest, EveryKindOfElementOfTheKitDrawsWhereItStands) {
     Harness game({.boot = Boot::Nothing, .render = true});
     game.launchAtLevel(5);
     game.wait(2);
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     const auto kit = make<DialogView>(Config::getPopupsConfig("ElementKit"));
     game.root().addChild(kit);
     game.wait(1);

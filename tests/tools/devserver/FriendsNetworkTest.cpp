@@ -19,8 +19,8 @@
 #include "game/social/AskForHelpMobile.h"
 #include "game/social/FriendsModelData.h"
 #include "game/social/MessagesMobile.h"
-#include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogRegistry.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
 #include "playtest/bots/Bot.h"
@@ -37,10 +37,10 @@ namespace {
 template <class Dialog>
 Dialog* awaitReady(Driver& game) {
     game.await("the dialog", [] {
-        auto* dialog = context().one<DialogManager>().getDialogByClass<Dialog>();
+        auto* dialog = context().get<Dialogs>().getDialogByClass<Dialog>();
         return dialog && dialog->isReady();
     });
-    return context().one<DialogManager>().getDialogByClass<Dialog>();
+    return context().get<Dialogs>().getDialogByClass<Dialog>();
 }
 
 /// Taps the one shown button of that name in the dialog.
@@ -78,13 +78,13 @@ protected:
             if (!SocialFBMobile::hasOpenedSession()) {
                 bool isDone = false;
                 Main::loginSocial(callback([&](bool done) { isDone = done; }));
-                game.await("the login", [&] { return isDone && !DialogManager::isLocked(); });
+                game.await("the login", [&] { return isDone && !context().get<Dialogs>().isLocked(); });
             }
             game.await("the friends", [] { return Frame::social()->isFriendsLoaded; });
             settle(game);
             game.wait(1);
-            context().one<DialogManager>().hideAllDialogs(true);
-            game.await("no dialog", [] { return !context().one<DialogManager>().currentDialog(); });
+            context().get<Dialogs>().hideAllDialogs(true);
+            game.await("no dialog", [] { return !context().get<Dialogs>().currentDialog(); });
             MessagesMobile::getNotified();
             settle(game);
             return more(game);
@@ -103,7 +103,7 @@ void FriendsNetworkTest::befriendAnnAndBen() const {
 
 void closeMessages(Driver& game) {
     game.tap(Search(awaitReady<MessagesMobile>(game)->view().get()).named("buttonClose").get());
-    game.await("the map at rest", [] { return !context().one<DialogManager>().currentDialog(); });
+    game.await("the map at rest", [] { return !context().get<Dialogs>().currentDialog(); });
 }
 
 /// A player who meets friends only by touches: the first visit of the messages logs in.
@@ -114,8 +114,8 @@ protected:
         return Harness::runApart(memberOf(*this, name, befriend), [level, hands](Harness& game) {
             game.launchAtLevel(level);
             settle(game);
-            context().one<DialogManager>().hideAllDialogs(true);
-            game.await("the map at rest", [] { return !context().one<DialogManager>().currentDialog(); });
+            context().get<Dialogs>().hideAllDialogs(true);
+            game.await("the map at rest", [] { return !context().get<Dialogs>().currentDialog(); });
             FriendsVisit visit(game);
             if (!visit.openMessages()) {
                 ADD_FAILURE() << "no messages button on the map";
@@ -181,15 +181,14 @@ TEST_F(FriendsNetworkTest, OneAsksForALifeTheOtherSendsItAndTheFirstAcceptsIt) {
         const std::string asked = dialog->selectedIds();
         ann.tap(dialog->view()->getDisplayByName(AskForHelpMobile::MAIN_BUTTON).get());
         settle(ann);
-        ann.await("the dialog to go",
-                  [] { return !context().one<DialogManager>().getDialogByClass<AskForHelpMobile>(); });
+        ann.await("the dialog to go", [] { return !context().get<Dialogs>().getDialogByClass<AskForHelpMobile>(); });
         return Value(asked);
     });
     EXPECT_EQ(asked.toString().size(), 6u) << "Ben, by his id on the network";
 
     const Value sent = play("Ben", "", [](Harness& ben) {
         const int waiting = MessagesMobile::messagesCount();
-        DialogManager::showDialog(DialogRegistry::create("MessagesMobile"));
+        context().get<Dialogs>().showDialog(DialogRegistry::create("MessagesMobile"));
         if (waiting == 1 && tapThe(ben, awaitReady<MessagesMobile>(ben), "buttonSend")) {
             return Value(MessagesMobile::messagesCount() == 0);
         }
@@ -199,7 +198,7 @@ TEST_F(FriendsNetworkTest, OneAsksForALifeTheOtherSendsItAndTheFirstAcceptsIt) {
 
     const Value lives = play("Ann", "", [](Harness& ann) {
         Main::userModel()->setLives(3, "test");
-        DialogManager::showDialog(DialogRegistry::create("MessagesMobile"));
+        context().get<Dialogs>().showDialog(DialogRegistry::create("MessagesMobile"));
         if (MessagesMobile::messagesCount() == 1 && tapThe(ann, awaitReady<MessagesMobile>(ann), "buttonAccept")) {
             return Value(Main::userModel()->lives());
         }
@@ -216,14 +215,13 @@ TEST_F(FriendsNetworkTest, ABeatenFriendIsPostedToTheNetworkAndAPassedOneIsNot) 
             ADD_FAILURE() << "no friend who plays";
             return Value();
         }
-        DialogManager::showDialog(DialogRegistry::create("FriendPassedMobile"), ben, 5);
+        context().get<Dialogs>().showDialog(DialogRegistry::create("FriendPassedMobile"), ben, 5);
         ann.tap(awaitReady<FriendPassedMobile>(ann)->view()->getDisplayByName("interactiveLayer.buttonShare").get());
         settle(ann);
-        DialogManager::showDialog(DialogRegistry::create("FriendBeatenMobile"), ben, 10100, 5);
+        context().get<Dialogs>().showDialog(DialogRegistry::create("FriendBeatenMobile"), ben, 10100, 5);
         ann.tap(awaitReady<FriendBeatenMobile>(ann)->view()->getDisplayByName("interactiveLayer.buttonMain").get());
         settle(ann);
-        ann.await("the dialog to go",
-                  [] { return !context().one<DialogManager>().getDialogByClass<FriendBeatenMobile>(); });
+        ann.await("the dialog to go", [] { return !context().get<Dialogs>().getDialogByClass<FriendBeatenMobile>(); });
         settle(ann);
         return Value();
     });

@@ -36,8 +36,8 @@
 #include "game/social/FriendsModelData.h"
 #include "game/social/MessagesItemData.h"
 #include "game/social/MessagesMobile.h"
-#include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogRegistry.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 #include "playtest/driver/ChildProcess.h"
 #include "playtest/driver/Search.h"
@@ -67,8 +67,8 @@ void start(Driver& game, int level = 5) {
     settle(game);
     // The start's own dialogs are not the test's.
     game.wait(1);
-    context().one<DialogManager>().hideAllDialogs(true);
-    game.await("no dialog", [] { return !context().one<DialogManager>().currentDialog(); });
+    context().get<Dialogs>().hideAllDialogs(true);
+    game.await("no dialog", [] { return !context().get<Dialogs>().currentDialog(); });
 }
 
 /// The secret of each member, which the social network would give at the login; the fixture fills it before the games
@@ -123,12 +123,12 @@ void send(Driver& game, const std::string& to, int type, int item) {
 }
 
 MessagesMobile* openMessages(Driver& game) {
-    DialogManager::showDialog(DialogRegistry::create("MessagesMobile"));
+    context().get<Dialogs>().showDialog(DialogRegistry::create("MessagesMobile"));
     game.await("the messages", [] {
-        auto* dialog = context().one<DialogManager>().getDialogByClass<MessagesMobile>();
+        auto* dialog = context().get<Dialogs>().getDialogByClass<MessagesMobile>();
         return dialog && dialog->isReady();
     });
-    return context().one<DialogManager>().getDialogByClass<MessagesMobile>();
+    return context().get<Dialogs>().getDialogByClass<MessagesMobile>();
 }
 
 std::vector<Ref<Button>> shownButtons(DialogMobile* dialog, std::string_view name) {
@@ -217,8 +217,7 @@ TEST_F(FriendsTest, OneAsksForALifeTheOtherSendsItAndTheFirstAcceptsItOnce) {
         // The social network's request dialog confirms the recipient.
         Frame::social()->dispatch(SocialEvents::FRIENDS_INVITE_SUCCESS, Value(BOB));
         settle(ann);
-        ann.await("the dialog to go",
-                  [] { return !context().one<DialogManager>().getDialogByClass<AskForHelpMobile>(); });
+        ann.await("the dialog to go", [] { return !context().get<Dialogs>().getDialogByClass<AskForHelpMobile>(); });
         EXPECT_TRUE(FriendsModelData::getFriendBySid(BOB)->petitions["life"].toBool());
         context().one<AskForHelpDialog>().dialog().askForLives();
         ann.await("the list again", [] { return context().one<AskForHelpDialog>().dialog().isReady(); });
@@ -340,12 +339,12 @@ TEST_F(FriendsTest, TheThirdFriendsHelpAtAGateOpensItAndAcceptedHelpersStayInThe
         logIn(ann, ANN, {BOB, CID, DAN});
         const int episode = LevelWinHelper::getEpisodeIdByLevelId(GATE_LEVEL);
         EXPECT_EQ(FriendsModelData::getUnlockHelpers(episode + 1, GATE_LEVEL).size(), 2u) << "after a relaunch";
-        DialogManager::showDialog(DialogRegistry::create("UnlockLevelsMobile"), episode, GATE_LEVEL);
+        context().get<Dialogs>().showDialog(DialogRegistry::create("UnlockLevelsMobile"), episode, GATE_LEVEL);
         ann.await("the gate", [] {
-            auto* gate = context().one<DialogManager>().getDialogByClass<UnlockLevelsMobile>();
+            auto* gate = context().get<Dialogs>().getDialogByClass<UnlockLevelsMobile>();
             return gate && gate->isReady();
         });
-        const Ref<DialogView> view = context().one<DialogManager>().getDialogByClass<UnlockLevelsMobile>()->view();
+        const Ref<DialogView> view = context().get<Dialogs>().getDialogByClass<UnlockLevelsMobile>()->view();
         for (const auto& [slot, isEmpty] : {std::pair{0, false}, {1, false}, {2, true}}) {
             EXPECT_EQ(view->getDisplayByName(fmt::format("interactiveLayer.friendHolder{}.addHelper", slot))->visible(),
                       isEmpty)
@@ -365,8 +364,7 @@ TEST_F(FriendsTest, TheThirdFriendsHelpAtAGateOpensItAndAcceptedHelpersStayInThe
         MessagesMobile* dialog = openMessages(ann);
         ann.tap(dialog->view()->getDisplayByName(MessagesMobile::MAIN_BUTTON).get());
         settle(ann);
-        ann.await("the messages to close",
-                  [] { return !context().one<DialogManager>().getDialogByClass<MessagesMobile>(); });
+        ann.await("the messages to close", [] { return !context().get<Dialogs>().getDialogByClass<MessagesMobile>(); });
         settle(ann);
         return Value(isUnlocked);
     });

@@ -11,7 +11,7 @@
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shop/banners/NewAdventureMobile.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "playtest/driver/TemporaryFolder.h"
 #include "support/Harness.h"
 #include "tools/devserver/PackagedServer.h"
@@ -54,7 +54,7 @@ TEST_F(MarketingTest, TheLastLifeLostPostsOneEventWithNoLivesAndItsAnswerOpensTh
     Harness player({.boot = Boot::Nothing, .host = {.serverUrl = server.url()}});
     player.launchAtLevel(4);
     player.wait(3);
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     Main::userModel()->setDateRegistration("2026-01-15 12:00:01");
     Main::userModel()->setLastPay("2026-02-01 08:30:00");
     loseTheLastLife(player);
@@ -83,7 +83,7 @@ TEST(MarketingWithoutServerTest, TheLastLifeLostGoesToTheJournalAndNothingLeaves
     Harness player({.boot = Boot::Nothing});
     player.launchAtLevel(4);
     player.wait(3);
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     const int requests = player.host().http().requestCount();
     loseTheLastLife(player);
     EXPECT_EQ(player.host().http().requestCount(), requests);

@@ -11,7 +11,7 @@
 #include "game/rewards/PrizeHelper.h"
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "playtest/driver/TemporaryFolder.h"
 #include "support/Harness.h"
 #include "tools/devserver/PackagedServer.h"
@@ -53,7 +53,7 @@ TEST_F(PushTest, ThePayloadsSentToTheServerArriveOnceEachAsReceived) {
     Services::install<PushService>(service);
     player.launchAtLevel(4);
     player.wait(3);
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     ASSERT_FALSE(LocalPushService::deviceKey().empty()) << "the first fetch gives the device its secret";
     EXPECT_EQ(send(R"({"title": "Gold", "additionalData": {"prize_gold": 40}})", LocalPushService::deviceToken(),
                    LocalPushService::deviceKey()),
@@ -68,7 +68,7 @@ TEST_F(PushTest, ThePayloadsSentToTheServerArriveOnceEachAsReceived) {
     const double before = Main::userModel()->balance();
     PrizeHelper::chargePrizes();
     EXPECT_TRUE(player.waitUntil([] {
-        const auto* dialog = context().one<DialogManager>().getDialogByClass<PrizeDialog>();
+        const auto* dialog = context().get<Dialogs>().getDialogByClass<PrizeDialog>();
         return dialog && dialog->isReady();
     }));
     player.pressBack();

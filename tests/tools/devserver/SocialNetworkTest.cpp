@@ -29,7 +29,7 @@
 #include "game/social/FriendModel.h"
 #include "game/social/FriendsModelData.h"
 #include "game/social/MessagesMobile.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 #include "playtest/driver/TemporaryFolder.h"
 #include "support/Harness.h"
@@ -89,10 +89,10 @@ void showFriendsOnMap() {
 
 /// The login starts the game anew, which opens the current level's dialog by itself.
 void closeDialogs(Harness& game) {
-    game.await("the map after the login", [] { return MobileRoot::isReady() && !DialogManager::isLocked(); });
+    game.await("the map after the login", [] { return MobileRoot::isReady() && !context().get<Dialogs>().isLocked(); });
     game.wait(3);
-    for (int attempt = 0; attempt < 5 && context().one<DialogManager>().currentDialog(); ++attempt) {
-        context().one<DialogManager>().hideAllDialogs(true);
+    for (int attempt = 0; attempt < 5 && context().get<Dialogs>().currentDialog(); ++attempt) {
+        context().get<Dialogs>().hideAllDialogs(true);
         game.wait(1);
     }
 }
@@ -106,9 +106,9 @@ void openLevelStartWithLeaderboard(Harness& game, int level, ConfigEntries& view
     }
     LevelHelper::changeCurrentLevel(level);
     const LevelStartMobile::StartHandler noStart = callback([](LevelData*) {});
-    DialogManager::showDialog(make<LevelStartMobile>(), noStart, LevelHelper::getLevelData(level));
+    context().get<Dialogs>().showDialog(make<LevelStartMobile>(), noStart, LevelHelper::getLevelData(level));
     game.await("the level dialog", [] {
-        const auto dialog = context().one<DialogManager>().getDialogByClass<LevelStartMobile>();
+        const auto dialog = context().get<Dialogs>().getDialogByClass<LevelStartMobile>();
         return dialog && dialog->isReady();
     });
     game.wait(1);
@@ -139,7 +139,7 @@ protected:
             if (!SocialFBMobile::hasOpenedSession()) {
                 bool isDone = false;
                 Main::loginSocial(callback([&](bool done) { isDone = done; }));
-                game.await("the login", [&] { return isDone && !DialogManager::isLocked(); });
+                game.await("the login", [&] { return isDone && !context().get<Dialogs>().isLocked(); });
             }
             game.await("the friends", [] { return Frame::social()->isFriendsLoaded; });
             const Value seen = Value::map({{"id", MergeManager::userSocialId()},
@@ -229,7 +229,7 @@ TEST_F(SocialNetworkTest, FriendsResultsStandOnTheLeaderboardAndTheMapAndALifeFr
             ConfigEntries views(Config::POPUPS_CONFIG);
             openLevelStartWithLeaderboard(game, 5, views);
             const Ref<Leaderboard> panel =
-                as<Leaderboard>(context().one<DialogManager>().getDialogByClass<LevelStartMobile>()->panel().get());
+                as<Leaderboard>(context().get<Dialogs>().getDialogByClass<LevelStartMobile>()->panel().get());
             Value rows = Value::list();
             for (const Ref<LeaderboardItemData>& row :
                  panel ? panel->rows() : std::vector<Ref<LeaderboardItemData>>{}) {

@@ -15,7 +15,7 @@
 #include "game/shell/DeviceHelper.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "support/Harness.h"
 #include "tools/devserver/PackagedServer.h"
 
@@ -293,7 +293,7 @@ TEST_F(TwoPlayersTest, OnlyTheOwnerOfADeviceSendsItPushesAndFetchesThem) {
     Services::install<PushService>(make<LocalPushService>());
     ann.launchAtLevel(4);
     ann.wait(LocalPushService::POLL_SECONDS * 1.5);
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     const std::string device = LocalPushService::deviceToken();
     const std::string key = LocalPushService::deviceKey();
     ASSERT_EQ(key.size(), 32u);
@@ -338,7 +338,7 @@ TEST_F(TwoPlayersTest, AnInstallationLogsInAgainUnderItsNameAndAnotherCannot) {
             SocialFBMobile::logout();
             std::optional<bool> isDone;
             Main::loginSocial(callback([&](bool done) { isDone = done; }));
-            game.await("the login", [&] { return isDone && !DialogManager::isLocked(); });
+            game.await("the login", [&] { return isDone && !context().get<Dialogs>().isLocked(); });
             settle(game);
             return Value::map({{"done", *isDone}, {"id", MergeManager::userSocialId()}});
         });

@@ -12,7 +12,7 @@
 #include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "playtest/driver/PackagedEpisodes.h"
 #include "support/FileContents.h"
 #include "support/Harness.h"
@@ -132,7 +132,7 @@ TEST_P(DriverLaunchTest, OpensTheMapAtTheLevelsMarkerWithTheHeroineBesideIt) {
     const int level = GetParam();
     launchAtLevel(level);
     wait(2);
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     wait(1);
     EXPECT_EQ(Main::userModel()->episode(), PackagedEpisodes(host().options()).episodeOf(level));
     EpisodeView* map = MapStateView::shown() ? MapStateView::shown()->currentEpisodeView() : nullptr;

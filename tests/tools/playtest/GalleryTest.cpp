@@ -8,7 +8,7 @@
 #include "game/shell/states/StateView.h"
 #include "game/tutorial/TutorialArrows.h"
 #include "game/ui/dialogs/AlertMobile.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
 #include "playtest/driver/Search.h"
@@ -23,7 +23,7 @@ namespace {
 void showSpoiltAlert(Driver& game) {
     AlertMobile::showMessage("Fits");
     game.wait(1);
-    const auto view = context().one<DialogManager>().currentDialog()->view();
+    const auto view = context().get<Dialogs>().currentDialog()->view();
     const TextFormat readable("fontMain", Exhibit::SMALLEST_LETTERS * DisplayManager::viewScale());
     view->addChild(make<TextField>(20, 10, "Too long for its box", readable));
     const auto stray = make<TextField>(400, 100, "Off the screen", readable);
@@ -132,7 +132,7 @@ TEST(GalleryTest, AResultDialogOnA3To4ScreenKeepsClearOfTheBoardAboveIt) {
     const Rectangle board =
         Search(MobileRoot::instance().getCurrentStateView()->panels()->getPanelView("ScoresPanel")).shownBounds();
     // The heroine above its ribbon included.
-    const Rectangle dialog = Search(context().one<DialogManager>().currentDialog()->view()).shownBounds();
+    const Rectangle dialog = Search(context().get<Dialogs>().currentDialog()->view()).shownBounds();
     EXPECT_GE(dialog.y, board.bottom()) << "the board of moves and score ends at " << board.bottom();
 }
 

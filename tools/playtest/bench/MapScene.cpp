@@ -4,7 +4,7 @@
 #include "game/map/MapStateView.h"
 #include "game/map/graphics/MapGraphicManager.h"
 #include "game/session/Context.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "playtest/bench/Scenes.h"
 
 namespace skyrowan {
@@ -43,9 +43,9 @@ void setMapSceneLevel(int level) {
 
 void playMapScene(FrameMeter& meter) {
     meter.launchAtLevel(playerLevel, episodeOf(meter, playerLevel));
-    meter.await("the map", [] { return map() && !DialogManager::isLocked(); });
+    meter.await("the map", [] { return map() && !context().get<Dialogs>().isLocked(); });
     meter.wait(2);
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     meter.wait(1);
     const double width = meter.stage().stageWidth();
     const double height = meter.stage().stageHeight();

@@ -7,8 +7,8 @@
 #include "engine/host/StartTiming.h"
 #include "game/session/Context.h"
 #include "game/shell/MobileRoot.h"
-#include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogMobile.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 #include "playtest/Usage.h"
 #include "playtest/bench/FrameMeter.h"
@@ -39,7 +39,7 @@ constexpr auto STEP = std::chrono::microseconds(1'000'000 / Host::STEPS_PER_SECO
 /// What shows in front: the screen, and the dialog over it.
 std::string inFront() {
     std::string shown = MobileRoot::currentStateID();
-    if (DialogMobile* dialog = context().one<DialogManager>().currentDialog()) {
+    if (DialogMobile* dialog = context().get<Dialogs>().currentDialog()) {
         shown += " · " + dialog->name();
     }
     return shown;

@@ -1,5 +1,6 @@
 #include "game/app/preloader/Preloader.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/session/Context.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "playtest/bench/Scenes.h"
 
 namespace skyrowan {
@@ -7,7 +8,7 @@ namespace skyrowan {
 void playStartScene(FrameMeter& meter) {
     meter.measureAsOneFrame([&meter] {
         meter.launch();
-        meter.await("the first screen", [] { return Preloader::isRemoved() && !DialogManager::isLocked(); });
+        meter.await("the first screen", [] { return Preloader::isRemoved() && !context().get<Dialogs>().isLocked(); });
     });
 }
 

@@ -22,7 +22,7 @@
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/states/StateView.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
 #include "playtest/bots/Bot.h"
@@ -47,7 +47,7 @@ Dialog* ready() {
 /// The level has ended on the map with nothing to show: a win below the first star.
 bool isBackEmptyHanded() {
     return !context().flags().isBonusLevel && MobileRoot::currentStateID() != MobileRoot::GAME_STATE &&
-           !context().one<DialogManager>().currentDialog() && !DialogManager::isLocked();
+           !context().get<Dialogs>().currentDialog() && !context().get<Dialogs>().isLocked();
 }
 
 } // namespace
@@ -56,7 +56,7 @@ void BonusRound::launch(Driver& game) {
     BonusLevelConfigWrapper::setVariantOn(true);
     game.launchAtLevel(PROGRESS_LEVEL, 2);
     game.wait(2);
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     context().get<Ledger>().grant(Ledger::COINS, STAKE, "playtest");
     context().get<Server>().getUserData(callback(&Main::updateUser));
     // The heroine's walk to her marker holds the map's touch.

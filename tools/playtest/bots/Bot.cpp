@@ -32,7 +32,7 @@
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/states/StateView.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/widgets/HouseAdScreen.h"
@@ -274,8 +274,8 @@ DialogMobile* Bot::readyDialog() {
     if (HouseAdScreen::onScreen()) {
         return nullptr;
     }
-    DialogMobile* dialog = context().one<DialogManager>().currentDialog();
-    return dialog && dialog->isReady() && !DialogManager::isLocked() ? dialog : nullptr;
+    DialogMobile* dialog = context().get<Dialogs>().currentDialog();
+    return dialog && dialog->isReady() && !context().get<Dialogs>().isLocked() ? dialog : nullptr;
 }
 
 void Bot::closeDialogsUntil(Driver& game, std::string_view what, std::string_view name) {
@@ -351,8 +351,8 @@ std::optional<Bot::Outcome> Bot::shownOutcome() {
 bool Bot::isFieldReady() {
     // A tutorial step on the screen is the guide's to answer.
     return context().level().field && TurnState::ofLevel().state() == GameStates::READY_FOR_TURN &&
-           !GameTasksMobile::isGameEnded() && !context().one<DialogManager>().currentDialog() &&
-           !DialogManager::isLocked() && !TutorialGuide::isStepShown();
+           !GameTasksMobile::isGameEnded() && !context().get<Dialogs>().currentDialog() &&
+           !context().get<Dialogs>().isLocked() && !TutorialGuide::isStepShown();
 }
 
 bool Bot::trySkipAd() {

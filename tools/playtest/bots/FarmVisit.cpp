@@ -15,7 +15,7 @@
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/states/StateView.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
 #include "playtest/bots/Bot.h"
@@ -53,7 +53,7 @@ void FarmVisit::launch(Driver& game, int progressLevel) {
     FarmVariant::setOn(true);
     game.launchAtLevel(progressLevel, 1);
     game.wait(2);
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     context().get<Ledger>().grant(Ledger::SOFT, SOFT, "playtest");
     context().get<Server>().getUserData(callback(&Main::updateUser));
     // The heroine's walk to her marker holds the map's touch.
@@ -68,7 +68,8 @@ void FarmVisit::enterFromMap(Driver& game) {
     }
     game.tap(Search(panel).topmost<Button>());
     game.await("the farm", [] {
-        return MobileRoot::currentStateID() == MobileRoot::FARM_STATE && farmView() && !DialogManager::isLocked();
+        return MobileRoot::currentStateID() == MobileRoot::FARM_STATE && farmView() &&
+               !context().get<Dialogs>().isLocked();
     });
     game.wait(1);
 }
@@ -106,8 +107,9 @@ void FarmVisit::leave(Driver& game) {
         throw Error("The farm shows no way back.");
     }
     game.tap(Search(panel).topmost<Button>());
-    game.await("the map",
-               [] { return MobileRoot::currentStateID() == MobileRoot::LOBBY_STATE && !DialogManager::isLocked(); });
+    game.await("the map", [] {
+        return MobileRoot::currentStateID() == MobileRoot::LOBBY_STATE && !context().get<Dialogs>().isLocked();
+    });
 }
 
 } // namespace skyrowan

@@ -7,8 +7,8 @@
 #include "game/social/AskForHelpMobile.h"
 #include "game/social/FriendsModelData.h"
 #include "game/social/MessagesMobile.h"
-#include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogWithSidePanel.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
 #include "playtest/bots/Bot.h"
@@ -31,7 +31,7 @@ constexpr auto INVITE_BUTTON = "interactiveLayer.buttonInvite";
 constexpr auto INVITE_DIALOG = "AskForHelpMobile";
 
 bool isShown(const DialogMobile* dialog) {
-    const DialogMobile* current = context().one<DialogManager>().currentDialog();
+    const DialogMobile* current = context().get<Dialogs>().currentDialog();
     return dialog && current == dialog;
 }
 

@@ -9,7 +9,7 @@
 #include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "playtest/bots/TutorialGuide.h"
 #include "playtest/driver/Driver.h"
 
@@ -72,7 +72,7 @@ bool JigsawHands::isReady() {
     const JigsawStateView* view = screen();
     const JPField* field = view ? view->field() : nullptr;
     return field && !field->isFinished() && !GameTasksMobile::isGameEnded() &&
-           !context().one<DialogManager>().currentDialog() && !DialogManager::isLocked() &&
+           !context().get<Dialogs>().currentDialog() && !context().get<Dialogs>().isLocked() &&
            !TutorialGuide::isStepShown();
 }
 

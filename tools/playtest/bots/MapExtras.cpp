@@ -12,7 +12,7 @@
 #include "game/session/Context.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/states/StateView.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
 #include "playtest/driver/Driver.h"
@@ -32,7 +32,7 @@ void MapExtras::launch(Driver& game, int nextLevel, int episode) {
     MapExtrasVariant::setVariantOn(true);
     game.launchAtLevel(nextLevel, episode);
     game.wait(2);
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     game.wait(SETTLING_SECONDS);
 }
 
@@ -43,15 +43,15 @@ void MapExtras::winFirstBoxLevel(Driver& game) {
     ScoresManager::setCurrent(WINNING_SCORE);
     GameTasksMobile::debugEndGame();
     game.await("the result", [] {
-        auto* result = context().one<DialogManager>().getDialogByClass<LevelCompleteMobile>();
+        auto* result = context().get<Dialogs>().getDialogByClass<LevelCompleteMobile>();
         return result && result->isReady();
     });
-    auto* result = context().one<DialogManager>().getDialogByClass<LevelCompleteMobile>();
+    auto* result = context().get<Dialogs>().getDialogByClass<LevelCompleteMobile>();
     game.tap(result->view()->getDisplayByName("interactiveLayer.buttonMain"));
 }
 
 TimeBonusMobile* MapExtras::readyChest() {
-    auto* chest = context().one<DialogManager>().getDialogByClass<TimeBonusMobile>();
+    auto* chest = context().get<Dialogs>().getDialogByClass<TimeBonusMobile>();
     return chest && chest->isReady() ? chest : nullptr;
 }
 

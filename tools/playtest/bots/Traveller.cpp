@@ -32,7 +32,7 @@
 #include "game/shop/offers/OfferPanel.h"
 #include "game/tutorial/TutorialAdapter.h"
 #include "game/tutorial/TutorialMobile.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
 #include "playtest/bots/JigsawHands.h"
@@ -59,7 +59,7 @@ constexpr std::string_view TO_GO_ON[] = {"buttonNext", "buttonOK", "buttonMain",
 constexpr std::string_view TO_DECLINE[] = {"buttonOK", "buttonClose", "buttonMain", "getBtn"};
 
 bool isCalm() {
-    return MobileRoot::isReady() && !DialogManager::isLocked() && !context().one<DialogManager>().currentDialog() &&
+    return MobileRoot::isReady() && !context().get<Dialogs>().isLocked() && !context().get<Dialogs>().currentDialog() &&
            !EpisodeComix::isOnScene();
 }
 
@@ -106,7 +106,8 @@ bool Traveller::travelThrough(const std::string& realm) {
 }
 
 bool Traveller::travel(const std::function<bool()>& hasArrived, const std::string& destination) {
-    if (!_game.await("the first screen", [] { return MobileRoot::isReady() && !DialogManager::isLocked(); })) {
+    if (!_game.await("the first screen",
+                     [] { return MobileRoot::isReady() && !context().get<Dialogs>().isLocked(); })) {
         return false;
     }
     // The map that it starts on is given its time to open its dialogs, as after any action.
@@ -119,7 +120,7 @@ bool Traveller::travel(const std::function<bool()>& hasArrived, const std::strin
         }
         if (actions > MOST_ACTIONS_FOR_A_LEVEL || _game.gameSeconds() - _lastAction > Driver::STALL_SECONDS) {
             shoot(fmt::format("{}stall", destination));
-            const DialogMobile* dialog = context().one<DialogManager>().currentDialog();
+            const DialogMobile* dialog = context().get<Dialogs>().currentDialog();
             Faults::report(Fault::Kind::Stall,
                            fmt::format("no way to level {} of {} on the screen {}, dialog: {}", reached + 1,
                                        playedRealm(), MobileRoot::currentStateID(), dialog ? dialog->name() : "none"));
@@ -314,7 +315,7 @@ bool Traveller::buyPlayOn() {
         return false;
     }
     _game.await("the play-on", [&offer] {
-        return offer->isReady() || (!context().one<DialogManager>().currentDialog() && !DialogManager::isLocked() &&
+        return offer->isReady() || (!context().get<Dialogs>().currentDialog() && !context().get<Dialogs>().isLocked() &&
                                     TurnState::ofLevel().state() == GameStates::READY_FOR_TURN);
     });
     if (offer->isReady()) {

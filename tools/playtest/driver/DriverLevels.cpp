@@ -16,7 +16,7 @@
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
 #include "game/shell/storage/LocalStorage.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "playtest/driver/Driver.h"
 #include "playtest/driver/PackagedEpisodes.h"
 
@@ -79,7 +79,7 @@ void Driver::launchAtChosenLevel(const std::function<int()>& chooseLevel) {
     }));
     launch();
     const bool isStarted =
-        await("the first screen", [] { return MobileRoot::isReady() && !DialogManager::isLocked(); });
+        await("the first screen", [] { return MobileRoot::isReady() && !context().get<Dialogs>().isLocked(); });
     context().provide<SaveSteps>();
     if (levelId == 0) {
         throw Error("The game did not read its save.");
@@ -96,7 +96,7 @@ void Driver::launchAtLevel(int levelId, int episodeId) {
         pretendProgress(levelId, episodeId, PackagedEpisodes(host().options()));
     }
     launch();
-    if (!await("the first screen", [] { return MobileRoot::isReady() && !DialogManager::isLocked(); })) {
+    if (!await("the first screen", [] { return MobileRoot::isReady() && !context().get<Dialogs>().isLocked(); })) {
         throw Error("The game did not start.");
     }
     if (pretends) {

@@ -11,7 +11,7 @@
 #include "game/shell/states/StateView.h"
 #include "game/shell/storage/LocalStorage.h"
 #include "game/shop/billing/CurrencyItem.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/widgets/HouseAdScreen.h"
@@ -35,13 +35,13 @@ void launchWithAds(Driver& game, double installedDaysAgo = 1) {
     LocalStorage::saveNumber("installDate", TimeUtil::getCurrentTimestampSec() - installedDaysAgo * DAY,
                              LocalStorage::APPLICATION_LOCAL_STORAGE);
     game.wait(SETTLING_SECONDS);
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     game.wait(SETTLING_SECONDS);
 }
 
 void showNoAdsOffer(Driver& game) {
     launchWithAds(game, 4);
-    DialogManager::showDialog(make<NoAdsMobile>(), 50.0, callback([] {}), callback([] {}));
+    context().get<Dialogs>().showDialog(make<NoAdsMobile>(), 50.0, callback([] {}), callback([] {}));
 }
 
 void showNoAdsProduct(Driver& game) {
@@ -50,7 +50,7 @@ void showNoAdsProduct(Driver& game) {
     product->iapKey = "skyrowan.noads";
     product->iapType = "noads";
     product->iapPrice = "€2.99";
-    DialogManager::showDialog(make<NoAdsDialog>(), product);
+    context().get<Dialogs>().showDialog(make<NoAdsDialog>(), product);
 }
 
 void showNoAdsButton(Driver& game) {
@@ -74,19 +74,18 @@ void showHouseAd(Driver& game) {
 
 void showWheelVideo(Driver& game) {
     launchWithAds(game);
-    DialogManager::showDialog(make<DailyBonusMobile>());
-    game.await("the wheel",
-               [] { return context().one<DialogManager>().getDialogByClass<DailyBonusMobile>() != nullptr; });
+    context().get<Dialogs>().showDialog(make<DailyBonusMobile>());
+    game.await("the wheel", [] { return context().get<Dialogs>().getDialogByClass<DailyBonusMobile>() != nullptr; });
     game.wait(SETTLING_SECONDS);
     // The free spin of the day is gone: the video offers the next.
-    auto* wheel = context().one<DialogManager>().getDialogByClass<DailyBonusMobile>();
+    auto* wheel = context().get<Dialogs>().getDialogByClass<DailyBonusMobile>();
     game.tap(wheel->view()->getDisplayByName("background.downPanel.buttonMain"));
     game.await("the prize", [] {
-        const auto* shown = context().one<DialogManager>().getDialogByClass<DailyBonusMobile>();
+        const auto* shown = context().get<Dialogs>().getDialogByClass<DailyBonusMobile>();
         return shown && shown->state() == DailyBonusMobile::STATE_STOPPED && !shown->isTurnRunning();
     });
     game.wait(SETTLING_SECONDS);
-    wheel = context().one<DialogManager>().getDialogByClass<DailyBonusMobile>();
+    wheel = context().get<Dialogs>().getDialogByClass<DailyBonusMobile>();
     game.tap(wheel->view()->getDisplayByName("background.downPanel.buttonMain"));
 }
 

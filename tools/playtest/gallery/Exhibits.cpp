@@ -69,8 +69,8 @@
 #include "game/shell/texts/Language.h"
 #include "game/tutorial/TutorialMobile.h"
 #include "game/ui/dialogs/AlertMobile.h"
-#include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogRegistry.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/tooltips/TooltipManager.h"
 #include "game/ui/views/DialogView.h"
@@ -110,7 +110,7 @@ void goTo(Exhibit::Place place, Driver& game) {
     if (place == Map) {
         game.launchAtLevel(LEVEL_ID);
         game.wait(SETTLING_SECONDS);
-        context().one<DialogManager>().hideAllDialogs(true);
+        context().get<Dialogs>().hideAllDialogs(true);
         return;
     }
     game.launchIntoLevel(LEVEL_ID);
@@ -133,8 +133,8 @@ template <int STEP_ID>
 void showFirstLevelStep(Driver& game) {
     // A new player's save, which has not won the first level.
     game.launch();
-    game.await("the first screen", [] { return MobileRoot::isReady() && !DialogManager::isLocked(); });
-    context().one<DialogManager>().hideAllDialogs(true);
+    game.await("the first screen", [] { return MobileRoot::isReady() && !context().get<Dialogs>().isLocked(); });
+    context().get<Dialogs>().hideAllDialogs(true);
     game.enterLevel(1);
     TutorialGuide guide(game, false);
     game.await("the first level's tutorial step", [&guide] {
@@ -158,7 +158,7 @@ void showHelperTutorialStep(Driver& game) {
     Bot::readyDialog()->closeDialog();
     game.await("the level's tutorial step", [] {
         const TutorialMobile& tutorial = context().one<TutorialMobile>();
-        return tutorial.isActive() && tutorial.visible() && !context().one<DialogManager>().currentDialog();
+        return tutorial.isActive() && tutorial.visible() && !context().get<Dialogs>().currentDialog();
     });
     game.wait(SETTLING_SECONDS);
 }
@@ -184,7 +184,7 @@ void showMapEnd(Driver& game) {
     }
     game.launchAtLevel(episodes > 1 ? lastLevels[episodes - 2].toInt() + 1 : 1, episodes);
     game.wait(2);
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     const double width = DisplayManager::stageWidth();
     const double height = DisplayManager::stageHeight();
     // However many episodes the map has, drag on until the map rests at the top of its world. A drag
@@ -217,7 +217,7 @@ void showNodeDialog(Driver& game) {
     constexpr int NODE_EPISODE_ID = 3;
     game.launchAtLevel(NODE_LEVEL_ID, NODE_EPISODE_ID);
     game.wait(SETTLING_SECONDS);
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     game.wait(SETTLING_SECONDS);
     tapPanel(game, "NodeInfoLabelPanel");
 }
@@ -304,7 +304,7 @@ constexpr int CHOSEN_DRAGON_EPISODE_ID = 9;
 void showChosenDragonCard(Driver& game) {
     game.launchAtLevel(CHOSEN_DRAGON_LEVEL_ID, CHOSEN_DRAGON_EPISODE_ID);
     game.wait(SETTLING_SECONDS);
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     game.wait(SETTLING_SECONDS);
     tapPanel(game, "NodeInfoLabelPanel");
 }
@@ -575,7 +575,7 @@ void launchHelperLevel(Driver& game) {
 template <class Dialog, void (*LAUNCH)(Driver&)>
 void showResultOf(Driver& game) {
     LAUNCH(game);
-    DialogManager::showDialog(make<Dialog>());
+    context().get<Dialogs>().showDialog(make<Dialog>());
 }
 
 /// The result dialog of the level that the launch brings up, won as a player wins it, so that its stars and score
@@ -623,7 +623,7 @@ template <int LEVEL>
 void showLevelStartOf(Driver& game) {
     game.launchAtLevel(LEVEL);
     game.wait(SETTLING_SECONDS);
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     tapPanel(game, "NodeInfoLabelPanel");
 }
 
@@ -659,7 +659,7 @@ template <int LEVEL, bool FROM_TIME_BOMB = false>
 void askToGoOnAt(Driver& game) {
     game.launchIntoLevel(LEVEL);
     game.await("the first turn", [] { return context().level().initialized && !TurnState::ofLevel().inputBlocked(); });
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     askToGoOn(false, FROM_TIME_BOMB, false);
 }
 
@@ -681,7 +681,7 @@ void showBossSplash(Driver& game) {
 }
 
 void show(const char* dialog) {
-    DialogManager::showDialog(DialogRegistry::create(dialog));
+    context().get<Dialogs>().showDialog(DialogRegistry::create(dialog));
 }
 
 // The realms, switched on as the player meets them.
@@ -691,7 +691,7 @@ void launchWithRealms(Driver& game) {
     Realms::setShippedRealmsOn(true);
     game.launchAtLevel(REALMS_LEVEL_ID, REALMS_EPISODE_ID);
     game.wait(2);
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     // The heroine's walk to her marker holds the map's touch.
     game.wait(3);
 }
@@ -712,7 +712,7 @@ void openOrchardMap(Driver& game) {
 /// The orchard's own map, its start dialog closed, as the player sees it before the first level.
 void showOrchardMap(Driver& game) {
     openOrchardMap(game);
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     game.wait(SETTLING_SECONDS);
 }
 
@@ -731,22 +731,22 @@ void showRealmTimeUp() {
 }
 
 void showRealmWin() {
-    DialogManager::showDialog(make<ExtraEpisodeWinMobile>("EE1", true));
+    context().get<Dialogs>().showDialog(make<ExtraEpisodeWinMobile>("EE1", true));
 }
 
 void showRealmReward() {
-    DialogManager::showDialog(make<ExtraEpisodeReward>("SE1", true), Value(),
-                              Json::parse(R"([{"soft": 40}, 150, {"id": 1, "count": 3}])"));
+    context().get<Dialogs>().showDialog(make<ExtraEpisodeReward>("SE1", true), Value(),
+                                        Json::parse(R"([{"soft": 40}, 150, {"id": 1, "count": 3}])"));
 }
 
 void showRealmRewardFlexible() {
-    DialogManager::showDialog(make<ExtraEpisodeRewardFlexible>("AES1", true), Value(),
-                              Json::parse(R"([200, {"id": 122, "count": 1}, {"soft": 25}])"));
+    context().get<Dialogs>().showDialog(make<ExtraEpisodeRewardFlexible>("AES1", true), Value(),
+                                        Json::parse(R"([200, {"id": 122, "count": 1}, {"soft": 25}])"));
 }
 
 void showLevelReward() {
-    DialogManager::showDialog(make<LevelRewardFlexible>(Realms::REGULAR, true), Value(),
-                              Json::parse(R"([120, {"id": 1, "count": 2}])"));
+    context().get<Dialogs>().showDialog(make<LevelRewardFlexible>(Realms::REGULAR, true), Value(),
+                                        Json::parse(R"([120, {"id": 1, "count": 2}])"));
 }
 
 /// The glacier's invite before it is begun, past the level that opens it: its countdown is the time left to join.
@@ -755,16 +755,16 @@ void showServerRealmInvite(Driver& game) {
     Realms::setShippedRealmsOn(true);
     game.launchAtLevel(GLACIER_LEVEL_ID);
     game.wait(2);
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     context().one<EESManager>().showEnterDialog("EES1");
 }
 
 void showRealmWait() {
-    DialogManager::showDialog(make<WaitForEpisodeInviteDialog>("Canyon", true), "AES1", 4000, Value());
+    context().get<Dialogs>().showDialog(make<WaitForEpisodeInviteDialog>("Canyon", true), "AES1", 4000, Value());
 }
 
 void showRealmAnnouncement() {
-    DialogManager::showDialog(make<AESAnnouncement>("Canyon", true), Value(), "AES1", 22);
+    context().get<Dialogs>().showDialog(make<AESAnnouncement>("Canyon", true), Value(), "AES1", 22);
 }
 
 /// Honey Hollow's node dialog as a tap opens it, by the realm's alias, on a node of nine levels of which six are won:
@@ -775,8 +775,8 @@ void showRealmNodeDialog() {
         ids.push(id);
     }
     const auto node = make<NodeData>(Value::map({{"levels", ids}}));
-    DialogManager::showDialog(make<BEESNodeDialogCombined>("Hive", true), callback(&MapState::startGame),
-                              LevelHelper::getLevelData(REALMS_LEVEL_ID), node);
+    context().get<Dialogs>().showDialog(make<BEESNodeDialogCombined>("Hive", true), callback(&MapState::startGame),
+                                        LevelHelper::getLevelData(REALMS_LEVEL_ID), node);
 }
 
 /// The win at the exhibits' level shows its result first; the first quest, which the win passes, follows it.
@@ -790,10 +790,10 @@ void winToTheQuest(Driver& game) {
 void spinWheel(Driver& game) {
     show("DailyBonusMobile");
     awaitDialog(game, "DailyBonusMobile");
-    game.tap(context().one<DialogManager>().getDialogByClass<DailyBonusMobile>()->view()->getDisplayByName(
+    game.tap(context().get<Dialogs>().getDialogByClass<DailyBonusMobile>()->view()->getDisplayByName(
         "background.downPanel.buttonMain"));
     game.await("the prize", [] {
-        const auto* wheel = context().one<DialogManager>().getDialogByClass<DailyBonusMobile>();
+        const auto* wheel = context().get<Dialogs>().getDialogByClass<DailyBonusMobile>();
         return wheel && wheel->state() == DailyBonusMobile::STATE_STOPPED && !wheel->isTurnRunning() &&
                wheel->view()->getDisplayByName("background.downPanel.buttonMain")->touchable();
     });
@@ -1003,9 +1003,9 @@ constexpr Exhibit EXHIBITS[] = {
     {"tutorialHelperStep", Launch, showHelperTutorialStep},
     {"tutorialSwap", Launch, showFirstLevelStep<0>},
     {"tutorialGoal", Launch, showFirstLevelStep<1>},
-    {"locker", Map, [](Driver&) { DialogManager::showLoadingLocker(); }},
-    {"lockerPayment", Map, [](Driver&) { DialogManager::showLoadingLockerPayment(); }},
-    {"lockerHint", Map, [](Driver&) { DialogManager::showLoadingLocker(true); }},
+    {"locker", Map, [](Driver&) { context().get<Dialogs>().showLoadingLocker(); }},
+    {"lockerPayment", Map, [](Driver&) { context().get<Dialogs>().showLoadingLockerPayment(); }},
+    {"lockerHint", Map, [](Driver&) { context().get<Dialogs>().showLoadingLocker(true); }},
     {"tooltip", Map, hoverSettings},
     {"kit", Map, showKit},
     {"alert", Map, [](Driver&) { AlertMobile::showMessage(Language::getText("payment_unavailable")); }, "AlertMobile"},
@@ -1031,7 +1031,8 @@ constexpr Exhibit EXHIBITS[] = {
     {"paymentPending", Map, showPaymentPending, "PaymentResultDialog"},
     {"boosterOfferPanel", Launch, showBoosterOfferPanel},
     {"unlimitedLives", Map,
-     [](Driver&) { DialogManager::showDialog(DialogRegistry::create("UnlimitedLives"), true, 135); }, "UnlimitedLives"},
+     [](Driver&) { context().get<Dialogs>().showDialog(DialogRegistry::create("UnlimitedLives"), true, 135); },
+     "UnlimitedLives"},
     {"softCurrencyInfo", Map, [](Driver&) { show("InfoSoftCurrencyDialogMobile"); }, "InfoSoftCurrencyDialogMobile"},
     {"levelStart", Map, [](Driver& game) { tapPanel(game, "NodeInfoLabelPanel"); }, "LevelStartMobile"},
     {"nodeDialog", Launch, showNodeDialog, "NodeDialogCombined"},
@@ -1106,7 +1107,7 @@ constexpr Exhibit EXHIBITS[] = {
     {"jigsawComplete", Launch, JigsawExhibits::showComplete, "LevelCompleteJigsaw"},
     {"jigsawFailed", Launch, JigsawExhibits::showFailed, "LevelFailedJigsaw"},
     {"dragons", Map, showDragons},
-    {"helperUnlock", Map, [](Driver&) { DialogManager::showDialog(make<HelperUnlockPopup>("0", true)); },
+    {"helperUnlock", Map, [](Driver&) { context().get<Dialogs>().showDialog(make<HelperUnlockPopup>("0", true)); },
      "HelperUnlockPopup"},
     {"boss", Map, showBoss},
     {"bearCub", Map, showBearCub},
@@ -1132,7 +1133,7 @@ constexpr Exhibit EXHIBITS[] = {
     {"boosterUseColumn", Launch, showBoosterUse<3, 500, BoosterLineDestroyerVerticalMobile::ID>},
     {"boosterOffer", Level, [](Driver&) { BoosterMobile::getBoosterByType(1)->activate(); }, "BoosterOfferMobile"},
     {"boosterUnlocked", Map,
-     [](Driver&) { DialogManager::showDialog(DialogRegistry::create("BoosterUnlockedMobile"), 120); },
+     [](Driver&) { context().get<Dialogs>().showDialog(DialogRegistry::create("BoosterUnlockedMobile"), 120); },
      "BoosterUnlockedMobile"},
     // Frame strips of blasts and of the field's reactions to them.
     {"blastStripedWrapped1", Launch, showBlast<0, 100>},
@@ -1339,7 +1340,7 @@ LayoutFaults Exhibit::present(Driver& game) const {
     }
     // A banner leaves by itself.
     game.wait(place == LevelStart ? SETTLING_SECONDS / 4 : SETTLING_SECONDS);
-    DialogMobile* shown = dialog ? context().one<DialogManager>().currentDialog() : nullptr;
+    DialogMobile* shown = dialog ? context().get<Dialogs>().currentDialog() : nullptr;
     return {findClipped(game, shown), findSmall(game, shown)};
 }
 

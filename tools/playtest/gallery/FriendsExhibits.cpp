@@ -11,8 +11,8 @@
 #include "game/social/AskForHelpMobile.h"
 #include "game/social/FriendsModelData.h"
 #include "game/social/MessagesMobile.h"
-#include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogRegistry.h"
+#include "game/ui/dialogs/Dialogs.h"
 
 #include <fmt/format.h>
 
@@ -64,7 +64,7 @@ void showMessages(Driver&) {
         {"id": 3, "sid": "friend3", "type": 3, "item": 10},
         {"id": 4, "sid": "friend4", "type": 2, "item": 10},
         {"id": 5, "sid": "friend5", "type": 3, "item": 12}]})"));
-    DialogManager::showDialog(DialogRegistry::create("MessagesMobile"));
+    context().get<Dialogs>().showDialog(DialogRegistry::create("MessagesMobile"));
 }
 
 void askForLives(Driver&) {
@@ -94,12 +94,12 @@ void showGate(Driver&) {
         FriendsModelData::getFriendBySid(sid)->episodes->push_back(2);
     }
     priceTheGate();
-    DialogManager::showDialog(DialogRegistry::create("UnlockLevelsMobile"), 1, GATE_LEVEL);
+    context().get<Dialogs>().showDialog(DialogRegistry::create("UnlockLevelsMobile"), 1, GATE_LEVEL);
 }
 
 void showGateToGuest(Driver&) {
     priceTheGate();
-    DialogManager::showDialog(DialogRegistry::create("UnlockLevelsMobile"), 1, GATE_LEVEL);
+    context().get<Dialogs>().showDialog(DialogRegistry::create("UnlockLevelsMobile"), 1, GATE_LEVEL);
 }
 
 /// A friend made up for the friends' result dialogs.
@@ -109,16 +109,16 @@ Ref<UserModel> beatenFriend() {
 }
 
 void showFriendBeaten(Driver&) {
-    DialogManager::showDialog(DialogRegistry::create("FriendBeatenMobile"), beatenFriend(), 10100, 5);
+    context().get<Dialogs>().showDialog(DialogRegistry::create("FriendBeatenMobile"), beatenFriend(), 10100, 5);
 }
 
 void showFriendPassed(Driver&) {
-    DialogManager::showDialog(DialogRegistry::create("FriendPassedMobile"), beatenFriend(), 5);
+    context().get<Dialogs>().showDialog(DialogRegistry::create("FriendPassedMobile"), beatenFriend(), 5);
 }
 
 template <const char* DIALOG>
 void showPlain(Driver&) {
-    DialogManager::showDialog(DialogRegistry::create(DIALOG));
+    context().get<Dialogs>().showDialog(DialogRegistry::create(DIALOG));
 }
 
 constexpr char BEST_PLAYER[] = "BestPlayerMobile";

@@ -20,8 +20,8 @@
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/states/StateView.h"
-#include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogMobile.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
 #include "playtest/bots/Bot.h"
@@ -59,7 +59,7 @@ JigsawStateView& screen(Driver& game) {
 void openOptionalStart(Driver& game) {
     game.launchAtLevel(OPTIONAL_LEVELS_LEVEL, 2);
     game.wait(2);
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     game.wait(1);
     tapPanel(game, "JigsawLevelsPanel");
     awaitDialog(game, "LevelStartJigsaw");
@@ -104,7 +104,7 @@ constexpr auto LARGEST_JIGSAW = R"({"id": 19, "T": 16384, "e": 2, "s": [1000, 20
 void enterMainLevel(Driver& game, const char* level = MAIN_JIGSAW) {
     game.launchAtLevel(MAIN_JIGSAW_LEVEL, 2);
     game.wait(2);
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     game.enterLevel(MAIN_JIGSAW_LEVEL, Json::parse(level));
     game.await("the dealt pieces", [] { return JigsawHands::isReady(); });
 }
@@ -118,7 +118,7 @@ void awaitSkipButton(Driver& game) {
 void JigsawExhibits::showButton(Driver& game) {
     game.launchAtLevel(OPTIONAL_LEVELS_LEVEL, 2);
     game.wait(2);
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
 }
 
 void JigsawExhibits::showStart(Driver& game) {

@@ -11,7 +11,7 @@
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "playtest/driver/Driver.h"
 
 #include <fmt/format.h>
@@ -104,7 +104,7 @@ template <int LEVEL, int EPISODE>
 void showParallax(Driver& game) {
     game.launchAtLevel(LEVEL, EPISODE);
     game.wait(2);
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     // The heroine walks to her marker, and the layer's things come into the middle of their paths.
     game.wait(5);
 }

@@ -13,8 +13,8 @@
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
-#include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogRegistry.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 #include "playtest/bots/Bot.h"
 #include "playtest/bots/MapExtras.h"
@@ -34,7 +34,7 @@ void launchWithChest(Driver& game) {
 void switchOnFromTheConsole(Driver& game) {
     game.launchAtLevel(60);
     game.wait(2);
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     ConsoleWrapper::runCommand("/mapExtras");
     game.wait(2);
 }
@@ -120,7 +120,7 @@ void showBoxDialog(Driver& game) {
 }
 
 void showDialog(const char* name, const Value& params = {}) {
-    DialogManager::showDialogWith(DialogRegistry::create(name), params);
+    context().get<Dialogs>().showDialogWith(DialogRegistry::create(name), params);
 }
 
 constexpr Exhibit EXHIBITS[] = {

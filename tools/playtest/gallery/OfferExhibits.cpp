@@ -23,7 +23,7 @@
 #include "game/shop/billing/CurrencyItem.h"
 #include "game/shop/offers/OfferPanel.h"
 #include "game/shop/offers/OfferWindowMobile.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/widgets/Combobox.h"
@@ -52,20 +52,20 @@ void awaitOffers(Driver& game) {
 
 void showOfferWindow(Driver& game) {
     const auto product = awaitProduct(game, PLAIN_OFFER);
-    DialogManager::showDialog(make<OfferWindowMobile>(OfferManager::DEFAULT_VIEW_NAME, false), product,
-                              OfferManager::LOCATION_PANEL);
+    context().get<Dialogs>().showDialog(make<OfferWindowMobile>(OfferManager::DEFAULT_VIEW_NAME, false), product,
+                                        OfferManager::LOCATION_PANEL);
 }
 
 void showOfferBundle(Driver& game) {
     const auto product = awaitProduct(game, BUNDLE_OFFER);
-    DialogManager::showDialog(OfferWithBoosters::create("OfferWithBoostersDiscount"), product,
-                              OfferManager::LOCATION_LEVEL_FAILED);
+    context().get<Dialogs>().showDialog(OfferWithBoosters::create("OfferWithBoostersDiscount"), product,
+                                        OfferManager::LOCATION_LEVEL_FAILED);
 }
 
 void showOfferBundleWithoutSoft(Driver& game) {
     const auto product = awaitProduct(game, BUNDLE_WITHOUT_SOFT);
-    DialogManager::showDialog(OfferWithBoosters::create("OfferWithBoostersDiscount"), product,
-                              OfferManager::LOCATION_LEVEL_FAILED);
+    context().get<Dialogs>().showDialog(OfferWithBoosters::create("OfferWithBoostersDiscount"), product,
+                                        OfferManager::LOCATION_LEVEL_FAILED);
 }
 
 void showOfferAfterLoss(Driver& game) {
@@ -88,16 +88,15 @@ void showMapWithOfferPanel(Driver& game) {
 
 void tapOfferPanel(Driver& game) {
     showMapWithOfferPanel(game);
-    context().one<DialogManager>().hideAllDialogs(true);
-    game.await("the map", [] { return !context().one<DialogManager>().currentDialog(); });
+    context().get<Dialogs>().hideAllDialogs(true);
+    game.await("the map", [] { return !context().get<Dialogs>().currentDialog(); });
     game.tap(Search(game.find<StateView>()->panels()->getPanelView(OfferPanel::NAME)).topmost<Button>());
 }
 
 void showPromotionBanner(Driver& game) {
     NewAdventureMobile::openPromotion(
         {.link = "https://example.org/skyrowan/sky-market", .picture = "bannerSkyMarket", .location = "no_lives"});
-    game.await("the banner",
-               [] { return context().one<DialogManager>().getDialogByClass<PromotionDialog>() != nullptr; });
+    game.await("the banner", [] { return context().get<Dialogs>().getDialogByClass<PromotionDialog>() != nullptr; });
 }
 
 /// The remarketing's window two seconds into its countdown.
@@ -133,11 +132,11 @@ void openCarrierBankList(Driver& game) {
     context().one<PayWithMobile>().setMobileCurrency(coin);
     PayWithMobile::open();
     game.wait(1);
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     game.wait(1);
     page->loadPricepoints(Json::parse(CARRIER_PRICES));
     context().one<PayWithMobile>().initPrices();
-    game.await("the carrier bank", [] { return context().one<DialogManager>().getDialogByClass<PayWithMobile>(); });
+    game.await("the carrier bank", [] { return context().get<Dialogs>().getDialogByClass<PayWithMobile>(); });
     game.wait(1);
     game.tap(std::string(PayWithMobile::COMBOBOX_NAME) + Combobox::SELECT_BOX_NAME);
     game.wait(1);

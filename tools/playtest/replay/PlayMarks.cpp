@@ -12,7 +12,7 @@
 #include "game/puzzle/JPField.h"
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "playtest/bots/JigsawHands.h"
 
 namespace skyrowan {
@@ -51,7 +51,7 @@ std::string PlayMarks::stateNow() {
     if (const JigsawStateView* jigsaw = JigsawHands::screen(); jigsaw && jigsaw->field()) {
         state += JigsawHands::arrangementOf(*jigsaw->field());
     }
-    const DialogMobile* dialog = context().one<DialogManager>().currentDialog();
+    const DialogMobile* dialog = context().get<Dialogs>().currentDialog();
     state += fmt::format("score {} moves {} state {} dialog {}", ScoresManager::current(),
                          Main::userModel() ? Main::userModel()->moves() : -1, toString(TurnState::ofLevel().state()),
                          dialog ? dialog->className().name() : "none");

@@ -23,7 +23,7 @@
 #include "game/tracking/TrackEventType.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
 #include "playtest/Arguments.h"
@@ -232,7 +232,7 @@ Value JourneyVerb::travel(const DriverOptions& options, int lastLevel, const std
     game.await("the first screen", [] { return MobileRoot::isReady(); });
     Value mapAtStart;
     if (checksMapAtStart) {
-        game.await("the map", [] { return MapStateView::shown() && !DialogManager::isLocked(); });
+        game.await("the map", [] { return MapStateView::shown() && !context().get<Dialogs>().isLocked(); });
         game.wait(MAP_SETTLING);
         mapAtStart = whatTheMapShows(_relaunchAfter + 1);
     }

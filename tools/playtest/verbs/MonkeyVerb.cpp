@@ -9,7 +9,7 @@
 #include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "playtest/Arguments.h"
 #include "playtest/Report.h"
 #include "playtest/bots/BonusRound.h"
@@ -202,8 +202,8 @@ void MonkeyVerb::run(const DriverOptions& options, Report& report) {
         if ((levels.empty() && !_bonus && !_farm && _realm.empty()) || isWhereItPlays) {
             onTheLevelsAt = game.gameSeconds();
         } else if (game.gameSeconds() - onTheLevelsAt > SECONDS_OFF_THE_LEVELS && MobileRoot::isReady() &&
-                   !DialogManager::isLocked() && (_realm.empty() || !MobileRoot::isInGameState())) {
-            context().one<DialogManager>().hideAllDialogs(true);
+                   !context().get<Dialogs>().isLocked() && (_realm.empty() || !MobileRoot::isInGameState())) {
+            context().get<Dialogs>().hideAllDialogs(true);
             if (_bonus) {
                 BonusLevelManager::onBonusLevelEntryPoint(BonusLevelEnum::ENTRY_POINT_LOBBY);
             } else if (_farm) {

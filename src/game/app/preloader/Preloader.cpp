@@ -24,7 +24,7 @@
 #include "game/shell/monitor/MonitorWrapper.h"
 #include "game/shell/storage/ApplicationDataManager.h"
 #include "game/tracking/TrackGame.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 
 #include <filesystem>
 
@@ -141,7 +141,7 @@ void Preloader::onFault(const Fault& fault) {
     if (_splash->showFailure(text)) {
         removeStartupImage();
         // The start goes no further, so nothing loads any more: a locker left over the splash would spin for good.
-        DialogManager::hideLoadingLocker();
+        context().get<Dialogs>().hideLoadingLocker();
         context().host().failToStart(notice, text, true);
     } else {
         const PlayerNotice cannotStart{NOTICE_CANNOT_START, {text}, "Skyrowan cannot start. " + notice.english};

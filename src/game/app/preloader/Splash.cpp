@@ -17,7 +17,7 @@
 #include "game/shell/layout/ScaleMode.h"
 #include "game/shell/storage/ApplicationDataManager.h"
 #include "game/tracking/TrackGame.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 
 namespace skyrowan {
 namespace {
@@ -206,7 +206,7 @@ void Splash::onButtonTouch(TouchEvent& event) {
     if (id.empty() || !event.getTouch(button, TouchPhase::Ended)) {
         return;
     }
-    DialogManager::showLoadingLocker();
+    context().get<Dialogs>().showLoadingLocker();
     if (_onLoginChoice && id == "fb") {
         context().one<TrackGame>().ts1().FBConnectClick(0, "lobby", "normal", Variables::Place::PRELOADER);
     }

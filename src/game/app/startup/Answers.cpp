@@ -58,6 +58,7 @@
 #include "game/tracking/SessionInfoManager.h"
 #include "game/tracking/TrackGame.h"
 #include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/panels/SettingsPanel.h"
 #include "game/ui/panels/StatePanels.h"
 
@@ -82,7 +83,7 @@ public:
     void activated() override {
         PushNotificationsManager::appActivated();
         SocialFBMobile::activateApp();
-        DialogManager::hideLoadingLocker();
+        context().get<Dialogs>().hideLoadingLocker();
         context().one<TrackGame>().ts1().activateHandler();
         TimeBonusManager::awake();
         DailyBonusManager::awake();
@@ -210,7 +211,7 @@ public:
         return make<GameTasksDialog>(viewName, isAdditionalName);
     }
     DialogMobile* heldBanner(bool isBonusLevel) override {
-        DialogManager& dialogs = context().one<DialogManager>();
+        Dialogs& dialogs = context().get<Dialogs>();
         return isBonusLevel ? static_cast<DialogMobile*>(dialogs.getDialogByType<BonusGameTasksDialog>())
                             : dialogs.getDialogByType<GameTasksDialog>();
     }

@@ -40,6 +40,7 @@
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
 #include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/tooltips/TooltipManager.h"
 
 namespace skyrowan {
@@ -150,8 +151,8 @@ public:
     std::vector<std::string> realmStateIds() override { return skyrowan::realmStateIds(); }
     std::string chooseInitialState() override { return skyrowan::chooseInitialState(); }
     void onFirstStateStarted() override { context().one<TooltipManager>().initConfig(); }
-    void showLoadingLocker() override { DialogManager::showLoadingLockerWithMoblieRoot(true); }
-    void hideLoadingLocker() override { DialogManager::hideLoadingLocker(); }
+    void showLoadingLocker() override { context().get<Dialogs>().showLoadingLockerWithMoblieRoot(true); }
+    void hideLoadingLocker() override { context().get<Dialogs>().hideLoadingLocker(); }
 };
 
 } // namespace

@@ -46,6 +46,7 @@
 #include "game/tutorial/TutorialMobile.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/widgets/HouseAdScreen.h"
 
 namespace skyrowan {
@@ -53,11 +54,12 @@ namespace {
 
 class AdAnswer final : public AdHooks {
 public:
-    void showLoadingLocker() override { DialogManager::showLoadingLocker(); }
-    void hideLoadingLocker() override { DialogManager::hideLoadingLocker(); }
+    void showLoadingLocker() override { context().get<Dialogs>().showLoadingLocker(); }
+    void hideLoadingLocker() override { context().get<Dialogs>().hideLoadingLocker(); }
     void alert(const std::string& key) override { AlertMobile::showMessage(Language::getText(key)); }
     void queueNoAdsOffer(double price, Callback<> onDisable, Callback<> onClose) override {
-        DialogManager::addDialog(make<NoAdsMobile>(), DialogManager::CONFIGURED_PRIORITY, price, onDisable, onClose);
+        context().get<Dialogs>().addDialog(make<NoAdsMobile>(), Dialogs::CONFIGURED_PRIORITY, price, onDisable,
+                                           onClose);
     }
     std::vector<Value> noAdsProducts() override {
         std::vector<Value> products;
@@ -71,7 +73,7 @@ public:
         return products;
     }
     void queueNoAdsProduct(const Value& product) override {
-        DialogManager::addDialog(make<NoAdsDialog>(), DialogManager::CONFIGURED_PRIORITY, product);
+        context().get<Dialogs>().addDialog(make<NoAdsDialog>(), Dialogs::CONFIGURED_PRIORITY, product);
     }
     void openBank(const std::string& place) override { BankFactory::show(place); }
     void showHouseAd(const std::string& kind, double seconds, double skipDelay, Callback<bool> onEnd) override {
@@ -147,6 +149,7 @@ void assembleContext(Context& context) {
     ShopMobile::answerShop(context);
     ShopMobile::answerServer(context);
     AfterLevelAnswer::install(context);
+    DialogManager::answerDialogs(context);
     DialogManager::answerNotices(context);
     BillingManager::answerStore(context);
     BillingManager::answerPrices(context);

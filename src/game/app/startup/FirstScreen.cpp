@@ -26,7 +26,7 @@
 #include "game/shell/episodes/ExtraEpisodeData.h"
 #include "game/shell/storage/ApplicationDataManager.h"
 #include "game/tracking/TrackGame.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/panels/AdditionalGUIManager.h"
 
 namespace skyrowan {
@@ -43,7 +43,7 @@ void trackVersion() {
 }
 
 void goToGameFirstTime() {
-    DialogManager::showLoadingLockerWithMoblieRoot(false);
+    context().get<Dialogs>().showLoadingLockerWithMoblieRoot(false);
     MapState::startGameFirstTime(LevelHelper::getLevelData(FIRST_LEVEL));
     if (!ApplicationDataManager::getAppStatsData()->isFirstPlayTracked) {
         context().flags().isUnicCondition = true;
@@ -62,7 +62,7 @@ void onGameStateReady() {
     LevelWinHelper::showLevelComix(0, Realms::REGULAR, callback(&showStartComixComplete), "episodeBackgroundLow_1");
     context().one<TrackGame>().ts1().loadingFunnel(Variables::LoadingSteps::COMIX_START);
     Preloader::remove();
-    DialogManager::hideLoadingLocker();
+    context().get<Dialogs>().hideLoadingLocker();
 }
 
 /// False when there is none to enter, or its manager refuses.

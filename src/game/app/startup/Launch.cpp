@@ -15,7 +15,7 @@
 #include "game/session/Context.h"
 #include "game/shell/MobileRoot.h"
 #include "game/social/FriendsModelData.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 
 namespace skyrowan {
 namespace {
@@ -41,7 +41,7 @@ void launchGame() {
     installAssembly();
     TransitionsExtender::registerDefaults();
     context().host().setFirstScreenTest(
-        [] { return Preloader::isRemoved() && MobileRoot::isReady() && !DialogManager::isLocked(); });
+        [] { return Preloader::isRemoved() && MobileRoot::isReady() && !context().get<Dialogs>().isLocked(); });
     make<PlayerNotices>();
     context().one<Preloader>();
 }

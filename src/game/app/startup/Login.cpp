@@ -26,7 +26,7 @@
 #include "game/shell/texts/Language.h"
 #include "game/tracking/TessaryManager.h"
 #include "game/ui/dialogs/AlertMobile.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 
 namespace skyrowan {
 namespace {
@@ -205,13 +205,13 @@ void Login::logInLater(Callback<bool> onDone, const std::string& network) {
     }
     context().one<Session>().loginHandler = std::move(onDone);
     context().one<Session>().isFirstUserPerSession = false;
-    DialogManager::showLoadingLocker();
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().showLoadingLocker();
+    context().get<Dialogs>().hideAllDialogs(true);
     identify(network);
 }
 
 void Login::logOut(Callback<> onDone) {
-    DialogManager::showLoadingLocker();
+    context().get<Dialogs>().showLoadingLocker();
     MergeManager::setUserSocialId({});
     if (Frame::social()) {
         SocialFBMobile::logout(std::move(onDone));

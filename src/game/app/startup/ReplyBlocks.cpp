@@ -40,7 +40,7 @@
 #include "game/shop/lives/UnlimitedLives.h"
 #include "game/tracking/TessaryManager.h"
 #include "game/tutorial/TutorialMobile.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/panels/StatePanels.h"
 
 namespace skyrowan {
@@ -125,7 +125,7 @@ void applyBonusLevel(const Value& block) {
 
 constexpr Rule SETTINGS_BLOCKS[] = {
     {"shopItems", [](const Value& items) { context().get<Shop>().updateItemsPackages(items); }},
-    {"dialogsConfig", [](const Value& config) { context().one<DialogManager>().updateConfig(config); }},
+    {"dialogsConfig", [](const Value& config) { context().get<Dialogs>().updateConfig(config); }},
     {"history", &applyHistory},
     {"dailyBonus", &applyDailyBonus},
     {"meta", [](const Value& config) { context().one<GameHelperUpgradeManager>().updateConfig(config); }},

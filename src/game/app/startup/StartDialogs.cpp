@@ -28,6 +28,7 @@
 #include "game/tracking/TessaryManager.h"
 #include "game/tutorial/TutorialMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 
 namespace skyrowan {
 namespace {
@@ -109,7 +110,7 @@ void queueDialogs() {
     session.isRelocatedUser = false;
     if (!Realms::isRegular()) {
         context().one<SEManager>().checkCurrentEpisodeComplete();
-        DialogManager::setState(DialogManager::STATE_START_GAME, true);
+        context().get<Dialogs>().setState(DialogManager::STATE_START_GAME, true);
     }
 }
 
@@ -119,7 +120,7 @@ void StartDialogs::show() {
     if (!DebugHelper::isIntegrationMode()) {
         queueDialogs();
     }
-    DialogManager::showDialogsQueue();
+    context().get<Dialogs>().showDialogsQueue();
 }
 
 void StartDialogs::showLastLevelStartPopup() {

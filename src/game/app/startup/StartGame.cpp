@@ -47,6 +47,7 @@
 #include "game/tracking/analytics/TrackServicesSettings.h"
 #include "game/tutorial/TutorialMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 
 namespace skyrowan {
 namespace {
@@ -113,7 +114,7 @@ void getFriends() {
     LevelWinHelper::reset();
     context().flags().isNewLevelComplete = false;
     context().bus().dispatch(GameEvents::UPDATE_MAP);
-    DialogManager::hideLoadingLocker();
+    context().get<Dialogs>().hideLoadingLocker();
     context().get<Server>().getFriends(callback(&onGetFriends), Value(Frame::social()->friendsAppSids).toString(), 1,
                                        "all");
 }
@@ -133,7 +134,7 @@ void levelsDataLoadingComplete(const Value& reply) {
 void onLaterLoginComplete() {
     // Only a reply of the server itself hides the locker of the login on its way (the friends step), and a login
     // that ended in the device's own identity gets none.
-    DialogManager::hideLoadingLocker();
+    context().get<Dialogs>().hideLoadingLocker();
     FirstScreen::mobileRootReady();
 }
 
@@ -238,7 +239,7 @@ void redirectTo(AbstractEpisodeManager& manager) {
 void replaceLevelStartDialog() {
     const bool isBlocked = context().one<TutorialMobile>().isShowLevelStartBlocked(
         LevelWinHelper::getLastWinLevelId(context().flags().realm) + 1);
-    DialogManager& dialogs = context().one<DialogManager>();
+    Dialogs& dialogs = context().get<Dialogs>();
     const DialogMobile* dialog = dialogs.getDialogByName("LevelStartMobile", false);
     if (!dialog) {
         return;

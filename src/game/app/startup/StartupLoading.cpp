@@ -49,6 +49,7 @@
 #include "game/social/SocialController.h"
 #include "game/tracking/TrackGame.h"
 #include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 
 #include <array>
 
@@ -137,7 +138,7 @@ std::string inDataPath(const Value& path) {
 /// The reload held the dialogs in the start's state, as the start does until its first screen shows them; the screen
 /// stands already, so they show now, and the dialogs of the screen are let through again.
 void endReload() {
-    DialogManager::showDialogsQueue();
+    context().get<Dialogs>().showDialogsQueue();
     StartupLoading::integrationUpdate();
 }
 
@@ -236,8 +237,8 @@ void onMainConfigsLoadComplete() {
     if (const PlayerNotice failure = Config::instance().firstFailureNotice(); !failure.key.empty()) {
         throw NoticeError(failure);
     }
-    context().one<DialogManager>().updateConfig();
-    DialogManager::setState(DialogManager::STATE_START_GAME, true);
+    context().get<Dialogs>().updateConfig();
+    context().get<Dialogs>().setState(DialogManager::STATE_START_GAME, true);
     setUpEpisodeFamilies();
 }
 
@@ -416,7 +417,7 @@ void StartupLoading::integrationUpdate() {
     if (!DebugHelper::isLevelMode() && !DebugHelper::isEEMode() && !DebugHelper::isIntegrationMode()) {
         return;
     }
-    DialogManager::updateCurrentDialogViewConfig();
+    context().get<Dialogs>().updateCurrentDialogViewConfig();
     context().bus().dispatch(GameEvents::UPDATE_MAP);
     context().bus().dispatch(GameEvents::ORIENTATION_CHANGED, Value::map({{"key", reloading().reloadKey}}));
 }

@@ -8,7 +8,7 @@
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
 #include "game/shell/episodes/ExtraEpisodeData.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/views/builder/DialogUIBuilder.h"
 
@@ -23,7 +23,7 @@ void redirect() {
     if (canEnterEpisode && episode) {
         context().one<EEManager>().goToEpisodeRealm(episode->key, false, "softCurrencyInfoDialog");
     } else if (MobileRoot::currentStateID() == "Farm") {
-        context().one<DialogManager>().hideAllDialogs(true);
+        context().get<Dialogs>().hideAllDialogs(true);
         FarmManager::leaveFarm();
         FarmManager::showStartGamePopupOnReturnFromFarm();
     } else if (!canEnterEpisode && Realms::isExtraEpisode(realm)) {

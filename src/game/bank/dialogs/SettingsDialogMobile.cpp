@@ -10,7 +10,7 @@
 #include "game/shell/texts/Language.h"
 #include "game/shop/SettingsManager.h"
 #include "game/social/MessagesMobile.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 
 namespace skyrowan {
@@ -126,7 +126,7 @@ void SettingsDialogMobile::activate() {
 }
 
 void SettingsDialogMobile::listenToSocialButtons() {
-    onTap(MESSAGES, callback([] { DialogManager::showDialog(make<MessagesMobile>()); }));
+    onTap(MESSAGES, callback([] { context().get<Dialogs>().showDialog(make<MessagesMobile>()); }));
     onTap(INVITE, callback(this, &SettingsDialogMobile::invite));
     onTap(LOGIN, callback(this, &SettingsDialogMobile::toggleLogin));
     onTap(LOGOUT, callback(this, &SettingsDialogMobile::toggleLogin));

@@ -6,7 +6,7 @@
 #include "game/rules/farm/FarmVariant.h"
 #include "game/session/Context.h"
 #include "game/shell/MobileRoot.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 
 namespace skyrowan::console {
 namespace {
@@ -21,7 +21,7 @@ void enter(int helperId) {
         return;
     }
     // The farm's screen has no place for the map's dialogs, such as a start dialog that the map queued.
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     FarmManager::enterFarm(helper);
     ConsoleWrapper::print(FarmManager::isFarmAvailable() ? "The farm opens." : "The farm has no zones.");
 }

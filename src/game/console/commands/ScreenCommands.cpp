@@ -17,7 +17,7 @@
 #include "game/shell/Frame.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/sound/Sounds.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 
 #include <cmath>
 
@@ -46,12 +46,12 @@ void windowsHelp(const Parameter&) {
 }
 
 void sandBox(const Parameter&) {
-    DialogManager::showDialog(make<SandBoxDialog>().get());
+    context().get<Dialogs>().showDialog(make<SandBoxDialog>().get());
 }
 
 void showComix(const Parameter& parameter) {
     const int episode = std::max(1, ConsoleWords(parameter).wholeNumber(0));
-    context().one<DialogManager>().hideAllDialogs();
+    context().get<Dialogs>().hideAllDialogs();
     const Ref<EpisodeComix> comix = make<EpisodeComix>();
     MobileRoot::instance().addChild(comix);
     comix->init(episode);
@@ -94,20 +94,20 @@ void showSplashAnimation(const Parameter& parameter) {
 }
 
 void showLoadingLocker(const Parameter& parameter) {
-    if (DialogManager::isLocked()) {
-        DialogManager::hideLoadingLocker();
+    if (context().get<Dialogs>().isLocked()) {
+        context().get<Dialogs>().hideLoadingLocker();
         return;
     }
-    DialogManager::showLoadingLocker(ConsoleWords(parameter).number(0) != 0);
+    context().get<Dialogs>().showLoadingLocker(ConsoleWords(parameter).number(0) != 0);
 }
 
 void showLoadingLockerPayment(const Parameter& parameter) {
     const double choice = ConsoleWords(parameter).number(0);
     if (choice == -1) {
-        DialogManager::hideLoadingLockerPayment();
+        context().get<Dialogs>().hideLoadingLockerPayment();
         return;
     }
-    DialogManager::showLoadingLockerPayment(choice != 0);
+    context().get<Dialogs>().showLoadingLockerPayment(choice != 0);
 }
 
 void ghost(const Parameter&) {

@@ -28,7 +28,7 @@
 #include "game/session/FieldLog.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 
 #include <cmath>
@@ -250,7 +250,7 @@ void npe2(const Parameter&) {
 /// Puts the layout editor on the dialog in front, with that dialog's entry as its file holds it; Ctrl+S then writes the
 /// entry alone into "layout/" of the package, where a developer's "dialogsList" can name it.
 void layoutEditor(const Parameter&) {
-    DialogMobile* dialog = context().one<DialogManager>().currentDialog();
+    DialogMobile* dialog = context().get<Dialogs>().currentDialog();
     if (!dialog || !dialog->view()) {
         ConsoleWrapper::print("No dialog to edit", ConsoleWrapper::ERROR);
         return;

@@ -31,7 +31,7 @@
 #include "game/shell/views/records/AnimationUIProperties.h"
 #include "game/shop/panels/BalanceInfoPanel.h"
 #include "game/tutorial/TutorialMobile.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/views/PersonageUpdater.h"
 #include "game/ui/views/UIElement.h"
@@ -201,7 +201,7 @@ void HelperUpgradeDialogMobile::onMainButton() {
     }
     _userActed = false;
     closeDialog();
-    DialogManager::showDialog(make<InfoSoftCurrencyDialogMobile>());
+    context().get<Dialogs>().showDialog(make<InfoSoftCurrencyDialogMobile>());
 }
 
 void HelperUpgradeDialogMobile::onPurchase(bool success) {
@@ -257,7 +257,7 @@ void HelperUpgradeDialogMobile::onInfoButton() {
     if (_userActed) {
         return;
     }
-    DialogManager::showDialog(make<HelperUpgradeInfoDialogMobile>(), _helper, _upgrades);
+    context().get<Dialogs>().showDialog(make<HelperUpgradeInfoDialogMobile>(), _helper, _upgrades);
 }
 
 void HelperUpgradeDialogMobile::onCloseButton() {

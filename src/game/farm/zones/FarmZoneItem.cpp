@@ -24,6 +24,7 @@
 #include "game/tutorial/TutorialMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogMobile.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/PersonageUpdater.h"
 #include "game/ui/views/UIElement.h"
 
@@ -214,8 +215,8 @@ void FarmZoneView::showUpgradePopup() {
     if (_isItemPlaying || _isDisposed) {
         return;
     }
-    DialogManager::showDialog(make<HelperUpgradeDialogMobile>(), _gameHelperData, _gameHelperUpgradesConfig,
-                              Ref<Object>(this));
+    context().get<Dialogs>().showDialog(make<HelperUpgradeDialogMobile>(), _gameHelperData, _gameHelperUpgradesConfig,
+                                        Ref<Object>(this));
     if (!_isUpgradeMode) {
         return;
     }

@@ -20,7 +20,7 @@
 #include "game/shell/DisplayManager.h"
 #include "game/shell/texts/Language.h"
 #include "game/shell/views/records/ImageUIProperties.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/PersonageUpdater.h"
 #include "game/ui/views/UIElement.h"
 #include "game/ui/widgets/ImageTemplate.h"
@@ -231,7 +231,7 @@ void FarmZoneView::releaseBoss() {
 
 void FarmZoneView::checkTutorialStart() {
     _tutorialStartWait.cancel();
-    if (DialogManager::isLocked()) {
+    if (context().get<Dialogs>().isLocked()) {
         _tutorialStartWait.listen(context().bus(), GameEvents::LOADING_LOCKER_DISABLE,
                                   callback(this, &FarmZoneView::checkTutorialStart));
         return;

@@ -7,7 +7,7 @@
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shop/ShopItemOffer.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 
 namespace skyrowan {
@@ -70,8 +70,8 @@ void SkipJigsawPanelController::update() {
 }
 
 void SkipJigsawPanelController::viewTouchHandler() {
-    DialogManager::addDialog(make<SkipJigsawGame>(), DialogManager::CONFIGURED_PRIORITY, _skipItem.get(),
-                             callback(&JigsawSkipPurchase::buy));
+    context().get<Dialogs>().addDialog(make<SkipJigsawGame>(), Dialogs::CONFIGURED_PRIORITY, _skipItem.get(),
+                                       callback(&JigsawSkipPurchase::buy));
 }
 
 } // namespace skyrowan

@@ -17,7 +17,7 @@
 #include "game/shell/sound/Sounds.h"
 #include "game/shop/SettingsManager.h"
 #include "game/tutorial/TutorialMobile.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 
 #include <algorithm>
 
@@ -34,9 +34,9 @@ StateView* JigsawState::view() const {
 }
 
 void JigsawState::start(Callback<> onComplete, const Value& arguments) {
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     TutorialMobile::gameStateStart();
-    DialogManager::setState(ID);
+    context().get<Dialogs>().setState(ID);
     _isLevelStarted = false;
     State::start(std::move(onComplete), arguments);
     init();

@@ -18,7 +18,7 @@
 #include "game/shop/Shop.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackMapping.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/tooltips/TooltipManager.h"
 
 namespace skyrowan {
@@ -254,7 +254,7 @@ void BoosterContainer::offerBooster() const {
     const Ref<BoosterMobile> booster = _booster;
     const bool isInLevel = Main::userModel()->isInGameNow();
     context().get<Sounds>().playSound("sound_click_button");
-    DialogManager::showDialog(make<BoosterOfferMobile>(), booster, isInLevel ? 1 : 0);
+    context().get<Dialogs>().showDialog(make<BoosterOfferMobile>(), booster, isInLevel ? 1 : 0);
     if (const Ref<LevelInfo>& level = context().flags().currentLevel) {
         const Ref<ShopItem> item = context().get<Shop>().getItemById(booster->id(), isInLevel);
         const std::string pack =

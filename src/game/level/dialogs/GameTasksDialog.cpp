@@ -13,7 +13,7 @@
 #include "game/shell/Realms.h"
 #include "game/shell/sound/Sounds.h"
 #include "game/shell/texts/Language.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/UIElement.h"
 
 #include <algorithm>
@@ -125,7 +125,7 @@ void GameTasksDialog::activate() {
 }
 
 void GameTasksDialog::hide() {
-    context().one<DialogManager>().hideByName("NewAdventureMobile", true);
+    context().get<Dialogs>().hideByName("NewAdventureMobile", true);
     DialogMobile::hide();
 }
 

@@ -34,7 +34,7 @@
 #include "game/shop/panels/BalanceInfoPanel.h"
 #include "game/social/SocialController.h"
 #include "game/tracking/TrackGame.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/PersonageUpdater.h"
 #include "game/ui/views/UIElement.h"
 
@@ -164,7 +164,7 @@ void LevelCompleteMobile::prepare(const Value& params) {
     }
     withholdWonSoftCurrency();
     DialogWithSwitchedPanel::prepare(params);
-    if (!_isActive && !DialogManager::isLocked()) {
+    if (!_isActive && !context().get<Dialogs>().isLocked()) {
         context().get<Sounds>().playSound(COMPLETE_SOUND);
     }
 }
@@ -296,7 +296,7 @@ void LevelCompleteMobile::updateButtons() {
 }
 
 void LevelCompleteMobile::activate() {
-    if (DialogManager::isLocked()) {
+    if (context().get<Dialogs>().isLocked()) {
         _lockerWait.listen(context().bus(), GameEvents::LOADING_LOCKER_DISABLE,
                            callback(this, &LevelCompleteMobile::onLoadingLockerHide));
         return;

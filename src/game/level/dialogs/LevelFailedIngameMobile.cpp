@@ -24,7 +24,7 @@
 #include "game/shop/PaymentGroupsManager.h"
 #include "game/shop/ShopItem.h"
 #include "game/tracking/TrackGame.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/UIElement.h"
 #include "game/ui/widgets/VisualTimer.h"
 
@@ -120,7 +120,7 @@ void fillRow(const DialogView& view, const std::string& row, const LevelFailedIn
 void LevelFailedIngameMobile::initInfo(CloseHandler closeHandler, bool fromExitButton, bool fromTimeBomb,
                                        bool fromGingerman) {
     const auto dialog = make<LevelFailedIngameMobile>(getCustomViewName(fromExitButton, fromTimeBomb, fromGingerman));
-    DialogManager::showDialog(dialog, closeHandler, fromExitButton, fromTimeBomb, fromGingerman);
+    context().get<Dialogs>().showDialog(dialog, closeHandler, fromExitButton, fromTimeBomb, fromGingerman);
 }
 
 std::string LevelFailedIngameMobile::getCustomViewName(bool fromExitButton, bool fromTimeBomb, bool fromGingerman) {
@@ -355,7 +355,7 @@ void LevelFailedIngameMobile::closeDialog() {
 
 void LevelFailedIngameMobile::onHideComplete() {
     // Making way for another dialog decides nothing.
-    const bool comesBack = !_closeOnHide && context().one<DialogManager>().isCovered(this);
+    const bool comesBack = !_closeOnHide && context().get<Dialogs>().isCovered(this);
     if (hideHandler() && !comesBack) {
         reportOutcome();
     }

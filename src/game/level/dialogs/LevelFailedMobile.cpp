@@ -21,7 +21,7 @@
 #include "game/shell/Realms.h"
 #include "game/shell/sound/Sounds.h"
 #include "game/shop/lives/UnlimitedLives.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 
 #include <algorithm>
 
@@ -54,7 +54,7 @@ bool showUnlimitedLivesNotice() {
     if (!context().one<UnlimitedLivesController>().isUnlimit() || !UnlimitedLives::unlimitedShow().isNeedShow) {
         return false;
     }
-    DialogManager::showDialog(make<UnlimitedLives>(), true);
+    context().get<Dialogs>().showDialog(make<UnlimitedLives>(), true);
     return true;
 }
 
@@ -150,8 +150,7 @@ void LevelFailedMobile::hide() {
 
 void LevelFailedMobile::onHideComplete() {
     // Making way for another dialog or for a new view is no answer: the dialog comes back.
-    const bool comesBack =
-        !hideHandler() || (!_closeOnHide && !_isRetry && context().one<DialogManager>().isCovered(this));
+    const bool comesBack = !hideHandler() || (!_closeOnHide && !_isRetry && context().get<Dialogs>().isCovered(this));
     DialogWithSwitchedPanel::onHideComplete();
     if (comesBack) {
         return;

@@ -5,7 +5,7 @@
 #include "game/session/Context.h"
 #include "game/shop/ShopMobile.h"
 #include "game/tracking/TrackGame.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 
 namespace skyrowan {
@@ -30,7 +30,7 @@ void LevelStartBoss::startGame() {
     }
     updateSelectedBoosters(true);
     setCloseOnHide(true);
-    DialogManager::showDialog(make<LevelStartBossMobile>(), _startLevelHandler, _levelData);
+    context().get<Dialogs>().showDialog(make<LevelStartBossMobile>(), _startLevelHandler, _levelData);
     context().one<TrackGame>().ts1().popupActivity(name(), "ok");
 }
 

@@ -12,7 +12,7 @@
 #include "game/shop/BankFactory.h"
 #include "game/shop/ShopMobile.h"
 #include "game/tracking/TrackGame.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 
 #include <algorithm>
@@ -172,7 +172,7 @@ void LevelStartBossMobile::startGame() {
         _selectedEasing.reset();
     }
     if (_startLevelHandler && _levelData) {
-        context().one<DialogManager>().hideAllDialogs(true);
+        context().get<Dialogs>().hideAllDialogs(true);
         if (_selectedEasing) {
             const int price = _selectedEasing->cost;
             const LevelInfo* level = context().flags().currentLevel.get();

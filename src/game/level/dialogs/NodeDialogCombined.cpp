@@ -32,7 +32,7 @@
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
 #include "game/tracking/TrackedLevel.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 
 #include <algorithm>
@@ -127,7 +127,7 @@ void NodeDialogCombined::prepare(const Value& params) {
     }
     LevelStartMobile::prepare(params);
     checkBossLevelTitle();
-    if (isFirstShowing && !DialogManager::isLocked()) {
+    if (isFirstShowing && !context().get<Dialogs>().isLocked()) {
         context().get<Sounds>().playSound(OPENING_SOUND);
     }
     updateStartLevelHandler();
@@ -274,7 +274,7 @@ void NodeDialogCombined::initProgressBar() {
 // Showing
 
 void NodeDialogCombined::activate() {
-    if (DialogManager::isLocked()) {
+    if (context().get<Dialogs>().isLocked()) {
         _whileActive.listen(context().bus(), GameEvents::LOADING_LOCKER_DISABLE,
                             callback(this, &NodeDialogCombined::onLoadingLockerHide));
         return;

@@ -23,7 +23,7 @@
 #include "game/shell/sound/Sounds.h"
 #include "game/shop/SettingsManager.h"
 #include "game/ui/dialogs/AlertMobile.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 
 #include <algorithm>
 
@@ -77,8 +77,8 @@ std::vector<std::string> GameState::startAtlasesDrawnAtOnce() const {
 
 void GameState::init() {
     context().get<TutorialGate>().gameStateStart();
-    context().one<DialogManager>().hideAllDialogs(true);
-    DialogManager::setState(ID);
+    context().get<Dialogs>().hideAllDialogs(true);
+    context().get<Dialogs>().setState(ID);
     setIsInitialized(true);
     _lastScores = 0;
     if (_arguments[0].isNull()) {

@@ -10,7 +10,7 @@
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/layout/stageSize.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/SubstrateConfig.h"
 
 namespace skyrowan {
@@ -39,8 +39,8 @@ void GameStateSubstrate::show() {
     }
     createMask();
     updateLayer();
-    DialogManager::addDialog(make<AllTasksComplete>(), DialogManager::CONFIGURED_PRIORITY,
-                             AllTasksComplete::showTime());
+    context().get<Dialogs>().addDialog(make<AllTasksComplete>(), Dialogs::CONFIGURED_PRIORITY,
+                                       AllTasksComplete::showTime());
 }
 
 void GameStateSubstrate::createMask() {
@@ -58,7 +58,7 @@ void GameStateSubstrate::createMask() {
 }
 
 void GameStateSubstrate::hide() {
-    context().one<DialogManager>().hideByClass<AllTasksComplete>(true);
+    context().get<Dialogs>().hideByClass<AllTasksComplete>(true);
     _scope.cancel();
     if (const auto tint = std::exchange(_tint, nullptr)) {
         tint->removeFromParent(true);

@@ -7,9 +7,10 @@
 #include "game/records/map/EpisodeData.h"
 #include "game/records/map/LevelData.h"
 #include "game/records/save/HistoryItemContract.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -25,11 +26,11 @@ void EpisodeHistory::onVisibleEpisodeChanged(int episodeId) {
         HistoryManager::isEpisodeAvailable(Realms::REGULAR, episodeId)) {
         const auto onHistory = [this, episodeId] {
             apply(episodeId);
-            DialogManager::hideLoadingLocker();
+            context().get<Dialogs>().hideLoadingLocker();
             _isLoading = false;
         };
         _isLoading = true;
-        DialogManager::showLoadingLocker();
+        context().get<Dialogs>().showLoadingLocker();
         HistoryManager::requestHistory(Realms::REGULAR, callback(&_map, onHistory), episodeId);
     } else if (!showsHistory(*_map._episodesData[episodeId - 1])) {
         apply(episodeId);

@@ -22,7 +22,7 @@
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 
 #include <algorithm>
 
@@ -125,7 +125,7 @@ void EpisodeWalk::placePersonages(const std::string& pointId) {
 }
 
 void EpisodeWalk::walkAutomatically() {
-    if (!context().one<DialogManager>().getDialogByClass<NodeDialogCombined>()) {
+    if (!context().get<Dialogs>().getDialogByClass<NodeDialogCombined>()) {
         movePlayerAvatar(callback([] { context().get<AfterLevel>().showLevelStartDialog(); }), true);
     }
 }

@@ -17,7 +17,7 @@
 #include "game/shell/sound/Sounds.h"
 #include "game/shell/states/StateView.h"
 #include "game/shell/texts/Language.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/widgets/ImageTextureProcessed.h"
 #include "game/ui/widgets/SButton.h"
 #include "game/ui/widgets/VideoContainer.h"
@@ -76,7 +76,7 @@ bool EpisodeComix::isOnScene() {
 }
 
 void EpisodeComix::init(int comicId, Callback<> onComplete, const std::string& backgroundTextureName) {
-    DialogManager::setWaiting();
+    context().get<Dialogs>().setWaiting();
     _onComplete = std::move(onComplete);
     _backgroundTextureName = backgroundTextureName;
     _displayEntry = displayEntryOf(comicId);
@@ -221,7 +221,7 @@ void EpisodeComix::complete() {
     }
     guarded([this] { _onComplete.callOnce(); });
     release();
-    DialogManager::showDialogsQueue();
+    context().get<Dialogs>().showDialogsQueue();
 }
 
 } // namespace skyrowan

@@ -5,8 +5,8 @@
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
-#include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogRegistry.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 
 namespace skyrowan {
@@ -72,7 +72,7 @@ void LivesInfoPanel::onTimerUpdate(const std::string& countdown) {
 
 void LivesInfoPanel::viewTouchHandler() {
     if (needsLives()) {
-        DialogManager::showDialog(DialogRegistry::create("NoLivesMobile"));
+        context().get<Dialogs>().showDialog(DialogRegistry::create("NoLivesMobile"));
     }
 }
 

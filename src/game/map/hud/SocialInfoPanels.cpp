@@ -7,7 +7,7 @@
 #include "game/social/AskForHelpMobile.h"
 #include "game/social/MessagesMobile.h"
 #include "game/tutorial/TutorialMobile.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 
 namespace skyrowan {
@@ -19,7 +19,7 @@ constexpr std::string_view BUTTON_BADGE = "buttonMain.countBg";
 void showMessages() {
     const int nextLevel = WinProgress::getLastWinLevelId(context().flags().realm) + 1;
     if (!context().one<TutorialMobile>().isShowLevelStartBlocked(nextLevel)) {
-        DialogManager::addDialog(make<MessagesMobile>());
+        context().get<Dialogs>().addDialog(make<MessagesMobile>());
     }
 }
 

@@ -6,10 +6,11 @@
 #include "game/animation/bones/IBoneAnimation.h"
 #include "game/map/markers/LockerAnimationConfig.h"
 #include "game/player/UnlockLevelsController.h"
+#include "game/session/Context.h"
 #include "game/shell/UserModel.h"
 #include "game/social/FriendsModelData.h"
-#include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogRegistry.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/widgets/Avatar.h"
 
@@ -123,8 +124,8 @@ void EpisodeHelpersBlock::deactivate() {
 
 void EpisodeHelpersBlock::onTouch(const TouchEvent& event) {
     if (DialogMobile::isTouchPhaseValid(event)) {
-        DialogManager::addDialog(DialogRegistry::create("UnlockLevelsMobile"), DialogManager::CONFIGURED_PRIORITY,
-                                 _episodeId, _levelId);
+        context().get<Dialogs>().addDialog(DialogRegistry::create("UnlockLevelsMobile"), Dialogs::CONFIGURED_PRIORITY,
+                                           _episodeId, _levelId);
     }
 }
 

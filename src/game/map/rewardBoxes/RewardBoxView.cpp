@@ -11,8 +11,8 @@
 #include "game/shell/sound/Sounds.h"
 #include "game/shell/texts/Language.h"
 #include "game/ui/dialogs/AlertMobile.h"
-#include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogRegistry.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 
 namespace skyrowan {
@@ -87,7 +87,7 @@ void RewardBoxView::openDialog() {
     const Ref<RewardBoxView> self(this);
     dispose();
     if (const Ref<DialogMobile> dialog = DialogRegistry::create(DIALOG_NAME)) {
-        DialogManager::showDialog(dialog);
+        context().get<Dialogs>().showDialog(dialog);
     }
 }
 

@@ -13,7 +13,7 @@
 #include "game/shell/Realms.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 
 #include <algorithm>
@@ -201,9 +201,9 @@ void BEESNodeDialogCombined::onCompleteUpdateProgress() {
 void BEESNodeDialogCombined::showRewardDialog() {
     _levelRewardAccepted = true;
     if (!_nodeLevelsData || nodeLevelsCount() > completedLevels()) {
-        DialogManager::showDialog(make<LevelRewardFlexible>(realm(), true),
-                                  callback(this, &BEESNodeDialogCombined::onLevelRewardAccept),
-                                  WinProgress::levelReward());
+        context().get<Dialogs>().showDialog(make<LevelRewardFlexible>(realm(), true),
+                                            callback(this, &BEESNodeDialogCombined::onLevelRewardAccept),
+                                            WinProgress::levelReward());
         return;
     }
     _hasLevelReward = false;
@@ -238,7 +238,7 @@ void BEESNodeDialogCombined::onShareButtonTouch() {
 }
 
 void BEESNodeDialogCombined::startGame() {
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     updateSelectedBoosters();
     if (_levelData && _startLevelHandler) {
         _startLevelHandler(_levelData, selectedBoosters(), {}, realm());

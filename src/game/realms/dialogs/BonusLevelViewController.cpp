@@ -8,7 +8,7 @@
 #include "game/session/Context.h"
 #include "game/shell/texts/Language.h"
 #include "game/ui/dialogs/AlertMobile.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 
 namespace skyrowan {
 
@@ -30,36 +30,38 @@ Value optional(const std::optional<std::string>& key) {
 
 void BonusLevelViewController::showBonusLevelStart(const Value& rates, const std::vector<std::string>& rateKeys,
                                                    PlayHandler onPlay, const std::optional<std::string>& preselected) {
-    DialogManager::addDialog(make<BonusLevelStart>(), DialogManager::CONFIGURED_PRIORITY, rates, keysOf(rateKeys),
-                             onPlay, optional(preselected));
+    context().get<Dialogs>().addDialog(make<BonusLevelStart>(), Dialogs::CONFIGURED_PRIORITY, rates, keysOf(rateKeys),
+                                       onPlay, optional(preselected));
 }
 
 void BonusLevelViewController::updateBonusLevelStart(const Value& rates, const std::vector<std::string>& rateKeys,
                                                      PlayHandler onPlay, const std::optional<std::string>& preselected,
                                                      const std::string& forced) {
-    DialogManager::updateDialogParams<BonusLevelStart>(rates, keysOf(rateKeys), onPlay, optional(preselected), forced);
+    context().get<Dialogs>().updateDialogParams<BonusLevelStart>(rates, keysOf(rateKeys), onPlay, optional(preselected),
+                                                                 forced);
 }
 
 void BonusLevelViewController::showGameTask(const std::vector<int>& goals, double jackpot) {
-    DialogManager::showDialog(make<BonusGameTasksDialog>(), Value(goals), jackpot);
+    context().get<Dialogs>().showDialog(make<BonusGameTasksDialog>(), Value(goals), jackpot);
 }
 
 void BonusLevelViewController::showBonusLevelFailedIngame(FailedIngameHandler onClose, bool fromExitButton,
                                                           bool fromTimebomb, bool fromGingerman,
                                                           const std::vector<int>& goals, double jackpot, double score,
                                                           bool isExtraMoves, double prize) {
-    DialogManager::showDialog(make<BonusLevelFailedIngame>(), onClose, fromExitButton, fromTimebomb, fromGingerman,
-                              Value(goals), jackpot, score, isExtraMoves, prize);
+    context().get<Dialogs>().showDialog(make<BonusLevelFailedIngame>(), onClose, fromExitButton, fromTimebomb,
+                                        fromGingerman, Value(goals), jackpot, score, isExtraMoves, prize);
 }
 
 void BonusLevelViewController::showBonusLevelFailed(Callback<> onRetry, Callback<> onClose,
                                                     const std::vector<int>& goals, double jackpot, double score) {
-    DialogManager::addDialog(make<BonusLevelFailed>(), DialogManager::CONFIGURED_PRIORITY, onRetry, onClose,
-                             Value(goals), jackpot, score);
+    context().get<Dialogs>().addDialog(make<BonusLevelFailed>(), Dialogs::CONFIGURED_PRIORITY, onRetry, onClose,
+                                       Value(goals), jackpot, score);
 }
 
 void BonusLevelViewController::showBonusLevelComplete(double prize, int stars, Callback<> onClosed) {
-    DialogManager::addDialog(make<BonusLevelComplete>(), DialogManager::CONFIGURED_PRIORITY, prize, stars, onClosed);
+    context().get<Dialogs>().addDialog(make<BonusLevelComplete>(), Dialogs::CONFIGURED_PRIORITY, prize, stars,
+                                       onClosed);
 }
 
 void BonusLevelViewController::showPreviewAlert(int levelStart) {
@@ -67,15 +69,15 @@ void BonusLevelViewController::showPreviewAlert(int levelStart) {
 }
 
 void BonusLevelViewController::lock() {
-    DialogManager::showLoadingLocker();
+    context().get<Dialogs>().showLoadingLocker();
 }
 
 void BonusLevelViewController::unlock() {
-    DialogManager::hideLoadingLocker();
+    context().get<Dialogs>().hideLoadingLocker();
 }
 
 void BonusLevelViewController::closeOtherDialogs(bool force) {
-    context().one<DialogManager>().hideAllDialogs(force);
+    context().get<Dialogs>().hideAllDialogs(force);
 }
 
 void BonusLevelViewController::removeDialogs() {

@@ -2,7 +2,7 @@
 
 #include "game/session/Context.h"
 #include "game/shell/Realms.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 
 namespace skyrowan {
@@ -11,7 +11,7 @@ void ExtraEpisodeAlert::showMessage(const std::string& message, const std::strin
                                     bool hideCloseButton) {
     const auto alert = make<ExtraEpisodeAlert>(realm, true);
     _shown = alert;
-    DialogManager::showDialog(alert, message, onClose, hideCloseButton);
+    context().get<Dialogs>().showDialog(alert, message, onClose, hideCloseButton);
 }
 
 void ExtraEpisodeAlert::hide(bool) {
@@ -25,7 +25,7 @@ void ExtraEpisodeTimeUp::showMessage(const std::string& message, const std::stri
     // A second time-up while one is shown only refreshes it: the dialog manager keeps one of a class.
     const auto alert = make<ExtraEpisodeTimeUp>(realm, true);
     _shown = alert;
-    DialogManager::showDialog(alert, message, onClose, hideCloseButton);
+    context().get<Dialogs>().showDialog(alert, message, onClose, hideCloseButton);
 }
 
 void ExtraEpisodeAlert::construct(const std::string& realm, bool isAdditionalName) {

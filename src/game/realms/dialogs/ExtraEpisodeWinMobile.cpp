@@ -4,7 +4,7 @@
 #include "game/session/Context.h"
 #include "game/shell/Realms.h"
 #include "game/shell/sound/Sounds.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 
 namespace skyrowan {
 
@@ -44,7 +44,7 @@ void ExtraEpisodeWinMobile::closeDialog() {
 
 void ExtraEpisodeWinMobile::onHideComplete() {
     // Covered by another dialog, it comes back and is closed later.
-    const bool isGone = _isUserActed || closeOnHide() || !context().one<DialogManager>().isCovered(this);
+    const bool isGone = _isUserActed || closeOnHide() || !context().get<Dialogs>().isCovered(this);
     DialogMobile::onHideComplete();
     if (isGone) {
         runAction();

@@ -7,10 +7,10 @@
 #include "game/realms/dialogs/WaitForEpisodeInviteDialog.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
-#include "game/ui/dialogs/DialogManager.h"
 
 #include "game/session/Context.h"
 #include "game/session/ServerClock.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include <cmath>
 
 namespace skyrowan {
@@ -91,9 +91,9 @@ void AESManager::showWaitForInviteDialog(Key realm) {
         return;
     }
     const Ref<AESManager> self = this;
-    DialogManager::addDialog(getWaitForEpisodeInviteDialogClass(realm), DialogManager::CONFIGURED_PRIORITY, realm,
-                             getTimeToEpisodeAvailable(realm),
-                             callback([self](const std::string& key) { self->goToEpisodeRealm(key); }));
+    context().get<Dialogs>().addDialog(getWaitForEpisodeInviteDialogClass(realm), Dialogs::CONFIGURED_PRIORITY, realm,
+                                       getTimeToEpisodeAvailable(realm),
+                                       callback([self](const std::string& key) { self->goToEpisodeRealm(key); }));
 }
 
 bool AESManager::showAnnouncementDialog(Key realm) {
@@ -103,8 +103,8 @@ bool AESManager::showAnnouncementDialog(Key realm) {
         !episode->settings || lastWonLobbyLevel() >= episode->settings->avaliableLevel) {
         return false;
     }
-    DialogManager::addDialog(getAnnouncementDialogClass(realm), DialogManager::CONFIGURED_PRIORITY, Value(), realm,
-                             episode->settings->avaliableLevel);
+    context().get<Dialogs>().addDialog(getAnnouncementDialogClass(realm), Dialogs::CONFIGURED_PRIORITY, Value(), realm,
+                                       episode->settings->avaliableLevel);
     return true;
 }
 

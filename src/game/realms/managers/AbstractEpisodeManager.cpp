@@ -23,7 +23,7 @@
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
 #include "game/tracking/Variables.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -153,8 +153,8 @@ void AbstractEpisodeManager::showEnterDialog(Key realm, bool hideCloseButton) {
     const Ref<AbstractEpisodeManager> self = this;
     const std::string key = realm;
     const auto enter = callback([self, key] { self->goToEpisodeRealm(key); });
-    DialogManager::addDialog(getInviteDialogClass(realm), DialogManager::CONFIGURED_PRIORITY, enter, realm,
-                             hideCloseButton);
+    context().get<Dialogs>().addDialog(getInviteDialogClass(realm), Dialogs::CONFIGURED_PRIORITY, enter, realm,
+                                       hideCloseButton);
 }
 
 Ref<DialogMobile> AbstractEpisodeManager::getInviteDialogClass(Key realm) const {
@@ -214,7 +214,7 @@ void AbstractEpisodeManager::goToEpisodeRealm(Key realmKey, bool isForce, Key fr
                                                           self->startRealmState(target, startRealmHandler);
                                                       }),
                                                       target);
-            context().one<DialogManager>().hideAllDialogs(true);
+            context().get<Dialogs>().hideAllDialogs(true);
             if (_currentExtraEpisode && _currentExtraEpisode->settings) {
                 const double minutes = _currentExtraEpisode->settings->durationMinutes();
                 updateTimer(_currentExtraEpisode->key, minutes, false);
@@ -229,7 +229,7 @@ void AbstractEpisodeManager::goToEpisodeRealm(Key realmKey, bool isForce, Key fr
         context().one<TrackGame>().ts1().extraEpisodeClosed(realm, Main::userModel()->getLastLevelIdByRealm(realm),
                                                             realm, currentLevelType());
     }
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
     startRealmState(target, std::move(startRealmHandler));
 }
 

@@ -20,7 +20,7 @@
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
 #include "game/shell/states/StateView.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/panels/StatePanels.h"
 
 namespace skyrowan {
@@ -31,7 +31,7 @@ constexpr double QUEUE_DELAY_SECONDS = 0.5;
 constexpr double LOAD_DELAY_SECONDS = 1;
 
 void showQueueSoon() {
-    Clock::main().delayCall(callback([] { DialogManager::showDialogsQueue(); }), QUEUE_DELAY_SECONDS);
+    Clock::main().delayCall(callback([] { context().get<Dialogs>().showDialogsQueue(); }), QUEUE_DELAY_SECONDS);
 }
 
 } // namespace
@@ -141,12 +141,13 @@ void BEESManager::showLevelStartDialog(Key realmKey, int customPriority) {
     if (node->isLastNode && LevelHelper::getNodeProgress(node, realmKey) >= 1) {
         return;
     }
-    if (context().one<DialogManager>().getDialogByName("StoryEpisodeInvite")) {
+    if (context().get<Dialogs>().getDialogByName("StoryEpisodeInvite")) {
         showQueueSoon();
         return;
     }
     const MapState::StartHandler start = callback(&MapState::startGame);
-    DialogManager::addDialog(make<BEESNodeDialogCombined>(realmKey, true), customPriority, start, levelData, node);
+    context().get<Dialogs>().addDialog(make<BEESNodeDialogCombined>(realmKey, true), customPriority, start, levelData,
+                                       node);
 }
 
 void BEESManager::goToRegularEpisodeRealm(bool) {
@@ -180,7 +181,7 @@ void BEESManager::onServerEndRealmResponse(Key episodeKey, bool silent, const Va
             view->panels()->update();
         }
     }
-    DialogManager::hideLoadingLocker();
+    context().get<Dialogs>().hideLoadingLocker();
     if (silent) {
         chargeRewards();
         return;

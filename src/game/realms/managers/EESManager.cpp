@@ -11,9 +11,9 @@
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
-#include "game/ui/dialogs/DialogManager.h"
 
 #include "game/session/ServerClock.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include <cmath>
 
 namespace skyrowan {
@@ -174,11 +174,11 @@ void EESManager::onExtraEpisodeCompleted(Key episodeKey, bool silent) {
         sendEnd(true);
         return;
     }
-    DialogManager::addDialog(make<ExtraEpisodeWinMobile>(key, true), DialogManager::CONFIGURED_PRIORITY,
-                             callback([sendEnd] {
-                                 DialogManager::showLoadingLockerWithMoblieRoot(true);
-                                 sendEnd(false);
-                             }));
+    context().get<Dialogs>().addDialog(make<ExtraEpisodeWinMobile>(key, true), Dialogs::CONFIGURED_PRIORITY,
+                                       callback([sendEnd] {
+                                           context().get<Dialogs>().showLoadingLockerWithMoblieRoot(true);
+                                           sendEnd(false);
+                                       }));
     chargeExtraEpisodeRewards(key);
     updateExtraEpisodeSyncData(key);
     completeEpisode(key);
@@ -201,7 +201,7 @@ void EESManager::offerServerReward(Key episodeKey, Callback<> collect, bool wait
                               : Value::list();
     const Ref<DialogMobile> dialog = rewardDialogClass(episodeKey);
     const auto offer = [dialog, collect, rewards] {
-        DialogManager::addDialog(dialog, DialogManager::CONFIGURED_PRIORITY, collect, rewards);
+        context().get<Dialogs>().addDialog(dialog, Dialogs::CONFIGURED_PRIORITY, collect, rewards);
     };
     if (waitsForMainMap) {
         queueOnMainMap(callback(offer));

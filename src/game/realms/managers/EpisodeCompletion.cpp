@@ -30,7 +30,7 @@
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackMapping.h"
 #include "game/tracking/TrackService_1.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 
 #include <cmath>
 
@@ -102,7 +102,7 @@ void AbstractEpisodeManager::showEpisodeOutdatedAlert(bool callBackend) {
         showTimeUpAlert(message);
         return;
     }
-    DialogManager::showLoadingLockerWithMoblieRoot(true);
+    context().get<Dialogs>().showLoadingLockerWithMoblieRoot(true);
     const std::string realm = currentRealm();
     completeEpisode(realm, true);
     removeTimers();
@@ -120,7 +120,7 @@ void AbstractEpisodeManager::showEpisodeOutdatedAlert(bool callBackend) {
 }
 
 void AbstractEpisodeManager::showTimeUpAlert(const std::string& message) {
-    DialogManager::hideLoadingLocker();
+    context().get<Dialogs>().hideLoadingLocker();
     const std::string realm = _lastEpisodeKey.empty() ? currentRealm() : _lastEpisodeKey;
     const Ref<AbstractEpisodeManager> self = this;
     ExtraEpisodeTimeUp::showMessage(message, realm, callback([self] { self->goToRegularEpisodeRealm(true); }));
@@ -153,11 +153,11 @@ void AbstractEpisodeManager::onExtraEpisodeCompleted(Key episodeKey, bool silent
     context().get<RealmRequests>().endRealm(
         callback([self, key](const Value& reply) {
             const auto respond = callback([self, key, reply] { self->onEndRealmResponse(key, false, reply); });
-            DialogManager::addDialog(make<ExtraEpisodeWinMobile>(key, true), DialogManager::CONFIGURED_PRIORITY,
-                                     respond);
+            context().get<Dialogs>().addDialog(make<ExtraEpisodeWinMobile>(key, true), Dialogs::CONFIGURED_PRIORITY,
+                                               respond);
         }),
         key);
-    DialogManager::showLoadingLockerWithMoblieRoot(true);
+    context().get<Dialogs>().showLoadingLockerWithMoblieRoot(true);
     chargeExtraEpisodeRewards(key);
     completeEpisode(key);
 }
@@ -173,7 +173,7 @@ void AbstractEpisodeManager::applyEndRealmReply(const Value& reply) {
 void AbstractEpisodeManager::settleEndRealm(const Value& reply) {
     removeTimers();
     applyEndRealmReply(reply);
-    DialogManager::hideLoadingLocker();
+    context().get<Dialogs>().hideLoadingLocker();
 }
 
 void AbstractEpisodeManager::onEndRealmResponse(Key episodeKey, bool silent, const Value& reply) {
@@ -193,7 +193,7 @@ void AbstractEpisodeManager::onEndRealmResponse(Key episodeKey, bool silent, con
         const Ref<DialogMobile> dialog = rewardDialogClass(episodeKey);
         const Value list = rewards.deepCopy();
         queueOnMainMap(callback([dialog, collect, list] {
-            DialogManager::addDialog(dialog, DialogManager::CONFIGURED_PRIORITY, collect, list);
+            context().get<Dialogs>().addDialog(dialog, Dialogs::CONFIGURED_PRIORITY, collect, list);
         }));
         return;
     }

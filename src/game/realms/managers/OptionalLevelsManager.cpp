@@ -26,6 +26,7 @@
 #include "game/shell/views/MaskingSprite.h"
 #include "game/tracking/TrackGame.h"
 #include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/widgets/DisplayObjectLoader.h"
 
 #include <algorithm>
@@ -172,8 +173,8 @@ void OptionalLevelsManager::playOptionalLevel(int id) {
     const auto onStart = callback([id](LevelData*, const std::vector<int>&, const Value&, const std::string&) {
         context().one<OptionalLevelsManager>().sendPlayRequest(id);
     });
-    DialogManager::addDialog(make<LevelStartJigsaw>(OPTIONAL_LEVELS_COMMON_KEY, true),
-                             DialogManager::CONFIGURED_PRIORITY, onStart, marker.get(), isMandatoryMode());
+    context().get<Dialogs>().addDialog(make<LevelStartJigsaw>(OPTIONAL_LEVELS_COMMON_KEY, true),
+                                       Dialogs::CONFIGURED_PRIORITY, onStart, marker.get(), isMandatoryMode());
 }
 
 void OptionalLevelsManager::sendPlayRequest(int id) {
@@ -216,7 +217,7 @@ void OptionalLevelsManager::startLevel(const Value& data) {
     LevelHelper::updateCurrentLevel(data);
     LevelInfo& level = *context().flags().currentLevel;
     level.setIsOptionalLevel(true);
-    DialogManager& dialogs = context().one<DialogManager>();
+    Dialogs& dialogs = context().get<Dialogs>();
     dialogs.hideByName("LevelStartMobile", true);
     dialogs.hideByName("NodeDialogCombined", true);
     dialogs.hideAllDialogs(true);

@@ -19,6 +19,7 @@
 #include "game/shell/Realms.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogMobile.h"
+#include "game/ui/dialogs/Dialogs.h"
 
 namespace skyrowan {
 
@@ -158,7 +159,7 @@ void EpisodeViewExtraEpisodeServer::selectNode(NodeView* nodeView, bool isLocalL
 }
 
 void EpisodeViewExtraEpisodeServer::onDialogHide(const Value& dialog) {
-    DialogManager& manager = context().one<DialogManager>();
+    Dialogs& manager = context().get<Dialogs>();
     if (dialog.toObject<DialogMobile>() != manager.currentDialog() || manager.dialogsCount() > 1) {
         return;
     }

@@ -21,7 +21,7 @@
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 
 namespace skyrowan {
 
@@ -162,11 +162,11 @@ void MapStateExtraEpisode::showLevelStart(LevelData* level, const StartHandler& 
     }
     if (level && hasTask(*level, GameTasksMobile::TASK_FLAG_GAME_SOFT_CURRENCY) &&
         GameTasksMobile::isLevelLul(level->id, realm)) {
-        DialogManager::addDialog(make<LevelStartMobile>("LevelStartSoftCurrencyEE"), DialogManager::CONFIGURED_PRIORITY,
-                                 onStart, level);
+        context().get<Dialogs>().addDialog(make<LevelStartMobile>("LevelStartSoftCurrencyEE"),
+                                           Dialogs::CONFIGURED_PRIORITY, onStart, level);
         return;
     }
-    DialogManager::addDialog(makeChosen(), DialogManager::CONFIGURED_PRIORITY, onStart, level, node, realm);
+    context().get<Dialogs>().addDialog(makeChosen(), Dialogs::CONFIGURED_PRIORITY, onStart, level, node, realm);
     (void)isNodeDialog;
 }
 
@@ -181,11 +181,12 @@ void MapStateExtraEpisode::showServerEpisodeStart(LevelData* level, const StartH
         target = LevelHelper::getLevelData(last, realm);
     }
     if (!record->checkPoints.empty()) {
-        DialogManager::addDialog(make<LevelStartEES>(Realms::getRealmAlias(realm), true),
-                                 DialogManager::CONFIGURED_PRIORITY, onStart, target);
+        context().get<Dialogs>().addDialog(make<LevelStartEES>(Realms::getRealmAlias(realm), true),
+                                           Dialogs::CONFIGURED_PRIORITY, onStart, target);
         return;
     }
-    DialogManager::addDialog(dialog, DialogManager::CONFIGURED_PRIORITY, onStart, target, Ref<NodeData>(node), realm);
+    context().get<Dialogs>().addDialog(dialog, Dialogs::CONFIGURED_PRIORITY, onStart, target, Ref<NodeData>(node),
+                                       realm);
 }
 
 } // namespace skyrowan

@@ -29,7 +29,7 @@
 #include "game/tracking/TrackMapping.h"
 #include "game/tracking/TrackService_1.h"
 #include "game/tracking/TrackedLevel.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 
 namespace skyrowan {
 
@@ -67,7 +67,7 @@ bool hasImprovedToAllStars() {
 void unlockBooster(BoosterMobile* booster) {
     const Value allowed = Config::getGameSettingsConfig("unlockedBoostersDialogAllowed");
     if (allowed.isNull() || WinProgress::isListed(allowed, booster->id())) {
-        DialogManager::addDialog(make<BoosterUnlockedMobile>(), DialogManager::CONFIGURED_PRIORITY, booster);
+        context().get<Dialogs>().addDialog(make<BoosterUnlockedMobile>(), Dialogs::CONFIGURED_PRIORITY, booster);
     }
     const auto pack = context().get<Shop>().getItemById(booster->id());
     if (pack) {
@@ -104,7 +104,7 @@ void AfterWinChecks::checkPushPermission() {
 void AfterWinChecks::checkTimeBonus() {
     if (Main::userModel()->giftData() &&
         WinProgress::isListed(Config::getGameSettingsConfig("timeBonusLevel"), lastWon())) {
-        DialogManager::addDialog(make<TimeBonusMobile>());
+        context().get<Dialogs>().addDialog(make<TimeBonusMobile>());
     }
 }
 

@@ -38,6 +38,7 @@
 #include "game/tracking/FBAppEventTrackAdapter.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogMobile.h"
+#include "game/ui/dialogs/Dialogs.h"
 
 #include <algorithm>
 
@@ -139,7 +140,7 @@ bool checkCompleteGame() {
     if (manager && manager->isPlayEpisodeAvailable(additional->key)) {
         manager->showEnterDialog(additional->key, true);
     } else {
-        DialogManager::addDialog(make<ComingSoonMobile>());
+        context().get<Dialogs>().addDialog(make<ComingSoonMobile>());
     }
     return true;
 }
@@ -153,7 +154,7 @@ void showNextDialog() {
             context().one<EEManager>().checkForShowInvitePopup(lastWonOnMainMap());
         }
     }
-    if (!context().one<DialogManager>().getDialogByName("StoryEpisodeInvite")) {
+    if (!context().get<Dialogs>().getDialogByName("StoryEpisodeInvite")) {
         Helper::showLevelStartDialog();
     }
 }
@@ -179,7 +180,7 @@ void offerNextLevel(const std::string& realm) {
     const bool endedEpisode = Realms::isRegular(realm) && Helper::isEpisodeLevel(previous, true) &&
                               !UnlockLevelsController::isLockerLevel(previous);
     auto* celebration =
-        endedEpisode ? context().one<DialogManager>().getDialogByClass<EpisodeFinishedMobile>(false) : nullptr;
+        endedEpisode ? context().get<Dialogs>().getDialogByClass<EpisodeFinishedMobile>(false) : nullptr;
     if (celebration && !celebration->isHiding()) {
         celebration->setOnHideCompleteCallback(
             callback([] { Helper::showLevelComix(lastWonOnMainMap(), Realms::REGULAR); }));
@@ -245,8 +246,8 @@ bool isLevelRewardPending() {
 
 void checkLevelRewards() {
     if (isLevelRewardPending()) {
-        DialogManager::addDialog(make<LevelRewardFlexible>(playedRealm(), true), DialogManager::CONFIGURED_PRIORITY,
-                                 nullptr, Helper::levelReward());
+        context().get<Dialogs>().addDialog(make<LevelRewardFlexible>(playedRealm(), true), Dialogs::CONFIGURED_PRIORITY,
+                                           nullptr, Helper::levelReward());
     }
     if (Helper::isNewLevelComplete()) {
         Helper::setLevelReward(nullptr);
@@ -254,7 +255,7 @@ void checkLevelRewards() {
 }
 
 bool isQueueDone() {
-    return context().one<DialogManager>().dialogsCount() <= 1 && !isLevelRewardPending();
+    return context().get<Dialogs>().dialogsCount() <= 1 && !isLevelRewardPending();
 }
 
 void goOnAfterHide(bool showNext) {
@@ -302,7 +303,7 @@ void AfterWinFlow::updateDialogsQueue(const std::string& realm) {
     } else if (Realms::isValid(key)) {
         queueEpisodeDialogs();
     }
-    DialogManager::showDialogsQueue();
+    context().get<Dialogs>().showDialogsQueue();
 }
 
 void AfterWinFlow::updateDialogAfterReward() {

@@ -29,8 +29,8 @@
 #include "game/tracking/TrackService_1.h"
 #include "game/tracking/TrackedLevel.h"
 #include "game/ui/dialogs/AlertMobile.h"
-#include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogRegistry.h"
+#include "game/ui/dialogs/Dialogs.h"
 
 #include <algorithm>
 
@@ -118,7 +118,7 @@ void showOpenedEpisode() {
 
 void updateMap(const Value& reply) {
     if (std::exchange(unlock().isWaitingForLevels, false)) {
-        DialogManager::hideLoadingLocker();
+        context().get<Dialogs>().hideLoadingLocker();
     }
     if (!Answer::isSuccess(reply)) {
         throw Error("App | levelsDataLoadingComplete - invalid levels");
@@ -135,7 +135,7 @@ void openEpisodeAfter(int last) {
     Main::userModel()->setEpisode(episodeId);
     GameDataManager::updateEpisode(episodeId);
     unlock().isWaitingForLevels = true;
-    DialogManager::showLoadingLocker(true);
+    context().get<Dialogs>().showLoadingLocker(true);
     context().get<Server>().getInfoLevels(callback(updateMap), Realms::REGULAR);
 }
 
@@ -164,7 +164,7 @@ void EpisodeUnlock::finishEpisodeIfDue(int episodeId, int wonLevelId) {
     if (isNew) {
         AchievementsHelper::hitAchievementProgress(AchievementKeys::EPISODE_FINISHED_PREFIX +
                                                    std::to_string(episodeId));
-        DialogManager::addDialog(make<EpisodeFinishedMobile>(), DialogManager::CONFIGURED_PRIORITY, episodeId);
+        context().get<Dialogs>().addDialog(make<EpisodeFinishedMobile>(), Dialogs::CONFIGURED_PRIORITY, episodeId);
     }
     const auto price = lockerPriceAt(locked);
     if (price == 0) {
@@ -176,8 +176,8 @@ void EpisodeUnlock::finishEpisodeIfDue(int episodeId, int wonLevelId) {
 }
 
 void EpisodeUnlock::queueGateDialog(int lockedLevelId) {
-    DialogManager::addDialog(DialogRegistry::create("UnlockLevelsMobile"), DialogManager::CONFIGURED_PRIORITY,
-                             WinProgress::getEpisodeIdByLevelId(lockedLevelId), lockedLevelId);
+    context().get<Dialogs>().addDialog(DialogRegistry::create("UnlockLevelsMobile"), Dialogs::CONFIGURED_PRIORITY,
+                                       WinProgress::getEpisodeIdByLevelId(lockedLevelId), lockedLevelId);
 }
 
 bool EpisodeUnlock::isEpisodeLockerEnabled() {
@@ -223,8 +223,8 @@ void EpisodeUnlock::completeUnlock() {
     if (context().flags().currentLevel) {
         context().one<TrackGame>().ts1().successUnlock(context().flags().currentLevel->id());
     }
-    context().one<DialogManager>().hideByName("UnlockLevelsMobile");
-    context().one<DialogManager>().hideByClass<AlertMobile>(true);
+    context().get<Dialogs>().hideByName("UnlockLevelsMobile");
+    context().get<Dialogs>().hideByClass<AlertMobile>(true);
 
     const int last = lastWon();
     const auto next = HistoryManager::getLevelFromHistory(last + 1, Realms::REGULAR);

@@ -23,7 +23,7 @@
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 
 namespace skyrowan {
 
@@ -118,7 +118,7 @@ Ref<LevelData> levelToStart(LevelData* level, const std::string& realm) {
 // After a win
 
 void queue(DialogMobile* dialog, const auto&... params) {
-    DialogManager::addDialog(dialog, DialogManager::CONFIGURED_PRIORITY, params...);
+    context().get<Dialogs>().addDialog(dialog, Dialogs::CONFIGURED_PRIORITY, params...);
 }
 
 bool wonJigsaw() {
@@ -198,9 +198,9 @@ void LevelDialogChoice::queueStartDialog(LevelData* level, const std::string& re
     }
     const LevelStartMobile::StartHandler play = callback(&NextLevel::play);
     if (is<NodeDialogCombined>(dialog)) {
-        DialogManager::addDialog(dialog, priority, play, toStart, node, realm);
+        context().get<Dialogs>().addDialog(dialog, priority, play, toStart, node, realm);
     } else {
-        DialogManager::addDialog(dialog, priority, play, toStart);
+        context().get<Dialogs>().addDialog(dialog, priority, play, toStart);
     }
 }
 

@@ -24,6 +24,7 @@
 #include "game/shell/Realms.h"
 #include "game/tutorial/TutorialMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 
 #include <algorithm>
 
@@ -83,12 +84,12 @@ bool NextLevel::showLevelStartDialog(bool forceCurrentLevel, bool checkHelperUnl
         liesInFinishedLastNode(*level, realm)) {
         return false;
     }
-    if (const auto* shown = context().one<DialogManager>().getDialogByClass<LevelStartMobile>();
+    if (const auto* shown = context().get<Dialogs>().getDialogByClass<LevelStartMobile>();
         shown && !shown->isHiding()) {
         return true;
     }
-    if (context().one<DialogManager>().getDialogByName("StoryEpisodeInvite")) {
-        Clock::main().delayCall(callback(&DialogManager::showDialogsQueue), INVITE_WAIT_SECONDS);
+    if (context().get<Dialogs>().getDialogByName("StoryEpisodeInvite")) {
+        Clock::main().delayCall(callback([] { context().get<Dialogs>().showDialogsQueue(); }), INVITE_WAIT_SECONDS);
         return false;
     }
     LevelDialogChoice::queueStartDialog(level, realm, customPriority);
@@ -133,7 +134,7 @@ void NextLevel::showLevelComix(int levelId, const std::string& realm, Callback<>
         onComplete();
         return;
     }
-    context().one<DialogManager>().hideAllDialogs();
+    context().get<Dialogs>().hideAllDialogs();
     lastComic().lastComixId = comixId;
     const auto comix = make<EpisodeComix>();
     MobileRoot::instance().addChild(comix);

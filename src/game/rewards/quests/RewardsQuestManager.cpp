@@ -10,7 +10,7 @@
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 
 namespace skyrowan {
 
@@ -72,9 +72,9 @@ bool RewardsQuestManager::isFirstLulToShow(const RewardsQuestData* quest, int lu
 }
 
 void RewardsQuestManager::showPopupByStartShowLul(RewardsQuestData* quest, int lul) {
-    DialogManager::addDialog(make<RewardsQuestPopup>(), DialogManager::CONFIGURED_PRIORITY, Value(quest), lul, nullptr,
-                             nullptr, callback(this, &RewardsQuestManager::rewardsQuestPopupHideComplete),
-                             REASON_AFTER_WIN);
+    context().get<Dialogs>().addDialog(
+        make<RewardsQuestPopup>(), Dialogs::CONFIGURED_PRIORITY, Value(quest), lul, nullptr, nullptr,
+        callback(this, &RewardsQuestManager::rewardsQuestPopupHideComplete), REASON_AFTER_WIN);
 }
 
 void RewardsQuestManager::onSoftCurrencyChanged() {
@@ -113,9 +113,10 @@ void RewardsQuestManager::showPopupAfterWin() {
         next = nullptr;
     }
     if (passed) {
-        DialogManager::addDialog(make<RewardsQuestPopup>(), DialogManager::CONFIGURED_PRIORITY, Value(passed), lul,
-                                 Value(next), callback(this, &RewardsQuestManager::onSetReward),
-                                 callback(this, &RewardsQuestManager::rewardsQuestPopupHideComplete), REASON_AFTER_WIN);
+        context().get<Dialogs>().addDialog(make<RewardsQuestPopup>(), Dialogs::CONFIGURED_PRIORITY, Value(passed), lul,
+                                           Value(next), callback(this, &RewardsQuestManager::onSetReward),
+                                           callback(this, &RewardsQuestManager::rewardsQuestPopupHideComplete),
+                                           REASON_AFTER_WIN);
     }
 }
 
@@ -134,8 +135,8 @@ void RewardsQuestManager::showPopup() {
     } else if (quest) {
         _needShowPassed = false;
         _needOldValueAfterPassed = false;
-        DialogManager::showDialog(make<RewardsQuestPopup>(), Value(quest), lul, nullptr, nullptr, nullptr,
-                                  REASON_MANUAL);
+        context().get<Dialogs>().showDialog(make<RewardsQuestPopup>(), Value(quest), lul, nullptr, nullptr, nullptr,
+                                            REASON_MANUAL);
     }
 }
 

@@ -18,7 +18,7 @@
 #include "game/shop/panels/BalanceInfoLayerSwitcher.h"
 #include "game/shop/panels/BalanceInfoPanel.h"
 #include "game/tracking/TrackGame.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 
 namespace skyrowan {
@@ -205,7 +205,7 @@ void RewardsQuestPopup::showStartLevelDialog() {
     const int lastWon = LevelWinHelper::getLastWinLevelId(Realms::REGULAR);
     if (LevelWinHelper::isNewLevelComplete() && LevelWinHelper::isEpisodeLevel(lastWon) &&
         LevelWinHelper::lastUnlockedLevelId() == lastWon + 1) {
-        auto* window = context().one<DialogManager>().getDialogByType<ICompleteWindow>(false);
+        auto* window = context().get<Dialogs>().getDialogByType<ICompleteWindow>(false);
         if (auto* dialog = dynamic_cast<DialogMobile*>(window)) {
             _levelCompleteDialog = dialog;
             return;
@@ -245,7 +245,7 @@ void RewardsQuestPopup::onHideComplete() {
     if (const Ref<DialogMobile> window = std::exchange(_levelCompleteDialog, nullptr); window && closeOnHide()) {
         window->setCloseOnHide(true);
         window->hide();
-        context().one<DialogManager>().hideAllDialogs(true);
+        context().get<Dialogs>().hideAllDialogs(true);
     }
     _flights.cancel();
     DialogMobile::onHideComplete();

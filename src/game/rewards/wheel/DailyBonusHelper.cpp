@@ -25,6 +25,7 @@
 #include "game/tracking/TrackedLevel.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 
 namespace skyrowan {
 namespace {
@@ -162,7 +163,7 @@ void DailyBonusHelper::showDailyBonusAfterWin(Callback<>) {
         return;
     }
     if (rules().afterAllLevels) {
-        DialogManager::addDialog(make<DailyBonusMobile>());
+        context().get<Dialogs>().addDialog(make<DailyBonusMobile>());
         return;
     }
     if (isStartBalanceLevel && (!_isShowInRun || !hasFreeSpin)) {
@@ -177,7 +178,7 @@ void DailyBonusHelper::showDailyBonusAfterWin(Callback<>) {
 }
 
 void DailyBonusHelper::queueWheel(int lastWon) {
-    DialogManager::addDialog(make<DailyBonusMobile>());
+    context().get<Dialogs>().addDialog(make<DailyBonusMobile>());
     if (lastWon == rules().startBalanceAfterLevel && !GameDataManager::isStartBalanceAccepted()) {
         _isShowInRun = false;
     }
@@ -186,7 +187,7 @@ void DailyBonusHelper::queueWheel(int lastWon) {
 void DailyBonusHelper::showDailyBonusFromLobby() {
     _isAutomatic = false;
     if (lastWonLevel() >= rules().dailyLevelAccess) {
-        DialogManager::addDialog(make<DailyBonusMobile>());
+        context().get<Dialogs>().addDialog(make<DailyBonusMobile>());
     } else {
         AlertMobile::showMessage(Language::getText("daily_level_descriptions", rules().dailyLevelAccess));
     }
@@ -230,7 +231,7 @@ bool DailyBonusHelper::isFirstPackAvailable() const {
     if (Main::userModel()->isDailyBonusAvailable()) {
         return true;
     }
-    DialogManager& dialogs = context().one<DialogManager>();
+    Dialogs& dialogs = context().get<Dialogs>();
     const auto* wheel = dialogs.getDialogByClass<DailyBonusMobile>();
     if (!wheel) {
         wheel = as<DailyBonusMobile>(dialogs.currentDialog());

@@ -29,7 +29,7 @@
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/currency/Currency.h"
 #include "game/ui/dialogs/AlertMobile.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 
 namespace skyrowan {
@@ -500,7 +500,7 @@ void DailyBonusMobile::onCoinReply(const Value& answer) {
 void DailyBonusMobile::onReply(const Value& answer) {
     _isTouchAvailable = true;
     _isStartBalanceSpin = false;
-    DialogManager::hideLoadingLocker();
+    context().get<Dialogs>().hideLoadingLocker();
     const Ref<DailyBonusResponseContract> reply = answer.toObject<DailyBonusResponseContract>();
     // A refused claim, or a draw that found no prize, has granted nothing: the wheel must not turn to a prize.
     if (!reply || std::isnan(reply->bonus) || !reply->error.empty()) {

@@ -28,7 +28,7 @@
 #include "game/shop/Billing.h"
 #include "game/shop/billing/CurrencyItem.h"
 #include "game/ui/dialogs/AlertMobile.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/widgets/DisplayObjectLoader.h"
 
@@ -160,15 +160,15 @@ void DailyBonusPaidSpins::lookUpSpinProduct() {
     _goods.cancel();
     _goods.listen(context().bus(), GameEvents::GOODS_LOADED, callback(this, &DailyBonusPaidSpins::onGoodsLoaded));
     if (TransportManager::isOnline()) {
-        DialogManager::showLoadingLocker();
-        _goods.hold(Timer::after(GOODS_TIMEOUT, callback([] { DialogManager::hideLoadingLocker(); })));
+        context().get<Dialogs>().showLoadingLocker();
+        _goods.hold(Timer::after(GOODS_TIMEOUT, callback([] { context().get<Dialogs>().hideLoadingLocker(); })));
     }
     context().get<Billing>().initGoods();
 }
 
 void DailyBonusPaidSpins::onGoodsLoaded(const Value& data) {
     _goods.cancel();
-    DialogManager::hideLoadingLocker();
+    context().get<Dialogs>().hideLoadingLocker();
     if (!_wheel.get()) {
         return;
     }
@@ -203,9 +203,9 @@ void DailyBonusPaidSpins::buyFromStore() {
         AlertMobile::showText("payment_unavailable");
         return;
     }
-    DialogManager::showLoadingLocker();
+    context().get<Dialogs>().showLoadingLocker();
     _purchase.cancel();
-    _purchase.hold(Timer::after(PURCHASE_TIMEOUT, callback([] { DialogManager::hideLoadingLocker(); })));
+    _purchase.hold(Timer::after(PURCHASE_TIMEOUT, callback([] { context().get<Dialogs>().hideLoadingLocker(); })));
     _purchase.listen(context().bus(), GameEvents::IAP_ITEM_PURCHASED,
                      callback(this, &DailyBonusPaidSpins::onPurchaseCompleted));
     _isWaitingForPurchase = true;
@@ -217,7 +217,7 @@ void DailyBonusPaidSpins::onPurchaseCompleted() {
     // Whatever product the purchase names, it gives the spin.
     _purchase.cancel();
     _isWaitingForPurchase = false;
-    DialogManager::hideLoadingLocker();
+    context().get<Dialogs>().hideLoadingLocker();
     if (!_wheel.get()) {
         // The wheel is gone: the spin waits for its next opening.
         setOwedSpins(owedSpins() + 1);
@@ -268,7 +268,7 @@ void DailyBonusPaidSpins::onPaymentSuccess(const Value& data) {
     if (data.isNull() || !_wheel.get()) {
         return;
     }
-    DialogManager::showLoadingLocker();
+    context().get<Dialogs>().showLoadingLocker();
     wheel()._spinKind = DailyBonusMobile::TYPE_BUY;
     wheel().requestSpin(DailyBonusMobile::TYPE_BUY, 1, data["payment_id"].toString());
     removePaymentListeners();

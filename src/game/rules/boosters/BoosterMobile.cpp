@@ -25,8 +25,8 @@
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackMapping.h"
 #include "game/tracking/TrackService_1.h"
-#include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogRegistry.h"
+#include "game/ui/dialogs/Dialogs.h"
 
 #include <algorithm>
 
@@ -172,7 +172,7 @@ void BoosterMobile::offerForSale() {
     });
     deactivate();
     if (const Ref<DialogMobile> offer = DialogRegistry::create("BoosterOfferMobile")) {
-        DialogManager::showDialog(offer, this, OFFER_IN_LEVEL);
+        context().get<Dialogs>().showDialog(offer, this, OFFER_IN_LEVEL);
     }
 }
 

@@ -3,7 +3,7 @@
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
 #include "game/session/Context.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 
 #include <cmath>
@@ -32,8 +32,8 @@ double HelperUnlockPopup::rebuildPeriod() const {
 
 void HelperUnlockPopup::restartDialog() {
     // A popup that the manager dropped, or that another covers, must not rebuild whatever is current.
-    if (context().one<DialogManager>().currentDialog() == this) {
-        DialogManager::updateCurrentDialog();
+    if (context().get<Dialogs>().currentDialog() == this) {
+        context().get<Dialogs>().updateCurrentDialog();
     }
 }
 

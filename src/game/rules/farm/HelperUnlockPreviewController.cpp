@@ -6,7 +6,7 @@
 #include "game/rules/farm/HelperUnlockPopup.h"
 #include "game/session/Context.h"
 #include "game/shell/Realms.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 
 namespace skyrowan {
@@ -64,7 +64,7 @@ void HelperUnlockPreviewController::showUnlockHelperPopup(Callback<> onClose) {
         onClose();
         return;
     }
-    DialogManager::addDialog(popup, DialogManager::CONFIGURED_PRIORITY, onClose);
+    context().get<Dialogs>().addDialog(popup, Dialogs::CONFIGURED_PRIORITY, onClose);
 }
 
 } // namespace skyrowan

@@ -16,7 +16,7 @@
 #include "game/shell/views/MaskingSprite.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/widgets/DisplayObjectLoader.h"
 
@@ -38,7 +38,7 @@ void trackPromotion(PromotionTrack send, const std::string& location) {
 } // namespace
 
 bool NewAdventureMobile::hasInstance() {
-    const auto* shown = context().one<DialogManager>().getDialogByClass<NewAdventureMobile>(false);
+    const auto* shown = context().get<Dialogs>().getDialogByClass<NewAdventureMobile>(false);
     return shown && !shown->isClosedForGood();
 }
 
@@ -88,7 +88,7 @@ void NewAdventureMobile::requestForDataAndShow(const std::string& link, const st
     // The picture is placed on its arrival, so the loader is given no holder.
     DisplayObjectLoader::load(_pictureUrl, nullptr, callback(this, &NewAdventureMobile::onPicture));
     _isRequesting = false;
-    DialogManager::addDialog(this);
+    context().get<Dialogs>().addDialog(this);
     trackPromotion(&TrackService_1::popupPromotionShow, _location);
     // A package's picture comes at once, before the dialog stood in the queue.
     if (const Ref<MaskingSprite> early = std::exchange(_earlyPicture, nullptr)) {
@@ -158,7 +158,7 @@ void NewAdventureMobile::onPicture(MaskingSprite* picture) {
         return;
     }
     _isHalted = false;
-    DialogManager::addDialog(this);
+    context().get<Dialogs>().addDialog(this);
     if (_afterShow) {
         _afterShow();
     }
@@ -251,7 +251,7 @@ void NewAdventureMobile::closeForGood() {
         DialogMobile::closeDialog();
         return;
     }
-    context().one<DialogManager>().removeDialog(this);
+    context().get<Dialogs>().removeDialog(this);
     if (_view) {
         std::exchange(_view, nullptr)->dispose();
     }

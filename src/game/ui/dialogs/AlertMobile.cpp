@@ -3,7 +3,7 @@
 #include "engine/display/text/TextField.h"
 #include "game/session/Context.h"
 #include "game/shell/texts/Language.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 
 namespace skyrowan {
@@ -34,7 +34,7 @@ void AlertMobile::showMessage(const std::string& text, Callback<> onClose, bool 
     // It may be dismissed before its turn to be prepared has come.
     alert->_onCloseFuntion = onClose;
     latest() = alert;
-    DialogManager::showDialog(alert, text, onClose, hideCloseButton);
+    context().get<Dialogs>().showDialog(alert, text, onClose, hideCloseButton);
 }
 
 void AlertMobile::dismiss() {
@@ -47,7 +47,7 @@ void AlertMobile::letGo() {
     _hideCloseButton = false;
     setCloseOnHide(true);
     if (!isShown()) {
-        context().one<DialogManager>().removeDialog(this);
+        context().get<Dialogs>().removeDialog(this);
     }
     hide();
 }
@@ -71,8 +71,8 @@ void AlertMobile::prepare(const Value& params) {
 }
 
 void AlertMobile::show() {
-    if (_onCloseFuntion && _view && DialogManager::isLocked()) {
-        DialogManager::locker()->addChild(_view);
+    if (_onCloseFuntion && _view && context().get<Dialogs>().isLocked()) {
+        context().get<Dialogs>().locker()->addChild(_view);
     }
     DialogMobile::show();
 }
@@ -86,7 +86,7 @@ void AlertMobile::hide() {
     if (_hideCloseButton) {
         return;
     }
-    const bool goesForGood = closeOnHide() || !context().one<DialogManager>().isCovered(this);
+    const bool goesForGood = closeOnHide() || !context().get<Dialogs>().isCovered(this);
     if (goesForGood) {
         // Whatever the callback shows must not find an alert that would come back.
         setCloseOnHide(true);
@@ -100,7 +100,7 @@ void AlertMobile::hide() {
 }
 
 void AlertMobile::onHideComplete() {
-    const bool hasClosed = closeOnHide() || !context().one<DialogManager>().isCovered(this);
+    const bool hasClosed = closeOnHide() || !context().get<Dialogs>().isCovered(this);
     if (hasClosed && latest() == this) {
         latest() = nullptr;
     }

@@ -33,9 +33,11 @@ std::string_view stateSuffix() {
 /// A switch of screens locks and closes through these dialogs.
 class StateDialogsAnswer final : public StateDialogs {
 public:
-    void lock(bool overCurrentScreen) override { DialogManager::showLoadingLockerWithMoblieRoot(overCurrentScreen); }
-    void unlock() override { DialogManager::hideLoadingLocker(); }
-    void hide(std::string_view name) override { context().one<DialogManager>().hideByName(name); }
+    void lock(bool overCurrentScreen) override {
+        context().get<Dialogs>().showLoadingLockerWithMoblieRoot(overCurrentScreen);
+    }
+    void unlock() override { context().get<Dialogs>().hideLoadingLocker(); }
+    void hide(std::string_view name) override { context().get<Dialogs>().hideByName(name); }
 };
 
 /// The requests' alerts and lockers are these dialogs.
@@ -44,13 +46,67 @@ public:
     void alert(const std::string& text, Callback<> onClose) override {
         AlertMobile::showMessage(text, std::move(onClose));
     }
-    void lock() override { DialogManager::showLoadingLocker(); }
-    void unlock() override { DialogManager::hideLoadingLocker(); }
-    void lockPayment() override { DialogManager::showLoadingLockerPayment(); }
-    void unlockPayment() override { DialogManager::hideLoadingLockerPayment(); }
+    void lock() override { context().get<Dialogs>().showLoadingLocker(); }
+    void unlock() override { context().get<Dialogs>().hideLoadingLocker(); }
+    void lockPayment() override { context().get<Dialogs>().showLoadingLockerPayment(); }
+    void unlockPayment() override { context().get<Dialogs>().hideLoadingLockerPayment(); }
 };
 
 } // namespace
+
+/// The dialog layer's answer to the screens: the context's one dialog manager.
+class DialogsAnswer final : public Dialogs {
+public:
+    void setState(std::string_view stateId, bool wait) override { DialogManager::setState(stateId, wait); }
+    void setWaiting() override { DialogManager::setWaiting(); }
+    void showDialogsQueue() override { DialogManager::showDialogsQueue(); }
+    const std::string& getState() override { return manager().getState(); }
+    void updateConfig(const Value& data) override { manager().updateConfig(data); }
+    void addDialogWith(DialogMobile* dialog, int customPriority, const Value& params) override {
+        DialogManager::addDialogWith(dialog, customPriority, params);
+    }
+    void showDialogWith(DialogMobile* dialog, const Value& params) override {
+        DialogManager::showDialogWith(dialog, params);
+    }
+    void updateCurrentParams(Test test, const Value& params) override {
+        DialogManager::updateCurrentParams(test, params);
+    }
+    void updateCurrentDialog() override { DialogManager::updateCurrentDialog(); }
+    void updateCurrentDialogViewConfig() override { DialogManager::updateCurrentDialogViewConfig(); }
+
+    void showLoadingLocker(bool isSplash, DisplayObjectContainer* background) override {
+        DialogManager::showLoadingLocker(isSplash, background);
+    }
+    void showLoadingLockerPayment(bool isSplash, DisplayObjectContainer* background) override {
+        DialogManager::showLoadingLockerPayment(isSplash, background);
+    }
+    void showLoadingLockerWithMoblieRoot(bool isSplash) override {
+        DialogManager::showLoadingLockerWithMoblieRoot(isSplash);
+    }
+    void hideLoadingLocker() override { DialogManager::hideLoadingLocker(); }
+    void hideLoadingLockerPayment() override { DialogManager::hideLoadingLockerPayment(); }
+    bool isLocked() override { return DialogManager::isLocked(); }
+    DisplayObjectContainer* locker() override { return DialogManager::locker(); }
+
+    int dialogsCount() override { return manager().dialogsCount(); }
+    DialogMobile* currentDialog() override { return manager().currentDialog(); }
+    bool isCovered(const DialogMobile* dialog) override { return manager().isCovered(dialog); }
+    DialogMobile* getDialogByName(std::string_view className, bool shownOnly) override {
+        return manager().getDialogByName(className, shownOnly);
+    }
+    DialogMobile* findDialog(Test test, bool shownOnly) override { return DialogManager::findDialog(test, shownOnly); }
+    void hideDialog(DialogMobile* dialog, bool force) override { DialogManager::hideDialog(dialog, force); }
+    void closeDialog(DialogMobile* dialog, bool force) override { manager().closeDialog(dialog, force); }
+    void hideAllDialogs(bool force) override { manager().hideAllDialogs(force); }
+    bool removeDialog(const DialogMobile* dialog) override { return manager().removeDialog(dialog); }
+
+private:
+    static DialogManager& manager() { return context().one<DialogManager>(); }
+};
+
+void DialogManager::answerDialogs(Context& context) {
+    context.provide<Dialogs, DialogsAnswer>();
+}
 
 void DialogManager::answerNotices(Context& context) {
     context.provide<StateDialogs, StateDialogsAnswer>();

@@ -16,6 +16,7 @@
 #include "game/shell/sound/Sounds.h"
 #include "game/tracking/TrackGame.h"
 #include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/views/UIElement.h"
 
@@ -458,7 +459,7 @@ void DialogMobile::onBackButtonTriggered() {
     if (_view && _view->skipBackButtonAction()) {
         return;
     }
-    if (isReady() && !DialogManager::isLocked()) {
+    if (isReady() && !context().get<Dialogs>().isLocked()) {
         closeDialog();
     } else {
         Log::log("DialogMobile - onBackButtonTriggered | can't close inactive dialog");
@@ -528,7 +529,7 @@ void DialogMobile::rebuildForOrientation() {
     onHideComplete();
     // While it reads as hiding, the manager announces no new show.
     _isHiding = true;
-    DialogManager::updateCurrentDialog();
+    context().get<Dialogs>().updateCurrentDialog();
     _isHiding = false;
 }
 

@@ -3,9 +3,10 @@
 #include "engine/display/Align.h"
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
+#include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
 #include "game/shell/DisplayManager.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 
 #include <algorithm>
@@ -153,7 +154,7 @@ void DialogWithSidePanel::setIsLandscapeOrientation(bool landscape) {
     }
     _isShown = false;
     if (_view && _panelView) {
-        DialogManager::updateCurrentDialog();
+        context().get<Dialogs>().updateCurrentDialog();
     } else {
         show();
     }

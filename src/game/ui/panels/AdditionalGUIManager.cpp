@@ -10,8 +10,8 @@
 #include "game/shell/layout/LayoutHelper.h"
 #include "game/shell/states/State.h"
 #include "game/shell/states/StateView.h"
-#include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogRegistry.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 
 #include <algorithm>
@@ -80,7 +80,7 @@ void AdditionalGUIManager::onViewTouch(TouchEvent& event) {
         return;
     }
     if (const Ref<DialogMobile> dialog = DialogRegistry::create(touched->params->dialogClassName)) {
-        DialogManager::showDialog(dialog);
+        context().get<Dialogs>().showDialog(dialog);
     } else {
         context().host().trace("[ERROR] AdditionalGUIManager | Uncknown className");
     }

@@ -3,10 +3,11 @@
 #include "engine/core/Error.h"
 #include "foundation/Log.h"
 #include "foundation/config/Config.h"
+#include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
 #include "game/shell/DisplayManager.h"
-#include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogRegistry.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 
 namespace skyrowan {
@@ -111,7 +112,7 @@ void PanelController::onViewTouch(TouchEvent& event) {
 
 void PanelController::viewTouchHandler() {
     if (const Ref<DialogMobile> dialog = createDialogInstance(_dialogName)) {
-        DialogManager::showDialog(dialog);
+        context().get<Dialogs>().showDialog(dialog);
     }
 }
 

@@ -6,7 +6,7 @@
 #include "game/session/Context.h"
 #include "game/session/TutorialGate.h"
 #include "game/shell/MobileRoot.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 
 namespace skyrowan {
@@ -48,7 +48,7 @@ void SettingsPanel::openSettings() {
     context().get<TutorialGate>().hide();
     if (const Ref<DialogMobile> dialog =
             context().get<SettingsPanelServices>().makeSettingsDialog(MobileRoot::isInGameState())) {
-        DialogManager::showDialog(dialog);
+        context().get<Dialogs>().showDialog(dialog);
     }
 }
 

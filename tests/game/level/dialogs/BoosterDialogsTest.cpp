@@ -14,8 +14,8 @@
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 #include "game/shop/ShopItem.h"
-#include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogRegistry.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 #include "support/Harness.h"
 
@@ -41,7 +41,7 @@ protected:
 
     template <class Dialog>
     static Dialog* shown() {
-        return context().one<DialogManager>().getDialogByType<Dialog>();
+        return context().get<Dialogs>().getDialogByType<Dialog>();
     }
 };
 
@@ -64,7 +64,7 @@ TEST_F(BoosterDialogsTest, ABoosterThatIsOutOfStockIsOfferedAtThePriceThatItThen
     setCoins(price - 1);
     tap(offer.view()->getDisplayByName(BUY));
     wait(1);
-    if (context().one<DialogManager>().currentDialog() != &offer) {
+    if (context().get<Dialogs>().currentDialog() != &offer) {
         pressBack();
     }
     EXPECT_TRUE(await("the offer again", [&offer] { return offer.isReady(); }));
@@ -85,7 +85,7 @@ TEST_F(BoosterDialogsTest, ABoosterThatIsOutOfStockIsOfferedAtThePriceThatItThen
 
 TEST_F(BoosterDialogsTest, AnUnlockedBoosterIsAnnouncedByItsIdAndClosedByItsMainButton) {
     play();
-    DialogManager::showDialog(DialogRegistry::create("BoosterUnlockedMobile"), 120);
+    context().get<Dialogs>().showDialog(DialogRegistry::create("BoosterUnlockedMobile"), 120);
     ASSERT_TRUE(
         await("the news", [] { return shown<BoosterUnlockedMobile>() && shown<BoosterUnlockedMobile>()->isReady(); }));
     const BoosterUnlockedMobile& news = *shown<BoosterUnlockedMobile>();

@@ -12,6 +12,7 @@
 #include "game/social/FriendModel.h"
 #include "game/social/FriendsModelData.h"
 #include "game/ui/dialogs/AlertMobile.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 #include "playtest/driver/Search.h"
 #include "support/TestConfigs.h"
@@ -217,13 +218,13 @@ TEST_F(LeaderboardTest, AGuestsConnectClosesTheDialogAndAsksForALoginWhichSaysTh
         views.erase(entry);
     }
     const LevelStartMobile::StartHandler noStart = callback([](LevelData*) {});
-    DialogManager::showDialog(make<LevelStartMobile>(), noStart, LevelHelper::getLevelData(LEVEL));
+    context().get<Dialogs>().showDialog(make<LevelStartMobile>(), noStart, LevelHelper::getLevelData(LEVEL));
     const Ref<LevelStartMobile> dialog = awaitDialog<LevelStartMobile>();
     ASSERT_TRUE(as<Leaderboard>(dialog->panel().get()));
     wait(1);
     tap(dialog->panel()->view()->getButtonByName(Leaderboard::CONNECT_BUTTON_NAME).get());
     await("the alert", [] { return AlertMobile::isShowing(); });
-    EXPECT_FALSE(context().one<DialogManager>().getDialogByClass<LevelStartMobile>());
+    EXPECT_FALSE(context().get<Dialogs>().getDialogByClass<LevelStartMobile>());
     const auto* text = as<TextField>(find(AlertMobile::DESCRIPTION_TF_NAME));
     ASSERT_TRUE(text);
     EXPECT_THAT(text->text(), testing::StartsWith("There is no social network"));

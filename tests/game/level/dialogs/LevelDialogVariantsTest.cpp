@@ -14,6 +14,7 @@
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/views/UIElement.h"
 #include "support/Harness.h"
@@ -28,7 +29,7 @@ protected:
     void awaitTurn() {
         await("the first turn", [] {
             return TurnState::ofLevel().state() == GameStates::READY_FOR_TURN &&
-                   !context().one<DialogManager>().currentDialog();
+                   !context().get<Dialogs>().currentDialog();
         });
     }
 };
@@ -40,7 +41,7 @@ TEST_F(LevelDialogVariantsTest, AJigsawPrizeShowsInTheBalanceOnceWhicheverWayThe
     for (const bool byButton : {false, true}) {
         int hidden = 0;
         const auto dialog = make<LevelCompleteJigsaw>();
-        DialogManager::showDialog(dialog, 30);
+        context().get<Dialogs>().showDialog(dialog, 30);
         wait(1.5);
         EXPECT_EQ(player.fakeSoftCurrency(), LevelCompleteJigsaw::FAKE_REMOVED + 30);
         Scope scope;
@@ -56,7 +57,7 @@ TEST_F(LevelDialogVariantsTest, AJigsawPrizeShowsInTheBalanceOnceWhicheverWayThe
         }
         wait(3);
         EXPECT_EQ(player.fakeSoftCurrency(), 0) << byButton;
-        EXPECT_FALSE(context().one<DialogManager>().currentDialog() == dialog.get());
+        EXPECT_FALSE(context().get<Dialogs>().currentDialog() == dialog.get());
         EXPECT_LE(hidden, 1);
     }
 }
@@ -66,13 +67,13 @@ TEST_F(LevelDialogVariantsTest, TheUnlockPopupCallsBackOnceAndOnlyOnTheMainMap) 
     EXPECT_EQ(HelperUnlockPreviewController::helperIdForShowUnlockPreview(), 0);
     int closed = 0;
     wait(4);
-    ASSERT_TRUE(as<HelperUnlockPopup>(context().one<DialogManager>().currentDialog()));
+    ASSERT_TRUE(as<HelperUnlockPopup>(context().get<Dialogs>().currentDialog()));
     // Rebuilt every few seconds while it is up, it still calls back once.
     wait(14);
-    EXPECT_TRUE(as<HelperUnlockPopup>(context().one<DialogManager>().currentDialog()));
-    context().one<DialogManager>().hideAllDialogs(true);
+    EXPECT_TRUE(as<HelperUnlockPopup>(context().get<Dialogs>().currentDialog()));
+    context().get<Dialogs>().hideAllDialogs(true);
     wait(1);
-    DialogManager::showDialog(make<HelperUnlockPopup>("0", true), callback([&closed] { ++closed; }));
+    context().get<Dialogs>().showDialog(make<HelperUnlockPopup>("0", true), callback([&closed] { ++closed; }));
     wait(1.5);
     pressBack();
     wait(1);

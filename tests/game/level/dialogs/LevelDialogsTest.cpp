@@ -29,7 +29,7 @@
 #include "game/shell/MobileRoot.h"
 #include "game/shell/texts/Language.h"
 #include "game/ui/dialogs/AlertMobile.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/views/UIElement.h"
 #include "game/ui/views/builder/DialogUIBuilder.h"
@@ -42,7 +42,7 @@ namespace skyrowan {
 namespace {
 
 DialogMobile* shownDialog() {
-    return context().one<DialogManager>().currentDialog();
+    return context().get<Dialogs>().currentDialog();
 }
 
 /// The real game, in a level with glass and a colour to collect.
@@ -58,7 +58,7 @@ protected:
 
     template <class Dialog>
     static Dialog* shown() {
-        return as<Dialog>(context().one<DialogManager>().currentDialog());
+        return as<Dialog>(context().get<Dialogs>().currentDialog());
     }
     static Ref<DisplayObject> element(std::string_view path) {
         return shown<DialogMobile>()->view()->getDisplayByName(path);
@@ -82,7 +82,7 @@ protected:
     }
     void open(DialogMobile* dialog, const auto&... params) {
         awaitTurn();
-        DialogManager::showDialog(dialog, params...);
+        context().get<Dialogs>().showDialog(dialog, params...);
         wait(SETTLING);
     }
     void tapOn(std::string_view path) {
@@ -262,7 +262,7 @@ TEST_F(LevelDialogsTest, TheStarsThatWereEarnedLightOneAfterAnotherAsTheScoreCou
     const double score = context().flags().currentLevel->scores().back();
     const std::string finalScore = Language::formatNumber(score);
     ScoresManager::setCurrent(score);
-    DialogManager::showDialog(make<LevelCompleteMobile>());
+    context().get<Dialogs>().showDialog(make<LevelCompleteMobile>());
     wait(0.05);
     EXPECT_NE(text("background.yourScoreTF"), finalScore)
         << "the final score shows before the count as the dialog comes in";
@@ -347,8 +347,9 @@ TEST_F(LevelDialogsTest, QuittingALevelLeadsToTheFailedDialog) {
     };
     ASSERT_TRUE(quit());
     tapOn("interactiveLayer.buttonClose");
-    await("the map",
-          [] { return MobileRoot::shown<MapState>() && !MobileRoot::isInGameState() && !DialogManager::isLocked(); });
+    await("the map", [] {
+        return MobileRoot::shown<MapState>() && !MobileRoot::isInGameState() && !context().get<Dialogs>().isLocked();
+    });
 
     // Only a level that was begun from the map can be tried again.
     MobileRoot::shown<MapState>()->selectLevel(LevelHelper::getLevelData(LEVEL));

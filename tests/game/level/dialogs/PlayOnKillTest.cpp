@@ -19,7 +19,7 @@
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
 #include "game/shop/ShopMobile.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 #include "playtest/driver/TemporaryFolder.h"
 #include "support/Harness.h"
@@ -99,7 +99,7 @@ TEST_P(GuaranteedWinKillTest, APlayerWithoutLivesIsStillLetIntoThePlayThatWasPai
         context().get<Ledger>().setLives(0, "test");
         // As the start dialog's button does.
         MapState::startGame(LevelHelper::getLevelData(LEVEL));
-        const bool isAskedForLives = context().one<DialogManager>().getDialogByClass<NoLivesMobile>() != nullptr;
+        const bool isAskedForLives = context().get<Dialogs>().getDialogByClass<NoLivesMobile>() != nullptr;
         game.await("the level", [] { return context().get<Server>().getIsGameStarted(); });
         game.await("the win", [] { return !context().get<Server>().getIsGameStarted(); });
         return Value::map({{"askedForLives", isAskedForLives},
@@ -196,7 +196,7 @@ TEST_P(PlayOnKillTest, APlayOnBoughtBeforeAKillGoesOnTheNextLossOfItsKindWithout
         const bool isOffered = readyOffer() != nullptr;
         game.await("the level resumed", [] {
             return TurnState::ofLevel().state() == GameStates::READY_FOR_TURN && !readyOffer() &&
-                   !context().one<DialogManager>().currentDialog();
+                   !context().get<Dialogs>().currentDialog();
         });
         return Value::map({{"paid", COINS - coins},
                            {"stocked", stocked},

@@ -20,7 +20,7 @@
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "game/shop/ShopMobile.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 #include "support/Harness.h"
 
@@ -54,7 +54,7 @@ protected:
         // The goals' banner and the boss's greeting go by themselves.
         ASSERT_TRUE(await("the first turn", [] {
             return context().level().initialized && TurnState::ofLevel().state() == GameStates::READY_FOR_TURN &&
-                   !context().one<DialogManager>().currentDialog();
+                   !context().get<Dialogs>().currentDialog();
         }));
         context().get<Ledger>().settle(Ledger::COINS, coins, "test");
     }
@@ -85,10 +85,10 @@ protected:
 
     Ref<LevelFailedIngameMobile> awaitOffer() {
         await("the offer to go on", [] {
-            const auto* offer = context().one<DialogManager>().getDialogByClass<LevelFailedIngameMobile>();
-            return offer && offer->isReady() && context().one<DialogManager>().currentDialog() == offer;
+            const auto* offer = context().get<Dialogs>().getDialogByClass<LevelFailedIngameMobile>();
+            return offer && offer->isReady() && context().get<Dialogs>().currentDialog() == offer;
         });
-        return context().one<DialogManager>().getDialogByClass<LevelFailedIngameMobile>();
+        return context().get<Dialogs>().getDialogByClass<LevelFailedIngameMobile>();
     }
 
     /// The price that the offer's button shows.
@@ -97,7 +97,7 @@ protected:
         return price ? toInt32(parseNumber(price->text())) : -1;
     }
 
-    static bool isOfferGone() { return !context().one<DialogManager>().getDialogByClass<LevelFailedIngameMobile>(); }
+    static bool isOfferGone() { return !context().get<Dialogs>().getDialogByClass<LevelFailedIngameMobile>(); }
 };
 
 TEST_P(PlayOnPurchaseTest, BoughtByTouchesItGivesWhatItCharges) {
@@ -131,7 +131,7 @@ TEST_P(PlayOnPurchaseTest, BoughtByTouchesItGivesWhatItCharges) {
         }
         ASSERT_TRUE(await("the level resumed", [] {
             return TurnState::ofLevel().state() == GameStates::READY_FOR_TURN && isOfferGone() &&
-                   !context().one<DialogManager>().currentDialog();
+                   !context().get<Dialogs>().currentDialog();
         }));
         EXPECT_TRUE(context().get<Server>().getIsGameStarted());
         EXPECT_EQ(GameTasksMobile::gameLogData()->nP, round + 1) << "the play log counts each play-on";
@@ -169,10 +169,10 @@ TEST_F(PlayOnPurchaseTest, ShortOfCoinsThePlayerTopsUpInTheBankAndThenPlaysOn) {
 
     tap(offer->view()->getDisplayByName(PlayOnDialog::MAIN_BUTTON_NAME).get());
     ASSERT_TRUE(await("the bank", [] {
-        const auto* bank = as<BankDialogMobile>(context().one<DialogManager>().currentDialog());
+        const auto* bank = as<BankDialogMobile>(context().get<Dialogs>().currentDialog());
         return bank && bank->isReady();
     }));
-    const Ref<BankDialogMobile> bank = as<BankDialogMobile>(context().one<DialogManager>().currentDialog());
+    const Ref<BankDialogMobile> bank = as<BankDialogMobile>(context().get<Dialogs>().currentDialog());
     // The cheapest pack, the last row, is enough for the moves.
     tap(bank->positions().back()->view());
     ASSERT_TRUE(await("the coins", [] { return context().get<Ledger>().balance(Ledger::COINS) > FEW; }));
@@ -186,7 +186,7 @@ TEST_F(PlayOnPurchaseTest, ShortOfCoinsThePlayerTopsUpInTheBankAndThenPlaysOn) {
     tap(offer->view()->getDisplayByName(PlayOnDialog::MAIN_BUTTON_NAME).get());
     ASSERT_TRUE(await("the level resumed", [] {
         return TurnState::ofLevel().state() == GameStates::READY_FOR_TURN && isOfferGone() &&
-               !context().one<DialogManager>().currentDialog();
+               !context().get<Dialogs>().currentDialog();
     }));
     wait(ADDING);
     EXPECT_EQ(Main::userModel()->moves(), 10);

@@ -1,5 +1,7 @@
+#include "game/session/Context.h"
 #include "game/ui/DialogFixture.h"
 #include "game/ui/dialogs/DialogWithSidePanelExtended.h"
+#include "game/ui/dialogs/Dialogs.h"
 
 namespace skyrowan {
 
@@ -29,7 +31,7 @@ protected:
         Config::instance()
             .family(Config::DISPLAY_CONFIG)
             .setData(Value::map({{"Strip", Value::map({{"appearSide", side}})}}));
-        DialogManager::showDialog(dialog);
+        context().get<Dialogs>().showDialog(dialog);
         wait(2 * SETTLING);
     }
 

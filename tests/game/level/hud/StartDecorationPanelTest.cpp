@@ -4,7 +4,7 @@
 #include "game/level/hud/GameStartDecorationPanel.h"
 #include "game/level/screen/GameStateView.h"
 #include "game/session/Context.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/panels/StatePanels.h"
 #include "game/ui/views/DialogView.h"
 #include "support/Harness.h"
@@ -25,7 +25,7 @@ TEST(StartDecorationPanelTest, AtLevel14TheDecorationPlaysOverTheFieldAndLeaves)
     EXPECT_TRUE(dragon->visible() && panel->view()->stage());
     EXPECT_GT(Harness::drawnAt(*screen, panel->view()), Harness::drawnAt(*screen, context().level().field))
         << "the decoration is hidden under the field";
-    const auto* banner = as<GameTasksDialog>(context().one<DialogManager>().currentDialog());
+    const auto* banner = as<GameTasksDialog>(context().get<Dialogs>().currentDialog());
     ASSERT_TRUE(banner && banner->view()->stage());
     const Rectangle goals = banner->view()->getDisplayByName("background")->getBounds(nullptr);
     EXPECT_FALSE(goals.intersects(dragon->getBounds(nullptr))) << "the goals banner covers the dragon";

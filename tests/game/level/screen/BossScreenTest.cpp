@@ -19,7 +19,7 @@
 #include "game/shell/layout/LayoutBlock.h"
 #include "game/shell/states/StateLayout.h"
 #include "game/shell/views/records/AnimationUIProperties.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/views/PersonageUpdater.h"
 #include "game/ui/views/UIElement.h"
@@ -136,7 +136,7 @@ TEST_F(BossScreenTest, TheSplashComesAfterAStepInWhichAMarkWasPassed) {
 
 TEST_F(BossScreenTest, TheBossBannerShowsTheBossInPlaceOfTheHeroine) {
     // The level's own banner, which opens with the level.
-    const auto* banner = as<GameTasksDialogBoss>(context().one<DialogManager>().currentDialog());
+    const auto* banner = as<GameTasksDialogBoss>(context().get<Dialogs>().currentDialog());
     ASSERT_TRUE(banner && banner->view());
     EXPECT_EQ(bossSkeletonIn(banner->view().get(), GameTasksDialogBoss::BOSS_NAME), "bossFrost");
     const auto girl = banner->view()->getDisplayByName(GameTasksDialog::GIRL_NAME);

@@ -17,7 +17,7 @@
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
 #include "game/shell/views/records/BaseUIProperties.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/views/UIElement.h"
 #include "game/ui/widgets/scroll/ScrollBar.h"
@@ -172,7 +172,7 @@ void HelpersSidePanel::onItemTouched(HelperScrollItemData* item) {
     if (!item || !item->isUnlocked() || !item->helperData()) {
         return;
     }
-    DialogManager::showDialog(make<HelperUnlockPopup>(std::to_string(item->helperData()->id), true));
+    context().get<Dialogs>().showDialog(make<HelperUnlockPopup>(std::to_string(item->helperData()->id), true));
 }
 
 } // namespace skyrowan

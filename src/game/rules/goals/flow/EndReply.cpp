@@ -25,6 +25,7 @@
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
 #include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 
 namespace skyrowan {
 namespace {
@@ -91,7 +92,7 @@ void EndReply::onAnswer(const Value& reply) {
 
 void EndReply::applyWin(const Value& reply) {
     WinProgress::setLevelReward(nullptr);
-    DialogManager::setState(DialogManager::STATE_LEVEL_COMPLETE, true);
+    context().get<Dialogs>().setState(DialogManager::STATE_LEVEL_COMPLETE, true);
     if (!reply.isNull()) {
         creditWin(reply);
     }
@@ -112,7 +113,7 @@ void EndReply::applyWin(const Value& reply) {
 }
 
 void EndReply::applyLoss(const Value& reply) {
-    DialogManager::setState(DialogManager::STATE_LEVEL_FAILED, true);
+    context().get<Dialogs>().setState(DialogManager::STATE_LEVEL_FAILED, true);
     const std::string remaining =
         LossFlow::fromExitButton() ? fmt::format("{}, {}", getRemainingTasks(), FROM_EXIT) : getRemainingTasks();
     if (context().flags().isBonusLevel) {

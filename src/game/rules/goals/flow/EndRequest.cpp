@@ -24,7 +24,7 @@
 #include "game/tracking/FBAppEventTrackAdapter.h"
 #include "game/tracking/TrackGame.h"
 #include "game/tracking/TrackService_1.h"
-#include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 
 namespace skyrowan {
 namespace {
@@ -90,7 +90,7 @@ void EndRequest::dummyEndGame(bool loseGame) {
     GameTasksMobile::removeListeners();
     GoalsBanner::cancelBanner();
     context().level().endGameInitialized = true;
-    context().one<DialogManager>().hideAllDialogs(true);
+    context().get<Dialogs>().hideAllDialogs(true);
 
     const bool isLost = loseGame || ScoresManager::current() <= 1;
     GameActionsController::endGame(isLost);

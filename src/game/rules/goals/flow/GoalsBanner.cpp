@@ -15,6 +15,7 @@
 #include "game/shell/Realms.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/DialogMobile.h"
+#include "game/ui/dialogs/Dialogs.h"
 
 #include <algorithm>
 
@@ -63,14 +64,14 @@ void initTaskAnimation() {
         context().get<RulesRealms>().showBonusLevelGoals();
     } else if (Realms::isRegular(realm) || isEpisodeRealm(realm)) {
         if (const Ref<DialogMobile> banner = getGameTasksDialog(Realms::isRegular(realm) ? "" : realm)) {
-            DialogManager::showDialog(banner, context().flags().levelEasingBoughtPrice);
+            context().get<Dialogs>().showDialog(banner, context().flags().levelEasingBoughtPrice);
         }
     }
 }
 
 void hideBanner() {
     if (const DialogMobile* banner = context().get<GoalsBannerDialogs>().heldBanner(context().flags().isBonusLevel)) {
-        context().one<DialogManager>().hideByName(banner->name());
+        context().get<Dialogs>().hideByName(banner->name());
     }
 }
 
@@ -127,7 +128,7 @@ void GoalsBanner::onTaskAnimationEnd() {
     hideBanner();
     startLevelTimer();
     if (hasScreen()) {
-        DialogManager::setState(MobileRoot::currentStateID());
+        context().get<Dialogs>().setState(MobileRoot::currentStateID());
     }
     context().level().initialized = true;
     context().bus().dispatch(GameEvents::GAME_INITIALIZED);

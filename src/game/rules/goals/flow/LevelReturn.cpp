@@ -19,6 +19,7 @@
 #include "game/shop/OfferManager.h"
 #include "game/tracking/TessaryManager.h"
 #include "game/ui/dialogs/DialogManager.h"
+#include "game/ui/dialogs/Dialogs.h"
 
 namespace skyrowan {
 namespace {
@@ -92,7 +93,7 @@ void gameStateStoppedLooseCallback(bool restart) {
     if (context().flags().isBonusLevel) {
         context().get<RulesRealms>().showBonusLevelFailedWithRetry();
     } else if (const Ref<DialogMobile> dialog = failureDialogFor(context().flags().effectiveRealm())) {
-        DialogManager::addDialog(dialog);
+        context().get<Dialogs>().addDialog(dialog);
     }
     if (!MobileRoot::isInGameState() && !LossFlow::fromExitButton()) {
         showLevelFailedOffer();
@@ -102,7 +103,7 @@ void gameStateStoppedLooseCallback(bool restart) {
     if (!restart) {
         Realms::updateBackgroundRealm(std::nullopt);
     }
-    DialogManager::showDialogsQueue();
+    context().get<Dialogs>().showDialogsQueue();
 }
 
 /// Some of these show the start dialog as they answer.
@@ -131,7 +132,7 @@ void leaveAfterResult() {
 }
 
 void onDialogHide(DialogMobile* dialog) {
-    DialogManager& dialogs = context().one<DialogManager>();
+    Dialogs& dialogs = context().get<Dialogs>();
     if (!dialog || dialog != dialogs.currentDialog() || leadsToAnotherPlay(*dialog) || dialogs.dialogsCount() > 1) {
         return;
     }
@@ -164,7 +165,7 @@ void LevelReturn::restartGame(const Callback<bool>& onStopped) {
     EndReply::resetOldHistory();
     context().one<DialogManager>().addEventListener(DialogManager::DIALOG_HIDE, callback(&onDialogHide));
     onStopped(true);
-    DialogManager::hideLoadingLocker();
+    context().get<Dialogs>().hideLoadingLocker();
 }
 
 void LevelReturn::stopWatchingDialogs() {
