@@ -1,5 +1,6 @@
 #include "game/board/Blasts.h"
 
+#include "game/board/Blows.h"
 #include "game/board/Chip.h"
 #include "game/board/ChipKinds.h"
 
@@ -205,11 +206,11 @@ std::vector<Blasts::Hit> Blasts::hits(const Grid<Chip*>& balls, const Grid<Chip*
 }
 
 Blasts::Does Blasts::deal(const Hit& hit) {
-    if (!hit.armsBomb) {
-        return Does::BLOWS;
+    if (hit.armsBomb) {
+        hit.chip->activated = true;
+        return Does::ARMS;
     }
-    hit.chip->activated = true;
-    return Does::ARMS;
+    return !hit.target.blocker && Blows::isPlain(*hit.chip) ? Does::STRIKES : Does::BLOWS;
 }
 
 double Blasts::hitDelay(GridPoint blast, GridPoint cell, double perCell) {

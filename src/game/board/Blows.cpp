@@ -72,6 +72,22 @@ bool Blows::mayBlow(Chip& ball, const Chip* cover, bool inGrid, Hands& hands) {
     return does == Does::BLOWS;
 }
 
+bool Blows::isPlain(const Chip& ball) {
+    // A special chip that a pairing made plain still blows as the kind that it was made as.
+    return !ball.special && (ball.type == ChipKinds::SIMPLE || ball.type == ChipKinds::GINGERMAN ||
+                             ball.type == ChipKinds::DESTROY_ITEM);
+}
+
+void Blows::strike(Chip& ball, const Chip* cover, bool inGrid, Hands& hands) {
+    if (!takesStrike(ball)) {
+        return;
+    }
+    if (mayBlow(ball, cover, inGrid, hands)) {
+        blow(ball, hands);
+    }
+    struck(ball);
+}
+
 void Blows::blow(Chip& ball, Hands& hands) {
     context().bus().dispatch(GameEvents::BALL_BLOWING, ball);
     hands.marks().set(ball.position, ball.colorId);

@@ -49,6 +49,13 @@ public:
     /// the ball's cell then holds no match. Where the cover is a generator, which never goes, an armed ball's
     /// charge is spent on it: the match passes would otherwise hit it again and again with nothing falling between.
     static bool mayBlow(Chip& ball, const Chip* cover, bool inGrid, Hands& hands);
+    /// Whether the ball's blow is the board's rule alone, with nothing of its kind's own: a plain ball, a crawler and a
+    /// helper's destroy item, none of them made as a special chip. A blast's strike reaches such a ball's blow on the board (`strike`); every other kind's
+    /// blow holds rules of its own, which whoever shows it still carries.
+    static bool isPlain(const Chip& ball);
+    /// A strike reaches the ball's blow: the ball blows where `mayBlow` lets it, and a kind that blows only once is
+    /// held while it does.
+    static void strike(Chip& ball, const Chip* cover, bool inGrid, Hands& hands);
     /// What a marked candy and a time bomb score as they are blown, before their blow is judged: a marked candy what a
     /// plain ball scores, and a time bomb its own, once, when something other than a bonus chip struck it outside a
     /// line and no blocker covers it. Other kinds score nothing here.

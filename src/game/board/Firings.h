@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/board/Blasts.h"
+#include "game/board/Blows.h"
 #include "game/board/Chip.h"
 #include "game/records/levelfiles/Grid.h"
 
@@ -80,8 +81,9 @@ public:
         virtual void shown(Chip::Id chip) = 0;
         virtual void sound(const std::string& name) = 0;
         /// What shows each hit, by its index, once it is dealt and did that to its record: the views on the hits'
-        /// cells, taken now, before any is hit.
-        using ShowHit = std::function<void(std::size_t index, Blasts::Does does)>;
+        /// cells, taken now, before any is hit. For a ball that the board then strikes (`Blasts::Does::STRIKES`) it
+        /// answers what the ball's blow asks of its view, or none where no view shows it, and the ball is not struck.
+        using ShowHit = std::function<std::unique_ptr<Blows::Hands>(std::size_t index, Blasts::Does does)>;
         virtual ShowHit take(const Firing& firing, const std::vector<Blasts::Hit>& hits) = 0;
         /// The spent chip goes to the goals that want it, which take it off the board.
         virtual void handOver(const Firing& firing) = 0;
@@ -124,6 +126,7 @@ private:
     void spend(const Firing& firing, Hands& hands);
     void spent(const Firing& firing, Hands& hands);
     static void deal(const Firing& firing, Hands& hands);
+    static void strike(Chip& ball, Hands& hands, Blows::Hands& ballHands);
     static void end(Chip::Id chip, Hands& hands);
     static void later(Hands& hands, double seconds, std::function<void()> call);
     void leave(Chip::Id chip);

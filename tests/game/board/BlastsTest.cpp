@@ -120,8 +120,8 @@ TEST(BlastsTest, ABlastsHitsComeInTheOrderOfItsCellsEachWaitingForItsDistanceAnd
     EXPECT_EQ(hits[2].target, (Blasts::Target{{7, 4}, false}));
     EXPECT_DOUBLE_EQ(hits[2].delay, 0.3);
     EXPECT_TRUE(hits[2].armsBomb);
-    // As it is dealt, the bomb is armed on its record and every other chip blown.
-    EXPECT_EQ(Blasts::deal(hits[0]), Blasts::Does::BLOWS);
+    // As it is dealt, the bomb is armed on its record, a plain ball struck on the board and every other chip blown.
+    EXPECT_EQ(Blasts::deal(hits[0]), Blasts::Does::STRIKES);
     EXPECT_EQ(Blasts::deal(hits[1]), Blasts::Does::BLOWS);
     EXPECT_FALSE((balls[{7, 4}]->activated));
     EXPECT_EQ(Blasts::deal(hits[2]), Blasts::Does::ARMS);

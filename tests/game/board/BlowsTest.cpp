@@ -207,5 +207,35 @@ TEST_F(BlowsTest, ACrawlerTakesOneStrikeAtATimeAndNoneOnceItHasBlownWhereOtherKi
     }
 }
 
+TEST_F(BlowsTest, AStrikeOnTheBoardBlowsAPlainKindOnceWhereItsCoverLetsIt) {
+    for (const std::string_view type : {ChipKinds::SIMPLE, ChipKinds::GINGERMAN, ChipKinds::DESTROY_ITEM}) {
+        EXPECT_TRUE(Blows::isPlain(Chip{.type = std::string(type)})) << type;
+    }
+    for (const std::string_view type : {ChipKinds::COMB_4X_HORIZONTAL, ChipKinds::LICORICE, ChipKinds::BOMB,
+                                        ChipKinds::MARKED_CANDY, ChipKinds::TIMEBOMB, ChipKinds::INGRADIENT}) {
+        EXPECT_FALSE(Blows::isPlain(Chip{.type = std::string(type)})) << "its view holds its own blow: " << type;
+    }
+    EXPECT_FALSE(Blows::isPlain(Chip{.type = std::string(ChipKinds::SIMPLE), .special = true}))
+        << "a wrapped chip that a pairing spent as a plain ball";
+    ScoresManager::setCurrent(0);
+    log.clear();
+    Chip cover;
+    cover.type = ChipKinds::WRAPPER;
+    Blows::strike(ball, &cover, true, hands);
+    Blows::strike(ball, nullptr, true, hands);
+    Blows::strike(ball, nullptr, true, hands);
+    EXPECT_THAT(log, ElementsAre("cover hit by BallMobile::SIMPLE", "blowing 3", "scores 1", "handed over"));
+    EXPECT_TRUE(ball.blowed);
+
+    log.clear();
+    Chip crawler = ball;
+    crawler.type = ChipKinds::GINGERMAN;
+    crawler.blowed = false;
+    Blows::strike(crawler, nullptr, true, hands);
+    Blows::strike(crawler, nullptr, true, hands);
+    EXPECT_THAT(log, ElementsAre("blowing 3", "handed over")) << "a crawler blows once";
+    EXPECT_TRUE(crawler.struck);
+}
+
 } // namespace
 } // namespace skyrowan

@@ -73,10 +73,11 @@ public:
     void shown(Chip::Id chip) override { note("shown " + std::to_string(chip)); }
     void sound(const std::string& name) override { note(name); }
     ShowHit take(const Firings::Firing& /*firing*/, const std::vector<Blasts::Hit>& hits) override {
-        return [this, hits](std::size_t index, Blasts::Does does) {
+        return [this, hits](std::size_t index, Blasts::Does does) -> std::unique_ptr<Blows::Hands> {
             const Blasts::Hit& hit = hits[index];
             note(fmt::format("{} {} {}", does == Blasts::Does::ARMS ? "arms" : "hits", cellOf(hit.target.cell),
                              hit.delay));
+            return nullptr;
         };
     }
     void handOver(const Firings::Firing& firing) override { note("hand over " + cellOf(firing.position)); }

@@ -83,15 +83,23 @@ std::string animationNameOf(const Firings::Firing& firing) {
     return look.customAnimType.empty() ? std::string(BlastKinds::getAnimationName(firing)) : look.customAnimType;
 }
 
-/// A hit ball's cell no longer holds a match; an armed bomb's view learns the colour that it spares, and any other
-/// ball's view is blown.
-void hitBall(BallMobile* ball, Blasts::Does does, const Firings::Firing& firing) {
+/// A hit ball's cell no longer holds a match; an armed bomb's view learns the colour that it spares, the view of a
+/// ball that the board strikes answers what its blow asks of it, and any other ball's view is blown.
+std::unique_ptr<Blows::Hands> hitBall(BallMobile* ball, Blasts::Does does, const Firings::Firing& firing) {
     FieldMatchChecker::matrix().set(ball->position(), 0);
-    if (does == Blasts::Does::BLOWS) {
+    switch (does) {
+    case Blasts::Does::STRIKES:
+        return ball->blowHands();
+    case Blasts::Does::BLOWS:
         ball->blow();
-    } else if (auto* bomb = as<BallBombMobile>(ball)) {
-        bomb->setBlowerColor(firing.chip->colorId);
+        break;
+    case Blasts::Does::ARMS:
+        if (auto* bomb = as<BallBombMobile>(ball)) {
+            bomb->setBlowerColor(firing.chip->colorId);
+        }
+        break;
     }
+    return nullptr;
 }
 
 /// What the board's firings ask of the field: it shows the blasts and their hits, and flies the spent chips.
@@ -149,15 +157,16 @@ public:
             views.push_back(hit.target.blocker ? Ref<GameChip>(field.blockers[cell])
                                                : Ref<GameChip>(field.balls[cell]));
         }
-        return [views = std::move(views), hits, firing](std::size_t index, Blasts::Does does) {
+        return [views = std::move(views), hits, firing](std::size_t index,
+                                                        Blasts::Does does) -> std::unique_ptr<Blows::Hands> {
             GameChip& view = *views[index];
             view.setBlower(firing.type);
             view.setBlowAnimDelay(hits[index].delay);
             if (auto* ball = as<BallMobile>(&view)) {
-                hitBall(ball, does, firing);
-            } else {
-                view.blow();
+                return hitBall(ball, does, firing);
             }
+            view.blow();
+            return nullptr;
         };
     }
 

@@ -181,6 +181,10 @@ void BallMobile::blow() {
     Blows::struck(record());
 }
 
+std::unique_ptr<Blows::Hands> BallMobile::blowHands() {
+    return std::make_unique<BlowHands>(*this);
+}
+
 void BallMobile::taskBallBlow() {
     context().level().field->taskBallBlow(this);
 }

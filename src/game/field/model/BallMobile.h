@@ -5,6 +5,7 @@
 #include "game/board/Swap.h"
 #include "game/field/model/GameChip.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,6 +60,8 @@ public:
     /// Not a mere question: a blocker on the ball's cell takes the hit instead, each time that this is asked.
     virtual bool blowEnabled();
     void blow() override;
+    /// What the board's blow asks of this view, where a strike reaches the ball's blow on the board.
+    std::unique_ptr<Blows::Hands> blowHands();
     /// Fades the ball out, once, and keeps the field busy until it is destroyed.
     virtual void remove();
     /// Gives its cell to the other ball and goes without a blast. Returns the one that stands there afterwards: a ball
