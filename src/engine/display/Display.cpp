@@ -764,9 +764,11 @@ std::optional<PixelRegion> Display::changedPixels(const std::vector<DisplayObjec
             const std::uint64_t order = object->paintOrder(painting);
             // Only what lies in the window is painted again: parts beyond it, such as a map's far past its edge, would
             // take the room of the region's few parts and make it join those in the window over what did not change.
+            // Nor what lies beyond the masks that let it show, such as a list's rows scrolled past its edge: a holder
+            // whose mask changes is painted again whole.
             PixelRegion own;
             object->addChangedPixels(painting, isPaintedAgain, *pixels, own);
-            own.clipTo(window);
+            own.clipTo(intersection(window, object->paintedWithin(painting).value_or(window)));
             if (!hidden || !order) {
                 for (const PixelRect& part : own.parts()) {
                     all.add(part);

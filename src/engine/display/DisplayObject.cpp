@@ -623,6 +623,7 @@ void DisplayObject::settlePaintedPixels() {
         if (const std::optional<PixelRect> pixels = keeper->_keptPainting->pixelsOf(*this)) {
             _paintedPixels = *pixels;
             _paintedQuad.reset();
+            _paintedWithin.reset();
             _painting = keeper->_keptPainting->replayedIn;
         }
     }

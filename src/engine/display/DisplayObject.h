@@ -183,6 +183,11 @@ public:
     /// The pixels that the object and everything in it covered when a painter that records them last painted it, and
     /// the number of that painting; nothing while it has not been so painted.
     std::optional<PixelRect> paintedPixels(std::uint64_t painting) const;
+    /// Where the upright rectangles that mask its holders let it show in that painting, in the target's pixels, so
+    /// that a change of it beyond them shows nothing; nothing where that painting did not paint it itself.
+    std::optional<PixelRect> paintedWithin(std::uint64_t painting) const {
+        return _painting == painting ? _paintedWithin : std::nullopt;
+    }
     /// Its place in the order of a painting that noted what opaque pictures hide, from 1; 0 when it has none there.
     std::uint64_t paintOrder(std::uint64_t painting) const { return _orderedIn == painting ? _paintOrder : 0; }
     /// Adds to `region` the pixels of `painted`, where a painting showed the object, that may look different: since
@@ -287,6 +292,7 @@ private:
     PixelRect _paintedPixels;
     /// The one quad that the painting drew, where it drew no other, so that a turning picture repaints no more.
     std::optional<std::array<Point, 4>> _paintedQuad;
+    std::optional<PixelRect> _paintedWithin;
     std::uint64_t _painting = 0;
     std::uint64_t _paintOrder = 0;
     std::uint64_t _orderedIn = 0;

@@ -203,6 +203,7 @@ void Painter::paintPlaced(DisplayObject& object) {
     }
     object._paintedPixels = _cover.pixels();
     object._paintedQuad = _cover.onlyQuad();
+    object._paintedWithin = _coverClip;
     object._painting = _painting;
     if (KeptPainting* kept = recording()) {
         kept->notes.push_back({&object, boxOf(*kept, firstQuad)});

@@ -940,6 +940,42 @@ TEST_F(PixelTest, AnOpaquePictureThatAMaskClipsHidesWhatLiesUnderItWithinTheMask
     }
 }
 
+// A list's mask lets its rows show only within it, so a row that moves beyond the mask, inside the window, paints
+// nothing, and one that moves across its edge paints only within it. Moving the mask, or taking the row out of the
+// list, shows it again where it now lies: every frame is a fresh painting.
+TEST_F(PixelTest, AChangeBeyondTheMaskThatHidesItPaintsNothing) {
+    for (const bool windowKeepsPicture : {false, true}) {
+        SCOPED_TRACE(windowKeepsPicture);
+        paintTheGroundAfresh();
+        const auto list = put(make<Sprite>(), {0, 0});
+        list->setMask(make<Quad>(100, 100));
+        list->mask()->moveTo(20, 20);
+        const auto hidden = putQuad({150, 40, 20, 20}, RED, list.get());
+        const auto across = putQuad({110, 120, 20, 20}, WHITE, list.get());
+        frame(windowKeepsPicture);
+        frame(windowKeepsPicture);
+        const PixelRect mask{20, 20, 100, 100};
+        for (int step = 1; step <= 3; ++step) {
+            SCOPED_TRACE(step);
+            hidden->setY(40 + 4 * step);
+            EXPECT_EQ(differencesFromAFreshPicture(frame(windowKeepsPicture)), 0);
+            EXPECT_TRUE(display().repaintedParts().empty());
+            across->setY(120 - 4 * step);
+            EXPECT_EQ(differencesFromAFreshPicture(frame(windowKeepsPicture)), 0);
+            ASSERT_FALSE(display().repaintedParts().empty());
+            EXPECT_TRUE(isWithin(boundsOf(display().repaintedParts()), mask));
+        }
+        list->mask()->setWidth(180);
+        hidden->setY(30);
+        EXPECT_EQ(differencesFromAFreshPicture(frame(windowKeepsPicture)), 0);
+        list->mask()->setWidth(100);
+        EXPECT_EQ(differencesFromAFreshPicture(frame(windowKeepsPicture)), 0);
+        root().addChild(hidden);
+        hidden->setY(50);
+        EXPECT_EQ(differencesFromAFreshPicture(frame(windowKeepsPicture)), 0);
+    }
+}
+
 // A later part of a frame whose first picture replaces every pixel of it, as an opaque landscape on a tilted plane
 // does, is not cleared to black first, which would only be painted over; the first part is, as is a part that reaches
 // past that picture, so that what moved there leaves no trace. Every frame still shows what a fresh painting does.
