@@ -346,6 +346,10 @@ TEST(ThreadedHostTest, ReadsTheSaveAsideAndTellsWhatItFoundOnTheGamesThreadOnce)
         host->files().deliver();
     }
     EXPECT_EQ(host->notices().size(), 1);
+    // Their file threads end with them here: freed later, in a copy of this process that another test forks, they
+    // would join threads that the copy does not have.
+    host->shutDown();
+    second->shutDown();
 }
 
 /// Leaves what its turns change to the end of its frames, as a window's host does.
