@@ -100,7 +100,8 @@ public:
     bool visible() const { return _visible; }
     virtual void setVisible(bool visible);
     /// A rule reads where this stands and how large it is, as a jigsaw's pieces are joined and laid by their places:
-    /// tweens then set its place at every step, also where nobody sees it.
+    /// tweens then set its place at every step, also where nobody sees it. Told before it is tweened, since a tween
+    /// that has left its place once leaves it until its end.
     bool isPlaceRead() const { return _isPlaceRead; }
     void setPlaceRead(bool read) { _isPlaceRead = read; }
     bool touchable() const { return _touchable; }

@@ -109,6 +109,7 @@ Tween& Tween::reset(Object* target, double seconds, Transition transition) {
 Tween& Tween::animate(std::string_view property, double endValue) {
     if (_target) {
         _run.tracks.push_back({&propertyOf(property), NOT_A_NUMBER, endValue});
+        _run.skipsUpdates = false;
     }
     return *this;
 }
@@ -126,6 +127,7 @@ Tween& Tween::configure(const Value& settings) {
 }
 
 Tween& Tween::setDelay(double seconds) {
+    settleProgress();
     const double delay = atLeast(0, seconds);
     _run.time += _run.delay - delay;
     _run.delay = delay;
@@ -133,6 +135,7 @@ Tween& Tween::setDelay(double seconds) {
 }
 
 Tween& Tween::setTransition(Transition transition) {
+    settleProgress();
     _transition = std::move(transition);
     return *this;
 }
@@ -148,6 +151,7 @@ Tween& Tween::setRepeatDelay(double seconds) {
 }
 
 Tween& Tween::setReverse(bool reverse) {
+    settleProgress();
     _run.reverse = reverse;
     return *this;
 }
@@ -164,6 +168,7 @@ Tween& Tween::setOnStart(Callback<> function) {
 
 Tween& Tween::setOnUpdate(Callback<> function) {
     _held.onUpdate = std::move(function);
+    _run.skipsUpdates = false;
     return *this;
 }
 
@@ -262,9 +267,13 @@ double Tween::advanceCycle(double seconds, bool isUnseen) {
         return 0;
     }
 
-    const double ratio = _run.time / _duration;
-    const bool backwards = _run.reverse && _run.cycle % 2 == 1;
-    _run.progress = _transition(backwards ? 1 - ratio : ratio);
+    // Its update would leave every track where it stands again.
+    if (isUnseen && !atEnd && _run.skipsUpdates) {
+        _run.isProgressDue = true;
+        return 0;
+    }
+    _run.progress = easedProgress();
+    _run.isProgressDue = false;
     // A look that nobody sees is read by nobody before the tween ends, unless its updates call somebody.
     _run.holdsLooks = isUnseen && !atEnd && !_held.onUpdate;
     const bool survived = survives([this] { update(); });
@@ -282,6 +291,7 @@ double Tween::advanceCycle(double seconds, bool isUnseen) {
 
 void Tween::update() {
     _run.owesLooks = false;
+    bool leavesAll = _run.holdsLooks;
     // By index, since a setter may add to the tracks or end the tween.
     for (std::size_t i = 0; i < _run.tracks.size() && !hasEnded(); ++i) {
         Track& track = _run.tracks[i];
@@ -292,7 +302,25 @@ void Tween::update() {
             _run.owesLooks = true;
         } else {
             set(track);
+            leavesAll = false;
         }
+    }
+    _run.skipsUpdates = leavesAll && !_held.onUpdate && updatesOnlyTracks();
+}
+
+double Tween::progress() const {
+    return _run.isProgressDue ? easedProgress() : _run.progress;
+}
+
+double Tween::easedProgress() const {
+    const double ratio = _run.time / _duration;
+    const bool backwards = _run.reverse && _run.cycle % 2 == 1;
+    return _transition(backwards ? 1 - ratio : ratio);
+}
+
+void Tween::settleProgress() {
+    if (std::exchange(_run.isProgressDue, false)) {
+        _run.progress = easedProgress();
     }
 }
 
@@ -301,7 +329,7 @@ bool Tween::isHeldLook(const Track& track) const {
 }
 
 void Tween::set(const Track& track) {
-    const double value = std::lerp(track.start, track.end, _run.progress);
+    const double value = std::lerp(track.start, track.end, progress());
     track.property->set(*_target, _run.roundToInt ? roundHalfUp(value) : value);
 }
 

@@ -24,7 +24,8 @@ public:
     virtual Tween& reset(Object* target, double seconds, Transition transition = {});
     void advanceTime(double seconds) override;
     /// Leaves the target's looks (`Property::isOnlyLookOf`) where they stand until the tween's end, unless it calls
-    /// back at its updates; a cancellation or a reset first sets them where the tween had come.
+    /// back at its updates; a cancellation or a reset first sets them where the tween had come. Once an update has
+    /// left every track so, the steps until the end only count the time.
     void advanceUnseen(double seconds) override;
     /// The target of an endless tween that calls nobody back.
     const Object* onlyChangesLookOf() const override;
@@ -69,7 +70,7 @@ public:
     /// Negative during a delay.
     double currentTime() const { return _run.time; }
     /// The eased share of the way.
-    double progress() const { return _run.progress; }
+    double progress() const;
     double delay() const { return _run.delay; }
     int repeatCount() const { return _run.repeatCount; }
     double repeatDelay() const { return _run.repeatDelay; }
@@ -81,6 +82,8 @@ public:
 protected:
     /// Sets the target's properties for the current `progress`; the update callback follows.
     virtual void update();
+    /// Whether `update` sets no more than the tracks, as this class's does.
+    virtual bool updatesOnlyTracks() const { return true; }
     void letGo() override;
     /// Throws when the target has no such property.
     const Property& propertyOf(std::string_view name) const;
@@ -123,6 +126,11 @@ private:
         /// While a step that nobody sees leaves the looks, and whether one of them was left.
         bool holdsLooks = false;
         bool owesLooks = false;
+        /// The last update left every track where it stood and nobody is called at updates, so the unseen steps
+        /// before the end, which would do the same, leave the update out.
+        bool skipsUpdates = false;
+        /// Such a step has left `progress` to be worked out when it is asked for.
+        bool isProgressDue = false;
     };
 
     struct Held {
@@ -135,6 +143,10 @@ private:
     };
 
     void advance(double seconds, bool isUnseen);
+    /// The eased share of the way at the time reached.
+    double easedProgress() const;
+    /// Works out the progress that the steps since the last update left due, before what it depends on changes.
+    void settleProgress();
     /// Returns the time that is left over for the next cycle.
     double advanceCycle(double seconds, bool isUnseen);
     bool isHeldLook(const Track& track) const;

@@ -49,6 +49,8 @@ public:
 
 protected:
     void update() override;
+    /// It places its target along the curve.
+    bool updatesOnlyTracks() const override { return false; }
 
 private:
     /// What the first update fixes.

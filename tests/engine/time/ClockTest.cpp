@@ -674,6 +674,52 @@ TEST_F(TweenTest, UnseenAViewsPlaceWaitsForTheEndOrForWhoeverReadsIt) {
     }
 }
 
+TEST_F(TweenTest, UnseenStepsThatLeaveOutTheUpdateKeepItsCourseAsEachStepWould) {
+    // The same tween on a view nobody sees and on one that is seen: whatever changes its course on the way, the
+    // first tells the same time and progress as the second at every step, and both end alike.
+    const Clock::Pacing unseen{.isOutOfSight = [](const Object&) { return true; }, .isUnseen = true};
+    const Ref seenClock = make<Clock>();
+    const struct {
+        const char* what;
+        std::function<void(Tween&)> change;
+    } changes[] = {
+        {"nothing", [](Tween&) {}},
+        {"another curve", [](Tween& tween) { tween.setTransition("easeOut"); }},
+        {"backwards", [](Tween& tween) { tween.setReverse(true); }},
+        {"a longer delay", [](Tween& tween) { tween.setDelay(0.2); }},
+        {"a fade added", [](Tween& tween) { tween.fadeTo(0); }},
+        {"told each step", [&](Tween& tween) { tween.setOnUpdate(note('u')); }},
+    };
+    for (const auto& each : changes) {
+        const auto hidden = make<Sprite>();
+        const auto shown = make<Sprite>();
+        Tween& left = clock->tween(hidden, 0.5, "easeIn").moveTo(10, 20).setRepeatCount(2).setOnComplete(note('c'));
+        Tween& kept = seenClock->tween(shown, 0.5, "easeIn").moveTo(10, 20).setRepeatCount(2).setOnComplete(note('c'));
+        const auto stepBoth = [&](int frames) {
+            for (int i = 0; i < frames; ++i) {
+                clock->advancePaced(1.0 / 60, unseen);
+                seenClock->advanceTime(1.0 / 60);
+                ASSERT_EQ(left.currentTime(), kept.currentTime()) << each.what << " at " << i;
+                ASSERT_EQ(left.progress(), kept.progress()) << each.what << " at " << i;
+                ASSERT_EQ(hidden->alpha(), shown->alpha()) << each.what << " at " << i;
+            }
+        };
+        stepBoth(40);
+        EXPECT_EQ(hidden->x(), 10) << each.what << ": the first run has ended";
+        stepBoth(5);
+        EXPECT_EQ(hidden->x(), 10) << each.what << ": the place waits for the second run's end";
+        each.change(left);
+        each.change(kept);
+        EXPECT_EQ(left.progress(), kept.progress()) << each.what;
+        stepBoth(30);
+        EXPECT_EQ(hidden->x(), shown->x()) << each.what;
+        EXPECT_EQ(hidden->y(), shown->y()) << each.what;
+        EXPECT_FALSE(left.isPending()) << each.what;
+        EXPECT_FALSE(kept.isPending()) << each.what;
+        log.clear();
+    }
+}
+
 TEST(TransitionsTest, EveryCurveRunsFromZeroToOneWithoutAJump) {
     for (const std::string& name : Transitions::names()) {
         const Easing curve = Transitions::find(name);
