@@ -16,7 +16,7 @@ namespace skyrowan {
 namespace {
 
 constexpr BlockerWrapperMobile::Look MOVABLE_NET = {ChipTypes::NET_MOVABLE, "tnm",           "bnm{id}", "netMovable",
-                                                    "BlockerNetMovable",    "sound_net_die", 3,         false};
+                                                    "BlockerNetMovable",    "sound_net_die", 3};
 constexpr double FRAME = 1.0 / 60;
 
 EventDispatcher& bus() {

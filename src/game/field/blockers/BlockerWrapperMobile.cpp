@@ -3,7 +3,7 @@
 #include "engine/display/FrameClip.h"
 #include "engine/display/Image.h"
 #include "game/board/Blockers.h"
-#include "game/board/ScoresManager.h"
+#include "game/board/Wrappers.h"
 #include "game/field/effects/GameChipBlowAnimationManager.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/ChipTypes.h"
@@ -22,14 +22,14 @@ namespace skyrowan {
 namespace {
 
 constexpr BlockerWrapperMobile::Look WRAPPER = {
-    ChipTypes::WRAPPER, "tc", "L", "blockerWrapper", "BlockerWrapperMobile", "sound_blocker_wrapped_die", 5, true};
+    ChipTypes::WRAPPER, "tc", "L", "blockerWrapper", "BlockerWrapperMobile", "sound_blocker_wrapped_die", 5};
 constexpr BlockerWrapperMobile::Look CAKE = {ChipTypes::WRAPPER_CLONE, "tcc", "Lc", "blockerWrapperCake",
-                                             "BlockerWrapperClone",    "",    3,    true};
+                                             "BlockerWrapperClone",    "",    3};
 constexpr BlockerWrapperMobile::Look GOLD_BAR = {
-    ChipTypes::BLOCKER_GOLD_BAR, "tcg", "", "blockerGoldBar", "BlockerGoldBar", "sound_blocker_gold_bar_die", 3, false};
+    ChipTypes::BLOCKER_GOLD_BAR, "tcg", "", "blockerGoldBar", "BlockerGoldBar", "sound_blocker_gold_bar_die", 3};
 constexpr BlockerWrapperMobile::Look EMPTY_GOLD_BAR = {
     ChipTypes::BLOCKER_GOLD_BAR_EMPTY, "tce", "",   "blockerGoldBarEmpty", "BlockerGoldBar",
-    "sound_blocker_gold_bar_die",      3,     false};
+    "sound_blocker_gold_bar_die",      3};
 
 constexpr auto FLY_VIEW = "BlowBlockerWrapperMobileFlyTarget";
 constexpr auto GOLD_BAR_PICTURE = "blockerGoldBartarget";
@@ -108,33 +108,28 @@ void BlockerWrapperMobile::showFrameOfCharges() {
 }
 
 void BlockerWrapperMobile::blow() {
-    // A hit that comes after the last charge is gone would count twice.
-    if (blowed() || !checkBlow()) {
-        return;
+    if (checkBlow()) {
+        Wrappers::hit(record(), *this);
     }
-    const auto charge = Blockers::takeCharge(record());
-    if (!charge) {
-        return;
-    }
-    _chargesHit = charge->before;
-    playSoundDie();
-    animateRemove();
-    if (charge->last()) {
-        ScoresManager::addScores(ChipTypes::WRAPPER);
-        BlockerMobile::blow();
-    } else {
-        reportLostCharge();
-        showBlowFrame();
-    }
-    setBlower("");
 }
 
-void BlockerWrapperMobile::reportLostCharge() {
+void BlockerWrapperMobile::showHit(const Blockers::Charge& charge) {
+    _chargesHit = charge.before;
+    playSoundDie();
+    animateRemove();
+}
+
+void BlockerWrapperMobile::tellLostCharge(bool counted) {
     announce(GameEvents::BLOCKER_BLOWED);
-    if (look().countsEveryCharge) {
+    if (counted) {
         announce(GameEvents::BLOCKER_BLOWED_TASK);
         context().bus().dispatch(GameEvents::FLYING_BLOCKER_BLOWED, Value::map({{"type", typeId()}}));
     }
+    showBlowFrame();
+}
+
+void BlockerWrapperMobile::go() {
+    BlockerMobile::blow();
 }
 
 void BlockerWrapperMobile::showBlowFrame() {

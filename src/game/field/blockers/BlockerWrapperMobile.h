@@ -1,14 +1,16 @@
 #pragma once
 
+#include "game/board/Wrappers.h"
 #include "game/field/blockers/BlockerMobile.h"
 
 namespace skyrowan {
 
 class FrameClip;
 
-/// A blocker of charges that fills its cell: every hit takes one and shows the next frame, and the last destroys it.
-/// Wrappers, cakes, gold bars and the movable net differ in their `Look` and in a few hooks.
-class BlockerWrapperMobile : public BlockerMobile {
+/// A blocker of charges that fills its cell. What each hit does is the board's (`Wrappers`); the view shows the hit,
+/// the lost charge's frame and events, and goes as it is told. Wrappers, cakes, gold bars and the movable net differ in
+/// their `Look` and in a few hooks.
+class BlockerWrapperMobile : public BlockerMobile, private Wrappers::Hands {
 public:
     /// What tells the kinds of the family apart.
     struct Look {
@@ -20,8 +22,6 @@ public:
         std::string_view animationType;
         std::string_view dieSound;
         int maxCharges;
-        /// Each lost charge counts for the goal, not only the last.
-        bool countsEveryCharge;
     };
 
     /// The live wrappers, cakes and gold bars; the boss reads it.
@@ -49,14 +49,15 @@ protected:
     virtual void playSoundDie();
     void playSoundFly();
     void showFrameOfCharges();
-    /// Sends the events of a charge that leaves it standing.
-    void reportLostCharge();
 
     Ref<FrameClip> _animation;
     /// The charges before the hit that is being shown.
     int _chargesHit = 0;
 
 private:
+    void showHit(const Blockers::Charge& charge) override;
+    void tellLostCharge(bool counted) override;
+    void go() override;
 };
 
 /// The cake: its frame changes when its blow animation ends, and its sound follows its charges.
