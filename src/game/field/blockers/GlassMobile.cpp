@@ -3,8 +3,9 @@
 #include "engine/display/Image.h"
 #include "engine/time/Chance.h"
 #include "game/board/Blockers.h"
+#include "game/board/Glasses.h"
 #include "game/board/HiddenObjects.h"
-#include "game/board/ScoresManager.h"
+#include "game/field/blockers/BlockerMobile.h"
 #include "game/field/effects/GameChipBlowAnimationManager.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
@@ -23,13 +24,7 @@ namespace skyrowan {
 
 namespace {
 
-/// Every break of a glass but the game's first scores double, whatever its level.
-struct FirstBreak {
-    bool isPast = false;
-};
-
 constexpr double ENLARGEMENT = 1.2;
-constexpr double LONGEST_BREAK_DELAY = 0.2;
 
 /// By the number of layers.
 constexpr struct {
@@ -43,14 +38,6 @@ constexpr struct {
     {ChipTypes::GLASS_HARD, SubTexturesConfig::BLOCKER_GLASS_HARD_TEXTURE,
      SubTexturesConfig::BLOCKER_GLASS_SPECIAL_HARD_TEXTURE},
 };
-
-bool isLicorice(const BallMobile* ball) {
-    return ball && ball->type().starts_with(ChipTypes::LICORICE);
-}
-
-void sendType(EventName name, std::string_view type) {
-    context().bus().dispatch(name, Value::map({{"type", type}}));
-}
 
 } // namespace
 
@@ -92,31 +79,22 @@ void GlassMobile::onBallBlow(BallMobile* ball) {
 
 void GlassMobile::blow() {
     FieldMobile& field = *context().level().field;
-    if (blowed() || (!field.blockers[position()] && isLicorice(field.balls[position()]))) {
-        return;
+    const auto& blocker = field.blockers[position()];
+    const auto& ball = field.balls[position()];
+    if (!_timeline) {
+        _timeline.emplace(field, *this);
     }
-    setBlowed(true);
-    context().get<Sounds>().playSound(isLastSpecialLayer() ? "sound_glass_special_destroyed" : "sound_glass_destroyed");
-    // The rules' source: the thinner layer takes this one's place only after the delay.
-    const double delay = Chance::between(0, LONGEST_BREAK_DELAY);
-    field.animationClock().delayCall(callback(this, &GlassMobile::animateRemove), delay);
-    ScoresManager::addScores(type(), std::exchange(context().one<FirstBreak>().isPast, true));
-    reportToGoals();
-    field.animationClock().delayCall(callback(this, &GlassMobile::changeGlass), delay);
+    Glasses::hit(record(), Glasses::isHeld(blocker ? &blocker->record() : nullptr, ball ? &ball->record() : nullptr),
+                 *_timeline, *this);
 }
 
-void GlassMobile::reportToGoals() {
-    if (!isTaskAvailable()) {
-        sendType(GameEvents::BLOCKER_BLOWED, type());
-        return;
-    }
-    sendType(GameEvents::BLOCKER_BLOWED_TASK, type());
-    if (type() == ChipTypes::GLASS) {
-        context().level().field->taskMarkerBlow(this);
-        setIsTaskAvailable(false);
-    } else {
-        sendType(GameEvents::FLYING_BLOCKER_BLOWED, typeId());
-    }
+void GlassMobile::showBreak(double delay) {
+    context().get<Sounds>().playSound(isLastSpecialLayer() ? "sound_glass_special_destroyed" : "sound_glass_destroyed");
+    context().level().field->animationClock().delayCall(callback(this, &GlassMobile::animateRemove), delay);
+}
+
+void GlassMobile::flyToGoal() {
+    context().level().field->taskMarkerBlow(this);
 }
 
 void GlassMobile::animateRemove() {
@@ -129,24 +107,21 @@ void GlassMobile::animateRemove() {
     }
 }
 
-void GlassMobile::changeGlass() {
-    if (_sort == Sort::Special && typeGlass() > 1) {
-        const double delay = ShowChance::between(0, LONGEST_BREAK_DELAY);
+void GlassMobile::change(int thinner) {
+    if (_sort == Sort::Special && thinner > 0) {
+        const double delay = ShowChance::between(0, Glasses::LONGEST_BREAK_DELAY);
         context().level().field->animationClock().delayCall(callback(this, &GlassMobile::animateRemove), delay);
     }
     destroy();
-    if (const auto thinner = lowerGlass()) {
-        thinner->setPosition(position());
-        context().level().field->addGlass(thinner);
+    if (thinner > 0) {
+        const auto layer = make<GlassMobile>(thinner, _sort);
+        layer->setPosition(position());
+        context().level().field->addGlass(layer);
     }
 }
 
 bool GlassMobile::isLastSpecialLayer() const {
     return HiddenObjects::baresItsCell(record());
-}
-
-Ref<GlassMobile> GlassMobile::lowerGlass() const {
-    return typeGlass() > 1 ? make<GlassMobile>(typeGlass() - 1, _sort) : nullptr;
 }
 
 void GlassMobile::destroy() {
