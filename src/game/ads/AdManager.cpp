@@ -14,7 +14,7 @@
 #include "game/server/TransportManager.h"
 #include "game/session/Context.h"
 #include "game/shell/storage/ApplicationDataManager.h"
-#include "game/tracking/TrackGame.h"
+#include "game/tracking/Reports.h"
 
 #include <algorithm>
 #include <cmath>
@@ -237,8 +237,8 @@ bool isInterstitialPermitted(const std::string& location) {
 
 void trackInterstitial(const std::string& partnerLocation, const std::string& key) {
     if (const LevelInfo* level = context().flags().currentLevel) {
-        context().one<TrackGame>().ts1().showInt(toUint32(level->id()), context().flags().realm, level->levelType(),
-                                                 partnerLocation, key, isPayingPlayer());
+        context().get<Reports>().showInt(toUint32(level->id()), context().flags().realm, level->levelType(),
+                                         partnerLocation, key, isPayingPlayer());
     }
 }
 
@@ -368,14 +368,13 @@ void trackMissingVideo(const std::optional<std::string>& location) {
         Log::error("AdManager trackNoRewardedAd failed - invalid level info");
         return;
     }
-    context().one<TrackGame>().ts1().noPartnerAds(toUint32(level->id()), realm, level->levelType(), *location,
-                                                  REWARDED_ADS);
+    context().get<Reports>().noPartnerAds(toUint32(level->id()), realm, level->levelType(), *location, REWARDED_ADS);
 }
 
 void trackVideo(const std::string& location, const std::string& key) {
     if (const LevelInfo* level = context().flags().currentLevel) {
-        context().one<TrackGame>().ts1().showAds(toUint32(level->id()), context().flags().realm, level->levelType(),
-                                                 location, key);
+        context().get<Reports>().showAds(toUint32(level->id()), context().flags().realm, level->levelType(), location,
+                                         key);
     }
 }
 

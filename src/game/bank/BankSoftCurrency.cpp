@@ -17,8 +17,7 @@
 #include "game/shop/ShopMobile.h"
 #include "game/shop/panels/BalanceInfoLayerSwitcher.h"
 #include "game/shop/panels/BalanceInfoPanel.h"
-#include "game/tracking/TrackGame.h"
-#include "game/tracking/TrackService_1.h"
+#include "game/tracking/Reports.h"
 #include "game/tracking/TrackedLevel.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/Dialogs.h"
@@ -94,7 +93,7 @@ void BankSoftCurrency::positionTouchHandler(Object* exchange, int) {
         return;
     }
     if (Main::userModel()->balance() < pack->price) {
-        context().one<TrackGame>().ts1().setBankCalledFrom("scBank");
+        context().get<Reports>().setBankCalledFrom("scBank");
         BankFactory::show("scBank");
         return;
     }
@@ -105,7 +104,7 @@ void BankSoftCurrency::positionTouchHandler(Object* exchange, int) {
 
 void BankSoftCurrency::onExchanged(const Ref<CurrencyExchangeItem>& pack) {
     const TrackedLevel level = TrackedLevel::current();
-    context().one<TrackGame>().ts1().coinsSpend(level.id, level.realm, level.type, pack->price, "exchange");
+    context().get<Reports>().coinsSpend(level.id, level.realm, level.type, pack->price, "exchange");
     context().one<SoftCurrencyManager>().trackEarnSoftCurrency(pack->sc + pack->scBonus, 0);
     Log::log("exchangeHC success");
     context().get<Sounds>().playSound("sound_buy");

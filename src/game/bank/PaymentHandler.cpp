@@ -16,9 +16,8 @@
 #include "game/shell/Main.h"
 #include "game/shell/social/Social.h"
 #include "game/shop/BankFactory.h"
+#include "game/tracking/Reports.h"
 #include "game/tracking/TessaryManager.h"
-#include "game/tracking/TrackGame.h"
-#include "game/tracking/TrackService_1.h"
 #include "game/tracking/TrackedLevel.h"
 #include "game/ui/dialogs/Dialogs.h"
 
@@ -71,7 +70,7 @@ void PaymentHandler::buySuccess(const Value& payment) {
     if (payment.has("spins")) {
         player->setFreeSpins(payment["spins"].toInt());
     }
-    auto& tracks = context().one<TrackGame>().ts1();
+    auto& tracks = context().get<Reports>();
     if (player->isInGameNow()) {
         tracks.storageData().bougthMoney(coins);
         context().one<GameLogData>().cBo += coins;
@@ -104,7 +103,7 @@ void PaymentHandler::buySuccess(const Value& payment) {
 void PaymentHandler::showResult(const std::string& status, const Value& type) {
     PaymentResultDialog::show(status);
     if (status == PAYMENT_INITIATED_STATUS) {
-        context().one<TrackGame>().ts1().paymentResultDialogShow(type);
+        context().get<Reports>().paymentResultDialogShow(type);
     }
 }
 

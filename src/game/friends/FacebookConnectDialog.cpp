@@ -3,8 +3,7 @@
 #include "game/player/MergeManager.h"
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
-#include "game/tracking/TrackGame.h"
-#include "game/tracking/TrackService_1.h"
+#include "game/tracking/Reports.h"
 #include "game/tracking/TrackedLevel.h"
 
 namespace skyrowan {
@@ -19,7 +18,7 @@ void FacebookConnectDialog::connect() {
     if (MergeManager::userSocialId().empty()) {
         Main::loginSocial();
         const TrackedLevel level = TrackedLevel::current();
-        context().one<TrackGame>().ts1().FBConnectClick(level.id, level.realm, level.type, "popup");
+        context().get<Reports>().FBConnectClick(level.id, level.realm, level.type, "popup");
     }
     closeDialog();
 }

@@ -11,8 +11,7 @@
 #include "game/shell/AppLifecycleUtil.h"
 #include "game/shell/storage/ApplicationDataManager.h"
 #include "game/shell/views/records/TweenUIProperties.h"
-#include "game/tracking/TrackGame.h"
-#include "game/tracking/TrackService_1.h"
+#include "game/tracking/Reports.h"
 #include "game/ui/views/DialogView.h"
 
 #include <fmt/format.h>
@@ -80,7 +79,7 @@ void RateUsDialogMobile::deactivate() {
 void RateUsDialogMobile::rate() {
     ApplicationDataManager::setIsAppLiked(true);
     navigateToMarket();
-    context().one<TrackGame>().ts1().rateUs(currentLevelId(), "rate");
+    context().get<Reports>().rateUs(currentLevelId(), "rate");
     closeDialog();
 }
 
@@ -100,7 +99,7 @@ void RateUsDialogMobile::navigateToMarket() {
 
 void RateUsDialogMobile::decline() {
     closeDialog();
-    context().one<TrackGame>().ts1().rateUs(currentLevelId(), "close");
+    context().get<Reports>().rateUs(currentLevelId(), "close");
 }
 
 void RateUsDialogMobile::hide() {

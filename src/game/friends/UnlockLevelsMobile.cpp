@@ -35,8 +35,7 @@
 #include "game/social/AskForHelpMobile.h"
 #include "game/social/FriendsModelData.h"
 #include "game/social/SocialController.h"
-#include "game/tracking/TrackGame.h"
-#include "game/tracking/TrackService_1.h"
+#include "game/tracking/Reports.h"
 #include "game/tracking/TrackedLevel.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/views/DialogView.h"
@@ -124,7 +123,7 @@ void UnlockLevelsMobile::fill() {
     showVideoSlots();
     showButtons();
     showBonus();
-    context().one<TrackGame>().ts1().showContentLockerWindow(_lockerLevelId, context().flags().realm, current.type);
+    context().get<Reports>().showContentLockerWindow(_lockerLevelId, context().flags().realm, current.type);
 }
 
 void UnlockLevelsMobile::showPrice() {

@@ -28,8 +28,9 @@
 #include "game/shell/monitor/MonitorWrapper.h"
 #include "game/shell/storage/ApplicationDataManager.h"
 #include "game/shell/texts/Language.h"
-#include "game/tracking/TrackGame.h"
+#include "game/tracking/Reports.h"
 #include "game/tracking/TrackedPlayer.h"
+#include "game/tracking/Variables.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/DialogRegistry.h"
 #include "game/ui/dialogs/Dialogs.h"
@@ -125,7 +126,7 @@ void MapState::startGame(LevelData* level, const std::vector<int>& boosters, con
     starts().ingameRealm = Realms::isValid(realm) ? realm : context().flags().realm;
     context().get<Server>().playGame(callback(&MapState::onPlayAnswer), level->id, boosters, starts().ingameRealm,
                                      additionalParams);
-    context().one<TrackGame>().ts1().loadingFunnel(Variables::LoadingSteps::LEVEL_LOADING_START);
+    context().get<Reports>().loadingFunnel(Variables::LoadingSteps::LEVEL_LOADING_START);
 }
 
 void MapState::onPlayAnswer(const Value& answer) {
@@ -153,7 +154,7 @@ void MapState::onPlayAnswer(const Value& answer) {
 
 void MapState::trackLevelStart() {
     const LevelInfo& level = *context().flags().currentLevel;
-    auto& tracking = context().one<TrackGame>().ts1();
+    auto& tracking = context().get<Reports>();
     tracking.playLevel(level.id(), context().one<UnlimitedLivesController>().trackType(), level.levelType());
     context().one<MonitorWrapper>().eventTracker().onLevelStart(
         TrackedPlayer::uniqueLevel(level.id(), starts().ingameRealm, false, true), DeviceHelper::deviceUniqueID(),

@@ -15,6 +15,7 @@
 #include "game/shell/SettingsConfig.h"
 #include "game/shell/storage/ApplicationDataManager.h"
 #include "game/tracking/FBAppEventTrackAdapter.h"
+#include "game/tracking/Remarketing.h"
 #include "game/tracking/TessaryManager.h"
 
 #include <algorithm>
@@ -303,7 +304,7 @@ void SocialFBMobile::onProfile(const SocialAnswer& answer) {
     const Value& profile = answer.data;
     _userSocialId = profile["id"].toString();
     if (std::exchange(afterLogin().isAfterLogin, false)) {
-        context().one<TessaryManager>().track().serviceTwo().sendFBLogin(_userSocialId);
+        context().get<Remarketing>().sendFBLogin(_userSocialId);
     }
     try {
         readProfile(profile);

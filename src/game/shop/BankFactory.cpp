@@ -3,9 +3,8 @@
 #include "game/server/Server.h"
 #include "game/session/Context.h"
 #include "game/shop/ShopMobile.h"
-#include "game/tracking/TrackGame.h"
-#include "game/tracking/TrackService_1.h"
-#include "game/tracking/TrackService_2.h"
+#include "game/tracking/Remarketing.h"
+#include "game/tracking/Reports.h"
 #include "game/tracking/TrackedLevel.h"
 
 namespace skyrowan {
@@ -13,7 +12,7 @@ namespace {
 
 void trackOpening(const std::string& openedFrom, const char* bankType) {
     const TrackedLevel level = TrackedLevel::current();
-    context().one<TrackGame>().ts1().trackBankOpen(level.id, level.realm, level.type, openedFrom, bankType);
+    context().get<Reports>().trackBankOpen(level.id, level.realm, level.type, openedFrom, bankType);
 }
 
 } // namespace
@@ -36,7 +35,7 @@ std::string BankFactory::getBankDefinition() {
 }
 
 void BankFactory::show(const std::string& openedFrom, int type, int id) {
-    context().one<TrackGame>().ts2().setBankCalledFrom(ShopMobile::getActionPlace(openedFrom, type, id));
+    context().get<Remarketing>().setBankCalledFrom(ShopMobile::getActionPlace(openedFrom, type, id));
     if (context().get<BankShelfService>().showCoinBank(openedFrom)) {
         trackOpening(openedFrom, BANK_TYPE_HARD);
     }

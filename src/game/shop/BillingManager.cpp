@@ -27,15 +27,15 @@
 #include "game/shop/billing/CurrencyItem.h"
 #include "game/shop/billing/IABHelperV2.h"
 #include "game/tracking/FBAppEventTrackAdapter.h"
+#include "game/tracking/Remarketing.h"
+#include "game/tracking/Reports.h"
 #include "game/tracking/TessaryManager.h"
-#include "game/tracking/TrackGame.h"
-#include "game/tracking/TrackService_1.h"
-#include "game/tracking/TrackService_2.h"
 #include "game/tracking/TrackedLevel.h"
 
 #include "game/ads/Ads.h"
 #include "game/server/Server.h"
 #include "game/session/ServerClock.h"
+
 #include <algorithm>
 #include <ranges>
 
@@ -390,7 +390,7 @@ void BillingManager::makePurchase(const std::string& productId) {
     log("make purchase " + productId);
     state().adapter->makePurchase(productId);
     state().lastRequested = productId;
-    context().one<TrackGame>().ts1().purchaseProcessStart(productId);
+    context().get<Reports>().purchaseProcessStart(productId);
 }
 
 void BillingManager::onPurchaseSuccess(const StorePurchase& purchase) {
@@ -443,13 +443,13 @@ void BillingManager::completePurchase(const StorePurchase& purchase, bool isRest
 }
 
 void BillingManager::onPurchaseCancelled(const std::optional<std::string>& productId, const StoreAnswer& answer) {
-    context().one<TrackGame>().ts1().purchaseProcessCancelled(productId.value_or(state().lastRequested),
-                                                              toInt32(parseInt(answer.errorCode)));
+    context().get<Reports>().purchaseProcessCancelled(productId.value_or(state().lastRequested),
+                                                      toInt32(parseInt(answer.errorCode)));
 }
 
 void BillingManager::onPurchaseFailed(const std::optional<std::string>& productId, const StoreAnswer& answer) {
-    context().one<TrackGame>().ts1().purchaseProcessFailed(productId.value_or(state().lastRequested),
-                                                           toInt32(parseInt(answer.errorCode)), answer.message);
+    context().get<Reports>().purchaseProcessFailed(productId.value_or(state().lastRequested),
+                                                   toInt32(parseInt(answer.errorCode)), answer.message);
 }
 
 void BillingManager::chargeOfflineProducts() {
@@ -502,7 +502,7 @@ void BillingManager::chargeBankItem(const Value& record, const std::string& reas
         try {
             Main::updateUser(reply);
             const TrackedLevel level = TrackedLevel::lastAvailable(context().flags().realm);
-            context().one<TrackGame>().ts1().coinsGet(level.id, level.realm, level.type, coins, trackReason);
+            context().get<Reports>().coinsGet(level.id, level.realm, level.type, coins, trackReason);
         } catch (const std::exception&) {
             log("invalid response data or user");
         }
@@ -514,18 +514,18 @@ void BillingManager::trackSucessfullPurchase(const StorePurchase& purchase) {
     const Value tier = tierOf(purchase.productId);
     const LevelInfo* level = context().flags().currentLevel;
     const unsigned levelId = level ? level->id() : 0;
-    context().one<TrackGame>().ts2().sendOrder(
-        purchase.productId, tier, purchase.transactionId, skillGroup(), levelId, context().flags().realm,
-        context().one<TrackGame>().ts2().bankCalledFrom(), context().one<BranchesLevels>().branch());
+    context().get<Remarketing>().sendOrder(purchase.productId, tier, purchase.transactionId, skillGroup(), levelId,
+                                           context().flags().realm, context().get<Remarketing>().bankCalledFrom(),
+                                           context().one<BranchesLevels>().branch());
     const Value record = recordForGrant(purchase.productId);
     const double coins = record["packValue"].valueOr(0).toNumber() + record["bonusValue"].valueOr(0).toNumber();
     const auto goods = getCurrencyItem(purchase.productId);
-    context().one<TrackGame>().ts1().successCoinsBuy(
+    context().get<Reports>().successCoinsBuy(
         levelId, context().flags().realm, level ? level->levelType() : "", toUint32(coins), purchase.productId,
-        context().one<TrackGame>().ts1().bankCalledFrom(), skillGroup(), goods ? goods->value : 0,
+        context().get<Reports>().bankCalledFrom(), skillGroup(), goods ? goods->value : 0,
         goods ? goods->currencyCode : "", purchase.transactionId, purchase.transactionReceipt, purchase.signature,
         purchase.originalMessage);
-    context().one<TrackGame>().ts1().purchaseProcessSuccess(purchase.productId);
+    context().get<Reports>().purchaseProcessSuccess(purchase.productId);
     OneSignalManager::tagPayMode(true);
     updateBoughtItemsCount(purchase.productId);
     trackPaymentMarkerFB();

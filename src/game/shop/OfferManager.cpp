@@ -16,8 +16,7 @@
 #include "game/shop/offers/OfferSettingsConfig.h"
 #include "game/shop/offers/OfferSettingsProvider.h"
 #include "game/shop/offers/OfferWindowMobile.h"
-#include "game/tracking/TrackGame.h"
-#include "game/tracking/TrackService_2.h"
+#include "game/tracking/Remarketing.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/Dialogs.h"
 
@@ -164,7 +163,7 @@ void OfferManager::showOfferDialog(const OfferItemConfig& item, std::string_view
     } else {
         context().get<Dialogs>().addDialog(dialog, Dialogs::CONFIGURED_PRIORITY, Value(product), std::string(location));
     }
-    context().one<TrackGame>().ts2().setBankCalledFrom("offer" + std::string(location));
+    context().get<Remarketing>().setBankCalledFrom("offer" + std::string(location));
 }
 
 bool OfferManager::tryShow(std::string_view type, int lul, std::string_view location, bool isImmediately,

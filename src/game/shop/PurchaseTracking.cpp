@@ -7,9 +7,8 @@
 #include "game/shell/Realms.h"
 #include "game/shop/ShopMobile.h"
 #include "game/tracking/FBAppEventTrackAdapter.h"
-#include "game/tracking/TrackGame.h"
+#include "game/tracking/Reports.h"
 #include "game/tracking/TrackMapping.h"
-#include "game/tracking/TrackService_1.h"
 #include "game/tracking/TrackedLevel.h"
 
 namespace skyrowan {
@@ -52,13 +51,13 @@ std::string appEventName(const BuyItemParams& purchase) {
 
 void PurchaseTracking::trackPlayOnClick(const BuyItemParams& purchase, const ShopItem* record) {
     const auto level = TrackedLevel::current();
-    context().one<TrackGame>().ts1().clickBoosterBuy(level.id, level.realm, level.type,
-                                                     packName(purchase, record ? record->count : 1),
-                                                     record ? record->cost() : -1);
+    context().get<Reports>().clickBoosterBuy(level.id, level.realm, level.type,
+                                             packName(purchase, record ? record->count : 1),
+                                             record ? record->cost() : -1);
 }
 
 void PurchaseTracking::trackSuccess(const BuyItemParams& purchase) {
-    TrackService_1& service = context().one<TrackGame>().ts1();
+    Reports& service = context().get<Reports>();
     const auto level = TrackedLevel::current();
     const int price = purchase.price.value_or(0);
     if (purchase.type == Shop::TYPE_IN_GAME) {

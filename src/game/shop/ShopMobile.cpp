@@ -22,8 +22,7 @@
 #include "game/shop/ShopItemOffer.h"
 #include "game/shop/ShopRealms.h"
 #include "game/shop/UnlockLevelsItem.h"
-#include "game/tracking/TrackGame.h"
-#include "game/tracking/TrackService_1.h"
+#include "game/tracking/Reports.h"
 #include "game/ui/dialogs/AlertMobile.h"
 
 #include <algorithm>
@@ -89,7 +88,7 @@ bool refuseWhenOffline() {
 void trackSoftPurchase(int id, int price) {
     context().one<SoftCurrencyManager>().trackSpendSoftCurrency(price, id);
     const double inCoins = price * context().one<CurrencyExchangeManager>().getAverageExchangeRate();
-    context().one<TrackGame>().ts1().storageData().gotBenefitsInHCEquivalent(inCoins);
+    context().get<Reports>().storageData().gotBenefitsInHCEquivalent(inCoins);
 }
 
 Ref<ItemContract> kindOf(int id, const ShopItem& item) {
@@ -323,7 +322,7 @@ void ShopMobile::buyItem(int id, int count, Callback<const Value&> onReply, cons
     }
     if (Main::userModel()->balance() < getItemPrice(id, type, step)) {
         BankFactory::show(calledFrom, type, id);
-        context().one<TrackGame>().ts1().setBankCalledFrom(getActionPlace(calledFrom, type, id));
+        context().get<Reports>().setBankCalledFrom(getActionPlace(calledFrom, type, id));
         // Also when the bank does not open (none is made, or a booster is armed on the field).
         _purchase->callback(nullptr);
         return;

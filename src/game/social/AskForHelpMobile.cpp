@@ -24,8 +24,7 @@
 #include "game/social/FriendsModelData.h"
 #include "game/social/ListArea.h"
 #include "game/social/MessagesMobile.h"
-#include "game/tracking/TrackGame.h"
-#include "game/tracking/TrackService_1.h"
+#include "game/tracking/Reports.h"
 #include "game/tracking/TrackedLevel.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/Dialogs.h"
@@ -65,8 +64,8 @@ const ListSettings& listSettings() {
     return settings;
 }
 
-TrackService_1& tracking() {
-    return context().one<TrackGame>().ts1();
+Reports& tracking() {
+    return context().get<Reports>();
 }
 
 const std::vector<Ref<UserModel>>& emptyProfiles() {

@@ -33,8 +33,7 @@
 #include "game/social/NotificationContract.h"
 #include "game/social/NotificationsListContract.h"
 #include "game/social/TestFriends.h"
-#include "game/tracking/TrackGame.h"
-#include "game/tracking/TrackService_1.h"
+#include "game/tracking/Reports.h"
 #include "game/tracking/TrackedLevel.h"
 #include "game/tracking/analytics/AppsFlyerWrapper.h"
 #include "game/ui/dialogs/Dialogs.h"
@@ -52,8 +51,8 @@ bool isExactlyTrue(const Value& reply) {
     return Answer::field(reply, "success") == Value(true);
 }
 
-TrackService_1& tracking() {
-    return context().one<TrackGame>().ts1();
+Reports& tracking() {
+    return context().get<Reports>();
 }
 
 /// The five messages that the integration mode puts in place of the server's.

@@ -14,8 +14,7 @@
 #include "game/shell/SettingsConfig.h"
 #include "game/shell/texts/Language.h"
 #include "game/social/SocialValidator.h"
-#include "game/tracking/TrackGame.h"
-#include "game/tracking/TrackService_1.h"
+#include "game/tracking/Reports.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/DialogRegistry.h"
 #include "game/ui/dialogs/Dialogs.h"
@@ -60,7 +59,7 @@ void SocialController::showLikeUsDialog() {
         GameDataManager::updateShowRateUsDate();
     }
     const LevelInfo* level = context().flags().currentLevel;
-    context().one<TrackGame>().ts1().startFunnel(level ? level->id() : -1, "likeUs");
+    context().get<Reports>().startFunnel(level ? level->id() : -1, "likeUs");
 }
 
 void SocialController::logIn() {

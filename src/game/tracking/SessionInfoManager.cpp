@@ -9,10 +9,11 @@
 #include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
 #include "game/shell/storage/ApplicationDataManager.h"
-#include "game/tracking/TrackGame.h"
+#include "game/tracking/Reports.h"
 #include "game/tracking/analytics/AppsFlyerWrapper.h"
 
 #include "game/session/ServerClock.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -34,7 +35,7 @@ std::string dateOf(double seconds) {
 }
 
 AppsFlyerWrapper* attribution() {
-    return context().one<TrackGame>().ts1().appsflyer();
+    return context().get<Reports>().appsflyer();
 }
 
 void reportLength(const SessionInfoRecord& record) {

@@ -9,10 +9,12 @@ namespace skyrowan {
 class Context;
 class TrackService_2;
 
-/// The game's way into tracking, usable from the first moment: `context().one<TrackGame>().ts1().playLevel(…)`.
+/// Tracking's two services and their start. The game reports through the context's `Reports` and `Remarketing`, which
+/// these answer: `context().get<Reports>().playLevel(…)`.
 class TrackGame : public UnkeyedObject {
 public:
-    /// Answers what the lower folders report (`Tracking`) in the context.
+    /// Answers what the lower folders report (`Tracking`) and what the game reports (`Reports`, `Remarketing`) in the
+    /// context.
     static void answerReports(Context& context);
 
     TrackService_1& ts1() const;

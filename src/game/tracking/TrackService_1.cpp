@@ -6,7 +6,8 @@
 namespace skyrowan {
 
 TrackService_1::TrackService_1()
-    : _popupActivity([this](Text dialog, Text action) { showPopupFunnel(dialog, action); }, TrackedPlayer::isFresh()) {}
+    : _popupActivity([this](Text dialog, Text action) { _sessionTracks.showPopupFunnel(dialog, action); },
+                     TrackedPlayer::isFresh()) {}
 
 TrackService_1::~TrackService_1() = default;
 

@@ -4,8 +4,7 @@
 #include "game/records/levels/LevelInfo.h"
 #include "game/server/SocialFBMobile.h"
 #include "game/session/Context.h"
-#include "game/tracking/TrackGame.h"
-#include "game/tracking/TrackService_1.h"
+#include "game/tracking/Reports.h"
 #include "game/tutorial/TutorialStepData.h"
 
 namespace skyrowan {
@@ -15,7 +14,7 @@ void TutorialTracking::track(const TutorialStepData& step, bool completed) {
     const int levelId = level ? level->id() : -1;
     const char* what = completed ? "completeTutorial" : "skipTutorial";
     try {
-        TrackService_1& service = context().one<TrackGame>().ts1();
+        Reports& service = context().get<Reports>();
         const std::string stepText = std::to_string(step.id);
         const std::string levelType = level ? level->levelType() : "";
         if (completed) {
@@ -36,8 +35,7 @@ void TutorialTracking::sendRecord(const TutorialStepData& step) {
         SocialFBMobile::trackTutorialComplete();
     } else if (step.track->type == TutorialStepTrackData::START_FUNNEL && !step.track->startFunnelStepName.empty()) {
         const auto& level = context().flags().currentLevel;
-        context().one<TrackGame>().ts1().startFunnel(toUint32(level ? level->id() : -1),
-                                                     step.track->startFunnelStepName);
+        context().get<Reports>().startFunnel(toUint32(level ? level->id() : -1), step.track->startFunnelStepName);
     }
 }
 

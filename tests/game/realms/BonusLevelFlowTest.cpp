@@ -26,7 +26,7 @@
 #include "game/shell/states/StateView.h"
 #include "game/shop/Shop.h"
 #include "game/shop/ShopItem.h"
-#include "game/tracking/TrackGame.h"
+#include "game/tracking/Reports.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/panels/StatePanels.h"
@@ -210,10 +210,10 @@ TEST_F(BonusLevelFlowTest, AWinPaysOnceAndTheBalanceShownLeavesThePrizeOutUntilT
     grant(500);
     const double before = savedCoins();
     // Money of a level played before counts no more in the wager's.
-    context().one<TrackGame>().ts1().storageData().spendMoney(7);
+    context().get<Reports>().storageData().spendMoney(7);
     enterLevel("10");
     EXPECT_EQ(shownCoins(), before - 10);
-    EXPECT_EQ(context().one<TrackGame>().ts1().storageData().spend(), 0);
+    EXPECT_EQ(context().get<Reports>().storageData().spend(), 0);
     const auto moves = dynamic_cast<DialogView*>(find<StateView>()->panels()->getPanelView("MovesPanel"));
     ASSERT_TRUE(moves);
     EXPECT_EQ(moves->getTextFieldByName("background.levelTitle")->text(), "Lucky Bet") << "not a level of the map";

@@ -12,6 +12,8 @@
 #include "game/shop/BankFactory.h"
 #include "game/shop/BillingManager.h"
 #include "game/shop/ShopMobile.h"
+#include "game/tracking/Remarketing.h"
+#include "game/tracking/Reports.h"
 #include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 #include "support/Harness.h"
@@ -119,6 +121,27 @@ private:
     Heard* _heard = nullptr;
 };
 
+class HeardReports final : public Reports {
+public:
+    void construct(Heard& heard) { _heard = &heard; }
+    void exitLevel(unsigned level, Text /*levelType*/, int /*missChips*/, Text /*needCollect*/, double /*benefits*/,
+                   int /*helperActions*/, int /*activeHelpers*/) override {
+        _heard->push_back("exitLevel " + std::to_string(level));
+    }
+
+private:
+    Heard* _heard = nullptr;
+};
+
+class HeardRemarketing final : public Remarketing {
+public:
+    void construct(Heard& heard) { _heard = &heard; }
+    void setBankCalledFrom(Text /*place*/) override { _heard->push_back("setBankCalledFrom"); }
+
+private:
+    Heard* _heard = nullptr;
+};
+
 /// An element of the dialog shown.
 Ref<DisplayObject> inDialog(std::string_view path) {
     return context().get<Dialogs>().currentDialog()->view()->getDisplayByName(path);
@@ -170,6 +193,9 @@ TEST(ServicesTest, AServiceReplacedInTheContextIsWhatTheGameAsks) {
         {"the shop", [](Context& game, Heard& heard) { game.provide<Shop, HeardShop>(heard); }, "getItemById"},
         {"the dialogs", [](Context& game, Heard& heard) { game.provide<Dialogs, HeardDialogs>(heard); }, "showDialog",
          openBank},
+        {"the reports", [](Context& game, Heard& heard) { game.provide<Reports, HeardReports>(heard); }, "exitLevel 5"},
+        {"the remarketing", [](Context& game, Heard& heard) { game.provide<Remarketing, HeardRemarketing>(heard); },
+         "setBankCalledFrom", openBank},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.service);

@@ -2,6 +2,7 @@
 
 #include "foundation/config/Config.h"
 #include "game/session/Context.h"
+#include "game/tracking/Remarketing.h"
 #include "game/tracking/TrackService_2.h"
 
 #include <httplib.h>
@@ -77,10 +78,10 @@ private:
 
 TEST_F(RemarketingTest, TheFirstRunPostsOneAtATimeAndAFailureHoldsNothingUp) {
     boot(*this);
-    context().one<TrackGame>().ts2().sendFBLogin("42");
+    context().get<Remarketing>().sendFBLogin("42");
     EXPECT_THAT(received(3), ElementsAre("/track/skr/install", "/track/skr/enter_game", "/track/skr/fblogin"));
 
-    context().one<TrackGame>().ts2().refreshSendNotifications();
+    context().get<Remarketing>().refreshSendNotifications();
     EXPECT_EQ(received(4).back(), "/track/skr/install");
     EXPECT_FALSE(overlapped);
 }
@@ -88,7 +89,7 @@ TEST_F(RemarketingTest, TheFirstRunPostsOneAtATimeAndAFailureHoldsNothingUp) {
 TEST_F(RemarketingTest, NothingIsSentByDefaultAndOnlyLoopbackGoesWithoutHttps) {
     address.clear();
     boot(*this);
-    EXPECT_FALSE(context().one<TrackGame>().ts2().isInit());
+    EXPECT_FALSE(context().get<Remarketing>().isInit());
 
     const auto remote = make<TrackService_2>();
     remote->initSendUrls("skr", "127.0.0.1.example.com/track/");

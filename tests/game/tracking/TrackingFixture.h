@@ -3,8 +3,7 @@
 #include "engine/core/Json.h"
 #include "engine/services/Journal.h"
 #include "game/session/Context.h"
-#include "game/tracking/TrackGame.h"
-#include "game/tracking/TrackService_1.h"
+#include "game/tracking/Reports.h"
 #include "support/Harness.h"
 
 namespace skyrowan {
@@ -12,8 +11,8 @@ namespace skyrowan {
 constexpr auto PROGRESS = "progressAnalytics";
 constexpr auto EVENTS = "eventAnalytics";
 
-inline TrackService_1& tracker() {
-    return context().one<TrackGame>().ts1();
+inline Reports& tracker() {
+    return context().get<Reports>();
 }
 
 /// What a service was told under an event name, in this run and in earlier ones on the same save.

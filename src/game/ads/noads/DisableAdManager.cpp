@@ -16,7 +16,7 @@
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/storage/ApplicationDataManager.h"
-#include "game/tracking/TrackGame.h"
+#include "game/tracking/Reports.h"
 
 namespace skyrowan {
 
@@ -123,7 +123,7 @@ void DisableAdManager::track(const std::string& moment, const std::string& reaso
                                             : "DisableAdManager trackNoAdsBuy failed - invalid level info");
         return;
     }
-    TrackService_1& tracker = context().one<TrackGame>().ts1();
+    Reports& tracker = context().get<Reports>();
     const auto id = toUint32(level->id());
     if (moment == MOMENT_SHOW) {
         tracker.noAdsShow(id, realm, level->levelType(), reason);

@@ -16,8 +16,8 @@
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 #include "game/social/SocialController.h"
+#include "game/tracking/Reports.h"
 #include "game/tracking/TessaryManager.h"
-#include "game/tracking/TrackGame.h"
 
 namespace skyrowan {
 namespace {
@@ -184,7 +184,7 @@ void SocialFB::onPricePoints(const Value& answer) {
 std::string SocialFB::purchaseReason(const std::string& product) {
     const std::string& offerProduct = context().one<TessaryManager>().offer().offerData().productId;
     if (product != offerProduct) {
-        return context().one<TrackGame>().ts1().bankCalledFrom();
+        return context().get<Reports>().bankCalledFrom();
     }
     return product == MainConfig::dailyProductId() ? "fortune" : "offerWindow";
 }
@@ -254,8 +254,8 @@ void SocialFB::checkBalance(const Value& answer) {
                              PageBridge::call("_validateOrder", {answer, BUY_CALLBACK});
                          }
                      }));
-        context().one<TrackGame>().ts1().coinsMismatch(expected, answer["coin"].toNumber(), record["type"].toString(),
-                                                       checks + 1);
+        context().get<Reports>().coinsMismatch(expected, answer["coin"].toNumber(), record["type"].toString(),
+                                               checks + 1);
     }
 }
 

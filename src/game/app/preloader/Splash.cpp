@@ -16,7 +16,8 @@
 #include "game/shell/DisplayManager.h"
 #include "game/shell/layout/ScaleMode.h"
 #include "game/shell/storage/ApplicationDataManager.h"
-#include "game/tracking/TrackGame.h"
+#include "game/tracking/Reports.h"
+#include "game/tracking/Variables.h"
 #include "game/ui/dialogs/Dialogs.h"
 
 namespace skyrowan {
@@ -144,7 +145,7 @@ void Splash::setProgress(double progress) {
     }
     showProgress();
     if (ApplicationDataManager::isFirstLaunch()) {
-        context().one<TrackGame>().ts1().trackPercents(percent);
+        context().get<Reports>().trackPercents(percent);
     }
 }
 
@@ -208,7 +209,7 @@ void Splash::onButtonTouch(TouchEvent& event) {
     }
     context().get<Dialogs>().showLoadingLocker();
     if (_onLoginChoice && id == "fb") {
-        context().one<TrackGame>().ts1().FBConnectClick(0, "lobby", "normal", Variables::Place::PRELOADER);
+        context().get<Reports>().FBConnectClick(0, "lobby", "normal", Variables::Place::PRELOADER);
     }
     _onLoginChoice(id);
 }

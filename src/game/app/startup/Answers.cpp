@@ -55,8 +55,8 @@
 #include "game/social/FriendsModelData.h"
 #include "game/social/MessagesMobile.h"
 #include "game/social/TestFriends.h"
+#include "game/tracking/Reports.h"
 #include "game/tracking/SessionInfoManager.h"
-#include "game/tracking/TrackGame.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/panels/SettingsPanel.h"
@@ -84,7 +84,7 @@ public:
         PushNotificationsManager::appActivated();
         SocialFBMobile::activateApp();
         context().get<Dialogs>().hideLoadingLocker();
-        context().one<TrackGame>().ts1().activateHandler();
+        context().get<Reports>().activateHandler();
         TimeBonusManager::awake();
         DailyBonusManager::awake();
         context().one<SessionInfoManager>().onAppActivated();
@@ -93,12 +93,12 @@ public:
     void deactivated() override {
         PushNotificationsManager::setupNotificationsOnExit();
         PushNotificationsManager::appDeactivated();
-        context().one<TrackGame>().ts1().deactivateHandler();
+        context().get<Reports>().deactivateHandler();
         context().one<SessionInfoManager>().onAppDeactivated();
     }
     void closed() override {
         context().one<SessionInfoManager>().onAppClosed();
-        context().one<TrackGame>().ts1().appCloseHandler();
+        context().get<Reports>().appCloseHandler();
     }
     void storeSwitch(std::string_view key, bool on) override { GameDataManager::updateSettings(key, on); }
     std::vector<std::string> extraEpisodesKeys() override { return context().one<EEManager>().getExtraEpisodesKeys(); }

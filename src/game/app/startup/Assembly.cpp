@@ -36,9 +36,9 @@
 #include "game/shell/device/ConnectionMonitor.h"
 #include "game/shell/device/DeviceServicesUtil.h"
 #include "game/shell/sound/SoundManager.h"
+#include "game/tracking/Reports.h"
 #include "game/tracking/SessionInfoManager.h"
-#include "game/tracking/TrackGame.h"
-#include "game/tracking/TrackService_1.h"
+#include "game/tracking/Variables.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/tooltips/TooltipManager.h"
@@ -93,9 +93,9 @@ std::string chooseInitialState() {
     if (invitation.empty()) {
         return {};
     }
-    context().one<TrackGame>().ts1().extraEpisodeEnter(
-        invitation, Variables::Place::EXTRA_EPISODE_START_GAME, WinProgress::getLastWinLevelId(Realms::REGULAR),
-        context().flags().realm, context().flags().currentLevel->levelType());
+    context().get<Reports>().extraEpisodeEnter(invitation, Variables::Place::EXTRA_EPISODE_START_GAME,
+                                               WinProgress::getLastWinLevelId(Realms::REGULAR), context().flags().realm,
+                                               context().flags().currentLevel->levelType());
     standAtEndOfHistory(invitation);
     return invitation;
 }

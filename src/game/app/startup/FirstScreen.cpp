@@ -25,7 +25,8 @@
 #include "game/shell/display/ScreenParticlesController.h"
 #include "game/shell/episodes/ExtraEpisodeData.h"
 #include "game/shell/storage/ApplicationDataManager.h"
-#include "game/tracking/TrackGame.h"
+#include "game/tracking/Reports.h"
+#include "game/tracking/Variables.h"
 #include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/panels/AdditionalGUIManager.h"
 
@@ -39,7 +40,7 @@ bool canStartFirstGame() {
 }
 
 void trackVersion() {
-    context().one<TrackGame>().ts1().trackVersion(AppLifecycleUtil::appVersion(), AppLifecycleUtil::appVersionLabel());
+    context().get<Reports>().trackVersion(AppLifecycleUtil::appVersion(), AppLifecycleUtil::appVersionLabel());
 }
 
 void goToGameFirstTime() {
@@ -54,13 +55,13 @@ void showStartComixComplete() {
     if (EpisodeComix::isOnScene()) {
         GameTasksMobile::showTaskAnimation(true);
     }
-    context().one<TrackGame>().ts1().loadingFunnel(Variables::LoadingSteps::COMIX_FINISH);
+    context().get<Reports>().loadingFunnel(Variables::LoadingSteps::COMIX_FINISH);
     trackVersion();
 }
 
 void onGameStateReady() {
     LevelWinHelper::showLevelComix(0, Realms::REGULAR, callback(&showStartComixComplete), "episodeBackgroundLow_1");
-    context().one<TrackGame>().ts1().loadingFunnel(Variables::LoadingSteps::COMIX_START);
+    context().get<Reports>().loadingFunnel(Variables::LoadingSteps::COMIX_START);
     Preloader::remove();
     context().get<Dialogs>().hideLoadingLocker();
 }

@@ -24,7 +24,8 @@
 #include "game/shell/SettingsConfig.h"
 #include "game/shell/storage/ApplicationDataManager.h"
 #include "game/shell/texts/Language.h"
-#include "game/tracking/TessaryManager.h"
+#include "game/tracking/Remarketing.h"
+#include "game/tracking/Reports.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/Dialogs.h"
 
@@ -33,10 +34,6 @@ namespace {
 
 constexpr auto SOCIAL_NETWORK = "fb";
 constexpr auto NO_NETWORK = "local";
-
-TrackManager& tracking() {
-    return context().one<TessaryManager>().track();
-}
 
 void setNetwork(const std::string& network) {
     SettingsConfig::setSocial(network);
@@ -99,8 +96,8 @@ void onLoginSuccess() {
             current && current->id() != 0
                 ? current->id()
                 : LevelHelper::getLevelById(LevelHelper::getLastAvailableLevelId(Realms::REGULAR))->id();
-        tracking().serviceOne().FBConnectSuccess(levelId, context().flags().realm, current->levelType(),
-                                                 toInt32(Main::userModel()->balance()));
+        context().get<Reports>().FBConnectSuccess(levelId, context().flags().realm, current->levelType(),
+                                                  toInt32(Main::userModel()->balance()));
     } catch (const std::exception&) {
         Log::warning("Cant't track FBConnectSuccess");
     }
@@ -170,8 +167,8 @@ void Login::decide() {
     identify(!isFirstLaunch && TransportManager::isOnline() && SocialFBMobile::hasOpenedSession() ? SOCIAL_NETWORK
                                                                                                   : "");
     if (isFirstLaunch) {
-        tracking().serviceOne().firstSession();
-        tracking().serviceTwo().sendInstall();
+        context().get<Reports>().firstSession();
+        context().get<Remarketing>().sendInstall();
     }
 }
 

@@ -43,6 +43,8 @@
 #include "game/shop/Shop.h"
 #include "game/social/FriendsModelData.h"
 #include "game/social/MessagesMobile.h"
+#include "game/tracking/Remarketing.h"
+#include "game/tracking/Reports.h"
 #include "game/tracking/TessaryManager.h"
 #include "game/tracking/analytics/TrackServicesSettings.h"
 #include "game/tutorial/TutorialMobile.h"
@@ -70,7 +72,7 @@ void trackEntry(const Value& reply) {
         RMModule::sendEvent("enter_game");
         context().one<PromotionManager>().onEnterGame();
         context().get<Billing>().trackPaymentMarkerFB();
-        context().one<TessaryManager>().track().serviceTwo().sendEnterGame();
+        context().get<Remarketing>().sendEnterGame();
         context().one<TessaryManager>().offer().checkOffer(false);
     });
 }
@@ -174,7 +176,7 @@ void startTracking() {
                                  TrackServicesSettings(), DeviceHelper::deviceUniqueID(),
                                  DeviceServicesUtil::deviceModelCasted());
     });
-    Session::attempt("trackUserGroup failed: ", [&] { tracking.trackUserGroup(player().userGroup()); });
+    Session::attempt("trackUserGroup failed: ", [] { context().get<Reports>().trackUserGroup(player().userGroup()); });
 }
 
 void startGameCallback(const Value& reply) {

@@ -8,7 +8,7 @@
 #include "game/shop/BankFactory.h"
 #include "game/shop/Billing.h"
 #include "game/shop/billing/CurrencyItem.h"
-#include "game/tracking/TrackGame.h"
+#include "game/tracking/Reports.h"
 #include "game/ui/views/DialogView.h"
 
 namespace skyrowan {
@@ -74,7 +74,7 @@ void NoAdsDialog::track(const std::string& moment) const {
                                             : "NoAdsDialog trackNoAdsBuy failed - invalid level info");
         return;
     }
-    TrackService_1& tracker = context().one<TrackGame>().ts1();
+    Reports& tracker = context().get<Reports>();
     const auto id = toUint32(level->id());
     if (moment == MOMENT_SHOW) {
         tracker.noAdsInfoShow(id, realm, level->levelType());

@@ -20,8 +20,7 @@
 #include "game/social/AskForHelpDialog.h"
 #include "game/social/AskForHelpMobile.h"
 #include "game/social/SocialController.h"
-#include "game/tracking/TrackGame.h"
-#include "game/tracking/TrackService_1.h"
+#include "game/tracking/Reports.h"
 #include "game/tracking/TrackedLevel.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/views/DialogView.h"
@@ -90,9 +89,9 @@ void NoLivesMobile::activate() {
                         callback(this, &NoLivesMobile::onLivesChanged));
     const TrackedLevel level = TrackedLevel::current();
     if (hasLives()) {
-        context().one<TrackGame>().ts1().showLivesBankWindow(level.id, level.realm, level.type);
+        context().get<Reports>().showLivesBankWindow(level.id, level.realm, level.type);
     } else {
-        context().one<TrackGame>().ts1().showNoLifesWindow(level.id, level.realm, level.type);
+        context().get<Reports>().showNoLifesWindow(level.id, level.realm, level.type);
     }
 }
 
@@ -116,7 +115,7 @@ void NoLivesMobile::buy() {
     deactivate();
     context().get<Shop>().buyItem(ShopMobile::ITEM_LIFE, 1, callback(this, &NoLivesMobile::onPurchaseReply), caller);
     const TrackedLevel level = TrackedLevel::current();
-    context().one<TrackGame>().ts1().clickLivesBuy(level.id, level.realm, level.type, caller);
+    context().get<Reports>().clickLivesBuy(level.id, level.realm, level.type, caller);
 }
 
 void NoLivesMobile::onPurchaseReply(const Value& reply) {
@@ -128,8 +127,8 @@ void NoLivesMobile::onPurchaseReply(const Value& reply) {
         return;
     }
     const TrackedLevel level = TrackedLevel::lastAvailable(context().flags().realm);
-    context().one<TrackGame>().ts1().coinsSpend(level.id, level.realm, level.type,
-                                                context().get<Shop>().getItemPrice(ShopMobile::ITEM_LIFE), "buyLives");
+    context().get<Reports>().coinsSpend(level.id, level.realm, level.type,
+                                        context().get<Shop>().getItemPrice(ShopMobile::ITEM_LIFE), "buyLives");
     hide();
 }
 

@@ -22,12 +22,14 @@
 #include "game/shop/PaymentGroupsManager.h"
 #include "game/social/SocialController.h"
 #include "game/tracking/FBAppEventTrackAdapter.h"
+#include "game/tracking/Remarketing.h"
 #include "game/tracking/TessaryManager.h"
 #include "game/tracking/TrackMapping.h"
 
 #include "game/ads/Ads.h"
 #include "game/session/ServerClock.h"
 #include "game/shop/Billing.h"
+
 #include <algorithm>
 
 namespace skyrowan::console {
@@ -311,7 +313,7 @@ void fbe(const Parameter& parameter) {
 void corvane(const Parameter& parameter) {
     const ConsoleWords words(parameter);
     Host::trace(words.text(0));
-    TrackService_2& tracker = context().one<TessaryManager>().track().serviceTwo();
+    Remarketing& tracker = context().get<Remarketing>();
     switch (words.wholeNumber(0)) {
     case 1:
         tracker.sendFBLogin("testUserLogin");

@@ -14,7 +14,7 @@
 #include "game/session/Context.h"
 #include "game/session/GameLogData.h"
 #include "game/shell/Main.h"
-#include "game/tracking/TrackGame.h"
+#include "game/tracking/Reports.h"
 
 #include <algorithm>
 
@@ -126,7 +126,7 @@ void trackEarlyMatch(bool isSwapMatch) {
         tracked.count = 0;
     }
     if (isSwapMatch && tracked.count < TRACKED_MATCHES) {
-        context().one<TrackGame>().ts1().match(level, ++tracked.count);
+        context().get<Reports>().match(level, ++tracked.count);
     }
 }
 

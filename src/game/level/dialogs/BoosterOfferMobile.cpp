@@ -22,9 +22,8 @@
 #include "game/shop/Shop.h"
 #include "game/shop/ShopMobile.h"
 #include "game/social/SocialController.h"
-#include "game/tracking/TrackGame.h"
+#include "game/tracking/Reports.h"
 #include "game/tracking/TrackMapping.h"
-#include "game/tracking/TrackService_1.h"
 #include "game/tracking/TrackedLevel.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/views/DialogView.h"
@@ -178,7 +177,7 @@ void BoosterOfferMobile::activate() {
     onTap(inContainer(CHECKBOX_SHARE_NAME), callback(this, &BoosterOfferMobile::toggleShare));
     onTap(BUTTON_FREE_BOOSTER_NAME, callback(this, &BoosterOfferMobile::freeBooster));
     const TrackedLevel level = TrackedLevel::current();
-    context().one<TrackGame>().ts1().sharePostBanner(level.id, level.realm, level.type, POST_TYPE);
+    context().get<Reports>().sharePostBanner(level.id, level.realm, level.type, POST_TYPE);
 }
 
 /// A purchase that fails on the way leaves the dialog as far as it got.
@@ -196,7 +195,7 @@ void BoosterOfferMobile::buy() {
 /// Short of coins the dialog stays usable under the bank, which may not open at all.
 void BoosterOfferMobile::purchase() {
     if (Main::userModel()->balance() < price()) {
-        context().one<TrackGame>().ts1().setBankCalledFrom(_type == BUY_IN_LEVEL_START ? "preBoosts" : "ingBoosts");
+        context().get<Reports>().setBankCalledFrom(_type == BUY_IN_LEVEL_START ? "preBoosts" : "ingBoosts");
         BankFactory::show(CALLED_FROM, _type);
         return;
     }
@@ -213,7 +212,7 @@ void BoosterOfferMobile::purchase() {
     if (_flagShare) {
         SocialController::sendBoosterOffer(std::to_string(_currentItem->id));
         const TrackedLevel level = TrackedLevel::current();
-        context().one<TrackGame>().ts1().clickSharePost(level.id, level.realm, level.type, POST_TYPE);
+        context().get<Reports>().clickSharePost(level.id, level.realm, level.type, POST_TYPE);
     }
 }
 
@@ -229,7 +228,7 @@ void BoosterOfferMobile::onPurchaseReply(const Value& reply) {
         return;
     }
     const TrackedLevel level = trackedLevel();
-    TrackService_1& tracking = context().one<TrackGame>().ts1();
+    Reports& tracking = context().get<Reports>();
     tracking.coinsSpend(level.id, level.realm, level.type, paid, "buyBooster");
     if (booster) {
         tracking.boosterGet(level.id, level.realm, level.type, item->count,
@@ -276,9 +275,9 @@ void BoosterOfferMobile::onVideoEnd(bool isGranted) {
         Main::userModel()->chargeBooster(_currentItem->id, 1, "adReward");
         if (_currentBooster) {
             const TrackedLevel level = trackedLevel();
-            context().one<TrackGame>().ts1().boosterGet(level.id, level.realm, level.type, _currentItem->count,
-                                                        TrackMapping::instance().getBoosters(_currentBooster->id()),
-                                                        "adReward");
+            context().get<Reports>().boosterGet(level.id, level.realm, level.type, _currentItem->count,
+                                                TrackMapping::instance().getBoosters(_currentBooster->id()),
+                                                "adReward");
         }
         hide();
         Log::info("Reward is granted");

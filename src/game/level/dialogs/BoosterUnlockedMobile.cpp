@@ -12,8 +12,7 @@
 #include "game/shell/sound/Sounds.h"
 #include "game/shell/texts/Language.h"
 #include "game/social/SocialController.h"
-#include "game/tracking/TrackGame.h"
-#include "game/tracking/TrackService_1.h"
+#include "game/tracking/Reports.h"
 #include "game/tracking/TrackedLevel.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/views/DialogView.h"
@@ -73,7 +72,7 @@ void BoosterUnlockedMobile::fillView() {
     }
     _view->setElementText(DESCRIPTION_TF_NAME, Language::getText(fmt::format("booster_description_{}", id)));
     const TrackedLevel level = TrackedLevel::current();
-    context().one<TrackGame>().ts1().sharePostBanner(level.id, level.realm, level.type, POST_TYPE);
+    context().get<Reports>().sharePostBanner(level.id, level.realm, level.type, POST_TYPE);
 }
 
 Ref<Button> BoosterUnlockedMobile::showButton(std::string_view name, bool visible) const {
@@ -150,7 +149,7 @@ void BoosterUnlockedMobile::onShareBox() {
 
 void BoosterUnlockedMobile::share() const {
     const TrackedLevel level = TrackedLevel::current();
-    context().one<TrackGame>().ts1().clickSharePost(level.id, level.realm, level.type, POST_TYPE);
+    context().get<Reports>().clickSharePost(level.id, level.realm, level.type, POST_TYPE);
     SocialController::sendBoosterUnlocked(std::to_string(_currentBooster ? _currentBooster->id() : 0));
 }
 

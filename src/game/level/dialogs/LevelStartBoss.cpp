@@ -4,7 +4,7 @@
 #include "game/level/dialogs/LevelStartBossMobile.h"
 #include "game/session/Context.h"
 #include "game/shop/ShopMobile.h"
-#include "game/tracking/TrackGame.h"
+#include "game/tracking/Reports.h"
 #include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 
@@ -31,7 +31,7 @@ void LevelStartBoss::startGame() {
     updateSelectedBoosters(true);
     setCloseOnHide(true);
     context().get<Dialogs>().showDialog(make<LevelStartBossMobile>(), _startLevelHandler, _levelData);
-    context().one<TrackGame>().ts1().popupActivity(name(), "ok");
+    context().get<Reports>().popupActivity(name(), "ok");
 }
 
 } // namespace skyrowan

@@ -11,7 +11,7 @@
 #include "game/shell/Main.h"
 #include "game/shop/BankFactory.h"
 #include "game/shop/ShopMobile.h"
-#include "game/tracking/TrackGame.h"
+#include "game/tracking/Reports.h"
 #include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 
@@ -157,7 +157,7 @@ void LevelStartBossMobile::onButtonTouch(TouchEvent& event) {
     if (touched != _buttons.end() && index > 0 && _levelData && index <= _levelData->easingData.size()) {
         _selectedEasing = _levelData->easingData[index - 1];
         if (_selectedEasing->cost > Main::userModel()->balance()) {
-            context().one<TrackGame>().ts1().setBankCalledFrom(ShopMobile::getActionPlace(BANK_PLACE, 0, 0));
+            context().get<Reports>().setBankCalledFrom(ShopMobile::getActionPlace(BANK_PLACE, 0, 0));
             BankFactory::show(BANK_PLACE, 0);
             return;
         }
@@ -176,9 +176,8 @@ void LevelStartBossMobile::startGame() {
         if (_selectedEasing) {
             const int price = _selectedEasing->cost;
             const LevelInfo* level = context().flags().currentLevel.get();
-            context().one<TrackGame>().ts1().coinsSpend(static_cast<unsigned>(_levelData->id), context().flags().realm,
-                                                        level ? level->levelType() : std::string(), price,
-                                                        EASING_REASON);
+            context().get<Reports>().coinsSpend(static_cast<unsigned>(_levelData->id), context().flags().realm,
+                                                level ? level->levelType() : std::string(), price, EASING_REASON);
             context().flags().levelEasingBoughtPrice = price;
             _startLevelHandler(_levelData, selectedBoosters(), Value::map({{"feedType", price}}), {});
         } else {
@@ -186,7 +185,7 @@ void LevelStartBossMobile::startGame() {
             _startLevelHandler(_levelData, selectedBoosters(), {}, {});
         }
     }
-    context().one<TrackGame>().ts1().popupActivity(name(), "ok");
+    context().get<Reports>().popupActivity(name(), "ok");
 }
 
 } // namespace skyrowan

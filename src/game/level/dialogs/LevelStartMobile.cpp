@@ -15,7 +15,7 @@
 #include "game/session/LevelSession.h"
 #include "game/shell/Realms.h"
 #include "game/shell/texts/Language.h"
-#include "game/tracking/TrackGame.h"
+#include "game/tracking/Reports.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/views/UIElement.h"
 #include "game/ui/views/builder/DialogUIBuilder.h"
@@ -296,7 +296,7 @@ void LevelStartMobile::activate() {
         slot->activate();
     }
     if (const Ref<LevelInfo>& level = context().flags().currentLevel) {
-        context().one<TrackGame>().ts1().showPreGameWindow(level->id(), context().flags().realm, level->levelType());
+        context().get<Reports>().showPreGameWindow(level->id(), context().flags().realm, level->levelType());
     }
 }
 
@@ -347,7 +347,7 @@ void LevelStartMobile::startGame() {
     if (_levelData) {
         _startLevelHandler(_levelData, selectedBoosters(), {}, {});
     }
-    context().one<TrackGame>().ts1().popupActivity(name(), "ok");
+    context().get<Reports>().popupActivity(name(), "ok");
 }
 
 } // namespace skyrowan

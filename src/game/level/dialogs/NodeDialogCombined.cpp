@@ -29,8 +29,7 @@
 #include "game/shell/sound/Sounds.h"
 #include "game/shell/texts/Language.h"
 #include "game/social/SocialController.h"
-#include "game/tracking/TrackGame.h"
-#include "game/tracking/TrackService_1.h"
+#include "game/tracking/Reports.h"
 #include "game/tracking/TrackedLevel.h"
 #include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
@@ -284,7 +283,7 @@ void NodeDialogCombined::activate() {
         onTap(SHARE_BUTTON_NAME, callback(this, &NodeDialogCombined::onShareButtonTouch));
         closeOnTap(OK_BUTTON_NAME);
         const auto level = TrackedLevel::current();
-        context().one<TrackGame>().ts1().sharePostBanner(level.id, realm(), level.type, "complete_level");
+        context().get<Reports>().sharePostBanner(level.id, realm(), level.type, "complete_level");
     }
     if (_view && isAfterWin() && !_isActive) {
         celebrate();
@@ -361,8 +360,8 @@ void NodeDialogCombined::share() {
         SocialController::sendLevelComplete(level->id(), stars < 0 ? MAX_STARS_COUNT : stars, ScoresManager::current(),
                                             postKindOf(*level));
     }
-    context().one<TrackGame>().ts1().clickSharePost(level->id(), realm(), level->levelType(),
-                                                    isBoss ? "beat_boss" : "complete_level");
+    context().get<Reports>().clickSharePost(level->id(), realm(), level->levelType(),
+                                            isBoss ? "beat_boss" : "complete_level");
 }
 
 void NodeDialogCombined::closeDialog() {

@@ -31,7 +31,7 @@
 #include "game/shop/Shop.h"
 #include "game/shop/ShopItemOffer.h"
 #include "game/shop/ShopMobile.h"
-#include "game/tracking/TrackGame.h"
+#include "game/tracking/Reports.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/widgets/DisplayObjectLoader.h"
 
@@ -72,17 +72,17 @@ void showBoosterOn(DisplayObjectContainer* holder, const BoosterMobile& booster,
 
 void trackPlayOn(const char* reason, int price = 0, const char* kind = "") {
     if (const Ref<LevelInfo>& level = context().flags().currentLevel) {
-        context().one<TrackGame>().ts1().playOn(level->id(), context().one<UnlimitedLivesController>().trackType(),
-                                                level->levelType(), reason, price, kind,
-                                                GameTasksMobile::getCurrentLevelHelperLifePercent());
+        context().get<Reports>().playOn(level->id(), context().one<UnlimitedLivesController>().trackType(),
+                                        level->levelType(), reason, price, kind,
+                                        GameTasksMobile::getCurrentLevelHelperLifePercent());
     }
 }
 
 void trackPurchase(int price, const char* kind, const char* spentOn) {
     trackPlayOn("buy", price, kind);
     if (const Ref<LevelInfo>& level = context().flags().currentLevel) {
-        context().one<TrackGame>().ts1().coinsSpend(level->id(), context().flags().effectiveRealm(), level->levelType(),
-                                                    price, spentOn);
+        context().get<Reports>().coinsSpend(level->id(), context().flags().effectiveRealm(), level->levelType(), price,
+                                            spentOn);
     }
 }
 

@@ -12,8 +12,7 @@
 #include "game/records/save/RealmContract.h"
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
-#include "game/tracking/TrackGame.h"
-#include "game/tracking/TrackService_1.h"
+#include "game/tracking/Reports.h"
 #include "game/ui/dialogs/DialogMobile.h"
 #include "game/ui/views/DialogView.h"
 
@@ -47,7 +46,7 @@ std::optional<std::string> skinOf(const LevelInfo& level) {
 
 void track(int levelId) {
     const Ref<LevelInfo> level = nextLevel();
-    context().one<TrackGame>().ts1().startFromPanel(levelId, level ? level->levelType() : "");
+    context().get<Reports>().startFromPanel(levelId, level ? level->levelType() : "");
 }
 
 } // namespace

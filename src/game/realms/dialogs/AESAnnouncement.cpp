@@ -2,8 +2,7 @@
 
 #include "engine/display/text/TextField.h"
 #include "game/session/Context.h"
-#include "game/tracking/TrackGame.h"
-#include "game/tracking/TrackService_1.h"
+#include "game/tracking/Reports.h"
 #include "game/ui/views/DialogView.h"
 
 namespace skyrowan {
@@ -43,7 +42,7 @@ void AESAnnouncement::activate() {
 }
 
 void AESAnnouncement::onMainButtonTouch() {
-    context().one<TrackGame>().ts1().popupActivity(name(), "ok");
+    context().get<Reports>().popupActivity(name(), "ok");
     _isUserActed = true;
     setCloseOnHide(true);
     hide();

@@ -11,8 +11,7 @@
 #include "game/records/rewards/getRewardsVector.h"
 #include "game/session/Context.h"
 #include "game/shell/Realms.h"
-#include "game/tracking/TrackGame.h"
-#include "game/tracking/TrackService_1.h"
+#include "game/tracking/Reports.h"
 #include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 
@@ -243,7 +242,7 @@ void BEESNodeDialogCombined::startGame() {
     if (_levelData && _startLevelHandler) {
         _startLevelHandler(_levelData, selectedBoosters(), {}, realm());
     }
-    context().one<TrackGame>().ts1().popupActivity(name(), "ok");
+    context().get<Reports>().popupActivity(name(), "ok");
 }
 
 void BEESNodeDialogCombined::animateView() {

@@ -19,7 +19,7 @@
 #include "game/shop/Shop.h"
 #include "game/shop/ShopItem.h"
 #include "game/shop/ShopMobile.h"
-#include "game/tracking/TrackGame.h"
+#include "game/tracking/Reports.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/widgets/VisualTimer.h"
@@ -43,7 +43,7 @@ void trackPlayOn(int price) {
     if (!level) {
         return;
     }
-    auto& tracking = context().one<TrackGame>().ts1();
+    auto& tracking = context().get<Reports>();
     tracking.playOn(level->id(), context().one<UnlimitedLivesController>().trackType(), level->levelType(), "buy",
                     price);
     tracking.coinsSpend(level->id(), context().flags().realm, level->levelType(), price, "buyMoves");

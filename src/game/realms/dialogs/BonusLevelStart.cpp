@@ -7,7 +7,7 @@
 #include "game/realms/managers/BonusLevelManager.h"
 #include "game/session/Context.h"
 #include "game/shell/texts/Language.h"
-#include "game/tracking/TrackGame.h"
+#include "game/tracking/Reports.h"
 #include "game/ui/views/DialogView.h"
 
 #include <algorithm>
@@ -213,7 +213,7 @@ void BonusLevelStart::onPlay() {
     }
     _isPlayPressed = true;
     hide();
-    context().one<TrackGame>().ts1().popupActivity(name(), "ok");
+    context().get<Reports>().popupActivity(name(), "ok");
 }
 
 void BonusLevelStart::closeDialog() {

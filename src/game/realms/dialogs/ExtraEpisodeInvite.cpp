@@ -8,8 +8,7 @@
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "game/shell/texts/Language.h"
-#include "game/tracking/TrackGame.h"
-#include "game/tracking/TrackService_1.h"
+#include "game/tracking/Reports.h"
 #include "game/ui/views/DialogView.h"
 
 namespace skyrowan {
@@ -108,7 +107,7 @@ void ExtraEpisodeInvite::onComplete(bool isLoop) {
 }
 
 void ExtraEpisodeInvite::onMainButton() {
-    context().one<TrackGame>().ts1().popupActivity(name(), "ok");
+    context().get<Reports>().popupActivity(name(), "ok");
     _isUserActed = true;
     setCloseOnHide(true);
     hide();

@@ -3,8 +3,6 @@
 #include "engine/display/text/TextField.h"
 #include "engine/time/Timer.h"
 #include "foundation/time/TimeUtil.h"
-#include "game/tracking/TrackGame.h"
-#include "game/tracking/TrackService_1.h"
 #include "game/ui/views/DialogView.h"
 
 #include <cmath>

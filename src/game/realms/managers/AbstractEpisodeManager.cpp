@@ -20,8 +20,7 @@
 #include "game/shell/Realms.h"
 #include "game/shell/episodes/ExtraEpisodeSettings.h"
 #include "game/shell/texts/Language.h"
-#include "game/tracking/TrackGame.h"
-#include "game/tracking/TrackService_1.h"
+#include "game/tracking/Reports.h"
 #include "game/tracking/Variables.h"
 #include "game/ui/dialogs/Dialogs.h"
 
@@ -222,12 +221,12 @@ void AbstractEpisodeManager::goToEpisodeRealm(Key realmKey, bool isForce, Key fr
             }
             return;
         }
-        context().one<TrackGame>().ts1().extraEpisodeEnter(target, place, lastWonLobbyLevel(), context().flags().realm,
-                                                           currentLevelType());
+        context().get<Reports>().extraEpisodeEnter(target, place, lastWonLobbyLevel(), context().flags().realm,
+                                                   currentLevelType());
     } else if (!Realms::isRegular() && !isForce) {
         const std::string realm = context().flags().realm;
-        context().one<TrackGame>().ts1().extraEpisodeClosed(realm, Main::userModel()->getLastLevelIdByRealm(realm),
-                                                            realm, currentLevelType());
+        context().get<Reports>().extraEpisodeClosed(realm, Main::userModel()->getLastLevelIdByRealm(realm), realm,
+                                                    currentLevelType());
     }
     context().get<Dialogs>().hideAllDialogs(true);
     startRealmState(target, std::move(startRealmHandler));
@@ -266,8 +265,8 @@ void AbstractEpisodeManager::onStateStarted() {
 void AbstractEpisodeManager::onRealmStarted(const Value& data) {
     Main::updateUser(data);
     if (_currentExtraEpisode) {
-        context().one<TrackGame>().ts1().extraEpisodeStarted(_currentExtraEpisode->key, lastWonLobbyLevel(),
-                                                             currentRealm(), currentLevelType());
+        context().get<Reports>().extraEpisodeStarted(_currentExtraEpisode->key, lastWonLobbyLevel(), currentRealm(),
+                                                     currentLevelType());
     }
 }
 

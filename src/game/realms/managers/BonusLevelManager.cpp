@@ -22,7 +22,7 @@
 #include "game/shell/Realms.h"
 #include "game/shop/BankFactory.h"
 #include "game/shop/ShopMobile.h"
-#include "game/tracking/TrackGame.h"
+#include "game/tracking/Reports.h"
 #include "game/ui/dialogs/AlertMobile.h"
 
 #include <algorithm>
@@ -132,18 +132,18 @@ Ref<LevelInfo> lulOf(std::string_view realm) {
 void trackLobbyClick() {
     const Ref<LevelInfo> lobby = lulOf(Realms::REGULAR);
     const Ref<LevelInfo> current = lulOf(context().flags().realm);
-    context().one<TrackGame>().ts1().bonusLevelLobbyClick(lobby->id(), Realms::REGULAR, lobby->levelType(),
-                                                          current->id(), context().flags().realm, current->levelType());
+    context().get<Reports>().bonusLevelLobbyClick(lobby->id(), Realms::REGULAR, lobby->levelType(), current->id(),
+                                                  context().flags().realm, current->levelType());
 }
 
 void trackStartDialog() {
     const Ref<LevelInfo> current = lulOf(context().flags().realm);
-    context().one<TrackGame>().ts1().bonusLevelPpShow(bonus().lastEntryPoint, current->id(), context().flags().realm,
-                                                      current->levelType());
+    context().get<Reports>().bonusLevelPpShow(bonus().lastEntryPoint, current->id(), context().flags().realm,
+                                              current->levelType());
 }
 
 void trackPlay(const LevelInfo& level) {
-    auto& tracking = context().one<TrackGame>().ts1();
+    auto& tracking = context().get<Reports>();
     const Ref<LevelInfo> current = lulOf(context().flags().realm);
     const int currentId = current->id();
     const std::string currentType = current->levelType();
@@ -163,7 +163,7 @@ void trackWin(const PendingPrize& prize) {
     if (!level) {
         return;
     }
-    auto& tracking = context().one<TrackGame>().ts1();
+    auto& tracking = context().get<Reports>();
     tracking.winBonusLevel(level->id(), context().flags().realm, level->levelType(), ScoresManager::current(),
                            toUint32(Main::userModel()->movesAfterWin()), bonus().currentRateKey, prize.coins);
     tracking.coinsGet(level->id(), context().flags().realm, level->levelType(), prize.coins, level->levelType(), true);
@@ -331,7 +331,7 @@ void BonusLevelManager::onPlayBonusLevel(const std::string& rateKey) {
     Bonus& state = bonus();
     const double price = parseNumber(rateKey);
     if (!isAvailable() || std::isnan(price) || price < 0 || Main::userModel()->balance() < price) {
-        context().one<TrackGame>().ts1().setBankCalledFrom(BANK_REFERER);
+        context().get<Reports>().setBankCalledFrom(BANK_REFERER);
         BankFactory::show(BANK_PLACE);
         return;
     }
@@ -389,8 +389,8 @@ void BonusLevelManager::onBonusLevelLoose(const std::string& remainingTasks) {
     if (!level) {
         return;
     }
-    context().one<TrackGame>().ts1().looseBonusLevel(level->id(), context().flags().realm, level->levelType(),
-                                                     ScoresManager::current(), bonus().currentRateKey, remainingTasks);
+    context().get<Reports>().looseBonusLevel(level->id(), context().flags().realm, level->levelType(),
+                                             ScoresManager::current(), bonus().currentRateKey, remainingTasks);
 }
 
 void BonusLevelManager::showBonusLevelFailed(Callback<> onRetry, Callback<> onClose) {

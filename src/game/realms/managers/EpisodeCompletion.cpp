@@ -27,9 +27,8 @@
 #include "game/shell/Realms.h"
 #include "game/shell/states/StateMachine.h"
 #include "game/shell/texts/Language.h"
-#include "game/tracking/TrackGame.h"
+#include "game/tracking/Reports.h"
 #include "game/tracking/TrackMapping.h"
-#include "game/tracking/TrackService_1.h"
 #include "game/ui/dialogs/Dialogs.h"
 
 #include <cmath>
@@ -249,7 +248,7 @@ void AbstractEpisodeManager::onRewardObtained() {
 
 void AbstractEpisodeManager::completeEpisode(Key episodeKey, bool isOutdated) {
     if (!isOutdated) {
-        context().one<TrackGame>().ts1().extraEpisodeFinished(episodeKey);
+        context().get<Reports>().extraEpisodeFinished(episodeKey);
     }
 }
 
@@ -279,7 +278,7 @@ void AbstractEpisodeManager::chargeExtraEpisodeRewards(Key episodeKey) {
     if (!rewards.isList() || rewards.size() == 0) {
         return;
     }
-    auto& track = context().one<TrackGame>().ts1();
+    auto& track = context().get<Reports>();
     // Every entry adds to the running totals, so that several coin or soft entries are all credited.
     double coinsTotal = 0;
     double softTotal = 0;

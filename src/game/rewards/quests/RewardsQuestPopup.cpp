@@ -17,7 +17,7 @@
 #include "game/shell/Realms.h"
 #include "game/shop/panels/BalanceInfoLayerSwitcher.h"
 #include "game/shop/panels/BalanceInfoPanel.h"
-#include "game/tracking/TrackGame.h"
+#include "game/tracking/Reports.h"
 #include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 
@@ -272,13 +272,12 @@ void RewardsQuestPopup::removeBalancePanel() {
 // Tracking
 
 void RewardsQuestPopup::trackShow() const {
-    context().one<TrackGame>().ts1().trackQuestOpen(toUint32(currentLevelId()), _questData ? _questData->id : -1,
-                                                    _showReason);
+    context().get<Reports>().trackQuestOpen(toUint32(currentLevelId()), _questData ? _questData->id : -1, _showReason);
 }
 
 void RewardsQuestPopup::trackCompleted() const {
-    context().one<TrackGame>().ts1().trackQuestCompleted(toUint32(currentLevelId()), _questData ? _questData->id : -1,
-                                                         _showReason);
+    context().get<Reports>().trackQuestCompleted(toUint32(currentLevelId()), _questData ? _questData->id : -1,
+                                                 _showReason);
 }
 
 void RewardsQuestPopup::trackGetReward() const {
@@ -287,8 +286,8 @@ void RewardsQuestPopup::trackGetReward() const {
     if (prize > 0) {
         const LevelInfo* level = context().flags().currentLevel;
         const int levelId = currentLevelId();
-        context().one<TrackGame>().ts1().softCurrencyGet(toUint32(levelId), context().flags().realm,
-                                                         level ? level->levelType() : "", prize, levelId);
+        context().get<Reports>().softCurrencyGet(toUint32(levelId), context().flags().realm,
+                                                 level ? level->levelType() : "", prize, levelId);
     }
 }
 

@@ -22,7 +22,7 @@
 #include "game/shell/display/ParticleFactory.h"
 #include "game/shop/BankFactory.h"
 #include "game/shop/ShopMobile.h"
-#include "game/tracking/TrackGame.h"
+#include "game/tracking/Reports.h"
 #include "game/tracking/TrackMapping.h"
 #include "game/tracking/TrackedLevel.h"
 #include "game/ui/dialogs/AlertMobile.h"
@@ -42,8 +42,8 @@ AppUserModel& player() {
     return *Main::userModel();
 }
 
-TrackService_1& tracker() {
-    return context().one<TrackGame>().ts1();
+Reports& tracker() {
+    return context().get<Reports>();
 }
 
 void showElement(const DialogView* view, std::string_view element, bool visible) {

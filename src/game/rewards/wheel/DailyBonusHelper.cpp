@@ -20,7 +20,7 @@
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "game/shell/texts/Language.h"
-#include "game/tracking/TrackGame.h"
+#include "game/tracking/Reports.h"
 #include "game/tracking/TrackMapping.h"
 #include "game/tracking/TrackedLevel.h"
 #include "game/ui/dialogs/AlertMobile.h"
@@ -37,8 +37,8 @@ unsigned currentLevelId() {
     return context().flags().currentLevel ? context().flags().currentLevel->idLevel() : 0;
 }
 
-TrackService_1& tracker() {
-    return context().one<TrackGame>().ts1();
+Reports& tracker() {
+    return context().get<Reports>();
 }
 
 void grant(const BoosterMobile* booster) {

@@ -26,7 +26,7 @@
 #include "game/shop/ShopMobile.h"
 #include "game/social/SocialController.h"
 #include "game/tracking/FBAppEventTrackAdapter.h"
-#include "game/tracking/TrackGame.h"
+#include "game/tracking/Reports.h"
 #include "game/tracking/currency/Currency.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/Dialogs.h"
@@ -62,8 +62,8 @@ constexpr auto AD_LOCATION = "daily_bonus";
 constexpr auto SHARE_POST = "daily_bonus";
 constexpr int NO_LEVEL = -1;
 
-TrackService_1& tracker() {
-    return context().one<TrackGame>().ts1();
+Reports& tracker() {
+    return context().get<Reports>();
 }
 
 DailyBonusHelper& rules() {

@@ -22,9 +22,8 @@
 #include "game/shell/DisplayManager.h"
 #include "game/shell/texts/Language.h"
 #include "game/shop/Shop.h"
-#include "game/tracking/TrackGame.h"
+#include "game/tracking/Reports.h"
 #include "game/tracking/TrackMapping.h"
-#include "game/tracking/TrackService_1.h"
 #include "game/ui/dialogs/DialogRegistry.h"
 #include "game/ui/dialogs/Dialogs.h"
 
@@ -165,9 +164,9 @@ void BoosterMobile::offerForSale() {
     const Ref<ShopItem> pack = packOf(_id);
     guarded([&] {
         if (const LevelInfo* level = context().flags().currentLevel) {
-            context().one<TrackGame>().ts1().clickBoosterBuy(level->id(), context().flags().effectiveRealm(),
-                                                             level->levelType(), trackingName(pack ? pack->count : 1),
-                                                             pack ? pack->cost() : -1);
+            context().get<Reports>().clickBoosterBuy(level->id(), context().flags().effectiveRealm(),
+                                                     level->levelType(), trackingName(pack ? pack->count : 1),
+                                                     pack ? pack->cost() : -1);
         }
     });
     deactivate();
@@ -262,7 +261,7 @@ void BoosterMobile::trackUse() const {
     if (!level) {
         return;
     }
-    TrackService_1& tracker = context().one<TrackGame>().ts1();
+    Reports& tracker = context().get<Reports>();
     const std::string& realm = context().flags().effectiveRealm();
     tracker.useBooster(level->id(), realm, level->levelType(), trackingName(1), "");
     tracker.boosterSpent(level->id(), realm, level->levelType(), 1, TrackMapping::instance().getBoosters(_id), "use");

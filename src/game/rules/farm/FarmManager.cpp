@@ -14,7 +14,7 @@
 #include "game/session/GameEvents.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
-#include "game/tracking/TrackGame.h"
+#include "game/tracking/Reports.h"
 #include "game/tracking/TrackedLevel.h"
 
 namespace skyrowan {
@@ -83,7 +83,7 @@ void FarmManager::trackFarm(bool isEnter) {
     }
     const TrackedLevel level = TrackedLevel::current();
     const double soft = context().one<SoftCurrencyManager>().userSoftCurrencyCount();
-    auto& tracks = context().one<TrackGame>().ts1();
+    auto& tracks = context().get<Reports>();
     const auto id = static_cast<unsigned>(level.id);
     if (isEnter) {
         tracks.metaFarmEnter(id, level.realm, level.type, soft);

@@ -14,8 +14,7 @@
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/views/MaskingSprite.h"
-#include "game/tracking/TrackGame.h"
-#include "game/tracking/TrackService_1.h"
+#include "game/tracking/Reports.h"
 #include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/widgets/DisplayObjectLoader.h"
@@ -27,11 +26,11 @@ namespace {
 
 constexpr Milliseconds TICK = 1000;
 
-using PromotionTrack = void (TrackService_1::*)(unsigned, std::string_view, std::string_view, std::string_view);
+using PromotionTrack = void (Reports::*)(unsigned, std::string_view, std::string_view, std::string_view);
 
 void trackPromotion(PromotionTrack send, const std::string& location) {
     if (const LevelInfo* level = context().flags().currentLevel) {
-        (context().one<TrackGame>().ts1().*send)(level->id(), context().flags().realm, level->levelType(), location);
+        (context().get<Reports>().*send)(level->id(), context().flags().realm, level->levelType(), location);
     }
 }
 
@@ -89,7 +88,7 @@ void NewAdventureMobile::requestForDataAndShow(const std::string& link, const st
     DisplayObjectLoader::load(_pictureUrl, nullptr, callback(this, &NewAdventureMobile::onPicture));
     _isRequesting = false;
     context().get<Dialogs>().addDialog(this);
-    trackPromotion(&TrackService_1::popupPromotionShow, _location);
+    trackPromotion(&Reports::popupPromotionShow, _location);
     // A package's picture comes at once, before the dialog stood in the queue.
     if (const Ref<MaskingSprite> early = std::exchange(_earlyPicture, nullptr)) {
         onPicture(early);
@@ -214,8 +213,8 @@ void NewAdventureMobile::onPictureTouch() {
     if (openLink() && !_isForcedRedirect) {
         DialogMobile::closeDialog();
     }
-    context().one<TrackGame>().ts1().popupActivity(name(), "ok");
-    trackPromotion(&TrackService_1::popupPromotionClickBanner, _location);
+    context().get<Reports>().popupActivity(name(), "ok");
+    trackPromotion(&Reports::popupPromotionClickBanner, _location);
 }
 
 void NewAdventureMobile::onCloseButton() {
@@ -223,13 +222,13 @@ void NewAdventureMobile::onCloseButton() {
         onMainButton();
         return;
     }
-    trackPromotion(&TrackService_1::popupPromotionClose, _location);
+    trackPromotion(&Reports::popupPromotionClose, _location);
     closeDialog();
 }
 
 void NewAdventureMobile::onMainButton() {
-    trackPromotion(&TrackService_1::popupPromotionClose, _location);
-    context().one<TrackGame>().ts1().popupActivity(name(), "skip");
+    trackPromotion(&Reports::popupPromotionClose, _location);
+    context().get<Reports>().popupActivity(name(), "skip");
     closeDialog();
 }
 
@@ -278,7 +277,7 @@ void PromotionDialog::onInstall() {
     if (openLink() && !_isForcedRedirect) {
         DialogMobile::closeDialog();
     }
-    trackPromotion(&TrackService_1::popupPromotionClickButton, location());
+    trackPromotion(&Reports::popupPromotionClickButton, location());
 }
 
 } // namespace skyrowan

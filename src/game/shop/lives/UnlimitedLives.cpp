@@ -8,9 +8,7 @@
 #include "game/shop/Shop.h"
 #include "game/shop/ShopItemOffer.h"
 #include "game/shop/ShopRealms.h"
-#include "game/tracking/TrackGame.h"
-#include "game/tracking/TrackService_1.h"
-#include "game/tracking/TrackService_2.h"
+#include "game/tracking/Reports.h"
 #include "game/tracking/TrackedLevel.h"
 #include "game/ui/views/DialogView.h"
 
@@ -66,21 +64,21 @@ void UnlimitedLives::activate() {
 }
 
 void UnlimitedLives::accept() {
-    context().one<TrackGame>().ts1().popupActivity(name(), "ok");
+    context().get<Reports>().popupActivity(name(), "ok");
     if (!isSaleMode()) {
         _isUserActed = true;
         closeDialog();
         return;
     }
-    context().one<TrackGame>().ts1().setBankCalledFrom("unlimLives");
+    context().get<Reports>().setBankCalledFrom("unlimLives");
     context().get<Shop>().buyItem(_shopItemId, 1, callback(this, &UnlimitedLives::onPurchaseReply), "UnlimLives");
 }
 
 void UnlimitedLives::onPurchaseReply(const Value& reply) {
     if (Answer::isSuccess(reply) && isSaleMode() && context().flags().currentLevel) {
         const TrackedLevel level = TrackedLevel::current();
-        context().one<TrackGame>().ts1().coinsSpend(level.id, level.realm, level.type,
-                                                    context().get<Shop>().getItemPrice(_shopItemId), "buyUnlimLives");
+        context().get<Reports>().coinsSpend(level.id, level.realm, level.type,
+                                            context().get<Shop>().getItemPrice(_shopItemId), "buyUnlimLives");
     }
     if (UnlimitedLivesController::updateData(reply)) {
         _isUserActed = true;

@@ -3,9 +3,8 @@
 #include "game/records/levels/LevelInfo.h"
 #include "game/session/Context.h"
 #include "game/shop/billing/CurrencyItem.h"
+#include "game/tracking/Reports.h"
 #include "game/tracking/TessaryManager.h"
-#include "game/tracking/TrackGame.h"
-#include "game/tracking/TrackService_1.h"
 
 namespace skyrowan {
 
@@ -15,18 +14,18 @@ void OfferTracking::track(Event event, const CurrencyItem& product, const std::s
     if (!level || std::exchange(sent, true)) {
         return;
     }
-    auto& tracks = context().one<TrackGame>().ts1();
-    const auto send = event == Event::Show    ? &TrackService_1::popupOfferShow
-                      : event == Event::Click ? &TrackService_1::popupOfferClick
-                                              : &TrackService_1::popupOfferBuy;
+    auto& tracks = context().get<Reports>();
+    const auto send = event == Event::Show    ? &Reports::popupOfferShow
+                      : event == Event::Click ? &Reports::popupOfferClick
+                                              : &Reports::popupOfferBuy;
     (tracks.*send)(level->id(), context().flags().realm, level->levelType(), product.iapKey, location);
 }
 
 void OfferTracking::trackBuyClick(const CurrencyItem& product, const std::string& location) {
     const LevelInfo* level = context().flags().currentLevel;
-    context().one<TrackGame>().ts1().clickCoinsBuy(level ? level->id() : 0, context().flags().realm,
-                                                   level ? level->levelType() : "", toUint32(product.value),
-                                                   context().one<TessaryManager>().offer().lastShowFrom());
+    context().get<Reports>().clickCoinsBuy(level ? level->id() : 0, context().flags().realm,
+                                           level ? level->levelType() : "", toUint32(product.value),
+                                           context().one<TessaryManager>().offer().lastShowFrom());
     track(Event::Click, product, location);
 }
 

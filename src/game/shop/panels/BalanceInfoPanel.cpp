@@ -5,8 +5,7 @@
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
 #include "game/shop/BankFactory.h"
-#include "game/tracking/TrackGame.h"
-#include "game/tracking/TrackService_1.h"
+#include "game/tracking/Reports.h"
 #include "game/ui/views/DialogView.h"
 
 namespace skyrowan {
@@ -29,7 +28,7 @@ void BalanceInfoPanel::activate() {
 }
 
 void BalanceInfoPanel::viewTouchHandler() {
-    context().one<TrackGame>().ts1().setBankCalledFrom("");
+    context().get<Reports>().setBankCalledFrom("");
     BankFactory::show(OPENING_PLACE);
 }
 

@@ -7,7 +7,7 @@
 #include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Realms.h"
-#include "game/tracking/TrackGame.h"
+#include "game/tracking/Reports.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/views/DialogView.h"
 
@@ -325,7 +325,7 @@ void DialogManagerHelper::onDialogReady(DialogMobile* dialog) {
     }
     log(Level::Log, "onDialogReady | Show dialog {}", dialog->name());
     dialog->show();
-    context().one<TrackGame>().ts1().popupActivity(dialog->name(), "show");
+    context().get<Reports>().popupActivity(dialog->name(), "show");
 }
 
 void DialogManagerHelper::onDialogHideComplete(DialogMobile* dialog) {

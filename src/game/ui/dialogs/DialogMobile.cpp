@@ -14,7 +14,7 @@
 #include "game/shell/BackButtonUtil.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/sound/Sounds.h"
-#include "game/tracking/TrackGame.h"
+#include "game/tracking/Reports.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
@@ -446,7 +446,7 @@ void DialogMobile::onHideComplete() {
 void DialogMobile::closeDialog() {
     _closeOnHide = true;
     hide();
-    context().one<TrackGame>().ts1().popupActivity(name(), "close");
+    context().get<Reports>().popupActivity(name(), "close");
 }
 
 void DialogMobile::onCloseTouch(TouchEvent& event) {

@@ -22,8 +22,7 @@
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "game/social/MessagesMobile.h"
-#include "game/tracking/TrackGame.h"
-#include "game/tracking/TrackService_1.h"
+#include "game/tracking/Reports.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/Dialogs.h"
 
@@ -54,7 +53,7 @@ void creditWin(const Value& reply) {
         ReplyReward::holdBack(*setAside);
     }
     Main::updateUser(reply);
-    context().one<TrackGame>().ts1().storageData().setBalanceAfterWin(toInt32(Main::userModel()->balance()));
+    context().get<Reports>().storageData().setBalanceAfterWin(toInt32(Main::userModel()->balance()));
 }
 
 void onFirstWin() {

@@ -22,8 +22,7 @@
 #include "game/shell/Realms.h"
 #include "game/shop/ShopMobile.h"
 #include "game/tracking/FBAppEventTrackAdapter.h"
-#include "game/tracking/TrackGame.h"
-#include "game/tracking/TrackService_1.h"
+#include "game/tracking/Reports.h"
 #include "game/ui/dialogs/Dialogs.h"
 
 namespace skyrowan {
@@ -49,7 +48,7 @@ void prepareWin() {
         LevelReturn::playStopEffects({});
     }
     EndRequest::checkIsNewLevelComplete();
-    context().one<TrackGame>().ts1().storageData().setBalanceBeforeWin(toInt32(Main::userModel()->balance()));
+    context().get<Reports>().storageData().setBalanceBeforeWin(toInt32(Main::userModel()->balance()));
 }
 
 void send(int score) {
@@ -76,7 +75,7 @@ void EndRequest::tagUserPlay(bool isLost, std::optional<int> lossesInARow) {
     if (isLost) {
         ++endSent().looseCounter;
     }
-    context().one<TrackGame>().ts1().trackDeviceOrientation(DisplayManager::currentOrientation());
+    context().get<Reports>().trackDeviceOrientation(DisplayManager::currentOrientation());
     if (lossesInARow) {
         OneSignalManager::tagLevelFailed(*lossesInARow);
     }

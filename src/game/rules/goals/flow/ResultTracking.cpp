@@ -13,16 +13,15 @@
 #include "game/shell/Realms.h"
 #include "game/shell/monitor/MonitorWrapper.h"
 #include "game/shell/storage/ApplicationDataManager.h"
-#include "game/tracking/TrackGame.h"
-#include "game/tracking/TrackService_1.h"
+#include "game/tracking/Reports.h"
 #include "game/tracking/TrackedPlayer.h"
 #include "game/tracking/analytics/AppsFlyerWrapper.h"
 
 namespace skyrowan {
 namespace {
 
-TrackService_1& tracker() {
-    return context().one<TrackGame>().ts1();
+Reports& tracker() {
+    return context().get<Reports>();
 }
 
 MonitorEventTracker& monitor() {
