@@ -480,6 +480,29 @@ Rectangle DisplayObject::bounds() const {
     return getBounds(_parent);
 }
 
+bool DisplayObject::liesBeyondWhatShows() const {
+    const Stage* on = stage();
+    Rectangle drawn = on ? getBounds(nullptr) : Rectangle{};
+    if (drawn.isEmpty()) {
+        return false;
+    }
+    for (const DisplayObject* at = this; at; at = at->_parent) {
+        // A holder's mask clips what its own filter draws too.
+        if (const Filter* filter = at->_filter.get()) {
+            const Padding room = filter->reach() + filter->padding();
+            drawn = Rectangle::fromEdges(drawn.x - room.left, drawn.y - room.top, drawn.right() + room.right,
+                                         drawn.bottom() + room.bottom);
+        }
+        if (at->_mask) {
+            const Rectangle mask = at->_mask->getBounds(at->_mask.get());
+            if (!drawn.intersects(at->boundsIn(nullptr, at->maskPlacement().transformBounds(mask)))) {
+                return true;
+            }
+        }
+    }
+    return !drawn.intersects({0, 0, on->stageWidth(), on->stageHeight()});
+}
+
 DisplayObject* DisplayObject::hitTest(Point localPoint) {
     return acceptsTouchAt(localPoint) && getBounds(this).contains(localPoint) ? this : nullptr;
 }

@@ -125,6 +125,10 @@ public:
     virtual Rectangle getBounds(const DisplayObject* targetSpace) const;
     /// In the parent's space.
     Rectangle bounds() const;
+    /// Whether all that the object and the filters over it may draw lies beyond the bounds of a mask of its own or of
+    /// a holder, or beyond the stage's edges, so that none of it shows. Not for an object off the stage or one whose
+    /// bounds are empty, which tell nothing of where it draws.
+    bool liesBeyondWhatShows() const;
     Point localToGlobal(Point point) const;
     /// Each of the points as `localToGlobal` gives it, the way to the stage worked out once for all of them.
     void pointsToGlobal(std::span<Point> points) const;

@@ -26,6 +26,8 @@
 #include "engine/time/Clock.h"
 
 #include <functional>
+#include <map>
+#include <set>
 #include <numbers>
 #include <thread>
 
@@ -294,6 +296,69 @@ TEST_F(PixelTest, AWindowPacesEachLoopByHowFarItsPictureMoves) {
     EXPECT_EQ(still, 3);
     display().setPacesLoops(false);
     EXPECT_EQ(display().stillFor(), 0);
+    Clock::main().purge();
+}
+
+// A window steps the loops of what lies wholly beyond a list's mask or beyond the window, a filter's rim counted, only
+// at the slowest pace, with all the time owed to them, so that a scroll that brings one into view shows it where it
+// would stand; what only reaches across an edge keeps its pace.
+TEST_F(PixelTest, AWindowStepsTheLoopsOfWhatLiesBeyondAMaskOrTheWindowAtTheSlowestPace) {
+    display().setPacesLoops(true);
+    root().removeChildren();
+    const auto list = put(make<Sprite>(), {0, 0});
+    list->setMask(make<Quad>(100, 100));
+    list->mask()->moveTo(20, 20);
+    const auto shown = putQuad({40, 40, 20, 20}, RED, list.get());
+    const auto beyondMask = putQuad({140, 40, 20, 20}, GREEN, list.get());
+    const auto across = putQuad({110, 40, 20, 20}, BLUE, list.get());
+    const auto rimmed = putQuad({40, 128, 20, 20}, WHITE, list.get());
+    const auto rim = make<BlurFilter>();
+    rim->setPadding(Padding::uniform(12));
+    rimmed->setFilter(rim);
+    const auto beyondWindow = putQuad({stage().stageWidth() + 30, 40, 20, 20}, GREEN);
+    const Ref<Quad> loops[] = {shown, beyondMask, across, rimmed, beyondWindow};
+    for (const Ref<Quad>& quad : loops) {
+        Clock::main().tween(quad, 1).animate("rotation", 1).setRepeatCount(0).setReverse(true);
+    }
+    std::map<const Quad*, int> steps;
+    // The turn's stepped loops.
+    const auto turn = [&] {
+        std::map<const Quad*, double> before;
+        for (const Ref<Quad>& quad : loops) {
+            before[quad.get()] = quad->rotation();
+        }
+        display().advance(1.0 / 60);
+        frame();
+        std::set<const Quad*> stepped;
+        for (const Ref<Quad>& quad : loops) {
+            if (quad->rotation() != before[quad.get()]) {
+                stepped.insert(quad.get());
+                ++steps[quad.get()];
+            }
+        }
+        return stepped;
+    };
+    for (int count = 0; count < 64; ++count) {
+        turn();
+    }
+    for (const Quad* paced : {shown.get(), across.get(), rimmed.get()}) {
+        EXPECT_GE(steps[paced], 12) << paced->x() << ", " << paced->y();
+    }
+    EXPECT_LE(steps[beyondMask.get()], 3);
+    EXPECT_LE(steps[beyondWindow.get()], 3);
+    // A scroll of the list brings the row into view, and at a turn that steps both it stands where the loop that was
+    // seen throughout does.
+    list->setX(-100);
+    list->mask()->setX(120);
+    bool isSteppedWithTheSeen = false;
+    for (int count = 0; count < 32 && !isSteppedWithTheSeen; ++count) {
+        const std::set<const Quad*> stepped = turn();
+        isSteppedWithTheSeen = stepped.contains(beyondMask.get()) && stepped.contains(shown.get());
+    }
+    ASSERT_TRUE(isSteppedWithTheSeen);
+    EXPECT_DOUBLE_EQ(beyondMask->rotation(), shown->rotation());
+    EXPECT_EQ(differencesFromAFreshPicture(frame()), 0);
+    display().setPacesLoops(false);
     Clock::main().purge();
 }
 
