@@ -99,9 +99,9 @@ constexpr int FEWEST_PACED_TURNS = 4;
 /// pictures a second.
 constexpr int MOST_PACED_TURNS = 32;
 
-/// What lies wholly beyond the masks that let it show or beyond the window, such as a list's row scrolled past its edge,
-/// takes the slowest pace: it keeps its course, so that a scroll that brings it back shows it where it would stand,
-/// and a loop that carries its own object back into view is found there soon.
+/// What lies wholly beyond the masks that let it show or beyond the window, such as a list's row scrolled past its
+/// edge, takes the slowest pace: it keeps its course, so that a scroll that brings it back shows it where it would
+/// stand, and a loop that carries its own object back into view is found there soon.
 int turnsBetweenSteps(const Object& object) {
     const auto* shown = as<DisplayObject>(&object);
     if (!shown) {

@@ -50,8 +50,8 @@ public:
     /// charge is spent on it: the match passes would otherwise hit it again and again with nothing falling between.
     static bool mayBlow(Chip& ball, const Chip* cover, bool inGrid, Hands& hands);
     /// Whether the ball's blow is the board's rule alone, with nothing of its kind's own: a plain ball, a crawler and a
-    /// helper's destroy item, none of them made as a special chip. A blast's strike reaches such a ball's blow on the board (`strike`); every other kind's
-    /// blow holds rules of its own, which whoever shows it still carries.
+    /// helper's destroy item, none of them made as a special chip. A blast's strike reaches such a ball's blow on the
+    /// board (`strike`); every other kind's blow holds rules of its own, which whoever shows it still carries.
     static bool isPlain(const Chip& ball);
     /// A strike reaches the ball's blow: the ball blows where `mayBlow` lets it, and a kind that blows only once is
     /// held while it does.

@@ -9,8 +9,8 @@ class Timeline;
 
 /// A break of glass, decided and done on the layer's record and the board's timeline: whether it breaks, what it scores
 /// and tells the goals, and when a layer thinner by one takes its place. Whoever shows the glass carries out what the
-/// board tells it (`Hands`): the break's sound and picture, the last plain layer's flight to its goal, and the change of
-/// layers.
+/// board tells it (`Hands`): the break's sound and picture, the last plain layer's flight to its goal, and the change
+/// of layers.
 class Glasses {
 public:
     /// What the board asks of whoever shows the layer, in the order that a break does it.

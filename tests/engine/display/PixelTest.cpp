@@ -27,8 +27,8 @@
 
 #include <functional>
 #include <map>
-#include <set>
 #include <numbers>
+#include <set>
 #include <thread>
 
 namespace skyrowan {

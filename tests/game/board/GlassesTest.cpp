@@ -1,12 +1,12 @@
 #include "game/board/Glasses.h"
 
+#include "OrderedCalls.h"
 #include "engine/time/Chance.h"
 #include "game/board/Chip.h"
 #include "game/board/ChipKinds.h"
 #include "game/board/ScoresManager.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
-#include "OrderedCalls.h"
 
 #include <gmock/gmock.h>
 

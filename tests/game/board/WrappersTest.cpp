@@ -42,7 +42,9 @@ protected:
     }
 
     Chip blockerOf(std::string_view type, int charges) const {
-        return {.position = {4, 4}, .type = std::string(type), .blower = "BallMobile::COMB_4X_HORIZONTAL",
+        return {.position = {4, 4},
+                .type = std::string(type),
+                .blower = "BallMobile::COMB_4X_HORIZONTAL",
                 .charges = charges};
     }
 
@@ -57,10 +59,8 @@ TEST_F(WrappersTest, EachHitTakesACharge_TheLastScoresAndGoes_AndTheKindSaysWhet
         std::string_view type;
         std::string_view lost;
     } kinds[] = {
-        {ChipKinds::WRAPPER, "lost, counted"},
-        {ChipKinds::WRAPPER_CLONE, "lost, counted"},
-        {ChipKinds::BLOCKER_GOLD_BAR, "lost"},
-        {ChipKinds::BLOCKER_GOLD_BAR_EMPTY, "lost"},
+        {ChipKinds::WRAPPER, "lost, counted"}, {ChipKinds::WRAPPER_CLONE, "lost, counted"},
+        {ChipKinds::BLOCKER_GOLD_BAR, "lost"}, {ChipKinds::BLOCKER_GOLD_BAR_EMPTY, "lost"},
         {ChipKinds::NET_MOVABLE, "lost"},
     };
     for (const auto& kind : kinds) {

@@ -130,7 +130,8 @@ TEST(BotTest, CallsAFieldThatGoesOnMatchingByItselfAnEndlessCascade) {
     std::ofstream(folder / "red.json") << R"([{"id": 5, "T": 1, "m": 10, "bC": 3, "c": "111111111",
         "cP": {"b1": 100, "d": {"P": {"b1": 1}}},
         "s": [1000, 2000, 3000], "M": "b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0|b0;b0;b0;b0;b0;b0;b0;b0;b0"}])";
-    const auto [status, printed] = runPlaytestApart({"levels", "--file", (folder / "red.json").string(), "--seed", "1"});
+    const auto [status, printed] =
+        runPlaytestApart({"levels", "--file", (folder / "red.json").string(), "--seed", "1"});
     EXPECT_NE(status, 0);
     EXPECT_THAT(printed, HasSubstr("outcome fault"));
     EXPECT_THAT(printed,

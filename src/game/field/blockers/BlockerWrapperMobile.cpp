@@ -28,7 +28,7 @@ constexpr BlockerWrapperMobile::Look CAKE = {ChipTypes::WRAPPER_CLONE, "tcc", "L
 constexpr BlockerWrapperMobile::Look GOLD_BAR = {
     ChipTypes::BLOCKER_GOLD_BAR, "tcg", "", "blockerGoldBar", "BlockerGoldBar", "sound_blocker_gold_bar_die", 3};
 constexpr BlockerWrapperMobile::Look EMPTY_GOLD_BAR = {
-    ChipTypes::BLOCKER_GOLD_BAR_EMPTY, "tce", "",   "blockerGoldBarEmpty", "BlockerGoldBar",
+    ChipTypes::BLOCKER_GOLD_BAR_EMPTY, "tce", "", "blockerGoldBarEmpty", "BlockerGoldBar",
     "sound_blocker_gold_bar_die",      3};
 
 constexpr auto FLY_VIEW = "BlowBlockerWrapperMobileFlyTarget";

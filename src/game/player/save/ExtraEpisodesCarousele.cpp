@@ -173,8 +173,7 @@ Ref<RealmContract> ExtraEpisodesCarousele::recordFor(const ExtraEpisodeInterval*
     if (!interval) {
         return nullptr;
     }
-    return makeRecord(localEpisodes().byKey(interval->key), interval->levelStart,
-                      interval->maxLevel);
+    return makeRecord(localEpisodes().byKey(interval->key), interval->levelStart, interval->maxLevel);
 }
 
 void ExtraEpisodesCarousele::checkBounds(ExtraEpisodeInterval* interval) {
