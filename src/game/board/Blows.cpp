@@ -28,6 +28,11 @@ void hitCover(Chip& ball, const Chip& cover, Blows::Hands& hands) {
     hands.marks().set(ball.position, 0);
 }
 
+/// The blocker over the ball's cell, which a helper's chip ignores.
+const Chip* coverOf(const Chip& ball, const Grid<Chip*>& blockers) {
+    return ball.isHelpersChip ? nullptr : blockers[ball.position];
+}
+
 /// A plain ball scores as it blows, the more inside a matched line, unless it is marked to score nothing or has blown
 /// before.
 void score(const Chip& ball) {
@@ -86,6 +91,10 @@ void Blows::strike(Chip& ball, const Chip* cover, bool inGrid, Hands& hands) {
         blow(ball, hands);
     }
     struck(ball);
+}
+
+void Blows::strikeWhereItStands(Chip& ball, const Grid<Chip*>& balls, const Grid<Chip*>& blockers, Hands& hands) {
+    strike(ball, coverOf(ball, blockers), balls[ball.position] == &ball, hands);
 }
 
 void Blows::blow(Chip& ball, Hands& hands) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "game/board/Blows.h"
 #include "game/board/Chip.h"
 #include "game/board/MadeChip.h"
 #include "game/board/Pairings.h"
 #include "game/records/levelfiles/Grid.h"
 
 #include <cstddef>
+#include <memory>
 #include <string_view>
 
 namespace skyrowan {
@@ -146,16 +148,23 @@ public:
         virtual void mark(std::string_view blower) = 0;
         /// The target's blow, which its kind carries out.
         virtual void blow() = 0;
+        /// What the blow of a ball that the board strikes itself (`Blows::isPlain`) asks of whoever shows it, or none
+        /// where no ball's view shows it, and the ball is not struck.
+        virtual std::unique_ptr<Blows::Hands> ballHands() = 0;
+        /// The records as they stand on the board.
+        virtual Grid<Chip*> balls() = 0;
+        virtual Grid<Chip*> blockers() = 0;
     };
 
     /// A strike sets off for its target: it holds the field until it has struck.
     static void aim(Bomb& state);
     /// The strike reaches its target, which still stands on the board unless `standing` says otherwise. One that
     /// stands is marked as the bomb's and, where the blast blows its targets, the turn is busy and the target blown,
-    /// unless its removal has begun: a ball handed to the goals already would count for them twice. Then the strike
-    /// lets the field go, and after the blast's last the turn is idle, the board is told that chips have gone
-    /// (`BALL_REMOVED`) and the bombs stop animating.
-    static void strike(Bomb& state, const Chip& target, bool standing, bool blows, Hands& hands);
+    /// unless its removal has begun: a ball handed to the goals already would count for them twice. A ball whose blow
+    /// is the board's alone is struck on the board where it stands (`Blows::strikeWhereItStands`), and any other
+    /// target's blow is its kind's. Then the strike lets the field go, and after the blast's last the turn is idle,
+    /// the board is told that chips have gone (`BALL_REMOVED`) and the bombs stop animating.
+    static void strike(Bomb& state, Chip& target, bool standing, bool blows, Hands& hands);
 };
 
 } // namespace skyrowan

@@ -190,17 +190,10 @@ void Firings::deal(const Firing& firing, Hands& hands) {
         const Blasts::Does does = Blasts::deal(hits[index]);
         const std::unique_ptr<Blows::Hands> ballHands = show(index, does);
         if (does == Blasts::Does::STRIKES && ballHands) {
-            strike(*hits[index].chip, hands, *ballHands);
+            Blows::strikeWhereItStands(*hits[index].chip, hands.balls(), hands.blockers(), *ballHands);
         }
     }
     BlowSequence::armAfterHits(*firing.chip);
-}
-
-/// A ball whose blow is the board's alone is struck where it stands as the hit comes, under the blocker over its cell
-/// then, which a helper's chip ignores.
-void Firings::strike(Chip& ball, Hands& hands, Blows::Hands& ballHands) {
-    const Chip* cover = ball.isHelpersChip ? nullptr : hands.blockers()[ball.position];
-    Blows::strike(ball, cover, hands.balls()[ball.position] == &ball, ballHands);
 }
 
 /// The blast has ended; after the last, the board settles, or the end sequence matches again.

@@ -126,7 +126,6 @@ private:
     void spend(const Firing& firing, Hands& hands);
     void spent(const Firing& firing, Hands& hands);
     static void deal(const Firing& firing, Hands& hands);
-    static void strike(Chip& ball, Hands& hands, Blows::Hands& ballHands);
     static void end(Chip::Id chip, Hands& hands);
     static void later(Hands& hands, double seconds, std::function<void()> call);
     void leave(Chip::Id chip);

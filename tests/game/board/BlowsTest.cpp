@@ -1,5 +1,6 @@
 #include "game/board/Blows.h"
 
+#include "LoggedBlowHands.h"
 #include "game/board/Chip.h"
 #include "game/board/ChipKinds.h"
 #include "game/board/ScoresManager.h"
@@ -16,19 +17,6 @@ namespace skyrowan {
 namespace {
 
 using testing::ElementsAre;
-
-/// Notes what the board asks of the ball's view, and what the bus tells, in one order.
-class Hands final : public Blows::Hands {
-public:
-    Hands(std::vector<std::string>& log, Grid<int>& marks) : _log(log), _marks(marks) {}
-    void hitCover(std::string_view blower) override { _log.push_back("cover hit by " + std::string(blower)); }
-    void handOver() override { _log.push_back("handed over"); }
-    Grid<int>& marks() override { return _marks; }
-
-private:
-    std::vector<std::string>& _log;
-    Grid<int>& _marks;
-};
 
 class BlowsTest : public testing::Test {
 protected:
@@ -51,7 +39,8 @@ protected:
     Context::Use use{game};
     std::vector<std::string> log;
     Grid<int> marks{9};
-    Hands hands{log, marks};
+    /// Notes what the board asks of the ball's view, and what the bus tells, in one order.
+    LoggedBlowHands hands{log, marks};
     Chip ball;
 
     /// The ball as a case has it, the score counted from 0.

@@ -1,6 +1,7 @@
 #include "game/board/Bombs.h"
 
 #include "BoardOfRecords.h"
+#include "LoggedBlowHands.h"
 #include "game/board/Chip.h"
 #include "game/board/ChipKinds.h"
 #include "game/board/TurnState.h"
@@ -19,15 +20,23 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// Notes what a strike asks of its target's view.
+/// Notes what a strike asks of its target's view, on a board of records.
 class Hands final : public Bombs::Hands {
 public:
-    explicit Hands(std::vector<std::string>& log) : _log(log) {}
+    Hands(std::vector<std::string>& log, BoardOfRecords& board, Grid<Chip*>& blockers)
+        : _log(log), _board(board), _blockers(blockers) {}
     void mark(std::string_view blower) override { _log.push_back("marked by " + std::string(blower)); }
     void blow() override { _log.push_back("blown"); }
+    std::unique_ptr<Blows::Hands> ballHands() override {
+        return std::make_unique<LoggedBlowHands>(_log, _board.matched);
+    }
+    Grid<Chip*> balls() override { return _board.chips; }
+    Grid<Chip*> blockers() override { return _blockers; }
 
 private:
     std::vector<std::string>& _log;
+    BoardOfRecords& _board;
+    Grid<Chip*>& _blockers;
 };
 
 class BombsTest : public testing::Test {
@@ -42,7 +51,9 @@ protected:
     std::shared_ptr<Context> game = std::make_shared<Context>();
     Context::Use use{game};
     std::vector<std::string> log;
-    Hands hands{log};
+    BoardOfRecords board{{"123", "456", "789"}};
+    Grid<Chip*> blockers{3};
+    Hands hands{log, board, blockers};
     Chip bomb;
     Bombs::Bomb state;
 };
@@ -167,7 +178,7 @@ TEST_F(BombsTest, AStrikeMarksAStandingTargetAndBlowsItUnlessItsRemovalHasBegun)
         Bombs::aim(state);
         EXPECT_EQ(turn.activeBallsCount(), 3);
         Chip target;
-        target.type = ChipKinds::SIMPLE;
+        target.type = ChipKinds::LICORICE;
         target.destroyed = test.destroyed;
         target.removed = test.removed;
 
@@ -187,6 +198,44 @@ TEST_F(BombsTest, AStrikeMarksAStandingTargetAndBlowsItUnlessItsRemovalHasBegun)
         EXPECT_FALSE(Bombs::ofLevel().isAnimating);
         state = {};
     }
+}
+
+// A ball whose blow is the board's alone is struck on the board where the records stand as the strike reaches it: the
+// blocker over its cell then takes the hit in its place, and a ball that has left its cell since the aim takes none.
+// A crawler blows once however many strikes reach it, and every other kind's blow is its view's.
+TEST_F(BombsTest, AStrikeBlowsAPlainBallOnTheBoardWhereItStandsAsItComes) {
+    context().beginLevel();
+    board.matched = Grid<int>(3);
+    Chip wrapper;
+    wrapper.type = ChipKinds::WRAPPER;
+    Chip& plain = board.at(0, 0);
+    Chip& covered = board.at(1, 0);
+    Chip& moved = board.at(2, 0);
+    Chip& crawler = board.at(0, 1);
+    crawler.type = ChipKinds::GINGERMAN;
+    Chip& striped = board.at(1, 1);
+    striped.type = ChipKinds::COMB_4X_HORIZONTAL;
+    Bombs::startBlast(bomb, state);
+    for (int aimed = 0; aimed < 6; ++aimed) {
+        Bombs::aim(state);
+    }
+    // After the aim the wrapper comes over the second ball and the third ball leaves its cell.
+    blockers.set(covered.position, &wrapper);
+    board.chips.set(moved.position, nullptr);
+    log.clear();
+    for (Chip* target : {&plain, &covered, &moved, &crawler, &crawler, &striped}) {
+        Bombs::strike(state, *target, true, true, hands);
+    }
+    EXPECT_THAT(log, ElementsAre("marked by BallMobile::BOMB", "handed over", "marked by BallMobile::BOMB",
+                                 "cover hit by BallMobile::SIMPLE", "marked by BallMobile::BOMB",
+                                 "marked by BallMobile::BOMB", "handed over", "marked by BallMobile::BOMB",
+                                 "marked by BallMobile::BOMB", "blown", "chips removed"));
+    EXPECT_TRUE(plain.blowed);
+    EXPECT_FALSE(covered.blowed) << "its cover took the hit";
+    EXPECT_FALSE(moved.blowed) << "it had left its cell";
+    EXPECT_TRUE(crawler.blowed);
+    EXPECT_EQ(board.matched[plain.position], plain.colorId) << "the blown ball marks its cell with its colour";
+    EXPECT_EQ(board.matched[covered.position], 0) << "a covered cell holds no match";
 }
 
 // The blast has started its last strike: the bombs animate on only while strikes are still to come.

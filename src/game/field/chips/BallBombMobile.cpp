@@ -439,13 +439,20 @@ void BallBombMobile::startTarget(GameChip* target, bool blows, double delay) {
 
 namespace {
 
-/// What a strike asks of its target's view: the mark, which a dish's parts reckon together, and the blow.
+/// What a strike asks of its target's view: the mark, which a dish's parts reckon together, and the blow of a kind
+/// that carries its own, or what the board's blow of a ball asks of its view.
 class StrikeHands final : public Bombs::Hands {
 public:
     explicit StrikeHands(GameChip& target) : _target(target) {}
 
     void mark(std::string_view blower) override { _target.setBlower(blower); }
     void blow() override { _target.blow(); }
+    std::unique_ptr<Blows::Hands> ballHands() override {
+        auto* ball = as<BallMobile>(&_target);
+        return ball ? ball->blowHands() : nullptr;
+    }
+    Grid<Chip*> balls() override { return skyrowan::balls(); }
+    Grid<Chip*> blockers() override { return chipsOf(field().blockers); }
 
 private:
     GameChip& _target;
