@@ -97,6 +97,10 @@ void Blows::strikeWhereItStands(Chip& ball, const Grid<Chip*>& balls, const Grid
     strike(ball, coverOf(ball, blockers), balls[ball.position] == &ball, hands);
 }
 
+bool Blows::mayBlowWhereItStands(Chip& ball, const Grid<Chip*>& balls, const Grid<Chip*>& blockers, Hands& hands) {
+    return mayBlow(ball, coverOf(ball, blockers), balls[ball.position] == &ball, hands);
+}
+
 void Blows::blow(Chip& ball, Hands& hands) {
     context().bus().dispatch(GameEvents::BALL_BLOWING, ball);
     hands.marks().set(ball.position, ball.colorId);

@@ -59,6 +59,8 @@ public:
     /// A strike reaches the ball where the board's records stand as it comes: under the blocker over its cell then,
     /// which a helper's chip ignores, and in its cell if the grid of balls holds it there.
     static void strikeWhereItStands(Chip& ball, const Grid<Chip*>& balls, const Grid<Chip*>& blockers, Hands& hands);
+    /// Whether the ball may blow (`mayBlow`) where the board's records stand, as a strike finds it.
+    static bool mayBlowWhereItStands(Chip& ball, const Grid<Chip*>& balls, const Grid<Chip*>& blockers, Hands& hands);
     /// What a marked candy and a time bomb score as they are blown, before their blow is judged: a marked candy what a
     /// plain ball scores, and a time bomb its own, once, when something other than a bonus chip struck it outside a
     /// line and no blocker covers it. Other kinds score nothing here.

@@ -1,11 +1,18 @@
 #include "game/board/Pairings.h"
+
+#include "BoardOfRecords.h"
+#include "LoggedBlowHands.h"
 #include "game/board/Chip.h"
 #include "game/board/ChipKinds.h"
+#include "game/session/Context.h"
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace skyrowan {
 namespace {
@@ -195,6 +202,88 @@ TEST(PairingsTest, ArmingLeavesTheBigBlastsOnTheRecordsAndSpendsTheWrappedPartne
     }
     EXPECT_FALSE(alone.isBigBlow);
     EXPECT_EQ(other.type, K::WRAPPED);
+}
+
+/// Notes what a pairing's firing asks of the views of its chips, on a board of records.
+class FiringHands final : public P::Hands {
+public:
+    FiringHands(std::vector<std::string>& log, BoardOfRecords& board, Grid<Chip*>& blockers)
+        : _log(log), _board(board), _blockers(blockers) {}
+    std::unique_ptr<Blows::Hands> blowHands(Side /*side*/) override {
+        return std::make_unique<LoggedBlowHands>(_log, _board.matched);
+    }
+    void fire(Side side) override {
+        _log.push_back(side == Side::ASKING ? "asking fires" : "partner fires");
+        firing(side);
+    }
+    Grid<Chip*> balls() override { return _board.chips; }
+    Grid<Chip*> blockers() override { return _blockers; }
+
+    /// What the firing does on the board.
+    std::function<void(Side)> firing = [](Side) {};
+
+private:
+    std::vector<std::string>& _log;
+    BoardOfRecords& _board;
+    Grid<Chip*>& _blockers;
+};
+
+// The chips of a pairing fire in its order, each judged on the board as its turn comes, after what the one before
+// did: a plain ball in the partner's place is struck on the board, and a special chip fires only if it has a blow left,
+// stands on its cell and no blocker over it takes the hit in its place.
+TEST(PairingsTest, APairingsChipsFireInItsOrderEachJudgedOnTheBoardAsItsTurnComes) {
+    struct Case {
+        const char* what;
+        std::string_view asking;
+        std::string_view partner;
+        unsigned askingBlows;
+        bool partnerCovered;
+        /// The first firing takes the other chip off its cell.
+        bool firstTakesTheOther;
+        std::vector<std::string> asked;
+    };
+    const Case cases[] = {
+        // clang-format off
+        {"a wrapped pair", K::WRAPPED, K::SIMPLE, 1, false, false, {"handed over", "asking fires"}},
+        {"a wrapped pair whose plain ball is covered", K::WRAPPED, K::SIMPLE, 1, true, false,
+         {"cover hit by BallMobile::SIMPLE", "asking fires"}},
+        {"striped chips", K::COMB_4X_HORIZONTAL, K::COMB_4X_VERTICAL, 1, false, false,
+         {"partner fires", "asking fires"}},
+        {"a covered striped partner", K::COMB_4X_HORIZONTAL, K::COMB_4X_VERTICAL, 1, true, false,
+         {"cover hit by BallMobile::COMB_4X_VERTICAL", "asking fires"}},
+        {"a diagonal chip with no blow left", K::DIAGONAL, K::DIAGONAL, 0, false, false, {"partner fires"}},
+        {"diagonal chips, the first taking the other off its cell", K::DIAGONAL, K::DIAGONAL, 1, false, true,
+         {"asking fires"}},
+        // clang-format on
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const auto game = std::make_shared<Context>();
+        const Context::Use use{game};
+        BoardOfRecords board{{"12", "34"}};
+        board.matched = Grid<int>(2);
+        Grid<Chip*> blockers(2);
+        Chip net;
+        net.type = K::NET;
+        Chip& asking = board.at(0, 0);
+        Chip& partner = board.at(1, 0);
+        asking.setType(test.asking);
+        asking.blowsCount = test.askingBlows;
+        partner.setType(test.partner);
+        if (test.partnerCovered) {
+            blockers.set(partner.position, &net);
+        }
+        std::vector<std::string> log;
+        FiringHands hands(log, board, blockers);
+        if (test.firstTakesTheOther) {
+            hands.firing = [&](Side side) {
+                board.chips.set((side == Side::ASKING ? partner : asking).position, nullptr);
+            };
+        }
+        const P::Effect effect = P::effect(asking, test.partner == K::SIMPLE ? chipOf(K::WRAPPED) : partner, true);
+        P::fire(effect, asking, partner, hands);
+        EXPECT_EQ(log, test.asked);
+    }
 }
 
 } // namespace

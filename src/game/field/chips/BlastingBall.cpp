@@ -1,7 +1,9 @@
 #include "game/field/chips/BlastingBall.h"
 
 #include "engine/display/Image.h"
+#include "game/board/ChipGrid.h"
 #include "game/board/Pairings.h"
+#include "game/field/blockers/BlockerMobile.h"
 #include "game/field/effects/GameChipBlowAnimationManager.h"
 #include "game/field/effects/GameChipBlowManager.h"
 #include "game/field/effects/GameChipTopDecoration.h"
@@ -29,11 +31,39 @@ void BlastingBall::destroy() {
 }
 
 void BlastingBall::blow() {
-    if (!Firings::isArmed(record()) || !blowEnabled()) {
-        return;
+    if (Firings::isArmed(record()) && blowEnabled()) {
+        fire();
     }
+}
+
+void BlastingBall::fire() {
     GameChipBlowManager::blowChip(this, firingKind(), hitsWait(), [this](BlowData& blast) { dressBlast(blast); });
 }
+
+namespace {
+
+/// What a pairing's firing asks of the views of its two chips.
+class PairHands final : public Pairings::Hands {
+public:
+    PairHands(BlastingBall& asking, BallMobile& partner) : _asking(asking), _partner(partner) {}
+
+    std::unique_ptr<Blows::Hands> blowHands(Pairings::Side side) override { return ball(side).blowHands(); }
+    void fire(Pairings::Side side) override {
+        if (auto* special = as<BlastingBall>(&ball(side))) {
+            special->fire();
+        }
+    }
+    Grid<Chip*> balls() override { return chipsOf(context().level().field->balls); }
+    Grid<Chip*> blockers() override { return chipsOf(context().level().field->blockers); }
+
+private:
+    BallMobile& ball(Pairings::Side side) { return side == Pairings::Side::ASKING ? _asking : _partner; }
+
+    BlastingBall& _asking;
+    BallMobile& _partner;
+};
+
+} // namespace
 
 BallMobile::Pairing BlastingBall::checkCombination(BallMobile* partner) {
     if (!partner) {
@@ -50,9 +80,8 @@ BallMobile::Pairing BlastingBall::checkCombination(BallMobile* partner) {
         other = partner->replaceBy(ChipTypes::ballOf(*made));
     }
     Pairings::arm(effect, record(), other->record());
-    for (const Pairings::Side side : effect.fires) {
-        (side == Pairings::Side::ASKING ? static_cast<BallMobile*>(this) : other.get())->blow();
-    }
+    PairHands hands(*this, *other);
+    Pairings::fire(effect, record(), other->record(), hands);
     if (effect.removesBoth) {
         remove();
         other->remove();

@@ -15,6 +15,8 @@ public:
     void destroy() override;
 
     void blow() override;
+    /// Hands its blast in, as its view dresses it, where the board has found that it fires.
+    void fire();
     /// Makes the pairing that the board reads on the two records: the partner's replacement, what each is left to
     /// fire, and the firings in their order.
     Pairing checkCombination(BallMobile* partner) override;
