@@ -2,6 +2,8 @@
 
 #include "game/board/Chip.h"
 #include "game/board/ChipKinds.h"
+#include "game/session/Context.h"
+#include "game/session/GameEvents.h"
 
 #include <algorithm>
 #include <array>
@@ -116,6 +118,21 @@ int Blockers::generatorChargesOf(GeneratorMemory& memory, const Chip& generator,
 
 bool Blockers::chargesGenerator(GeneratorMemory& memory) {
     return !std::exchange(memory.hit, true);
+}
+
+bool Blockers::blow(Chip& blocker, Hands& hands) {
+    if (blocker.blowed || !hands.checkBlow()) {
+        return false;
+    }
+    blocker.blowed = true;
+    const auto tell = [type = blocker.type](EventName name) {
+        context().bus().dispatch(name, Value::map({{"type", type}}));
+    };
+    hands.handToGoals();
+    tell(GameEvents::BLOCKER_BLOWED_TASK);
+    hands.takeOff();
+    tell(GameEvents::BLOCKER_BLOWED);
+    return true;
 }
 
 void Blockers::allowCharge(Chip& blocker) noexcept {

@@ -10,10 +10,22 @@ namespace skyrowan {
 struct Chip;
 
 /// What the board's blockers and glass are and what a hit does to one, read and changed on their records: which blown
-/// ball hits a blocker, and what a hit takes from a blocker of charges or layers. The blockers' views play the sounds
-/// and pictures of what they are told and send its events.
+/// ball hits a blocker, what a hit takes from a blocker of charges or layers, and the blocker's own blow, which takes
+/// it off the board. The blockers' views play the sounds and pictures of what they are told.
 class Blockers {
 public:
+    /// What the board asks of whoever shows a blocker as its own blow takes it off the board, in that order.
+    class Hands {
+    public:
+        virtual ~Hands() = default;
+        /// It stands in the grid, on its own cell.
+        virtual bool checkBlow() const = 0;
+        /// The field's copy of it flies to its goal, where a goal still counts its kind.
+        virtual void handToGoals() = 0;
+        /// Out of its cell and off the screen, and `BLOCKER_DESTROYED`: the cell is free for what comes next.
+        virtual void takeOff() = 0;
+    };
+
     /// Which blown ball hits a blocker, as its removal ends.
     enum class HitRule {
         /// None: the kind is hit only by blasts over its own cell, or counts its hits by a rule of its own.
@@ -74,6 +86,10 @@ public:
     static int generatorChargesOf(GeneratorMemory& memory, const Chip& generator, const Chip& ball);
     /// A blast or a booster has hit a generator: it is charged by the first such hit only.
     static bool chargesGenerator(GeneratorMemory& memory);
+    /// The blocker's own blow, once only and only while it stands on its cell: it is handed to the goals
+    /// (`BLOCKER_BLOWED_TASK`), taken off the board, and `BLOCKER_BLOWED` lets the field fill its cell. It adds no
+    /// score; a kind adds its own. Answers whether it blew.
+    static bool blow(Chip& blocker, Hands& hands);
     /// The field has come to rest, or a wrapped chip is about to fire its last blast: a movable net may lose a charge
     /// again.
     static void allowCharge(Chip& blocker) noexcept;

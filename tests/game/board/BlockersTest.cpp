@@ -1,8 +1,15 @@
 #include "game/board/Blockers.h"
 #include "game/board/Chip.h"
 #include "game/board/ChipKinds.h"
+#include "game/session/Context.h"
+#include "game/session/GameEvents.h"
 
 #include <gmock/gmock.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace skyrowan {
 namespace {
@@ -129,6 +136,45 @@ TEST(BlockersTest, AGeneratorIsChargedOnceALineAndOnceABombAndAHitUntilTheFieldF
     memory = {};
     EXPECT_EQ(Blockers::generatorChargesOf(memory, generator, ball({4, 5}, "3_5", ChipKinds::BOMB)), 2);
     EXPECT_TRUE(Blockers::chargesGenerator(memory));
+}
+
+/// Notes what the board asks of the blocker's view as it blows, and what the bus tells, in one order.
+class BlowHands final : public Blockers::Hands {
+public:
+    explicit BlowHands(std::vector<std::string>& log) : _log(log) {}
+    bool checkBlow() const override { return standing; }
+    void handToGoals() override { _log.push_back("to goals"); }
+    void takeOff() override { _log.push_back("off"); }
+    bool standing = false;
+
+private:
+    std::vector<std::string>& _log;
+};
+
+TEST(BlockersTest, ABlockerBlowsOnceAndOnlyWhileItStandsOnItsCell_ToTheGoalsAndOffBeforeItsCellIsTold) {
+    const auto game = std::make_shared<Context>();
+    const Context::Use use{game};
+    std::vector<std::string> log;
+    for (const auto& [name, label] :
+         {std::pair{GameEvents::BLOCKER_BLOWED_TASK, "task"}, std::pair{GameEvents::BLOCKER_BLOWED, "blown"}}) {
+        context().bus().addEventListener(name, callback([&log, label](const Value& data) {
+                                             log.push_back(std::string(label) + " " + data["type"].toString());
+                                         }));
+    }
+    BlowHands hands{log};
+    Chip target = blockerOf(ChipKinds::TARGET);
+    // One that has left its cell, or was never placed on one, is not blown, and may be later.
+    EXPECT_FALSE(Blockers::blow(target, hands));
+    EXPECT_FALSE(target.blowed);
+    EXPECT_TRUE(log.empty());
+
+    hands.standing = true;
+    EXPECT_TRUE(Blockers::blow(target, hands));
+    EXPECT_TRUE(target.blowed);
+    // Two hits in one cascade blow it once.
+    EXPECT_FALSE(Blockers::blow(target, hands));
+    const std::string type(ChipKinds::TARGET);
+    EXPECT_THAT(log, testing::ElementsAre("to goals", "task " + type, "off", "blown " + type));
 }
 
 } // namespace

@@ -216,7 +216,7 @@ void BlockerBasketFullMobile::replaceBallAfterBlow(bool fill) {
     context().get<Sounds>().playSound(fill ? "sound_busket_fill" : "sound_busket_empty");
     next->setPosition(position());
     next->moveTo(x(), y());
-    BlockerMobile::taskBlockerBlow();
+    taskBlockerBlow();
     CreateManager::replaceBlocker(next, this);
     if (nextId == FULL) {
         next->blow();

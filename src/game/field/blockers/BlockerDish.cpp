@@ -210,9 +210,8 @@ void BlockerDish::animateRemove() {
     GameChipBlowAnimationManager::createBlowAnimation(request);
 }
 
-void BlockerDish::taskBlockerBlow() {
+void BlockerDish::handToGoals() {
     context().level().field->taskBlockerBlow(this, getFlyChipConfig(VIEW_NAME, true).get());
-    announce(GameEvents::BLOCKER_BLOWED_TASK);
 }
 
 void BlockerDish::destroy() {

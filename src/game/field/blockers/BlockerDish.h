@@ -36,7 +36,7 @@ protected:
     void removeListeners() override;
     void onBallBlow(BallMobile* ball) override;
     void animateRemove() override;
-    void taskBlockerBlow() override;
+    void handToGoals() override;
 
 private:
     /// Groups the dishes of the whole field into squares; the first dish to hear of the field's start runs it.

@@ -104,10 +104,6 @@ void BlockerLockedPet::blowAfterAnimation() {
     }
 }
 
-void BlockerLockedPet::taskBlockerBlow() {
-    announce(GameEvents::BLOCKER_BLOWED_TASK);
-}
-
 Ref<DisplayObject> BlockerLockedPet::compositeView() {
     const Value config = DialogView::configOf(GOAL_VIEW);
     const auto view = make<DialogView>(config);

@@ -20,7 +20,8 @@ public:
 
 protected:
     void setTaskAvailable() override { setTask(); }
-    void taskBlockerBlow() override;
+    /// It was handed to the goals as its last hit began.
+    void handToGoals() override {}
 
 private:
     /// A goal of the level's destroy goals; the boss's are not asked.

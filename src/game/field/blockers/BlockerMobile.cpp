@@ -26,7 +26,7 @@ Point placeOf(const DisplayObject* object) {
     return {object->x(), object->y()};
 }
 
-void takeOff(BlockerMobile* blocker) {
+void startMove(BlockerMobile* blocker) {
     blocker->setIsFlying(true);
     TurnState::ofLevel().countActive(+1);
     TurnState::ofLevel().setState(GameStates::BUSY);
@@ -97,13 +97,11 @@ bool BlockerMobile::checkBlow() const {
 }
 
 void BlockerMobile::blow() {
-    if (blowed() || !checkBlow()) {
-        return;
-    }
-    setBlowed(true);
-    taskBlockerBlow();
+    Blockers::blow(record(), *this);
+}
+
+void BlockerMobile::takeOff() {
     destroy();
-    announce(GameEvents::BLOCKER_BLOWED);
 }
 
 void BlockerMobile::blowAfterWait() {
@@ -115,8 +113,12 @@ void BlockerMobile::blowAfterWait() {
     context().level().field->timeline().after(wait, [blocker = Ref(this)] { blocker->BlockerMobile::blow(); });
 }
 
-void BlockerMobile::taskBlockerBlow() {
+void BlockerMobile::handToGoals() {
     context().level().field->taskBlockerBlow(this, getFlyChipConfig(className().name(), true));
+}
+
+void BlockerMobile::taskBlockerBlow() {
+    handToGoals();
     announce(GameEvents::BLOCKER_BLOWED_TASK);
 }
 
@@ -170,7 +172,7 @@ void BlockerMobile::moveToAndDestroy(BlockerMobile* blocker, BallMobile* ball, d
     if (!ball) {
         return;
     }
-    takeOff(blocker);
+    startMove(blocker);
     const auto texture = blocker->texture();
     const auto picture = make<Image>(texture ? texture : ImageManagerMobile::getEmptyTexture());
     const auto arrive = callback(blocker, [blocker, target = Ref(ball)] {
@@ -184,7 +186,7 @@ void BlockerMobile::moveToAndDestroy(BlockerMobile* blocker, BallMobile* ball, d
 
 void BlockerMobile::swapAndDestroyBall(BlockerMobile* target, BallMobile* ball, double seconds,
                                        const Value& transition) {
-    takeOff(target);
+    startMove(target);
     target->_jumpTarget = ball;
     target->_jumpTransition = transition;
     if (!target->_timeline) {

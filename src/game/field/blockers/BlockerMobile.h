@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/board/Blockers.h"
 #include "game/board/EmberJumps.h"
 #include "game/field/blockers/ICompositeChip.h"
 #include "game/field/match/FieldTimeline.h"
@@ -13,8 +14,9 @@ namespace skyrowan {
 class BallMobile;
 struct GameChipBlowAnimationProperties;
 
-/// An obstacle that takes a cell. Each hit calls `blow`; a kind with layers calls this class's only for the last.
-class BlockerMobile : public GameChip, private EmberJumps::Stage {
+/// An obstacle that takes a cell. Each hit calls `blow`; a kind with layers calls this class's only for the last, whose
+/// rule is the board's (`Blockers::blow`), and the view hands itself to the goals and leaves as it is told.
+class BlockerMobile : public GameChip, private Blockers::Hands, private EmberJumps::Stage {
 public:
     // Ways to put a blocker on the field in play. Each takes the ball of its cell away without blowing it.
     static void addBlocker(BlockerMobile* blocker);
@@ -47,8 +49,11 @@ protected:
     /// Blows once its kind's wait after the hit is up on the board's timeline (`Blockers::blowWait`), or now.
     void blowAfterWait();
     /// It is the blocker of its cell.
-    virtual bool checkBlow() const;
-    virtual void taskBlockerBlow();
+    bool checkBlow() const override;
+    /// The field's copy of it flies to its goal, where a goal still counts it, with the fly entry of its class.
+    void handToGoals() override;
+    /// Handed to the goals, and `BLOCKER_BLOWED_TASK`, for a hit that counts before its blow.
+    void taskBlockerBlow();
     /// A blown ball hits it by its kind's rule on the board.
     virtual void onBallBlow(BallMobile* ball);
 
@@ -62,6 +67,7 @@ protected:
     static void changeFlyChipsCount(int by);
 
 private:
+    void takeOff() override;
     const Chip& target() const override;
     bool aimAtFreeBall() override;
     void setOff(double seconds, bool first) override;
