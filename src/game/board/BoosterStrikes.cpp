@@ -1,5 +1,6 @@
 #include "game/board/BoosterStrikes.h"
 
+#include "game/board/Blows.h"
 #include "game/board/Chip.h"
 #include "game/board/ChipKinds.h"
 
@@ -164,6 +165,9 @@ BoosterStrikes::Does BoosterStrikes::boosterStrike(const Timed& strike) {
     if (chip.type == ChipKinds::BOMB) {
         chip.activated = true;
         return Does::ARMS;
+    }
+    if (strike.strike.on == BALL && Blows::isPlain(chip)) {
+        chip.blower = ChipKinds::BOOSTER_BLOWER;
     }
     return Does::BLOWS;
 }

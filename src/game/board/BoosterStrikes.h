@@ -38,7 +38,7 @@ public:
 
     /// What a strike that falls on a chip's record does to it.
     enum class Does {
-        /// The chip takes a blow, as the booster's.
+        /// The chip takes a blow, as the booster's, which whoever shows it carries.
         BLOWS,
         /// A colour bomb is armed, to fire in the next match pass, and takes no blow.
         ARMS,
@@ -50,6 +50,9 @@ public:
         PAIRS,
         /// Nothing: the chip has gone since it was aimed at, or the strike falls on neither a ball nor a blocker.
         MISSES,
+        /// A ball whose blow is the board's alone (`Blows::isPlain`) that the strike blows has been struck on the
+        /// board where it stands; whoever shows it only answered what its blow asked (`StrikeSequence`).
+        STRIKES,
     };
 
     /// A strike named on the board's records, and how long after the one before it falls.
@@ -109,8 +112,9 @@ public:
     /// The waits of those strikes, on the cells where their chips stand now (`lineWaits`).
     static void timeSweep(std::vector<Timed>& sweep, bool sweepsRows, int size, double perCell);
     /// A booster's strike as it falls on a chip, the line booster's or the candy bomb's: nothing for one gone since
-    /// the aim, a colour bomb armed, any other blown as the booster's (`ChipKinds::BOOSTER_BLOWER`, which its view is
-    /// told, since the parts of a dish reckon their blowers together).
+    /// the aim, a colour bomb armed, any other blown as the booster's (`ChipKinds::BOOSTER_BLOWER`: on the record of a
+    /// ball whose blow is the board's alone, and otherwise told to its view, since the parts of a dish reckon their
+    /// blowers together).
     static Does boosterStrike(const Timed& strike);
     /// The line booster's wait before each of its strikes, on the cells of the chips that it strikes in their order
     /// on a board of `size` cells a side: before the first, `perCell` for each cell from the row's left end or the

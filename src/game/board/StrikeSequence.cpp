@@ -1,5 +1,7 @@
 #include "game/board/StrikeSequence.h"
 
+#include "game/board/Chip.h"
+
 #include <utility>
 
 namespace skyrowan {
@@ -47,7 +49,7 @@ void StrikeSequence::fall(std::size_t index) {
     _next = 0;
     const unsigned run = _run;
     for (;; ++index) {
-        const BoosterStrikes::Does does = _rule(_strikes[index]);
+        const BoosterStrikes::Does does = strike(index);
         const bool isLast = index + 1 >= _strikes.size();
         const bool isNextWithThis = !isLast && _strikes[index + 1].withThePrevious;
         const std::optional<double> untilNext =
@@ -67,6 +69,21 @@ void StrikeSequence::fall(std::size_t index) {
         }
     }
     wait(index + 1);
+}
+
+BoosterStrikes::Does StrikeSequence::strike(std::size_t index) {
+    const Strike& falling = _strikes[index];
+    const BoosterStrikes::Does does = _rule(falling);
+    if (does != BoosterStrikes::Does::BLOWS || falling.strike.on != BoosterStrikes::BALL || !falling.chip ||
+        !Blows::isPlain(*falling.chip)) {
+        return does;
+    }
+    const std::unique_ptr<Blows::Hands> hands = _listener.blowHands(index);
+    if (!hands) {
+        return does;
+    }
+    Blows::strikeWhereItStands(*falling.chip, _listener.balls(), _listener.blockers(), *hands);
+    return BoosterStrikes::Does::STRIKES;
 }
 
 } // namespace skyrowan

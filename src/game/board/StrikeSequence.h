@@ -1,10 +1,13 @@
 #pragma once
 
+#include "game/board/Blows.h"
 #include "game/board/BoosterStrikes.h"
 #include "game/board/Timeline.h"
+#include "game/records/levelfiles/Grid.h"
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -14,8 +17,10 @@ struct Chip;
 
 /// Strikes that fall one after another on the board's timeline, a booster's or a helper's: each names the record
 /// that it hits and falls its wait after the one before, the first its wait after the start (at once for none), or
-/// within the same call as the one before, and decides on the record as it falls what it does there. Whoever shows
-/// the strikes is told of each as it falls, with how long until the next, and of the end; it decides nothing.
+/// within the same call as the one before, and decides on the record as it falls what it does there. A ball whose blow
+/// is the board's alone that a strike blows is struck on the board where it stands (`Blows::strikeWhereItStands`).
+/// Whoever shows the strikes is told of each as it falls, with how long until the next, and of the end; it decides
+/// nothing.
 class StrikeSequence {
 public:
     /// Each names the record that it hits, which whoever shows the strikes keeps until they are over.
@@ -32,6 +37,12 @@ public:
         virtual void struck(std::size_t index, BoosterStrikes::Does does, std::optional<double> untilNext) = 0;
         /// The last strike has fallen.
         virtual void finished() = 0;
+        /// What the board's blow of the ball that the strike of that index falls on asks of its view, where the board
+        /// strikes the ball itself; none where no ball's view shows it, and its view is left to blow it (`BLOWS`).
+        virtual std::unique_ptr<Blows::Hands> blowHands(std::size_t index) = 0;
+        /// The records as they stand on the board.
+        virtual Grid<Chip*> balls() = 0;
+        virtual Grid<Chip*> blockers() = 0;
     };
 
     StrikeSequence(Timeline& timeline, Listener& listener) : _timeline(timeline), _listener(listener) {}
@@ -51,6 +62,8 @@ private:
     /// The strike of that index falls once its wait is up.
     void wait(std::size_t index);
     void fall(std::size_t index);
+    /// What the strike of that index does as it falls.
+    BoosterStrikes::Does strike(std::size_t index);
 
     Timeline& _timeline;
     Listener& _listener;

@@ -1,13 +1,17 @@
 #include "game/board/BoosterStrikes.h"
+
+#include "LoggedBlowHands.h"
 #include "game/board/Chip.h"
 #include "game/board/ChipKinds.h"
 #include "game/board/OrderedCalls.h"
 #include "game/board/StrikeSequence.h"
+#include "game/session/Context.h"
 
 #include <gmock/gmock.h>
 
 #include <deque>
 #include <fmt/format.h>
+#include <memory>
 #include <string>
 
 namespace skyrowan {
@@ -64,9 +68,17 @@ public:
         }
     }
     void finished() override { told.push_back(fmt::format("{} end", _timeline.now())); }
+    /// Only where it shows a board of balls' views.
+    std::unique_ptr<Blows::Hands> blowHands(std::size_t /*index*/) override {
+        return shown ? std::make_unique<LoggedBlowHands>(told, marks) : nullptr;
+    }
+    Grid<Chip*> balls() override { return shown->balls; }
+    Grid<Chip*> blockers() override { return shown->blockers; }
 
     std::vector<std::string> told;
     std::function<void(std::size_t)> onStrike;
+    const LetterBoard* shown = nullptr;
+    Grid<int> marks{4};
 
 private:
     const Timeline& _timeline;
@@ -262,6 +274,62 @@ TEST(BoosterStrikesTest, TheLineBoostersSweepNamesTheRecordsOfItsLineAndFallsOnT
     EXPECT_EQ(told.told, (std::vector<std::string>{"0 0 5 0.5", "0.5 1 0 0.5", "1 2 1 -", "1 end"}));
     EXPECT_TRUE((letters.balls[{2, 2}]->activated));
     EXPECT_FALSE(strikes.isRunning());
+}
+
+// A ball whose blow is the board's alone that a strike blows is struck on the board where the records stand as the
+// strike falls, before its view is told (6, `STRIKES`): the cake over it takes the hit in its place, and a ball that
+// has left its cell since the aim takes none. A line booster's strike marks it as the booster's; a helper's does not.
+// A special chip is still blown by its view (0, `BLOWS`).
+TEST(BoosterStrikesTest, AStrikeThatBlowsAPlainBallStrikesItOnTheBoardWhereItStandsAsItFalls) {
+    const auto game = std::make_shared<Context>();
+    const Context::Use use{game};
+    LetterBoard letters({
+        "ocoo",
+        "....",
+        "....",
+        "....",
+    });
+    letters.balls[{3, 3}]->setType(ChipKinds::COMB_4X_HORIZONTAL);
+    for (const GridPoint cell : letters.balls.points()) {
+        if (Chip* ball = letters.balls[cell]) {
+            ball->position = cell;
+        }
+    }
+    const std::vector<S::Timed> sweep = S::lineSweep(letters.board(), true, 3, false);
+    ASSERT_EQ(sweep.size(), 4u);
+    Chip& moved = *letters.balls[{2, 3}];
+    letters.balls.set(moved.position, nullptr);
+    OrderedCalls timeline;
+    Sweep told(timeline);
+    told.shown = &letters;
+    StrikeSequence strikes(timeline, told);
+    strikes.start(sweep, &S::boosterStrike);
+    timeline.run();
+    EXPECT_EQ(told.told, (std::vector<std::string>{"handed over", "0 0 6 0", "cover hit by BallMobile::SIMPLE",
+                                                   "0 1 6 0", "0 2 6 0", "0 3 0 -", "0 end"}));
+    EXPECT_TRUE((letters.balls[{0, 3}]->blowed));
+    EXPECT_EQ((letters.balls[{0, 3}]->blower), ChipKinds::BOOSTER_BLOWER);
+    EXPECT_FALSE((letters.balls[{1, 3}]->blowed)) << "its cake took the hit";
+    EXPECT_FALSE(moved.blowed) << "it had left its cell";
+    EXPECT_FALSE((letters.balls[{3, 3}]->blowed)) << "its view blows it";
+
+    // A helper's chip that lands on a ball blows it as its own.
+    LetterBoard landed({
+        "o...",
+        "....",
+        "....",
+        "....",
+    });
+    Chip& ball = *landed.balls[{0, 3}];
+    ball.position = {0, 3};
+    const Chip striped{.type = std::string(ChipKinds::COMB_4X_VERTICAL)};
+    told.told.clear();
+    told.shown = &landed;
+    strikes.start({{.strike = {ball.position, S::BALL}, .chip = &ball, .striker = &striped}},
+                  [](const S::Timed& landing) { return S::helperStrike(landing, false); });
+    EXPECT_EQ(told.told, (std::vector<std::string>{"handed over", "0 0 6 -", "0 end"}));
+    EXPECT_TRUE(ball.blowed);
+    EXPECT_TRUE(ball.blower.empty());
 }
 
 TEST(BoosterStrikesTest, ASweepCancelledOrStoppedByItsOwnStrikeFallsNoMore) {

@@ -2,6 +2,7 @@
 
 #include "game/board/StrikeSequence.h"
 #include "game/field/match/FieldTimeline.h"
+#include "game/field/match/StrikesOnField.h"
 #include "game/rules/boosters/BoosterBombSelectableMobile.h"
 
 #include <memory>
@@ -12,7 +13,7 @@ namespace skyrowan {
 
 /// Smashes the 3 × 3 cells around the chip that it is aimed at: the board's strikes fall together on the board's
 /// timeline (`StrikeSequence`), and the struck chips' views only show their blows.
-class BoosterCandyBombMobile : public BoosterBombSelectableMobile, public StrikeSequence::Listener {
+class BoosterCandyBombMobile : public BoosterBombSelectableMobile, public StrikesOnField {
 public:
     static constexpr int ID = 123;
 
@@ -36,6 +37,7 @@ protected:
 private:
     void struck(std::size_t index, BoosterStrikes::Does does, std::optional<double> untilNext) override;
     void finished() override;
+    GameChip* struckView(std::size_t index) override { return _blown[index].get(); }
 
     /// The views of the chips that the strikes blow, in their order, held until the strikes are over.
     std::vector<Ref<GameChip>> _blown;

@@ -2,6 +2,7 @@
 
 #include "game/board/StrikeSequence.h"
 #include "game/field/match/FieldTimeline.h"
+#include "game/field/match/StrikesOnField.h"
 #include "game/rules/boosters/TargetedBoosterMobile.h"
 
 #include <memory>
@@ -11,7 +12,7 @@ namespace skyrowan {
 
 /// Removes the one chip that it is aimed at, or hits one blocker, once its lollipop's time is up: the board's strike
 /// falls on the board's timeline (`StrikeSequence`), and the chip's view only shows what it did.
-class BoosterDestroyItemMobile : public TargetedBoosterMobile, public StrikeSequence::Listener {
+class BoosterDestroyItemMobile : public TargetedBoosterMobile, public StrikesOnField {
 public:
     static constexpr int ID = 1;
 
@@ -31,6 +32,7 @@ private:
     void strikeAfter(double seconds);
     void struck(std::size_t index, BoosterStrikes::Does does, std::optional<double> untilNext) override;
     void finished() override;
+    GameChip* struckView(std::size_t /*index*/) override { return _target.get(); }
 
     /// The view of the chip that the strike names, held until it falls.
     Ref<GameChip> _target;

@@ -3,6 +3,7 @@
 #include "engine/core/Scope.h"
 #include "game/board/StrikeSequence.h"
 #include "game/field/match/FieldTimeline.h"
+#include "game/field/match/StrikesOnField.h"
 #include "game/rules/boosters/TargetedBoosterMobile.h"
 
 #include <memory>
@@ -16,7 +17,7 @@ class IGameObjectAnimation;
 
 /// Sweeps a whole row or column, blowing its chips one after the other: the board's strikes fall on the board's
 /// timeline (`StrikeSequence`), and the sweep's view only moves from chip to chip as it is told.
-class BoosterLineDestroyerMobile : public TargetedBoosterMobile, public StrikeSequence::Listener {
+class BoosterLineDestroyerMobile : public TargetedBoosterMobile, public StrikesOnField {
 public:
     /// Seconds for each cell of the sweep.
     double delay();
@@ -43,6 +44,7 @@ private:
     void listElements();
     void struck(std::size_t index, BoosterStrikes::Does does, std::optional<double> untilNext) override;
     void finished() override;
+    GameChip* struckView(std::size_t index) override { return _elementsToBlow[index].get(); }
     void finish();
     void stopSweep();
 

@@ -5,6 +5,7 @@
 #include "engine/core/Value.h"
 #include "game/board/StrikeSequence.h"
 #include "game/field/match/FieldTimeline.h"
+#include "game/field/match/StrikesOnField.h"
 #include "game/rules/helpers/GameHelperAvailableTargetChips.h"
 #include "game/rules/helpers/GameHelperRandomSkillType.h"
 
@@ -30,7 +31,7 @@ class GameHelperTask;
 /// One stands for each level whose goals charge helpers; making it lowers the level's moves by the skill level of
 /// the level's helper. An action holds the field busy and counts as one active chip until it ends. Its chips land on
 /// the board's timeline (`StrikeSequence`), each deciding on the records what it does; their views only fly and blow.
-class GameHelperActions : public Object, public StrikeSequence::Listener {
+class GameHelperActions : public Object, public StrikesOnField {
 public:
     static constexpr auto ADD_MOVES_BOOSTER = 100;
 
@@ -72,6 +73,7 @@ private:
     void startBeams();
     void struck(std::size_t index, BoosterStrikes::Does does, std::optional<double> untilNext) override;
     void finished() override;
+    GameChip* struckView(std::size_t index) override { return _landings[index].target.get(); }
     bool startBooster(BoosterMobile& booster, int count);
     void onMovesChange(const Value& moves);
     void finishEffect(bool sendRemoval);
