@@ -3,9 +3,9 @@
 #include "engine/core/Value.h"
 #include "foundation/config/Config.h"
 #include "game/player/AppUserModel.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/UnlockLevelsController.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/player/save/GameSave.h"
 #include "game/records/save/HistoryItemContract.h"
 #include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
@@ -28,8 +28,9 @@ inline void closeGateAfter(int levelId, int coins) {
         .getItemById(ShopMobile::ITEM_OPEN_EPISODE)
         ->fromObject(Value::map({{"cost", Value::map({{std::to_string(levelId), coins}})}}));
     Main::userModel()->setLastUnlockedLevelId(levelId - 1);
-    GameDataManager::startGameContract()->game->lastUnlockedLevel = levelId - 1;
-    for (const History& history : {GameDataManager::startGameContract()->history(), Main::userModel()->history()}) {
+    context().get<GameSave>().startGameContract()->game->lastUnlockedLevel = levelId - 1;
+    for (const History& history :
+         {context().get<GameSave>().startGameContract()->history(), Main::userModel()->history()}) {
         if (const auto next = HistoryItemContract::find(history, levelId + 1)) {
             next->setResult(0, next->stars());
         }

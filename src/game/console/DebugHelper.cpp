@@ -20,6 +20,7 @@
 #include "game/player/helpers/GameHelperData.h"
 #include "game/player/helpers/GameHelpersManager.h"
 #include "game/player/helpers/GameHelpersUpgradeConfigWrapper.h"
+#include "game/player/save/GameSave.h"
 #include "game/records/save/HistoryItemContract.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/server/HttpQuery.h"
@@ -237,7 +238,7 @@ History DebugHelper::cheatLevels(int toLevel) {
 }
 
 void DebugHelper::debugCheckGameHelpersUnlock() {
-    const Ref<StartGameContract> save = GameDataManager::startGameContract();
+    const Ref<StartGameContract> save = context().get<GameSave>().startGameContract();
     if (!save || !save->game) {
         return;
     }
@@ -259,7 +260,7 @@ void DebugHelper::debugCheckGameHelpersUnlock() {
         }
         owned->push_back(helpers.generateHelperData(id, 0, 1));
     }
-    GameDataManager::updateStartGameContract(save.get());
+    context().get<GameSave>().updateStartGameContract(save.get());
 }
 
 void DebugHelper::resetLocalProgressExtraEpisode(const std::string& realm) {

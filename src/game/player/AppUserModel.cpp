@@ -12,6 +12,7 @@
 #include "game/player/achievements/AchievementsHelper.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/helpers/GameHelpersManager.h"
+#include "game/player/save/GameSave.h"
 #include "game/player/save/SaveRules.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
@@ -204,7 +205,7 @@ double AppUserModel::softCurrencyToDisplay() const {
 void AppUserModel::chargeBooster(int boosterId, int count, std::string_view why) {
     context().get<Ledger>().grantItem(*newItem(boosterId, count), count, why);
     // The save catches up, as it has at each grant of a booster: the day's bonus and the bonus level may move on.
-    GameDataManager::startGameContract();
+    context().get<GameSave>().startGameContract();
     follow();
     context().get<PlayerHooks>().boosterCountsChanged();
 }

@@ -1,7 +1,6 @@
 #include "game/player/MergeManager.h"
 
 #include "game/player/AppUserModel.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/HistoryManager.h"
 #include "game/player/Ledger.h"
 #include "game/player/LevelHelper.h"
@@ -10,6 +9,7 @@
 #include "game/player/helpers/GameHelpersManager.h"
 #include "game/player/helpers/GameHelpersUpgradeConfigWrapper.h"
 #include "game/player/merge/QuestMerge.h"
+#include "game/player/save/GameSave.h"
 #include "game/player/timeBonus/TimeBonusManager.h"
 #include "game/records/save/OptionalLevelsUserData.h"
 #include "game/session/Context.h"
@@ -141,7 +141,7 @@ void unlockHelper(GameContract& game, const GameHelperUpgradesConfig& helper) {
 } // namespace
 
 Ref<StartGameContract> MergeManager::mergeData(const Value& data, bool /*fSync*/, bool mergeCurrency) {
-    const auto stored = GameDataManager::startGameContract();
+    const auto stored = context().get<GameSave>().startGameContract();
     const auto result = make<Save>();
     if (!data.toObject<Save>()) {
         mergeKept().hasExternalData = true;
@@ -204,7 +204,7 @@ void MergeManager::keepTimeBonus(StartGameContract& save) {
     const bool hadNone = !save.gift || save.gift->isDefault();
     if (gift != save.gift && !(hadNone && !gift)) {
         save.gift = gift;
-        GameDataManager::updateStartGameContract(&save);
+        context().get<GameSave>().updateStartGameContract(&save);
     }
 }
 

@@ -244,7 +244,7 @@ void SaveLedger::settle(Purse purse, double balance, std::string_view why) {
     const double amount = target - read(save, purse);
     put(save, purse, target);
     enter(std::string(nameOf(purse)), amount, why, target);
-    LiveSave::updateStartGameContract(&save);
+    LiveSave::writeClamped();
 }
 
 void SaveLedger::setLives(int lives, std::string_view why) {
@@ -284,7 +284,7 @@ void SaveLedger::spendItems(std::vector<int> ids, std::string_view why) {
         }
         enter(itemName(id), -1, why, countOf(items, id));
     }
-    LiveSave::updateStartGameContract();
+    LiveSave::write();
 }
 
 void SaveLedger::adopt(StartGameContract* contract, std::string_view why) {
@@ -368,7 +368,7 @@ bool SaveLedger::commit(const Trade& trade) {
         before.restore(LiveSave::held());
         throw;
     }
-    LiveSave::updateStartGameContract(&LiveSave::held());
+    LiveSave::writeClamped();
     step("written");
     return true;
 }

@@ -6,6 +6,7 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/player/save/GameSave.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/Main.h"
@@ -40,7 +41,7 @@ LivesTimer& livesTimer() {
 }
 
 void takeStartFromSave(AppUserModel& model) {
-    model.setLivesTimerStartTimestamp(toInt32(GameDataManager::startGameContract()->user->countdown));
+    model.setLivesTimerStartTimestamp(toInt32(context().get<GameSave>().startGameContract()->user->countdown));
 }
 
 void announceTime() {

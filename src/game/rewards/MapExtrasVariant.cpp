@@ -6,6 +6,7 @@
 #include "game/player/contracts/GiftContract.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/levels/RewardBoxHelper.h"
+#include "game/player/save/GameSave.h"
 #include "game/player/save/LiveSave.h"
 #include "game/player/save/SavedEconomy.h"
 #include "game/player/timeBonus/TimeBonusManager.h"
@@ -117,7 +118,7 @@ void MapExtrasVariant::refreshGame() {
     if (!player) {
         return;
     }
-    const Ref<GiftContract> gift = TimeBonusManager::getGiftData(LiveSave::startGameContract().get());
+    const Ref<GiftContract> gift = TimeBonusManager::getGiftData(context().get<GameSave>().startGameContract().get());
     player->setGiftData(gift);
     SavedEconomy::updateTimeBonus(gift.get());
     TimeBonusManager::awake();

@@ -12,9 +12,9 @@
 #include "game/bank/dialogs/NoAdsMobile.h"
 #include "game/board/TurnState.h"
 #include "game/player/AppUserModel.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/player/save/GameSave.h"
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/states/StateView.h"
@@ -59,7 +59,7 @@ struct VideoAnswers : Object {
 };
 
 double savedCoins() {
-    return GameDataManager::startGameContract()->game->currency;
+    return context().get<GameSave>().startGameContract()->game->currency;
 }
 
 void setInstallAge(double days) {

@@ -13,8 +13,8 @@
 #include "game/console/tools/OptionalLevelsDebugTool.h"
 #include "game/map/QuadtreeSprite3D.h"
 #include "game/map/markers/LevelView.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/player/save/GameSave.h"
 #include "game/records/map/LevelData.h"
 #include "game/records/save/OptionalLevelsUserData.h"
 #include "game/session/Context.h"
@@ -80,12 +80,12 @@ TEST(ConsoleToolTest, TheOptionalLevelsToolChecksItsParametersAndListsItsHelp) {
         EXPECT_STREQ(error.what(), "Can not create instance of abstract class");
     }
 
-    const Ref<StartGameContract> save = GameDataManager::startGameContract();
+    const Ref<StartGameContract> save = context().get<GameSave>().startGameContract();
     if (!save->optionalLevels) {
         save->optionalLevels = make<OptionalLevelsUserData>();
-        GameDataManager::updateStartGameContract(save.get());
+        context().get<GameSave>().updateStartGameContract(save.get());
     }
-    const History& history = GameDataManager::startGameContract()->optionalLevels->history;
+    const History& history = context().get<GameSave>().startGameContract()->optionalLevels->history;
     int updates = 0;
     context().bus().addEventListener(GameEvents::UPDATE_MAP, callback([&updates] { ++updates; }));
     EXPECT_EQ(ConsoleTool::callTool(&tool, "setLevelScores 7 5000 99"), "Optional level: id=7 scores=5000");
@@ -95,7 +95,7 @@ TEST(ConsoleToolTest, TheOptionalLevelsToolChecksItsParametersAndListsItsHelp) {
     EXPECT_EQ(entry->stars(), 0);
     // A level id alone reads the score as 0, which removes the entry.
     EXPECT_EQ(ConsoleTool::callTool(&tool, "setLevelScores 7"), "Optional level: id=7 scores=0");
-    EXPECT_FALSE(HistoryItemContract::find(GameDataManager::startGameContract()->optionalLevels->history, 7));
+    EXPECT_FALSE(HistoryItemContract::find(context().get<GameSave>().startGameContract()->optionalLevels->history, 7));
     EXPECT_EQ(updates, 2);
     EXPECT_EQ(ConsoleTool::callTool(&tool, "clearHistory extra"), "Optional levels progress removed.");
     EXPECT_EQ(updates, 2);

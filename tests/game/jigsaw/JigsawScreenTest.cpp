@@ -11,9 +11,9 @@
 #include "game/level/hud/BoostersPanel.h"
 #include "game/level/screen/win/LevelWinInGameCustomAnimation.h"
 #include "game/player/AppUserModel.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/player/save/GameSave.h"
 #include "game/puzzle/JPField.h"
 #include "game/puzzle/JPPiece.h"
 #include "game/puzzle/JPPieceView.h"
@@ -106,7 +106,7 @@ TEST_F(JigsawScreenTest, AJigsawLevelIsPlayedByDraggingAndItsWinCountsLikeAnyLev
     EXPECT_EQ(screen().field()->groups().size(), 9U);
     solve();
     await("the level's result", [] { return Bot::shownOutcome() == Bot::Outcome::Won; });
-    const auto won = HistoryItemContract::find(GameDataManager::startGameContract()->history(), MAIN_LEVEL);
+    const auto won = HistoryItemContract::find(context().get<GameSave>().startGameContract()->history(), MAIN_LEVEL);
     ASSERT_TRUE(won);
     // A finished picture is a perfect play.
     EXPECT_EQ(won->stars(), 3);
@@ -169,13 +169,13 @@ TEST_F(JigsawScreenTest, TheSkipComesUpAfterAWhileAndItsPurchaseFinishesThePictu
 
     context().get<Ledger>().grant(Ledger::COINS, 500, "test");
     context().get<Server>().getUserData(callback(&Main::updateUser));
-    const double coins = GameDataManager::startGameContract()->game->currency;
+    const double coins = context().get<GameSave>().startGameContract()->game->currency;
     // Going on buys nothing.
     tapPanel(SkipJigsawPanelController::PANEL_NAME);
     await("the skip's question", [] { return is<SkipJigsawGame>(Bot::readyDialog()); });
     tap("interactiveLayer.buttonContinue");
     await("the question gone", [] { return !context().get<Dialogs>().currentDialog(); });
-    EXPECT_EQ(GameDataManager::startGameContract()->game->currency, coins);
+    EXPECT_EQ(context().get<GameSave>().startGameContract()->game->currency, coins);
 
     tapPanel(SkipJigsawPanelController::PANEL_NAME);
     await("the skip's question", [] { return is<SkipJigsawGame>(Bot::readyDialog()); });
@@ -184,7 +184,7 @@ TEST_F(JigsawScreenTest, TheSkipComesUpAfterAWhileAndItsPurchaseFinishesThePictu
     tap("interactiveLayer.buttonSkip");
     await("the level's result", [] { return Bot::shownOutcome() == Bot::Outcome::Won; });
     EXPECT_EQ(completions, 1);
-    EXPECT_LT(GameDataManager::startGameContract()->game->currency, coins);
+    EXPECT_LT(context().get<GameSave>().startGameContract()->game->currency, coins);
     EXPECT_FALSE(skip->isActive());
 }
 
@@ -217,7 +217,7 @@ TEST_F(JigsawScreenTest, TheHudsJigsawButtonPlaysTheFirstOptionalLevelAndTheLive
     EXPECT_EQ(context().flags().currentLevel->id(), 501);
     // The device's answer to the play takes a life from the save, and the lives shown follow it.
     EXPECT_EQ(Main::userModel()->lives(), lives - 1);
-    EXPECT_EQ(Main::userModel()->lives(), GameDataManager::startGameContract()->game->lives);
+    EXPECT_EQ(Main::userModel()->lives(), context().get<GameSave>().startGameContract()->game->lives);
     // An optional level has no skip.
     EXPECT_FALSE(screen().panels()->getPanelView(SkipJigsawPanelController::PANEL_NAME));
     pressBack();

@@ -32,6 +32,7 @@
 #include "game/player/contracts/ReplyContracts.h"
 #include "game/player/exchange/CurrencyExchangeManager.h"
 #include "game/player/helpers/GameHelpersManager.h"
+#include "game/player/save/GameSave.h"
 #include "game/player/save/SaveSteps.h"
 #include "game/player/timeBonus/TimeBonusManager.h"
 #include "game/realms/dialogs/BonusGameTasksDialog.h"
@@ -315,7 +316,7 @@ TEST_F(EconomyTest, EveryGrantAndChargeIsBookedAndTheModelTheSaveTheScreenAndThe
 
     EXPECT_TRUE(GameDataManager::playBonusLevel("50"));
     // Nothing starts a bonus level yet: the model takes the save as an answer would bring it.
-    Main::updateUser(GameDataManager::startGameContract());
+    Main::updateUser(context().get<GameSave>().startGameContract());
     expectAgreement("the bonus level's fee", {{"coins", -50, "playBonusLevel"}});
 
     make<PrizeContract>(Json::parse(R"({"type": 1, "amount": 10})"))->charge();
@@ -328,7 +329,7 @@ TEST_F(EconomyTest, EveryGrantAndChargeIsBookedAndTheModelTheSaveTheScreenAndThe
     expectAgreement("a bank's pack", {{"coins", 115, "payment"}});
     expectTracked(beforeBank, "coinsGet", 115, "payment");
 
-    DailyBonusContract& wheel = *GameDataManager::startGameContract()->dailyBonus;
+    DailyBonusContract& wheel = *context().get<GameSave>().startGameContract()->dailyBonus;
     wheel.price = 10;
     context().one<DailyBonusHelper>().update(&wheel);
     const Value spin =
@@ -336,7 +337,7 @@ TEST_F(EconomyTest, EveryGrantAndChargeIsBookedAndTheModelTheSaveTheScreenAndThe
     ASSERT_TRUE(spin.toObject<DailyBonusResponseContract>());
     EXPECT_EQ(spin.toObject<DailyBonusResponseContract>()->error, "");
     // As the wheel applies the save once it has stopped.
-    Main::updateUser(GameDataManager::startGameContract());
+    Main::updateUser(context().get<GameSave>().startGameContract());
     std::vector<Expected> spun{{"coins", -10, "wheel"}};
     const std::vector<Ledger::Entry> book = context().get<Ledger>().book();
     const auto charged = std::ranges::find_if(book, [](const Ledger::Entry& entry) { return entry.amount == -10; });
@@ -360,7 +361,7 @@ TEST_F(EconomyTest, TheWheelsFreeSpinIsBooked) {
     ASSERT_TRUE(spin.toObject<DailyBonusResponseContract>());
     EXPECT_EQ(spin.toObject<DailyBonusResponseContract>()->error, "");
     // As the wheel applies the save once it has stopped.
-    Main::updateUser(GameDataManager::startGameContract());
+    Main::updateUser(context().get<GameSave>().startGameContract());
     std::vector<Expected> prizes;
     const std::vector<Ledger::Entry> book = context().get<Ledger>().book();
     for (auto prize = book.begin() + static_cast<std::ptrdiff_t>(booked); prize != book.end(); ++prize) {
@@ -555,7 +556,7 @@ class RealmEconomyTest : private ShippedRealms, public EconomyTest {};
 TEST_F(RealmEconomyTest, SoftCurrencyAndAnEpisodesRewardsBookTheirOwnWhileTheScreenHoldsBackOthers) {
     constexpr double HELD_BACK = 25;
     context().get<Ledger>().settle(Purse::Soft, 100, "test");
-    Main::updateUser(GameDataManager::startGameContract());
+    Main::updateUser(context().get<GameSave>().startGameContract());
     startBooking();
     const double coins = context().get<Ledger>().balance(Purse::Coins);
     const auto holdBack = [] {
@@ -800,16 +801,17 @@ TEST_F(EconomyTest, ASaveMergedWithTheServersOrAdoptedFromElsewhereIsBookedAsItD
     startBooking();
     const double coins = context().get<Ledger>().balance(Purse::Coins);
     // A server's save with more coins and soft currency, merged keeping the larger balances, as a login brings it.
-    const Value server = SerializableObject::copyObject(GameDataManager::startGameContract());
+    const Value server = SerializableObject::copyObject(context().get<GameSave>().startGameContract());
     server["game"].set("currency", coins + 30);
     server["game"].set("soft", context().get<Ledger>().balance(Purse::Soft) + 4);
     Main::updateUser(MergeManager::mergeData(server, false, true));
     expectAgreement("a merge with the server's save", {{"coins", 30, "merge"}, {"soft", 4, "merge"}});
 
-    const auto other = make<StartGameContract>(SerializableObject::copyObject(GameDataManager::startGameContract()));
+    const auto other =
+        make<StartGameContract>(SerializableObject::copyObject(context().get<GameSave>().startGameContract()));
     other->game->currency -= 12;
-    GameDataManager::updateStartGameContract(other);
-    Main::updateUser(GameDataManager::startGameContract());
+    context().get<GameSave>().updateStartGameContract(other);
+    Main::updateUser(context().get<GameSave>().startGameContract());
     expectAgreement("a save adopted from elsewhere", {{"coins", -12, "adopted"}});
 }
 
@@ -838,8 +840,8 @@ TEST_F(EconomyTest, ATradeWhoseGoodsFailChangesNothing) {
 TEST_F(EconomyTest, AChangePastTheLedgerIsBookedAsUnbooked) {
     startBooking();
     const double coins = context().get<Ledger>().balance(Purse::Coins);
-    GameDataManager::startGameContract()->game->currency += 7;
-    GameDataManager::updateStartGameContract();
+    context().get<GameSave>().startGameContract()->game->currency += 7;
+    context().get<GameSave>().updateStartGameContract();
     const Ledger::Entry last = context().get<Ledger>().book().back();
     EXPECT_EQ(last.what, "coins");
     EXPECT_EQ(last.amount, 7);

@@ -4,6 +4,8 @@
 #include "foundation/config/Config.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/player/save/GameSave.h"
+#include "game/session/Context.h"
 #include "game/shell/storage/LocalStorage.h"
 #include "support/Harness.h"
 
@@ -38,7 +40,7 @@ class SaveFixture : public HarnessTest {
 protected:
     SaveFixture() { configureSmallGame(); }
 
-    static Ref<StartGameContract> save() { return GameDataManager::startGameContract(); }
+    static Ref<StartGameContract> save() { return context().get<GameSave>().startGameContract(); }
     static Value stored() { return LocalStorage::getObject("StartGame"); }
     /// Lays the JSON over the live save.
     static void given(std::string_view json) { save()->fromObject(Json::parse(json)); }

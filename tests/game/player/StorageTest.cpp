@@ -15,6 +15,7 @@
 #include "game/player/UserLivesController.h"
 #include "game/player/contracts/SessionInfoRecord.h"
 #include "game/player/contracts/SocialUserStorageData.h"
+#include "game/player/save/GameSave.h"
 #include "game/player/save/LiveSave.h"
 #include "game/player/save/SaveSteps.h"
 #include "game/records/save/HistoryItemContract.h"
@@ -40,7 +41,7 @@ DriverOptions launchOn(const TemporaryFolder& folder, Milliseconds later = 0) {
 
 Value readSave(Harness& game) {
     configureSmallGame();
-    const auto save = GameDataManager::startGameContract();
+    const auto save = context().get<GameSave>().startGameContract();
     return Value::map({{"level", save->game->level},
                        {"lives", save->game->lives},
                        {"coins", save->game->currency},
@@ -149,7 +150,7 @@ TEST(Relaunch, AGateWhoseTimeRanOutWhileTheGameWasClosedOpensWithoutAServer) {
     later.boot = Boot::Game;
     const Value unlockedAt = Harness::runApart(later, [](Harness& game) {
         game.await("the map", [] { return MobileRoot::isReady() && MobileRoot::currentStateID() == "Lobby"; });
-        return Value(GameDataManager::startGameContract()->game->unlockedAt);
+        return Value(context().get<GameSave>().startGameContract()->game->unlockedAt);
     });
     EXPECT_EQ(unlockedAt, 0);
 }
@@ -205,7 +206,7 @@ TEST(Relaunch, AHistoryWrittenAgainAndAgainIsWhatAWholeWriteWouldHoldAndLoadsAsI
         const auto turn = [&game](const std::function<void()>& change) {
             change();
             const Value whole =
-                SerializableObject::copyObject(GameDataManager::startGameContract()->getMember("history"));
+                SerializableObject::copyObject(context().get<GameSave>().startGameContract()->getMember("history"));
             game.step();
             const Value written =
                 game.host().saveFile().savedValue(std::string(LocalStorage::USER_LOCAL_STORAGE), "StartGame");

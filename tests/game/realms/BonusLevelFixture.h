@@ -1,10 +1,10 @@
 #pragma once
 
 #include "game/player/AppUserModel.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
 #include "game/player/contracts/Answer.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/player/save/GameSave.h"
 #include "game/realms/managers/BonusLevelManager.h"
 #include "game/records/realms/BonusLevelConfigWrapper.h"
 #include "game/server/Server.h"
@@ -31,7 +31,7 @@ protected:
         wait(1);
     }
 
-    static double savedCoins() { return GameDataManager::startGameContract()->game->currency; }
+    static double savedCoins() { return context().get<GameSave>().startGameContract()->game->currency; }
     static double shownCoins() { return Main::userModel()->balance(); }
 
     static void grant(double coins) {

@@ -9,6 +9,7 @@
 #include "game/player/PlayerStatData.h"
 #include "game/player/bonusLevel/BonusLevelBackend.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/player/save/GameSave.h"
 #include "game/realms/BonusLevelFixture.h"
 #include "game/realms/dialogs/BonusGameTasksDialog.h"
 #include "game/realms/dialogs/BonusLevelComplete.h"
@@ -162,7 +163,7 @@ TEST_F(BonusLevelFlowTest, APlayWithoutALevelChargesNothingAndLeavesEveryKindOfL
         EXPECT_FALSE(context().get<Server>().getIsGameStarted()) << rate;
         EXPECT_FALSE(context().flags().isBonusLevel);
     }
-    EXPECT_EQ(BonusLevelBackend::getTimeToFreeBonusLevel(GameDataManager::startGameContract()->bonusLevel), 0)
+    EXPECT_EQ(BonusLevelBackend::getTimeToFreeBonusLevel(context().get<GameSave>().startGameContract()->bonusLevel), 0)
         << "the free rate is still there";
 
     Value regular;
@@ -200,7 +201,7 @@ TEST_F(BonusLevelFlowTest, ThePreviewCountsAnEqualScoreAndStopsAtThreeStars) {
     EXPECT_EQ(BonusLevelManager::getCurrentPrize(300), 0) << "a list without a three-star prize";
 
     // The end counts more strictly: a score equal to the third threshold is paid as two stars.
-    BonusLevelBackend::playBonusLevel("0", GameDataManager::startGameContract()->bonusLevel);
+    BonusLevelBackend::playBonusLevel("0", context().get<GameSave>().startGameContract()->bonusLevel);
     BonusLevelBackend::onLevelPicked(level);
     EXPECT_EQ(BonusLevelBackend::getPrizeForStars(BonusLevelBackend::getLevelStarsCount(300)), 6);
 }
@@ -238,7 +239,7 @@ TEST_F(BonusLevelFlowTest, AnAnswerThatLandsWhileTheCompleteDialogShowsLeavesThe
     WinFlow::debugEndGame(true);
     await("the complete dialog", [] { return is<BonusLevelComplete>(Bot::readyDialog()); });
     // A slow server's answer to an earlier request brings the save's balance, the prize in it.
-    Main::updateUser(Value(GameDataManager::startGameContract()));
+    Main::updateUser(Value(context().get<GameSave>().startGameContract()));
     shown<BonusLevelComplete>()->closeDialog();
     await("the next start dialog", [] { return is<BonusLevelStart>(Bot::readyDialog()); });
     EXPECT_EQ(shownCoins(), before - 10 + 80);
@@ -267,7 +268,7 @@ TEST_F(BonusLevelFlowTest, ARefusedPlayOnKeepsTheOfferWithItsButtonsAndTellsTheL
     enterLevel("10");
     // The device's save cannot pay what the screen's balance promises: a change that reached the save past the ledger
     // is told to nobody.
-    GameDataManager::startGameContract()->game->currency = 5;
+    context().get<GameSave>().startGameContract()->game->currency = 5;
     int answers = 0;
     bool wentOn = true;
     BonusLevelManager::showBonusLevelFailedIngame(callback([&](bool proceed, bool, bool, bool, int) {

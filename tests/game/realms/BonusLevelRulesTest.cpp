@@ -1,8 +1,10 @@
 #include "engine/time/SystemTime.h"
 #include "game/player/AppUserModel.h"
+#include "game/player/GameDataManager.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/PlayerStatData.h"
 #include "game/player/bonusLevel/BonusLevelBackend.h"
+#include "game/player/save/GameSave.h"
 #include "game/realms/BonusLevelFixture.h"
 #include "game/realms/managers/BonusLevelShopHelper.h"
 #include "game/records/levels/LevelInfo.h"
@@ -54,7 +56,7 @@ void stampFreePlay() {
 
 TEST_F(ShippedBonusLevelTest, NothingOfTheBonusLevelExists) {
     launchAt(40);
-    EXPECT_FALSE(GameDataManager::startGameContract()->bonusLevel);
+    EXPECT_FALSE(context().get<GameSave>().startGameContract()->bonusLevel);
     EXPECT_FALSE(Main::userModel()->bonusLevelData());
     EXPECT_FALSE(BonusLevelManager::isAvailable());
     EXPECT_FALSE(BonusLevelManager::isShowBonusLevelAvailable());

@@ -9,9 +9,9 @@
 #include "game/map/personages/MapPersonage.h"
 #include "game/map/personages/MapPersonagesController.h"
 #include "game/player/AppUserModel.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/player/save/GameSave.h"
 #include "game/realms/RealmFixture.h"
 #include "game/realms/dialogs/ExtraEpisodeAlert.h"
 #include "game/realms/dialogs/ExtraEpisodeInvite.h"
@@ -71,7 +71,7 @@ TEST_F(LocalExtraEpisodeTest, ACollectedRewardIsCreditedOnceEvenWhenTheDialogIsT
     wait(3);
     EXPECT_EQ(shown<LevelRewardFlexible>(), nullptr);
     EXPECT_EQ(Main::userModel()->balance(), before + 120);
-    EXPECT_EQ(GameDataManager::startGameContract()->game->currency, before + 120);
+    EXPECT_EQ(context().get<GameSave>().startGameContract()->game->currency, before + 120);
 }
 
 TEST_F(LocalExtraEpisodeTest, TheLobbyButtonInvitesAndTheInviteOpensTheRealmOnItsNextLevel) {
@@ -142,7 +142,8 @@ TEST_F(RunningOrchardTest, WinningTheLastLevelPaysTheRewardOnlyWhenItIsCollected
     tap("interactiveLayer.buttonMain");
     ASSERT_TRUE(waitUntil([] { return context().level().field != nullptr; }));
     ASSERT_TRUE(playUntil([] { return shown<ExtraEpisodeWinMobile>() && shown<ExtraEpisodeWinMobile>()->isReady(); }));
-    EXPECT_EQ(GameDataManager::startGameContract()->game->currency, before + 10) << "the save holds the reward";
+    EXPECT_EQ(context().get<GameSave>().startGameContract()->game->currency, before + 10)
+        << "the save holds the reward";
     tap("interactiveLayer.buttonMain");
     ASSERT_TRUE(awaitRealm("Lobby"));
     ASSERT_TRUE(waitUntil([] { return shown<ExtraEpisodeReward>() && shown<ExtraEpisodeReward>()->isReady(); }));

@@ -1,7 +1,7 @@
 #include "engine/core/Json.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/contracts/Answer.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/player/save/GameSave.h"
 #include "game/realms/managers/OptionalLevelsManager.h"
 #include "game/records/realms/OptionalLevelsSettingsConfig.h"
 #include "game/records/save/OptionalLevelsUserData.h"
@@ -92,7 +92,7 @@ TEST_F(OptionalLevelsTest, TheFirstOptionalLevelIsMandatoryUntilItIsWon) {
 
 TEST_F(OptionalLevelsTest, APlayOfAnUnknownLevelIsRefusedAndTakesNoLife) {
     launchAt(17);
-    const auto lives = [] { return GameDataManager::startGameContract()->game->lives; };
+    const auto lives = [] { return context().get<GameSave>().startGameContract()->game->lives; };
     const int before = lives();
     Value reply;
     context().get<Server>().playOptionalGame(callback([&reply](const Value& answer) { reply = answer; }), 9999);

@@ -1,6 +1,6 @@
 #include "game/player/AppUserModel.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/player/save/GameSave.h"
 #include "game/realms/RealmFixture.h"
 #include "game/realms/dialogs/ExtraEpisodeAlert.h"
 #include "game/realms/dialogs/ExtraEpisodeReward.h"
@@ -58,13 +58,13 @@ TEST_F(RealmEndTest, EveryCoinAndSoftEntryOfTheRewardsIsCreditedAndWithheldUntil
     const auto episode = context().one<EEManager>().getEpisodeByKey("EE1");
     ASSERT_TRUE(episode && episode->settings);
     episode->settings->rewards = Value::list({10, 5, Value::map({{"soft", 3}}), Value::map({{"soft", 4}})});
-    const auto& game = GameDataManager::startGameContract()->game;
+    const auto& game = context().get<GameSave>().startGameContract()->game;
     const double coins = game->currency;
     const double soft = game->soft;
     const double shown = Main::userModel()->balance();
     context().one<EEManager>().chargeExtraEpisodeRewards("EE1");
-    EXPECT_EQ(GameDataManager::startGameContract()->game->currency, coins + 15);
-    EXPECT_EQ(GameDataManager::startGameContract()->game->soft, soft + 7);
+    EXPECT_EQ(context().get<GameSave>().startGameContract()->game->currency, coins + 15);
+    EXPECT_EQ(context().get<GameSave>().startGameContract()->game->soft, soft + 7);
     EXPECT_EQ(Main::userModel()->balance(), shown) << "the balance shown rises only on collecting";
 }
 

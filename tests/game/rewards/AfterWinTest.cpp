@@ -19,6 +19,7 @@
 #include "game/player/contracts/RewardContract.h"
 #include "game/player/levels/LevelRewardHelper.h"
 #include "game/player/levels/RewardBoxHelper.h"
+#include "game/player/save/GameSave.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/records/levels/TaskFlags.h"
 #include "game/records/map/LevelData.h"
@@ -239,7 +240,7 @@ TEST_F(AfterWinTest, AnAnswerThatLandsWhileTheNodeDialogFliesTheRewardInCountsIt
     const auto dialog = showNodeWithReward("[2, 3]");
     wait(1);
     // A slow server's answer to an earlier request brings the save's balances, the reward in them.
-    Main::updateUser(Value(GameDataManager::startGameContract()));
+    Main::updateUser(Value(context().get<GameSave>().startGameContract()));
     wait(6);
     expectRewardShownOnce();
     EXPECT_EQ(player().softCurrencyToDisplay(), 25);

@@ -11,6 +11,7 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/DailyBonusManager.h"
 #include "game/player/MergeManager.h"
+#include "game/player/save/GameSave.h"
 #include "game/rewards/RunningGame.h"
 #include "game/rewards/wheel/DailyBonusHelper.h"
 #include "game/rewards/wheel/DailyBonusMobile.h"
@@ -187,7 +188,7 @@ TEST_F(DailyWheelSpinsTest, APaymentThroughTheSocialNetworkFailsWithAWordAndGive
     launchWithoutAds();
     const auto network = make<WebPaymentsStandIn>();
     Frame::setSocial(network);
-    GameDataManager::startGameContract()->dailyBonus->priceUSD = 0.99;
+    context().get<GameSave>().startGameContract()->dailyBonus->priceUSD = 0.99;
     openWheel();
     ASSERT_TRUE(button(BUY_BUTTON)->visible());
 

@@ -13,6 +13,7 @@
 #include "game/player/LevelHelper.h"
 #include "game/player/contracts/DailyBonusContract.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/player/save/GameSave.h"
 #include "game/rewards/RunningGame.h"
 #include "game/rewards/wheel/DailyBonusHelper.h"
 #include "game/rewards/wheel/DailyBonusMobile.h"
@@ -37,7 +38,7 @@ protected:
     void launchAfter(int wonLevels) {
         RunningGame::launchAfter(wonLevels);
         const Value settings = Config::getGameSettingsConfig("platform_settings")["dailyBonus"];
-        DailyBonusContract& block = *GameDataManager::startGameContract()->dailyBonus;
+        DailyBonusContract& block = *context().get<GameSave>().startGameContract()->dailyBonus;
         block.price = settings["dailyBonusPrice"].toNumber();
         block.priceStep = settings["dailyBonusPriceStep"].toNumber();
         block.priceUSD = settings["dailyBonusPriceUSD"].toNumber();
@@ -226,7 +227,7 @@ TEST_F(DailyWheelTest, ACoinSpinThatTheClaimRefusesTurnsNothingAndTakesNothing) 
     openWheel();
     // The balance on screen still shows coins that the save no longer has: a change that reached the save past the
     // ledger is told to nobody.
-    GameDataManager::startGameContract()->game->currency = 5;
+    context().get<GameSave>().startGameContract()->game->currency = 5;
     const std::string price = button(BUY_BUTTON)->text();
     press(BUY_BUTTON);
     awaitDialog<AlertMobile>();

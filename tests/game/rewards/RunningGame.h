@@ -9,6 +9,7 @@
 #include "game/player/GameDataManager.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/player/save/GameSave.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
@@ -44,7 +45,7 @@ protected:
                                             {"currency", 100},
                                             {"soft", 20},
                                             {"registration", false}}));
-        GameDataManager::updateStartGameContract(saved);
+        context().get<GameSave>().updateStartGameContract(saved);
         GameDataManager::acceptStartBalance();
     }
 
@@ -65,10 +66,10 @@ protected:
     }
 
     static AppUserModel& player() { return *Main::userModel(); }
-    static GameContract& saved() { return *GameDataManager::startGameContract()->game; }
+    static GameContract& saved() { return *context().get<GameSave>().startGameContract()->game; }
 
     static int owned(int itemId) {
-        const auto item = ItemContract::find(GameDataManager::startGameContract()->items, itemId);
+        const auto item = ItemContract::find(context().get<GameSave>().startGameContract()->items, itemId);
         return item ? item->value : 0;
     }
 };

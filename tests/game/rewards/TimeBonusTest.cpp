@@ -8,6 +8,7 @@
 #include "game/player/contracts/GiftContract.h"
 #include "game/player/contracts/ItemContract.h"
 #include "game/player/contracts/ReplyContracts.h"
+#include "game/player/save/GameSave.h"
 #include "game/player/save/SaveSteps.h"
 #include "game/player/timeBonus/TimeBonusData.h"
 #include "game/player/timeBonus/TimeBonusManager.h"
@@ -249,7 +250,7 @@ TEST_F(TimeBonusDialogTest, AFreeClaimOpensTheChestShowsTheGiftAndStartsTheCount
     EXPECT_TRUE(chest.view()->getDisplayByName(TimeBonusMobile::CHEST_OPEN)->visible());
     EXPECT_TRUE(Search(chest.view()).text("+5"));
     // The countdown of the next free opening is stored at once.
-    EXPECT_EQ(GameDataManager::startGameContract()->gift->openedAt, now + 14400);
+    EXPECT_EQ(context().get<GameSave>().startGameContract()->gift->openedAt, now + 14400);
     wait(4);
     EXPECT_FALSE(chest.holdsGift());
     EXPECT_EQ(player().balance(), 105);

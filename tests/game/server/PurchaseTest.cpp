@@ -4,6 +4,7 @@
 #include "game/player/contracts/DailyBonusContract.h"
 #include "game/player/contracts/ItemContract.h"
 #include "game/player/contracts/ReplyContracts.h"
+#include "game/player/save/GameSave.h"
 #include "game/rewards/RunningGame.h"
 #include "game/rewards/wheel/DailyBonusHelper.h"
 #include "game/rules/boosters/BoosterMobile.h"
@@ -24,7 +25,7 @@ protected:
     static void setCoins(double coins) { context().get<Ledger>().settle(Ledger::COINS, coins, "test"); }
 
     static int records(int itemId) {
-        const ItemList items = GameDataManager::startGameContract()->items;
+        const ItemList items = context().get<GameSave>().startGameContract()->items;
         return items ? static_cast<int>(std::ranges::count_if(
                            *items, [itemId](const ItemContract* item) { return item && item->id == itemId; }))
                      : 0;
@@ -33,7 +34,7 @@ protected:
     /// Such as "1:3 5:1".
     static std::string itemsOwned() {
         std::string text;
-        for (const ItemContract* item : *GameDataManager::startGameContract()->items) {
+        for (const ItemContract* item : *context().get<GameSave>().startGameContract()->items) {
             text += item ? fmt::format("{}:{} ", item->id, item->value) : "- ";
         }
         return text;
@@ -84,7 +85,7 @@ TEST_F(PurchaseTest, AGuestsLifeRefillIsGivenAtOnceAndLeavesNoRecordToBeGivenAga
 }
 
 TEST_F(PurchaseTest, ASpinForCoinsThatThePlayerLacksGrantsNothing) {
-    DailyBonusContract& wheel = *GameDataManager::startGameContract()->dailyBonus;
+    DailyBonusContract& wheel = *context().get<GameSave>().startGameContract()->dailyBonus;
     wheel.price = 10;
     context().one<DailyBonusHelper>().update(&wheel);
     ASSERT_EQ(context().one<DailyBonusHelper>().getSoftPrice(), 10);

@@ -11,10 +11,10 @@
 #include "game/bank/BankSoftCurrency.h"
 #include "game/bank/PayWithMobile.h"
 #include "game/bank/dialogs/NoLivesMobile.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/exchange/CurrencyExchangeManager.h"
+#include "game/player/save/GameSave.h"
 #include "game/rewards/RunningGame.h"
 #include "game/server/SocialFBMobile.h"
 #include "game/session/Context.h"
@@ -230,7 +230,7 @@ TEST_F(BankTest, ALivesPurchaseThatTheClaimRefusesTracksNothingAndTheDialogStays
     // The screen still shows coins that the save no longer has: a change that reached the save past the ledger is
     // told to nobody.
     setCoins(50);
-    GameDataManager::startGameContract()->game->currency = 10;
+    context().get<GameSave>().startGameContract()->game->currency = 10;
     context().get<Dialogs>().addDialog(make<NoLivesMobile>());
     auto lives = awaitDialog<NoLivesMobile>();
     tapElement(*lives, NoLivesMobile::BUY_BUTTON);

@@ -11,6 +11,7 @@
 #include "game/player/Ledger.h"
 #include "game/player/PaymentConditionsHelper.h"
 #include "game/player/contracts/PaymentRecord.h"
+#include "game/player/save/GameSave.h"
 #include "game/rewards/RunningGame.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
@@ -235,7 +236,7 @@ TEST_F(BillingTest, TheStoreDiagnosticsReportWhatTheStoreHoldsAndChangeNothingTh
 TEST(BillingKillTest, APurchaseThatTheStoreTookIsGrantedOnceAtTheNextStart) {
     const TemporaryFolder folder;
     const DriverOptions options{.boot = Boot::Nothing, .host = {.saveFolder = folder.path()}};
-    const auto coins = [] { return GameDataManager::startGameContract()->game->currency; };
+    const auto coins = [] { return context().get<GameSave>().startGameContract()->game->currency; };
     ChildProcess([&] {
         Driver game(options);
         game.launchAtLevel(4);
@@ -277,7 +278,7 @@ TEST(BillingKillTest, EveryPurchaseThatTheStoreHoldsIsGrantedOnceAtTheStart) {
     game.launch();
     game.await("the map", [] { return MobileRoot::isReady(); });
     game.wait(3);
-    EXPECT_EQ(GameDataManager::startGameContract()->game->currency, PURCHASES * COIN1_PACK);
+    EXPECT_EQ(context().get<GameSave>().startGameContract()->game->currency, PURCHASES * COIN1_PACK);
     EXPECT_TRUE(store().owned().empty());
     EXPECT_EQ(context().get<Billing>().getBoughtItemsCount(COIN1), PURCHASES);
 }

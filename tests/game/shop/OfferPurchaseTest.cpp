@@ -6,10 +6,10 @@
 #include "game/level/dialogs/LevelFailedIngameMobile.h"
 #include "game/level/dialogs/LevelFailedMobile.h"
 #include "game/player/AppUserModel.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
 #include "game/player/contracts/ItemContract.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/player/save/GameSave.h"
 #include "game/player/save/SaveSteps.h"
 #include "game/rewards/OfferWithBoosters.h"
 #include "game/session/Context.h"
@@ -47,7 +47,7 @@ struct Goods {
     int spoons = 0;
 
     static Goods ofSave() {
-        const auto& saved = *GameDataManager::startGameContract();
+        const auto& saved = *context().get<GameSave>().startGameContract();
         const auto spoons = ItemContract::find(saved.items, SPOON);
         return {toInt32(saved.game->currency), toInt32(saved.game->soft), spoons ? spoons->value : 0};
     }

@@ -3,6 +3,7 @@
 #include "game/board/TurnState.h"
 #include "game/level/dialogs/LevelFailedMobile.h"
 #include "game/player/SaveLedger.h"
+#include "game/player/save/LiveSave.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/server/Server.h"
 #include "game/server/ServerAPI.h"
@@ -65,6 +66,18 @@ public:
     void setLives(int lives, std::string_view why) override {
         _heard->push_back(fmt::format("setLives {} {}", lives, why));
         SaveLedger::setLives(lives, why);
+    }
+
+private:
+    Heard* _heard = nullptr;
+};
+
+class HeardSave final : public LiveSave {
+public:
+    void construct(Heard& heard) { _heard = &heard; }
+    Ref<StartGameContract> startGameContract() override {
+        _heard->push_back("startGameContract");
+        return LiveSave::startGameContract();
     }
 
 private:
@@ -186,6 +199,8 @@ TEST(ServicesTest, AServiceReplacedInTheContextIsWhatTheGameAsks) {
         {"the server", [](Context& game, Heard& heard) { game.provide<Server, HeardServer>(heard); }, "playGame 5"},
         {"the ledger", [](Context& game, Heard& heard) { game.provide<Ledger, HeardLedger>(heard); },
          "setLives 4 playLevel"},
+        {"the save", [](Context& game, Heard& heard) { game.provide<GameSave, HeardSave>(heard); },
+         "startGameContract"},
         {"the ads", [](Context& game, Heard& heard) { game.provide<Ads, HeardAds>(heard); },
          "showInterstitial level_failed"},
         {"the store", [](Context& game, Heard& heard) { game.provide<Billing, HeardBilling>(heard); }, "isTestStore",

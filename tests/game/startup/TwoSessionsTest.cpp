@@ -4,6 +4,7 @@
 #include "game/player/HistoryManager.h"
 #include "game/player/Ledger.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/player/save/GameSave.h"
 #include "game/player/save/LiveSave.h"
 #include "game/records/save/HistoryItemContract.h"
 #include "game/session/Context.h"
@@ -106,7 +107,7 @@ Held heldIn(const std::shared_ptr<Context>& session) {
 
 const StartGameContract* liveSaveOf(const std::shared_ptr<Context>& session) {
     Context::Use use(session);
-    return LiveSave::startGameContract().get();
+    return context().get<GameSave>().startGameContract().get();
 }
 
 TEST(TwoSessionsTest, EachSessionHoldsItsOwnSaveAndLedgerAndTellsOnlyItsOwnBusOfItsBalances) {
@@ -134,7 +135,7 @@ TEST(TwoSessionsTest, EachSessionHoldsItsOwnSaveAndLedgerAndTellsOnlyItsOwnBusOf
     {
         // A write of a save that did not change tells nothing, whatever the other session's ledger told.
         Context::Use use(second);
-        LiveSave::updateStartGameContract();
+        context().get<GameSave>().updateStartGameContract();
     }
     EXPECT_EQ(toldInSecond.size(), 0U) << "the second session was told of the first's balances";
 

@@ -4,10 +4,11 @@
 #include "engine/host/HostOptions.h"
 #include "engine/host/Http.h"
 #include "foundation/config/Config.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/contracts/Answer.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/player/save/GameSave.h"
 #include "game/server/Server.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
@@ -24,7 +25,7 @@ constexpr Milliseconds SERVER_NOW = 1'768'478'400'000;
 constexpr auto REALM = "EES1";
 
 Ref<StartGameContract> save() {
-    return GameDataManager::startGameContract();
+    return context().get<GameSave>().startGameContract();
 }
 
 /// The realms that the save's extra-server list offers.

@@ -1,9 +1,10 @@
 #include "devserver/LoopbackServer.h"
 #include "engine/core/Json.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/player/save/GameSave.h"
 #include "game/records/save/HistoryItemContract.h"
 #include "game/server/transport/HTTPTalk.h"
+#include "game/session/Context.h"
 #include "game/shell/MobileRoot.h"
 #include "support/Harness.h"
 #include "tools/devserver/PackagedServer.h"
@@ -32,7 +33,7 @@ Value adopted(const std::string& reply) {
             game.launch();
             game.await("the first screen", [] { return MobileRoot::isReady(); });
             settle(game);
-            const auto save = GameDataManager::startGameContract();
+            const auto save = context().get<GameSave>().startGameContract();
             int highest = 0;
             for (const HistoryItemContract* entry : *save->history()) {
                 highest = std::max(highest, entry->level());

@@ -16,6 +16,7 @@
 #include "game/player/contracts/Answer.h"
 #include "game/player/contracts/ItemContract.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/player/save/GameSave.h"
 #include "game/server/HttpQuery.h"
 #include "game/server/Server.h"
 #include "game/session/Context.h"
@@ -42,7 +43,7 @@ using namespace std::chrono_literals;
 constexpr int HIGH_SCORE = 900'000;
 
 Ref<StartGameContract> save() {
-    return GameDataManager::startGameContract();
+    return context().get<GameSave>().startGameContract();
 }
 
 /// No time-out leaves the game's default.
@@ -138,7 +139,7 @@ TEST_F(SynchronisationTest, UploadsWhatWasWonOfflineAndRestoresItToAnEmptySave) 
     EXPECT_EQ(launch(server.url()), "won 3, coins 70, pending 0");
     launch("", [](Driver&) {
         LocalStorage::resetSO();
-        GameDataManager::updateStartGameContract(make<StartGameContract>());
+        context().get<GameSave>().updateStartGameContract(make<StartGameContract>());
     });
     EXPECT_EQ(launch(""), "won 0, coins 0, pending 0");
     EXPECT_EQ(launch(server.url()), "won 3, coins 70, pending 0");

@@ -5,9 +5,9 @@
 #include "engine/display/Button.h"
 #include "game/board/ScoresManager.h"
 #include "game/player/AppUserModel.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/player/save/GameSave.h"
 #include "game/realms/dialogs/BonusGameTasksDialog.h"
 #include "game/realms/dialogs/BonusLevelComplete.h"
 #include "game/realms/dialogs/BonusLevelFailed.h"
@@ -36,7 +36,7 @@ namespace {
 constexpr auto PANEL = "BonusLevelPanel";
 
 double savedCoins() {
-    return GameDataManager::startGameContract()->game->currency;
+    return context().get<GameSave>().startGameContract()->game->currency;
 }
 
 template <class Dialog>

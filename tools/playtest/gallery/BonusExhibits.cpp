@@ -3,9 +3,9 @@
 #include "game/board/ScoresManager.h"
 #include "game/board/TurnState.h"
 #include "game/player/AppUserModel.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/bonusLevel/BonusLevelBackend.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/player/save/GameSave.h"
 #include "game/realms/dialogs/BonusGameTasksDialog.h"
 #include "game/realms/managers/BonusLevelManager.h"
 #include "game/records/levels/LevelInfo.h"
@@ -67,11 +67,11 @@ void BonusExhibits::showStart(Driver& game) {
 void BonusExhibits::showStartWithTimer(Driver& game) {
     BonusRound::launch(game);
     // A free bet placed an hour ago: the free rate waits out its period.
-    const Ref<StartGameContract> save = GameDataManager::startGameContract();
+    const Ref<StartGameContract> save = context().get<GameSave>().startGameContract();
     BonusLevelBackend::playBonusLevel("0", save->bonusLevel);
     BonusLevelBackend::onLevelPicked(nullptr);
     save->bonusLevel->lastFreeStart -= 3600;
-    GameDataManager::updateStartGameContract(save);
+    context().get<GameSave>().updateStartGameContract(save);
     context().get<Server>().getUserData(callback(&Main::updateUser));
     BonusRound::openStartDialog(game);
 }

@@ -6,10 +6,10 @@
 #include "game/ads/Ads.h"
 #include "game/ads/noads/DisableAdConfig.h"
 #include "game/player/AppUserModel.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/player/save/GameSave.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/server/Server.h"
 #include "game/server/TransportManager.h"
@@ -27,7 +27,7 @@ constexpr auto MOMENT_CLOSE = "close";
 constexpr auto MOMENT_BUY = "buy";
 
 double savedCoins() {
-    return GameDataManager::startGameContract()->game->currency;
+    return context().get<GameSave>().startGameContract()->game->currency;
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "game/player/SaveLedger.h"
 #include "game/player/contracts/ItemContract.h"
 #include "game/player/levels/WinProgress.h"
+#include "game/player/save/LiveSave.h"
 #include "game/realms/managers/BonusLevelShopHelper.h"
 #include "game/realms/managers/EpisodeManagersFactory.h"
 #include "game/rewards/OfferWithBoosters.h"
@@ -134,6 +135,7 @@ public:
 void assembleContext(Context& context) {
     context.provide<Turns, TurnsAnswer>();
     context.provide<PlayerHooks, PlayerAnswer>();
+    context.provide<GameSave, LiveSave>();
     context.provide<Ledger, SaveLedger>();
     context.provide<Ads, AdManager>();
     context.provide<Sounds, SoundManager>();

@@ -13,6 +13,7 @@
 #include "game/player/contracts/ItemContract.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/exchange/CurrencyExchangeManager.h"
+#include "game/player/save/GameSave.h"
 #include "game/rewards/PrizeHelper.h"
 #include "game/rewards/wheel/DailyBonusHelper.h"
 #include "game/rules/boosters/BoosterRegistry.h"
@@ -129,7 +130,7 @@ void chargeBooster(const Parameter& parameter) {
 /// Every unit of every item goes, through the book.
 void resetBoosters(const Parameter&) {
     std::vector<int> units;
-    const Ref<StartGameContract> save = GameDataManager::startGameContract();
+    const Ref<StartGameContract> save = context().get<GameSave>().startGameContract();
     for (const Ref<ItemContract>& item : save ? *save->items : std::vector<Ref<ItemContract>>{}) {
         if (item) {
             units.insert(units.end(), static_cast<std::size_t>(std::max(0, item->value)), item->id);

@@ -18,6 +18,7 @@
 #include "game/player/contracts/QuestDataItem.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/save/ExtraEpisodesCarousele.h"
+#include "game/player/save/GameSave.h"
 #include "game/player/save/RealmSchedule.h"
 #include "game/player/save/SavedStory.h"
 #include "game/realms/managers/BonusLevelManager.h"
@@ -173,7 +174,7 @@ void levelMode(const Parameter& parameter) {
 
 /// The server-driven realms' records come with the player's data, which the device answers again.
 void answerRealmsAgain() {
-    Main::updateUser(Value(GameDataManager::startGameContract()));
+    Main::updateUser(Value(context().get<GameSave>().startGameContract()));
 }
 
 /// The configuration is read anew before the records can be answered.
@@ -273,7 +274,7 @@ void resetBranchesData(const Parameter&) {
 }
 
 void setQuestEnabled(const Parameter& parameter) {
-    const Ref<StartGameContract> save = GameDataManager::startGameContract();
+    const Ref<StartGameContract> save = context().get<GameSave>().startGameContract();
     if (!save || save->questConditions.empty() || !save->questConditions.front() ||
         save->questConditions.front()->data.empty()) {
         return;
@@ -284,7 +285,7 @@ void setQuestEnabled(const Parameter& parameter) {
     if (const Ref<QuestDataItem>& quest = condition.data.front(); quest && quest->d) {
         quest->d->enabled = enabled;
     }
-    GameDataManager::updateStartGameContract(save.get());
+    context().get<GameSave>().updateStartGameContract(save.get());
 }
 
 void ach(const Parameter& parameter) {

@@ -2,8 +2,8 @@
 
 #include "engine/core/Error.h"
 #include "game/console/commands/ConsoleWords.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/player/save/GameSave.h"
 #include "game/realms/managers/OptionalLevelsManager.h"
 #include "game/records/save/OptionalLevelsUserData.h"
 #include "game/session/Context.h"
@@ -15,7 +15,7 @@ namespace skyrowan {
 namespace {
 
 void storeAndAnnounce(StartGameContract& save) {
-    GameDataManager::updateStartGameContract(&save);
+    context().get<GameSave>().updateStartGameContract(&save);
     context().one<OptionalLevelsManager>().update(Value(save.optionalLevels));
     context().bus().dispatch(GameEvents::UPDATE_MAP);
 }
@@ -40,7 +40,7 @@ OptionalLevelsDebugTool::OptionalLevelsDebugTool() : ConsoleTool(Derived{}) {
 }
 
 std::string OptionalLevelsDebugTool::clearHistory() {
-    const Ref<StartGameContract> save = GameDataManager::startGameContract();
+    const Ref<StartGameContract> save = context().get<GameSave>().startGameContract();
     if (save && save->optionalLevels && save->optionalLevels->history && !save->optionalLevels->history->empty()) {
         save->optionalLevels->history->clear();
         storeAndAnnounce(*save);
@@ -49,7 +49,7 @@ std::string OptionalLevelsDebugTool::clearHistory() {
 }
 
 std::string OptionalLevelsDebugTool::setLevelScores(int levelId, int scores) {
-    const Ref<StartGameContract> save = GameDataManager::startGameContract();
+    const Ref<StartGameContract> save = context().get<GameSave>().startGameContract();
     if (!save || !save->optionalLevels || !save->optionalLevels->history) {
         return "There is no optional levels history.";
     }

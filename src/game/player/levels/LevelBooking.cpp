@@ -10,6 +10,7 @@
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/levels/LevelWin.h"
 #include "game/player/levels/WonLevels.h"
+#include "game/player/save/GameSave.h"
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
@@ -47,7 +48,7 @@ bool LevelBooking::book(int level, int scores, std::string_view givenRealm, std:
         bookLoss(level, scores, realm, gameLog);
     }
     GameDataManager::updateLevelReward(win.reward);
-    const Ref<StartGameContract> save = GameDataManager::startGameContract();
+    const Ref<StartGameContract> save = context().get<GameSave>().startGameContract();
     save->unlimitedLives = GameDataManager::updateUnlimitedLives(save, realm, level);
     return win.hasChargedCurrency;
 }

@@ -309,18 +309,23 @@ void LiveSave::generateStartGameContract() {
         // The fault lies in the configuration or a service: the player's save is good, and stays.
         logLoadError(error);
     }
-    updateStartGameContract(live().save);
+    writeClamped();
 }
 
 void LiveSave::updateStartGameContract(StartGameContract* contract) {
     if (contract && contract != live().save.get()) {
         context().get<Ledger>().adopt(contract, "adopted");
-        return;
+    } else if (contract) {
+        writeClamped();
+    } else {
+        write();
     }
-    if (contract) {
-        contract->game->currency = std::max(0.0, contract->game->currency);
-        contract->game->soft = std::max(0.0, contract->game->soft);
-    }
+}
+
+void LiveSave::writeClamped() {
+    StartGameContract& save = held();
+    save.game->currency = std::max(0.0, save.game->currency);
+    save.game->soft = std::max(0.0, save.game->soft);
     write();
 }
 

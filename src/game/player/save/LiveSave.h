@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "game/player/save/GameSave.h"
 
 #include <functional>
 #include <initializer_list>
@@ -14,17 +15,13 @@ class PlayerStatData;
 class StartGameContract;
 class USStatsData;
 
-/// Loads, refreshes and writes the one save that is held in memory, and the records and dates kept beside it.
-class LiveSave {
+/// Loads, refreshes and writes the one save that is held in memory (the context's `GameSave`, which it answers), and
+/// the records and dates kept beside it.
+class LiveSave : public GameSave {
 public:
-    /// The live save, not a copy; its blocks that depend on the time are refreshed at every call. A change is kept
-    /// by `updateStartGameContract`.
-    static Ref<StartGameContract> startGameContract();
-    /// Makes the record the live save, through the ledger, which books how its balances differ; without one, or with
-    /// the live save, writes the held save with no balance below 0.
-    static void updateStartGameContract(StartGameContract* contract = nullptr);
-    /// Starts over for another player: only the regular history is kept.
-    static void resetData();
+    Ref<StartGameContract> startGameContract() override;
+    void updateStartGameContract(StartGameContract* contract) override;
+    void resetData() override;
 
     /// A new copy at every call.
     static Ref<PlayerStatData> getPlayerStatsData();
@@ -67,6 +64,8 @@ private:
     /// The live save as it stands, loaded if need be.
     static StartGameContract& held();
     static void write();
+    /// Writes the live save with no balance below 0.
+    static void writeClamped();
     /// Makes the record the live save and writes it.
     static void replace(StartGameContract* contract);
     /// A save was made on this device.

@@ -20,6 +20,7 @@
 #include "game/player/helpers/GameHelpersUpgradeConfigWrapper.h"
 #include "game/player/helpers/HelperUpgradeTables.h"
 #include "game/player/helpers/HelpersList.h"
+#include "game/player/save/GameSave.h"
 #include "game/player/save/LiveSave.h"
 #include "game/player/save/SaveRules.h"
 #include "game/player/save/SavedHistory.h"
@@ -250,7 +251,7 @@ void SavedEconomy::endBonusLevel(double, bool won) {
 }
 
 double SavedEconomy::timeToFreeBonusLevel() {
-    return BonusLevelBackend::getTimeToFreeBonusLevel(LiveSave::startGameContract()->bonusLevel);
+    return BonusLevelBackend::getTimeToFreeBonusLevel(context().get<GameSave>().startGameContract()->bonusLevel);
 }
 
 bool SavedEconomy::updateMetaObject(std::string_view extendedId, std::string_view, int targetItemLevel) {

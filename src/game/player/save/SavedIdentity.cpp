@@ -5,6 +5,7 @@
 #include "foundation/config/MainConfig.h"
 #include "game/player/MergeManager.h"
 #include "game/player/contracts/SocialUserStorageData.h"
+#include "game/player/save/GameSave.h"
 #include "game/player/save/LiveSave.h"
 #include "game/session/Context.h"
 #include "game/shell/Frame.h"
@@ -64,7 +65,7 @@ void SavedIdentity::updateLastUserID(bool isResetAllowed) {
         return;
     }
     if (isResetAllowed && !lastUserID().empty() && lastUserID() != userId) {
-        LiveSave::resetData();
+        context().get<GameSave>().resetData();
     }
     identity().cachedUserId = userId;
     LocalStorage::saveString(USER_ID_KEY, userId);

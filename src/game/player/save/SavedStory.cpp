@@ -3,6 +3,8 @@
 #include "game/player/GameDataManager.h"
 #include "game/player/contracts/RealmHelperData.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/player/save/GameSave.h"
+#include "game/session/Context.h"
 #include "game/shell/Realms.h"
 #include "game/shell/episodes/EpisodeGroup.h"
 
@@ -66,17 +68,17 @@ Ref<StoryRealmContract> SavedStory::updateRealmUserData(StoryRealmContract* curr
 }
 
 void SavedStory::updateLastStoryRealmContract(int lul) {
-    auto& save = *GameDataManager::startGameContract();
+    auto& save = *context().get<GameSave>().startGameContract();
     const Ref<StoryRealmContract> held = save.storyRealm;
     const auto episode = getExtraEpisodeDataByLul(lul, true);
     if (!episode || (held && held->key == episode->key)) {
         return;
     }
     save.storyRealm = makeRecord(*episode);
-    GameDataManager::updateStartGameContract();
+    context().get<GameSave>().updateStartGameContract();
     GameDataManager::updateExtraEpisodeSyncData(episode->key, true);
     save.storyRealm = held;
-    GameDataManager::updateStartGameContract();
+    context().get<GameSave>().updateStartGameContract();
 }
 
 } // namespace skyrowan

@@ -8,6 +8,7 @@
 #include "game/player/contracts/RealmHelperData.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/levels/WinProgress.h"
+#include "game/player/save/GameSave.h"
 #include "game/realms/RealmAnswers.h"
 #include "game/realms/dialogs/ExtraEpisodeAlert.h"
 #include "game/realms/dialogs/ExtraEpisodeReward.h"
@@ -312,7 +313,7 @@ void AbstractEpisodeManager::chargeExtraEpisodeRewards(Key episodeKey) {
         }
     }
     if (coinsTotal > 0 || softTotal > 0) {
-        const auto& game = GameDataManager::startGameContract()->game;
+        const auto& game = context().get<GameSave>().startGameContract()->game;
         context().get<RealmRequests>().updateHardAndSoftBalance(game->currency, coinsTotal, game->soft, softTotal, {});
     }
 }

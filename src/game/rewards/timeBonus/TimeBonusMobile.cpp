@@ -11,6 +11,7 @@
 #include "game/player/contracts/ItemContract.h"
 #include "game/player/contracts/ReplyContracts.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/player/save/GameSave.h"
 #include "game/player/save/LiveSave.h"
 #include "game/player/timeBonus/TimeBonusManager.h"
 #include "game/rules/boosters/BoosterMobile.h"
@@ -367,7 +368,7 @@ void TimeBonusMobile::updateReward() {
     player().presentCoins(std::exchange(_heldGift, 0));
     if (reply->type == TimeBonusRespondContract::GIFT_TYPE_ITEM) {
         // The save catches up, as it has when a booster landed: the day's bonus and the bonus level may move on.
-        LiveSave::startGameContract();
+        context().get<GameSave>().startGameContract();
         BoosterRegistry::updateUser();
     }
 }

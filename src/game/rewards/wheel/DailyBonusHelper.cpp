@@ -10,6 +10,7 @@
 #include "game/player/WheelPrizes.h"
 #include "game/player/contracts/DailyBonusContract.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/player/save/GameSave.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/rewards/LevelWinHelper.h"
 #include "game/rewards/wheel/DailyBonusMobile.h"
@@ -142,10 +143,10 @@ void DailyBonusHelper::showDailyBonusEnterGame() {
         return;
     }
     _lastShowOnStartGameTime = now;
-    const Ref<StartGameContract> save = GameDataManager::startGameContract();
+    const Ref<StartGameContract> save = context().get<GameSave>().startGameContract();
     if (save && save->dailyBonus) {
         save->dailyBonus->lastShowOnStartGameTime = now;
-        GameDataManager::updateStartGameContract(save);
+        context().get<GameSave>().updateStartGameContract(save);
     }
     queueWheel(lastWon);
 }
@@ -241,7 +242,7 @@ bool DailyBonusHelper::isFirstPackAvailable() const {
 
 void DailyBonusHelper::acceptStartBalance() {
     GameDataManager::acceptStartBalance();
-    if (const Ref<StartGameContract> save = GameDataManager::startGameContract()) {
+    if (const Ref<StartGameContract> save = context().get<GameSave>().startGameContract()) {
         update(save->dailyBonus);
     }
 }

@@ -5,10 +5,10 @@
 #include "game/ads/Ads.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/DailyBonusManager.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/contracts/DailyBonusContract.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/player/save/GameSave.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/rewards/wheel/DailyBonusHelper.h"
 #include "game/rewards/wheel/DailyBonusPaidSpins.h"
@@ -122,7 +122,7 @@ void DailyBonusMobile::prepare(const Value& params) {
         }
         _isTouchAvailable = true;
         // A new local day brings the free spin back, also to a game that was left open over midnight.
-        rules().update(GameDataManager::startGameContract()->dailyBonus);
+        rules().update(context().get<GameSave>().startGameContract()->dailyBonus);
         rules().checkBuyDailyCoins();
         if (paidMode() == PaidMode::Store) {
             _paidSpins->lookUpSpinProduct();
@@ -606,7 +606,7 @@ void DailyBonusMobile::holdPrize(double coins) {
 
 void DailyBonusMobile::releaseHeldPrize() {
     // The save catches up first, as it has at each claim: the day's bonus and the bonus level may move on.
-    GameDataManager::startGameContract();
+    context().get<GameSave>().startGameContract();
     player().presentCoins(std::exchange(_heldPrize, 0));
 }
 

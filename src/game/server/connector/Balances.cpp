@@ -2,6 +2,8 @@
 
 #include "game/player/GameDataManager.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/player/save/GameSave.h"
+#include "game/session/Context.h"
 #include "game/shell/storage/LocalStorage.h"
 
 #include <cmath>
@@ -14,7 +16,7 @@ constexpr auto SERVER_BALANCES_KEY = "serverBalances";
 } // namespace
 
 Balances Balances::ofSave() {
-    const GameContract& game = *GameDataManager::startGameContract()->game;
+    const GameContract& game = *context().get<GameSave>().startGameContract()->game;
     return {std::trunc(game.currency), std::trunc(game.soft)};
 }
 

@@ -6,6 +6,7 @@
 #include "game/player/contracts/ItemContract.h"
 #include "game/player/contracts/ReplyContracts.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/player/save/GameSave.h"
 #include "game/server/Server.h"
 #include "game/server/ServerRealms.h"
 #include "game/server/ServerShop.h"
@@ -43,7 +44,7 @@ const char* Purchase::reason() const {
 
 void Purchase::onSynchronised(const Value& answer) {
     Main::updateUser(answer);
-    const Ref<StartGameContract> save = GameDataManager::startGameContract();
+    const Ref<StartGameContract> save = context().get<GameSave>().startGameContract();
     Ledger::Trade trade(std::string(reason()) + " " + std::to_string(_order.itemId));
     const bool isPaid = _order.currency == Currency::Coins ? payCoins(*save, trade) : paySoft(trade);
     if (isPaid && isGivenAtOnce(_order.itemId)) {

@@ -8,6 +8,7 @@
 #include "game/player/Ledger.h"
 #include "game/player/MergeManager.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/player/save/GameSave.h"
 #include "game/server/Server.h"
 #include "game/server/TransportManager.h"
 #include "game/server/connector/ReachableSave.h"
@@ -115,7 +116,7 @@ bool restoreOfflineGains(StartGameContract& save, const Balances& before) {
     if (!(restored.coins > 0 || restored.soft > 0)) {
         return false;
     }
-    GameDataManager::updateStartGameContract(&save);
+    context().get<GameSave>().updateStartGameContract(&save);
     Ledger::Trade("offlineGains").grant(Ledger::COINS, restored.coins).grant(Ledger::SOFT, restored.soft).commit();
     return true;
 }
@@ -262,7 +263,7 @@ void Synchroniser::onDeviceAnswer(const Request& request) {
         return;
     }
     // An answer that waited in the background may be a save that has been replaced since.
-    const Ref<StartGameContract> save = GameDataManager::startGameContract();
+    const Ref<StartGameContract> save = context().get<GameSave>().startGameContract();
     if (!TransportManager::hasServer()) {
         acknowledgeOnDevice(request, *save);
     }

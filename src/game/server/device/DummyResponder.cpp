@@ -27,6 +27,7 @@
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 
+#include "game/player/save/GameSave.h"
 #include "game/server/Server.h"
 #include "game/session/ServerClock.h"
 #include <algorithm>
@@ -37,7 +38,7 @@ namespace {
 using Reply = Ref<BaseResponseContract>;
 
 Ref<StartGameContract> save() {
-    return GameDataManager::startGameContract();
+    return context().get<GameSave>().startGameContract();
 }
 
 Reply saveWithReward(RewardContract* reward) {

@@ -7,6 +7,7 @@
 #include "game/player/Ledger.h"
 #include "game/player/WheelPrizes.h"
 #include "game/player/contracts/StartGameContract.h"
+#include "game/player/save/GameSave.h"
 #include "game/server/Server.h"
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
@@ -15,7 +16,7 @@ namespace skyrowan {
 namespace {
 
 double coins() {
-    return GameDataManager::startGameContract()->game->currency;
+    return context().get<GameSave>().startGameContract()->game->currency;
 }
 
 bool isAllowed(std::string_view type, const DailyBonusManager& wheel) {
@@ -66,7 +67,7 @@ Ref<DailyBonusResponseContract> spinWheel(std::string_view type) {
         wheel->error = "Error";
     }
     reply->fromObject(wheel);
-    reply->dailyBonus = GameDataManager::startGameContract()->dailyBonus;
+    reply->dailyBonus = context().get<GameSave>().startGameContract()->dailyBonus;
     return reply;
 }
 

@@ -1,0 +1,11 @@
+#include "game/player/save/GameSave.h"
+
+#include "game/player/contracts/StartGameContract.h"
+
+namespace skyrowan {
+
+Ref<StartGameContract> GameSave::startGameContract() {
+    return make<StartGameContract>();
+}
+
+} // namespace skyrowan

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "game/session/Service.h"
+
+namespace skyrowan {
+
+class StartGameContract;
+
+/// The live save: the one record of the player's game that the device keeps, which every folder from the player's up
+/// reads and changes. The live save answers it (`LiveSave`, given by `assembleContext`); in a context not given its
+/// answer, these harmless answers stand: a read gives a new record of the save's defaults, which nothing keeps, and a
+/// write or a start over keeps nothing.
+class GameSave : public Service {
+public:
+    virtual ~GameSave() = default;
+
+    /// The live save, not a copy; its blocks that depend on the time are refreshed at every call. A change is kept
+    /// by `updateStartGameContract`.
+    virtual Ref<StartGameContract> startGameContract();
+    /// Makes the record the live save, through the ledger, which books how its balances differ; without one, or with
+    /// the live save, writes the held save with no balance below 0.
+    virtual void updateStartGameContract(StartGameContract* /*contract*/ = nullptr) {}
+    /// Starts over for another player: only the regular history is kept.
+    virtual void resetData() {}
+};
+
+} // namespace skyrowan
