@@ -5,6 +5,7 @@
 #include "game/session/LevelSession.h"
 #include "game/session/Service.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <type_traits>
@@ -58,7 +59,7 @@ public:
         static_assert(std::is_base_of_v<Service, Kind>, "a service derives from Service");
         auto found = _services.find(typeid(Kind));
         if (found == _services.end()) {
-            found = _services.emplace(typeid(Kind), make<Kind>()).first;
+            found = _services.emplace(typeid(Kind), firstAnswer<Kind>()).first;
             _servicesMade.push_back(typeid(Kind));
         }
         return static_cast<Kind&>(*found->second);
@@ -92,9 +93,21 @@ public:
     void provide(Args&&... args) {
         static_assert(std::is_base_of_v<Kind, Answer>, "an answer implements its service");
         Ref<Service> answer = make<Answer>(std::forward<Args>(args)...);
+        _answerers.erase(typeid(Kind));
         if (_services.insert_or_assign(typeid(Kind), std::move(answer)).second) {
             _servicesMade.push_back(typeid(Kind));
         }
+    }
+
+    /// From the service's next ask on, it is answered by the object that does the work itself, which `answerer` gives
+    /// then: a part of the context or a member of one, made when its first use makes it, so that answering the service
+    /// makes no object at a new moment.
+    template <class Kind>
+    void answerWhenAsked(std::function<Kind&()> answerer) {
+        static_assert(std::is_base_of_v<Service, Kind>, "a service derives from Service");
+        _services.erase(typeid(Kind));
+        _answerers.insert_or_assign(typeid(Kind),
+                                    [answerer = std::move(answerer)]() -> Service& { return answerer(); });
     }
 
     /// Puts a context in use for as long as it lasts, and the one that was in use back at its end; the configuration
@@ -133,6 +146,18 @@ private:
         Record record;
     };
 
+    /// The answer of a service first asked: the one that `answerWhenAsked` names, or else its null implementation.
+    template <class Kind>
+    Ref<Service> firstAnswer() {
+        const auto answerer = _answerers.find(typeid(Kind));
+        if (answerer == _answerers.end()) {
+            return make<Kind>();
+        }
+        Ref<Service> answer = &answerer->second();
+        _answerers.erase(answerer);
+        return answer;
+    }
+
     template <class Kind>
     Kind& onePart() {
         if (const auto found = _ones.find(kindOf<Kind>()); found != _ones.end()) {
@@ -158,6 +183,8 @@ private:
     LevelSession _level;
     PlayFlags _flags;
     std::map<std::type_index, Ref<Service>> _services;
+    /// What answers the services that `answerWhenAsked` named and that have not been asked since.
+    std::map<std::type_index, std::function<Service&()>> _answerers;
     /// The order in which services were first made, which their freeing reverses.
     std::vector<std::type_index> _servicesMade;
     std::map<PartKind, Ref<Object>> _ones;

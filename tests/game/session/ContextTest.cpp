@@ -122,6 +122,22 @@ TEST(ContextTest, AServiceNobodyAnsweredGivesItsNullImplementationUntilOneIsGive
     EXPECT_TRUE(own.get<RealmRequests>().isOnline());
 }
 
+TEST(ContextTest, AServiceAnsweredWhenAskedIsThePartThatDoesTheWorkMadeNoSoonerThanTheAsk) {
+    Context own;
+    own.get<Tracking>().trackCompleteLoad(1);
+    own.answerWhenAsked<Tracking>([&own]() -> Tracking& { return own.one<CountedLoads>(); });
+    EXPECT_EQ(own.find<CountedLoads>(), nullptr) << "naming the answer makes nothing";
+
+    own.get<Tracking>().trackCompleteLoad(1);
+    ASSERT_NE(own.find<CountedLoads>(), nullptr);
+    EXPECT_EQ(&own.get<Tracking>(), own.find<CountedLoads>());
+    EXPECT_EQ(own.find<CountedLoads>()->loads, 1) << "the null answer asked before heard the first";
+
+    own.provide<Tracking>();
+    own.get<Tracking>().trackCompleteLoad(1);
+    EXPECT_EQ(own.find<CountedLoads>()->loads, 1) << "an answer given later takes its place";
+}
+
 TEST(ContextTest, AContextPutInUseGivesWayToTheOneBeforeAsItEnds) {
     Context& before = context();
     {
