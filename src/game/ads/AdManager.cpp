@@ -14,7 +14,7 @@
 #include "game/server/TransportManager.h"
 #include "game/session/Context.h"
 #include "game/shell/storage/ApplicationDataManager.h"
-#include "game/tracking/Reports.h"
+#include "game/tracking/AdReports.h"
 
 #include <algorithm>
 #include <cmath>
@@ -237,8 +237,8 @@ bool isInterstitialPermitted(const std::string& location) {
 
 void trackInterstitial(const std::string& partnerLocation, const std::string& key) {
     if (const LevelInfo* level = context().flags().currentLevel) {
-        context().get<Reports>().showInt(toUint32(level->id()), context().flags().realm, level->levelType(),
-                                         partnerLocation, key, isPayingPlayer());
+        context().get<AdReports>().showInt(toUint32(level->id()), context().flags().realm, level->levelType(),
+                                           partnerLocation, key, isPayingPlayer());
     }
 }
 
@@ -368,13 +368,13 @@ void trackMissingVideo(const std::optional<std::string>& location) {
         Log::error("AdManager trackNoRewardedAd failed - invalid level info");
         return;
     }
-    context().get<Reports>().noPartnerAds(toUint32(level->id()), realm, level->levelType(), *location, REWARDED_ADS);
+    context().get<AdReports>().noPartnerAds(toUint32(level->id()), realm, level->levelType(), *location, REWARDED_ADS);
 }
 
 void trackVideo(const std::string& location, const std::string& key) {
     if (const LevelInfo* level = context().flags().currentLevel) {
-        context().get<Reports>().showAds(toUint32(level->id()), context().flags().realm, level->levelType(), location,
-                                         key);
+        context().get<AdReports>().showAds(toUint32(level->id()), context().flags().realm, level->levelType(), location,
+                                           key);
     }
 }
 

@@ -11,7 +11,7 @@
 #include "game/shell/AppLifecycleUtil.h"
 #include "game/shell/device/DeviceServicesUtil.h"
 #include "game/shell/storage/ApplicationDataManager.h"
-#include "game/tracking/Reports.h"
+#include "game/tracking/SessionReports.h"
 
 namespace skyrowan {
 namespace {
@@ -150,7 +150,7 @@ void OneSignalManager::handlePayload(const Value& payload, const std::string& no
             }
         }
     }
-    context().get<Reports>().onResumedFromRemoteNotification(textOf(payload["title"]));
+    context().get<SessionReports>().onResumedFromRemoteNotification(textOf(payload["title"]));
 }
 
 void OneSignalManager::onRegistered(const std::string& token) {

@@ -26,7 +26,7 @@
 #include "game/shop/billing/CurrencyItem.h"
 #include "game/shop/panels/BalanceInfoLayerSwitcher.h"
 #include "game/shop/panels/BalanceInfoPanel.h"
-#include "game/tracking/Reports.h"
+#include "game/tracking/EconomyReports.h"
 #include "game/tracking/TessaryManager.h"
 #include "game/tracking/TrackedLevel.h"
 #include "game/ui/dialogs/AlertMobile.h"
@@ -390,7 +390,7 @@ void BankMain::buyItem(CurrencyItem* product) {
     context().get<Billing>().makePurchase(product->iapKey);
     const TrackedLevel level = TrackedLevel::current();
     const double coins = product->bonusValue + parseInt(product->iapTitle);
-    context().get<Reports>().clickCoinsBuy(level.id, level.realm, level.type, toUint32(coins), "bank");
+    context().get<EconomyReports>().clickCoinsBuy(level.id, level.realm, level.type, toUint32(coins), "bank");
 }
 
 void BankMain::registerPurchaseListeners() {

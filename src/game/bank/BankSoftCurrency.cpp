@@ -17,6 +17,7 @@
 #include "game/shop/ShopMobile.h"
 #include "game/shop/panels/BalanceInfoLayerSwitcher.h"
 #include "game/shop/panels/BalanceInfoPanel.h"
+#include "game/tracking/EconomyReports.h"
 #include "game/tracking/Reports.h"
 #include "game/tracking/TrackedLevel.h"
 #include "game/ui/dialogs/AlertMobile.h"
@@ -104,7 +105,7 @@ void BankSoftCurrency::positionTouchHandler(Object* exchange, int) {
 
 void BankSoftCurrency::onExchanged(const Ref<CurrencyExchangeItem>& pack) {
     const TrackedLevel level = TrackedLevel::current();
-    context().get<Reports>().coinsSpend(level.id, level.realm, level.type, pack->price, "exchange");
+    context().get<EconomyReports>().coinsSpend(level.id, level.realm, level.type, pack->price, "exchange");
     context().one<SoftCurrencyManager>().trackEarnSoftCurrency(pack->sc + pack->scBonus, 0);
     Log::log("exchangeHC success");
     context().get<Sounds>().playSound("sound_buy");

@@ -16,7 +16,9 @@
 #include "game/shell/Main.h"
 #include "game/shell/social/Social.h"
 #include "game/shop/BankFactory.h"
+#include "game/tracking/EconomyReports.h"
 #include "game/tracking/Reports.h"
+#include "game/tracking/SessionReports.h"
 #include "game/tracking/TessaryManager.h"
 #include "game/tracking/TrackedLevel.h"
 #include "game/ui/dialogs/Dialogs.h"
@@ -70,26 +72,26 @@ void PaymentHandler::buySuccess(const Value& payment) {
     if (payment.has("spins")) {
         player->setFreeSpins(payment["spins"].toInt());
     }
-    auto& tracks = context().get<Reports>();
     if (player->isInGameNow()) {
-        tracks.storageData().bougthMoney(coins);
+        context().get<Reports>().storageData().bougthMoney(coins);
         context().one<GameLogData>().cBo += coins;
     }
     const TrackedLevel level =
         context().flags().currentLevel ? TrackedLevel::current() : TrackedLevel::lastAvailable(context().flags().realm);
-    tracks.coinsGet(level.id, context().flags().realm, level.type, coins, "payment");
+    context().get<EconomyReports>().coinsGet(level.id, context().flags().realm, level.type, coins, "payment");
     if (payment.has("soft")) {
         const double soft = payment["soft"].toInt();
         if (soft > player->softCurrency()) {
-            tracks.softCurrencyGet(level.id, context().flags().realm, level.type, soft - player->softCurrency(),
-                                   level.id);
+            context().get<EconomyReports>().softCurrencyGet(level.id, context().flags().realm, level.type,
+                                                            soft - player->softCurrency(), level.id);
         }
         context().get<Ledger>().settle(Ledger::SOFT, soft, "payment");
     }
     const TrackedLevel current = TrackedLevel::current();
-    tracks.successCoinsBuy(current.id, context().flags().realm, current.type, toUint32(coins), type.toString(),
-                           tracks.bankCalledFrom(), UserSkillManager::precalculatedSkill());
-    tracks.trackUserGroup(player->userGroup());
+    context().get<EconomyReports>().successCoinsBuy(current.id, context().flags().realm, current.type, toUint32(coins),
+                                                    type.toString(), context().get<Reports>().bankCalledFrom(),
+                                                    UserSkillManager::precalculatedSkill());
+    context().get<SessionReports>().trackUserGroup(player->userGroup());
     context().one<TessaryManager>().offer().purchaseSuccessful();
     if (DialogMobile* bank = coinBank(false)) {
         bank->setCloseOnHide(true);
@@ -103,7 +105,7 @@ void PaymentHandler::buySuccess(const Value& payment) {
 void PaymentHandler::showResult(const std::string& status, const Value& type) {
     PaymentResultDialog::show(status);
     if (status == PAYMENT_INITIATED_STATUS) {
-        context().get<Reports>().paymentResultDialogShow(type);
+        context().get<EconomyReports>().paymentResultDialogShow(type);
     }
 }
 

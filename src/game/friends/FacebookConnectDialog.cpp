@@ -3,7 +3,7 @@
 #include "game/player/MergeManager.h"
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
-#include "game/tracking/Reports.h"
+#include "game/tracking/SocialReports.h"
 #include "game/tracking/TrackedLevel.h"
 
 namespace skyrowan {
@@ -18,7 +18,7 @@ void FacebookConnectDialog::connect() {
     if (MergeManager::userSocialId().empty()) {
         Main::loginSocial();
         const TrackedLevel level = TrackedLevel::current();
-        context().get<Reports>().FBConnectClick(level.id, level.realm, level.type, "popup");
+        context().get<SocialReports>().FBConnectClick(level.id, level.realm, level.type, "popup");
     }
     closeDialog();
 }

@@ -13,7 +13,7 @@
 #include "game/shell/UserModel.h"
 #include "game/shell/sound/Sounds.h"
 #include "game/social/SocialController.h"
-#include "game/tracking/Reports.h"
+#include "game/tracking/SocialReports.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/widgets/Avatar.h"
 
@@ -66,7 +66,7 @@ void FriendBeatenMobile::activate() {
     closeOnTap("interactiveLayer.buttonClose");
     onTap("interactiveLayer.buttonMain", callback(this, &FriendBeatenMobile::share));
     DialogMobile::activate();
-    context().get<Reports>().sharePostBanner(_levelId, context().flags().realm, _levelType, POST_NAME);
+    context().get<SocialReports>().sharePostBanner(_levelId, context().flags().realm, _levelType, POST_NAME);
     if (!_hasRows || !_view) {
         return;
     }
@@ -81,7 +81,7 @@ void FriendBeatenMobile::share() {
     if (_friend) {
         SocialController::sendFriendBeaten(fmt::format("{} {}", _friend->FirstName, _friend->LastName), _levelId,
                                            ScoresManager::current(), _friend->PhotoBig());
-        context().get<Reports>().clickSharePost(_levelId, context().flags().realm, _levelType, POST_NAME);
+        context().get<SocialReports>().clickSharePost(_levelId, context().flags().realm, _levelType, POST_NAME);
     } else {
         Log::error("FriendBeatenMobile | onShareButtonTouch | _friend == null");
     }

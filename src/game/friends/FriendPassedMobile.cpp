@@ -14,7 +14,7 @@
 #include "game/shell/MobileRoot.h"
 #include "game/shell/UserModel.h"
 #include "game/social/SocialController.h"
-#include "game/tracking/Reports.h"
+#include "game/tracking/SocialReports.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/widgets/Avatar.h"
 #include "game/ui/widgets/Spotlight.h"
@@ -85,12 +85,12 @@ void FriendPassedMobile::activate() {
     closeOnTap("interactiveLayer.buttonClose");
     onTap("interactiveLayer.buttonShare", callback(this, &FriendPassedMobile::share));
     DialogMobile::activate();
-    context().get<Reports>().sharePostBanner(_levelId, context().flags().realm, _levelType, POST_NAME);
+    context().get<SocialReports>().sharePostBanner(_levelId, context().flags().realm, _levelType, POST_NAME);
 }
 
 void FriendPassedMobile::share() {
     if (_friend) {
-        context().get<Reports>().clickSharePost(_levelId, context().flags().realm, _levelType, POST_NAME);
+        context().get<SocialReports>().clickSharePost(_levelId, context().flags().realm, _levelType, POST_NAME);
         SocialController::sendFriendPassed(fmt::format("{} {}", _friend->FirstName, _friend->LastName), _levelId,
                                            _friend->PhotoBig());
     }

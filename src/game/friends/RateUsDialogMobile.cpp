@@ -11,7 +11,7 @@
 #include "game/shell/AppLifecycleUtil.h"
 #include "game/shell/storage/ApplicationDataManager.h"
 #include "game/shell/views/records/TweenUIProperties.h"
-#include "game/tracking/Reports.h"
+#include "game/tracking/SocialReports.h"
 #include "game/ui/views/DialogView.h"
 
 #include <fmt/format.h>
@@ -79,7 +79,7 @@ void RateUsDialogMobile::deactivate() {
 void RateUsDialogMobile::rate() {
     ApplicationDataManager::setIsAppLiked(true);
     navigateToMarket();
-    context().get<Reports>().rateUs(currentLevelId(), "rate");
+    context().get<SocialReports>().rateUs(currentLevelId(), "rate");
     closeDialog();
 }
 
@@ -99,7 +99,7 @@ void RateUsDialogMobile::navigateToMarket() {
 
 void RateUsDialogMobile::decline() {
     closeDialog();
-    context().get<Reports>().rateUs(currentLevelId(), "close");
+    context().get<SocialReports>().rateUs(currentLevelId(), "close");
 }
 
 void RateUsDialogMobile::hide() {

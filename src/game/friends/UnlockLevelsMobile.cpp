@@ -35,7 +35,7 @@
 #include "game/social/AskForHelpMobile.h"
 #include "game/social/FriendsModelData.h"
 #include "game/social/SocialController.h"
-#include "game/tracking/Reports.h"
+#include "game/tracking/EconomyReports.h"
 #include "game/tracking/TrackedLevel.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/views/DialogView.h"
@@ -123,7 +123,7 @@ void UnlockLevelsMobile::fill() {
     showVideoSlots();
     showButtons();
     showBonus();
-    context().get<Reports>().showContentLockerWindow(_lockerLevelId, context().flags().realm, current.type);
+    context().get<EconomyReports>().showContentLockerWindow(_lockerLevelId, context().flags().realm, current.type);
 }
 
 void UnlockLevelsMobile::showPrice() {

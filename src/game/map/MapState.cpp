@@ -30,7 +30,7 @@
 #include "game/shell/Realms.h"
 #include "game/shell/assets/AssetsDescriptor.h"
 #include "game/shell/sound/Sounds.h"
-#include "game/tracking/Reports.h"
+#include "game/tracking/LevelReports.h"
 #include "game/tutorial/TutorialMobile.h"
 #include "game/ui/dialogs/DialogRegistry.h"
 #include "game/ui/dialogs/Dialogs.h"
@@ -194,7 +194,7 @@ void MapState::selectLevel(LevelData* level, bool isLocalLevel, Realm realm) {
     const std::string key = realmOrCurrent(realm);
     LevelHelper::changeCurrentLevel(level->id, stateID());
     const auto& info = context().flags().currentLevel;
-    context().get<Reports>().clickLevelOnMap(level->id, key, info ? info->levelType() : "");
+    context().get<LevelReports>().clickLevelOnMap(level->id, key, info ? info->levelType() : "");
     if (!checkLives({{level->id}})) {
         return;
     }

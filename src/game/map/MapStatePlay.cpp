@@ -28,7 +28,9 @@
 #include "game/shell/monitor/MonitorWrapper.h"
 #include "game/shell/storage/ApplicationDataManager.h"
 #include "game/shell/texts/Language.h"
+#include "game/tracking/LevelReports.h"
 #include "game/tracking/Reports.h"
+#include "game/tracking/SessionReports.h"
 #include "game/tracking/TrackedPlayer.h"
 #include "game/tracking/Variables.h"
 #include "game/ui/dialogs/AlertMobile.h"
@@ -126,7 +128,7 @@ void MapState::startGame(LevelData* level, const std::vector<int>& boosters, con
     starts().ingameRealm = Realms::isValid(realm) ? realm : context().flags().realm;
     context().get<Server>().playGame(callback(&MapState::onPlayAnswer), level->id, boosters, starts().ingameRealm,
                                      additionalParams);
-    context().get<Reports>().loadingFunnel(Variables::LoadingSteps::LEVEL_LOADING_START);
+    context().get<SessionReports>().loadingFunnel(Variables::LoadingSteps::LEVEL_LOADING_START);
 }
 
 void MapState::onPlayAnswer(const Value& answer) {
@@ -154,12 +156,12 @@ void MapState::onPlayAnswer(const Value& answer) {
 
 void MapState::trackLevelStart() {
     const LevelInfo& level = *context().flags().currentLevel;
-    auto& tracking = context().get<Reports>();
-    tracking.playLevel(level.id(), context().one<UnlimitedLivesController>().trackType(), level.levelType());
+    context().get<LevelReports>().playLevel(level.id(), context().one<UnlimitedLivesController>().trackType(),
+                                            level.levelType());
     context().one<MonitorWrapper>().eventTracker().onLevelStart(
         TrackedPlayer::uniqueLevel(level.id(), starts().ingameRealm, false, true), DeviceHelper::deviceUniqueID(),
         ApplicationDataManager::installDate());
-    tracking.storageData().playLevel();
+    context().get<Reports>().storageData().playLevel();
 }
 
 void MapState::runLocalLevel(const Value& level) {

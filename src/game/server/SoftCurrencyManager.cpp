@@ -9,7 +9,7 @@
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
-#include "game/tracking/Reports.h"
+#include "game/tracking/EconomyReports.h"
 #include "game/tracking/TrackedLevel.h"
 
 #include <algorithm>
@@ -65,13 +65,13 @@ void SoftCurrencyManager::earnFakeSoftCurrency(double value) {
 
 void SoftCurrencyManager::trackEarnSoftCurrency(double value, int currentOptionalLevelId) const {
     const auto level = TrackedLevel::lastAvailable(Realms::REGULAR);
-    context().get<Reports>().softCurrencyGet(level.id, level.realm, level.type, value, currentOptionalLevelId);
+    context().get<EconomyReports>().softCurrencyGet(level.id, level.realm, level.type, value, currentOptionalLevelId);
 }
 
 void SoftCurrencyManager::trackSpendSoftCurrency(double value, int helperId) const {
     const auto level = TrackedLevel::current();
-    context().get<Reports>().softCurrencySpend(level.id, context().flags().effectiveRealm(), level.type, value,
-                                               helperId);
+    context().get<EconomyReports>().softCurrencySpend(level.id, context().flags().effectiveRealm(), level.type, value,
+                                                      helperId);
 }
 
 } // namespace skyrowan

@@ -3,8 +3,8 @@
 #include "game/server/Server.h"
 #include "game/session/Context.h"
 #include "game/shop/ShopMobile.h"
+#include "game/tracking/EconomyReports.h"
 #include "game/tracking/Remarketing.h"
-#include "game/tracking/Reports.h"
 #include "game/tracking/TrackedLevel.h"
 
 namespace skyrowan {
@@ -12,7 +12,7 @@ namespace {
 
 void trackOpening(const std::string& openedFrom, const char* bankType) {
     const TrackedLevel level = TrackedLevel::current();
-    context().get<Reports>().trackBankOpen(level.id, level.realm, level.type, openedFrom, bankType);
+    context().get<EconomyReports>().trackBankOpen(level.id, level.realm, level.type, openedFrom, bankType);
 }
 
 } // namespace

@@ -26,6 +26,7 @@
 #include "game/shop/PaymentGroupsManager.h"
 #include "game/shop/billing/CurrencyItem.h"
 #include "game/shop/billing/IABHelperV2.h"
+#include "game/tracking/EconomyReports.h"
 #include "game/tracking/FBAppEventTrackAdapter.h"
 #include "game/tracking/Remarketing.h"
 #include "game/tracking/Reports.h"
@@ -390,7 +391,7 @@ void BillingManager::makePurchase(const std::string& productId) {
     log("make purchase " + productId);
     state().adapter->makePurchase(productId);
     state().lastRequested = productId;
-    context().get<Reports>().purchaseProcessStart(productId);
+    context().get<EconomyReports>().purchaseProcessStart(productId);
 }
 
 void BillingManager::onPurchaseSuccess(const StorePurchase& purchase) {
@@ -443,13 +444,13 @@ void BillingManager::completePurchase(const StorePurchase& purchase, bool isRest
 }
 
 void BillingManager::onPurchaseCancelled(const std::optional<std::string>& productId, const StoreAnswer& answer) {
-    context().get<Reports>().purchaseProcessCancelled(productId.value_or(state().lastRequested),
-                                                      toInt32(parseInt(answer.errorCode)));
+    context().get<EconomyReports>().purchaseProcessCancelled(productId.value_or(state().lastRequested),
+                                                             toInt32(parseInt(answer.errorCode)));
 }
 
 void BillingManager::onPurchaseFailed(const std::optional<std::string>& productId, const StoreAnswer& answer) {
-    context().get<Reports>().purchaseProcessFailed(productId.value_or(state().lastRequested),
-                                                   toInt32(parseInt(answer.errorCode)), answer.message);
+    context().get<EconomyReports>().purchaseProcessFailed(productId.value_or(state().lastRequested),
+                                                          toInt32(parseInt(answer.errorCode)), answer.message);
 }
 
 void BillingManager::chargeOfflineProducts() {
@@ -502,7 +503,7 @@ void BillingManager::chargeBankItem(const Value& record, const std::string& reas
         try {
             Main::updateUser(reply);
             const TrackedLevel level = TrackedLevel::lastAvailable(context().flags().realm);
-            context().get<Reports>().coinsGet(level.id, level.realm, level.type, coins, trackReason);
+            context().get<EconomyReports>().coinsGet(level.id, level.realm, level.type, coins, trackReason);
         } catch (const std::exception&) {
             log("invalid response data or user");
         }
@@ -520,12 +521,12 @@ void BillingManager::trackSucessfullPurchase(const StorePurchase& purchase) {
     const Value record = recordForGrant(purchase.productId);
     const double coins = record["packValue"].valueOr(0).toNumber() + record["bonusValue"].valueOr(0).toNumber();
     const auto goods = getCurrencyItem(purchase.productId);
-    context().get<Reports>().successCoinsBuy(
+    context().get<EconomyReports>().successCoinsBuy(
         levelId, context().flags().realm, level ? level->levelType() : "", toUint32(coins), purchase.productId,
         context().get<Reports>().bankCalledFrom(), skillGroup(), goods ? goods->value : 0,
         goods ? goods->currencyCode : "", purchase.transactionId, purchase.transactionReceipt, purchase.signature,
         purchase.originalMessage);
-    context().get<Reports>().purchaseProcessSuccess(purchase.productId);
+    context().get<EconomyReports>().purchaseProcessSuccess(purchase.productId);
     OneSignalManager::tagPayMode(true);
     updateBoughtItemsCount(purchase.productId);
     trackPaymentMarkerFB();

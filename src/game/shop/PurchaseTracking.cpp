@@ -6,6 +6,7 @@
 #include "game/session/Context.h"
 #include "game/shell/Realms.h"
 #include "game/shop/ShopMobile.h"
+#include "game/tracking/EconomyReports.h"
 #include "game/tracking/FBAppEventTrackAdapter.h"
 #include "game/tracking/Reports.h"
 #include "game/tracking/TrackMapping.h"
@@ -51,28 +52,29 @@ std::string appEventName(const BuyItemParams& purchase) {
 
 void PurchaseTracking::trackPlayOnClick(const BuyItemParams& purchase, const ShopItem* record) {
     const auto level = TrackedLevel::current();
-    context().get<Reports>().clickBoosterBuy(level.id, level.realm, level.type,
-                                             packName(purchase, record ? record->count : 1),
-                                             record ? record->cost() : -1);
+    context().get<EconomyReports>().clickBoosterBuy(level.id, level.realm, level.type,
+                                                    packName(purchase, record ? record->count : 1),
+                                                    record ? record->cost() : -1);
 }
 
 void PurchaseTracking::trackSuccess(const BuyItemParams& purchase) {
-    Reports& service = context().get<Reports>();
     const auto level = TrackedLevel::current();
     const int price = purchase.price.value_or(0);
     if (purchase.type == Shop::TYPE_IN_GAME) {
-        service.storageData().spendMoney(price);
-        service.storageData().gotBenefitsInHCEquivalent(purchase.itemId == ShopMobile::ITEM_GUARANTEED_WIN ? price : 0);
+        context().get<Reports>().storageData().spendMoney(price);
+        context().get<Reports>().storageData().gotBenefitsInHCEquivalent(
+            purchase.itemId == ShopMobile::ITEM_GUARANTEED_WIN ? price : 0);
     }
     if (purchase.itemId == ShopMobile::ITEM_OPEN_EPISODE) {
-        service.successUnlockBuy(WinProgress::getLastWinLevelId(Realms::REGULAR), level.realm, level.type, price,
-                                 purchase.count);
+        context().get<EconomyReports>().successUnlockBuy(WinProgress::getLastWinLevelId(Realms::REGULAR), level.realm,
+                                                         level.type, price, purchase.count);
     } else if (isForLives(purchase)) {
-        service.successLivesBuy(level.id, level.realm, level.type, purchase.calledFrom, price, purchase.count);
+        context().get<EconomyReports>().successLivesBuy(level.id, level.realm, level.type, purchase.calledFrom, price,
+                                                        purchase.count);
     } else if (purchase.calledFrom != "UnlockLevels") {
-        service.successBoosterBuy(level.id, context().one<UnlimitedLivesController>().isUnlimit() ? "unlim" : "default",
-                                  level.type, packName(purchase, purchase.count),
-                                  ShopMobile::getPlaceByType(purchase.type), price, purchase.count);
+        context().get<EconomyReports>().successBoosterBuy(
+            level.id, context().one<UnlimitedLivesController>().isUnlimit() ? "unlim" : "default", level.type,
+            packName(purchase, purchase.count), ShopMobile::getPlaceByType(purchase.type), price, purchase.count);
     }
     if (const std::string name = appEventName(purchase); !name.empty()) {
         AppEvents::trackGameShopPurchase(LevelHelper::getUniqueLevelId(level.id), name, price);

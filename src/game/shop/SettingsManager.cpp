@@ -14,7 +14,7 @@
 #include "game/shell/sound/Sounds.h"
 #include "game/shop/Billing.h"
 #include "game/social/MessagesMobile.h"
-#include "game/tracking/Reports.h"
+#include "game/tracking/SocialReports.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/Dialogs.h"
 
@@ -110,7 +110,7 @@ bool SettingsManager::isSocialNetworkOffered() {
 
 void SettingsManager::trackLoginClick(const std::string& place) {
     const Ref<LevelInfo> level = context().flags().currentLevel ? context().flags().currentLevel : make<LevelInfo>();
-    context().get<Reports>().FBConnectClick(level->idLevel(), context().flags().realm, level->levelType(), place);
+    context().get<SocialReports>().FBConnectClick(level->idLevel(), context().flags().realm, level->levelType(), place);
 }
 
 } // namespace skyrowan

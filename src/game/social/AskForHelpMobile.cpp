@@ -24,7 +24,7 @@
 #include "game/social/FriendsModelData.h"
 #include "game/social/ListArea.h"
 #include "game/social/MessagesMobile.h"
-#include "game/tracking/Reports.h"
+#include "game/tracking/SocialReports.h"
 #include "game/tracking/TrackedLevel.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/Dialogs.h"
@@ -64,10 +64,6 @@ const ListSettings& listSettings() {
     return settings;
 }
 
-Reports& tracking() {
-    return context().get<Reports>();
-}
-
 const std::vector<Ref<UserModel>>& emptyProfiles() {
     static const std::vector<Ref<UserModel>> none;
     return none;
@@ -85,7 +81,7 @@ void AskForHelpMobile::askForLives() {
     _mode = ASK_FOR_LIVES;
     open();
     const TrackedLevel level = TrackedLevel::current();
-    tracking().showAskLivesWindow(level.id, level.realm, level.type);
+    context().get<SocialReports>().showAskLivesWindow(level.id, level.realm, level.type);
 }
 
 void AskForHelpMobile::askForLevels() {
@@ -94,7 +90,7 @@ void AskForHelpMobile::askForLevels() {
     _mode = ASK_FOR_LEVELS;
     open();
     const TrackedLevel level = TrackedLevel::current();
-    tracking().showAskUnlockWindow(level.id, level.realm, level.type);
+    context().get<SocialReports>().showAskUnlockWindow(level.id, level.realm, level.type);
 }
 
 void AskForHelpMobile::inviteFriends(bool openNow) {
@@ -105,7 +101,7 @@ void AskForHelpMobile::inviteFriends(bool openNow) {
     }
     open();
     const TrackedLevel level = TrackedLevel::current();
-    tracking().showInviteWindow(level.id, level.realm, level.type);
+    context().get<SocialReports>().showInviteWindow(level.id, level.realm, level.type);
 }
 
 void AskForHelpMobile::showAllFriends() {
@@ -324,9 +320,9 @@ void AskForHelpMobile::onMainButton() {
         }
         listenForOutcome();
         const TrackedLevel level = TrackedLevel::current();
-        tracking().clickInviteFriends(level.id, level.realm, level.type,
-                                      static_cast<unsigned>(StringUtils::split(_selectedIds, ",").size()),
-                                      "inviteFriendsWindow");
+        context().get<SocialReports>().clickInviteFriends(
+            level.id, level.realm, level.type, static_cast<unsigned>(StringUtils::split(_selectedIds, ",").size()),
+            "inviteFriendsWindow");
         social->inviteFriend(_selectedIds, Language::getText(messageKey()), Language::getText("popup_invite_title"),
                              false);
         return;
@@ -373,9 +369,9 @@ void AskForHelpMobile::onInviteSucceeded(const Value& recipients) {
     const auto count = static_cast<unsigned>(StringUtils::split(text, ",").size());
     const TrackedLevel level = TrackedLevel::current();
     if (isLives) {
-        tracking().clickAskHelpLives(level.id, level.realm, level.type, count);
+        context().get<SocialReports>().clickAskHelpLives(level.id, level.realm, level.type, count);
     } else {
-        tracking().clickAskHelpUnlock(level.id, level.realm, level.type, count);
+        context().get<SocialReports>().clickAskHelpUnlock(level.id, level.realm, level.type, count);
     }
     context().get<Server>().sendNotified(callback(this, &AskForHelpMobile::onServerReply), _selectedIds,
                                          MessagesMobile::NOTIFICATION_TYPE_SEND,

@@ -34,6 +34,7 @@
 #include "game/social/NotificationsListContract.h"
 #include "game/social/TestFriends.h"
 #include "game/tracking/Reports.h"
+#include "game/tracking/SocialReports.h"
 #include "game/tracking/TrackedLevel.h"
 #include "game/tracking/analytics/AppsFlyerWrapper.h"
 #include "game/ui/dialogs/Dialogs.h"
@@ -49,10 +50,6 @@ namespace {
 
 bool isExactlyTrue(const Value& reply) {
     return Answer::field(reply, "success") == Value(true);
-}
-
-Reports& tracking() {
-    return context().get<Reports>();
 }
 
 /// The five messages that the integration mode puts in place of the server's.
@@ -164,9 +161,9 @@ void MessagesMobile::sendGift(const Message& message, CommandDone done) {
             friendModel->sended.set("life", true);
         }
         const TrackedLevel level = TrackedLevel::current();
-        tracking().clickSendGift(level.id, level.realm, level.type, 1);
-        tracking().helpSent(level.id, level.realm, level.type, isLife ? "lives" : "unlock");
-        if (AppsFlyerWrapper* attribution = tracking().appsflyer()) {
+        context().get<SocialReports>().clickSendGift(level.id, level.realm, level.type, 1);
+        context().get<SocialReports>().helpSent(level.id, level.realm, level.type, isLife ? "lives" : "unlock");
+        if (AppsFlyerWrapper* attribution = context().get<Reports>().appsflyer()) {
             attribution->trackSendGift();
         }
         removeMessage(message);
@@ -277,8 +274,8 @@ void MessagesMobile::onAcceptReply(const Message& message, const Value& reply, c
         player->setLives(lives + 1, "friendGift");
     }
     const TrackedLevel level = TrackedLevel::current();
-    tracking().helpGet(level.id, level.realm, level.type, isHelp ? "unlock" : "lives");
-    if (AppsFlyerWrapper* attribution = tracking().appsflyer()) {
+    context().get<SocialReports>().helpGet(level.id, level.realm, level.type, isHelp ? "unlock" : "lives");
+    if (AppsFlyerWrapper* attribution = context().get<Reports>().appsflyer()) {
         attribution->trackReceiveGift();
     }
     removeMessage(message);
@@ -439,7 +436,7 @@ void MessagesMobile::activate() {
     }
     DialogMobile::activate();
     const TrackedLevel level = TrackedLevel::current();
-    tracking().showGiftWindow(level.id, level.realm, level.type);
+    context().get<SocialReports>().showGiftWindow(level.id, level.realm, level.type);
 }
 
 void MessagesMobile::deactivate() {

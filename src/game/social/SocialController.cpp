@@ -14,7 +14,7 @@
 #include "game/shell/SettingsConfig.h"
 #include "game/shell/texts/Language.h"
 #include "game/social/SocialValidator.h"
-#include "game/tracking/Reports.h"
+#include "game/tracking/SessionReports.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/DialogRegistry.h"
 #include "game/ui/dialogs/Dialogs.h"
@@ -59,7 +59,7 @@ void SocialController::showLikeUsDialog() {
         GameDataManager::updateShowRateUsDate();
     }
     const LevelInfo* level = context().flags().currentLevel;
-    context().get<Reports>().startFunnel(level ? level->id() : -1, "likeUs");
+    context().get<SessionReports>().startFunnel(level ? level->id() : -1, "likeUs");
 }
 
 void SocialController::logIn() {

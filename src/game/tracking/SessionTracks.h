@@ -1,39 +1,36 @@
 #pragma once
 
+#include "game/tracking/SessionReports.h"
 #include "game/tracking/TrackRecorder.h"
+
 #include <array>
-#include <optional>
-#include <string>
 
 namespace skyrowan {
 
 /// The records of the start-up, the loading funnel and the session.
-class SessionTracks : public TrackPart {
+class SessionTracks final : public TrackPart<SessionReports> {
 public:
-    using TrackPart::TrackPart;
-
-    // Start-up and session
-    void loadingFunnel(Text step);
+    void loadingFunnel(Text step) override;
     /// The loading funnel's steps that the percentage has passed, each once.
-    void trackPercents(int percent);
-    void startFunnel(unsigned level, Text step);
-    void firstSession();
-    void trackVersion(Text versionNumber, Text versionLabel);
-    void track0PercentLoad(double seconds);
-    void track100PercentLoad(double seconds);
-    void trackCompleteLoad(double seconds);
-    void trackDeviceOrientation(Text orientation);
-    void trackDriverInfo(Text driver, bool isHardware);
-    void fullscreenToggled(bool isEntering, unsigned level);
-    void trackNotificationsRestriction(Text deviceName, Text deviceModel, Text restrictionTag);
-    void onResumedFromLocalNotification(const Value& properties);
-    void onResumedFromRemoteNotification(Text message);
-    void userSkillGroup(const std::optional<std::string>& group);
-    void trackUserGroup(const std::optional<std::string>& group);
-    void anotherActiveSession(unsigned level);
-    void levelsListIsIncorrect(unsigned level);
-    void pleaseTryAgainLater(unsigned level);
-    void showPopupFunnel(Text popupName, Text action);
+    void trackPercents(int percent) override;
+    void startFunnel(unsigned level, Text step) override;
+    void firstSession() override;
+    void trackVersion(Text versionNumber, Text versionLabel) override;
+    void track0PercentLoad(double seconds) override;
+    void track100PercentLoad(double seconds) override;
+    void trackCompleteLoad(double seconds) override;
+    void trackDeviceOrientation(Text orientation) override;
+    void trackDriverInfo(Text driver, bool isHardware) override;
+    void fullscreenToggled(bool isEntering, unsigned level) override;
+    void trackNotificationsRestriction(Text deviceName, Text deviceModel, Text restrictionTag) override;
+    void onResumedFromLocalNotification(const Value& properties) override;
+    void onResumedFromRemoteNotification(Text message) override;
+    void userSkillGroup(const std::optional<std::string>& group) override;
+    void trackUserGroup(const std::optional<std::string>& group) override;
+    void anotherActiveSession(unsigned level) override;
+    void levelsListIsIncorrect(unsigned level) override;
+    void pleaseTryAgainLater(unsigned level) override;
+    void showPopupFunnel(Text popupName, Text action) override;
 
 private:
     bool _isLoadingFunnelTrackCompleted = false;

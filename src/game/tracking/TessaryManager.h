@@ -12,11 +12,11 @@ namespace skyrowan {
 /// Owns the two tracking services.
 class TrackManager {
 public:
-    TrackService_1& serviceOne() { return _serviceOne; }
+    TrackService_1& serviceOne() { return *_serviceOne; }
     TrackService_2& serviceTwo() { return *_serviceTwo; }
 
 private:
-    TrackService_1 _serviceOne;
+    Ref<TrackService_1> _serviceOne = make<TrackService_1>();
     Ref<TrackService_2> _serviceTwo = make<TrackService_2>();
 };
 

@@ -9,12 +9,13 @@ namespace skyrowan {
 class Context;
 class TrackService_2;
 
-/// Tracking's two services and their start. The game reports through the context's `Reports` and `Remarketing`, which
-/// these answer: `context().get<Reports>().playLevel(…)`.
+/// Tracking's two services and their start. The game reports through the context's services of each topic, which the
+/// parts of service one answer themselves (`context().get<LevelReports>().playLevel(…)`), and through `Remarketing`,
+/// which service two answers.
 class TrackGame : public UnkeyedObject {
 public:
-    /// Answers what the lower folders report (`Tracking`) and what the game reports (`Reports`, `Remarketing`) in the
-    /// context.
+    /// Answers what the lower folders report (`Tracking`) and what the game reports (`Reports`, its topics' services
+    /// and `Remarketing`) in the context.
     static void answerReports(Context& context);
 
     TrackService_1& ts1() const;

@@ -49,39 +49,41 @@ private:
     double _lastBalanceDelta = 0;
 };
 
-/// A part of `TrackService_1`: one topic's records, sent through the shared recorder.
-class TrackPart {
+/// A part of `TrackService_1` that answers the service of its topic itself (`Section`, such as `LevelReports`): that
+/// topic's records, sent through the shared recorder.
+template <class Section>
+class TrackPart : public Section {
 public:
     using Text = TrackRecorder::Text;
 
-    explicit TrackPart(TrackRecorder& recorder) : _recorder(recorder) {}
+    void construct(TrackRecorder& recorder) { _recorder = &recorder; }
 
 protected:
     static Text orDefault(Text levelType) { return TrackRecorder::orDefault(levelType); }
     static std::string convert(std::initializer_list<Value> parts) { return TrackRecorder::convert(parts); }
     unsigned unique(unsigned level, Text realm = {}, bool isBonusLevel = false, bool useGameState = true) const {
-        return _recorder.unique(level, realm, isBonusLevel, useGameState);
+        return _recorder->unique(level, realm, isBonusLevel, useGameState);
     }
     std::string levelText(unsigned level, Text realm, Text levelType) const {
-        return _recorder.levelText(level, realm, levelType);
+        return _recorder->levelText(level, realm, levelType);
     }
     void track(TrackParams record, std::initializer_list<Value> actionValues) {
-        _recorder.track(std::move(record), actionValues);
+        _recorder->track(std::move(record), actionValues);
     }
-    void trackMobile(TrackParams record) { _recorder.trackMobile(std::move(record)); }
+    void trackMobile(TrackParams record) { _recorder->trackMobile(std::move(record)); }
     void trackAction(Text name, TrackActionType code, std::initializer_list<Value> values) {
-        _recorder.trackAction(name, code, values);
+        _recorder->trackAction(name, code, values);
     }
     void trackCoins(Text name, unsigned uniqueLevel, Text realm, Text levelType, double coins, Text reason) {
-        _recorder.trackCoins(name, uniqueLevel, realm, levelType, coins, reason);
+        _recorder->trackCoins(name, uniqueLevel, realm, levelType, coins, reason);
     }
     void trackPurchaseForCoins(Text name, Text id, Text type, int amount, int price, unsigned level) {
-        _recorder.trackPurchaseForCoins(name, id, type, amount, price, level);
+        _recorder->trackPurchaseForCoins(name, id, type, amount, price, level);
     }
-    StorageData& storageData() { return _recorder.storageData(); }
+    StorageData& storageData() { return _recorder->storageData(); }
 
 private:
-    TrackRecorder& _recorder;
+    TrackRecorder* _recorder = nullptr;
 };
 
 } // namespace skyrowan

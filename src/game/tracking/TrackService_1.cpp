@@ -6,7 +6,7 @@
 namespace skyrowan {
 
 TrackService_1::TrackService_1()
-    : _popupActivity([this](Text dialog, Text action) { _sessionTracks.showPopupFunnel(dialog, action); },
+    : _popupActivity([this](Text dialog, Text action) { _sessionTracks->showPopupFunnel(dialog, action); },
                      TrackedPlayer::isFresh()) {}
 
 TrackService_1::~TrackService_1() = default;
@@ -16,7 +16,7 @@ void TrackService_1::initMobileTrack(Text userId, int level, double installDate,
     _recorder.mobileTrack().init(userId, level, installDate, isFirstLaunch, settings, deviceId, deviceModel);
 }
 
-AppsFlyerWrapper* TrackService_1::appsflyer() const {
+AppsFlyerWrapper* TrackService_1::appsflyer() {
     return _recorder.mobileTrack().appsFlyer();
 }
 

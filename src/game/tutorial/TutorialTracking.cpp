@@ -4,7 +4,8 @@
 #include "game/records/levels/LevelInfo.h"
 #include "game/server/SocialFBMobile.h"
 #include "game/session/Context.h"
-#include "game/tracking/Reports.h"
+#include "game/tracking/LevelReports.h"
+#include "game/tracking/SessionReports.h"
 #include "game/tutorial/TutorialStepData.h"
 
 namespace skyrowan {
@@ -14,13 +15,13 @@ void TutorialTracking::track(const TutorialStepData& step, bool completed) {
     const int levelId = level ? level->id() : -1;
     const char* what = completed ? "completeTutorial" : "skipTutorial";
     try {
-        Reports& service = context().get<Reports>();
         const std::string stepText = std::to_string(step.id);
         const std::string levelType = level ? level->levelType() : "";
         if (completed) {
-            service.completeTutorial(toUint32(levelId), context().flags().realm, levelType, stepText);
+            context().get<LevelReports>().completeTutorial(toUint32(levelId), context().flags().realm, levelType,
+                                                           stepText);
         } else {
-            service.skipTutorial(toUint32(levelId), context().flags().realm, levelType, stepText);
+            context().get<LevelReports>().skipTutorial(toUint32(levelId), context().flags().realm, levelType, stepText);
         }
     } catch (const std::exception&) {
         Log::error(fmt::format("Can not track '{}' for step {} on level {}", what, step.id, levelId));
@@ -35,7 +36,8 @@ void TutorialTracking::sendRecord(const TutorialStepData& step) {
         SocialFBMobile::trackTutorialComplete();
     } else if (step.track->type == TutorialStepTrackData::START_FUNNEL && !step.track->startFunnelStepName.empty()) {
         const auto& level = context().flags().currentLevel;
-        context().get<Reports>().startFunnel(toUint32(level ? level->id() : -1), step.track->startFunnelStepName);
+        context().get<SessionReports>().startFunnel(toUint32(level ? level->id() : -1),
+                                                    step.track->startFunnelStepName);
     }
 }
 

@@ -13,8 +13,11 @@
 #include "game/shop/BankFactory.h"
 #include "game/shop/BillingManager.h"
 #include "game/shop/ShopMobile.h"
+#include "game/tracking/EconomyReports.h"
+#include "game/tracking/LevelReports.h"
 #include "game/tracking/Remarketing.h"
 #include "game/tracking/Reports.h"
+#include "game/tracking/SessionReports.h"
 #include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 #include "support/Harness.h"
@@ -134,12 +137,44 @@ private:
     Heard* _heard = nullptr;
 };
 
-class HeardReports final : public Reports {
+class HeardLevels final : public LevelReports {
 public:
     void construct(Heard& heard) { _heard = &heard; }
     void exitLevel(unsigned level, Text /*levelType*/, int /*missChips*/, Text /*needCollect*/, double /*benefits*/,
                    int /*helperActions*/, int /*activeHelpers*/) override {
         _heard->push_back("exitLevel " + std::to_string(level));
+    }
+
+private:
+    Heard* _heard = nullptr;
+};
+
+class HeardFrame final : public Reports {
+public:
+    void construct(Heard& heard) { _heard = &heard; }
+    void popupActivity(Text dialogName, Text action) override {
+        _heard->push_back("popupActivity " + std::string(dialogName) + " " + std::string(action));
+    }
+
+private:
+    Heard* _heard = nullptr;
+};
+
+class HeardSession final : public SessionReports {
+public:
+    void construct(Heard& heard) { _heard = &heard; }
+    void loadingFunnel(Text step) override { _heard->push_back("loadingFunnel " + std::string(step)); }
+
+private:
+    Heard* _heard = nullptr;
+};
+
+class HeardEconomy final : public EconomyReports {
+public:
+    void construct(Heard& heard) { _heard = &heard; }
+    void trackBankOpen(unsigned /*level*/, Text /*realm*/, Text /*levelType*/, Text reason,
+                       Text /*bankType*/) override {
+        _heard->push_back("trackBankOpen " + std::string(reason));
     }
 
 private:
@@ -208,7 +243,16 @@ TEST(ServicesTest, AServiceReplacedInTheContextIsWhatTheGameAsks) {
         {"the shop", [](Context& game, Heard& heard) { game.provide<Shop, HeardShop>(heard); }, "getItemById"},
         {"the dialogs", [](Context& game, Heard& heard) { game.provide<Dialogs, HeardDialogs>(heard); }, "showDialog",
          openBank},
-        {"the reports", [](Context& game, Heard& heard) { game.provide<Reports, HeardReports>(heard); }, "exitLevel 5"},
+        {"the levels' reports", [](Context& game, Heard& heard) { game.provide<LevelReports, HeardLevels>(heard); },
+         "exitLevel 5"},
+        {"the reports' frame", [](Context& game, Heard& heard) { game.provide<Reports, HeardFrame>(heard); },
+         "popupActivity LevelFailedMobile close"},
+        {"the session's reports",
+         [](Context& game, Heard& heard) { game.provide<SessionReports, HeardSession>(heard); },
+         "loadingFunnel 10_levelloadingfinish"},
+        {"the economy's reports",
+         [](Context& game, Heard& heard) { game.provide<EconomyReports, HeardEconomy>(heard); }, "trackBankOpen Map",
+         openBank},
         {"the remarketing", [](Context& game, Heard& heard) { game.provide<Remarketing, HeardRemarketing>(heard); },
          "setBankCalledFrom", openBank},
     };

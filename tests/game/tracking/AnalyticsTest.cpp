@@ -4,7 +4,10 @@
 #include "game/shell/monitor/MonitorWrapper.h"
 #include "game/shell/storage/ApplicationDataManager.h"
 #include "game/shell/texts/DateText.h"
+#include "game/tracking/EconomyReports.h"
+#include "game/tracking/LevelReports.h"
 #include "game/tracking/PopupActivity.h"
+#include "game/tracking/SessionReports.h"
 #include "game/tracking/TrackParams.h"
 #include "game/tracking/currency/Currency.h"
 
@@ -47,12 +50,12 @@ private:
 
 TEST_F(AnalyticsTest, TheLoadingFunnelGoesOutOnceInOrderAndOnTheFirstLaunchOnly) {
     runEarlier([](Harness&) {
-        tracker().loadingFunnel("1_lumenfold");
-        tracker().loadingFunnel("99_last");
+        context().get<SessionReports>().loadingFunnel("1_lumenfold");
+        context().get<SessionReports>().loadingFunnel("99_last");
     });
     Harness game(options());
     boot(game);
-    tracker().loadingFunnel("100_too_late");
+    context().get<SessionReports>().loadingFunnel("100_too_late");
 
     const std::vector<std::string> steps = funnelOf(PROGRESS);
     ASSERT_GE(steps.size(), 3U);
@@ -65,10 +68,10 @@ TEST_F(AnalyticsTest, TheLoadingFunnelGoesOutOnceInOrderAndOnTheFirstLaunchOnly)
 }
 
 TEST_F(AnalyticsTest, ALevelPlayedInTwoRunsIsUniqueOnceAndDatedByTheInstall) {
-    runEarlier([](Harness&) { tracker().playLevel(7, "normal", ""); });
+    runEarlier([](Harness&) { context().get<LevelReports>().playLevel(7, "normal", ""); });
     Harness game(options(DAY));
     boot(game);
-    tracker().playLevel(7, "normal", "");
+    context().get<LevelReports>().playLevel(7, "normal", "");
 
     for (const char* service : {PROGRESS, EVENTS}) {
         const auto ofLevel = [&](const char* event) {
@@ -85,20 +88,20 @@ TEST_F(AnalyticsTest, ALevelPlayedInTwoRunsIsUniqueOnceAndDatedByTheInstall) {
 TEST_F(AnalyticsTest, TheRouterCountsPlayOnsSplitsGoalsAndKeepsPurchasesApart) {
     Harness game(options());
     boot(game);
-    tracker().playLevel(2, "normal", "easy");
-    tracker().playOn(2, "normal", "easy", "noMoves");
-    tracker().exitLevel(2, "easy", 0, "green:3, blue:1, fromExit:1", 0, 0, 0);
+    context().get<LevelReports>().playLevel(2, "normal", "easy");
+    context().get<LevelReports>().playOn(2, "normal", "easy", "noMoves");
+    context().get<LevelReports>().exitLevel(2, "easy", 0, "green:3, blue:1, fromExit:1", 0, 0, 0);
     const Value exit = told(EVENTS, "exitLevel").at(0);
     EXPECT_EQ(Json::write(Value::list(
                   {exit["playOns"], exit["target1"], exit["target2"], exit.has("target3"), exit.has("needCollect")})),
               R"([1,"green:3","blue:1",false,false])");
 
-    tracker().winLevel(2, "easy", 0, 2, 3);
-    tracker().winLevel(2, "easy", 0, 2, 3);
+    context().get<LevelReports>().winLevel(2, "easy", 0, 2, 3);
+    context().get<LevelReports>().winLevel(2, "easy", 0, 2, 3);
     ASSERT_THAT(told(PROGRESS, "levelUp"), SizeIs(1));
     EXPECT_EQ(told(PROGRESS, "levelUp")[0]["level"], 3);
 
-    tracker().successLivesBuy(1, "Lobby", "", "lives", -30, -3);
+    context().get<EconomyReports>().successLivesBuy(1, "Lobby", "", "lives", -30, -3);
     EXPECT_EQ(told(PROGRESS, "inAppPurchase").at(0)["price"], 30);
     EXPECT_THAT(told(PROGRESS, "successLivesBuy"), IsEmpty());
     EXPECT_EQ(Json::write(told(EVENTS, "successLivesBuy").at(0)), R"({"level":1,"price":30})");

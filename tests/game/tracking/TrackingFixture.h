@@ -3,17 +3,12 @@
 #include "engine/core/Json.h"
 #include "engine/services/Journal.h"
 #include "game/session/Context.h"
-#include "game/tracking/Reports.h"
 #include "support/Harness.h"
 
 namespace skyrowan {
 
 constexpr auto PROGRESS = "progressAnalytics";
 constexpr auto EVENTS = "eventAnalytics";
-
-inline Reports& tracker() {
-    return context().get<Reports>();
-}
 
 /// What a service was told under an event name, in this run and in earlier ones on the same save.
 inline ValueList told(std::string_view service, std::string_view event) {

@@ -16,7 +16,8 @@
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/storage/ApplicationDataManager.h"
-#include "game/tracking/Reports.h"
+#include "game/tracking/AdReports.h"
+#include "game/tracking/EconomyReports.h"
 
 namespace skyrowan {
 
@@ -123,15 +124,14 @@ void DisableAdManager::track(const std::string& moment, const std::string& reaso
                                             : "DisableAdManager trackNoAdsBuy failed - invalid level info");
         return;
     }
-    Reports& tracker = context().get<Reports>();
     const auto id = toUint32(level->id());
     if (moment == MOMENT_SHOW) {
-        tracker.noAdsShow(id, realm, level->levelType(), reason);
+        context().get<AdReports>().noAdsShow(id, realm, level->levelType(), reason);
     } else if (moment == MOMENT_CLOSE) {
-        tracker.noAdsClose(id, realm, level->levelType(), reason);
+        context().get<AdReports>().noAdsClose(id, realm, level->levelType(), reason);
     } else {
-        tracker.noAdsBuy(id, realm, level->levelType(), reason);
-        tracker.coinsSpend(id, realm, level->levelType(), _price, BANK_PLACE);
+        context().get<AdReports>().noAdsBuy(id, realm, level->levelType(), reason);
+        context().get<EconomyReports>().coinsSpend(id, realm, level->levelType(), _price, BANK_PLACE);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 #include "game/social/SocialController.h"
+#include "game/tracking/EconomyReports.h"
 #include "game/tracking/Reports.h"
 #include "game/tracking/TessaryManager.h"
 
@@ -254,8 +255,8 @@ void SocialFB::checkBalance(const Value& answer) {
                              PageBridge::call("_validateOrder", {answer, BUY_CALLBACK});
                          }
                      }));
-        context().get<Reports>().coinsMismatch(expected, answer["coin"].toNumber(), record["type"].toString(),
-                                               checks + 1);
+        context().get<EconomyReports>().coinsMismatch(expected, answer["coin"].toNumber(), record["type"].toString(),
+                                                      checks + 1);
     }
 }
 

@@ -23,7 +23,7 @@
 #include "game/shell/display/StartupPicture.h"
 #include "game/shell/monitor/MonitorWrapper.h"
 #include "game/shell/storage/ApplicationDataManager.h"
-#include "game/tracking/Reports.h"
+#include "game/tracking/SessionReports.h"
 #include "game/tracking/Variables.h"
 #include "game/ui/dialogs/Dialogs.h"
 
@@ -121,7 +121,7 @@ void Preloader::onHeld() {
         StartupPicture::coverScreen(*_startupImage);
         display.overlay()->addChild(_startupImage);
     }
-    context().get<Reports>().loadingFunnel(Variables::LoadingSteps::LUMEN_FOLD);
+    context().get<SessionReports>().loadingFunnel(Variables::LoadingSteps::LUMEN_FOLD);
     DisplayManager::init(callback(this, &Preloader::onFrameworkReady));
     _scope.listen(display.stage(), Stage::RESIZE, callback(this, &Preloader::onResize));
 }

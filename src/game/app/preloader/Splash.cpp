@@ -16,7 +16,8 @@
 #include "game/shell/DisplayManager.h"
 #include "game/shell/layout/ScaleMode.h"
 #include "game/shell/storage/ApplicationDataManager.h"
-#include "game/tracking/Reports.h"
+#include "game/tracking/SessionReports.h"
+#include "game/tracking/SocialReports.h"
 #include "game/tracking/Variables.h"
 #include "game/ui/dialogs/Dialogs.h"
 
@@ -145,7 +146,7 @@ void Splash::setProgress(double progress) {
     }
     showProgress();
     if (ApplicationDataManager::isFirstLaunch()) {
-        context().get<Reports>().trackPercents(percent);
+        context().get<SessionReports>().trackPercents(percent);
     }
 }
 
@@ -209,7 +210,7 @@ void Splash::onButtonTouch(TouchEvent& event) {
     }
     context().get<Dialogs>().showLoadingLocker();
     if (_onLoginChoice && id == "fb") {
-        context().get<Reports>().FBConnectClick(0, "lobby", "normal", Variables::Place::PRELOADER);
+        context().get<SocialReports>().FBConnectClick(0, "lobby", "normal", Variables::Place::PRELOADER);
     }
     _onLoginChoice(id);
 }

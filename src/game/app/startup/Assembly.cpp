@@ -36,7 +36,7 @@
 #include "game/shell/device/ConnectionMonitor.h"
 #include "game/shell/device/DeviceServicesUtil.h"
 #include "game/shell/sound/SoundManager.h"
-#include "game/tracking/Reports.h"
+#include "game/tracking/LevelReports.h"
 #include "game/tracking/SessionInfoManager.h"
 #include "game/tracking/Variables.h"
 #include "game/ui/dialogs/DialogManager.h"
@@ -93,9 +93,9 @@ std::string chooseInitialState() {
     if (invitation.empty()) {
         return {};
     }
-    context().get<Reports>().extraEpisodeEnter(invitation, Variables::Place::EXTRA_EPISODE_START_GAME,
-                                               WinProgress::getLastWinLevelId(Realms::REGULAR), context().flags().realm,
-                                               context().flags().currentLevel->levelType());
+    context().get<LevelReports>().extraEpisodeEnter(
+        invitation, Variables::Place::EXTRA_EPISODE_START_GAME, WinProgress::getLastWinLevelId(Realms::REGULAR),
+        context().flags().realm, context().flags().currentLevel->levelType());
     standAtEndOfHistory(invitation);
     return invitation;
 }

@@ -25,7 +25,7 @@
 #include "game/shell/display/ScreenParticlesController.h"
 #include "game/shell/episodes/ExtraEpisodeData.h"
 #include "game/shell/storage/ApplicationDataManager.h"
-#include "game/tracking/Reports.h"
+#include "game/tracking/SessionReports.h"
 #include "game/tracking/Variables.h"
 #include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/panels/AdditionalGUIManager.h"
@@ -40,7 +40,7 @@ bool canStartFirstGame() {
 }
 
 void trackVersion() {
-    context().get<Reports>().trackVersion(AppLifecycleUtil::appVersion(), AppLifecycleUtil::appVersionLabel());
+    context().get<SessionReports>().trackVersion(AppLifecycleUtil::appVersion(), AppLifecycleUtil::appVersionLabel());
 }
 
 void goToGameFirstTime() {
@@ -55,13 +55,13 @@ void showStartComixComplete() {
     if (EpisodeComix::isOnScene()) {
         GameTasksMobile::showTaskAnimation(true);
     }
-    context().get<Reports>().loadingFunnel(Variables::LoadingSteps::COMIX_FINISH);
+    context().get<SessionReports>().loadingFunnel(Variables::LoadingSteps::COMIX_FINISH);
     trackVersion();
 }
 
 void onGameStateReady() {
     LevelWinHelper::showLevelComix(0, Realms::REGULAR, callback(&showStartComixComplete), "episodeBackgroundLow_1");
-    context().get<Reports>().loadingFunnel(Variables::LoadingSteps::COMIX_START);
+    context().get<SessionReports>().loadingFunnel(Variables::LoadingSteps::COMIX_START);
     Preloader::remove();
     context().get<Dialogs>().hideLoadingLocker();
 }

@@ -25,7 +25,8 @@
 #include "game/shell/storage/ApplicationDataManager.h"
 #include "game/shell/texts/Language.h"
 #include "game/tracking/Remarketing.h"
-#include "game/tracking/Reports.h"
+#include "game/tracking/SessionReports.h"
+#include "game/tracking/SocialReports.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/Dialogs.h"
 
@@ -96,8 +97,8 @@ void onLoginSuccess() {
             current && current->id() != 0
                 ? current->id()
                 : LevelHelper::getLevelById(LevelHelper::getLastAvailableLevelId(Realms::REGULAR))->id();
-        context().get<Reports>().FBConnectSuccess(levelId, context().flags().realm, current->levelType(),
-                                                  toInt32(Main::userModel()->balance()));
+        context().get<SocialReports>().FBConnectSuccess(levelId, context().flags().realm, current->levelType(),
+                                                        toInt32(Main::userModel()->balance()));
     } catch (const std::exception&) {
         Log::warning("Cant't track FBConnectSuccess");
     }
@@ -167,7 +168,7 @@ void Login::decide() {
     identify(!isFirstLaunch && TransportManager::isOnline() && SocialFBMobile::hasOpenedSession() ? SOCIAL_NETWORK
                                                                                                   : "");
     if (isFirstLaunch) {
-        context().get<Reports>().firstSession();
+        context().get<SessionReports>().firstSession();
         context().get<Remarketing>().sendInstall();
     }
 }

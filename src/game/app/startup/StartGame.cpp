@@ -44,7 +44,7 @@
 #include "game/social/FriendsModelData.h"
 #include "game/social/MessagesMobile.h"
 #include "game/tracking/Remarketing.h"
-#include "game/tracking/Reports.h"
+#include "game/tracking/SessionReports.h"
 #include "game/tracking/TessaryManager.h"
 #include "game/tracking/analytics/TrackServicesSettings.h"
 #include "game/tutorial/TutorialMobile.h"
@@ -176,7 +176,8 @@ void startTracking() {
                                  TrackServicesSettings(), DeviceHelper::deviceUniqueID(),
                                  DeviceServicesUtil::deviceModelCasted());
     });
-    Session::attempt("trackUserGroup failed: ", [] { context().get<Reports>().trackUserGroup(player().userGroup()); });
+    Session::attempt("trackUserGroup failed: ",
+                     [] { context().get<SessionReports>().trackUserGroup(player().userGroup()); });
 }
 
 void startGameCallback(const Value& reply) {

@@ -47,7 +47,7 @@
 #include "game/shop/Billing.h"
 #include "game/shop/PaymentGroupsManager.h"
 #include "game/social/SocialController.h"
-#include "game/tracking/Reports.h"
+#include "game/tracking/SessionReports.h"
 #include "game/tracking/TrackGame.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/Dialogs.h"
@@ -160,13 +160,13 @@ void onStartAssetsLoaded() {
     OneSignalManager::setup();
     context().one<BranchesLevels>().checkLevelsUpdate();
     Log::log("App| loading start assets complete(100%)| time : " + numberToString(runningSeconds()));
-    context().get<Reports>().track100PercentLoad(runningSeconds());
+    context().get<SessionReports>().track100PercentLoad(runningSeconds());
     Login::decide();
 }
 
 void loadStartAssets() {
     Log::log("App| loading start assets(0%)| time : " + numberToString(runningSeconds()));
-    context().get<Reports>().track0PercentLoad(runningSeconds());
+    context().get<SessionReports>().track0PercentLoad(runningSeconds());
     DisplayManager::startLoadAssets(callback(&onStartAssetsLoaded));
 }
 

@@ -8,7 +8,7 @@
 #include "game/shop/BankFactory.h"
 #include "game/shop/Billing.h"
 #include "game/shop/billing/CurrencyItem.h"
-#include "game/tracking/Reports.h"
+#include "game/tracking/AdReports.h"
 #include "game/ui/views/DialogView.h"
 
 namespace skyrowan {
@@ -74,14 +74,13 @@ void NoAdsDialog::track(const std::string& moment) const {
                                             : "NoAdsDialog trackNoAdsBuy failed - invalid level info");
         return;
     }
-    Reports& tracker = context().get<Reports>();
     const auto id = toUint32(level->id());
     if (moment == MOMENT_SHOW) {
-        tracker.noAdsInfoShow(id, realm, level->levelType());
+        context().get<AdReports>().noAdsInfoShow(id, realm, level->levelType());
     } else if (moment == MOMENT_CLOSE) {
-        tracker.noAdsInfoClose(id, realm, level->levelType());
+        context().get<AdReports>().noAdsInfoClose(id, realm, level->levelType());
     } else {
-        tracker.noAdsInfoClick(id, realm, level->levelType());
+        context().get<AdReports>().noAdsInfoClick(id, realm, level->levelType());
     }
 }
 

@@ -20,7 +20,7 @@
 #include "game/social/AskForHelpDialog.h"
 #include "game/social/AskForHelpMobile.h"
 #include "game/social/SocialController.h"
-#include "game/tracking/Reports.h"
+#include "game/tracking/EconomyReports.h"
 #include "game/tracking/TrackedLevel.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/views/DialogView.h"
@@ -89,9 +89,9 @@ void NoLivesMobile::activate() {
                         callback(this, &NoLivesMobile::onLivesChanged));
     const TrackedLevel level = TrackedLevel::current();
     if (hasLives()) {
-        context().get<Reports>().showLivesBankWindow(level.id, level.realm, level.type);
+        context().get<EconomyReports>().showLivesBankWindow(level.id, level.realm, level.type);
     } else {
-        context().get<Reports>().showNoLifesWindow(level.id, level.realm, level.type);
+        context().get<EconomyReports>().showNoLifesWindow(level.id, level.realm, level.type);
     }
 }
 
@@ -115,7 +115,7 @@ void NoLivesMobile::buy() {
     deactivate();
     context().get<Shop>().buyItem(ShopMobile::ITEM_LIFE, 1, callback(this, &NoLivesMobile::onPurchaseReply), caller);
     const TrackedLevel level = TrackedLevel::current();
-    context().get<Reports>().clickLivesBuy(level.id, level.realm, level.type, caller);
+    context().get<EconomyReports>().clickLivesBuy(level.id, level.realm, level.type, caller);
 }
 
 void NoLivesMobile::onPurchaseReply(const Value& reply) {
@@ -127,8 +127,8 @@ void NoLivesMobile::onPurchaseReply(const Value& reply) {
         return;
     }
     const TrackedLevel level = TrackedLevel::lastAvailable(context().flags().realm);
-    context().get<Reports>().coinsSpend(level.id, level.realm, level.type,
-                                        context().get<Shop>().getItemPrice(ShopMobile::ITEM_LIFE), "buyLives");
+    context().get<EconomyReports>().coinsSpend(level.id, level.realm, level.type,
+                                               context().get<Shop>().getItemPrice(ShopMobile::ITEM_LIFE), "buyLives");
     hide();
 }
 

@@ -14,7 +14,7 @@
 #include "game/session/Context.h"
 #include "game/session/GameLogData.h"
 #include "game/shell/Main.h"
-#include "game/tracking/Reports.h"
+#include "game/tracking/LevelReports.h"
 
 #include <algorithm>
 
@@ -126,7 +126,7 @@ void trackEarlyMatch(bool isSwapMatch) {
         tracked.count = 0;
     }
     if (isSwapMatch && tracked.count < TRACKED_MATCHES) {
-        context().get<Reports>().match(level, ++tracked.count);
+        context().get<LevelReports>().match(level, ++tracked.count);
     }
 }
 

@@ -10,7 +10,7 @@
 #include "game/shop/Shop.h"
 #include "game/shop/ShopItemOffer.h"
 #include "game/shop/ShopMobile.h"
-#include "game/tracking/Reports.h"
+#include "game/tracking/EconomyReports.h"
 #include "game/ui/dialogs/AlertMobile.h"
 
 namespace skyrowan {
@@ -24,8 +24,8 @@ void onSkipBought(const Value& reply) {
     if (Answer::field(reply, "success") == true) {
         const Ref<ItemSkipJigsaw> item = JigsawSkipPurchase::skipItem();
         if (const LevelInfo* level = context().flags().currentLevel; level && item) {
-            context().get<Reports>().coinsSpend(level->id(), context().flags().realm, level->levelType(), item->cost(),
-                                                SPEND_REASON);
+            context().get<EconomyReports>().coinsSpend(level->id(), context().flags().realm, level->levelType(),
+                                                       item->cost(), SPEND_REASON);
         }
         if (const Value next = Answer::field(reply, "next"); item && !next.isNull() && !next.isAbsent()) {
             item->setCost(next.toInt());

@@ -16,7 +16,7 @@
 #include "game/shell/sound/Sounds.h"
 #include "game/shell/views/TooltipProperties.h"
 #include "game/shop/Shop.h"
-#include "game/tracking/Reports.h"
+#include "game/tracking/EconomyReports.h"
 #include "game/tracking/TrackMapping.h"
 #include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/tooltips/TooltipManager.h"
@@ -259,8 +259,8 @@ void BoosterContainer::offerBooster() const {
         const Ref<ShopItem> item = context().get<Shop>().getItemById(booster->id(), isInLevel);
         const std::string pack =
             fmt::format("{}_{}", TrackMapping::instance().getBoosters(booster->id()), item ? item->count : 1);
-        context().get<Reports>().clickBoosterBuy(level->id(), context().flags().realm, level->levelType(), pack,
-                                                 item ? item->cost() : -1);
+        context().get<EconomyReports>().clickBoosterBuy(level->id(), context().flags().realm, level->levelType(), pack,
+                                                        item ? item->cost() : -1);
     }
 }
 

@@ -22,7 +22,9 @@
 #include "game/shop/Shop.h"
 #include "game/shop/ShopMobile.h"
 #include "game/social/SocialController.h"
+#include "game/tracking/EconomyReports.h"
 #include "game/tracking/Reports.h"
+#include "game/tracking/SocialReports.h"
 #include "game/tracking/TrackMapping.h"
 #include "game/tracking/TrackedLevel.h"
 #include "game/ui/dialogs/AlertMobile.h"
@@ -177,7 +179,7 @@ void BoosterOfferMobile::activate() {
     onTap(inContainer(CHECKBOX_SHARE_NAME), callback(this, &BoosterOfferMobile::toggleShare));
     onTap(BUTTON_FREE_BOOSTER_NAME, callback(this, &BoosterOfferMobile::freeBooster));
     const TrackedLevel level = TrackedLevel::current();
-    context().get<Reports>().sharePostBanner(level.id, level.realm, level.type, POST_TYPE);
+    context().get<SocialReports>().sharePostBanner(level.id, level.realm, level.type, POST_TYPE);
 }
 
 /// A purchase that fails on the way leaves the dialog as far as it got.
@@ -212,7 +214,7 @@ void BoosterOfferMobile::purchase() {
     if (_flagShare) {
         SocialController::sendBoosterOffer(std::to_string(_currentItem->id));
         const TrackedLevel level = TrackedLevel::current();
-        context().get<Reports>().clickSharePost(level.id, level.realm, level.type, POST_TYPE);
+        context().get<SocialReports>().clickSharePost(level.id, level.realm, level.type, POST_TYPE);
     }
 }
 
@@ -228,11 +230,10 @@ void BoosterOfferMobile::onPurchaseReply(const Value& reply) {
         return;
     }
     const TrackedLevel level = trackedLevel();
-    Reports& tracking = context().get<Reports>();
-    tracking.coinsSpend(level.id, level.realm, level.type, paid, "buyBooster");
+    context().get<EconomyReports>().coinsSpend(level.id, level.realm, level.type, paid, "buyBooster");
     if (booster) {
-        tracking.boosterGet(level.id, level.realm, level.type, item->count,
-                            TrackMapping::instance().getBoosters(booster->id()), "buyBooster");
+        context().get<EconomyReports>().boosterGet(level.id, level.realm, level.type, item->count,
+                                                   TrackMapping::instance().getBoosters(booster->id()), "buyBooster");
     }
     if (Main::userModel()->isInGameNow()) {
         if (const auto log = GameTasksMobile::gameLogData()) {
@@ -275,9 +276,9 @@ void BoosterOfferMobile::onVideoEnd(bool isGranted) {
         Main::userModel()->chargeBooster(_currentItem->id, 1, "adReward");
         if (_currentBooster) {
             const TrackedLevel level = trackedLevel();
-            context().get<Reports>().boosterGet(level.id, level.realm, level.type, _currentItem->count,
-                                                TrackMapping::instance().getBoosters(_currentBooster->id()),
-                                                "adReward");
+            context().get<EconomyReports>().boosterGet(level.id, level.realm, level.type, _currentItem->count,
+                                                       TrackMapping::instance().getBoosters(_currentBooster->id()),
+                                                       "adReward");
         }
         hide();
         Log::info("Reward is granted");

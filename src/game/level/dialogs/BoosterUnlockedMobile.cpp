@@ -12,7 +12,7 @@
 #include "game/shell/sound/Sounds.h"
 #include "game/shell/texts/Language.h"
 #include "game/social/SocialController.h"
-#include "game/tracking/Reports.h"
+#include "game/tracking/SocialReports.h"
 #include "game/tracking/TrackedLevel.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/views/DialogView.h"
@@ -72,7 +72,7 @@ void BoosterUnlockedMobile::fillView() {
     }
     _view->setElementText(DESCRIPTION_TF_NAME, Language::getText(fmt::format("booster_description_{}", id)));
     const TrackedLevel level = TrackedLevel::current();
-    context().get<Reports>().sharePostBanner(level.id, level.realm, level.type, POST_TYPE);
+    context().get<SocialReports>().sharePostBanner(level.id, level.realm, level.type, POST_TYPE);
 }
 
 Ref<Button> BoosterUnlockedMobile::showButton(std::string_view name, bool visible) const {
@@ -149,7 +149,7 @@ void BoosterUnlockedMobile::onShareBox() {
 
 void BoosterUnlockedMobile::share() const {
     const TrackedLevel level = TrackedLevel::current();
-    context().get<Reports>().clickSharePost(level.id, level.realm, level.type, POST_TYPE);
+    context().get<SocialReports>().clickSharePost(level.id, level.realm, level.type, POST_TYPE);
     SocialController::sendBoosterUnlocked(std::to_string(_currentBooster ? _currentBooster->id() : 0));
 }
 

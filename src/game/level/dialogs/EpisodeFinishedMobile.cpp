@@ -14,7 +14,7 @@
 #include "game/shell/texts/Language.h"
 #include "game/shop/SettingsManager.h"
 #include "game/social/SocialController.h"
-#include "game/tracking/Reports.h"
+#include "game/tracking/SocialReports.h"
 #include "game/tracking/TrackedLevel.h"
 #include "game/ui/views/DialogView.h"
 
@@ -107,18 +107,18 @@ void EpisodeFinishedMobile::activate() {
     closeOnTap("interactiveLayer.buttonOK");
     onTap(SHARE_BUTTON_NAME, callback(this, &EpisodeFinishedMobile::onShareTap));
     const auto level = TrackedLevel::current();
-    context().get<Reports>().sharePostBanner(level.id, level.realm, level.type, POST_TYPE);
+    context().get<SocialReports>().sharePostBanner(level.id, level.realm, level.type, POST_TYPE);
     DialogMobile::activate();
 }
 
 void EpisodeFinishedMobile::onShareTap() {
     const auto level = TrackedLevel::current();
-    context().get<Reports>().clickSharePost(level.id, level.realm, level.type, POST_TYPE);
+    context().get<SocialReports>().clickSharePost(level.id, level.realm, level.type, POST_TYPE);
     if (!MergeManager::userSocialId().empty()) {
         share();
         return;
     }
-    context().get<Reports>().FBConnectClick(level.id, level.realm, level.type, "settings");
+    context().get<SocialReports>().FBConnectClick(level.id, level.realm, level.type, "settings");
     SettingsManager::toggleLogin(callback(this, [this] {
         if (!MergeManager::userSocialId().empty()) {
             share();

@@ -33,7 +33,7 @@
 #include "game/shop/panels/BalanceInfoLayerSwitcher.h"
 #include "game/shop/panels/BalanceInfoPanel.h"
 #include "game/social/SocialController.h"
-#include "game/tracking/Reports.h"
+#include "game/tracking/SocialReports.h"
 #include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/PersonageUpdater.h"
 #include "game/ui/views/UIElement.h"
@@ -307,8 +307,8 @@ void LevelCompleteMobile::activate() {
     }
     lightStars();
     if (const Ref<LevelInfo>& level = wonLevel()) {
-        context().get<Reports>().sharePostBanner(level->id(), context().flags().realm, level->levelType(),
-                                                 COMPLETE_POST);
+        context().get<SocialReports>().sharePostBanner(level->id(), context().flags().realm, level->levelType(),
+                                                       COMPLETE_POST);
     }
     DialogWithSwitchedPanel::activate();
 }
@@ -426,8 +426,8 @@ void LevelCompleteMobile::share() const {
         SocialController::sendLevelComplete(level->id(), stars < 0 ? MAX_STARS_COUNT : stars, ScoresManager::current(),
                                             kind);
     }
-    context().get<Reports>().clickSharePost(level->id(), context().flags().realm, level->levelType(),
-                                            isBoss ? "beat_boss" : COMPLETE_POST);
+    context().get<SocialReports>().clickSharePost(level->id(), context().flags().realm, level->levelType(),
+                                                  isBoss ? "beat_boss" : COMPLETE_POST);
 }
 
 void LevelCompleteMobile::hide() {

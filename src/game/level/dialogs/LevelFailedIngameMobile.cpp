@@ -23,7 +23,7 @@
 #include "game/shell/texts/Language.h"
 #include "game/shop/PaymentGroupsManager.h"
 #include "game/shop/ShopItem.h"
-#include "game/tracking/Reports.h"
+#include "game/tracking/LevelReports.h"
 #include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/UIElement.h"
 #include "game/ui/widgets/VisualTimer.h"
@@ -336,8 +336,8 @@ void LevelFailedIngameMobile::activate() {
     }
     PlayOnDialog::activate();
     if (const Ref<LevelInfo>& level = context().flags().currentLevel) {
-        context().get<Reports>().showPreLooseWindow(level->id(), context().flags().effectiveRealm(),
-                                                    level->levelType());
+        context().get<LevelReports>().showPreLooseWindow(level->id(), context().flags().effectiveRealm(),
+                                                         level->levelType());
     }
 }
 

@@ -11,6 +11,7 @@
 #include "game/shell/Main.h"
 #include "game/shop/BankFactory.h"
 #include "game/shop/ShopMobile.h"
+#include "game/tracking/EconomyReports.h"
 #include "game/tracking/Reports.h"
 #include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
@@ -176,8 +177,9 @@ void LevelStartBossMobile::startGame() {
         if (_selectedEasing) {
             const int price = _selectedEasing->cost;
             const LevelInfo* level = context().flags().currentLevel.get();
-            context().get<Reports>().coinsSpend(static_cast<unsigned>(_levelData->id), context().flags().realm,
-                                                level ? level->levelType() : std::string(), price, EASING_REASON);
+            context().get<EconomyReports>().coinsSpend(static_cast<unsigned>(_levelData->id), context().flags().realm,
+                                                       level ? level->levelType() : std::string(), price,
+                                                       EASING_REASON);
             context().flags().levelEasingBoughtPrice = price;
             _startLevelHandler(_levelData, selectedBoosters(), Value::map({{"feedType", price}}), {});
         } else {

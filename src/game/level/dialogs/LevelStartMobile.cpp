@@ -15,6 +15,7 @@
 #include "game/session/LevelSession.h"
 #include "game/shell/Realms.h"
 #include "game/shell/texts/Language.h"
+#include "game/tracking/LevelReports.h"
 #include "game/tracking/Reports.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/views/UIElement.h"
@@ -296,7 +297,7 @@ void LevelStartMobile::activate() {
         slot->activate();
     }
     if (const Ref<LevelInfo>& level = context().flags().currentLevel) {
-        context().get<Reports>().showPreGameWindow(level->id(), context().flags().realm, level->levelType());
+        context().get<LevelReports>().showPreGameWindow(level->id(), context().flags().realm, level->levelType());
     }
 }
 

@@ -29,7 +29,7 @@
 #include "game/shell/sound/Sounds.h"
 #include "game/shell/texts/Language.h"
 #include "game/social/SocialController.h"
-#include "game/tracking/Reports.h"
+#include "game/tracking/SocialReports.h"
 #include "game/tracking/TrackedLevel.h"
 #include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
@@ -283,7 +283,7 @@ void NodeDialogCombined::activate() {
         onTap(SHARE_BUTTON_NAME, callback(this, &NodeDialogCombined::onShareButtonTouch));
         closeOnTap(OK_BUTTON_NAME);
         const auto level = TrackedLevel::current();
-        context().get<Reports>().sharePostBanner(level.id, realm(), level.type, "complete_level");
+        context().get<SocialReports>().sharePostBanner(level.id, realm(), level.type, "complete_level");
     }
     if (_view && isAfterWin() && !_isActive) {
         celebrate();
@@ -360,8 +360,8 @@ void NodeDialogCombined::share() {
         SocialController::sendLevelComplete(level->id(), stars < 0 ? MAX_STARS_COUNT : stars, ScoresManager::current(),
                                             postKindOf(*level));
     }
-    context().get<Reports>().clickSharePost(level->id(), realm(), level->levelType(),
-                                            isBoss ? "beat_boss" : "complete_level");
+    context().get<SocialReports>().clickSharePost(level->id(), realm(), level->levelType(),
+                                                  isBoss ? "beat_boss" : "complete_level");
 }
 
 void NodeDialogCombined::closeDialog() {

@@ -31,7 +31,8 @@
 #include "game/shop/Shop.h"
 #include "game/shop/ShopItemOffer.h"
 #include "game/shop/ShopMobile.h"
-#include "game/tracking/Reports.h"
+#include "game/tracking/EconomyReports.h"
+#include "game/tracking/LevelReports.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/widgets/DisplayObjectLoader.h"
 
@@ -72,17 +73,17 @@ void showBoosterOn(DisplayObjectContainer* holder, const BoosterMobile& booster,
 
 void trackPlayOn(const char* reason, int price = 0, const char* kind = "") {
     if (const Ref<LevelInfo>& level = context().flags().currentLevel) {
-        context().get<Reports>().playOn(level->id(), context().one<UnlimitedLivesController>().trackType(),
-                                        level->levelType(), reason, price, kind,
-                                        GameTasksMobile::getCurrentLevelHelperLifePercent());
+        context().get<LevelReports>().playOn(level->id(), context().one<UnlimitedLivesController>().trackType(),
+                                             level->levelType(), reason, price, kind,
+                                             GameTasksMobile::getCurrentLevelHelperLifePercent());
     }
 }
 
 void trackPurchase(int price, const char* kind, const char* spentOn) {
     trackPlayOn("buy", price, kind);
     if (const Ref<LevelInfo>& level = context().flags().currentLevel) {
-        context().get<Reports>().coinsSpend(level->id(), context().flags().effectiveRealm(), level->levelType(), price,
-                                            spentOn);
+        context().get<EconomyReports>().coinsSpend(level->id(), context().flags().effectiveRealm(), level->levelType(),
+                                                   price, spentOn);
     }
 }
 

@@ -48,7 +48,7 @@
 #include "game/shell/states/StateLayout.h"
 #include "game/shell/storage/ApplicationDataManager.h"
 #include "game/shell/views/LightsDecorationsManager.h"
-#include "game/tracking/Reports.h"
+#include "game/tracking/SessionReports.h"
 #include "game/tracking/Variables.h"
 #include "game/ui/panels/SettingsPanel.h"
 #include "game/ui/panels/StatePanels.h"
@@ -214,7 +214,7 @@ void GameStateView::initPersonages() {
 
 void GameStateView::onAddToStage() {
     if (ApplicationDataManager::isFirstLaunch()) {
-        context().get<Reports>().loadingFunnel(Variables::LoadingSteps::LEVEL_LOADING_FINISH);
+        context().get<SessionReports>().loadingFunnel(Variables::LoadingSteps::LEVEL_LOADING_FINISH);
     }
     if (std::exchange(_isOnStage, true)) {
         return;

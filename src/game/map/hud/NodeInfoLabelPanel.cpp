@@ -12,7 +12,7 @@
 #include "game/records/save/RealmContract.h"
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
-#include "game/tracking/Reports.h"
+#include "game/tracking/LevelReports.h"
 #include "game/ui/dialogs/DialogMobile.h"
 #include "game/ui/views/DialogView.h"
 
@@ -46,7 +46,7 @@ std::optional<std::string> skinOf(const LevelInfo& level) {
 
 void track(int levelId) {
     const Ref<LevelInfo> level = nextLevel();
-    context().get<Reports>().startFromPanel(levelId, level ? level->levelType() : "");
+    context().get<LevelReports>().startFromPanel(levelId, level ? level->levelType() : "");
 }
 
 } // namespace

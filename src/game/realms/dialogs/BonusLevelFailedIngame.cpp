@@ -19,7 +19,8 @@
 #include "game/shop/Shop.h"
 #include "game/shop/ShopItem.h"
 #include "game/shop/ShopMobile.h"
-#include "game/tracking/Reports.h"
+#include "game/tracking/EconomyReports.h"
+#include "game/tracking/LevelReports.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/widgets/VisualTimer.h"
@@ -43,10 +44,10 @@ void trackPlayOn(int price) {
     if (!level) {
         return;
     }
-    auto& tracking = context().get<Reports>();
-    tracking.playOn(level->id(), context().one<UnlimitedLivesController>().trackType(), level->levelType(), "buy",
-                    price);
-    tracking.coinsSpend(level->id(), context().flags().realm, level->levelType(), price, "buyMoves");
+    context().get<LevelReports>().playOn(level->id(), context().one<UnlimitedLivesController>().trackType(),
+                                         level->levelType(), "buy", price);
+    context().get<EconomyReports>().coinsSpend(level->id(), context().flags().realm, level->levelType(), price,
+                                               "buyMoves");
 }
 
 } // namespace

@@ -20,7 +20,7 @@
 #include "game/shell/Realms.h"
 #include "game/shell/episodes/ExtraEpisodeSettings.h"
 #include "game/shell/texts/Language.h"
-#include "game/tracking/Reports.h"
+#include "game/tracking/LevelReports.h"
 #include "game/tracking/Variables.h"
 #include "game/ui/dialogs/Dialogs.h"
 
@@ -221,12 +221,12 @@ void AbstractEpisodeManager::goToEpisodeRealm(Key realmKey, bool isForce, Key fr
             }
             return;
         }
-        context().get<Reports>().extraEpisodeEnter(target, place, lastWonLobbyLevel(), context().flags().realm,
-                                                   currentLevelType());
+        context().get<LevelReports>().extraEpisodeEnter(target, place, lastWonLobbyLevel(), context().flags().realm,
+                                                        currentLevelType());
     } else if (!Realms::isRegular() && !isForce) {
         const std::string realm = context().flags().realm;
-        context().get<Reports>().extraEpisodeClosed(realm, Main::userModel()->getLastLevelIdByRealm(realm), realm,
-                                                    currentLevelType());
+        context().get<LevelReports>().extraEpisodeClosed(realm, Main::userModel()->getLastLevelIdByRealm(realm), realm,
+                                                         currentLevelType());
     }
     context().get<Dialogs>().hideAllDialogs(true);
     startRealmState(target, std::move(startRealmHandler));
@@ -265,8 +265,8 @@ void AbstractEpisodeManager::onStateStarted() {
 void AbstractEpisodeManager::onRealmStarted(const Value& data) {
     Main::updateUser(data);
     if (_currentExtraEpisode) {
-        context().get<Reports>().extraEpisodeStarted(_currentExtraEpisode->key, lastWonLobbyLevel(), currentRealm(),
-                                                     currentLevelType());
+        context().get<LevelReports>().extraEpisodeStarted(_currentExtraEpisode->key, lastWonLobbyLevel(),
+                                                          currentRealm(), currentLevelType());
     }
 }
 

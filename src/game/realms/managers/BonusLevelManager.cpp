@@ -22,6 +22,8 @@
 #include "game/shell/Realms.h"
 #include "game/shop/BankFactory.h"
 #include "game/shop/ShopMobile.h"
+#include "game/tracking/EconomyReports.h"
+#include "game/tracking/LevelReports.h"
 #include "game/tracking/Reports.h"
 #include "game/ui/dialogs/AlertMobile.h"
 
@@ -132,29 +134,28 @@ Ref<LevelInfo> lulOf(std::string_view realm) {
 void trackLobbyClick() {
     const Ref<LevelInfo> lobby = lulOf(Realms::REGULAR);
     const Ref<LevelInfo> current = lulOf(context().flags().realm);
-    context().get<Reports>().bonusLevelLobbyClick(lobby->id(), Realms::REGULAR, lobby->levelType(), current->id(),
-                                                  context().flags().realm, current->levelType());
+    context().get<LevelReports>().bonusLevelLobbyClick(lobby->id(), Realms::REGULAR, lobby->levelType(), current->id(),
+                                                       context().flags().realm, current->levelType());
 }
 
 void trackStartDialog() {
     const Ref<LevelInfo> current = lulOf(context().flags().realm);
-    context().get<Reports>().bonusLevelPpShow(bonus().lastEntryPoint, current->id(), context().flags().realm,
-                                              current->levelType());
+    context().get<LevelReports>().bonusLevelPpShow(bonus().lastEntryPoint, current->id(), context().flags().realm,
+                                                   current->levelType());
 }
 
 void trackPlay(const LevelInfo& level) {
-    auto& tracking = context().get<Reports>();
     const Ref<LevelInfo> current = lulOf(context().flags().realm);
     const int currentId = current->id();
     const std::string currentType = current->levelType();
     const unsigned lobbyId = lulOf(Realms::REGULAR)->id();
-    tracking.playBonusLevel(level.id(), context().flags().realm, level.levelType(), bonus().preselected.value_or(""),
-                            bonus().currentRateKey, bonus().lastEntryPoint, currentId, context().flags().realm,
-                            currentType, lobbyId);
+    context().get<LevelReports>().playBonusLevel(
+        level.id(), context().flags().realm, level.levelType(), bonus().preselected.value_or(""),
+        bonus().currentRateKey, bonus().lastEntryPoint, currentId, context().flags().realm, currentType, lobbyId);
     // The wager starts the level's money anew, before its price is counted.
-    tracking.storageData().playLevel();
+    context().get<Reports>().storageData().playLevel();
     if (const double price = priceOf(bonus().currentRateKey); price > 0) {
-        tracking.coinsSpend(currentId, context().flags().realm, currentType, price, "blRate");
+        context().get<EconomyReports>().coinsSpend(currentId, context().flags().realm, currentType, price, "blRate");
     }
 }
 
@@ -163,10 +164,11 @@ void trackWin(const PendingPrize& prize) {
     if (!level) {
         return;
     }
-    auto& tracking = context().get<Reports>();
-    tracking.winBonusLevel(level->id(), context().flags().realm, level->levelType(), ScoresManager::current(),
-                           toUint32(Main::userModel()->movesAfterWin()), bonus().currentRateKey, prize.coins);
-    tracking.coinsGet(level->id(), context().flags().realm, level->levelType(), prize.coins, level->levelType(), true);
+    context().get<LevelReports>().winBonusLevel(level->id(), context().flags().realm, level->levelType(),
+                                                ScoresManager::current(), toUint32(Main::userModel()->movesAfterWin()),
+                                                bonus().currentRateKey, prize.coins);
+    context().get<EconomyReports>().coinsGet(level->id(), context().flags().realm, level->levelType(), prize.coins,
+                                             level->levelType(), true);
 }
 
 // The free rate's timer
@@ -389,8 +391,8 @@ void BonusLevelManager::onBonusLevelLoose(const std::string& remainingTasks) {
     if (!level) {
         return;
     }
-    context().get<Reports>().looseBonusLevel(level->id(), context().flags().realm, level->levelType(),
-                                             ScoresManager::current(), bonus().currentRateKey, remainingTasks);
+    context().get<LevelReports>().looseBonusLevel(level->id(), context().flags().realm, level->levelType(),
+                                                  ScoresManager::current(), bonus().currentRateKey, remainingTasks);
 }
 
 void BonusLevelManager::showBonusLevelFailed(Callback<> onRetry, Callback<> onClose) {

@@ -28,7 +28,8 @@
 #include "game/shell/Realms.h"
 #include "game/shell/states/StateMachine.h"
 #include "game/shell/texts/Language.h"
-#include "game/tracking/Reports.h"
+#include "game/tracking/EconomyReports.h"
+#include "game/tracking/LevelReports.h"
 #include "game/tracking/TrackMapping.h"
 #include "game/ui/dialogs/Dialogs.h"
 
@@ -249,7 +250,7 @@ void AbstractEpisodeManager::onRewardObtained() {
 
 void AbstractEpisodeManager::completeEpisode(Key episodeKey, bool isOutdated) {
     if (!isOutdated) {
-        context().get<Reports>().extraEpisodeFinished(episodeKey);
+        context().get<LevelReports>().extraEpisodeFinished(episodeKey);
     }
 }
 
@@ -279,7 +280,6 @@ void AbstractEpisodeManager::chargeExtraEpisodeRewards(Key episodeKey) {
     if (!rewards.isList() || rewards.size() == 0) {
         return;
     }
-    auto& track = context().get<Reports>();
     // Every entry adds to the running totals, so that several coin or soft entries are all credited.
     double coinsTotal = 0;
     double softTotal = 0;
@@ -289,7 +289,7 @@ void AbstractEpisodeManager::chargeExtraEpisodeRewards(Key episodeKey) {
         }
         if (entry.isNumber() || entry.has("coinsCount")) {
             const double count = entry.isNumber() ? entry.toNumber() : entry["coinsCount"].toNumber();
-            track.coinsGet(levelId, realm, levelType, count, REWARD_REASON);
+            context().get<EconomyReports>().coinsGet(levelId, realm, levelType, count, REWARD_REASON);
             coinsTotal += count;
             // The save books each entry itself; the balance shown holds them back until they are collected.
             player->holdCoins(count);
@@ -299,13 +299,13 @@ void AbstractEpisodeManager::chargeExtraEpisodeRewards(Key episodeKey) {
             const int id = entry["id"].toInt();
             const int count = entry.has("count") ? entry["count"].toInt() : 1;
             if (const auto booster = BoosterRegistry::getBoosterByType(id)) {
-                track.boosterGet(levelId, realm, levelType, count, TrackMapping::instance().getBoosters(id),
-                                 REWARD_REASON);
+                context().get<EconomyReports>().boosterGet(levelId, realm, levelType, count,
+                                                           TrackMapping::instance().getBoosters(id), REWARD_REASON);
             }
             player->chargeBooster(id, count, REWARD_REASON);
         } else if (entry.has("soft")) {
             const double count = entry["soft"].toNumber();
-            track.softCurrencyGet(levelId, realm, levelType, count, levelId);
+            context().get<EconomyReports>().softCurrencyGet(levelId, realm, levelType, count, levelId);
             softTotal += count;
             player->holdSoftCurrency(count);
             context().get<Ledger>().grant(Ledger::SOFT, count, REWARD_REASON);

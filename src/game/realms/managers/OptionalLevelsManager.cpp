@@ -24,7 +24,7 @@
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
 #include "game/shell/views/MaskingSprite.h"
-#include "game/tracking/Reports.h"
+#include "game/tracking/LevelReports.h"
 #include "game/ui/dialogs/DialogManager.h"
 #include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/widgets/DisplayObjectLoader.h"
@@ -226,8 +226,8 @@ void OptionalLevelsManager::startLevel(const Value& data) {
     assets.atlases = MapState::getActualIngameAtlases();
     assets.parameters = {std::to_string(level.episode())};
     MobileRoot::instance().startState(LevelHelper::getCurrentLevelGameType(), Value::list({data}), assets);
-    context().get<Reports>().playLevel(level.id(), context().one<UnlimitedLivesController>().trackType(),
-                                       level.levelType());
+    context().get<LevelReports>().playLevel(level.id(), context().one<UnlimitedLivesController>().trackType(),
+                                            level.levelType());
 }
 
 void OptionalLevelsManager::checkShowStartDialog(int lastWonLevel) {

@@ -25,7 +25,7 @@
 #include "game/shop/SettingsManager.h"
 #include "game/shop/Shop.h"
 #include "game/social/SocialController.h"
-#include "game/tracking/Reports.h"
+#include "game/tracking/EconomyReports.h"
 #include "game/tracking/TrackMapping.h"
 #include "game/tracking/TrackedLevel.h"
 #include "game/ui/dialogs/Dialogs.h"
@@ -73,8 +73,8 @@ void unlockBooster(BoosterMobile* booster) {
         Main::userModel()->chargeBooster(booster->id(), pack->count, "tutorialBooster");
     }
     const auto level = TrackedLevel::lastAvailable(context().flags().effectiveRealm());
-    context().get<Reports>().boosterGet(level.id, level.realm, level.type, pack ? pack->count : 0,
-                                        TrackMapping::instance().getBoosters(booster->id()), "tutorialBooster");
+    context().get<EconomyReports>().boosterGet(level.id, level.realm, level.type, pack ? pack->count : 0,
+                                               TrackMapping::instance().getBoosters(booster->id()), "tutorialBooster");
     Log::log(fmt::format("Booster {} unlocked.", booster->id()));
     AchievementsHelper::hitAchievementProgress(AchievementsHelper::getKeyForBooster(booster->id(), true));
 }

@@ -25,7 +25,7 @@
 #include "game/shop/Shop.h"
 #include "game/shop/ShopMobile.h"
 #include "game/shop/UnlockLevelsItem.h"
-#include "game/tracking/Reports.h"
+#include "game/tracking/EconomyReports.h"
 #include "game/tracking/TrackedLevel.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/DialogRegistry.h"
@@ -197,8 +197,8 @@ void EpisodeUnlock::buyUnlockLevels() {
     if (UnlockLevelsItem* item = unlockItem()) {
         item->setLevelId(locked);
     }
-    context().get<Reports>().clickUnlockBuy(WinProgress::getLastWinLevelId(), context().flags().effectiveRealm(),
-                                            TrackedLevel::current().type);
+    context().get<EconomyReports>().clickUnlockBuy(WinProgress::getLastWinLevelId(), context().flags().effectiveRealm(),
+                                                   TrackedLevel::current().type);
     context().get<Shop>().buyItem(ShopMobile::ITEM_OPEN_EPISODE, 1, callback(&EpisodeUnlock::onUnlockReply),
                                   "UnlockLevels");
 }
@@ -209,7 +209,7 @@ void EpisodeUnlock::onUnlockReply(const Value& reply) {
     }
     if (const int price = lockerPriceAt(lastWon()).value_or(0); price > 0) {
         const auto level = TrackedLevel::lastAvailable(context().flags().effectiveRealm());
-        context().get<Reports>().coinsSpend(level.id, level.realm, level.type, price, "buyUnlock");
+        context().get<EconomyReports>().coinsSpend(level.id, level.realm, level.type, price, "buyUnlock");
     }
     completeUnlock();
 }
@@ -220,7 +220,7 @@ void EpisodeUnlock::unlockEpisodeForFree() {
 
 void EpisodeUnlock::completeUnlock() {
     if (context().flags().currentLevel) {
-        context().get<Reports>().successUnlock(context().flags().currentLevel->id());
+        context().get<EconomyReports>().successUnlock(context().flags().currentLevel->id());
     }
     context().get<Dialogs>().hideByName("UnlockLevelsMobile");
     context().get<Dialogs>().hideByClass<AlertMobile>(true);

@@ -17,7 +17,8 @@
 #include "game/shell/Realms.h"
 #include "game/shop/panels/BalanceInfoLayerSwitcher.h"
 #include "game/shop/panels/BalanceInfoPanel.h"
-#include "game/tracking/Reports.h"
+#include "game/tracking/EconomyReports.h"
+#include "game/tracking/LevelReports.h"
 #include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
 
@@ -272,12 +273,13 @@ void RewardsQuestPopup::removeBalancePanel() {
 // Tracking
 
 void RewardsQuestPopup::trackShow() const {
-    context().get<Reports>().trackQuestOpen(toUint32(currentLevelId()), _questData ? _questData->id : -1, _showReason);
+    context().get<LevelReports>().trackQuestOpen(toUint32(currentLevelId()), _questData ? _questData->id : -1,
+                                                 _showReason);
 }
 
 void RewardsQuestPopup::trackCompleted() const {
-    context().get<Reports>().trackQuestCompleted(toUint32(currentLevelId()), _questData ? _questData->id : -1,
-                                                 _showReason);
+    context().get<LevelReports>().trackQuestCompleted(toUint32(currentLevelId()), _questData ? _questData->id : -1,
+                                                      _showReason);
 }
 
 void RewardsQuestPopup::trackGetReward() const {
@@ -286,8 +288,8 @@ void RewardsQuestPopup::trackGetReward() const {
     if (prize > 0) {
         const LevelInfo* level = context().flags().currentLevel;
         const int levelId = currentLevelId();
-        context().get<Reports>().softCurrencyGet(toUint32(levelId), context().flags().realm,
-                                                 level ? level->levelType() : "", prize, levelId);
+        context().get<EconomyReports>().softCurrencyGet(toUint32(levelId), context().flags().realm,
+                                                        level ? level->levelType() : "", prize, levelId);
     }
 }
 

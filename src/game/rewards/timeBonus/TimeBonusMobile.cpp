@@ -23,6 +23,7 @@
 #include "game/shell/display/ParticleFactory.h"
 #include "game/shop/BankFactory.h"
 #include "game/shop/ShopMobile.h"
+#include "game/tracking/EconomyReports.h"
 #include "game/tracking/Reports.h"
 #include "game/tracking/TrackMapping.h"
 #include "game/tracking/TrackedLevel.h"
@@ -41,10 +42,6 @@ constexpr double PRIZE_START_SCALE = 0.2;
 
 AppUserModel& player() {
     return *Main::userModel();
-}
-
-Reports& tracker() {
-    return context().get<Reports>();
 }
 
 void showElement(const DialogView* view, std::string_view element, bool visible) {
@@ -166,7 +163,7 @@ void TimeBonusMobile::getBonus() {
     _uiTouchable = false;
     context().get<Server>().useDailyBonus(std::string(TimeBonusManager::GIFT_FOR_FREE),
                                           callback(this, &TimeBonusMobile::onServerRespond));
-    tracker().popupActivity(name(), "ok");
+    context().get<Reports>().popupActivity(name(), "ok");
 }
 
 void TimeBonusMobile::buyBonus() {
@@ -179,7 +176,7 @@ void TimeBonusMobile::buyBonus() {
     }
     _uiTouchable = false;
     if (player().giftData() && player().balance() < TimeBonusManager::correctPrice()) {
-        tracker().setBankCalledFrom("gift");
+        context().get<Reports>().setBankCalledFrom("gift");
         BankFactory::show("Gift");
         return;
     }
@@ -267,15 +264,15 @@ void TimeBonusMobile::track(double price) {
     const TrackedLevel level = TrackedLevel::lastAvailable(context().flags().realm);
     std::string prize;
     if (reply.type == TimeBonusRespondContract::GIFT_TYPE_COINS) {
-        tracker().coinsGet(level.id, level.realm, level.type, reply.count, reason);
+        context().get<EconomyReports>().coinsGet(level.id, level.realm, level.type, reply.count, reason);
         prize = std::to_string(reply.count) + "_coins";
     } else {
         if (reply.id == -1) {
             return;
         }
         const Ref<BoosterMobile> booster = BoosterRegistry::getBoosterByType(reply.id);
-        tracker().boosterGet(level.id, level.realm, level.type, reply.count,
-                             TrackMapping::instance().getBoosters(reply.id), reason);
+        context().get<EconomyReports>().boosterGet(level.id, level.realm, level.type, reply.count,
+                                                   TrackMapping::instance().getBoosters(reply.id), reason);
         prize = booster ? booster->title() : std::to_string(reply.id);
     }
     const TrackedLevel onMainMap = TrackedLevel::lastAvailable(std::string(Realms::REGULAR));
@@ -283,11 +280,12 @@ void TimeBonusMobile::track(double price) {
         Log::warning("Cant't get lul for", Realms::REGULAR);
     }
     if (_isFree) {
-        tracker().giftFree(onMainMap.id, onMainMap.realm, onMainMap.type, "0", prize);
+        context().get<EconomyReports>().giftFree(onMainMap.id, onMainMap.realm, onMainMap.type, "0", prize);
         return;
     }
-    tracker().giftCoins(onMainMap.id, onMainMap.realm, onMainMap.type, static_cast<unsigned>(price), prize);
-    tracker().coinsSpend(onMainMap.id, onMainMap.realm, onMainMap.type, price, "buyTimeBonus");
+    context().get<EconomyReports>().giftCoins(onMainMap.id, onMainMap.realm, onMainMap.type,
+                                              static_cast<unsigned>(price), prize);
+    context().get<EconomyReports>().coinsSpend(onMainMap.id, onMainMap.realm, onMainMap.type, price, "buyTimeBonus");
 }
 
 void TimeBonusMobile::showBonusAnimation() {

@@ -21,7 +21,9 @@
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "game/shell/texts/Language.h"
-#include "game/tracking/Reports.h"
+#include "game/tracking/EconomyReports.h"
+#include "game/tracking/PopupReports.h"
+#include "game/tracking/SocialReports.h"
 #include "game/tracking/TrackMapping.h"
 #include "game/tracking/TrackedLevel.h"
 #include "game/ui/dialogs/AlertMobile.h"
@@ -36,10 +38,6 @@ constexpr double MAX_DRAW = 100;
 
 unsigned currentLevelId() {
     return context().flags().currentLevel ? context().flags().currentLevel->idLevel() : 0;
-}
-
-Reports& tracker() {
-    return context().get<Reports>();
 }
 
 void grant(const BoosterMobile* booster) {
@@ -274,21 +272,21 @@ std::string DailyBonusHelper::place() const {
 
 void DailyBonusHelper::trackEventShow() const {
     if (_isAutomatic) {
-        tracker().popupFortuneShow(currentLevelId(), place());
+        context().get<PopupReports>().popupFortuneShow(currentLevelId(), place());
     } else {
-        tracker().showBonusWindow();
+        context().get<SocialReports>().showBonusWindow();
     }
 }
 
 void DailyBonusHelper::trackEventClick(const std::string& kind) const {
     if (_isAutomatic) {
-        tracker().popupFortuneClick(currentLevelId(), place(), kind);
+        context().get<PopupReports>().popupFortuneClick(currentLevelId(), place(), kind);
     }
 }
 
 void DailyBonusHelper::trackEventSpin(const std::string& kind) const {
     if (_isAutomatic) {
-        tracker().popupFortuneSpin(currentLevelId(), place(), kind);
+        context().get<PopupReports>().popupFortuneSpin(currentLevelId(), place(), kind);
     }
 }
 
@@ -297,7 +295,7 @@ void DailyBonusHelper::trackSpin(double price) const {
         return;
     }
     const auto level = TrackedLevel::lastAvailable(context().flags().realm);
-    tracker().coinsSpend(level.id, level.realm, level.type, price, "buyDB");
+    context().get<EconomyReports>().coinsSpend(level.id, level.realm, level.type, price, "buyDB");
 }
 
 void DailyBonusHelper::trackPrize(const BoosterMobile* booster, double count, const std::string& kind,
@@ -315,10 +313,10 @@ void DailyBonusHelper::trackPrize(const BoosterMobile* booster, double count, co
     }
     const auto level = TrackedLevel::lastAvailable(context().flags().realm);
     if (const auto* pack = as<GoldCoinsPackMobile>(booster)) {
-        tracker().coinsGet(level.id, level.realm, level.type, parseNumber(pack->value()), reason);
+        context().get<EconomyReports>().coinsGet(level.id, level.realm, level.type, parseNumber(pack->value()), reason);
     } else {
-        tracker().boosterGet(level.id, level.realm, level.type, toInt32(count),
-                             TrackMapping::instance().getBoosters(booster->id()), reason);
+        context().get<EconomyReports>().boosterGet(level.id, level.realm, level.type, toInt32(count),
+                                                   TrackMapping::instance().getBoosters(booster->id()), reason);
     }
 }
 

@@ -25,8 +25,11 @@
 #include "game/shop/BankFactory.h"
 #include "game/shop/ShopMobile.h"
 #include "game/social/SocialController.h"
+#include "game/tracking/EconomyReports.h"
 #include "game/tracking/FBAppEventTrackAdapter.h"
 #include "game/tracking/Reports.h"
+#include "game/tracking/SessionReports.h"
+#include "game/tracking/SocialReports.h"
 #include "game/tracking/currency/Currency.h"
 #include "game/ui/dialogs/AlertMobile.h"
 #include "game/ui/dialogs/Dialogs.h"
@@ -61,10 +64,6 @@ constexpr auto DESCRIPTION_TEXT = "background.text1";
 constexpr auto AD_LOCATION = "daily_bonus";
 constexpr auto SHARE_POST = "daily_bonus";
 constexpr int NO_LEVEL = -1;
-
-Reports& tracker() {
-    return context().get<Reports>();
-}
 
 DailyBonusHelper& rules() {
     return context().one<DailyBonusHelper>();
@@ -146,7 +145,7 @@ void DailyBonusMobile::prepare(const Value& params) {
         if (!_isShareHidden) {
             showShareByRule();
             const PlayedLevel level = playedLevel();
-            tracker().sharePostBanner(level.id, level.realm, level.type, SHARE_POST);
+            context().get<SocialReports>().sharePostBanner(level.id, level.realm, level.type, SHARE_POST);
         }
         _wheel->showPrize(true);
     }
@@ -436,7 +435,7 @@ void DailyBonusMobile::onMainTap() {
         claim();
     }
     applyKeptReply();
-    tracker().popupActivity(name(), "ok");
+    context().get<Reports>().popupActivity(name(), "ok");
 }
 
 void DailyBonusMobile::onBuyTap() {
@@ -469,7 +468,7 @@ void DailyBonusMobile::spinForCoins() {
         return;
     }
     if (rules().getSoftPrice() > player().balance()) {
-        tracker().setBankCalledFrom("fortune");
+        context().get<Reports>().setBankCalledFrom("fortune");
         BankFactory::show("dailyBonus");
         // Whether or not the bank opens, the wheel must answer the next tap.
         _isTouchAvailable = true;
@@ -553,14 +552,14 @@ void DailyBonusMobile::trackPrize(const DailyBonusRewardContract* prize) {
     }
     const PlayedLevel level = playedLevel();
     if (_spinKind == TYPE_BUY_COINS) {
-        tracker().fortunePay(level.id, level.realm, level.type, toUint32(_coinPrice), prizeText);
+        context().get<EconomyReports>().fortunePay(level.id, level.realm, level.type, toUint32(_coinPrice), prizeText);
         FBAppEventTrackAdapter::trackFortuneSpin(LevelHelper::getUniqueLevelId(toInt32(level.id)), _coinPrice);
     } else if (_spinKind == TYPE_DAILY || _spinKind == TYPE_FRIEND) {
-        tracker().fortuneFree(level.id, level.realm, level.type, _spinKind, prizeText);
+        context().get<EconomyReports>().fortuneFree(level.id, level.realm, level.type, _spinKind, prizeText);
     }
     rules().trackPrize(booster, prize->count, _spinKind, _isStartBalanceSpin);
     if (_isStartBalanceSpin) {
-        tracker().startFunnel(levelIdOrNone(), "startBalance");
+        context().get<SessionReports>().startFunnel(levelIdOrNone(), "startBalance");
     }
 }
 
@@ -580,13 +579,13 @@ void DailyBonusMobile::claim() {
         _wheel->flyPrize();
         rules().acceptStartBalance();
         if (_isStartBalanceSpin) {
-            tracker().startFunnel(levelIdOrNone(), "startBalanceGet");
+            context().get<SessionReports>().startFunnel(levelIdOrNone(), "startBalanceGet");
         }
     } else {
         _wheel->bringBack();
         if (_isShare) {
             const PlayedLevel level = playedLevel();
-            tracker().clickSharePost(level.id, level.realm, level.type, SHARE_POST);
+            context().get<SocialReports>().clickSharePost(level.id, level.realm, level.type, SHARE_POST);
             const bool isCoins = static_cast<std::size_t>(_prizeIndex) < wheelPrizes().prizeList.size() &&
                                  wheelPrizes().prizeList[_prizeIndex]->isCoins();
             isCoins ? SocialController::sendAcceptGoldCoins() : SocialController::sendDailyBonus();

@@ -22,6 +22,8 @@
 #include "game/shell/DisplayManager.h"
 #include "game/shell/texts/Language.h"
 #include "game/shop/Shop.h"
+#include "game/tracking/EconomyReports.h"
+#include "game/tracking/LevelReports.h"
 #include "game/tracking/Reports.h"
 #include "game/tracking/TrackMapping.h"
 #include "game/ui/dialogs/DialogRegistry.h"
@@ -164,9 +166,9 @@ void BoosterMobile::offerForSale() {
     const Ref<ShopItem> pack = packOf(_id);
     guarded([&] {
         if (const LevelInfo* level = context().flags().currentLevel) {
-            context().get<Reports>().clickBoosterBuy(level->id(), context().flags().effectiveRealm(),
-                                                     level->levelType(), trackingName(pack ? pack->count : 1),
-                                                     pack ? pack->cost() : -1);
+            context().get<EconomyReports>().clickBoosterBuy(level->id(), context().flags().effectiveRealm(),
+                                                            level->levelType(), trackingName(pack ? pack->count : 1),
+                                                            pack ? pack->cost() : -1);
         }
     });
     deactivate();
@@ -261,12 +263,13 @@ void BoosterMobile::trackUse() const {
     if (!level) {
         return;
     }
-    Reports& tracker = context().get<Reports>();
     const std::string& realm = context().flags().effectiveRealm();
-    tracker.useBooster(level->id(), realm, level->levelType(), trackingName(1), "");
-    tracker.boosterSpent(level->id(), realm, level->levelType(), 1, TrackMapping::instance().getBoosters(_id), "use");
+    context().get<LevelReports>().useBooster(level->id(), realm, level->levelType(), trackingName(1), "");
+    context().get<EconomyReports>().boosterSpent(level->id(), realm, level->levelType(), 1,
+                                                 TrackMapping::instance().getBoosters(_id), "use");
     const Ref<ShopItem> pack = packOf(_id);
-    tracker.storageData().gotBenefitsInHCEquivalent(pack && pack->count != 0 ? 1.0 * pack->cost() / pack->count : 0);
+    context().get<Reports>().storageData().gotBenefitsInHCEquivalent(
+        pack && pack->count != 0 ? 1.0 * pack->cost() / pack->count : 0);
 }
 
 void BoosterMobile::removeAnimation() {

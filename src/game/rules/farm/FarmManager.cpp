@@ -14,7 +14,7 @@
 #include "game/session/GameEvents.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
-#include "game/tracking/Reports.h"
+#include "game/tracking/EconomyReports.h"
 #include "game/tracking/TrackedLevel.h"
 
 namespace skyrowan {
@@ -83,12 +83,11 @@ void FarmManager::trackFarm(bool isEnter) {
     }
     const TrackedLevel level = TrackedLevel::current();
     const double soft = context().one<SoftCurrencyManager>().userSoftCurrencyCount();
-    auto& tracks = context().get<Reports>();
     const auto id = static_cast<unsigned>(level.id);
     if (isEnter) {
-        tracks.metaFarmEnter(id, level.realm, level.type, soft);
+        context().get<EconomyReports>().metaFarmEnter(id, level.realm, level.type, soft);
     } else {
-        tracks.metaFarmLeave(id, level.realm, level.type, soft);
+        context().get<EconomyReports>().metaFarmLeave(id, level.realm, level.type, soft);
     }
 }
 

@@ -7,7 +7,7 @@
 #include "game/server/Server.h"
 #include "game/server/ServerNotices.h"
 #include "game/session/Context.h"
-#include "game/tracking/Reports.h"
+#include "game/tracking/SessionReports.h"
 
 #include <algorithm>
 
@@ -70,10 +70,10 @@ void reportPlainRefusal(const Value& reply) {
         showReloading(reply["response"].toString());
     }
     if (reply["error"].toNumber() == ERROR_LEVEL_LIST) {
-        context().get<Reports>().levelsListIsIncorrect(currentLevelId());
+        context().get<SessionReports>().levelsListIsIncorrect(currentLevelId());
     }
     if (ServerAlerts::isPleaseTryAgainError(reply)) {
-        context().get<Reports>().pleaseTryAgainLater(currentLevelId());
+        context().get<SessionReports>().pleaseTryAgainLater(currentLevelId());
     }
 }
 
@@ -95,7 +95,7 @@ void ServerAlerts::reportRefusal(const Value& reply) {
     } else if (reply["response"].isNull()) {
         showErrorAlert(UNHANDLED);
     } else if (reply["error"].toNumber() == ERROR_ANOTHER_SESSION) {
-        context().get<Reports>().anotherActiveSession(currentLevelId());
+        context().get<SessionReports>().anotherActiveSession(currentLevelId());
         showReloading("Another session with such ID is active.");
     } else {
         reportPlainRefusal(reply);

@@ -14,6 +14,7 @@
 #include "game/shell/DisplayManager.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/views/MaskingSprite.h"
+#include "game/tracking/PopupReports.h"
 #include "game/tracking/Reports.h"
 #include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
@@ -26,11 +27,11 @@ namespace {
 
 constexpr Milliseconds TICK = 1000;
 
-using PromotionTrack = void (Reports::*)(unsigned, std::string_view, std::string_view, std::string_view);
+using PromotionTrack = void (PopupReports::*)(unsigned, std::string_view, std::string_view, std::string_view);
 
 void trackPromotion(PromotionTrack send, const std::string& location) {
     if (const LevelInfo* level = context().flags().currentLevel) {
-        (context().get<Reports>().*send)(level->id(), context().flags().realm, level->levelType(), location);
+        (context().get<PopupReports>().*send)(level->id(), context().flags().realm, level->levelType(), location);
     }
 }
 
@@ -88,7 +89,7 @@ void NewAdventureMobile::requestForDataAndShow(const std::string& link, const st
     DisplayObjectLoader::load(_pictureUrl, nullptr, callback(this, &NewAdventureMobile::onPicture));
     _isRequesting = false;
     context().get<Dialogs>().addDialog(this);
-    trackPromotion(&Reports::popupPromotionShow, _location);
+    trackPromotion(&PopupReports::popupPromotionShow, _location);
     // A package's picture comes at once, before the dialog stood in the queue.
     if (const Ref<MaskingSprite> early = std::exchange(_earlyPicture, nullptr)) {
         onPicture(early);
@@ -214,7 +215,7 @@ void NewAdventureMobile::onPictureTouch() {
         DialogMobile::closeDialog();
     }
     context().get<Reports>().popupActivity(name(), "ok");
-    trackPromotion(&Reports::popupPromotionClickBanner, _location);
+    trackPromotion(&PopupReports::popupPromotionClickBanner, _location);
 }
 
 void NewAdventureMobile::onCloseButton() {
@@ -222,12 +223,12 @@ void NewAdventureMobile::onCloseButton() {
         onMainButton();
         return;
     }
-    trackPromotion(&Reports::popupPromotionClose, _location);
+    trackPromotion(&PopupReports::popupPromotionClose, _location);
     closeDialog();
 }
 
 void NewAdventureMobile::onMainButton() {
-    trackPromotion(&Reports::popupPromotionClose, _location);
+    trackPromotion(&PopupReports::popupPromotionClose, _location);
     context().get<Reports>().popupActivity(name(), "skip");
     closeDialog();
 }
@@ -277,7 +278,7 @@ void PromotionDialog::onInstall() {
     if (openLink() && !_isForcedRedirect) {
         DialogMobile::closeDialog();
     }
-    trackPromotion(&Reports::popupPromotionClickButton, location());
+    trackPromotion(&PopupReports::popupPromotionClickButton, location());
 }
 
 } // namespace skyrowan

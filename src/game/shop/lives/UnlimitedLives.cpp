@@ -8,6 +8,7 @@
 #include "game/shop/Shop.h"
 #include "game/shop/ShopItemOffer.h"
 #include "game/shop/ShopRealms.h"
+#include "game/tracking/EconomyReports.h"
 #include "game/tracking/Reports.h"
 #include "game/tracking/TrackedLevel.h"
 #include "game/ui/views/DialogView.h"
@@ -77,8 +78,8 @@ void UnlimitedLives::accept() {
 void UnlimitedLives::onPurchaseReply(const Value& reply) {
     if (Answer::isSuccess(reply) && isSaleMode() && context().flags().currentLevel) {
         const TrackedLevel level = TrackedLevel::current();
-        context().get<Reports>().coinsSpend(level.id, level.realm, level.type,
-                                            context().get<Shop>().getItemPrice(_shopItemId), "buyUnlimLives");
+        context().get<EconomyReports>().coinsSpend(level.id, level.realm, level.type,
+                                                   context().get<Shop>().getItemPrice(_shopItemId), "buyUnlimLives");
     }
     if (UnlimitedLivesController::updateData(reply)) {
         _isUserActed = true;

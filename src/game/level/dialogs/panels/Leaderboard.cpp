@@ -29,7 +29,7 @@
 #include "game/social/AskForHelpMobile.h"
 #include "game/social/FriendModel.h"
 #include "game/social/FriendsModelData.h"
-#include "game/tracking/Reports.h"
+#include "game/tracking/SocialReports.h"
 #include "game/ui/dialogs/DialogMobile.h"
 #include "game/ui/views/DialogView.h"
 #include "game/ui/views/UIElement.h"
@@ -277,8 +277,8 @@ void Leaderboard::onConnectTouch(TouchEvent& event) {
         _connectHandler(event);
     }
     const LevelInfo* level = context().flags().currentLevel.get();
-    context().get<Reports>().FBConnectClick(toUint32(currentLevelId()), context().flags().realm,
-                                            level ? level->levelType() : "", CONNECT_PLACE);
+    context().get<SocialReports>().FBConnectClick(toUint32(currentLevelId()), context().flags().realm,
+                                                  level ? level->levelType() : "", CONNECT_PLACE);
 }
 
 void Leaderboard::sendLives(const std::string& ids) {

@@ -23,6 +23,7 @@
 #include "game/shop/ShopMobile.h"
 #include "game/tracking/FBAppEventTrackAdapter.h"
 #include "game/tracking/Reports.h"
+#include "game/tracking/SessionReports.h"
 #include "game/ui/dialogs/Dialogs.h"
 
 namespace skyrowan {
@@ -75,7 +76,7 @@ void EndRequest::tagUserPlay(bool isLost, std::optional<int> lossesInARow) {
     if (isLost) {
         ++endSent().looseCounter;
     }
-    context().get<Reports>().trackDeviceOrientation(DisplayManager::currentOrientation());
+    context().get<SessionReports>().trackDeviceOrientation(DisplayManager::currentOrientation());
     if (lossesInARow) {
         OneSignalManager::tagLevelFailed(*lossesInARow);
     }

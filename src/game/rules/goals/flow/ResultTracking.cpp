@@ -13,16 +13,15 @@
 #include "game/shell/Realms.h"
 #include "game/shell/monitor/MonitorWrapper.h"
 #include "game/shell/storage/ApplicationDataManager.h"
+#include "game/tracking/EconomyReports.h"
+#include "game/tracking/LevelReports.h"
 #include "game/tracking/Reports.h"
+#include "game/tracking/SessionReports.h"
 #include "game/tracking/TrackedPlayer.h"
 #include "game/tracking/analytics/AppsFlyerWrapper.h"
 
 namespace skyrowan {
 namespace {
-
-Reports& tracker() {
-    return context().get<Reports>();
-}
 
 MonitorEventTracker& monitor() {
     return context().one<MonitorWrapper>().eventTracker();
@@ -34,7 +33,7 @@ unsigned uniqueLevel(int levelId) {
 }
 
 double benefits() {
-    return tracker().storageData().benefitsInHCEquivalent();
+    return context().get<Reports>().storageData().benefitsInHCEquivalent();
 }
 
 } // namespace
@@ -43,19 +42,20 @@ void ResultTracking::trackWin(bool isFirstWin) {
     const int id = context().flags().currentLevel->id();
     const std::string& type = context().flags().currentLevel->levelType();
     if (LevelGoals::isJigsawLevel()) {
-        tracker().winJigsawLevel(id, type);
+        context().get<LevelReports>().winJigsawLevel(id, type);
     } else {
-        tracker().winLevel(id, type, LevelGoals::getMisschipsCount(), Main::userModel()->movesAfterWin(),
-                           ScoresManager::getCurrentStarsCount(), PlayCounters::helperActions().helperActionsCounter,
-                           LevelGoals::getActiveHelpersCount());
-        tracker().winLevelScore(id, type, ScoresManager::current(), benefits());
+        context().get<LevelReports>().winLevel(
+            id, type, LevelGoals::getMisschipsCount(), Main::userModel()->movesAfterWin(),
+            ScoresManager::getCurrentStarsCount(), PlayCounters::helperActions().helperActionsCounter,
+            LevelGoals::getActiveHelpersCount());
+        context().get<LevelReports>().winLevelScore(id, type, ScoresManager::current(), benefits());
     }
     monitor().onLevelWin(uniqueLevel(id), type, ApplicationDataManager::installDate());
     if (isFirstWin && UserSkillManager::isControlLevel(id)) {
-        tracker().userSkillGroup(UserSkillManager::getUserSkillGroup(Realms::REGULAR));
+        context().get<SessionReports>().userSkillGroup(UserSkillManager::getUserSkillGroup(Realms::REGULAR));
     }
-    if (isFirstWin && tracker().appsflyer()) {
-        tracker().appsflyer()->trackNewLevelComplete(id, context().flags().realm);
+    if (isFirstWin && context().get<Reports>().appsflyer()) {
+        context().get<Reports>().appsflyer()->trackNewLevelComplete(id, context().flags().realm);
     }
 }
 
@@ -71,12 +71,13 @@ void ResultTracking::trackLoose(const std::string& remainingTasks) {
     const int actions = PlayCounters::helperActions().helperActionsCounter;
     const int helpers = LevelGoals::getActiveHelpersCount();
     if (!LossFlow::fromExitButton()) {
-        tracker().looseLevel(id, type, missed, remainingTasks, actions, helpers);
-        tracker().looseLevelScore(id, type, ScoresManager::current(), benefits());
+        context().get<LevelReports>().looseLevel(id, type, missed, remainingTasks, actions, helpers);
+        context().get<LevelReports>().looseLevelScore(id, type, ScoresManager::current(), benefits());
     } else if (const auto* jigsaw = LevelGoals::goal<JigsawTaskMobile>()) {
-        tracker().exitJigsawLevel(id, type, jigsaw->getTotalPiecesCount(), jigsaw->getNotBindedPiecesCount());
+        context().get<LevelReports>().exitJigsawLevel(id, type, jigsaw->getTotalPiecesCount(),
+                                                      jigsaw->getNotBindedPiecesCount());
     } else {
-        tracker().exitLevel(id, type, missed, remainingTasks, benefits(), actions, helpers);
+        context().get<LevelReports>().exitLevel(id, type, missed, remainingTasks, benefits(), actions, helpers);
     }
     monitor().onLevelLoose(uniqueLevel(id), type, ApplicationDataManager::installDate());
 }
@@ -85,7 +86,7 @@ void ResultTracking::trackRewardBox(double coins) {
     const std::string& realm = context().flags().effectiveRealm();
     const int id = LevelHelper::getLastAvailableLevelId(realm);
     const Ref<LevelInfo> level = LevelHelper::getLevelById(id, realm);
-    tracker().coinsGet(id, realm, level ? level->levelType() : "", coins, "rewardBox");
+    context().get<EconomyReports>().coinsGet(id, realm, level ? level->levelType() : "", coins, "rewardBox");
 }
 
 } // namespace skyrowan
