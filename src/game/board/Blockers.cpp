@@ -44,9 +44,6 @@ constexpr std::array RULES = {
     std::pair{ChipKinds::PIE_6, HitRule::MATCHED_OR_FIRED_BESIDE},
 };
 
-constexpr std::array ONE_HIT_NETS = {ChipKinds::NET, ChipKinds::NET_CLONE, ChipKinds::NET_CLONE_1,
-                                     ChipKinds::NET_CLONE_2};
-
 /// The special chips whose firing beside a pie fills it.
 constexpr std::array FILLING_SPECIALS = {ChipKinds::COMB_4X_HORIZONTAL,
                                          ChipKinds::COMB_4X_VERTICAL,
@@ -61,10 +58,6 @@ constexpr std::array FILLING_SPECIALS = {ChipKinds::COMB_4X_HORIZONTAL,
 Blockers::HitRule Blockers::hitRule(std::string_view type) {
     const auto* rule = std::ranges::find(RULES, type, &std::pair<std::string_view, HitRule>::first);
     return rule == RULES.end() ? HitRule::NONE : rule->second;
-}
-
-double Blockers::blowWait(const Chip& blocker) {
-    return std::ranges::count(ONE_HIT_NETS, blocker.type) > 0 ? NET_BLOW_SECONDS : 0;
 }
 
 bool Blockers::isHitBy(const Chip& blocker, const Chip& ball) {

@@ -65,17 +65,12 @@ public:
         bool hit = false;
     };
 
-    /// A one-hit net goes that long after its hit, on the board's timeline, while its picture fades.
-    static constexpr double NET_BLOW_SECONDS = 0.2;
     /// The hits that a locked pet takes.
     static constexpr int PET_HITS = 3;
 
     Blockers() = delete;
 
     static HitRule hitRule(std::string_view type);
-    /// How long after the hit that ends it a blocker goes: `NET_BLOW_SECONDS` for the one-hit nets; none for the
-    /// kinds that go as they are hit.
-    static double blowWait(const Chip& blocker);
     /// The blown ball hits the blocker by its kind's rule.
     static bool isHitBy(const Chip& blocker, const Chip& ball);
     /// Takes one of the blocker's charges. A movable net loses at most one between two rests of the field: a second

@@ -104,13 +104,11 @@ void BlockerMobile::takeOff() {
     destroy();
 }
 
-void BlockerMobile::blowAfterWait() {
-    const double wait = Blockers::blowWait(record());
-    if (wait <= 0) {
-        BlockerMobile::blow();
-        return;
+Timeline& BlockerMobile::timeline() {
+    if (!_timeline) {
+        _timeline.emplace(*context().level().field, *this);
     }
-    context().level().field->timeline().after(wait, [blocker = Ref(this)] { blocker->BlockerMobile::blow(); });
+    return *_timeline;
 }
 
 void BlockerMobile::handToGoals() {
@@ -189,10 +187,7 @@ void BlockerMobile::swapAndDestroyBall(BlockerMobile* target, BallMobile* ball, 
     startMove(target);
     target->_jumpTarget = ball;
     target->_jumpTransition = transition;
-    if (!target->_timeline) {
-        target->_timeline.emplace(*context().level().field, *target);
-    }
-    EmberJumps::carryOut(target->position(), seconds, *target->_timeline, *target);
+    EmberJumps::carryOut(target->position(), seconds, target->timeline(), *target);
 }
 
 const Chip& BlockerMobile::target() const {

@@ -46,8 +46,8 @@ protected:
     virtual void addListeners();
     virtual void removeListeners();
     void setTaskAvailable() override;
-    /// Blows once its kind's wait after the hit is up on the board's timeline (`Blockers::blowWait`), or now.
-    void blowAfterWait();
+    /// The board's timeline, on the field's clock, which keeps the blocker until each of its calls is made.
+    Timeline& timeline();
     /// It is the blocker of its cell.
     bool checkBlow() const override;
     /// The field's copy of it flies to its goal, where a goal still counts it, with the fly entry of its class.

@@ -64,9 +64,16 @@ void BlockerNetMobile::initAssets() {
 }
 
 void BlockerNetMobile::blow() {
+    Nets::hit(timeline(), *this);
+}
+
+void BlockerNetMobile::showHit() {
     playSoundDie();
     animateRemove();
-    blowAfterWait();
+}
+
+void BlockerNetMobile::go() {
+    BlockerMobile::blow();
 }
 
 void BlockerNetMobile::animateRemove() {

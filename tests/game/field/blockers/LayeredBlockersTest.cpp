@@ -1,5 +1,5 @@
 #include "engine/display/FrameClip.h"
-#include "game/board/Blockers.h"
+#include "game/board/Nets.h"
 #include "game/board/ScoresManager.h"
 #include "game/board/TurnState.h"
 #include "game/field/blockers/BlockerCreamMobile.h"
@@ -105,8 +105,8 @@ TEST_F(LayeredBlockers, ANetGoesItsWaitAfterItsHitOnTheBoardsTimeline) {
     EXPECT_EQ(blockerAt(0, 0), net) << "it stands while its picture fades";
     ASSERT_TRUE(waitUntil([&] { return !blockerAt(0, 0); }));
     const double waited = field->timeline().now() - hitAt;
-    EXPECT_GE(waited, Blockers::NET_BLOW_SECONDS - 1e-9);
-    EXPECT_LT(waited, Blockers::NET_BLOW_SECONDS + 1.5 / 60);
+    EXPECT_GE(waited, Nets::BLOW_SECONDS - 1e-9);
+    EXPECT_LT(waited, Nets::BLOW_SECONDS + 1.5 / 60);
     EXPECT_TRUE(net->destroyed());
     EXPECT_EQ(BlockerNetMobile::count(), 0);
 }
