@@ -1,6 +1,9 @@
 #include "game/board/Spreaders.h"
 
+#include "game/board/Chip.h"
+#include "game/board/ChipKinds.h"
 #include "game/board/FreeBalls.h"
+#include "game/board/ScoresManager.h"
 
 #include <algorithm>
 
@@ -34,6 +37,18 @@ std::optional<GridPoint> Spreaders::growth(Pass& pass, const CanOvergrow& canOve
 void Spreaders::endPass(Pass& pass) noexcept {
     pass.removed = false;
     pass.grown = false;
+}
+
+void Spreaders::hit(Chip& spreader, Pass& pass, Hands& hands) {
+    if (spreader.removed || spreader.blowed) {
+        return;
+    }
+    spreader.removed = true;
+    --pass.count;
+    hands.go();
+    hands.animateRemove();
+    ScoresManager::addScores(ChipKinds::RESPAWN);
+    pass.removed = true;
 }
 
 } // namespace skyrowan

@@ -8,11 +8,24 @@
 
 namespace skyrowan {
 
+struct Chip;
+
 /// How the spreading blockers grow, counted on a plain record: after a spent move each spreader in turn offers the
 /// cell that it would grow onto, and once all have had their turn one of the cells offered grows a new spreader,
-/// unless one of them was destroyed in the move. The spreaders' views show the growth.
+/// unless one of them was destroyed in the move. A hit destroys one, and is decided on its record. The spreaders'
+/// views show the growth and the going.
 class Spreaders {
 public:
+    /// What the board asks of whoever shows a spreader that a hit destroys, in that order.
+    class Hands {
+    public:
+        virtual ~Hands() = default;
+        /// Its own blow: to the goals and off the board.
+        virtual void go() = 0;
+        /// Its going's picture and sound.
+        virtual void animateRemove() = 0;
+    };
+
     /// One pass of the spreaders after a spent move.
     struct Pass {
         /// A spreader was destroyed, or a booster took one: none offers a cell in this pass.
@@ -42,6 +55,10 @@ public:
                                            const std::function<double()>& draw);
     /// The pass is over: the next one offers cells again.
     static void endPass(Pass& pass) noexcept;
+    /// A hit reaches a spreader that stands on its cell. One whose removal has begun, or that has blown, takes nothing:
+    /// a late hit would count it twice. Any other is removed and leaves the pass's count, goes, is shown going and
+    /// scores, and no spreader offers a cell in the pass after the move.
+    static void hit(Chip& spreader, Pass& pass, Hands& hands);
 };
 
 } // namespace skyrowan

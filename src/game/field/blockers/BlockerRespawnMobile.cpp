@@ -4,7 +4,6 @@
 #include "engine/time/Chance.h"
 #include "game/board/ChipGrid.h"
 #include "game/board/FreeBalls.h"
-#include "game/board/ScoresManager.h"
 #include "game/board/TurnState.h"
 #include "game/field/effects/GameChipBlowAnimationManager.h"
 #include "game/field/match/FieldMobile.h"
@@ -96,19 +95,13 @@ void BlockerRespawnMobile::respawnOneBlock() {
 }
 
 void BlockerRespawnMobile::blow() {
-    // A late hit on a spreader that is gone would count it twice.
-    if (removed() || blowed() || !checkBlow()) {
-        return;
+    if (checkBlow()) {
+        Spreaders::hit(record(), pass(), *this);
     }
-    setRemoved(true);
-    --pass().count;
+}
+
+void BlockerRespawnMobile::go() {
     BlockerMobile::blow();
-    animateRemove();
-    ScoresManager::addScores(ChipTypes::RESPAWN);
-    pass().removed = true;
-    if (context().level().field && context().level().field->blockers[position()] == this) {
-        context().level().field->blockers.set(position(), nullptr);
-    }
 }
 
 void BlockerRespawnMobile::animateRemove() {

@@ -6,8 +6,9 @@
 namespace skyrowan {
 
 /// The blocker that spreads: after each spent move in which none of them was destroyed, all of them together put
-/// one more onto a ball beside one of them, as the board's pass of the spreaders says.
-class BlockerRespawnMobile : public BlockerMobile {
+/// one more onto a ball beside one of them, as the board's pass of the spreaders says. What a hit does is the board's
+/// too (`Spreaders::hit`); the view goes and shows it as it is told.
+class BlockerRespawnMobile : public BlockerMobile, private Spreaders::Hands {
 public:
     static constexpr std::string_view TYPE_ID = "tmr";
 
@@ -41,6 +42,7 @@ private:
     static Spreaders::Pass& pass();
     static bool canOvergrow(GridPoint cell);
     void onMoveEnd();
+    void go() override;
 };
 
 } // namespace skyrowan
