@@ -97,6 +97,14 @@ void Blows::strikeWhereItStands(Chip& ball, const Grid<Chip*>& balls, const Grid
     strike(ball, coverOf(ball, blockers), balls[ball.position] == &ball, hands);
 }
 
+void Blows::strikeChip(Chip& chip, Struck& struck) {
+    if (!isPlain(chip)) {
+        struck.blow();
+    } else if (const std::unique_ptr<Hands> hands = struck.ballHands()) {
+        strikeWhereItStands(chip, struck.balls(), struck.blockers(), *hands);
+    }
+}
+
 bool Blows::mayBlowWhereItStands(Chip& ball, const Grid<Chip*>& balls, const Grid<Chip*>& blockers, Hands& hands) {
     return mayBlow(ball, coverOf(ball, blockers), balls[ball.position] == &ball, hands);
 }

@@ -2,6 +2,7 @@
 
 #include "game/records/levelfiles/Grid.h"
 
+#include <memory>
 #include <string_view>
 
 namespace skyrowan {
@@ -36,6 +37,22 @@ public:
         virtual Grid<int>& marks() = 0;
     };
 
+    /// What a strike asks of whoever shows the chip that it reaches.
+    class Struck {
+    public:
+        virtual ~Struck() = default;
+        /// The chip is marked as struck by a kind of chip, as its kind reckons its blowers.
+        virtual void mark(std::string_view blower) = 0;
+        /// The chip's blow, which its kind carries out.
+        virtual void blow() = 0;
+        /// What the board's blow of a ball asks of its view, or none where no ball's view shows it, and the ball is
+        /// not struck.
+        virtual std::unique_ptr<Hands> ballHands() = 0;
+        /// The records as they stand on the board.
+        virtual Grid<Chip*> balls() = 0;
+        virtual Grid<Chip*> blockers() = 0;
+    };
+
     Blows() = delete;
 
     /// Whether a strike reaches the ball's blow, which it then holds until it is over (`struck`): a kind that blows
@@ -59,6 +76,9 @@ public:
     /// A strike reaches the ball where the board's records stand as it comes: under the blocker over its cell then,
     /// which a helper's chip ignores, and in its cell if the grid of balls holds it there.
     static void strikeWhereItStands(Chip& ball, const Grid<Chip*>& balls, const Grid<Chip*>& blockers, Hands& hands);
+    /// A strike reaches the chip: a ball whose blow is the board's alone is struck where the records stand
+    /// (`strikeWhereItStands`), and any other chip's kind carries out its blow.
+    static void strikeChip(Chip& chip, Struck& struck);
     /// Whether the ball may blow (`mayBlow`) where the board's records stand, as a strike finds it.
     static bool mayBlowWhereItStands(Chip& ball, const Grid<Chip*>& balls, const Grid<Chip*>& blockers, Hands& hands);
     /// What a marked candy and a time bomb score as they are blown, before their blow is judged: a marked candy what a

@@ -12,19 +12,6 @@
 
 namespace skyrowan {
 
-namespace {
-
-/// A ball whose blow is the board's alone is struck on the board; any other target's kind carries out its blow.
-void blowTarget(Chip& target, Bombs::Hands& hands) {
-    if (!Blows::isPlain(target)) {
-        hands.blow();
-    } else if (const std::unique_ptr<Blows::Hands> ballHands = hands.ballHands()) {
-        Blows::strikeWhereItStands(target, hands.balls(), hands.blockers(), *ballHands);
-    }
-}
-
-} // namespace
-
 Bombs::Blowing& Bombs::ofLevel() {
     return context().level().one<Blowing>();
 }
@@ -138,14 +125,14 @@ Bombs::Finish Bombs::finish(Pairings::Sweep sweep, const Bomb& state) {
     return {};
 }
 
-void Bombs::strike(Bomb& state, Chip& target, bool standing, bool blows, Hands& hands) {
+void Bombs::strike(Bomb& state, Chip& target, bool standing, bool blows, Blows::Struck& struck) {
     TurnState& turn = TurnState::ofLevel();
     if (!target.destroyed && standing) {
-        hands.mark(ChipKinds::BOMB);
+        struck.mark(ChipKinds::BOMB);
         if (blows) {
             turn.setState(GameStates::BUSY);
             if (!target.removed) {
-                blowTarget(target, hands);
+                Blows::strikeChip(target, struck);
             }
         }
     }

@@ -7,7 +7,6 @@
 #include "game/records/levelfiles/Grid.h"
 
 #include <cstddef>
-#include <memory>
 #include <string_view>
 
 namespace skyrowan {
@@ -140,31 +139,15 @@ public:
     /// By what the pairing swept: a colour, the whole field or a conversion.
     static Finish finish(Pairings::Sweep sweep, const Bomb& state);
 
-    /// What a strike asks of whoever shows its target.
-    class Hands {
-    public:
-        virtual ~Hands() = default;
-        /// The target is marked as struck by a kind of chip, as its kind reckons its blowers.
-        virtual void mark(std::string_view blower) = 0;
-        /// The target's blow, which its kind carries out.
-        virtual void blow() = 0;
-        /// What the blow of a ball that the board strikes itself (`Blows::isPlain`) asks of whoever shows it, or none
-        /// where no ball's view shows it, and the ball is not struck.
-        virtual std::unique_ptr<Blows::Hands> ballHands() = 0;
-        /// The records as they stand on the board.
-        virtual Grid<Chip*> balls() = 0;
-        virtual Grid<Chip*> blockers() = 0;
-    };
-
     /// A strike sets off for its target: it holds the field until it has struck.
     static void aim(Bomb& state);
     /// The strike reaches its target, which still stands on the board unless `standing` says otherwise. One that
     /// stands is marked as the bomb's and, where the blast blows its targets, the turn is busy and the target blown,
     /// unless its removal has begun: a ball handed to the goals already would count for them twice. A ball whose blow
-    /// is the board's alone is struck on the board where it stands (`Blows::strikeWhereItStands`), and any other
-    /// target's blow is its kind's. Then the strike lets the field go, and after the blast's last the turn is idle,
+    /// is the board's alone is struck on the board where it stands, and any other target's blow is its kind's
+    /// (`Blows::strikeChip`). Then the strike lets the field go, and after the blast's last the turn is idle,
     /// the board is told that chips have gone (`BALL_REMOVED`) and the bombs stop animating.
-    static void strike(Bomb& state, Chip& target, bool standing, bool blows, Hands& hands);
+    static void strike(Bomb& state, Chip& target, bool standing, bool blows, Blows::Struck& struck);
 };
 
 } // namespace skyrowan

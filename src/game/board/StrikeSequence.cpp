@@ -78,11 +78,12 @@ BoosterStrikes::Does StrikeSequence::strike(std::size_t index) {
         !Blows::isPlain(*falling.chip)) {
         return does;
     }
-    const std::unique_ptr<Blows::Hands> hands = _listener.blowHands(index);
+    const std::unique_ptr<Blows::Struck> struck = _listener.struckChip(index);
+    const std::unique_ptr<Blows::Hands> hands = struck ? struck->ballHands() : nullptr;
     if (!hands) {
         return does;
     }
-    Blows::strikeWhereItStands(*falling.chip, _listener.balls(), _listener.blockers(), *hands);
+    Blows::strikeWhereItStands(*falling.chip, struck->balls(), struck->blockers(), *hands);
     return BoosterStrikes::Does::STRIKES;
 }
 

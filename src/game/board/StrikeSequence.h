@@ -3,7 +3,6 @@
 #include "game/board/Blows.h"
 #include "game/board/BoosterStrikes.h"
 #include "game/board/Timeline.h"
-#include "game/records/levelfiles/Grid.h"
 
 #include <cstddef>
 #include <functional>
@@ -37,12 +36,9 @@ public:
         virtual void struck(std::size_t index, BoosterStrikes::Does does, std::optional<double> untilNext) = 0;
         /// The last strike has fallen.
         virtual void finished() = 0;
-        /// What the board's blow of the ball that the strike of that index falls on asks of its view, where the board
-        /// strikes the ball itself; none where no ball's view shows it, and its view is left to blow it (`BLOWS`).
-        virtual std::unique_ptr<Blows::Hands> blowHands(std::size_t index) = 0;
-        /// The records as they stand on the board.
-        virtual Grid<Chip*> balls() = 0;
-        virtual Grid<Chip*> blockers() = 0;
+        /// What a strike asks of the view of the chip that the strike of that index falls on, where the board strikes
+        /// a ball itself; none where no view shows it, and its view is left to blow it (`BLOWS`).
+        virtual std::unique_ptr<Blows::Struck> struckChip(std::size_t index) = 0;
     };
 
     StrikeSequence(Timeline& timeline, Listener& listener) : _timeline(timeline), _listener(listener) {}

@@ -20,25 +20,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// Notes what a strike asks of its target's view, on a board of records.
-class Hands final : public Bombs::Hands {
-public:
-    Hands(std::vector<std::string>& log, BoardOfRecords& board, Grid<Chip*>& blockers)
-        : _log(log), _board(board), _blockers(blockers) {}
-    void mark(std::string_view blower) override { _log.push_back("marked by " + std::string(blower)); }
-    void blow() override { _log.push_back("blown"); }
-    std::unique_ptr<Blows::Hands> ballHands() override {
-        return std::make_unique<LoggedBlowHands>(_log, _board.matched);
-    }
-    Grid<Chip*> balls() override { return _board.chips; }
-    Grid<Chip*> blockers() override { return _blockers; }
-
-private:
-    std::vector<std::string>& _log;
-    BoardOfRecords& _board;
-    Grid<Chip*>& _blockers;
-};
-
 class BombsTest : public testing::Test {
 protected:
     BombsTest() {
@@ -53,7 +34,8 @@ protected:
     std::vector<std::string> log;
     BoardOfRecords board{{"123", "456", "789"}};
     Grid<Chip*> blockers{3};
-    Hands hands{log, board, blockers};
+    /// Notes what a strike asks of its target's view.
+    LoggedStruck hands{log, board.matched, board.chips, blockers};
     Chip bomb;
     Bombs::Bomb state;
 };
@@ -163,7 +145,7 @@ TEST_F(BombsTest, AStrikeMarksAStandingTargetAndBlowsItUnlessItsRemovalHasBegun)
         GameStates busyAfter;
     };
     const Case cases[] = {
-        {"a ball", true, false, false, true, {"marked by BallMobile::BOMB", "blown"}, GameStates::BUSY},
+        {"a ball", true, false, false, true, {"marked by BallMobile::BOMB", "blown by its view"}, GameStates::BUSY},
         {"a ball converted", true, false, false, false, {"marked by BallMobile::BOMB"}, GameStates::READY_FOR_TURN},
         {"a ball handed over", true, false, true, true, {"marked by BallMobile::BOMB"}, GameStates::BUSY},
         {"a chip replaced", true, true, true, true, {}, GameStates::READY_FOR_TURN},
@@ -229,7 +211,7 @@ TEST_F(BombsTest, AStrikeBlowsAPlainBallOnTheBoardWhereItStandsAsItComes) {
     EXPECT_THAT(log, ElementsAre("marked by BallMobile::BOMB", "handed over", "marked by BallMobile::BOMB",
                                  "cover hit by BallMobile::SIMPLE", "marked by BallMobile::BOMB",
                                  "marked by BallMobile::BOMB", "handed over", "marked by BallMobile::BOMB",
-                                 "marked by BallMobile::BOMB", "blown", "chips removed"));
+                                 "marked by BallMobile::BOMB", "blown by its view", "chips removed"));
     EXPECT_TRUE(plain.blowed);
     EXPECT_FALSE(covered.blowed) << "its cover took the hit";
     EXPECT_FALSE(moved.blowed) << "it had left its cell";

@@ -1,14 +1,21 @@
 #include "game/board/BonusLanding.h"
 
+#include "BoardOfRecords.h"
+#include "LoggedBlowHands.h"
 #include "engine/time/Chance.h"
 #include "game/board/Chip.h"
 #include "game/board/ChipKinds.h"
+#include "game/board/ScoresManager.h"
+#include "game/session/Context.h"
 
 #include <gmock/gmock.h>
 
 #include <deque>
+#include <memory>
 #include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace skyrowan {
 namespace {
@@ -53,6 +60,48 @@ TEST(BonusLandingTest, AChipTurnsTheBallThatItLandsOnByItsKindAndMarksItAsTheBon
         EXPECT_EQ(ball.activated, each.does != B::HITS_BALL) << each.what;
         EXPECT_FALSE(landing.scoresColour) << each.what;
     }
+}
+
+// A bonus chip that blows the ball it lands on strikes a plain ball or a crawler on the board, where it stands: a ball
+// that it turns goes to the goals without scores of its own, a plain ball of its own kind scores as it is, and a
+// struck ball takes no second blow. A special chip of its own kind is blown as it is, by its view.
+TEST(BonusLandingTest, ALandingThatBlowsAPlainBallStrikesItOnTheBoard) {
+    const auto game = std::make_shared<Context>();
+    const Context::Use use{game};
+    BoardOfRecords board{{"12", "34"}};
+    board.matched = Grid<int>(2);
+    Chip& crawler = board.at(1, 0);
+    crawler.setType(ChipKinds::GINGERMAN);
+    Chip& striped = board.at(0, 1);
+    striped.setType(ChipKinds::COMB_4X_VERTICAL);
+    struct Case {
+        Chip* ball;
+        std::string_view chip;
+        B::Does does;
+        std::vector<std::string> asked;
+        bool scores;
+    };
+    const Case cases[] = {
+        {&crawler, ChipKinds::SIMPLE, B::HITS_BALL, {"handed over"}, false},
+        {&board.at(0, 0), ChipKinds::BOMB, B::BLOWS, {"handed over"}, false},
+        {&board.at(0, 0), ChipKinds::BOMB, B::BLOWS, {}, false},
+        {&board.at(1, 1), ChipKinds::SIMPLE, B::BLOWS_AS_IT_IS, {"handed over"}, true},
+        {&striped, ChipKinds::COMB_4X_VERTICAL, B::BLOWS_AS_IT_IS, {"blown by its view"}, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.ball->type + " struck by " + std::string(each.chip));
+        std::vector<std::string> log;
+        const Grid<Chip*> noBlockers(2);
+        LoggedStruck struck(log, board.matched, board.chips, noBlockers);
+        ScoresManager::setCurrent(0);
+        const B::Landing landing = B::of(each.ball, nullptr, each.chip, 3);
+        ASSERT_EQ(landing.does, each.does);
+        Blows::strikeChip(*each.ball, struck);
+        EXPECT_EQ(log, each.asked);
+        EXPECT_EQ(ScoresManager::current() > 0, each.scores);
+    }
+    EXPECT_TRUE(crawler.blowed);
+    EXPECT_FALSE(striped.blowed) << "its view blows it";
 }
 
 TEST(BonusLandingTest, WhatABallBecomesIsDrawnAsTheChipLandsItsDirectionFirstThenAColourForABallWithout) {

@@ -69,11 +69,9 @@ public:
     }
     void finished() override { told.push_back(fmt::format("{} end", _timeline.now())); }
     /// Only where it shows a board of balls' views.
-    std::unique_ptr<Blows::Hands> blowHands(std::size_t /*index*/) override {
-        return shown ? std::make_unique<LoggedBlowHands>(told, marks) : nullptr;
+    std::unique_ptr<Blows::Struck> struckChip(std::size_t /*index*/) override {
+        return shown ? std::make_unique<LoggedStruck>(told, marks, shown->balls, shown->blockers) : nullptr;
     }
-    Grid<Chip*> balls() override { return shown->balls; }
-    Grid<Chip*> blockers() override { return shown->blockers; }
 
     std::vector<std::string> told;
     std::function<void(std::size_t)> onStrike;

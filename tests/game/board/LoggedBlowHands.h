@@ -3,6 +3,7 @@
 #include "game/board/Blows.h"
 #include "game/records/levelfiles/Grid.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,25 @@ public:
 private:
     std::vector<std::string>& _log;
     Grid<int>& _marks;
+};
+
+/// Notes in the same log what a strike asks of the view of the chip that it reaches, on a board of records that it
+/// reads as they stand.
+class LoggedStruck final : public Blows::Struck {
+public:
+    LoggedStruck(std::vector<std::string>& log, Grid<int>& marks, const Grid<Chip*>& balls, const Grid<Chip*>& blockers)
+        : _log(log), _marks(marks), _balls(balls), _blockers(blockers) {}
+    void mark(std::string_view blower) override { _log.push_back("marked by " + std::string(blower)); }
+    void blow() override { _log.push_back("blown by its view"); }
+    std::unique_ptr<Blows::Hands> ballHands() override { return std::make_unique<LoggedBlowHands>(_log, _marks); }
+    Grid<Chip*> balls() override { return _balls; }
+    Grid<Chip*> blockers() override { return _blockers; }
+
+private:
+    std::vector<std::string>& _log;
+    Grid<int>& _marks;
+    const Grid<Chip*>& _balls;
+    const Grid<Chip*>& _blockers;
 };
 
 } // namespace skyrowan

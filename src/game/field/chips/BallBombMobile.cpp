@@ -19,6 +19,7 @@
 #include "game/field/match/FieldMobile.h"
 #include "game/field/match/FieldTimeline.h"
 #include "game/field/model/ChipTypes.h"
+#include "game/field/model/StruckView.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/assets/ImageManagerMobile.h"
@@ -437,32 +438,9 @@ void BallBombMobile::startTarget(GameChip* target, bool blows, double delay) {
     FieldTimeline(field(), *this).after(delay, [this, chip = Ref(target), blows] { hitTarget(chip, blows); });
 }
 
-namespace {
-
-/// What a strike asks of its target's view: the mark, which a dish's parts reckon together, and the blow of a kind
-/// that carries its own, or what the board's blow of a ball asks of its view.
-class StrikeHands final : public Bombs::Hands {
-public:
-    explicit StrikeHands(GameChip& target) : _target(target) {}
-
-    void mark(std::string_view blower) override { _target.setBlower(blower); }
-    void blow() override { _target.blow(); }
-    std::unique_ptr<Blows::Hands> ballHands() override {
-        auto* ball = as<BallMobile>(&_target);
-        return ball ? ball->blowHands() : nullptr;
-    }
-    Grid<Chip*> balls() override { return skyrowan::balls(); }
-    Grid<Chip*> blockers() override { return chipsOf(field().blockers); }
-
-private:
-    GameChip& _target;
-};
-
-} // namespace
-
 void BallBombMobile::hitTarget(GameChip* target, bool blows) {
-    StrikeHands hands(*target);
-    Bombs::strike(_bomb, target->record(), target->parent() != nullptr, blows, hands);
+    StruckView struck(*target);
+    Bombs::strike(_bomb, target->record(), target->parent() != nullptr, blows, struck);
 }
 
 } // namespace skyrowan

@@ -1,24 +1,12 @@
 #include "game/field/match/StrikesOnField.h"
 
-#include "game/board/ChipGrid.h"
-#include "game/field/blockers/BlockerMobile.h"
-#include "game/field/match/FieldMobile.h"
-#include "game/field/model/BallMobile.h"
-#include "game/session/Context.h"
+#include "game/field/model/StruckView.h"
 
 namespace skyrowan {
 
-std::unique_ptr<Blows::Hands> StrikesOnField::blowHands(std::size_t index) {
-    auto* ball = as<BallMobile>(struckView(index));
-    return ball && context().level().field ? ball->blowHands() : nullptr;
-}
-
-Grid<Chip*> StrikesOnField::balls() {
-    return chipsOf(context().level().field->balls);
-}
-
-Grid<Chip*> StrikesOnField::blockers() {
-    return chipsOf(context().level().field->blockers);
+std::unique_ptr<Blows::Struck> StrikesOnField::struckChip(std::size_t index) {
+    GameChip* view = struckView(index);
+    return view ? std::make_unique<StruckView>(*view) : nullptr;
 }
 
 } // namespace skyrowan

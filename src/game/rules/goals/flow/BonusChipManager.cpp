@@ -4,6 +4,7 @@
 #include "foundation/config/Config.h"
 #include "game/animation/actions/TweenPackageConfig.h"
 #include "game/animation/particles/IParticleAnimation.h"
+#include "game/board/Blows.h"
 #include "game/board/BonusLanding.h"
 #include "game/board/ChipGrid.h"
 #include "game/board/ScoresManager.h"
@@ -16,6 +17,7 @@
 #include "game/field/match/FieldTimeline.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/CellMobile.h"
+#include "game/field/model/StruckView.h"
 #include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/views/records/ParticleUIProperties.h"
@@ -80,9 +82,11 @@ void turn(BallMobile& ball, const BonusLanding::Landing& landing) {
         break;
     case BonusLanding::BLOWS_AS_IT_IS:
     case BonusLanding::HITS_BALL:
-    case BonusLanding::BLOWS:
-        ball.blow();
+    case BonusLanding::BLOWS: {
+        StruckView struck(ball);
+        Blows::strikeChip(ball.record(), struck);
         break;
+    }
     case BonusLanding::PASSES:
     case BonusLanding::TURNS_NOT:
         break;

@@ -1,0 +1,32 @@
+#include "game/field/model/StruckView.h"
+
+#include "game/board/ChipGrid.h"
+#include "game/field/blockers/BlockerMobile.h"
+#include "game/field/match/FieldMobile.h"
+#include "game/field/model/BallMobile.h"
+#include "game/session/Context.h"
+
+namespace skyrowan {
+
+void StruckView::mark(std::string_view blower) {
+    _view.setBlower(blower);
+}
+
+void StruckView::blow() {
+    _view.blow();
+}
+
+std::unique_ptr<Blows::Hands> StruckView::ballHands() {
+    auto* ball = as<BallMobile>(&_view);
+    return ball && context().level().field ? ball->blowHands() : nullptr;
+}
+
+Grid<Chip*> StruckView::balls() {
+    return chipsOf(context().level().field->balls);
+}
+
+Grid<Chip*> StruckView::blockers() {
+    return chipsOf(context().level().field->blockers);
+}
+
+} // namespace skyrowan
