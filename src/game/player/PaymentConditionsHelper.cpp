@@ -1,9 +1,10 @@
 #include "game/player/PaymentConditionsHelper.h"
 
 #include "engine/core/Numbers.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/PlayerStatData.h"
+#include "game/player/PlayerStats.h"
 #include "game/player/contracts/PaymentRecord.h"
+#include "game/session/Context.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +19,7 @@ constexpr double SECONDS_PER_DAY = 86400;
 } // namespace
 
 Value PaymentConditionsHelper::getPaymentHistory() {
-    const auto stats = GameDataManager::getPlayerStatsData();
+    const auto stats = context().get<PlayerStats>().getPlayerStatsData();
     if (!stats) {
         return nullptr;
     }
@@ -30,12 +31,12 @@ Value PaymentConditionsHelper::getPaymentHistory() {
 }
 
 int PaymentConditionsHelper::getPaymentHistoryLength() {
-    const auto stats = GameDataManager::getPlayerStatsData();
+    const auto stats = context().get<PlayerStats>().getPlayerStatsData();
     return stats ? static_cast<int>(stats->paymentHistory.size()) : 0;
 }
 
 Ref<PaymentRecord> PaymentConditionsHelper::getPaymentHistoryItem(unsigned index) {
-    const auto stats = GameDataManager::getPlayerStatsData();
+    const auto stats = context().get<PlayerStats>().getPlayerStatsData();
     if (!stats || index >= stats->paymentHistory.size()) {
         return nullptr;
     }

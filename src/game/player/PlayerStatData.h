@@ -16,7 +16,7 @@ class USStatsData;
 using LevelScores = std::map<int, double>;
 
 /// The counters about the player that only the device keeps, and the scores that wait for the server. Every reader
-/// gets its own copy from `GameDataManager::getPlayerStatsData`, and saves it back at once after a change.
+/// gets its own copy from the context's `PlayerStats`, and saves it back at once after a change.
 class PlayerStatData : public Record<PlayerStatData> {
 public:
     static void describe(Members<PlayerStatData>& members);

@@ -2,9 +2,10 @@
 
 #include "foundation/config/Config.h"
 #include "foundation/time/TimeUtil.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/PlayerStatData.h"
+#include "game/player/PlayerStats.h"
 #include "game/player/contracts/UnlimitedLivesContract.h"
+#include "game/session/Context.h"
 #include "game/shell/Realms.h"
 #include "game/shell/storage/ApplicationDataManager.h"
 
@@ -28,7 +29,8 @@ bool areGatesOpen(int lul) {
 bool isTriggerLevel(std::string_view realm, int levelId) {
     const int trigger = UnlimitedLivesBackend::config()["realmTriggers"][realm][levelId].toInt();
     const std::string key = Realms::getRealmLevelKey(realm, levelId);
-    return trigger > 0 && GameDataManager::getPlayerStatsData({"loseLevelCounts"})->loseLevelCounts[key] == trigger;
+    return trigger > 0 &&
+           context().get<PlayerStats>().getPlayerStatsData({"loseLevelCounts"})->loseLevelCounts[key] == trigger;
 }
 
 bool isAllowed(int lives, int lul, std::string_view realm, int levelId, bool isBought) {
@@ -42,7 +44,7 @@ bool isAllowed(int lives, int lul, std::string_view realm, int levelId, bool isB
 }
 
 void forgetLosses(std::string_view realm, int levelId) {
-    GameDataManager::changePlayerStats({"loseLevelCounts"}, [&](PlayerStatData& stats) {
+    context().get<PlayerStats>().changePlayerStats({"loseLevelCounts"}, [&](PlayerStatData& stats) {
         stats.loseLevelCounts.erase(Realms::getRealmLevelKey(realm, levelId));
     });
 }

@@ -3,9 +3,9 @@
 #include "foundation/config/Config.h"
 #include "foundation/time/ExtendedTimer.h"
 #include "game/player/AppUserModel.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/HistoryManager.h"
 #include "game/player/PlayerStatData.h"
+#include "game/player/PlayerStats.h"
 #include "game/player/levels/WinProgress.h"
 #include "game/records/map/UnlockHelpersBlockData.h"
 #include "game/session/Context.h"
@@ -158,13 +158,13 @@ int UnlockLevelsController::getUnlockHelpersCount(std::string_view realm) {
 }
 
 void UnlockLevelsController::onUnlockVideoRewardObtain(int episodeId) {
-    const auto stats = GameDataManager::getPlayerStatsData();
+    const auto stats = context().get<PlayerStats>().getPlayerStatsData();
     ++stats->unlockFromAdRewardsCount[episodeId];
-    GameDataManager::savePlayerStatsData(stats);
+    context().get<PlayerStats>().savePlayerStatsData(stats);
 }
 
 int UnlockLevelsController::getVideoRewardObtainCount(int episodeId) {
-    return GameDataManager::getPlayerStatsData()->unlockFromAdRewardsCount[episodeId];
+    return context().get<PlayerStats>().getPlayerStatsData()->unlockFromAdRewardsCount[episodeId];
 }
 
 } // namespace skyrowan

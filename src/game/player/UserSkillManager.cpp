@@ -2,9 +2,9 @@
 #include "game/session/Context.h"
 
 #include "foundation/config/Config.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/PlayerStatData.h"
+#include "game/player/PlayerStats.h"
 #include "game/player/USStatsData.h"
 #include "game/player/skill/USConfig.h"
 #include "game/session/GameLogData.h"
@@ -29,18 +29,19 @@ void record(int levelId, std::string_view realm, const std::function<void(USStat
     if (!UserSkillManager::config().isReady()) {
         return;
     }
-    GameDataManager::changeLevelSkill(Realms::getRealmLevelKey(realm, levelId), [&change](USStatsData& level) {
-        if (level.isCompleted) {
-            return false;
-        }
-        change(level);
-        return true;
-    });
+    context().get<PlayerStats>().changeLevelSkill(Realms::getRealmLevelKey(realm, levelId),
+                                                  [&change](USStatsData& level) {
+                                                      if (level.isCompleted) {
+                                                          return false;
+                                                      }
+                                                      change(level);
+                                                      return true;
+                                                  });
 }
 
 /// Of the marks that were attainable on the marker levels played; NaN when none were earned.
 double shareOfMarks(const USRealmConfig& realm) {
-    const auto stats = GameDataManager::getPlayerStatsData({"skillData"});
+    const auto stats = context().get<PlayerStats>().getPlayerStatsData({"skillData"});
     int earned = 0;
     int attainable = 0;
     for (const auto& marker : realm.markerLevels) {

@@ -8,7 +8,6 @@
 #include "game/ads/OneSignalManager.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/BranchesLevels.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
 #include "game/player/PaymentPrices.h"
 #include "game/player/PlayerStatData.h"
@@ -34,6 +33,7 @@
 #include "game/tracking/TrackedLevel.h"
 
 #include "game/ads/Ads.h"
+#include "game/player/PlayerStats.h"
 #include "game/server/Server.h"
 #include "game/session/ServerClock.h"
 
@@ -542,7 +542,7 @@ void BillingManager::removeFreeItem() {
 // The payment history
 
 void BillingManager::updateBoughtItemsCount(const std::string& productId, double timestamp) {
-    const auto stats = GameDataManager::getPlayerStatsData();
+    const auto stats = context().get<PlayerStats>().getPlayerStatsData();
     if (!stats) {
         return;
     }
@@ -552,11 +552,11 @@ void BillingManager::updateBoughtItemsCount(const std::string& productId, double
     payment->timestamp = timestamp > 0 ? timestamp : context().get<ServerClock>().seconds();
     stats->paymentHistory.push_back(payment);
     std::ranges::stable_sort(stats->paymentHistory, PaymentRecord::compareByTimestamp);
-    GameDataManager::savePlayerStatsData(stats);
+    context().get<PlayerStats>().savePlayerStatsData(stats);
 }
 
 int BillingManager::getBoughtItemsCount(const std::string& productId) {
-    const auto stats = GameDataManager::getPlayerStatsData();
+    const auto stats = context().get<PlayerStats>().getPlayerStatsData();
     if (!stats) {
         return 0;
     }
@@ -566,7 +566,7 @@ int BillingManager::getBoughtItemsCount(const std::string& productId) {
 
 double BillingManager::getOverallPayment() {
     double total = 0;
-    const auto stats = GameDataManager::getPlayerStatsData();
+    const auto stats = context().get<PlayerStats>().getPlayerStatsData();
     if (!stats) {
         return total;
     }

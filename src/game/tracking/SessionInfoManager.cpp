@@ -3,7 +3,6 @@
 #include "foundation/Log.h"
 #include "foundation/time/ISODateUtil.h"
 #include "foundation/time/TimeUtil.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/PlayerStatData.h"
 #include "game/player/contracts/SessionInfoRecord.h"
 #include "game/session/Context.h"
@@ -12,6 +11,7 @@
 #include "game/tracking/Reports.h"
 #include "game/tracking/analytics/AppsFlyerWrapper.h"
 
+#include "game/player/PlayerStats.h"
 #include "game/session/ServerClock.h"
 
 #include <algorithm>
@@ -63,10 +63,10 @@ void reportFirstVisit(int day) {
 void SessionInfoManager::onAppStarted() {
     Log::log("SessionInfoManager - onAppStarted");
     _startTime = now();
-    const auto stats = GameDataManager::getPlayerStatsData();
+    const auto stats = context().get<PlayerStats>().getPlayerStatsData();
     stats->sessionRecords.emplace_back(make<SessionInfoRecord>())->start(_startTime);
     std::ranges::stable_sort(stats->sessionRecords, &SessionInfoRecord::compareByStartTimestamp);
-    GameDataManager::savePlayerStatsData(stats);
+    context().get<PlayerStats>().savePlayerStatsData(stats);
     Log::log("SessionInfoManager - recordNewSession", dateOf(_startTime));
 }
 
@@ -74,10 +74,10 @@ void SessionInfoManager::onAppStarted() {
 // members that they change, and not the levels' skills and scores, which grow with every level played.
 void SessionInfoManager::onAppActivated() {
     Log::log("SessionInfoManager - onAppActivated");
-    if (GameDataManager::getPlayerStatsData({"sessionRecords"})->sessionRecords.empty()) {
+    if (context().get<PlayerStats>().getPlayerStatsData({"sessionRecords"})->sessionRecords.empty()) {
         return;
     }
-    GameDataManager::changePlayerStats({"sessionRecords"}, [this](PlayerStatData& stats) {
+    context().get<PlayerStats>().changePlayerStats({"sessionRecords"}, [this](PlayerStatData& stats) {
         if (SessionInfoRecord* record = currentRecord(stats)) {
             record->activateTime = now();
             Log::log("SessionInfoManager - updateActivatedTimestamp", dateOf(now()));
@@ -87,17 +87,18 @@ void SessionInfoManager::onAppActivated() {
 
 void SessionInfoManager::onAppDeactivated() {
     Log::log("SessionInfoManager - onAppDeactivated");
-    if (GameDataManager::getPlayerStatsData({"sessionRecords"})->sessionRecords.empty()) {
+    if (context().get<PlayerStats>().getPlayerStatsData({"sessionRecords"})->sessionRecords.empty()) {
         return;
     }
-    GameDataManager::changePlayerStats({"sessionRecords", "lastSessionEndTimeSec"}, [this](PlayerStatData& stats) {
-        if (SessionInfoRecord* record = currentRecord(stats)) {
-            record->deactivate(now());
-            Log::log("SessionInfoManager - updateDeactivatedTimestamp", dateOf(now()), "current total sec",
-                     record->totalTime);
-        }
-        stats.setLastSessionEndTimeSec(now());
-    });
+    context().get<PlayerStats>().changePlayerStats(
+        {"sessionRecords", "lastSessionEndTimeSec"}, [this](PlayerStatData& stats) {
+            if (SessionInfoRecord* record = currentRecord(stats)) {
+                record->deactivate(now());
+                Log::log("SessionInfoManager - updateDeactivatedTimestamp", dateOf(now()), "current total sec",
+                         record->totalTime);
+            }
+            stats.setLastSessionEndTimeSec(now());
+        });
     Log::log("SessionInfoManager - updateDeactivatedTimestamp - lastSessionEndTimeSec ", dateOf(now()));
 }
 
@@ -122,7 +123,7 @@ SessionInfoRecord* SessionInfoManager::currentRecord(const PlayerStatData& stats
 }
 
 void SessionInfoManager::trackSessionLength(bool includeCurrentRun) {
-    const auto stats = GameDataManager::getPlayerStatsData();
+    const auto stats = context().get<PlayerStats>().getPlayerStatsData();
     if (stats->sessionRecords.empty() || !attribution()) {
         Log::log("SessionInfoManager - trackSessionLength no records");
         return;
@@ -136,14 +137,14 @@ void SessionInfoManager::trackSessionLength(bool includeCurrentRun) {
         }
         stats->sessionRecords.push_back(record);
     }
-    GameDataManager::savePlayerStatsData(stats);
+    context().get<PlayerStats>().savePlayerStatsData(stats);
 }
 
 void SessionInfoManager::trackActiveAfterInactivity() const {
     if (!attribution()) {
         return;
     }
-    const double lastEnd = GameDataManager::getPlayerStatsData()->lastSessionEndTimeSec();
+    const double lastEnd = context().get<PlayerStats>().getPlayerStatsData()->lastSessionEndTimeSec();
     const double away = _startTime > 0 && lastEnd > 0 ? _startTime - lastEnd : -1;
     Log::log("SessionInfoManager - trackInactivity - total sec", away);
     if (away < LONG_ABSENCE_SECONDS) {
@@ -161,14 +162,14 @@ void SessionInfoManager::trackRetention() {
     if (!attribution()) {
         return;
     }
-    const auto stats = GameDataManager::getPlayerStatsData();
+    const auto stats = context().get<PlayerStats>().getPlayerStatsData();
     if (std::ranges::count(stats->visitedDays, day) > 0) {
         Log::log("SessionInfoManager - trackRetention", day, "already tracket");
     } else {
         stats->visitedDays.push_back(day);
         reportFirstVisit(day);
     }
-    GameDataManager::savePlayerStatsData(stats);
+    context().get<PlayerStats>().savePlayerStatsData(stats);
 }
 
 } // namespace skyrowan

@@ -23,6 +23,7 @@
 #include "game/level/dialogs/LevelStartMobile.h"
 #include "game/map/MapState.h"
 #include "game/map/MapStateView.h"
+#include "game/player/GameDataManager.h"
 #include "game/player/MergeManager.h"
 #include "game/player/UnlockLevelsController.h"
 #include "game/player/UserLivesController.h"

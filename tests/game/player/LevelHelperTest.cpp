@@ -6,6 +6,7 @@
 #include "game/player/Ledger.h"
 #include "game/player/LevelsComplexityGroupsManager.h"
 #include "game/player/PlayerStatData.h"
+#include "game/player/PlayerStats.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/records/levels/SpecialBoosterInfo.h"
 #include "game/records/levels/TaskConditionModel.h"
@@ -46,9 +47,9 @@ TEST_F(LevelHelperTest, SwitchesToTheEasyVariantAfterEnoughLosses) {
     for (const char* realm : {"Lobby", "Tale"}) {
         LevelHelper::setLevelsDataByParams(levels(2, {10}), realm, LevelHelper::LEVEL_EASY_NAME);
     }
-    const auto stats = GameDataManager::getPlayerStatsData();
+    const auto stats = context().get<PlayerStats>().getPlayerStatsData();
     stats->loseLevelCounts = {{"Lobby1", 2}, {"Lobby2", 3}, {"Lobby3", 9}, {"Tale2", 9}};
-    GameDataManager::savePlayerStatsData(stats);
+    context().get<PlayerStats>().savePlayerStatsData(stats);
 
     EXPECT_EQ(LevelHelper::getLevelById(1)->scores()[0], 1000);
     EXPECT_EQ(LevelHelper::getLevelById(2)->scores()[0], 10);

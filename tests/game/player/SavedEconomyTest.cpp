@@ -3,6 +3,7 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/Ledger.h"
 #include "game/player/PlayerStatData.h"
+#include "game/player/PlayerStats.h"
 #include "game/player/SaveFixture.h"
 #include "game/player/UnlimitedLivesBackend.h"
 #include "game/player/WheelPrizes.h"
@@ -110,13 +111,13 @@ TEST_F(SavedEconomyTest, UnlimitedLivesAreOfferedAtNoLivesRunOutAndPause) {
 
 TEST_F(SavedEconomyTest, AnEpisodeOffersUnlimitedLivesAtExactlyItsTrigger) {
     for (const auto& [losses, item] : {std::pair{3, -1}, {5, -1}, {4, 135}}) {
-        const auto stats = GameDataManager::getPlayerStatsData();
+        const auto stats = context().get<PlayerStats>().getPlayerStatsData();
         stats->loseLevelCounts["Tale1"] = losses;
-        GameDataManager::savePlayerStatsData(stats);
+        context().get<PlayerStats>().savePlayerStatsData(stats);
         EXPECT_EQ(UnlimitedLivesBackend::getShopItemId(nullptr, 5, 1, "Tale", 1), item) << losses;
     }
     EXPECT_TRUE(UnlimitedLivesBackend::update(nullptr, 5, 1, "Tale", 1));
-    EXPECT_TRUE(GameDataManager::getPlayerStatsData()->loseLevelCounts.empty());
+    EXPECT_TRUE(context().get<PlayerStats>().getPlayerStatsData()->loseLevelCounts.empty());
 }
 
 TEST_F(AppUserModelTest, TheModelShowsWhatTheLedgerHoldsLessWhatIsHeldAndAnnouncesIt) {

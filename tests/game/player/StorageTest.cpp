@@ -6,9 +6,11 @@
 #include "foundation/time/TimeUtil.h"
 #include "foundation/utils/StringUtils.h"
 #include "game/player/AppUserModel.h"
+#include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
 #include "game/player/MergeManager.h"
 #include "game/player/PlayerStatData.h"
+#include "game/player/PlayerStats.h"
 #include "game/player/SaveFixture.h"
 #include "game/player/USStatsData.h"
 #include "game/player/UnlimitedLivesBackend.h"
@@ -72,20 +74,20 @@ TEST_F(StorageTest, StoresAreApartAndCopyTheirValues) {
 }
 
 TEST_F(StorageTest, AReaderOfSomeOfThePlayersStatsGetsThemAsTheWholeRecordHoldsThem) {
-    const auto stats = LiveSave::getPlayerStatsData();
+    const auto stats = context().get<PlayerStats>().getPlayerStatsData();
     stats->loseLevelCounts["Lobby7"] = 3;
     stats->scoresData = {{7, 1200}, {8, 0}};
     stats->testFlag = true;
-    LiveSave::savePlayerStatsData(stats);
+    context().get<PlayerStats>().savePlayerStatsData(stats);
 
-    const auto some = LiveSave::getPlayerStatsData({"loseLevelCounts", "testFlag"});
+    const auto some = context().get<PlayerStats>().getPlayerStatsData({"loseLevelCounts", "testFlag"});
     EXPECT_EQ(some->loseLevelCounts, stats->loseLevelCounts);
     EXPECT_TRUE(some->testFlag);
     EXPECT_TRUE(some->scoresData.empty()) << "a member not asked for stands at its default";
     // Its change reaches neither the save nor the next reader.
     some->loseLevelCounts["Lobby7"] = 9;
-    EXPECT_EQ(LiveSave::getPlayerStatsData({"loseLevelCounts"})->loseLevelCounts.at("Lobby7"), 3);
-    EXPECT_EQ(LiveSave::getPlayerStatsData()->scoresData, stats->scoresData);
+    EXPECT_EQ(context().get<PlayerStats>().getPlayerStatsData({"loseLevelCounts"})->loseLevelCounts.at("Lobby7"), 3);
+    EXPECT_EQ(context().get<PlayerStats>().getPlayerStatsData()->scoresData, stats->scoresData);
 }
 
 TEST(Relaunch, OnlyTheFirstProcessIsTheFirstLaunch) {
@@ -294,28 +296,29 @@ TEST(ShippedSettings, NoPlayerIsOfferedUnlimitedLivesYet) {
 TEST_F(StorageTest, AWriterOfSomeOfThePlayersStatsChangesOnlyThemAndTheNextLaunchReadsWhatItWrote) {
     const TemporaryFolder folder;
     Harness::runApart(launchOn(folder), [](Harness& game) {
-        const auto stats = LiveSave::getPlayerStatsData();
+        const auto stats = context().get<PlayerStats>().getPlayerStatsData();
         stats->loseLevelCounts["Lobby7"] = 3;
         stats->scoresData = {{7, 1200}};
         stats->skillData["Lobby7"] = make<USStatsData>();
         stats->skillData["Lobby7"]->playLevelAttemptsCount = 2;
-        LiveSave::savePlayerStatsData(stats);
+        context().get<PlayerStats>().savePlayerStatsData(stats);
 
-        LiveSave::changePlayerStats({"loseLevelCounts", "looseInARowCount"}, [](PlayerStatData& some) {
-            EXPECT_EQ(some.loseLevelCounts.at("Lobby7"), 3);
-            EXPECT_TRUE(some.skillData.empty()) << "a member not asked for stands at its default";
-            some.loseLevelCounts.erase("Lobby7");
-            some.loseLevelCounts["Lobby8"] = 1;
-            some.looseInARowCount = 4;
-            some.scoresData[9] = 5; // not named, so not written
-        });
+        context().get<PlayerStats>().changePlayerStats(
+            {"loseLevelCounts", "looseInARowCount"}, [](PlayerStatData& some) {
+                EXPECT_EQ(some.loseLevelCounts.at("Lobby7"), 3);
+                EXPECT_TRUE(some.skillData.empty()) << "a member not asked for stands at its default";
+                some.loseLevelCounts.erase("Lobby7");
+                some.loseLevelCounts["Lobby8"] = 1;
+                some.looseInARowCount = 4;
+                some.scoresData[9] = 5; // not named, so not written
+            });
         const auto counted = [](USStatsData& level) {
             ++level.playLevelAttemptsCount;
             return true;
         };
-        LiveSave::changeLevelSkill("Lobby7", counted);
-        LiveSave::changeLevelSkill("Lobby8", counted);
-        LiveSave::changeLevelSkill("Lobby9", [](USStatsData& level) {
+        context().get<PlayerStats>().changeLevelSkill("Lobby7", counted);
+        context().get<PlayerStats>().changeLevelSkill("Lobby8", counted);
+        context().get<PlayerStats>().changeLevelSkill("Lobby9", [](USStatsData& level) {
             level.isCompleted = true;
             return false;
         });
@@ -323,7 +326,7 @@ TEST_F(StorageTest, AWriterOfSomeOfThePlayersStatsChangesOnlyThemAndTheNextLaunc
         return Value();
     });
     const Value read = Harness::runApart(launchOn(folder), [](Harness&) {
-        const auto whole = LiveSave::getPlayerStatsData();
+        const auto whole = context().get<PlayerStats>().getPlayerStatsData();
         Value skills = Value::map();
         for (const auto& [key, level] : whole->skillData) {
             skills.set(key, level->playLevelAttemptsCount);
@@ -340,7 +343,7 @@ TEST_F(StorageTest, AWriterOfSomeOfThePlayersStatsChangesOnlyThemAndTheNextLaunc
 }
 
 TEST_F(StorageTest, EveryWriterOfThePlayersStatsHasItsChangeWrittenWhereTheRestIsWrittenAsBefore) {
-    const auto stats = LiveSave::getPlayerStatsData();
+    const auto stats = context().get<PlayerStats>().getPlayerStatsData();
     for (const char* key : {"Lobby1", "Lobby2", "Lobby3"}) {
         stats->skillData[key] = make<USStatsData>();
         stats->loseLevelCounts[key] = 1;
@@ -353,41 +356,48 @@ TEST_F(StorageTest, EveryWriterOfThePlayersStatsHasItsChangeWrittenWhereTheRestI
         };
     };
     const std::vector<std::pair<std::string, std::function<void()>>> writers = {
-        {"the whole record", [&] { LiveSave::savePlayerStatsData(stats); }},
-        {"a level's skill", [&] { LiveSave::changeLevelSkill("Lobby2", attempted(4)); }},
-        {"the same level's again", [&] { LiveSave::changeLevelSkill("Lobby2", attempted(5)); }},
-        {"a new level's skill", [&] { LiveSave::changeLevelSkill("Lobby9", attempted(1)); }},
+        {"the whole record", [&] { context().get<PlayerStats>().savePlayerStatsData(stats); }},
+        {"a level's skill", [&] { context().get<PlayerStats>().changeLevelSkill("Lobby2", attempted(4)); }},
+        {"the same level's again", [&] { context().get<PlayerStats>().changeLevelSkill("Lobby2", attempted(5)); }},
+        {"a new level's skill", [&] { context().get<PlayerStats>().changeLevelSkill("Lobby9", attempted(1)); }},
         {"a member's entry",
          [] {
-             LiveSave::changePlayerStats({"loseLevelCounts"},
-                                         [](PlayerStatData& some) { some.loseLevelCounts["Lobby3"] = 6; });
+             context().get<PlayerStats>().changePlayerStats(
+                 {"loseLevelCounts"}, [](PlayerStatData& some) { some.loseLevelCounts["Lobby3"] = 6; });
          }},
         {"two members, one of them a number",
          [] {
-             LiveSave::changePlayerStats({"scoresData", "looseInARowCount"}, [](PlayerStatData& some) {
-                 some.scoresData[8] = 300;
-                 some.looseInARowCount = 2;
-             });
+             context().get<PlayerStats>().changePlayerStats({"scoresData", "looseInARowCount"},
+                                                            [](PlayerStatData& some) {
+                                                                some.scoresData[8] = 300;
+                                                                some.looseInARowCount = 2;
+                                                            });
          }},
         {"a member emptied",
-         [] { LiveSave::changePlayerStats({"scoresData"}, [](PlayerStatData& some) { some.scoresData.clear(); }); }},
+         [] {
+             context().get<PlayerStats>().changePlayerStats({"scoresData"},
+                                                            [](PlayerStatData& some) { some.scoresData.clear(); });
+         }},
         {"the skills as a member",
          [] {
-             LiveSave::changePlayerStats({"skillData"}, [](PlayerStatData& some) { some.skillData.erase("Lobby1"); });
+             context().get<PlayerStats>().changePlayerStats(
+                 {"skillData"}, [](PlayerStatData& some) { some.skillData.erase("Lobby1"); });
          }},
-        {"a skill after that", [&] { LiveSave::changeLevelSkill("Lobby3", attempted(7)); }},
-        {"the whole record again", [&] { LiveSave::savePlayerStatsData(LiveSave::getPlayerStatsData()); }},
+        {"a skill after that", [&] { context().get<PlayerStats>().changeLevelSkill("Lobby3", attempted(7)); }},
+        {"the whole record again",
+         [&] { context().get<PlayerStats>().savePlayerStatsData(context().get<PlayerStats>().getPlayerStatsData()); }},
         {"the store's own value",
          [] {
              const Value other = LocalStorage::getObject("playerStat");
              other["skillData"].set("Lobby2", Value::map({{"playLevelAttemptsCount", 9}}));
              LocalStorage::saveObject("playerStat", other);
          }},
-        {"a skill after the store's", [&] { LiveSave::changeLevelSkill("Lobby2", attempted(10)); }},
+        {"a skill after the store's", [&] { context().get<PlayerStats>().changeLevelSkill("Lobby2", attempted(10)); }},
         {"a member after a new record",
          [] {
              LocalStorage::resetSO();
-             LiveSave::changePlayerStats({"owedWins"}, [](PlayerStatData& some) { some.owedWins["Lobby1"] = 2; });
+             context().get<PlayerStats>().changePlayerStats({"owedWins"},
+                                                            [](PlayerStatData& some) { some.owedWins["Lobby1"] = 2; });
          }},
     };
     for (const auto& [name, write] : writers) {
@@ -397,11 +407,11 @@ TEST_F(StorageTest, EveryWriterOfThePlayersStatsHasItsChangeWrittenWhereTheRestI
         // Each turn's text as the record written whole would be: the kept texts of what did not change are the same.
         EXPECT_EQ(Json::write(written), Json::write(LocalStorage::getObject("playerStat"))) << "after " << name;
     }
-    EXPECT_EQ(LiveSave::getPlayerStatsData()->owedWins.at("Lobby1"), 2);
+    EXPECT_EQ(context().get<PlayerStats>().getPlayerStatsData()->owedWins.at("Lobby1"), 2);
 }
 
 TEST_F(StorageTest, ARunsTimeInTheForegroundIsCountedAcrossItsPausesAndTheRestOfTheStatsStay) {
-    LiveSave::changeLevelSkill("Lobby7", [](USStatsData& level) {
+    context().get<PlayerStats>().changeLevelSkill("Lobby7", [](USStatsData& level) {
         level.playLevelAttemptsCount = 2;
         return true;
     });
@@ -417,7 +427,7 @@ TEST_F(StorageTest, ARunsTimeInTheForegroundIsCountedAcrossItsPausesAndTheRestOf
     at(640);
     sessions.onAppDeactivated();
 
-    const auto stats = LiveSave::getPlayerStatsData();
+    const auto stats = context().get<PlayerStats>().getPlayerStatsData();
     const auto run = std::ranges::find_if(stats->sessionRecords, [&](const auto& record) {
         return record->startTime == context().get<ServerClock>().seconds() - 640;
     });
@@ -476,9 +486,9 @@ TEST_F(StorageTest, AnotherPlayerKeepsOnlyTheHistory) {
 TEST_F(StorageTest, DailyMarksStartOverOnTheNextDay) {
     const auto logIn = [] {
         GameDataManager::updateLastLoginDate();
-        const auto stats = GameDataManager::getPlayerStatsData();
+        const auto stats = context().get<PlayerStats>().getPlayerStatsData();
         stats->startSession();
-        GameDataManager::savePlayerStatsData(stats);
+        context().get<PlayerStats>().savePlayerStatsData(stats);
         return std::pair{GameDataManager::isFirstLoginPerDay(), stats->sessionsTodayCount};
     };
     EXPECT_EQ(logIn(), std::pair(false, 1));

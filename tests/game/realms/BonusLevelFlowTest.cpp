@@ -5,8 +5,8 @@
 #include "game/board/TurnState.h"
 #include "game/level/screen/win/BonusLevelWinInGameAnimation.h"
 #include "game/player/AppUserModel.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/PlayerStatData.h"
+#include "game/player/PlayerStats.h"
 #include "game/player/bonusLevel/BonusLevelBackend.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/save/GameSave.h"
@@ -150,9 +150,9 @@ TEST_F(BonusLevelFlowTest, APlayWithoutALevelChargesNothingAndLeavesEveryKindOfL
         rates[rate].set("easy", Value::list({99}));
     }
     // The free rate was played once, long enough ago to be back.
-    const Ref<PlayerStatData> stats = GameDataManager::getPlayerStatsData();
+    const Ref<PlayerStatData> stats = context().get<PlayerStats>().getPlayerStatsData();
     stats->bonusLevelPlayTimestamps["0"] = 1;
-    GameDataManager::savePlayerStatsData(stats);
+    context().get<PlayerStats>().savePlayerStatsData(stats);
     const double before = savedCoins();
     for (const char* rate : {"0", "20"}) {
         BonusLevelManager::onPlayBonusLevel(rate);

@@ -1,8 +1,8 @@
 #include "engine/time/SystemTime.h"
 #include "game/player/AppUserModel.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/PlayerStatData.h"
+#include "game/player/PlayerStats.h"
 #include "game/player/bonusLevel/BonusLevelBackend.h"
 #include "game/player/save/GameSave.h"
 #include "game/realms/BonusLevelFixture.h"
@@ -192,11 +192,11 @@ TEST_F(BonusLevelRulesTest, EveryLevelThatTheSettingsNameIsInTheBonusLevelFile) 
 TEST_F(BonusLevelRulesTest, FirstPlayAndFirstWinAreStampedOnce) {
     launchAt();
     stampFreePlay();
-    const double first = GameDataManager::getPlayerStatsData()->bonusLevelPlayTimestamps.at("0");
+    const double first = context().get<PlayerStats>().getPlayerStatsData()->bonusLevelPlayTimestamps.at("0");
     wait(3);
     stampFreePlay();
-    EXPECT_EQ(GameDataManager::getPlayerStatsData()->bonusLevelPlayTimestamps.at("0"), first);
-    EXPECT_FALSE(GameDataManager::getPlayerStatsData()->bonusLevelWinTimestamps.contains("0"));
+    EXPECT_EQ(context().get<PlayerStats>().getPlayerStatsData()->bonusLevelPlayTimestamps.at("0"), first);
+    EXPECT_FALSE(context().get<PlayerStats>().getPlayerStatsData()->bonusLevelWinTimestamps.contains("0"));
 }
 
 TEST_F(BonusLevelRulesTest, StartingABonusLevelResetsItsPlayOnsAndPrices) {

@@ -10,6 +10,7 @@
 #include "game/ads/partners/LocalAdPartner.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/DailyBonusManager.h"
+#include "game/player/GameDataManager.h"
 #include "game/player/MergeManager.h"
 #include "game/player/save/GameSave.h"
 #include "game/rewards/RunningGame.h"

@@ -12,9 +12,9 @@
 #include "game/level/dialogs/LevelStartMobile.h"
 #include "game/level/screen/win/WinLevelSubstrate.h"
 #include "game/player/AppUserModel.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/PlayerStatData.h"
+#include "game/player/PlayerStats.h"
 #include "game/player/contracts/ItemContract.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/records/save/HistoryItemContract.h"
@@ -239,7 +239,7 @@ TEST_F(LevelFlowTest, RefusingToPlayOnSavesALossAndLogsWhatWasLeft) {
     EXPECT_FALSE(context().get<Server>().getIsGameStarted());
     EXPECT_FALSE(saved()->isWon());
     EXPECT_EQ(player().lives(), livesInLevel) << "the life taken at the start is not given back";
-    EXPECT_EQ(GameDataManager::getPlayerStatsData()->loseLevelCounts["Lobby2"], 1);
+    EXPECT_EQ(context().get<PlayerStats>().getPlayerStatsData()->loseLevelCounts["Lobby2"], 1);
     EXPECT_EQ(fmt::format("{} {} {} {}", log["r"].toString(), log["s"].toInt(), log["tL"]["i"].toInt(),
                           log["tL"]["e"].toInt()),
               "m 900 4 3");
@@ -259,7 +259,7 @@ TEST_F(LevelFlowTest, RefusingTheOfferByItsButtonLosesTheLevelWithItsLifeAndOffe
     EXPECT_FALSE(context().get<Server>().getIsGameStarted());
     EXPECT_TRUE(!saved() || !saved()->isWon());
     EXPECT_EQ(player().lives(), livesOnTheMap - 1) << "the life taken at the start is not given back";
-    EXPECT_EQ(GameDataManager::getPlayerStatsData()->loseLevelCounts["Lobby2"], 1);
+    EXPECT_EQ(context().get<PlayerStats>().getPlayerStatsData()->loseLevelCounts["Lobby2"], 1);
     const Ref<LevelFailedMobile> dialog = shown<LevelFailedMobile>();
     tap(dialog->view()->getDisplayByName("interactiveLayer.buttonMain"));
     EXPECT_TRUE(dialog->isRetry());

@@ -1,4 +1,5 @@
 #include "engine/core/Numbers.h"
+#include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
 #include "game/player/contracts/Answer.h"
 #include "game/player/contracts/DailyBonusContract.h"

@@ -4,6 +4,7 @@
 #include "game/level/dialogs/LevelFailedMobile.h"
 #include "game/player/SaveLedger.h"
 #include "game/player/save/LiveSave.h"
+#include "game/player/save/SavedStats.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/server/Server.h"
 #include "game/server/ServerAPI.h"
@@ -81,6 +82,21 @@ public:
     Ref<StartGameContract> startGameContract() override {
         _heard->push_back("startGameContract");
         return LiveSave::startGameContract();
+    }
+
+private:
+    Heard* _heard = nullptr;
+};
+
+class HeardStats final : public SavedStats {
+public:
+    void construct(Heard& heard) { _heard = &heard; }
+    void changePlayerStats(std::initializer_list<std::string_view> members,
+                           const std::function<void(PlayerStatData&)>& change) override {
+        for (const std::string_view member : members) {
+            _heard->push_back(fmt::format("changePlayerStats {}", member));
+        }
+        SavedStats::changePlayerStats(members, change);
     }
 
 private:
@@ -236,6 +252,8 @@ TEST(ServicesTest, AServiceReplacedInTheContextIsWhatTheGameAsks) {
          "setLives 4 playLevel"},
         {"the save", [](Context& game, Heard& heard) { game.provide<GameSave, HeardSave>(heard); },
          "startGameContract"},
+        {"the player's stats", [](Context& game, Heard& heard) { game.provide<PlayerStats, HeardStats>(heard); },
+         "changePlayerStats loseLevelCounts"},
         {"the ads", [](Context& game, Heard& heard) { game.provide<Ads, HeardAds>(heard); },
          "showInterstitial level_failed"},
         {"the store", [](Context& game, Heard& heard) { game.provide<Billing, HeardBilling>(heard); }, "isTestStore",

@@ -18,6 +18,7 @@
 #include "game/player/contracts/ItemContract.h"
 #include "game/player/levels/WinProgress.h"
 #include "game/player/save/LiveSave.h"
+#include "game/player/save/SavedStats.h"
 #include "game/realms/managers/BonusLevelShopHelper.h"
 #include "game/realms/managers/EpisodeManagersFactory.h"
 #include "game/rewards/OfferWithBoosters.h"
@@ -136,6 +137,7 @@ void assembleContext(Context& context) {
     context.provide<Turns, TurnsAnswer>();
     context.provide<PlayerHooks, PlayerAnswer>();
     context.provide<GameSave, LiveSave>();
+    context.provide<PlayerStats, SavedStats>();
     context.provide<Ledger, SaveLedger>();
     context.provide<Ads, AdManager>();
     context.provide<Sounds, SoundManager>();

@@ -5,9 +5,9 @@
 #include "game/console/DebugHelper.h"
 #include "game/map/TimeBonusChest.h"
 #include "game/player/AppUserModel.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/PlayerStatData.h"
+#include "game/player/PlayerStats.h"
 #include "game/player/timeBonus/TimeBonusManager.h"
 #include "game/realms/managers/BEESManager.h"
 #include "game/realms/managers/BonusLevelManager.h"
@@ -86,7 +86,7 @@ void showBonusDialog() {
     if (context().one<BonusLevelManager>().isPlayBonusLevelAvailable()) {
         return;
     }
-    const bool isEarlySession = GameDataManager::getPlayerStatsData()->sessionsTodayCount < 2;
+    const bool isEarlySession = context().get<PlayerStats>().getPlayerStatsData()->sessionsTodayCount < 2;
     if (!isEarlySession && TimeBonusManager::isTimeBonusDialogAvailable()) {
         TimeBonusChest::showDialog();
     } else {

@@ -16,6 +16,7 @@
 #include "game/player/LevelsComplexityGroupsManager.h"
 #include "game/player/MergeManager.h"
 #include "game/player/PlayerStatData.h"
+#include "game/player/PlayerStats.h"
 #include "game/player/UnlockLevelsController.h"
 #include "game/player/UserLivesController.h"
 #include "game/realms/managers/BEESManager.h"
@@ -194,11 +195,11 @@ void startGameCallback(const Value& reply) {
 }
 
 void countSession() {
-    const auto stats = GameDataManager::getPlayerStatsData();
+    const auto stats = context().get<PlayerStats>().getPlayerStatsData();
     stats->startSession();
     OneSignalManager::tagDailyStartSession(stats->sessionsTodayCount);
     OneSignalManager::tagAppVersion(AppLifecycleUtil::appVersionLabel());
-    GameDataManager::savePlayerStatsData(stats);
+    context().get<PlayerStats>().savePlayerStatsData(stats);
 }
 
 void onStartGameReply(const Value& reply) {

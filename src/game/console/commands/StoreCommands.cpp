@@ -27,6 +27,7 @@
 #include "game/tracking/TrackMapping.h"
 
 #include "game/ads/Ads.h"
+#include "game/player/PlayerStats.h"
 #include "game/session/ServerClock.h"
 #include "game/shop/Billing.h"
 
@@ -71,7 +72,7 @@ void printPaymentReport() {
     ConsoleWrapper::print("Last payment date: " + isoDate(ApplicationDataManager::lastPaymentDate()));
     ConsoleWrapper::print(fmt::format("Total payment: ${}", context().get<Billing>().getOverallPayment()));
     ConsoleWrapper::print("Payment history:");
-    const Ref<PlayerStatData> stats = GameDataManager::getPlayerStatsData();
+    const Ref<PlayerStatData> stats = context().get<PlayerStats>().getPlayerStatsData();
     if (!stats) {
         return;
     }
@@ -105,10 +106,10 @@ void debugPurchase(const Parameter& parameter) {
         context().bus().dispatch(GameEvents::IAP_ITEM_PURCHASED, Value::map({{"productId", product}}));
     } else if (product == "clear") {
         ApplicationDataManager::setLastPaymentDate(0);
-        if (const Ref<PlayerStatData> stats = GameDataManager::getPlayerStatsData()) {
+        if (const Ref<PlayerStatData> stats = context().get<PlayerStats>().getPlayerStatsData()) {
             stats->boughtCurrencyItemsCount.clear();
             stats->paymentHistory.clear();
-            GameDataManager::savePlayerStatsData(stats.get());
+            context().get<PlayerStats>().savePlayerStatsData(stats.get());
         }
         ConsoleWrapper::print("Last payment date was set to 0.");
         ConsoleWrapper::print("Payment history removed.");

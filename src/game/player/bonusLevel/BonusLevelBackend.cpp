@@ -5,9 +5,9 @@
 #include "engine/time/Chance.h"
 #include "engine/time/SystemTime.h"
 #include "foundation/utils/Mathf.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/PlayerStatData.h"
+#include "game/player/PlayerStats.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/records/realms/BonusLevelConfigWrapper.h"
 #include "game/records/save/BonusLevelUserContract.h"
@@ -51,7 +51,7 @@ double stampOf(const std::map<std::string, double>& stamps, const std::optional<
 }
 
 bool wasFreeRatePlayed() {
-    const Ref<PlayerStatData> stats = GameDataManager::getPlayerStatsData();
+    const Ref<PlayerStatData> stats = context().get<PlayerStats>().getPlayerStatsData();
     return stats && stampOf(stats->bonusLevelPlayTimestamps, Config::getFreeRateKey()) > 0;
 }
 
@@ -79,7 +79,7 @@ void copySettings(BonusLevelUserContract& data) {
 }
 
 bool isEasyFor(const std::string& rate) {
-    const Ref<PlayerStatData> stats = GameDataManager::getPlayerStatsData();
+    const Ref<PlayerStatData> stats = context().get<PlayerStats>().getPlayerStatsData();
     const bool wasWon = stats && stampOf(stats->bonusLevelWinTimestamps, rate) > 0;
     const int lul = LevelHelper::getLastAvailableLevelId(Realms::REGULAR);
     return !wasWon && lul >= Config::minEasyLul() && lul <= Config::maxEasyLul();
@@ -97,14 +97,14 @@ void shuffle(std::vector<int>& ids) {
 
 void stampFirst(std::map<std::string, double> PlayerStatData::*stamps) {
     const auto& rate = played().lastRate;
-    const Ref<PlayerStatData> stats = GameDataManager::getPlayerStatsData();
+    const Ref<PlayerStatData> stats = context().get<PlayerStats>().getPlayerStatsData();
     if (!rate || !stats) {
         return;
     }
     auto& map = (*stats).*stamps;
     if (!map.contains(*rate)) {
         map[*rate] = now();
-        GameDataManager::savePlayerStatsData(stats);
+        context().get<PlayerStats>().savePlayerStatsData(stats);
     }
 }
 

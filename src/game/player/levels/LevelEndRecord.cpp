@@ -2,6 +2,7 @@
 
 #include "game/player/Ledger.h"
 #include "game/player/PlayerStatData.h"
+#include "game/player/PlayerStats.h"
 #include "game/player/UnlimitedLivesController.h"
 #include "game/player/levels/OwedWins.h"
 #include "game/player/levels/WinProgress.h"
@@ -33,7 +34,7 @@ void setLevelLooseCounts(bool isLost) {
         (isEpisode && context().one<UnlimitedLivesController>().isUnlimit())) {
         return;
     }
-    LiveSave::changePlayerStats({"loseLevelCounts"}, [&](PlayerStatData& stats) {
+    context().get<PlayerStats>().changePlayerStats({"loseLevelCounts"}, [&](PlayerStatData& stats) {
         if (isLost) {
             ++stats.loseLevelCounts[*key];
         } else {
@@ -51,7 +52,7 @@ std::optional<int> countFrontierResult(bool isLost) {
         return std::nullopt;
     }
     int inARow = 0;
-    LiveSave::changePlayerStats({"looseInARowCount"}, [&](PlayerStatData& stats) {
+    context().get<PlayerStats>().changePlayerStats({"looseInARowCount"}, [&](PlayerStatData& stats) {
         stats.looseInARowCount = isLost ? stats.looseInARowCount + 1 : 0;
         inARow = stats.looseInARowCount;
     });

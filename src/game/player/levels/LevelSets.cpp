@@ -5,9 +5,9 @@
 #include "foundation/config/Config.h"
 #include "foundation/config/MainConfig.h"
 #include "foundation/config/PlatformPathHelper.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/LevelsComplexityGroupsManager.h"
 #include "game/player/PlayerStatData.h"
+#include "game/player/PlayerStats.h"
 #include "game/player/levels/LevelDigests.h"
 #include "game/player/levels/LevelProgress.h"
 #include "game/player/save/SaveRules.h"
@@ -217,7 +217,7 @@ bool isLostOftenEnough(int levelId, std::string_view realm) {
     if (threshold.isNull()) {
         return false;
     }
-    const auto losses = GameDataManager::getPlayerStatsData({"loseLevelCounts"})->loseLevelCounts;
+    const auto losses = context().get<PlayerStats>().getPlayerStatsData({"loseLevelCounts"})->loseLevelCounts;
     return losses.contains(counterKey) && losses.at(counterKey) >= threshold.toNumber();
 }
 

@@ -3,17 +3,13 @@
 #include "engine/core/Ref.h"
 #include "game/player/save/GameSave.h"
 
-#include <functional>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
 namespace skyrowan {
 
 class GetItemsContract;
-class PlayerStatData;
 class StartGameContract;
-class USStatsData;
 
 /// Loads, refreshes and writes the one save that is held in memory (the context's `GameSave`, which it answers), and
 /// the records and dates kept beside it.
@@ -23,21 +19,6 @@ public:
     void updateStartGameContract(StartGameContract* contract) override;
     void resetData() override;
 
-    /// A new copy at every call.
-    static Ref<PlayerStatData> getPlayerStatsData();
-    /// A new copy too, for a reader of only the named members: they are read as `getPlayerStatsData` reads them, and
-    /// the rest stand at their defaults. The levels' skills and scores grow with every level played, so a reader that
-    /// needs neither spares a long session the copy of them.
-    static Ref<PlayerStatData> getPlayerStatsData(std::initializer_list<std::string_view> members);
-    static void savePlayerStatsData(const PlayerStatData* data);
-    /// For a writer of only the named members: `change` is given them as `getPlayerStatsData(members)` reads them,
-    /// and what it leaves in them is written back into the stored record in place, so the levels' skills and scores
-    /// that it does not touch are neither copied nor encoded again.
-    static void changePlayerStats(std::initializer_list<std::string_view> members,
-                                  const std::function<void(PlayerStatData&)>& change);
-    /// As `changePlayerStats`, for the skill entry of one level (by `Realms::getRealmLevelKey`), new when there is
-    /// none; it is written back only when `change` answers true.
-    static void changeLevelSkill(const std::string& key, const std::function<bool(USStatsData&)>& change);
     /// The shop's catalogue, built once from the game settings.
     static Ref<GetItemsContract> getItemsContract();
     static void updateGetItemsContract(GetItemsContract* contract = nullptr);

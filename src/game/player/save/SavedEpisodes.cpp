@@ -5,12 +5,15 @@
 #include "foundation/config/Config.h"
 #include "foundation/time/TimeUtil.h"
 #include "game/player/AppUserModel.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/LevelHelper.h"
+#include "game/player/PlayerStats.h"
 #include "game/player/contracts/RealmHelperData.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/save/ExtraEpisodesCarousele.h"
+#include "game/player/save/LiveSave.h"
 #include "game/player/save/SaveRules.h"
+#include "game/player/save/SavedHistory.h"
+#include "game/player/save/SavedIdentity.h"
 #include "game/player/save/SavedStory.h"
 #include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
@@ -320,7 +323,7 @@ void SavedEpisodes::updateExtraEpisodeSyncData(std::string_view realm, bool test
     }
     const std::string key(realm);
     const LevelScores scores = wonScores(SavedHistory::getHistoryForRealm(realm));
-    const auto stats = LiveSave::getPlayerStatsData();
+    const auto stats = context().get<PlayerStats>().getPlayerStatsData();
     if (!scores.empty()) {
         stats->realmsData[key] = scores;
     }
@@ -331,11 +334,11 @@ void SavedEpisodes::updateExtraEpisodeSyncData(std::string_view realm, bool test
         std::erase_if(stats->realmsData,
                       [&](const auto& entry) { return entry.first != key && Realms::isStoryEpisode(entry.first); });
     }
-    LiveSave::savePlayerStatsData(stats);
+    context().get<PlayerStats>().savePlayerStatsData(stats);
 }
 
 Value SavedEpisodes::getRealmsDataToSync() {
-    const auto stats = LiveSave::getPlayerStatsData({"realmsData", "testFlag"});
+    const auto stats = context().get<PlayerStats>().getPlayerStatsData({"realmsData", "testFlag"});
     const Value result = Value::map();
     for (const auto& [realm, scores] : stats->realmsData) {
         if (std::ranges::any_of(scores, [](const auto& entry) { return entry.second > 0; })) {
@@ -357,7 +360,7 @@ void SavedEpisodes::onRealmDataSynced(const StartGameContract& answer, const Val
 }
 
 void SavedEpisodes::acknowledgeStory(const Ref<StoryRealmContract>& story, const Value& sent) {
-    LiveSave::changePlayerStats({"realmsData", "testFlag"}, [&](PlayerStatData& stats) {
+    context().get<PlayerStats>().changePlayerStats({"realmsData", "testFlag"}, [&](PlayerStatData& stats) {
         if (story && stats.realmsData.contains(story->key) && Realms::isStoryEpisode(story->key)) {
             acknowledgeScores(stats.realmsData[story->key], story->history(), sent[story->key]);
         }

@@ -4,6 +4,7 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/HistoryManager.h"
 #include "game/player/LevelHelper.h"
+#include "game/player/PlayerStats.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/levels/WinProgress.h"
 #include "game/player/save/ExtraEpisodesCarousele.h"
@@ -165,7 +166,7 @@ History SavedHistory::getHistoryForRealm(std::string_view realm) {
 }
 
 void SavedHistory::setScoresToSync(int level, double scores) {
-    LiveSave::changePlayerStats({"scoresData"}, [level, scores](PlayerStatData& stats) {
+    context().get<PlayerStats>().changePlayerStats({"scoresData"}, [level, scores](PlayerStatData& stats) {
         raiseScore(stats.scoresData, level, scores);
         if (scores > UNLOCKED_SCORE && level == Config::getGameSettingsConfig("levelsAmount").toInt()) {
             raiseScore(stats.scoresData, level + 1, UNLOCKED_SCORE);
@@ -175,7 +176,7 @@ void SavedHistory::setScoresToSync(int level, double scores) {
 
 Value SavedHistory::getScoresToSync() {
     queueLockerMarker();
-    LevelScores scores = LiveSave::getPlayerStatsData({"scoresData"})->scoresData;
+    LevelScores scores = context().get<PlayerStats>().getPlayerStatsData({"scoresData"})->scoresData;
     withholdLevelBehindStory(scores, LiveSave::held().storyRealm);
     return scoresToValue(scores);
 }
@@ -188,8 +189,8 @@ void SavedHistory::onScoresSynced(const Value& answer, const Value& sent) {
 
 void SavedHistory::onScoresSynced(const StartGameContract& answer, const Value& sent) {
     const History listed = answer.history();
-    LiveSave::changePlayerStats({"scoresData"},
-                                [&](PlayerStatData& stats) { acknowledgeScores(stats.scoresData, listed, sent); });
+    context().get<PlayerStats>().changePlayerStats(
+        {"scoresData"}, [&](PlayerStatData& stats) { acknowledgeScores(stats.scoresData, listed, sent); });
 }
 
 void SavedHistory::queueScoresUnknownTo(const History& known) {
@@ -208,7 +209,7 @@ void SavedHistory::queueScoresUnknownTo(const History& known) {
     if (unknown.empty()) {
         return;
     }
-    LiveSave::changePlayerStats({"scoresData"}, [&](PlayerStatData& stats) {
+    context().get<PlayerStats>().changePlayerStats({"scoresData"}, [&](PlayerStatData& stats) {
         for (const auto& [level, scores] : unknown) {
             raiseScore(stats.scoresData, level, scores);
         }
@@ -216,16 +217,16 @@ void SavedHistory::queueScoresUnknownTo(const History& known) {
 }
 
 void SavedHistory::setOptionalScoresToSync(int level, double scores) {
-    LiveSave::changePlayerStats({"scoresOptionalData"},
-                                [&](PlayerStatData& stats) { raiseScore(stats.scoresOptionalData, level, scores); });
+    context().get<PlayerStats>().changePlayerStats(
+        {"scoresOptionalData"}, [&](PlayerStatData& stats) { raiseScore(stats.scoresOptionalData, level, scores); });
 }
 
 Value SavedHistory::getOptionalScoresToSync() {
-    return scoresToValue(LiveSave::getPlayerStatsData({"scoresOptionalData"})->scoresOptionalData);
+    return scoresToValue(context().get<PlayerStats>().getPlayerStatsData({"scoresOptionalData"})->scoresOptionalData);
 }
 
 void SavedHistory::onOptionalScoresSynced(const Value& sent) {
-    LiveSave::changePlayerStats({"scoresOptionalData"}, [&](PlayerStatData& stats) {
+    context().get<PlayerStats>().changePlayerStats({"scoresOptionalData"}, [&](PlayerStatData& stats) {
         for (const auto& [level, score] : sent.members()) {
             acknowledgeScore(stats.scoresOptionalData, Value(level).toInt(), sent);
         }

@@ -4,8 +4,8 @@
 #include "engine/time/Clock.h"
 #include "game/board/ScoresManager.h"
 #include "game/player/AppUserModel.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/PlayerStatData.h"
+#include "game/player/PlayerStats.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/RulesRealms.h"
 #include "game/rules/boosters/AddMovesBoosters.h"
@@ -145,14 +145,14 @@ void LossFlow::proceedFromAd() {
     Main::userModel()->setMoves(Main::userModel()->moves() + MOVES_FOR_A_VIDEO);
     resume();
     if (const auto key = context().flags().realmLevelKey()) {
-        GameDataManager::changePlayerStats({"proceedFromAdLevels"},
-                                           [&](PlayerStatData& stats) { stats.proceedFromAdLevels[*key] = true; });
+        context().get<PlayerStats>().changePlayerStats(
+            {"proceedFromAdLevels"}, [&](PlayerStatData& stats) { stats.proceedFromAdLevels[*key] = true; });
     }
 }
 
 bool LossFlow::isProceededFromAd() {
     const auto key = context().flags().realmLevelKey();
-    return key && GameDataManager::getPlayerStatsData({"proceedFromAdLevels"})->proceedFromAdLevels[*key];
+    return key && context().get<PlayerStats>().getPlayerStatsData({"proceedFromAdLevels"})->proceedFromAdLevels[*key];
 }
 
 BoosterMobile* LossFlow::proceedingBooster() {
