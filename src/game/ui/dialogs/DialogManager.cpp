@@ -54,58 +54,93 @@ public:
 
 } // namespace
 
-/// The dialog layer's answer to the screens: the context's one dialog manager.
-class DialogsAnswer final : public Dialogs {
+/// The dialog layer that the screens ask (`Dialogs`): it queues, shows and finds the dialogs through the context's one
+/// dialog manager, its helper and its loading locker, each made when first needed.
+class DialogLayer final : public Dialogs {
 public:
-    void setState(std::string_view stateId, bool wait) override { DialogManager::setState(stateId, wait); }
-    void setWaiting() override { DialogManager::setWaiting(); }
-    void showDialogsQueue() override { DialogManager::showDialogsQueue(); }
-    const std::string& getState() override { return manager().getState(); }
-    void updateConfig(const Value& data) override { manager().updateConfig(data); }
+    void setState(std::string_view stateId, bool wait) override {
+        helper().setState(fmt::format("{}{}", stateId, stateSuffix()), wait);
+    }
+    void setWaiting() override { helper().setWaiting(); }
+    void showDialogsQueue() override { helper().showQueue(); }
+    const std::string& getState() override { return helper().currentStateId(); }
+    void updateConfig(const Value& data) override {
+        helper().configHelper().config().maskParams = nullptr;
+        helper().updateConfig(data);
+    }
     void addDialogWith(DialogMobile* dialog, int customPriority, const Value& params) override {
-        DialogManager::addDialogWith(dialog, customPriority, params);
+        helper().addDialog(dialog, customPriority, params);
     }
-    void showDialogWith(DialogMobile* dialog, const Value& params) override {
-        DialogManager::showDialogWith(dialog, params);
-    }
+    void showDialogWith(DialogMobile* dialog, const Value& params) override { helper().showDialog(dialog, params); }
     void updateCurrentParams(Test test, const Value& params) override {
-        DialogManager::updateCurrentParams(test, params);
+        helper().updateCurrentDialogParams(test, params);
     }
-    void updateCurrentDialog() override { DialogManager::updateCurrentDialog(); }
-    void updateCurrentDialogViewConfig() override { DialogManager::updateCurrentDialogViewConfig(); }
+    void updateCurrentDialog() override { updateCurrentView(); }
+    void updateCurrentDialogViewConfig() override {
+        constexpr double DELAY = 0.01;
+        if (DialogMobile* dialog = helper().currentDialog()) {
+            dialog->hide();
+            Clock::main().delayCall(callback(&DialogLayer::updateCurrentView), DELAY);
+        }
+    }
 
     void showLoadingLocker(bool isSplash, DisplayObjectContainer* background) override {
-        DialogManager::showLoadingLocker(isSplash, background);
+        loadingLocker().showLoadingLocker(isSplash, background);
+        checkMaskLayer();
     }
     void showLoadingLockerPayment(bool isSplash, DisplayObjectContainer* background) override {
-        DialogManager::showLoadingLockerPayment(isSplash, background);
+        loadingLocker().showLoadingLockerPayment(isSplash, background);
+        checkMaskLayer();
     }
     void showLoadingLockerWithMoblieRoot(bool isSplash) override {
-        DialogManager::showLoadingLockerWithMoblieRoot(isSplash);
+        loadingLocker().showLoadingLocker(isSplash, nullptr, true);
+        checkMaskLayer();
     }
-    void hideLoadingLocker() override { DialogManager::hideLoadingLocker(); }
-    void hideLoadingLockerPayment() override { DialogManager::hideLoadingLockerPayment(); }
-    bool isLocked() override { return DialogManager::isLocked(); }
-    DisplayObjectContainer* locker() override { return DialogManager::locker(); }
+    void hideLoadingLocker() override { loadingLocker().hideLoadingLocker(); }
+    void hideLoadingLockerPayment() override { loadingLocker().hideLoadingLockerPayment(); }
+    bool isLocked() override { return loadingLocker().isLocked(); }
+    DisplayObjectContainer* locker() override { return manager()._loadingLocker; }
 
-    int dialogsCount() override { return manager().dialogsCount(); }
-    DialogMobile* currentDialog() override { return manager().currentDialog(); }
-    bool isCovered(const DialogMobile* dialog) override { return manager().isCovered(dialog); }
-    DialogMobile* getDialogByName(std::string_view className, bool shownOnly) override {
-        return manager().getDialogByName(className, shownOnly);
+    int dialogsCount() override {
+        const auto& made = manager()._dialogsHelper;
+        return made ? made->dialogsCount() : 0;
     }
-    DialogMobile* findDialog(Test test, bool shownOnly) override { return DialogManager::findDialog(test, shownOnly); }
-    void hideDialog(DialogMobile* dialog, bool force) override { DialogManager::hideDialog(dialog, force); }
-    void closeDialog(DialogMobile* dialog, bool force) override { manager().closeDialog(dialog, force); }
-    void hideAllDialogs(bool force) override { manager().hideAllDialogs(force); }
-    bool removeDialog(const DialogMobile* dialog) override { return manager().removeDialog(dialog); }
+    DialogMobile* currentDialog() override {
+        const auto& made = manager()._dialogsHelper;
+        return made ? made->currentDialog() : nullptr;
+    }
+    bool isCovered(const DialogMobile* dialog) override { return helper().isCovered(dialog); }
+    DialogMobile* getDialogByName(std::string_view className, bool shownOnly) override {
+        return helper().getDialogByName(className, shownOnly);
+    }
+    DialogMobile* findDialog(Test test, bool shownOnly) override { return helper().getDialog(test, shownOnly); }
+    void hideDialog(DialogMobile* dialog, bool force) override {
+        if (dialog) {
+            force ? dialog->forceHide() : dialog->hide();
+        }
+    }
+    void closeDialog(DialogMobile* dialog, bool force) override {
+        removeDialog(dialog);
+        hideDialog(dialog, force);
+    }
+    void hideAllDialogs(bool force) override { helper().hideAllDialogs(force); }
+    bool removeDialog(const DialogMobile* dialog) override { return helper().removeDialog(dialog); }
 
 private:
     static DialogManager& manager() { return context().one<DialogManager>(); }
+    static DialogManagerHelper& helper() { return DialogManager::helper(); }
+    static LoadingLockerWrapper& loadingLocker() { return *manager()._loadingLocker; }
+    static void updateCurrentView() { helper().updateCurrentDialogView(); }
+    /// A locker may be asked for before the configuration is there, and must not make the helper.
+    static void checkMaskLayer() {
+        if (manager()._dialogsHelper) {
+            helper().checkMaskLayer();
+        }
+    }
 };
 
 void DialogManager::answerDialogs(Context& context) {
-    context.provide<Dialogs, DialogsAnswer>();
+    context.provide<Dialogs, DialogLayer>();
 }
 
 void DialogManager::answerNotices(Context& context) {
@@ -135,128 +170,6 @@ DialogManagerHelper& DialogManager::helper() {
 
 const DialogManagerConfig& DialogManager::config() {
     return helper().configHelper().config();
-}
-
-void DialogManager::updateConfig(const Value& data) {
-    helper().configHelper().config().maskParams = nullptr;
-    helper().updateConfig(data);
-}
-
-void DialogManager::setState(std::string_view stateId, bool wait) {
-    helper().setState(fmt::format("{}{}", stateId, stateSuffix()), wait);
-}
-
-const std::string& DialogManager::getState() {
-    return helper().currentStateId();
-}
-
-void DialogManager::setWaiting() {
-    helper().setWaiting();
-}
-
-void DialogManager::showDialogsQueue() {
-    helper().showQueue();
-}
-
-void DialogManager::addDialogWith(DialogMobile* dialog, int customPriority, const Value& params) {
-    helper().addDialog(dialog, customPriority, params);
-}
-
-void DialogManager::showDialogWith(DialogMobile* dialog, const Value& params) {
-    helper().showDialog(dialog, params);
-}
-
-void DialogManager::updateCurrentParams(Test test, const Value& params) {
-    helper().updateCurrentDialogParams(test, params);
-}
-
-void DialogManager::updateCurrentDialog() {
-    helper().updateCurrentDialogView();
-}
-
-void DialogManager::updateCurrentDialogViewConfig() {
-    constexpr double DELAY = 0.01;
-    if (DialogMobile* dialog = helper().currentDialog()) {
-        dialog->hide();
-        Clock::main().delayCall(callback(&DialogManager::updateCurrentDialog), DELAY);
-    }
-}
-
-void DialogManager::showLoadingLocker(bool isSplash, DisplayObjectContainer* background) {
-    context().one<DialogManager>()._loadingLocker->showLoadingLocker(isSplash, background);
-    checkMaskLayer();
-}
-
-void DialogManager::showLoadingLockerPayment(bool isSplash, DisplayObjectContainer* background) {
-    context().one<DialogManager>()._loadingLocker->showLoadingLockerPayment(isSplash, background);
-    checkMaskLayer();
-}
-
-void DialogManager::showLoadingLockerWithMoblieRoot(bool isSplash) {
-    context().one<DialogManager>()._loadingLocker->showLoadingLocker(isSplash, nullptr, true);
-    checkMaskLayer();
-}
-
-/// A locker may be asked for before the configuration is there, and must not make the helper.
-void DialogManager::checkMaskLayer() {
-    if (context().one<DialogManager>()._dialogsHelper) {
-        helper().checkMaskLayer();
-    }
-}
-
-void DialogManager::hideLoadingLocker() {
-    context().one<DialogManager>()._loadingLocker->hideLoadingLocker();
-}
-
-void DialogManager::hideLoadingLockerPayment() {
-    context().one<DialogManager>()._loadingLocker->hideLoadingLockerPayment();
-}
-
-bool DialogManager::isLocked() {
-    return context().one<DialogManager>()._loadingLocker->isLocked();
-}
-
-DisplayObjectContainer* DialogManager::locker() {
-    return context().one<DialogManager>()._loadingLocker;
-}
-
-int DialogManager::dialogsCount() {
-    return _dialogsHelper ? _dialogsHelper->dialogsCount() : 0;
-}
-
-DialogMobile* DialogManager::currentDialog() {
-    return _dialogsHelper ? _dialogsHelper->currentDialog() : nullptr;
-}
-
-bool DialogManager::isCovered(const DialogMobile* dialog) {
-    return helper().isCovered(dialog);
-}
-
-DialogMobile* DialogManager::getDialogByName(std::string_view className, bool shownOnly) {
-    return helper().getDialogByName(className, shownOnly);
-}
-
-DialogMobile* DialogManager::findDialog(Test test, bool shownOnly) {
-    return helper().getDialog(test, shownOnly);
-}
-
-void DialogManager::hideDialog(DialogMobile* dialog, bool force) {
-    if (dialog) {
-        force ? dialog->forceHide() : dialog->hide();
-    }
-}
-
-void DialogManager::closeDialog(DialogMobile* dialog, bool force) {
-    removeDialog(dialog);
-    hideDialog(dialog, force);
-}
-
-void DialogManager::hideAllDialogs(bool force) {
-    helper().hideAllDialogs(force);
-}
-
-bool DialogManager::removeDialog(const DialogMobile* dialog) {
-    return helper().removeDialog(dialog);
 }
 
 void DialogManager::dispatchEvent(Event& event) {

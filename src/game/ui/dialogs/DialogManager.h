@@ -45,40 +45,10 @@ public:
     void dispatchEvent(Event& event) override;
 
 private:
-    friend class DialogsAnswer;
-    using Test = Dialogs::Test;
+    friend class DialogLayer;
 
-    static void setState(std::string_view stateId, bool wait);
-    static void setWaiting();
-    static void showDialogsQueue();
-    static void addDialogWith(DialogMobile* dialog, int customPriority, const Value& params);
-    static void showDialogWith(DialogMobile* dialog, const Value& params);
-    static void updateCurrentDialog();
-    static void updateCurrentDialogViewConfig();
-
-    static void showLoadingLocker(bool isSplash, DisplayObjectContainer* background);
-    static void showLoadingLockerPayment(bool isSplash, DisplayObjectContainer* background);
-    static void showLoadingLockerWithMoblieRoot(bool isSplash);
-    static void hideLoadingLocker();
-    static void hideLoadingLockerPayment();
-    static bool isLocked();
-    static DisplayObjectContainer* locker();
-
-    void updateConfig(const Value& data);
-    const std::string& getState();
-    int dialogsCount();
-    DialogMobile* currentDialog();
-    bool isCovered(const DialogMobile* dialog);
-    DialogMobile* getDialogByName(std::string_view className, bool shownOnly);
-    void hideAllDialogs(bool force);
-    bool removeDialog(const DialogMobile* dialog);
-
+    /// Made when first asked, because it reads the popups configuration once.
     static DialogManagerHelper& helper();
-    static void checkMaskLayer();
-    static void updateCurrentParams(Test test, const Value& params);
-    static DialogMobile* findDialog(Test test, bool shownOnly);
-    static void hideDialog(DialogMobile* dialog, bool force);
-    void closeDialog(DialogMobile* dialog, bool force);
     void onOrientationChanged();
 
     Ref<Sprite> _dialogContainer;

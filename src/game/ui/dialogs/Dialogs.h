@@ -13,8 +13,9 @@ namespace skyrowan {
 class DisplayObjectContainer;
 
 /// What every screen asks of the dialog layer: queueing, showing and finding dialogs, and the loading locker. The
-/// dialog manager answers it (`DialogManager::answerDialogs`, given by `assembleContext`); in a context not given its
-/// answer, these harmless answers stand: no dialog is queued or shown, none is found, and nothing is locked.
+/// dialog layer over the dialog manager answers it (`DialogManager::answerDialogs`, given by `assembleContext`); in a
+/// context not given its answer, these harmless answers stand: no dialog is queued or shown, none is found, and
+/// nothing is locked.
 class Dialogs : public Service {
 public:
     static constexpr int CONFIGURED_PRIORITY = -1;
