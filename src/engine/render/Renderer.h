@@ -74,6 +74,10 @@ public:
     /// A surface of `width` by `height`, the size of `source`, with what `source` holds now, that is only ever drawn
     /// from: to the driver it is a texture like an uploaded one, which it need not watch as a target still drawn into.
     virtual std::unique_ptr<Surface> copy(Surface& source, int width, int height) = 0;
+    /// Draws, reaching no pixel, the next of the drawings that screens meet after the start's; false when none is left.
+    /// A software driver makes a shader at the first drawing that needs it and brings its compiler library back into
+    /// memory to do so: made ahead while a screen holds little, it is not made in an opening that holds much.
+    virtual bool makeShaderAhead() { return false; }
     /// Takes four vertices to a quad: top left, top right, bottom left, bottom right.
     void draw(Surface* target, const DrawState& state, std::span<const Vertex> vertices);
 

@@ -1960,5 +1960,30 @@ TEST_F(PixelTest, TexturesComeBackAfterALostContextAndRenderTexturesDoNot) {
     expectPixels({{5, 5, RED}, {15, 5, GREEN}, {25, 5, BLACK}});
 }
 
+TEST_F(PixelTest, ShadersMadeAheadPaintNothingAndLeaveTheFramesAfterThemAsTheyWere) {
+    putQuad({0, 0, 300, 200}, BLUE);
+    const auto blurred = put(make<Sprite>(), {150, 20});
+    blurred->setFilter(make<BlurFilter>());
+    const auto green = putQuad({0, 0, 30, 30}, GREEN, blurred.get());
+    const auto list = put(make<Sprite>(), {20, 20});
+    list->setMask(make<Quad>(60, 60));
+    const auto row = putQuad({0, 0, 100, 40}, RED, list.get());
+    const Bitmap before = frame(true);
+    Renderer& renderer = Renderer::current();
+    const std::int64_t drawCalls = renderer.drawCalls();
+    int made = 0;
+    while (renderer.makeShaderAhead()) {
+        ASSERT_LT(++made, 100);
+    }
+    EXPECT_GT(made, 0);
+    EXPECT_FALSE(renderer.makeShaderAhead());
+    EXPECT_EQ(renderer.drawCalls(), drawCalls);
+    EXPECT_EQ(renderer.read(nullptr).pixels, before.pixels);
+    // The drawings after them set what they need again: on a page, in a mask and on the screen.
+    green->setColor(RED);
+    row->setX(10);
+    EXPECT_EQ(differencesFromAFreshPicture(frame(true)), 0);
+}
+
 } // namespace
 } // namespace skyrowan

@@ -37,6 +37,8 @@ public:
     void present();
     /// Shows what was drawn where it changed, or all of it where the window cannot show parts.
     void present(std::span<const PixelRect> changed);
+    /// After the driver made a shader outside a frame: lets go of its compiler's code, as a frame shown does.
+    void driverRan() { _residentCode.driverRan(); }
     /// True when what was presented stays in the window's pixels for the next frame to draw over; false for the
     /// frame after the window took a new size, whose buffers then hold nothing, or after parts that were refused.
     bool keepsPicture() const { return _keepsPicture && !_hasLostPicture; }

@@ -93,11 +93,15 @@ void ResidentCode::driverStands() {
 }
 
 void ResidentCode::frameShown() {
-    letGo(_ranges);
+    driverRan();
     if (const auto now = std::chrono::steady_clock::now(); now - _lastSettling >= _settling) {
         _lastSettling = now;
         letGo(_settled);
     }
+}
+
+void ResidentCode::driverRan() {
+    letGo(_ranges);
 }
 
 /// The pages of a private mapping that nobody wrote are the file's; the next run of one maps it back. The libraries

@@ -40,6 +40,8 @@ public:
     /// passed since the last, of the other mappings' pages. Where nothing of them is resident, that costs the kernel a
     /// walk of their page tables, some tens of microseconds.
     void frameShown();
+    /// After the driver's libraries ran outside a frame: lets go of their code.
+    void driverRan();
     /// How many libraries' code it lets go of after every frame.
     std::size_t libraries() const { return _ranges.size(); }
     /// How many other mappings it lets go of at a settling.

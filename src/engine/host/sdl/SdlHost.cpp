@@ -114,6 +114,9 @@ void SdlHost::run() {
             AudioDevice::beginOpening();
             _window->prepareSharedContexts();
         }
+        if (!_hasMadeShaders && isFirstScreenShown()) {
+            makeShaderAhead();
+        }
         if (timing && timing->frameEnds(hasPresented, isFirstScreenShown(), hasPresented ? paintedPixels() : 0)) {
             exit();
         }
@@ -128,6 +131,16 @@ void SdlHost::run() {
         }
     }
     shutDown();
+}
+
+/// One shader a pass, from the first screen on: the start's screens hold the least of all, and an opening that meets a
+/// shader first would otherwise have the driver's compiler library back in memory beside all that it holds.
+void SdlHost::makeShaderAhead() {
+    if (renderer().makeShaderAhead()) {
+        _window->driverRan();
+    } else {
+        _hasMadeShaders = true;
+    }
 }
 
 /// Until the next turn, or the next frame when one waits to be drawn. A game at rest takes no turns: it waits for an

@@ -43,6 +43,7 @@ private:
     void handleWindowEvent(int kind);
     /// Lets the file threads wake the loop when their work ends.
     void listenToFiles();
+    void makeShaderAhead();
     void waitForWork(std::optional<Moment> look);
     void waitForEvent(Moment until);
     void takeDueTurns();
@@ -60,6 +61,7 @@ private:
     std::unique_ptr<SDL_Cursor, void (*)(SDL_Cursor*)> _handCursor{nullptr, nullptr};
     /// Whether a frame has been shown yet.
     bool _hasPresented = false;
+    bool _hasMadeShaders = false;
     Moment _launch = std::chrono::steady_clock::now();
     Moment _nextTurn = _launch;
     FramePacer _frames;

@@ -7,6 +7,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <exception>
@@ -61,6 +62,44 @@ void applyStencil(const DrawState& state) {
         glStencilOp(GL_KEEP, GL_KEEP, STENCIL_OPERATIONS[static_cast<std::size_t>(state.maskStep)]);
     }
 }
+
+const Shading COLOR_MATRIX{Shading::Kind::ColorMatrix};
+const Shading BLUR{Shading::Kind::Blur};
+const Shading SILHOUETTE{Shading::Kind::Silhouette};
+
+/// What a drawing made ahead samples.
+enum class Sampled : std::uint8_t { Nothing, Page, Picture };
+
+/// A drawing that the screens meet after the start's, for which a software driver makes a shader of its own: the
+/// driver makes one for each program, blend, mask step, sampling and kind of target that it meets.
+struct DrawnAhead {
+    /// On a page that has a stencil buffer, as a page that was once masked keeps.
+    bool isOnMaskedPage = false;
+    Sampled sampled = Sampled::Page;
+    DrawState state;
+};
+
+/// A filter's passes, a picture with mipmaps, what is drawn unsmoothed or untextured, on a page without a stencil
+/// buffer and on one with it; a mask's steps and what is drawn within a mask.
+constexpr DrawnAhead DRAWN_AHEAD[] = {
+    {false, Sampled::Page, {.shading = &COLOR_MATRIX, .blendMode = BlendMode::None}},
+    {false, Sampled::Page, {.shading = &BLUR, .blendMode = BlendMode::None}},
+    {false, Sampled::Page, {.shading = &SILHOUETTE, .blendMode = BlendMode::None}},
+    {false, Sampled::Picture, {}},
+    {false, Sampled::Page, {.smooth = false}},
+    {false, Sampled::Nothing, {}},
+    {true, Sampled::Page, {.alphaThreshold = 0, .maskStep = DrawState::MaskStep::Raise}},
+    {true, Sampled::Page, {.alphaThreshold = 0, .maskStep = DrawState::MaskStep::Lower, .maskDepth = 1}},
+    {true, Sampled::Page, {.maskDepth = 1}},
+    {true, Sampled::Nothing, {.maskDepth = 1}},
+    {true, Sampled::Page, {.shading = &COLOR_MATRIX, .blendMode = BlendMode::None}},
+    {true, Sampled::Page, {.shading = &BLUR, .blendMode = BlendMode::None}},
+    {true, Sampled::Page, {.shading = &SILHOUETTE, .blendMode = BlendMode::None}},
+    {true, Sampled::Page, {}},
+    {true, Sampled::Picture, {}},
+    {true, Sampled::Page, {.smooth = false}},
+    {true, Sampled::Nothing, {}},
+};
 
 void flipRows(Bitmap& bitmap) {
     const std::ptrdiff_t stride = std::ptrdiff_t{bitmap.width} * 4;
@@ -237,6 +276,35 @@ public:
         return _maker;
     }
 
+    bool makeShaderAhead() override {
+        if (_drawnAhead == std::size(DRAWN_AHEAD)) {
+            _scratch = {};
+            return false;
+        }
+        if (!_scratch.page) {
+            const Bitmap blank{SCRATCH_SIDE, SCRATCH_SIDE, {}};
+            const Bitmap picture{SCRATCH_SIDE, SCRATCH_SIDE,
+                                 PixelBytes(std::size_t{4} * SCRATCH_SIDE * SCRATCH_SIDE, 0)};
+            _scratch = {createSurface(blank, false), createSurface(blank, false), createSurface(picture, true),
+                        createSurface(blank, false)};
+        }
+        const DrawnAhead& drawing = DRAWN_AHEAD[_drawnAhead++];
+        DrawState state = drawing.state;
+        state.texture = drawing.sampled == Sampled::Page      ? _scratch.sampledPage.get()
+                        : drawing.sampled == Sampled::Picture ? _scratch.picture.get()
+                                                              : nullptr;
+        state.clip = {0, 0, SCRATCH_SIDE, SCRATCH_SIDE};
+        if (drawing.isOnMaskedPage) {
+            // A page keeps the stencil buffer of its first masked drawing.
+            static_cast<GlesSurface&>(*_scratch.maskedPage).bindAsTarget(true);
+        }
+        // Four vertices at one point make a quad without area, which the driver takes through its shaders whole.
+        const Vertex point{0, 0, 1, 0, 0, {}};
+        drawQuads(drawing.isOnMaskedPage ? _scratch.maskedPage.get() : _scratch.page.get(), state,
+                  std::array{point, point, point, point});
+        return true;
+    }
+
     void setScreenSize(int width, int height) override { _screen = {0, 0, width, height}; }
 
     void clear(Surface* target, PackedColor color) override {
@@ -284,8 +352,10 @@ protected:
     }
 
     void resetContext() override {
+        _scratch = {};
         _context = std::make_shared<Context>();
         _maker = nullptr;
+        _drawnAhead = 0;
     }
 
 private:
@@ -293,6 +363,18 @@ private:
         GlesPrograms programs;
         QuadStream quads;
     };
+
+    /// What the drawings made ahead draw into and sample.
+    struct Scratch {
+        std::unique_ptr<Surface> page;
+        std::unique_ptr<Surface> sampledPage;
+        std::unique_ptr<Surface> picture;
+        std::unique_ptr<Surface> maskedPage;
+    };
+
+    /// Of a side that is no power of two, as a filter's or a mask's page mostly is: the driver makes another shader
+    /// for a texture whose sides are.
+    static constexpr int SCRATCH_SIDE = 3;
 
     PixelRect bind(Surface* target, bool needsStencil) {
         PixelRect area = _screen;
@@ -322,6 +404,8 @@ private:
     std::shared_ptr<SurfaceMaker> _maker;
     PixelRect _screen;
     bool _isScreenStencilClean = false;
+    std::size_t _drawnAhead = 0;
+    Scratch _scratch;
 };
 
 } // namespace
