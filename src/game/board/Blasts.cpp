@@ -210,7 +210,7 @@ Blasts::Does Blasts::deal(const Hit& hit) {
         hit.chip->activated = true;
         return Does::ARMS;
     }
-    return !hit.target.blocker && Blows::isPlain(*hit.chip) ? Does::STRIKES : Does::BLOWS;
+    return !hit.target.blocker && Blows::isStruckOnBoard(*hit.chip) ? Does::STRIKES : Does::BLOWS;
 }
 
 double Blasts::hitDelay(GridPoint blast, GridPoint cell, double perCell) {

@@ -59,7 +59,8 @@ public:
     enum class Does {
         /// The chip takes a blow, as the blast's, which whoever shows it carries.
         BLOWS,
-        /// A ball whose blow is the board's alone (`Blows::isPlain`) is struck on the board.
+        /// A ball whose strike is the board's alone (`Blows::isStruckOnBoard`: a plain kind's blow or a special
+        /// chip's firing) is struck on the board.
         STRIKES,
         /// A colour bomb is armed, to go off sparing the colour of the chip that fired, and takes no blow.
         ARMS,
@@ -103,8 +104,8 @@ public:
     static std::vector<Hit> hits(const Grid<Chip*>& balls, const Grid<Chip*>& blockers, const Blast& blast,
                                  double perCell);
     /// The hit as it is dealt, decided on the record that takes it: a colour bomb that it arms is armed there, a ball
-    /// whose blow is the board's alone is struck on the board, and any other chip is blown; whoever shows the blast is
-    /// told, and blows the view of a chip that the board does not strike.
+    /// whose strike is the board's alone is struck on the board, and any other chip is blown; whoever shows the blast
+    /// is told, and blows the view of a chip that the board does not strike.
     static Does deal(const Hit& hit);
     /// How long after the blast a chip on the cell shows its hit: `perCell` for each whole cell of the straight
     /// distance, so that a diagonal neighbour counts as one.

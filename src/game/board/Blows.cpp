@@ -2,6 +2,7 @@
 
 #include "game/board/Chip.h"
 #include "game/board/ChipKinds.h"
+#include "game/board/Firings.h"
 #include "game/board/ScoresManager.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
@@ -83,6 +84,11 @@ bool Blows::isPlain(const Chip& ball) {
                              ball.type == ChipKinds::DESTROY_ITEM);
 }
 
+bool Blows::firesWhenStruck(const Chip& chip) {
+    return (chip.special && chip.type != ChipKinds::BOMB) || chip.type == ChipKinds::LINE_DESTROYER_HORIZONTAL ||
+           chip.type == ChipKinds::LINE_DESTROYER_VERTICAL;
+}
+
 void Blows::strike(Chip& ball, const Chip* cover, bool inGrid, Hands& hands) {
     if (!takesStrike(ball)) {
         return;
@@ -98,10 +104,18 @@ void Blows::strikeWhereItStands(Chip& ball, const Grid<Chip*>& balls, const Grid
 }
 
 void Blows::strikeChip(Chip& chip, Struck& struck) {
-    if (!isPlain(chip)) {
+    if (!isStruckOnBoard(chip)) {
         struck.blow();
-    } else if (const std::unique_ptr<Hands> hands = struck.ballHands()) {
+        return;
+    }
+    const std::unique_ptr<Hands> hands = struck.ballHands();
+    if (!hands) {
+        return;
+    }
+    if (isPlain(chip)) {
         strikeWhereItStands(chip, struck.balls(), struck.blockers(), *hands);
+    } else if (Firings::isArmed(chip) && mayBlowWhereItStands(chip, struck.balls(), struck.blockers(), *hands)) {
+        struck.fire();
     }
 }
 

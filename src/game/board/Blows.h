@@ -45,6 +45,8 @@ public:
         virtual void mark(std::string_view blower) = 0;
         /// The chip's blow, which its kind carries out.
         virtual void blow() = 0;
+        /// The special chip's blast, which its view dresses and hands in (`Firings::fire`).
+        virtual void fire() = 0;
         /// What the board's blow of a ball asks of its view, or none where no ball's view shows it, and the ball is
         /// not struck.
         virtual std::unique_ptr<Hands> ballHands() = 0;
@@ -70,14 +72,22 @@ public:
     /// helper's destroy item, none of them made as a special chip. A blast's strike reaches such a ball's blow on the
     /// board (`strike`); every other kind's blow holds rules of its own, which whoever shows it still carries.
     static bool isPlain(const Chip& ball);
+    /// Whether the chip is a special one that fires as a strike reaches it: a striped, wrapped or diagonal chip, also
+    /// one that a pairing spent as a plain ball, or a line destroyer; never a colour bomb, whose blow is its own.
+    static bool firesWhenStruck(const Chip& chip);
+    /// Whether a strike that reaches the chip is the board's alone: a plain kind's blow (`isPlain`) or a special
+    /// chip's firing (`firesWhenStruck`).
+    static bool isStruckOnBoard(const Chip& chip) { return isPlain(chip) || firesWhenStruck(chip); }
     /// A strike reaches the ball's blow: the ball blows where `mayBlow` lets it, and a kind that blows only once is
     /// held while it does.
     static void strike(Chip& ball, const Chip* cover, bool inGrid, Hands& hands);
     /// A strike reaches the ball where the board's records stand as it comes: under the blocker over its cell then,
     /// which a helper's chip ignores, and in its cell if the grid of balls holds it there.
     static void strikeWhereItStands(Chip& ball, const Grid<Chip*>& balls, const Grid<Chip*>& blockers, Hands& hands);
-    /// A strike reaches the chip: a ball whose blow is the board's alone is struck where the records stand
-    /// (`strikeWhereItStands`), and any other chip's kind carries out its blow.
+    /// A strike reaches the chip, where the records stand as it comes: a ball whose blow is the board's alone is
+    /// struck there (`strikeWhereItStands`), a special chip fires if it is armed with a blow left (`Firings::isArmed`)
+    /// and the blocker over its cell does not take the hit in its place, and any other chip's kind carries out its
+    /// blow.
     static void strikeChip(Chip& chip, Struck& struck);
     /// Whether the ball may blow (`mayBlow`) where the board's records stand, as a strike finds it.
     static bool mayBlowWhereItStands(Chip& ball, const Grid<Chip*>& balls, const Grid<Chip*>& blockers, Hands& hands);

@@ -166,7 +166,7 @@ BoosterStrikes::Does BoosterStrikes::boosterStrike(const Timed& strike) {
         chip.activated = true;
         return Does::ARMS;
     }
-    if (strike.strike.on == BALL && Blows::isPlain(chip)) {
+    if (strike.strike.on == BALL && Blows::isStruckOnBoard(chip)) {
         chip.blower = ChipKinds::BOOSTER_BLOWER;
     }
     return Does::BLOWS;

@@ -50,8 +50,8 @@ public:
         PAIRS,
         /// Nothing: the chip has gone since it was aimed at, or the strike falls on neither a ball nor a blocker.
         MISSES,
-        /// A ball whose blow is the board's alone (`Blows::isPlain`) that the strike blows has been struck on the
-        /// board where it stands; whoever shows it only answered what its blow asked (`StrikeSequence`).
+        /// A ball whose strike is the board's alone (`Blows::isStruckOnBoard`) that the strike blows has been struck
+        /// on the board where it stands; whoever shows it only answered what the strike asked (`StrikeSequence`).
         STRIKES,
     };
 
@@ -113,7 +113,7 @@ public:
     static void timeSweep(std::vector<Timed>& sweep, bool sweepsRows, int size, double perCell);
     /// A booster's strike as it falls on a chip, the line booster's or the candy bomb's: nothing for one gone since
     /// the aim, a colour bomb armed, any other blown as the booster's (`ChipKinds::BOOSTER_BLOWER`: on the record of a
-    /// ball whose blow is the board's alone, and otherwise told to its view, since the parts of a dish reckon their
+    /// ball whose strike is the board's alone, and otherwise told to its view, since the parts of a dish reckon their
     /// blowers together).
     static Does boosterStrike(const Timed& strike);
     /// The line booster's wait before each of its strikes, on the cells of the chips that it strikes in their order

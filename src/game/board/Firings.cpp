@@ -188,9 +188,9 @@ void Firings::deal(const Firing& firing, Hands& hands) {
     }
     for (std::size_t index = 0; index < hits.size(); ++index) {
         const Blasts::Does does = Blasts::deal(hits[index]);
-        const std::unique_ptr<Blows::Hands> ballHands = show(index, does);
-        if (does == Blasts::Does::STRIKES && ballHands) {
-            Blows::strikeWhereItStands(*hits[index].chip, hands.balls(), hands.blockers(), *ballHands);
+        const std::unique_ptr<Blows::Struck> struck = show(index, does);
+        if (does == Blasts::Does::STRIKES && struck) {
+            Blows::strikeChip(*hits[index].chip, *struck);
         }
     }
     BlowSequence::armAfterHits(*firing.chip);

@@ -82,8 +82,8 @@ public:
         virtual void sound(const std::string& name) = 0;
         /// What shows each hit, by its index, once it is dealt and did that to its record: the views on the hits'
         /// cells, taken now, before any is hit. For a ball that the board then strikes (`Blasts::Does::STRIKES`) it
-        /// answers what the ball's blow asks of its view, or none where no view shows it, and the ball is not struck.
-        using ShowHit = std::function<std::unique_ptr<Blows::Hands>(std::size_t index, Blasts::Does does)>;
+        /// answers what the strike asks of its view, or none where no view shows it, and the ball is not struck.
+        using ShowHit = std::function<std::unique_ptr<Blows::Struck>(std::size_t index, Blasts::Does does)>;
         virtual ShowHit take(const Firing& firing, const std::vector<Blasts::Hit>& hits) = 0;
         /// The spent chip goes to the goals that want it, which take it off the board.
         virtual void handOver(const Firing& firing) = 0;

@@ -1,7 +1,6 @@
 #include "game/board/Pairings.h"
 
 #include "game/board/ChipKinds.h"
-#include "game/board/Firings.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -154,16 +153,8 @@ void Pairings::arm(const Effect& effect, Chip& asking, Chip& partner) {
 
 void Pairings::fire(const Effect& effect, Chip& asking, Chip& partner, Hands& hands) {
     for (const Side side : effect.fires) {
-        Chip& chip = side == Side::ASKING ? asking : partner;
-        const std::unique_ptr<Blows::Hands> blowHands = hands.blowHands(side);
-        if (!blowHands) {
-            continue;
-        }
-        if (Blows::isPlain(chip)) {
-            Blows::strikeWhereItStands(chip, hands.balls(), hands.blockers(), *blowHands);
-        } else if (Firings::isArmed(chip) &&
-                   Blows::mayBlowWhereItStands(chip, hands.balls(), hands.blockers(), *blowHands)) {
-            hands.fire(side);
+        if (const std::unique_ptr<Blows::Struck> struck = hands.struck(side)) {
+            Blows::strikeChip(side == Side::ASKING ? asking : partner, *struck);
         }
     }
 }

@@ -3,7 +3,6 @@
 #include "game/board/Blows.h"
 #include "game/board/Chip.h"
 #include "game/board/MadeChip.h"
-#include "game/records/levelfiles/Grid.h"
 
 #include <memory>
 #include <optional>
@@ -100,23 +99,17 @@ public:
     /// the plain ball in the partner's place.
     static void arm(const Effect& effect, Chip& asking, Chip& partner);
 
-    /// What a pairing's firing asks of whoever shows its two chips.
+    /// What a pairing's firing asks of whoever shows its two chips: what a strike asks of the view of the chip on
+    /// each side.
     class Hands {
     public:
         virtual ~Hands() = default;
-        /// What the blow of the chip on that side asks of its view; none where no ball's view shows it, and the chip
-        /// does not fire.
-        virtual std::unique_ptr<Blows::Hands> blowHands(Side side) = 0;
-        /// The special chip on that side fires its blast, which its view dresses and hands in (`Firings::fire`).
-        virtual void fire(Side side) = 0;
-        /// The records as they stand on the board.
-        virtual Grid<Chip*> balls() = 0;
-        virtual Grid<Chip*> blockers() = 0;
+        virtual std::unique_ptr<Blows::Struck> struck(Side side) = 0;
     };
-    /// The pairing's chips fire in its order (`Effect::fires`), each judged on its record and on the board as its turn
-    /// comes, after what the one before did: a ball whose blow is the board's alone is struck where it stands
-    /// (`Blows::strikeWhereItStands`), and a special chip fires if it is armed with a blow left
-    /// (`Firings::isArmed`) and the blocker over its cell does not take the hit in its place.
+    /// The pairing's chips fire in its order (`Effect::fires`), each struck as its turn comes, after what the one
+    /// before did (`Blows::strikeChip`): the plain ball in a wrapped partner's place is struck where it stands, and a
+    /// special chip fires if it is armed with a blow left and the blocker over its cell does not take the hit in its
+    /// place.
     static void fire(const Effect& effect, Chip& asking, Chip& partner, Hands& hands);
 };
 

@@ -75,15 +75,14 @@ BoosterStrikes::Does StrikeSequence::strike(std::size_t index) {
     const Strike& falling = _strikes[index];
     const BoosterStrikes::Does does = _rule(falling);
     if (does != BoosterStrikes::Does::BLOWS || falling.strike.on != BoosterStrikes::BALL || !falling.chip ||
-        !Blows::isPlain(*falling.chip)) {
+        !Blows::isStruckOnBoard(*falling.chip)) {
         return does;
     }
     const std::unique_ptr<Blows::Struck> struck = _listener.struckChip(index);
-    const std::unique_ptr<Blows::Hands> hands = struck ? struck->ballHands() : nullptr;
-    if (!hands) {
+    if (!struck) {
         return does;
     }
-    Blows::strikeWhereItStands(*falling.chip, struck->balls(), struck->blockers(), *hands);
+    Blows::strikeChip(*falling.chip, *struck);
     return BoosterStrikes::Does::STRIKES;
 }
 

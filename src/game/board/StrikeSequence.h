@@ -16,8 +16,9 @@ struct Chip;
 
 /// Strikes that fall one after another on the board's timeline, a booster's or a helper's: each names the record
 /// that it hits and falls its wait after the one before, the first its wait after the start (at once for none), or
-/// within the same call as the one before, and decides on the record as it falls what it does there. A ball whose blow
-/// is the board's alone that a strike blows is struck on the board where it stands (`Blows::strikeWhereItStands`).
+/// within the same call as the one before, and decides on the record as it falls what it does there. A ball whose
+/// strike is the board's alone that a strike blows, a plain kind or a special chip, is struck on the board where the
+/// records stand then (`Blows::strikeChip`).
 /// Whoever shows the strikes is told of each as it falls, with how long until the next, and of the end; it decides
 /// nothing.
 class StrikeSequence {

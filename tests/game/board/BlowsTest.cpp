@@ -226,5 +226,54 @@ TEST_F(BlowsTest, AStrikeOnTheBoardBlowsAPlainKindOnceWhereItsCoverLetsIt) {
     EXPECT_TRUE(crawler.struck);
 }
 
+// A strike that reaches a special chip fires it on the board where the records stand: the striped, wrapped and
+// diagonal chips, one that a pairing spent as a plain ball and the line destroyers, if armed with a blow left and on
+// their cells with no blocker over them taking the hit in their place. A colour bomb and the kinds that hold blows of
+// their own are blown by their views.
+TEST_F(BlowsTest, AStrikeFiresASpecialChipOnTheBoardWhereItStandsAndLeavesOtherKindsToTheirViews) {
+    struct Case {
+        const char* what;
+        std::string_view type;
+        bool special;
+        unsigned blows;
+        bool covered;
+        bool inGrid;
+        std::vector<std::string> asked;
+    };
+    const Case cases[] = {
+        // clang-format off
+        {"a striped chip", ChipKinds::COMB_4X_VERTICAL, true, 1, false, true, {"fired"}},
+        {"a limited diagonal chip", ChipKinds::DIAGONAL_LIMITED, true, 1, false, true, {"fired"}},
+        {"a wrapped chip spent as a plain ball", ChipKinds::SIMPLE, true, 1, false, true, {"fired"}},
+        {"a line destroyer", ChipKinds::LINE_DESTROYER_HORIZONTAL, false, 1, false, true, {"fired"}},
+        {"a wrapped chip with no blow left", ChipKinds::WRAPPED, true, 0, false, true, {}},
+        {"a covered striped chip", ChipKinds::COMB_4X_HORIZONTAL, true, 1, true, true,
+         {"cover hit by BallMobile::COMB_4X_HORIZONTAL"}},
+        {"a striped chip off its cell", ChipKinds::COMB_4X_HORIZONTAL, true, 1, false, false, {}},
+        {"a colour bomb", ChipKinds::BOMB, true, 1, false, true, {"blown by its view"}},
+        {"a marked candy", ChipKinds::MARKED_CANDY, false, 1, false, true, {"blown by its view"}},
+        {"a licorice", ChipKinds::LICORICE, false, 1, false, true, {"blown by its view"}},
+        // clang-format on
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Chip chip = ball;
+        chip.type = test.type;
+        chip.special = test.special;
+        chip.blowsCount = test.blows;
+        Chip cover;
+        cover.type = ChipKinds::NET;
+        Grid<Chip*> balls(9);
+        Grid<Chip*> blockers(9);
+        balls.set(chip.position, test.inGrid ? &chip : nullptr);
+        blockers.set(chip.position, test.covered ? &cover : nullptr);
+        log.clear();
+        LoggedStruck struck(log, marks, balls, blockers);
+        Blows::strikeChip(chip, struck);
+        EXPECT_EQ(log, test.asked);
+        EXPECT_FALSE(chip.blowed) << "its firing, not the board's blow, spends it";
+    }
+}
+
 } // namespace
 } // namespace skyrowan

@@ -184,7 +184,7 @@ TEST_F(BombsTest, AStrikeMarksAStandingTargetAndBlowsItUnlessItsRemovalHasBegun)
 
 // A ball whose blow is the board's alone is struck on the board where the records stand as the strike reaches it: the
 // blocker over its cell then takes the hit in its place, and a ball that has left its cell since the aim takes none.
-// A crawler blows once however many strikes reach it, and every other kind's blow is its view's.
+// A crawler blows once however many strikes reach it, a special chip fires, and every other kind's blow is its view's.
 TEST_F(BombsTest, AStrikeBlowsAPlainBallOnTheBoardWhereItStandsAsItComes) {
     context().beginLevel();
     board.matched = Grid<int>(3);
@@ -196,22 +196,25 @@ TEST_F(BombsTest, AStrikeBlowsAPlainBallOnTheBoardWhereItStandsAsItComes) {
     Chip& crawler = board.at(0, 1);
     crawler.type = ChipKinds::GINGERMAN;
     Chip& striped = board.at(1, 1);
-    striped.type = ChipKinds::COMB_4X_HORIZONTAL;
+    striped.setType(ChipKinds::COMB_4X_HORIZONTAL);
+    Chip& candy = board.at(2, 1);
+    candy.type = ChipKinds::MARKED_CANDY;
     Bombs::startBlast(bomb, state);
-    for (int aimed = 0; aimed < 6; ++aimed) {
+    for (int aimed = 0; aimed < 7; ++aimed) {
         Bombs::aim(state);
     }
     // After the aim the wrapper comes over the second ball and the third ball leaves its cell.
     blockers.set(covered.position, &wrapper);
     board.chips.set(moved.position, nullptr);
     log.clear();
-    for (Chip* target : {&plain, &covered, &moved, &crawler, &crawler, &striped}) {
+    for (Chip* target : {&plain, &covered, &moved, &crawler, &crawler, &striped, &candy}) {
         Bombs::strike(state, *target, true, true, hands);
     }
     EXPECT_THAT(log, ElementsAre("marked by BallMobile::BOMB", "handed over", "marked by BallMobile::BOMB",
                                  "cover hit by BallMobile::SIMPLE", "marked by BallMobile::BOMB",
                                  "marked by BallMobile::BOMB", "handed over", "marked by BallMobile::BOMB",
-                                 "marked by BallMobile::BOMB", "blown by its view", "chips removed"));
+                                 "marked by BallMobile::BOMB", "fired", "marked by BallMobile::BOMB",
+                                 "blown by its view", "chips removed"));
     EXPECT_TRUE(plain.blowed);
     EXPECT_FALSE(covered.blowed) << "its cover took the hit";
     EXPECT_FALSE(moved.blowed) << "it had left its cell";

@@ -64,7 +64,7 @@ TEST(BonusLandingTest, AChipTurnsTheBallThatItLandsOnByItsKindAndMarksItAsTheBon
 
 // A bonus chip that blows the ball it lands on strikes a plain ball or a crawler on the board, where it stands: a ball
 // that it turns goes to the goals without scores of its own, a plain ball of its own kind scores as it is, and a
-// struck ball takes no second blow. A special chip of its own kind is blown as it is, by its view.
+// struck ball takes no second blow. A special chip of its own kind fires as it is.
 TEST(BonusLandingTest, ALandingThatBlowsAPlainBallStrikesItOnTheBoard) {
     const auto game = std::make_shared<Context>();
     const Context::Use use{game};
@@ -86,7 +86,7 @@ TEST(BonusLandingTest, ALandingThatBlowsAPlainBallStrikesItOnTheBoard) {
         {&board.at(0, 0), ChipKinds::BOMB, B::BLOWS, {"handed over"}, false},
         {&board.at(0, 0), ChipKinds::BOMB, B::BLOWS, {}, false},
         {&board.at(1, 1), ChipKinds::SIMPLE, B::BLOWS_AS_IT_IS, {"handed over"}, true},
-        {&striped, ChipKinds::COMB_4X_VERTICAL, B::BLOWS_AS_IT_IS, {"blown by its view"}, false},
+        {&striped, ChipKinds::COMB_4X_VERTICAL, B::BLOWS_AS_IT_IS, {"fired"}, false},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.ball->type + " struck by " + std::string(each.chip));
@@ -101,7 +101,6 @@ TEST(BonusLandingTest, ALandingThatBlowsAPlainBallStrikesItOnTheBoard) {
         EXPECT_EQ(ScoresManager::current() > 0, each.scores);
     }
     EXPECT_TRUE(crawler.blowed);
-    EXPECT_FALSE(striped.blowed) << "its view blows it";
 }
 
 TEST(BonusLandingTest, WhatABallBecomesIsDrawnAsTheChipLandsItsDirectionFirstThenAColourForABallWithout) {

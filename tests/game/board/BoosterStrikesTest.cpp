@@ -274,10 +274,10 @@ TEST(BoosterStrikesTest, TheLineBoostersSweepNamesTheRecordsOfItsLineAndFallsOnT
     EXPECT_FALSE(strikes.isRunning());
 }
 
-// A ball whose blow is the board's alone that a strike blows is struck on the board where the records stand as the
-// strike falls, before its view is told (6, `STRIKES`): the cake over it takes the hit in its place, and a ball that
-// has left its cell since the aim takes none. A line booster's strike marks it as the booster's; a helper's does not.
-// A special chip is still blown by its view (0, `BLOWS`).
+// A ball whose strike is the board's alone that a strike blows is struck on the board where the records stand as the
+// strike falls, before its view is told (6, `STRIKES`): the cake over a plain ball takes the hit in its place, a ball
+// that has left its cell since the aim takes none, and a special chip fires. A line booster's strike marks the ball as
+// the booster's; a helper's does not.
 TEST(BoosterStrikesTest, AStrikeThatBlowsAPlainBallStrikesItOnTheBoardWhereItStandsAsItFalls) {
     const auto game = std::make_shared<Context>();
     const Context::Use use{game};
@@ -304,12 +304,12 @@ TEST(BoosterStrikesTest, AStrikeThatBlowsAPlainBallStrikesItOnTheBoardWhereItSta
     strikes.start(sweep, &S::boosterStrike);
     timeline.run();
     EXPECT_EQ(told.told, (std::vector<std::string>{"handed over", "0 0 6 0", "cover hit by BallMobile::SIMPLE",
-                                                   "0 1 6 0", "0 2 6 0", "0 3 0 -", "0 end"}));
+                                                   "0 1 6 0", "0 2 6 0", "fired", "0 3 6 -", "0 end"}));
     EXPECT_TRUE((letters.balls[{0, 3}]->blowed));
     EXPECT_EQ((letters.balls[{0, 3}]->blower), ChipKinds::BOOSTER_BLOWER);
     EXPECT_FALSE((letters.balls[{1, 3}]->blowed)) << "its cake took the hit";
     EXPECT_FALSE(moved.blowed) << "it had left its cell";
-    EXPECT_FALSE((letters.balls[{3, 3}]->blowed)) << "its view blows it";
+    EXPECT_EQ((letters.balls[{3, 3}]->blower), ChipKinds::BOOSTER_BLOWER);
 
     // A helper's chip that lands on a ball blows it as its own.
     LetterBoard landed({

@@ -73,7 +73,7 @@ public:
     void shown(Chip::Id chip) override { note("shown " + std::to_string(chip)); }
     void sound(const std::string& name) override { note(name); }
     ShowHit take(const Firings::Firing& /*firing*/, const std::vector<Blasts::Hit>& hits) override {
-        return [this, hits](std::size_t index, Blasts::Does does) -> std::unique_ptr<Blows::Hands> {
+        return [this, hits](std::size_t index, Blasts::Does does) -> std::unique_ptr<Blows::Struck> {
             const Blasts::Hit& hit = hits[index];
             note(fmt::format("{} {} {}", does == Blasts::Does::ARMS ? "arms" : "hits", cellOf(hit.target.cell),
                              hit.delay));

@@ -3,6 +3,7 @@
 #include "game/board/Blows.h"
 #include "game/records/levelfiles/Grid.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,9 +32,19 @@ public:
         : _log(log), _marks(marks), _balls(balls), _blockers(blockers) {}
     void mark(std::string_view blower) override { _log.push_back("marked by " + std::string(blower)); }
     void blow() override { _log.push_back("blown by its view"); }
+    void fire() override {
+        _log.push_back(firedAs);
+        if (firing) {
+            firing();
+        }
+    }
     std::unique_ptr<Blows::Hands> ballHands() override { return std::make_unique<LoggedBlowHands>(_log, _marks); }
     Grid<Chip*> balls() override { return _balls; }
     Grid<Chip*> blockers() override { return _blockers; }
+
+    /// How its firing is logged, and what it does on the board.
+    std::string firedAs = "fired";
+    std::function<void()> firing;
 
 private:
     std::vector<std::string>& _log;

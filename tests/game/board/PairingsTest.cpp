@@ -209,15 +209,12 @@ class FiringHands final : public P::Hands {
 public:
     FiringHands(std::vector<std::string>& log, BoardOfRecords& board, Grid<Chip*>& blockers)
         : _log(log), _board(board), _blockers(blockers) {}
-    std::unique_ptr<Blows::Hands> blowHands(Side /*side*/) override {
-        return std::make_unique<LoggedBlowHands>(_log, _board.matched);
+    std::unique_ptr<Blows::Struck> struck(Side side) override {
+        auto struck = std::make_unique<LoggedStruck>(_log, _board.matched, _board.chips, _blockers);
+        struck->firedAs = side == Side::ASKING ? "asking fires" : "partner fires";
+        struck->firing = [this, side] { firing(side); };
+        return struck;
     }
-    void fire(Side side) override {
-        _log.push_back(side == Side::ASKING ? "asking fires" : "partner fires");
-        firing(side);
-    }
-    Grid<Chip*> balls() override { return _board.chips; }
-    Grid<Chip*> blockers() override { return _blockers; }
 
     /// What the firing does on the board.
     std::function<void(Side)> firing = [](Side) {};

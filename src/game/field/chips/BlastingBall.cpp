@@ -1,9 +1,7 @@
 #include "game/field/chips/BlastingBall.h"
 
 #include "engine/display/Image.h"
-#include "game/board/ChipGrid.h"
 #include "game/board/Pairings.h"
-#include "game/field/blockers/BlockerMobile.h"
 #include "game/field/effects/GameChipBlowAnimationManager.h"
 #include "game/field/effects/GameChipBlowManager.h"
 #include "game/field/effects/GameChipTopDecoration.h"
@@ -11,6 +9,7 @@
 #include "game/field/effects/blasts/BlowData.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/ChipTypes.h"
+#include "game/field/model/StruckView.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/assets/ImageManagerMobile.h"
@@ -47,18 +46,11 @@ class PairHands final : public Pairings::Hands {
 public:
     PairHands(BlastingBall& asking, BallMobile& partner) : _asking(asking), _partner(partner) {}
 
-    std::unique_ptr<Blows::Hands> blowHands(Pairings::Side side) override { return ball(side).blowHands(); }
-    void fire(Pairings::Side side) override {
-        if (auto* special = as<BlastingBall>(&ball(side))) {
-            special->fire();
-        }
+    std::unique_ptr<Blows::Struck> struck(Pairings::Side side) override {
+        return std::make_unique<StruckView>(side == Pairings::Side::ASKING ? _asking : _partner);
     }
-    Grid<Chip*> balls() override { return chipsOf(context().level().field->balls); }
-    Grid<Chip*> blockers() override { return chipsOf(context().level().field->blockers); }
 
 private:
-    BallMobile& ball(Pairings::Side side) { return side == Pairings::Side::ASKING ? _asking : _partner; }
-
     BlastingBall& _asking;
     BallMobile& _partner;
 };

@@ -16,6 +16,7 @@
 #include "game/field/match/FieldMatchChecker.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/ChipTypes.h"
+#include "game/field/model/StruckView.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/assets/IngameAnimationsConfig.h"
@@ -85,11 +86,11 @@ std::string animationNameOf(const Firings::Firing& firing) {
 
 /// A hit ball's cell no longer holds a match; an armed bomb's view learns the colour that it spares, the view of a
 /// ball that the board strikes answers what its blow asks of it, and any other ball's view is blown.
-std::unique_ptr<Blows::Hands> hitBall(BallMobile* ball, Blasts::Does does, const Firings::Firing& firing) {
+std::unique_ptr<Blows::Struck> hitBall(BallMobile* ball, Blasts::Does does, const Firings::Firing& firing) {
     FieldMatchChecker::matrix().set(ball->position(), 0);
     switch (does) {
     case Blasts::Does::STRIKES:
-        return ball->blowHands();
+        return std::make_unique<StruckView>(*ball);
     case Blasts::Does::BLOWS:
         ball->blow();
         break;
@@ -158,7 +159,7 @@ public:
                                                : Ref<GameChip>(field.balls[cell]));
         }
         return [views = std::move(views), hits, firing](std::size_t index,
-                                                        Blasts::Does does) -> std::unique_ptr<Blows::Hands> {
+                                                        Blasts::Does does) -> std::unique_ptr<Blows::Struck> {
             GameChip& view = *views[index];
             view.setBlower(firing.type);
             view.setBlowAnimDelay(hits[index].delay);

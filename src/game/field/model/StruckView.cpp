@@ -2,6 +2,7 @@
 
 #include "game/board/ChipGrid.h"
 #include "game/field/blockers/BlockerMobile.h"
+#include "game/field/chips/BlastingBall.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
 #include "game/session/Context.h"
@@ -14,6 +15,12 @@ void StruckView::mark(std::string_view blower) {
 
 void StruckView::blow() {
     _view.blow();
+}
+
+void StruckView::fire() {
+    if (auto* special = as<BlastingBall>(&_view)) {
+        special->fire();
+    }
 }
 
 std::unique_ptr<Blows::Hands> StruckView::ballHands() {
