@@ -21,10 +21,10 @@ Context::Context() = default;
 Context::~Context() {
     // The loop frees what was let go last first: letting the services go before the parts, each in the order they
     // were made, frees the parts before the services, each kind the last made first.
-    for (const std::type_index& kind : _servicesMade) {
+    for (const KindKey kind : _servicesMade) {
         _services.erase(kind);
     }
-    for (const PartKind kind : _partsMade) {
+    for (const KindKey kind : _partsMade) {
         _ones.erase(kind);
     }
 }

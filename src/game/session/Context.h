@@ -9,7 +9,6 @@
 #include <map>
 #include <memory>
 #include <type_traits>
-#include <typeindex>
 #include <vector>
 
 namespace skyrowan {
@@ -57,10 +56,10 @@ public:
     template <class Kind>
     Kind& get() {
         static_assert(std::is_base_of_v<Service, Kind>, "a service derives from Service");
-        auto found = _services.find(typeid(Kind));
+        auto found = _services.find(kindOf<Kind>());
         if (found == _services.end()) {
-            found = _services.emplace(typeid(Kind), firstAnswer<Kind>()).first;
-            _servicesMade.push_back(typeid(Kind));
+            found = _services.emplace(kindOf<Kind>(), firstAnswer<Kind>()).first;
+            _servicesMade.push_back(kindOf<Kind>());
         }
         return static_cast<Kind&>(*found->second);
     }
@@ -93,9 +92,9 @@ public:
     void provide(Args&&... args) {
         static_assert(std::is_base_of_v<Kind, Answer>, "an answer implements its service");
         Ref<Service> answer = make<Answer>(std::forward<Args>(args)...);
-        _answerers.erase(typeid(Kind));
-        if (_services.insert_or_assign(typeid(Kind), std::move(answer)).second) {
-            _servicesMade.push_back(typeid(Kind));
+        _answerers.erase(kindOf<Kind>());
+        if (_services.insert_or_assign(kindOf<Kind>(), std::move(answer)).second) {
+            _servicesMade.push_back(kindOf<Kind>());
         }
     }
 
@@ -105,8 +104,8 @@ public:
     template <class Kind>
     void answerWhenAsked(std::function<Kind&()> answerer) {
         static_assert(std::is_base_of_v<Service, Kind>, "a service derives from Service");
-        _services.erase(typeid(Kind));
-        _answerers.insert_or_assign(typeid(Kind),
+        _services.erase(kindOf<Kind>());
+        _answerers.insert_or_assign(kindOf<Kind>(),
                                     [answerer = std::move(answerer)]() -> Service& { return answerer(); });
     }
 
@@ -127,16 +126,17 @@ public:
     };
 
 private:
-    /// A part's kind. Not its `typeid`: the names of two kinds in the unnamed namespaces of two bodies may be the same,
-    /// and their `type_info`s then compare equal, so that one body would be handed the other's part. A member of a
-    /// template of the kind has an address of its own for each such kind.
-    using PartKind = const void*;
+    /// A service's or a part's kind. Not its `typeid`: the names of two kinds in the unnamed namespaces of two bodies
+    /// may be the same, and their `type_info`s then compare equal, so that one body would be handed the other's part;
+    /// and `type_info`s are ordered by comparing their names, which made every look-up of a service compare a few
+    /// mangled names. A member of a template of the kind has an address of its own for each such kind.
+    using KindKey = const void*;
     template <class Kind>
     struct KindMark {
         static constexpr char mark = 0;
     };
     template <class Kind>
-    static PartKind kindOf() {
+    static KindKey kindOf() {
         return &KindMark<Kind>::mark;
     }
 
@@ -149,7 +149,7 @@ private:
     /// The answer of a service first asked: the one that `answerWhenAsked` names, or else its null implementation.
     template <class Kind>
     Ref<Service> firstAnswer() {
-        const auto answerer = _answerers.find(typeid(Kind));
+        const auto answerer = _answerers.find(kindOf<Kind>());
         if (answerer == _answerers.end()) {
             return make<Kind>();
         }
@@ -182,14 +182,14 @@ private:
     Ref<EventDispatcher> _bus;
     LevelSession _level;
     PlayFlags _flags;
-    std::map<std::type_index, Ref<Service>> _services;
+    std::map<KindKey, Ref<Service>> _services;
     /// What answers the services that `answerWhenAsked` named and that have not been asked since.
-    std::map<std::type_index, std::function<Service&()>> _answerers;
+    std::map<KindKey, std::function<Service&()>> _answerers;
     /// The order in which services were first made, which their freeing reverses.
-    std::vector<std::type_index> _servicesMade;
-    std::map<PartKind, Ref<Object>> _ones;
+    std::vector<KindKey> _servicesMade;
+    std::map<KindKey, Ref<Object>> _ones;
     /// The order in which parts were made, which their freeing reverses.
-    std::vector<PartKind> _partsMade;
+    std::vector<KindKey> _partsMade;
 };
 
 /// The context in use; before start-up assembles the game's, one whose services are all null.
