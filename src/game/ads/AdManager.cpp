@@ -8,7 +8,7 @@
 #include "game/ads/noads/DisableAdManager.h"
 #include "game/ads/partners/LocalAdPartner.h"
 #include "game/ads/settings/AdSettingsManager.h"
-#include "game/player/GameDataManager.h"
+#include "game/player/Histories.h"
 #include "game/player/LevelHelper.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/server/TransportManager.h"
@@ -91,7 +91,7 @@ bool isPayingPlayer() {
 /// The player's level for ads.
 int playerLul() {
     const State& s = state();
-    return s.meta ? s.meta->lul : GameDataManager::getUserLul();
+    return s.meta ? s.meta->lul : context().get<Histories>().getUserLul();
 }
 
 /// The partner of the key, while ready.

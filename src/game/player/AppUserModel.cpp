@@ -2,7 +2,7 @@
 
 #include "engine/core/EventDispatcher.h"
 #include "foundation/time/ISODateUtil.h"
-#include "game/player/GameDataManager.h"
+#include "game/player/Histories.h"
 #include "game/player/HistoryManager.h"
 #include "game/player/Ledger.h"
 #include "game/player/PlayerHooks.h"
@@ -267,7 +267,7 @@ void AppUserModel::setUserUnlockEpisodeTime(double time) {
 
 const std::map<std::string, int>& AppUserModel::realmsLevelsAmount() {
     if (_realmsLevelsAmount.empty()) {
-        _realmsLevelsAmount = GameDataManager::getRealmsLevelsAmount();
+        _realmsLevelsAmount = context().get<Histories>().getRealmsLevelsAmount();
     }
     return _realmsLevelsAmount;
 }

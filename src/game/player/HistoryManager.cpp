@@ -3,12 +3,13 @@
 #include "foundation/Log.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/FriendsScores.h"
-#include "game/player/GameDataManager.h"
+#include "game/player/Histories.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/PlayerRealms.h"
 #include "game/player/PlayerRequests.h"
 #include "game/player/levels/WinProgress.h"
 #include "game/player/save/SaveRules.h"
+#include "game/player/save/SavedHistory.h"
 #include "game/records/save/RealmContract.h"
 #include "game/session/Context.h"
 #include "game/shell/Frame.h"
@@ -181,7 +182,7 @@ Ref<HistoryItemContract> HistoryManager::getLevelFromHistory(int levelId, std::s
 
 int HistoryManager::getLastLevelIdByRealm(std::string_view realm) {
     const History history = getHistoryByRealm(realm);
-    return history && !history->empty() ? GameDataManager::getLulByHistory(history) : 0;
+    return history && !history->empty() ? SavedHistory::getLulByHistory(history) : 0;
 }
 
 History HistoryManager::getHistoryForEpisode(std::string_view realm, int episodeId) {
@@ -216,7 +217,7 @@ void HistoryManager::requestHistory(std::string_view realm, Callback<> onComplet
 
 void HistoryManager::updateUserHistory(std::string_view realm, const Value& history) {
     mergeWithUsersHistory(castHistory(history));
-    GameDataManager::updateHistoryAfterMerge(regularHistory(), realm);
+    context().get<Histories>().updateHistoryAfterMerge(regularHistory(), realm);
 }
 
 } // namespace skyrowan

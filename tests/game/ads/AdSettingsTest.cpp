@@ -3,7 +3,7 @@
 #include "game/ads/AdManager.h"
 #include "game/ads/Ads.h"
 #include "game/ads/partners/LocalAdPartner.h"
-#include "game/player/GameDataManager.h"
+#include "game/player/Histories.h"
 #include "game/player/LevelHelper.h"
 #include "game/session/Context.h"
 #include "game/shop/Billing.h"
@@ -34,7 +34,7 @@ protected:
         Config::getAdConfig()[AdManager::CONFIG_SETTINGS_MANAGER].set("url", server.url("/partner-list/skr"));
         context().get<Ads>().reset();
         context().get<Ads>().setup(
-            UserAdMetaInfo{GameDataManager::getUserLul(), context().get<Billing>().isMobilePayUser()});
+            UserAdMetaInfo{context().get<Histories>().getUserLul(), context().get<Billing>().isMobilePayUser()});
         context().get<Ads>().onMainUserInfoLoaded();
         context().get<Ads>().initAdSettings();
         wait(1);

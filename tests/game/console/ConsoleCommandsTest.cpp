@@ -30,7 +30,7 @@
 #include "game/map/personages/MapPersonage.h"
 #include "game/map/personages/MapPersonagesController.h"
 #include "game/player/AppUserModel.h"
-#include "game/player/GameDataManager.h"
+#include "game/player/Histories.h"
 #include "game/player/Ledger.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/save/SavedHistory.h"
@@ -181,7 +181,7 @@ TEST_F(ConsoleCommandsTest, LvlWinFWinsTheRunningLevelThroughTheWinFlow) {
     run("/lvlWinF");
     EXPECT_TRUE(await("the level's complete dialog",
                       [] { return context().get<Dialogs>().getDialogByClass<LevelCompleteMobile>() != nullptr; }));
-    const auto entry = HistoryItemContract::find(GameDataManager::getHistoryForRealm(Realms::REGULAR), 3);
+    const auto entry = HistoryItemContract::find(context().get<Histories>().getHistoryForRealm(Realms::REGULAR), 3);
     ASSERT_TRUE(entry);
     EXPECT_GT(entry->stars(), 0);
 }
@@ -195,7 +195,7 @@ TEST_F(ConsoleCommandsTest, LevelEndsDoNothingOffTheLevel) {
     wait(3);
     EXPECT_EQ(Main::userModel()->moves(), moves);
     EXPECT_FALSE(MobileRoot::isInGameState());
-    EXPECT_FALSE(HistoryItemContract::find(GameDataManager::getHistoryForRealm(Realms::REGULAR), 3)->isWon());
+    EXPECT_FALSE(HistoryItemContract::find(context().get<Histories>().getHistoryForRealm(Realms::REGULAR), 3)->isWon());
 }
 
 TEST_F(ConsoleCommandsTest, PlayerDataChangesThroughTheBook) {
@@ -256,7 +256,7 @@ TEST_F(ConsoleCommandsTest, RealmModesAndLevelJumps) {
     EXPECT_TRUE(DebugHelper::isEEMode());
     wait(3);
     run("/setLevel 12 notARealm");
-    EXPECT_EQ(HistoryItemContract::highestWonLevel(GameDataManager::getHistoryForRealm(Realms::REGULAR)), 11);
+    EXPECT_EQ(HistoryItemContract::highestWonLevel(context().get<Histories>().getHistoryForRealm(Realms::REGULAR)), 11);
     EXPECT_EQ(Main::userModel()->lastUnlockedLevelId(), 11);
 }
 
@@ -524,7 +524,7 @@ TEST_F(ConsoleCommandsTest, TheRealmsComeOnFromTheConsoleAndTheLevelOfEachKindCa
     run("/levelMode 1");
     EXPECT_THAT(run("/setLevel 3 EE1"), testing::Not(testing::Contains(HasSubstr("Usage"))));
     wait(1);
-    EXPECT_EQ(HistoryItemContract::highestWonLevel(GameDataManager::getHistoryForRealm("EE1")), 2);
+    EXPECT_EQ(HistoryItemContract::highestWonLevel(context().get<Histories>().getHistoryForRealm("EE1")), 2);
     context().get<Dialogs>().hideAllDialogs(true);
     wait(1);
     const auto view = MobileRoot::instance().getCurrentStateView();

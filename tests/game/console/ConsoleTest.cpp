@@ -8,9 +8,10 @@
 #include "game/console/CommandLineAutoFocusAddon.h"
 #include "game/console/ConsoleWrapper.h"
 #include "game/console/DebugHelper.h"
-#include "game/player/GameDataManager.h"
+#include "game/player/Histories.h"
 #include "game/player/LevelHelper.h"
 #include "game/records/save/HistoryItemContract.h"
+#include "game/session/Context.h"
 #include "game/shell/Realms.h"
 #include "support/FileContents.h"
 #include "support/Harness.h"
@@ -71,7 +72,7 @@ TEST_F(ConsoleTest, TheToggleKeyShowsTheConsoleOverTheGameAndGivesItTheKeyboard)
 
 TEST_F(ConsoleTest, SetLevelRefusesLevelsThatTheListDoesNotHave) {
     DebugHelper::setLevelMode(true);
-    const std::size_t before = GameDataManager::getHistoryForRealm(Realms::REGULAR)->size();
+    const std::size_t before = context().get<Histories>().getHistoryForRealm(Realms::REGULAR)->size();
     const std::string pastTheLast =
         fmt::format("/setLevel {}", LevelHelper::getLocalLevels(Realms::REGULAR).size() + 1);
     for (const std::string& line :
@@ -79,13 +80,13 @@ TEST_F(ConsoleTest, SetLevelRefusesLevelsThatTheListDoesNotHave) {
         const auto written = run(line);
         ASSERT_FALSE(written.empty()) << line;
         EXPECT_THAT(written.front(), testing::StartsWith("Usage: /setLevel")) << line;
-        EXPECT_EQ(GameDataManager::getHistoryForRealm(Realms::REGULAR)->size(), before) << line;
+        EXPECT_EQ(context().get<Histories>().getHistoryForRealm(Realms::REGULAR)->size(), before) << line;
     }
 }
 
 TEST_F(ConsoleTest, SetLevelWinsEveryLevelBeforeIt) {
     run("/setLevel 40");
-    const History history = GameDataManager::getHistoryForRealm(Realms::REGULAR);
+    const History history = context().get<Histories>().getHistoryForRealm(Realms::REGULAR);
     EXPECT_EQ(HistoryItemContract::highestWonLevel(history), 39);
     EXPECT_EQ(HistoryItemContract::find(history, 39)->stars(), 3);
 }

@@ -22,7 +22,7 @@
 #include "game/map/markers/NodeView.h"
 #include "game/map/personages/MapPersonagesController.h"
 #include "game/player/AppUserModel.h"
-#include "game/player/GameDataManager.h"
+#include "game/player/Histories.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/UnlimitedLivesController.h"
 #include "game/player/levels/LevelSets.h"
@@ -60,7 +60,7 @@ protected:
     }
 
     static void winLevel4() {
-        GameDataManager::updateHistory(4, 90000, 3);
+        context().get<Histories>().updateHistory(4, 90000, 3);
         MapStateView::shown()->dispose();
         MapStateView::shown()->onRemoveFromStage();
         MapStateView::shown()->init({});
@@ -275,7 +275,7 @@ TEST_F(MapScreenTest, AViewTakesTheMapsRecordsUntilWhatTheyAreBuiltFromChanges) 
     ASSERT_TRUE(built);
     EXPECT_EQ(recordOf(4), built.get());
 
-    GameDataManager::updateHistory(4, 90000, 3);
+    context().get<Histories>().updateHistory(4, 90000, 3);
     ASSERT_NE(recordOf(4), built.get());
     EXPECT_EQ(recordOf(4)->stars, 3);
 

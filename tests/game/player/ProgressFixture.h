@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SaveFixture.h"
+#include "game/player/Histories.h"
 #include "game/player/HistoryManager.h"
 #include "game/player/LevelHelper.h"
 #include "game/server/ServerAPI.h"
@@ -44,7 +45,7 @@ protected:
     /// With one star each.
     static void winUpTo(int lastLevel) {
         for (int level = 1; level <= lastLevel; ++level) {
-            GameDataManager::updateHistory(level, 1200, 1);
+            context().get<Histories>().updateHistory(level, 1200, 1);
         }
     }
 };

@@ -2,7 +2,7 @@
 
 #include "engine/core/Json.h"
 #include "foundation/config/Config.h"
-#include "game/player/GameDataManager.h"
+#include "game/player/Histories.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/save/GameSave.h"
 #include "game/session/Context.h"
@@ -48,7 +48,7 @@ protected:
     /// Such as "1:500/2 2:0/0".
     static std::string historyOf(std::string_view realm = {}) {
         std::string text;
-        const History history = GameDataManager::getHistoryForRealm(realm);
+        const History history = context().get<Histories>().getHistoryForRealm(realm);
         for (const auto& entry : *history) {
             text += fmt::format("{}{}:{}/{}", text.empty() ? "" : " ", entry->level(), entry->scores(), entry->stars());
         }

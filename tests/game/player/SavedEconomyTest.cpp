@@ -1,6 +1,7 @@
 #include "engine/time/SystemTime.h"
 #include "foundation/time/TimeUtil.h"
 #include "game/player/AppUserModel.h"
+#include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
 #include "game/player/PlayerStatData.h"
 #include "game/player/PlayerStats.h"

@@ -1,7 +1,10 @@
+#include "game/player/GameDataManager.h"
+#include "game/player/Histories.h"
 #include "game/player/PlayerStatData.h"
 #include "game/player/SaveFixture.h"
 #include "game/player/contracts/RealmHelperData.h"
 #include "game/player/save/SavedStory.h"
+#include "game/session/Context.h"
 #include "game/shell/Realms.h"
 #include "game/shell/episodes/EpisodeGroup.h"
 
@@ -13,22 +16,22 @@ using SavedEpisodesTest = SaveFixture;
 
 TEST_F(SavedHistoryTest, AWinOpensTheNextLevelAndAWorseReplayLowersNothing) {
     const History shared = save()->history();
-    GameDataManager::updateHistory(1, 500, 2, "Lobby");
-    GameDataManager::updateHistory(1, 100, 1, "Lobby");
-    GameDataManager::updateHistory(9, 100, 1, "Lobby");
+    context().get<Histories>().updateHistory(1, 500, 2, "Lobby");
+    context().get<Histories>().updateHistory(1, 100, 1, "Lobby");
+    context().get<Histories>().updateHistory(9, 100, 1, "Lobby");
 
     EXPECT_EQ(historyOf(), "1:500/2 2:0/0");
     EXPECT_EQ(shared->size(), 2u);
     EXPECT_EQ(stored()["game"]["level"].toInt(), 2);
-    EXPECT_EQ(GameDataManager::getUserLul(), 1);
+    EXPECT_EQ(context().get<Histories>().getUserLul(), 1);
     EXPECT_THAT(GameDataManager::getScoresToSync(), IsJson(R"({"1": 500})"));
 }
 
 TEST_F(SavedHistoryTest, OnlyTheExtraServerEpisodeEndsWithItsLastLevel) {
     given(R"({"quest": [{"t": "realm", "d": {"k": "Fair"}}]})");
     for (int level = 1; level <= 3; ++level) {
-        GameDataManager::updateHistory(level, 10, 1, "Lobby");
-        GameDataManager::updateHistory(level, 20, 1, "Fair");
+        context().get<Histories>().updateHistory(level, 10, 1, "Lobby");
+        context().get<Histories>().updateHistory(level, 20, 1, "Fair");
     }
     EXPECT_EQ(historyOf(), "1:10/1 2:10/1 3:10/1 4:0/0");
     EXPECT_EQ(historyOf("Fair"), "1:20/1 2:20/1 3:20/1");
@@ -59,7 +62,7 @@ TEST_F(SavedHistoryTest, LosingTheNewestLevelFallsBackToTheCheckPoint) {
         given(fmt::format(R"({{"quest": [{{"t": "realm", "d": {{"k": "Fair", "p": {},
             "h": [{{"l": 1, "st": 1}}, {{"l": 2, "st": 1}}, {{"l": 3}}]}}}}]}})",
                           checkPoints));
-        GameDataManager::dropHistoryToCheckPoint("Fair", level);
+        context().get<Histories>().dropHistoryToCheckPoint("Fair", level);
         return historyOf("Fair");
     };
     EXPECT_EQ(afterLosing(3, "[1, 3]"), "1:0/1 2:0/0");
@@ -95,9 +98,9 @@ TEST_F(SavedEpisodesTest, EachKindIsCompletedInItsOwnWay) {
 
 TEST_F(SavedEpisodesTest, OneStoryAtATimeWaitsForTheServer) {
     given(R"({"storyRealm": {"k": "Saga"}})");
-    GameDataManager::updateHistory(1, 50, 1, "Saga");
+    context().get<Histories>().updateHistory(1, 50, 1, "Saga");
     given(R"({"storyRealm": {"k": "Tale", "h": []}})");
-    GameDataManager::updateHistory(1, 70, 1, "Tale");
+    context().get<Histories>().updateHistory(1, 70, 1, "Tale");
     EXPECT_THAT(GameDataManager::getRealmsDataToSync(), IsJson(R"({"Tale": {"1": 70}})"));
 
     GameDataManager::updateExtraEpisodeSyncData("Tale", true);

@@ -7,6 +7,7 @@
 #include "foundation/utils/StringUtils.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
+#include "game/player/Histories.h"
 #include "game/player/Ledger.h"
 #include "game/player/MergeManager.h"
 #include "game/player/PlayerStatData.h"
@@ -52,7 +53,7 @@ Value readSave(Harness& game) {
 
 Value winAndEarn(Harness&) {
     configureSmallGame();
-    GameDataManager::updateHistory(1, 500, 2);
+    context().get<Histories>().updateHistory(1, 500, 2);
     context().get<Ledger>().settle(Ledger::COINS, 40, "test");
     return {};
 }
@@ -145,7 +146,7 @@ TEST(Relaunch, AGateWhoseTimeRanOutWhileTheGameWasClosedOpensWithoutAServer) {
     const TemporaryFolder folder;
     Harness::runApart(launchOn(folder), [](Harness& game) {
         winAndEarn(game);
-        GameDataManager::updateUnlockTimer(TimeUtil::getCurrentTimestampSec() + 60);
+        context().get<Histories>().updateUnlockTimer(TimeUtil::getCurrentTimestampSec() + 60);
         return Value();
     });
     DriverOptions later = launchOn(folder, 120'000);
@@ -215,13 +216,13 @@ TEST(Relaunch, AHistoryWrittenAgainAndAgainIsWhatAWholeWriteWouldHoldAndLoadsAsI
             return written["history"].deepEquals(whole);
         };
         return Value::list({
-            turn([] { GameDataManager::updateHistory(2, 300, 1); }),
-            turn([] { GameDataManager::updateHistory(1, 900, 3); }),
+            turn([] { context().get<Histories>().updateHistory(2, 300, 1); }),
+            turn([] { context().get<Histories>().updateHistory(1, 900, 3); }),
             turn([] {
                 // An entry before the newest, changed in place.
-                const auto entry = GameDataManager::getHistoryForRealm({})->at(1);
+                const auto entry = context().get<Histories>().getHistoryForRealm({})->at(1);
                 entry->setResult(40, entry->stars());
-                GameDataManager::updateHistory(3, 700, 2);
+                context().get<Histories>().updateHistory(3, 700, 2);
             }),
         });
     });
@@ -229,7 +230,7 @@ TEST(Relaunch, AHistoryWrittenAgainAndAgainIsWhatAWholeWriteWouldHoldAndLoadsAsI
     const Value history = Harness::runApart(launchOn(folder), [](Harness&) {
         configureSmallGame();
         Value entries = Value::list();
-        for (const auto& entry : *GameDataManager::getHistoryForRealm({})) {
+        for (const auto& entry : *context().get<Histories>().getHistoryForRealm({})) {
             entries.push(fmt::format("{}:{}/{}", entry->level(), entry->scores(), entry->stars()));
         }
         return entries;

@@ -1,7 +1,9 @@
 #include "game/player/levels/WinProgress.h"
 #include "ProgressFixture.h"
 #include "game/player/AppUserModel.h"
+#include "game/player/Histories.h"
 #include "game/records/save/HistoryItemContract.h"
+#include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
 
 #include <functional>
@@ -59,8 +61,8 @@ TEST_F(WinProgressTest, EachWriterOfTheHistoryKeepsTheLastWonLevel) {
     const auto mainHistory = [] { return HistoryManager::getHistoryByRealm(Realms::REGULAR); };
     const std::vector<std::tuple<std::string, std::function<void()>, int>> writers = {
         {"the first wins", [] { winUpTo(3); }, 3},
-        {"a worse replay", [] { GameDataManager::updateHistory(2, 100, 0); }, 3},
-        {"the locker's mark", [] { GameDataManager::updateLastUnlockedLevel(4); }, 3},
+        {"a worse replay", [] { context().get<Histories>().updateHistory(2, 100, 0); }, 3},
+        {"the locker's mark", [] { context().get<Histories>().updateLastUnlockedLevel(4); }, 3},
         {"the server's history",
          [] {
              HistoryManager::updateUserHistory(Realms::REGULAR,
@@ -70,10 +72,10 @@ TEST_F(WinProgressTest, EachWriterOfTheHistoryKeepsTheLastWonLevel) {
         {"the level test mode's result",
          [] {
              DebugSwitches::setLevelMode(true);
-             GameDataManager::updateHistory(4, 0, 0);
+             context().get<Histories>().updateHistory(4, 0, 0);
          },
          3},
-        {"the level test mode's reset", [] { GameDataManager::resetHistory(2, Realms::REGULAR); }, 0},
+        {"the level test mode's reset", [] { context().get<Histories>().resetHistory(2, Realms::REGULAR); }, 0},
         {"the player's history merged",
          [] {
              DebugSwitches::setLevelMode(false);
@@ -83,8 +85,8 @@ TEST_F(WinProgressTest, EachWriterOfTheHistoryKeepsTheLastWonLevel) {
          2},
         {"the next level opened and won after the merge",
          [] {
-             GameDataManager::updateHistory(2, 1800, 3);
-             GameDataManager::updateHistory(3, 2100, 3);
+             context().get<Histories>().updateHistory(2, 1800, 3);
+             context().get<Histories>().updateHistory(3, 2100, 3);
          },
          3},
     };

@@ -4,6 +4,7 @@
 #include "engine/services/local/LocalNetworkState.h"
 #include "foundation/config/MainConfig.h"
 #include "game/player/AppUserModel.h"
+#include "game/player/GameDataManager.h"
 #include "game/player/contracts/DailyBonusContract.h"
 #include "game/player/contracts/ItemContract.h"
 #include "game/player/contracts/StartGameContract.h"

@@ -4,7 +4,7 @@
 #include "engine/host/Host.h"
 #include "game/app/preloader/Preloader.h"
 #include "game/app/startup/PlayerNotices.h"
-#include "game/player/GameDataManager.h"
+#include "game/player/Histories.h"
 #include "game/player/Ledger.h"
 #include "game/player/levels/LevelDigests.h"
 #include "game/player/levels/LevelSets.h"
@@ -38,8 +38,8 @@ void damageAfterPlay(const TemporaryFolder& folder) {
     DriverOptions firstPlay{.boot = Boot::Game, .host = {.saveFolder = folder.path()}};
     Harness::runApart(firstPlay, [](Harness& game) {
         game.await("the first screen", [] { return MobileRoot::isReady(); });
-        GameDataManager::updateHistory(1, 500, 2);
-        GameDataManager::updateHistory(2, 500, 2);
+        context().get<Histories>().updateHistory(1, 500, 2);
+        context().get<Histories>().updateHistory(2, 500, 2);
         return Value();
     });
     putContents(folder / "save.db", "not a save");

@@ -2,8 +2,10 @@
 #include "game/board/GameStates.h"
 #include "game/board/TurnState.h"
 #include "game/level/dialogs/LevelFailedMobile.h"
+#include "game/player/LevelHelper.h"
 #include "game/player/SaveLedger.h"
 #include "game/player/save/LiveSave.h"
+#include "game/player/save/SavedHistory.h"
 #include "game/player/save/SavedStats.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/server/Server.h"
@@ -97,6 +99,22 @@ public:
             _heard->push_back(fmt::format("changePlayerStats {}", member));
         }
         SavedStats::changePlayerStats(members, change);
+    }
+
+private:
+    Heard* _heard = nullptr;
+};
+
+class HeardHistories final : public SavedHistory {
+public:
+    void construct(Heard& heard) { _heard = &heard; }
+    void updateHistory(int level, double scores, int stars, std::string_view realm) override {
+        _heard->push_back(fmt::format("updateHistory {}", level));
+        SavedHistory::updateHistory(level, scores, stars, realm);
+    }
+    History getHistoryForRealm(std::string_view realm) override {
+        _heard->push_back(fmt::format("getHistoryForRealm {}", realm));
+        return SavedHistory::getHistoryForRealm(realm);
     }
 
 private:
@@ -244,6 +262,14 @@ void openBank(Harness& game) {
     game.wait(SETTLING);
 }
 
+/// The player's level 5 is played and won on the device, which books the win.
+void winOnTheDevice(Harness& game) {
+    context().get<Server>().playGame({}, 5, {}, "Lobby");
+    context().flags().currentLevel = LevelHelper::getLevelById(5);
+    context().get<Server>().endGame({}, 100000, "", "Lobby");
+    game.wait(SETTLING);
+}
+
 TEST(ServicesTest, AServiceReplacedInTheContextIsWhatTheGameAsks) {
     const std::vector<Case> cases = {
         {"sound", [](Context& game, Heard& heard) { game.provide<Sounds, HeardSounds>(heard); }, "playMusic"},
@@ -254,6 +280,8 @@ TEST(ServicesTest, AServiceReplacedInTheContextIsWhatTheGameAsks) {
          "startGameContract"},
         {"the player's stats", [](Context& game, Heard& heard) { game.provide<PlayerStats, HeardStats>(heard); },
          "changePlayerStats loseLevelCounts"},
+        {"the histories", [](Context& game, Heard& heard) { game.provide<Histories, HeardHistories>(heard); },
+         "updateHistory 5", winOnTheDevice},
         {"the ads", [](Context& game, Heard& heard) { game.provide<Ads, HeardAds>(heard); },
          "showInterstitial level_failed"},
         {"the store", [](Context& game, Heard& heard) { game.provide<Billing, HeardBilling>(heard); }, "isTestStore",

@@ -10,6 +10,7 @@
 #include "foundation/config/Config.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
+#include "game/player/Histories.h"
 #include "game/player/Ledger.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/MergeManager.h"
@@ -77,7 +78,7 @@ void setCoins(double coins) {
 }
 
 std::string summary() {
-    return fmt::format("won {}, coins {}, pending {}", GameDataManager::getUserLul(), save()->game->currency,
+    return fmt::format("won {}, coins {}, pending {}", context().get<Histories>().getUserLul(), save()->game->currency,
                        GameDataManager::getScoresToSync().size());
 }
 

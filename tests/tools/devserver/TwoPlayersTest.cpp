@@ -5,6 +5,7 @@
 #include "engine/services/Services.h"
 #include "engine/services/local/LocalPushService.h"
 #include "foundation/Log.h"
+#include "game/player/Histories.h"
 #include "game/player/MergeManager.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/save/SavedHistory.h"
@@ -118,7 +119,7 @@ protected:
 
 TEST_F(TwoPlayersTest, EachSaveFolderHasADeviceIdOfItsOwnThatItKeepsAndItsOwnProgress) {
     const auto seen = [](Harness&) {
-        return Value::map({{"id", DeviceHelper::deviceUniqueID()}, {"won", SavedHistory::getUserLul()}});
+        return Value::map({{"id", DeviceHelper::deviceUniqueID()}, {"won", context().get<Histories>().getUserLul()}});
     };
     const Value ann = launch("ann", [&](Harness& game) {
         for (const int level : {1, 2, 3}) {

@@ -4,6 +4,8 @@
 #include "game/ads/marketing/PromotionItemSettings.h"
 #include "game/ads/marketing/PromotionServerAPI.h"
 #include "game/player/GameDataManager.h"
+#include "game/player/Histories.h"
+#include "game/session/Context.h"
 #include "game/shell/DeviceHelper.h"
 #include "game/shell/storage/ApplicationDataManager.h"
 
@@ -40,7 +42,7 @@ void PromotionSettingsProvider::send(const std::string& type, Callback<Promotion
     const std::string userId = lastUser.empty() ? DeviceHelper::deviceUniqueID() : lastUser;
     const double installDate = std::floor(ApplicationDataManager::installDate());
     const double paid = ApplicationDataManager::lastPaymentDate();
-    _serverAPI->update(userId, GameDataManager::getUserLul(), type, installDate, paid > 0 ? paid : -1,
+    _serverAPI->update(userId, context().get<Histories>().getUserLul(), type, installDate, paid > 0 ? paid : -1,
                        std::move(onReply), std::move(onFailure));
 }
 

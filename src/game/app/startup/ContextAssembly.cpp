@@ -18,6 +18,7 @@
 #include "game/player/contracts/ItemContract.h"
 #include "game/player/levels/WinProgress.h"
 #include "game/player/save/LiveSave.h"
+#include "game/player/save/SavedHistory.h"
 #include "game/player/save/SavedStats.h"
 #include "game/realms/managers/BonusLevelShopHelper.h"
 #include "game/realms/managers/EpisodeManagersFactory.h"
@@ -138,6 +139,7 @@ void assembleContext(Context& context) {
     context.provide<PlayerHooks, PlayerAnswer>();
     context.provide<GameSave, LiveSave>();
     context.provide<PlayerStats, SavedStats>();
+    context.provide<Histories, SavedHistory>();
     context.provide<Ledger, SaveLedger>();
     context.provide<Ads, AdManager>();
     context.provide<Sounds, SoundManager>();

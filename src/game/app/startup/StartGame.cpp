@@ -12,6 +12,7 @@
 #include "game/map/MapAssetsHelper.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
+#include "game/player/Histories.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/LevelsComplexityGroupsManager.h"
 #include "game/player/MergeManager.h"
@@ -313,7 +314,7 @@ void StartGame::updateUnlockLevelsTimer() {
     } else if (unlockTime == 0 && lastUnlocked > 0 && lastUnlocked == lastWonOnMainMap()) {
         UnlockLevelsController::update();
     }
-    GameDataManager::updateUnlockTimer(unlockTime);
+    context().get<Histories>().updateUnlockTimer(unlockTime);
     player().setUserUnlockEpisodeTime(unlockTime);
 }
 

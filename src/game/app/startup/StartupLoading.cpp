@@ -19,7 +19,7 @@
 #include "game/field/effects/GameChipBlowAnimationManager.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/BranchesLevels.h"
-#include "game/player/GameDataManager.h"
+#include "game/player/Histories.h"
 #include "game/realms/managers/AESManager.h"
 #include "game/realms/managers/BEESManager.h"
 #include "game/realms/managers/EEManager.h"
@@ -185,7 +185,7 @@ void setUpServices() {
     context().one<BranchesLevels>().init(ApplicationDataManager::isFirstLaunch());
     context().one<Session>().configsReady = true;
     context().get<Ads>().setup(
-        UserAdMetaInfo{GameDataManager::getUserLul(), context().get<Billing>().isMobilePayUser()});
+        UserAdMetaInfo{context().get<Histories>().getUserLul(), context().get<Billing>().isMobilePayUser()});
     context().get<Ads>().precacheInterstitial();
     Timer::after(PROMOTIONS_DELAY, callback([] { context().one<PromotionManager>(); }));
     context().one<PaymentGroupsManager>().updateCurrentGroupId();

@@ -12,6 +12,7 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/BranchesLevels.h"
 #include "game/player/GameDataManager.h"
+#include "game/player/Histories.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/UnlockLevelsController.h"
 #include "game/player/achievements/AchievementsHelper.h"
@@ -44,7 +45,7 @@ constexpr double CHEAT_SCORES = 320000;
 constexpr int CHEAT_STARS = 3;
 
 void putHistoryIntoModel(const std::string& realm) {
-    const History history = GameDataManager::getHistoryForRealm(realm);
+    const History history = context().get<Histories>().getHistoryForRealm(realm);
     AppUserModel& user = *Main::userModel();
     RealmContract* record = nullptr;
     if (Realms::isExtraEpisodeServer(realm)) {
@@ -68,7 +69,7 @@ void putHistoryIntoModel(const std::string& realm) {
 void moveMainMapTo(int lastWon) {
     AppUserModel& user = *Main::userModel();
     const int episode = LevelHelper::getEpisodeIdByLevelId(lastWon + 1, Realms::REGULAR);
-    GameDataManager::updateEpisode(episode);
+    context().get<Histories>().updateEpisode(episode);
     user.setEpisode(episode);
     LevelHelper::getEpisodes();
     user.setLastUnlockedLevelId(lastWon);
@@ -99,13 +100,13 @@ void setLevelIn(const std::string& realm, int level) {
         return;
     }
     const int lastWon = level - 1;
-    GameDataManager::resetHistory(lastWon, realm);
+    context().get<Histories>().resetHistory(lastWon, realm);
     for (int i = 0; i < lastWon; ++i) {
-        GameDataManager::updateHistory(levels[static_cast<std::size_t>(i)]["id"].toInt(), CHEAT_SCORES, CHEAT_STARS,
-                                       realm);
+        context().get<Histories>().updateHistory(levels[static_cast<std::size_t>(i)]["id"].toInt(), CHEAT_SCORES,
+                                                 CHEAT_STARS, realm);
     }
     if (lastWon == 0) {
-        GameDataManager::updateHistory(0, CHEAT_SCORES, CHEAT_STARS, realm);
+        context().get<Histories>().updateHistory(0, CHEAT_SCORES, CHEAT_STARS, realm);
     }
     if (!Realms::isRegular(realm)) {
         putHistoryIntoModel(realm);

@@ -12,7 +12,6 @@
 #include "game/console/DebugHelper.h"
 #include "game/console/commands/ConsoleCommands.h"
 #include "game/console/commands/ConsoleWords.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/PlayerStatData.h"
 #include "game/player/contracts/PaymentRecord.h"
@@ -27,6 +26,7 @@
 #include "game/tracking/TrackMapping.h"
 
 #include "game/ads/Ads.h"
+#include "game/player/Histories.h"
 #include "game/player/PlayerStats.h"
 #include "game/session/ServerClock.h"
 #include "game/shop/Billing.h"
@@ -214,7 +214,7 @@ void adsLocal(const Parameter& parameter) {
     LocalAdPartner::script(answer.value_or(LocalAdPartner::Answer::Fill));
     context().get<Ads>().reset();
     context().get<Ads>().setup(
-        UserAdMetaInfo{GameDataManager::getUserLul(), context().get<Billing>().isMobilePayUser()});
+        UserAdMetaInfo{context().get<Histories>().getUserLul(), context().get<Billing>().isMobilePayUser()});
     context().get<Ads>().onMainUserInfoLoaded();
     Log::log(answer ? "Ads come from the game's own network, which answers " + choice : "Ads are as shipped");
 }

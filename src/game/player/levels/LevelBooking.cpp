@@ -2,6 +2,7 @@
 
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
+#include "game/player/Histories.h"
 #include "game/player/Ledger.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/LevelsComplexityGroupsManager.h"
@@ -30,7 +31,7 @@ LevelWin bookWin(int level, int scores, int stars, const std::string& realm, std
 
 void bookLoss(int level, int scores, const std::string& realm, std::string_view gameLog) {
     if (!Realms::isRegular(realm)) {
-        GameDataManager::dropHistoryToCheckPoint(realm, level, scores);
+        context().get<Histories>().dropHistoryToCheckPoint(realm, level, scores);
     }
     context().get<Ledger>().setLives(Main::userModel()->lives(), "levelLost");
     UserSkillManager::onLevelLoose(level, realm, gameLog);

@@ -2,6 +2,7 @@
 
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
+#include "game/player/Histories.h"
 #include "game/player/Ledger.h"
 #include "game/player/UnlockLevelsController.h"
 #include "game/player/contracts/RewardContract.h"
@@ -18,11 +19,11 @@ namespace skyrowan {
 
 LevelWin LevelWin::record(int level, int scores, int stars, const std::string& realm) {
     const int lulBefore = WinProgress::lastUnlockedLevelIdRegularRealm();
-    GameDataManager::updateHistory(level, scores, stars, realm);
+    context().get<Histories>().updateHistory(level, scores, stars, realm);
     const int lulAfter = WinProgress::lastUnlockedLevelIdRegularRealm();
     context().get<Ledger>().setLives(std::min(Main::userModel()->lives() + 1, AppUserModel::MAX_LIVES_AMOUNT),
                                      "levelWon");
-    GameDataManager::updateUnlockTimer(UnlockLevelsController::getUnlockedAt(level));
+    context().get<Histories>().updateUnlockTimer(UnlockLevelsController::getUnlockedAt(level));
     GameDataManager::updateStoryRealmContract();
 
     LevelWin win{RewardBoxHelper::getLevelReward(realm, level)};

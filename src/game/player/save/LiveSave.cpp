@@ -11,6 +11,7 @@
 #include "foundation/time/TimeUtil.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
+#include "game/player/Histories.h"
 #include "game/player/Ledger.h"
 #include "game/player/PlayerStatData.h"
 #include "game/player/USStatsData.h"
@@ -25,6 +26,7 @@
 #include "game/player/save/RealmSchedule.h"
 #include "game/player/save/SaveRules.h"
 #include "game/player/save/SaveSteps.h"
+#include "game/player/save/SavedHistory.h"
 #include "game/player/save/SavedStory.h"
 #include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
@@ -140,7 +142,7 @@ void leaveRewardedEpisode(StartGameContract& save, int lul) {
 /// Applies the time that has passed since the last run, and this run's configuration.
 void catchUp(StartGameContract& save) {
     const RefreshMark mark;
-    const int lul = GameDataManager::getLulByHistory(save.history());
+    const int lul = SavedHistory::getLulByHistory(save.history());
     GameDataManager::getUpdatedUserLives();
     save.realm = ExtraEpisodesCarousele::updateRealmUserData(save.realm, lul);
     save.storyRealm = SavedStory::updateRealmUserData(save.storyRealm, lul);
@@ -148,7 +150,7 @@ void catchUp(StartGameContract& save) {
     save.unlimitedLives = GameDataManager::updateUnlimitedLives(&save);
     save.meta = context().one<GameHelpersUpgradeConfigWrapper>().parseBackendLikeConfig(
         HelperUpgradeTables::generateGameHelperConfig());
-    save.realmsLevelsAmount = GameDataManager::getRealmsLevelsAmount();
+    save.realmsLevelsAmount = context().get<Histories>().getRealmsLevelsAmount();
     applyDailyBonusSettings(*save.dailyBonus);
     leaveRewardedEpisode(save, lul);
     RealmSchedule::applyToSave(save, SystemTime::now());
@@ -157,7 +159,7 @@ void catchUp(StartGameContract& save) {
 
 void refresh(StartGameContract& save) {
     const RefreshMark mark;
-    const int lul = GameDataManager::getLulByHistory(save.history());
+    const int lul = SavedHistory::getLulByHistory(save.history());
     save.user->current_time = deviceSeconds();
     if (!DebugSwitches::isEEMode()) {
         save.realm = ExtraEpisodesCarousele::updateRealmUserData(save.realm, lul);

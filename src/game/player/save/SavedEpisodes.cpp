@@ -5,6 +5,7 @@
 #include "foundation/config/Config.h"
 #include "foundation/time/TimeUtil.h"
 #include "game/player/AppUserModel.h"
+#include "game/player/Histories.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/PlayerStats.h"
 #include "game/player/contracts/RealmHelperData.h"
@@ -322,7 +323,7 @@ void SavedEpisodes::updateExtraEpisodeSyncData(std::string_view realm, bool test
         return;
     }
     const std::string key(realm);
-    const LevelScores scores = wonScores(SavedHistory::getHistoryForRealm(realm));
+    const LevelScores scores = wonScores(context().get<Histories>().getHistoryForRealm(realm));
     const auto stats = context().get<PlayerStats>().getPlayerStatsData();
     if (!scores.empty()) {
         stats->realmsData[key] = scores;

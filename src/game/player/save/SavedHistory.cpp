@@ -234,7 +234,7 @@ void SavedHistory::onOptionalScoresSynced(const Value& sent) {
 }
 
 std::string SavedHistory::getStoredScores(std::string_view realm) {
-    const History history = getHistoryForRealm(realm);
+    const History history = context().get<Histories>().getHistoryForRealm(realm);
     const Value scores = Value::list();
     for (const auto& entry : *history) {
         if (entry && entry->scores() > 0) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Value.h"
+#include "game/player/Histories.h"
 #include "game/records/save/SharedList.h"
 
 #include <map>
@@ -11,20 +12,23 @@ namespace skyrowan {
 
 class StartGameContract;
 
-/// The save's level results and unlocks, and the scores that wait for the server. An empty realm is the regular map.
-class SavedHistory {
+/// The save's level results and unlocks (the context's `Histories`, which it answers), and the scores that wait for
+/// the server. An empty realm is the regular map.
+class SavedHistory : public Histories {
 public:
-    /// Keeps the best result of a level that was reached, queues it for the server and opens the next level.
-    static void updateHistory(int level, double scores, int stars, std::string_view realm = {});
-    static void updateOptionalHistory(int level, double scores, int stars);
-    /// Cuts a server episode back to its last checkpoint when its newest level is lost.
-    static void dropHistoryToCheckPoint(std::string_view realm, int level, int scores = 0);
-    /// For the level test mode; level 0 empties the history. Writes nothing.
-    static void resetHistory(int level, std::string_view realm);
-    /// The save takes this very list.
-    static void updateHistoryAfterMerge(History history, std::string_view realm);
-    /// An empty list of no consequence when the save has no record of the realm.
-    static History getHistoryForRealm(std::string_view realm);
+    void updateHistory(int level, double scores, int stars, std::string_view realm) override;
+    void updateOptionalHistory(int level, double scores, int stars) override;
+    void dropHistoryToCheckPoint(std::string_view realm, int level, int scores) override;
+    void resetHistory(int level, std::string_view realm) override;
+    void updateHistoryAfterMerge(History history, std::string_view realm) override;
+    History getHistoryForRealm(std::string_view realm) override;
+    void updateLevel(double level) override;
+    void updateEpisode(int episode) override;
+    void updateUnlockTimer(double time) override;
+    void updateLastUnlockedLevel(int level) override;
+    int getUserLul() override;
+    std::map<std::string, int> getRealmsLevelsAmount() override;
+    int getLevelsAmountBetween(int fromLevel, int toLevel) override;
 
     static void setScoresToSync(int level, double scores);
     /// A map from level to score.
@@ -42,22 +46,11 @@ public:
     /// The realm's scores with commas between.
     static std::string getStoredScores(std::string_view realm);
 
-    static void updateLevel(double level);
-    static void updateEpisode(int episode);
-    static void updateUnlockTimer(double time);
-    static void updateLastUnlockedLevel(int level);
-
     /// The last unlocked level: the highest of the history, and at least 1.
     static int getLulByHistory(const History& history);
-    /// The last won level of the regular map, or 0.
-    static int getUserLul();
-    /// The number of levels of each enabled episode.
-    static std::map<std::string, int> getRealmsLevelsAmount();
-    /// The levels to play between two map levels, those of story episodes included.
-    static int getLevelsAmountBetween(int fromLevel, int toLevel);
 
 private:
-    static void openNextLevel(std::string_view realm);
+    void openNextLevel(std::string_view realm);
 };
 
 } // namespace skyrowan

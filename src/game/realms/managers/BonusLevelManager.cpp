@@ -7,6 +7,7 @@
 #include "game/board/ScoresManager.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
+#include "game/player/Histories.h"
 #include "game/player/Ledger.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/contracts/Answer.h"
@@ -290,11 +291,11 @@ const Value& BonusLevelManager::config() {
 }
 
 bool BonusLevelManager::isShowBonusLevelAvailable() {
-    return isAvailable() && GameDataManager::getUserLul() >= bonus().userData->levelPreview;
+    return isAvailable() && context().get<Histories>().getUserLul() >= bonus().userData->levelPreview;
 }
 
 bool BonusLevelManager::isPlayBonusLevelAvailable() {
-    return isShowBonusLevelAvailable() && GameDataManager::getUserLul() >= bonus().userData->levelStart;
+    return isShowBonusLevelAvailable() && context().get<Histories>().getUserLul() >= bonus().userData->levelStart;
 }
 
 void BonusLevelManager::onBonusLevelEntryPoint(const std::string& entryPoint, bool showAlert) {

@@ -5,7 +5,7 @@
 #include "game/level/dialogs/EpisodeFinishedMobile.h"
 #include "game/map/MapState.h"
 #include "game/player/AppUserModel.h"
-#include "game/player/GameDataManager.h"
+#include "game/player/Histories.h"
 #include "game/player/HistoryManager.h"
 #include "game/player/UnlockLevelsController.h"
 #include "game/player/achievements/AchievementKeys.h"
@@ -85,11 +85,11 @@ void storeUnlock(int last) {
     AppUserModel& player = *Main::userModel();
     player.setUserUnlockEpisodeTime(0);
     player.setLastUnlockedLevelId(last);
-    GameDataManager::updateLastUnlockedLevel(last);
+    context().get<Histories>().updateLastUnlockedLevel(last);
     UnlockLevelsController::update();
-    GameDataManager::updateUnlockTimer(0);
+    context().get<Histories>().updateUnlockTimer(0);
     if (const History history = player.getHistoryByRealm(Realms::REGULAR); history && !history->empty()) {
-        GameDataManager::updateLevel(player.getLastLevelIdByRealm(Realms::REGULAR));
+        context().get<Histories>().updateLevel(player.getLastLevelIdByRealm(Realms::REGULAR));
     }
 }
 
@@ -132,7 +132,7 @@ void updateMap(const Value& reply) {
 void openEpisodeAfter(int last) {
     const int episodeId = WinProgress::getEpisodeIdByLevelId(last) + 1;
     Main::userModel()->setEpisode(episodeId);
-    GameDataManager::updateEpisode(episodeId);
+    context().get<Histories>().updateEpisode(episodeId);
     unlock().isWaitingForLevels = true;
     context().get<Dialogs>().showLoadingLocker(true);
     context().get<Server>().getInfoLevels(callback(updateMap), Realms::REGULAR);

@@ -27,6 +27,7 @@
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 
+#include "game/player/Histories.h"
 #include "game/player/save/GameSave.h"
 #include "game/server/Server.h"
 #include "game/session/ServerClock.h"
@@ -281,7 +282,7 @@ Reply endOptionalGame(const Value& request) {
     if (stars <= 0) {
         return saveWithReward(nullptr);
     }
-    GameDataManager::updateOptionalHistory(level, scores, stars);
+    context().get<Histories>().updateOptionalHistory(level, scores, stars);
     if (level < WinProgress::getMaxLevelIdForRealm(Realms::REGULAR)) {
         GameDataManager::setOptionalScoresToSync(level, scores);
     }

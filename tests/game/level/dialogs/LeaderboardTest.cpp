@@ -4,6 +4,7 @@
 #include "engine/display/text/TextField.h"
 #include "game/level/dialogs/LevelStartMobile.h"
 #include "game/level/dialogs/panels/LeaderboardItemData.h"
+#include "game/player/Histories.h"
 #include "game/player/MergeManager.h"
 #include "game/records/map/LevelData.h"
 #include "game/session/Context.h"
@@ -152,7 +153,7 @@ TEST_F(LeaderboardTest, AtMostThreeNumberedFriendsWhoReachedTheLevelAndOneToInvi
 TEST_F(LeaderboardTest, ThePlayerIsRankedOnlyOnceTheLevelIsWon) {
     logIn({{"a", "Ann", 9, 12345}});
     EXPECT_THAT(rowsOf(*openPanel()), ElementsAre("1Ann 12345 life"));
-    GameDataManager::updateHistory(LEVEL, 50000, 2);
+    context().get<Histories>().updateHistory(LEVEL, 50000, 2);
     const auto panel = openPanel();
     ASSERT_EQ(panel->rows().size(), 2u);
     const auto& me = panel->rows().front();

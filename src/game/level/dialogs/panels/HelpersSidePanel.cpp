@@ -4,7 +4,7 @@
 #include "foundation/config/Config.h"
 #include "game/level/dialogs/panels/HelperScrollItemData.h"
 #include "game/level/dialogs/panels/HelperScrollItemView.h"
-#include "game/player/GameDataManager.h"
+#include "game/player/Histories.h"
 #include "game/player/helpers/GameHelperData.h"
 #include "game/player/helpers/GameHelpersManager.h"
 #include "game/player/helpers/GameHelpersUpgradeConfigWrapper.h"
@@ -137,7 +137,7 @@ std::vector<Ref<IScrollItem>> HelpersSidePanel::buildItems() {
         const bool available = GameHelperActions::isAvailableHelperById(id);
         item->setFlags(available, !available, HelperScrollItemView::MAX_LEVEL, HelperScrollItemView::MAX_SKILL);
         if (!available) {
-            item->setLevelsToUnlock(GameDataManager::getLevelsAmountBetween(nextLevel, helper->unlockLevel));
+            item->setLevelsToUnlock(context().get<Histories>().getLevelsAmountBetween(nextLevel, helper->unlockLevel));
         }
         // A helper that is not owned yet shows the skill that it will start with.
         const int skill = std::max(1, helper->helperSkillLevel);
