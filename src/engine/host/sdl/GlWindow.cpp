@@ -127,17 +127,21 @@ public:
     }
     ~RefusalsCaught() {
         if (functions().setHandler) {
-            functions().sync(_display, False);
+            if (!_isSynced) {
+                functions().sync(_display, False);
+            }
             functions().setHandler(_previous);
         }
     }
     RefusalsCaught(const RefusalsCaught&) = delete;
     RefusalsCaught& operator=(const RefusalsCaught&) = delete;
 
-    /// Waits for the answers so far; true when none was an error.
-    bool noneRefused() const {
+    /// Waits for the answers so far; true when none was an error. Its end then waits for no answer again, so nothing is
+    /// sent between the two.
+    bool noneRefused() {
         if (functions().setHandler) {
             functions().sync(_display, False);
+            _isSynced = true;
         }
         return _refusals == 0;
     }
@@ -173,6 +177,7 @@ private:
     static inline std::atomic<int> _refusals = 0;
     Display* _display;
     Handler _previous = nullptr;
+    bool _isSynced = false;
 };
 
 /// Through GLX a window can show parts of its back buffer, which then stays as it was: each frame draws and shows only
@@ -208,7 +213,7 @@ GlWindow::ShowParts partsShownByGlx() {
     }
     const unsigned long drawable = currentDrawable();
     return [=](std::span<const PixelRect> parts, int windowHeight) {
-        const RefusalsCaught refusals(static_cast<Display*>(display));
+        RefusalsCaught refusals(static_cast<Display*>(display));
         for (const PixelRect& part : parts) {
             // GLX counts rows from the bottom.
             copySubBuffer(display, drawable, part.x, windowHeight - part.y - part.height, part.width, part.height);
