@@ -96,7 +96,7 @@ void Journeys::measure(const DriverOptions& options, Report& report) const {
         throw Error("A journey's bench needs a level past 1 and stretches of a level at least.");
     }
     const TemporaryFolder folder;
-    const std::string playtest = fs::read_symlink("/proc/self/exe").string();
+    const std::string playtest = program.empty() ? fs::read_symlink("/proc/self/exe").string() : program;
     const std::string package =
         options.host.packageFolder.empty() ? "" : " --package " + quoted(options.host.packageFolder.string());
     const auto command = [&](const std::string& range, const fs::path& lines) {
@@ -147,6 +147,8 @@ void Journeys::measure(const DriverOptions& options, Report& report) const {
     const double second = stretches.size() > 1 ? msPerLevel(sessionCosts, stretches[1]) : 0;
     double worstToFresh = 0;
     double worstPlayToFresh = 0;
+    // A stretch with no fresh process beside it would leave the worst ratios looking better than they are.
+    std::vector<std::string> unmeasured;
     for (std::size_t index = 0; index < stretches.size(); ++index) {
         const Stretch& range = stretches[index];
         const double ms = msPerLevel(sessionCosts, range);
@@ -172,6 +174,11 @@ void Journeys::measure(const DriverOptions& options, Report& report) const {
                 worstPlayToFresh = std::max(worstPlayToFresh, playToFresh);
             }
         }
+        if (index > 0 && !played[index]) {
+            unmeasured.push_back(fmt::format("the fresh process of levels {}-{} did not end well, so the session's "
+                                             "stretch there is set beside none",
+                                             range.first, range.last));
+        }
         if (second > 0) {
             line.set("toSecondStretch", roundToHundredths(ms / second));
         }
@@ -184,6 +191,7 @@ void Journeys::measure(const DriverOptions& options, Report& report) const {
                               {"worstToFresh", roundToHundredths(worstToFresh)},
                               {"worstPlayToFresh", roundToHundredths(worstPlayToFresh)},
                               {"lastToSecondStretch", roundToHundredths(second > 0 ? last / second : 0)}}));
+    report.faults(unmeasured, options.seed);
 }
 
 } // namespace skyrowan

@@ -3,6 +3,8 @@
 #include "playtest/Report.h"
 #include "playtest/driver/Driver.h"
 
+#include <string>
+
 namespace skyrowan {
 
 /// What a level costs along one long session: a journey from the empty save to a level in one process, set beside
@@ -16,6 +18,8 @@ struct Journeys {
     int stretch = 100;
     /// Processes at once, the long journey among them.
     int jobs = 3;
+    /// The playtest program that plays the journeys; this one unless told.
+    std::string program;
 
     void measure(const DriverOptions& options, Report& report) const;
 };
