@@ -86,44 +86,30 @@ void BlockerCreamMobile::createIdleAnimation(const Value&) {
 }
 
 void BlockerCreamMobile::blow() {
-    if (blowed()) {
-        return;
+    if (context().level().field) {
+        Creams::hit(record(), timeline(), *this);
     }
-    setBlowed(true);
-    setBusyState();
-    blowAnimation(callback(this, &BlockerCreamMobile::blowAfterAnimation));
 }
 
-void BlockerCreamMobile::blowAnimation(Callback<> then) {
+double BlockerCreamMobile::blowAnimation() {
     playSoundDie();
-    afterBlow(std::move(then));
+    return playBlow();
 }
 
 double BlockerCreamMobile::blowLength() const {
     return _animation ? _animation->blowLength() : 0;
 }
 
-void BlockerCreamMobile::afterBlow(Callback<> then) {
+double BlockerCreamMobile::playBlow() {
     // The blow takes what it lasts in the skeleton's file, on the board's clock, whatever the view does.
-    const double wait = blowLength();
+    const double seconds = blowLength();
     if (isAnimationReady()) {
         _animation->doBlowAction();
     }
-    if (wait > 0) {
-        context().level().field->timeline().after(wait, [blocker = Ref(this), then] {
-            if (!blocker->destroyed()) {
-                then();
-            }
-        });
-    } else {
-        then();
-    }
+    return seconds;
 }
 
-void BlockerCreamMobile::blowAfterAnimation() {
-    setBlowed(false);
-    animateRemove();
-    setIdleState();
+void BlockerCreamMobile::go() {
     BlockerMobile::blow();
 }
 
@@ -209,7 +195,12 @@ void BlockerForm::tryAbsorb() {
     setBlowed(true);
     setBusyState();
     if (blowLength() > 0) {
-        blowAnimation(callback(this, &BlockerForm::blowAfterAnimation));
+        const double seconds = blowAnimation();
+        timeline().after(seconds, [this] {
+            if (!destroyed()) {
+                blowAfterAnimation();
+            }
+        });
     } else {
         requestDecoration(callback(this, &BlockerForm::blowAfterAnimation));
     }
@@ -222,10 +213,10 @@ void BlockerForm::tryAbsorb() {
     field->timeline().after(seconds, [form = Ref(this), ball] { form->onBallArrived(ball); });
 }
 
-void BlockerForm::blowAnimation(Callback<> then) {
+double BlockerForm::blowAnimation() {
     playSoundDie();
     requestDecoration({});
-    afterBlow(std::move(then));
+    return playBlow();
 }
 
 void BlockerForm::requestDecoration(Callback<> onComplete) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/board/Creams.h"
 #include "game/field/blockers/BlockerMobile.h"
 
 namespace skyrowan {
@@ -7,8 +8,9 @@ namespace skyrowan {
 class ChipAnimation;
 
 /// A blocker of one colour that a matched ball of that colour beside it, or any direct hit, destroys. Its blow has
-/// two stages: the blow animation, and only then the blocker's blow. Pies, targets and markers build on it.
-class BlockerCreamMobile : public BlockerMobile {
+/// two stages, which the board carries out (`Creams::hit`): the blow animation, and only then the blocker's blow.
+/// Pies, targets and markers build on it.
+class BlockerCreamMobile : public BlockerMobile, private Creams::Hands {
 public:
     /// Data: the colour.
     void construct(bool fromChild = false, int data = 0);
@@ -21,21 +23,26 @@ public:
 protected:
     virtual void initAssets(int data);
     virtual std::string textureName() const;
-    virtual void blowAnimation(Callback<> then);
-    virtual void setBusyState();
-    virtual void setIdleState();
+    /// Its die sound and the view's blow; answers what the blow lasts.
+    double blowAnimation() override;
+    void setBusyState() override;
+    void setIdleState() override;
+    /// Nothing, unless a kind shows its going.
+    void animateRemove() override {}
     virtual void playSoundDie();
-    virtual void blowAfterAnimation();
     virtual void disposeAnimation();
     /// The bone view named after the animation type, in the state of the skin; none without its entry.
     void initAnimation(int skinIndex);
     bool isAnimationReady() const;
     /// What the blow of the state that its view is in lasts in its skeleton's file; 0 without a blow to play.
     double blowLength() const;
-    /// Plays the view's blow, and goes on once the blow's length has passed on the board's clock; at once without one.
-    void afterBlow(Callback<> then);
+    /// Plays the view's blow, where it is ready, and answers what the blow lasts in its skeleton's file.
+    double playBlow();
 
     Ref<ChipAnimation> _animation;
+
+private:
+    void go() override;
 };
 
 /// A target: one hit destroys it.
@@ -59,13 +66,15 @@ public:
 protected:
     void initAssets(int data) override;
     std::string textureName() const override;
-    void blowAnimation(Callback<> then) override;
+    /// Its die sound, its blow's decoration and the view's blow.
+    double blowAnimation() override;
     void playSoundDie() override;
-    void blowAfterAnimation() override;
     void onBallBlow(BallMobile* ball) override;
     void disposeAnimation() override;
 
 private:
+    /// Turns into its striped chip.
+    void blowAfterAnimation();
     void tryAbsorb();
     void requestDecoration(Callback<> onComplete);
     void onBallArrived(Ref<BallMobile> ball);

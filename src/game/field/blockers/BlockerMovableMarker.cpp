@@ -198,25 +198,15 @@ void BlockerMovableMarker::blow() {
     }
 }
 
-void BlockerMovableMarker::blowAnimation(Callback<> then) {
+double BlockerMovableMarker::blowAnimation() {
     playSoundDie();
     // The blow takes what it lasts in its skeleton's file, on the board's clock, whatever the view does; a marker
     // shown as a plain picture has none.
-    double wait = 0;
-    if (playBlowAnimation() && _markerView) {
-        _markerView->doBlowAnimation();
-        wait = BlockerMovableMarkerView::blowSeconds(*config());
+    if (!playBlowAnimation() || !_markerView) {
+        return 0;
     }
-    const auto& field = context().level().field;
-    if (wait > 0 && field) {
-        field->timeline().after(wait, [marker = Ref(this), then] {
-            if (!marker->destroyed()) {
-                then();
-            }
-        });
-    } else {
-        then();
-    }
+    _markerView->doBlowAnimation();
+    return BlockerMovableMarkerView::blowSeconds(*config());
 }
 
 void BlockerMovableMarker::playSoundDie() {

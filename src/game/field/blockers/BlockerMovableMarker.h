@@ -68,7 +68,7 @@ protected:
     void initAssets(int data) override;
     void addListeners() override;
     void removeListeners() override;
-    void blowAnimation(Callback<> then) override;
+    double blowAnimation() override;
     void playSoundDie() override;
     void playSoundMove();
     void onBallBlow(BallMobile* ball) override;

@@ -1,0 +1,39 @@
+#include "game/board/Creams.h"
+
+#include "game/board/Chip.h"
+#include "game/board/Timeline.h"
+
+namespace skyrowan {
+
+namespace {
+
+/// The blow has lasted its length: the hold ends and the blocker blows.
+void blowAfterAnimation(Chip& blocker, Creams::Hands& hands) {
+    blocker.blowed = false;
+    hands.animateRemove();
+    hands.setIdleState();
+    hands.go();
+}
+
+} // namespace
+
+void Creams::hit(Chip& blocker, Timeline& timeline, Hands& hands) {
+    // A second match or hit while its blow shows.
+    if (blocker.blowed) {
+        return;
+    }
+    blocker.blowed = true;
+    hands.setBusyState();
+    const double wait = hands.blowAnimation();
+    if (wait <= 0) {
+        blowAfterAnimation(blocker, hands);
+        return;
+    }
+    timeline.after(wait, [&blocker, &hands] {
+        if (!blocker.destroyed) {
+            blowAfterAnimation(blocker, hands);
+        }
+    });
+}
+
+} // namespace skyrowan
