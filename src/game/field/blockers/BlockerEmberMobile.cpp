@@ -303,7 +303,7 @@ void BlockerEmberMobile::takeAStep() {
         return;
     }
     reserved.push_back(target);
-    if (!_isBlowing && !isFlying() && parent() && target->parent()) {
+    if (!record().held && !isFlying() && parent() && target->parent()) {
         jump(target);
     }
 }
@@ -331,32 +331,19 @@ void BlockerEmberMobile::onMoveAndDestroyEnd() {
 }
 
 void BlockerEmberMobile::blow() {
-    if (isFlying() || _isBlowing || !checkBlow()) {
-        return;
+    if (checkBlow()) {
+        EmberHits::hit(record(), isFlying(), timeline(), *this);
     }
-    _isBlowing = true;
-    blowAnimation();
 }
 
-void BlockerEmberMobile::blowAnimation() {
-    setBusyState();
+double BlockerEmberMobile::blowAnimation() {
     playSoundDieEmber();
     // The hit takes what its blow lasts in the skeleton's file, on the board's clock, whatever the view does.
-    const double wait = _animation ? _animation->blowLength(emberAnimIndex()) : 0;
+    const double seconds = _animation ? _animation->blowLength(emberAnimIndex()) : 0;
     if (_animation && _animation->isViewReady()) {
         _animation->doBlowAction();
     }
-    if (wait > 0) {
-        context().level().field->timeline().after(wait, [ember = Ref(this)] { ember->endBlowAnimation(); });
-    } else {
-        endBlowAnimation();
-    }
-}
-
-void BlockerEmberMobile::endBlowAnimation() {
-    setIdleState();
-    _isBlowing = false;
-    blowAfterAnimation();
+    return seconds;
 }
 
 void BlockerEmberMobile::setBusyState() {
@@ -367,23 +354,14 @@ void BlockerEmberMobile::setIdleState() {
     changeFlyChipsCount(-1);
 }
 
-void BlockerEmberMobile::blowAfterAnimation() {
+void BlockerEmberMobile::go() {
     BlockerMobile::blow();
 }
 
-void BlockerEmberMediumMobile::blowAfterAnimation() {
-    const auto lower = lowerEmber();
+void BlockerEmberMobile::takeLayer() {
+    const auto lower = makeKind(_strength - 1);
     lower->setCurrentMove(currentMove());
     CreateManager::replaceBlocker(lower, this);
-    announce(GameEvents::BLOCKER_BLOWED);
-}
-
-Ref<BlockerEmberMobile> BlockerEmberMediumMobile::lowerEmber() const {
-    return make<BlockerEmberMobile>();
-}
-
-Ref<BlockerEmberMobile> BlockerEmberHardMobile::lowerEmber() const {
-    return make<BlockerEmberMediumMobile>();
 }
 
 void BlockerEmberMobile::destroy() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/board/EmberHits.h"
 #include "game/board/EmberMoves.h"
 #include "game/field/blockers/BlockerMobile.h"
 
@@ -12,8 +13,8 @@ class Timer;
 
 /// An ember of one to three layers. Every "eT" spent moves each one jumps onto a random free ball; new ones arrive
 /// from above the field as the level's settings allow, when the board's count says so. A hit takes a layer, and only
-/// the last counts for "te".
-class BlockerEmberMobile : public BlockerMobile {
+/// the last counts for "te", as the board says (`EmberHits::hit`); the view plays the blow and does what it is told.
+class BlockerEmberMobile : public BlockerMobile, private EmberHits::Hands {
 public:
     using Embers = std::vector<Ref<BlockerEmberMobile>>;
 
@@ -63,11 +64,6 @@ protected:
     virtual std::string textureName() const;
     /// The bone view's skin.
     virtual int emberAnimIndex() const;
-    /// The last layer holds the end of the level while it goes.
-    virtual void setBusyState();
-    virtual void setIdleState();
-    virtual void blowAnimation();
-    virtual void blowAfterAnimation();
 
 private:
     template <int STRENGTH>
@@ -82,13 +78,18 @@ private:
     static void afterIdle(Callback<> then);
     static void playIdleAnimations();
 
-    void endBlowAnimation();
+    /// The last layer holds the end of the level while it goes.
+    void setBusyState() override;
+    void setIdleState() override;
+    /// Its sound and its view's blow; answers what the blow lasts in its skeleton's file.
+    double blowAnimation() override;
+    void go() override;
+    void takeLayer() override;
     void jump(BallMobile* ball);
     void onMoveAndDestroyEnd();
 
     int _strength = 1;
     int _currentMove = 0;
-    bool _isBlowing = false;
     Ref<ChipAnimation> _animation;
 };
 
@@ -97,13 +98,6 @@ class BlockerEmberMediumMobile : public BlockerEmberMobile {
 public:
     static void initialize() { initializeKind(2); }
     void construct(bool fromChild = false) { BlockerEmberMobile::construct(fromChild, 2); }
-
-protected:
-    void setBusyState() override {}
-    void setIdleState() override {}
-    void blowAfterAnimation() override;
-    /// The ember that takes this one's place.
-    virtual Ref<BlockerEmberMobile> lowerEmber() const;
 };
 
 /// The ember of three layers.
@@ -111,9 +105,6 @@ class BlockerEmberHardMobile : public BlockerEmberMediumMobile {
 public:
     static void initialize() { initializeKind(3); }
     void construct(bool fromChild = false) { BlockerEmberMobile::construct(fromChild, 3); }
-
-protected:
-    Ref<BlockerEmberMobile> lowerEmber() const override;
 };
 
 } // namespace skyrowan
