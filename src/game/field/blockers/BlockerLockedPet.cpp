@@ -8,7 +8,6 @@
 #include "game/field/model/ChipTypes.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/session/Context.h"
-#include "game/session/GameEvents.h"
 #include "game/shell/assets/ImageManagerMobile.h"
 #include "game/shell/sound/Sounds.h"
 #include "game/ui/views/DialogView.h"
@@ -56,52 +55,39 @@ Ref<Texture> BlockerLockedPet::texture() const {
 }
 
 void BlockerLockedPet::blow() {
-    if (hitsLeft() >= 1 && !blowed()) {
-        setBlowed(true);
-        if (hitsLeft() > 1) {
-            playSoundPartDestroy();
-        } else {
-            playSoundDestroy();
-            context().level().field->taskBlockerBlow(this, getFlyChipConfig(CLASS_ENTRY, true).get());
-            setIsTaskAvailable(false);
-        }
-        setBlower("");
-        // The hit takes what its blow lasts on the board's clock, whatever the view does meanwhile.
-        const double wait = _animation ? _animation->blowLength(hitsLeft()) : 0;
-        if (_animation && _animation->isViewReady()) {
-            _animation->doBlowAction(callback(this, &BlockerLockedPet::showHitsLeft));
-        }
-        if (wait > 0) {
-            context().level().field->timeline().after(wait, [pet = Ref(this)] { pet->blowAfterAnimation(); });
-        } else {
-            blowAfterAnimation();
-        }
+    if (context().level().field) {
+        Pets::hit(record(), timeline(), *this);
     }
-    setBlower("");
 }
 
-void BlockerLockedPet::showHitsLeft() {
+void BlockerLockedPet::flyToGoal() {
+    context().level().field->taskBlockerBlow(this, getFlyChipConfig(CLASS_ENTRY, true).get());
+}
+
+double BlockerLockedPet::blowAnimation() {
+    // The hit takes what its blow lasts on the board's clock, whatever the view does meanwhile.
+    const double seconds = _animation ? _animation->blowLength(hitsLeft()) : 0;
+    if (_animation && _animation->isViewReady()) {
+        _animation->doBlowAction(callback(this, &BlockerLockedPet::showState));
+    }
+    return seconds;
+}
+
+void BlockerLockedPet::showState() {
     if (_animation && !removed()) {
         _animation->setAnimIndex(hitsLeft());
     }
 }
 
-void BlockerLockedPet::blowAfterAnimation() {
-    setBlowed(false);
-    if (hitsLeft() > 1) {
-        if (!removed()) {
-            Blockers::takeCharge(record());
-            // A blow still playing shows the new state as it ends.
-            if (_animation && !_animation->isBlowAnimationPlaying()) {
-                showHitsLeft();
-            }
-        }
-        announce(GameEvents::BLOCKER_BLOWED);
-        return;
+void BlockerLockedPet::showHitsLeft() {
+    // A blow still playing shows the new state as it ends.
+    if (_animation && !_animation->isBlowAnimationPlaying()) {
+        showState();
     }
-    if (!removed()) {
-        BlockerMobile::blow();
-    }
+}
+
+void BlockerLockedPet::go() {
+    BlockerMobile::blow();
 }
 
 Ref<DisplayObject> BlockerLockedPet::compositeView() {
