@@ -45,6 +45,21 @@ public:
         MATCHED_OR_FIRED_BESIDE,
     };
 
+    /// What the board asks of whoever shows a blocker that a hit holds, with the field, while its blow shows, and that
+    /// then goes.
+    class HeldHands {
+    public:
+        virtual ~HeldHands() = default;
+        /// The field waits for it while its blow shows.
+        virtual void setBusyState() = 0;
+        /// Its sound and its blow: answers how long the blow lasts on the board's clock, none where it plays none.
+        virtual double blowAnimation() = 0;
+        /// The field waits for it no more.
+        virtual void setIdleState() = 0;
+        /// Its own blow: to the goals and off the board.
+        virtual void go() = 0;
+    };
+
     /// What one hit took from a blocker of charges.
     struct Charge {
         /// The charges that it had before the hit, which its blow animation shows.

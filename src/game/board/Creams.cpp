@@ -24,12 +24,7 @@ void Creams::hit(Chip& blocker, Timeline& timeline, Hands& hands) {
     }
     blocker.blowed = true;
     hands.setBusyState();
-    const double wait = hands.blowAnimation();
-    if (wait <= 0) {
-        blowAfterAnimation(blocker, hands);
-        return;
-    }
-    timeline.after(wait, [&blocker, &hands] {
+    timeline.afterOrNow(hands.blowAnimation(), [&blocker, &hands] {
         if (!blocker.destroyed) {
             blowAfterAnimation(blocker, hands);
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/board/Blockers.h"
+
 namespace skyrowan {
 
 struct Chip;
@@ -11,20 +13,11 @@ class Timeline;
 /// board. Whoever shows the blocker carries out what the board tells it (`Hands`).
 class Creams {
 public:
-    /// What the board asks of whoever shows the blocker, in the order that a hit does it.
-    class Hands {
+    /// What the board asks of whoever shows the blocker: as a hit holds it, and then, once its blow has lasted its
+    /// length, what shows it going, before the field is let go.
+    class Hands : public Blockers::HeldHands {
     public:
-        virtual ~Hands() = default;
-        /// The field waits for it while its blow shows.
-        virtual void setBusyState() = 0;
-        /// Its sound and its blow: answers how long the blow lasts on the board's clock, none where it plays none.
-        virtual double blowAnimation() = 0;
-        /// The blow has lasted its length: what shows it going.
         virtual void animateRemove() = 0;
-        /// The field waits for it no more.
-        virtual void setIdleState() = 0;
-        /// Its own blow: to the goals and off the board.
-        virtual void go() = 0;
     };
 
     Creams() = delete;

@@ -41,12 +41,7 @@ void EmberHits::hit(Chip& ember, bool flying, Timeline& timeline, Hands& hands) 
     if (holdsField(ember.type)) {
         hands.setBusyState();
     }
-    const double wait = hands.blowAnimation();
-    if (wait > 0) {
-        timeline.after(wait, [&ember, &hands] { blowAfterAnimation(ember, hands); });
-    } else {
-        blowAfterAnimation(ember, hands);
-    }
+    timeline.afterOrNow(hands.blowAnimation(), [&ember, &hands] { blowAfterAnimation(ember, hands); });
 }
 
 } // namespace skyrowan

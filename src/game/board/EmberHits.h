@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/board/Blockers.h"
+
 #include <string_view>
 
 namespace skyrowan {
@@ -13,19 +15,10 @@ class Timeline;
 /// Whoever shows the ember carries out what the board tells it (`Hands`).
 class EmberHits {
 public:
-    /// What the board asks of whoever shows the ember, in the order that a hit does it.
-    class Hands {
+    /// What the board asks of whoever shows the ember: as a hit holds it, and then, for a stronger one, the ember of
+    /// one layer less in its cell, with its count of moves.
+    class Hands : public Blockers::HeldHands {
     public:
-        virtual ~Hands() = default;
-        /// The field waits for it while its blow shows.
-        virtual void setBusyState() = 0;
-        /// Its sound and its blow: answers how long the blow lasts on the board's clock, none where it plays none.
-        virtual double blowAnimation() = 0;
-        /// The field waits for it no more.
-        virtual void setIdleState() = 0;
-        /// Its own blow: to the goals and off the board.
-        virtual void go() = 0;
-        /// The ember of one layer less takes its cell, and its count of moves.
         virtual void takeLayer() = 0;
     };
 

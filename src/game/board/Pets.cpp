@@ -39,12 +39,7 @@ void Pets::hit(Chip& pet, Timeline& timeline, Hands& hands) {
             pet.isTaskAvailable = false;
         }
         pet.blower.clear();
-        const double wait = hands.blowAnimation();
-        if (wait > 0) {
-            timeline.after(wait, [&pet, &hands] { blowAfterAnimation(pet, hands); });
-        } else {
-            blowAfterAnimation(pet, hands);
-        }
+        timeline.afterOrNow(hands.blowAnimation(), [&pet, &hands] { blowAfterAnimation(pet, hands); });
     }
     pet.blower.clear();
 }
