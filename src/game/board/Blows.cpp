@@ -89,6 +89,10 @@ bool Blows::firesWhenStruck(const Chip& chip) {
            chip.type == ChipKinds::LINE_DESTROYER_VERTICAL;
 }
 
+bool Blows::takesNoStrike(const Chip& chip) {
+    return chip.type == ChipKinds::INGRADIENT || chip.type == ChipKinds::PUZZLE_DROP;
+}
+
 void Blows::strike(Chip& ball, const Chip* cover, bool inGrid, Hands& hands) {
     if (!takesStrike(ball)) {
         return;
@@ -104,6 +108,9 @@ void Blows::strikeWhereItStands(Chip& ball, const Grid<Chip*>& balls, const Grid
 }
 
 void Blows::strikeChip(Chip& chip, Struck& struck) {
+    if (takesNoStrike(chip)) {
+        return;
+    }
     if (!isStruckOnBoard(chip)) {
         struck.blow();
         return;

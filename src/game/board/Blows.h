@@ -75,9 +75,14 @@ public:
     /// Whether the chip is a special one that fires as a strike reaches it: a striped, wrapped or diagonal chip, also
     /// one that a pairing spent as a plain ball, or a line destroyer; never a colour bomb, whose blow is its own.
     static bool firesWhenStruck(const Chip& chip);
-    /// Whether a strike that reaches the chip is the board's alone: a plain kind's blow (`isPlain`) or a special
-    /// chip's firing (`firesWhenStruck`).
-    static bool isStruckOnBoard(const Chip& chip) { return isPlain(chip) || firesWhenStruck(chip); }
+    /// Whether the chip takes nothing from a strike: an ingredient or a puzzle drop, which only its way out takes off
+    /// the board.
+    static bool takesNoStrike(const Chip& chip);
+    /// Whether a strike that reaches the chip is the board's alone: a plain kind's blow (`isPlain`), a special chip's
+    /// firing (`firesWhenStruck`) or nothing at all (`takesNoStrike`).
+    static bool isStruckOnBoard(const Chip& chip) {
+        return isPlain(chip) || firesWhenStruck(chip) || takesNoStrike(chip);
+    }
     /// A strike reaches the ball's blow: the ball blows where `mayBlow` lets it, and a kind that blows only once is
     /// held while it does.
     static void strike(Chip& ball, const Chip* cover, bool inGrid, Hands& hands);
@@ -86,8 +91,8 @@ public:
     static void strikeWhereItStands(Chip& ball, const Grid<Chip*>& balls, const Grid<Chip*>& blockers, Hands& hands);
     /// A strike reaches the chip, where the records stand as it comes: a ball whose blow is the board's alone is
     /// struck there (`strikeWhereItStands`), a special chip fires if it is armed with a blow left (`Firings::isArmed`)
-    /// and the blocker over its cell does not take the hit in its place, and any other chip's kind carries out its
-    /// blow.
+    /// and the blocker over its cell does not take the hit in its place, an ingredient or a drop takes nothing, and any
+    /// other chip's kind carries out its blow.
     static void strikeChip(Chip& chip, Struck& struck);
     /// Whether the ball may blow (`mayBlow`) where the board's records stand, as a strike finds it.
     static bool mayBlowWhereItStands(Chip& ball, const Grid<Chip*>& balls, const Grid<Chip*>& blockers, Hands& hands);

@@ -228,8 +228,8 @@ TEST_F(BlowsTest, AStrikeOnTheBoardBlowsAPlainKindOnceWhereItsCoverLetsIt) {
 
 // A strike that reaches a special chip fires it on the board where the records stand: the striped, wrapped and
 // diagonal chips, one that a pairing spent as a plain ball and the line destroyers, if armed with a blow left and on
-// their cells with no blocker over them taking the hit in their place. A colour bomb and the kinds that hold blows of
-// their own are blown by their views.
+// their cells with no blocker over them taking the hit in their place. An ingredient or a drop takes nothing, not even
+// on the blocker over it. A colour bomb and the kinds that hold blows of their own are blown by their views.
 TEST_F(BlowsTest, AStrikeFiresASpecialChipOnTheBoardWhereItStandsAndLeavesOtherKindsToTheirViews) {
     struct Case {
         const char* what;
@@ -253,6 +253,8 @@ TEST_F(BlowsTest, AStrikeFiresASpecialChipOnTheBoardWhereItStandsAndLeavesOtherK
         {"a colour bomb", ChipKinds::BOMB, true, 1, false, true, {"blown by its view"}},
         {"a marked candy", ChipKinds::MARKED_CANDY, false, 1, false, true, {"blown by its view"}},
         {"a licorice", ChipKinds::LICORICE, false, 1, false, true, {"blown by its view"}},
+        {"an ingredient", ChipKinds::INGRADIENT, false, 1, false, true, {}},
+        {"a puzzle drop", ChipKinds::PUZZLE_DROP, false, 1, true, true, {}},
         // clang-format on
     };
     for (const Case& test : cases) {
