@@ -17,9 +17,9 @@
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/session/SocialEvents.h"
-#include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
+#include "game/shell/social/SocialFront.h"
 #include "game/shell/views/records/BaseUIProperties.h"
 #include "game/shop/Billing.h"
 #include "game/shop/OfferManager.h"
@@ -396,7 +396,7 @@ void BankMain::buyItem(CurrencyItem* product) {
 void BankMain::registerPurchaseListeners() {
     _purchaseListeners.cancel();
     _purchaseListeners.listen(context().bus(), GameEvents::IAP_ITEM_PURCHASED, callback(this, &BankMain::onPurchased));
-    if (const auto& social = Frame::social()) {
+    if (Social* social = context().get<SocialFront>().connector()) {
         _purchaseListeners.listen(social, SocialEvents::PAYMENT_FAIL,
                                   callback(this, &BankMain::onBrowserPaymentFailed));
     }

@@ -7,6 +7,7 @@
 #include "game/shell/Frame.h"
 #include "game/shell/UserModel.h"
 #include "game/shell/social/Social.h"
+#include "game/shell/social/SocialFront.h"
 #include "game/shell/texts/Language.h"
 #include "game/shop/billing/CurrencyItem.h"
 #include "game/ui/dialogs/AlertMobile.h"
@@ -48,7 +49,7 @@ void PayWithMobile::initPrices() {
     cancelGoodsTimeout();
     context().get<Dialogs>().hideLoadingLocker();
     _pricesListener.cancel();
-    const auto& social = Frame::social();
+    Social* social = context().get<SocialFront>().connector();
     Ref<PaymentMobilePricepoints> info;
     try {
         info = make<PaymentMobilePricepoints>(social ? social->mobilePaymentsInfo : Value());
@@ -163,7 +164,7 @@ Ref<CurrencyItem> PayWithMobile::productAt(const std::vector<Ref<PricepointContr
 
 void PayWithMobile::positionTouchHandler(Object* row, int) {
     auto* product = dynamic_cast<CurrencyItem*>(row);
-    const auto& social = Frame::social();
+    Social* social = context().get<SocialFront>().connector();
     if (!product || !social) {
         return;
     }

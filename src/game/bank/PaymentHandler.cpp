@@ -12,9 +12,9 @@
 #include "game/session/GameEvents.h"
 #include "game/session/GameLogData.h"
 #include "game/session/SocialEvents.h"
-#include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 #include "game/shell/social/Social.h"
+#include "game/shell/social/SocialFront.h"
 #include "game/shop/BankFactory.h"
 #include "game/tracking/EconomyReports.h"
 #include "game/tracking/Reports.h"
@@ -35,7 +35,7 @@ DialogMobile* coinBank(bool shownOnly) {
 } // namespace
 
 void PaymentHandler::init() {
-    const auto& social = Frame::social();
+    Social* social = context().get<SocialFront>().connector();
     if (!social) {
         return;
     }

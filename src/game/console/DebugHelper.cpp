@@ -29,6 +29,7 @@
 #include "game/shell/DisplayManager.h"
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
+#include "game/shell/social/SocialFront.h"
 #include "game/shell/storage/LocalStorage.h"
 #include "game/social/FriendModel.h"
 #include "game/social/FriendsModelData.h"
@@ -315,7 +316,7 @@ Ref<FriendModel> DebugHelper::createFriend(const std::string& socialId) {
     }
     const Ref<UserModel> profile = FriendsModelData::createFakeUser(ConsoleWords::wholeNumberOf(socialId), true);
     profile->ExternalID = socialId;
-    if (const Ref<Social>& social = Frame::social()) {
+    if (Social* social = context().get<SocialFront>().connector()) {
         social->friendsAll.push_back(profile);
         social->friends.push_back(profile);
     }
@@ -332,7 +333,7 @@ Ref<FriendModel> DebugHelper::createFriend(const std::string& socialId) {
 }
 
 void DebugHelper::createFakeFriends() {
-    const Ref<Social>& social = Frame::social();
+    Social* social = context().get<SocialFront>().connector();
     if (!social) {
         return;
     }
@@ -362,7 +363,7 @@ void DebugHelper::createMobilePaymentsInfo() {
         profile->currency = Value::map(
             {{"currency_offset", 100}, {"usd_exchange", 1}, {"usd_exchange_inverse", 1}, {"user_currency", "USD"}});
     }
-    const Ref<Social>& social = Frame::social();
+    Social* social = context().get<SocialFront>().connector();
     if (!social || !social->mobilePaymentsInfo.isNull()) {
         return;
     }

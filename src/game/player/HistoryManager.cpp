@@ -12,9 +12,9 @@
 #include "game/player/save/SavedHistory.h"
 #include "game/records/save/RealmContract.h"
 #include "game/session/Context.h"
-#include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
+#include "game/shell/social/SocialFront.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -154,7 +154,9 @@ void mergeWithUsersHistory(const Entries& incoming) {
 }
 
 std::string friendIds() {
-    const std::string ids = Frame::social() ? Value(Frame::social()->friendsAppSids).toString() : "";
+    const std::string ids = context().get<SocialFront>().connector()
+                                ? Value(context().get<SocialFront>().connector()->friendsAppSids).toString()
+                                : "";
     return ids.empty() ? "0" : ids;
 }
 

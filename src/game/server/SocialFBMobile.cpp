@@ -13,6 +13,7 @@
 #include "game/session/Context.h"
 #include "game/shell/Frame.h"
 #include "game/shell/SettingsConfig.h"
+#include "game/shell/social/SocialFront.h"
 #include "game/shell/storage/ApplicationDataManager.h"
 #include "game/tracking/FBAppEventTrackAdapter.h"
 #include "game/tracking/Remarketing.h"
@@ -190,7 +191,7 @@ void SocialFBMobile::logout(Callback<> onDone) {
         network().logout();
     }
     // A session resumed from an earlier run brings no report of its end, so the lists are emptied here too.
-    if (auto* connector = as<SocialFBMobile>(Frame::social().get())) {
+    if (auto* connector = as<SocialFBMobile>(context().get<SocialFront>().connector())) {
         connector->forgetFriends();
     }
     if (onDone) {

@@ -2,6 +2,7 @@
 #include "game/session/Context.h"
 
 #include "foundation/config/Config.h"
+#include "game/shell/social/SocialFront.h"
 #include "game/shell/sound/AndroidSoundPlayer.h"
 #include "game/shell/sound/SoundCollection.h"
 
@@ -10,11 +11,10 @@
 namespace skyrowan {
 namespace {
 
-/// The application, the social network, the local test switch, the player's profile, the sound player and the
-/// frame's bus of the game in play; the last three are made when first asked.
+/// The application, the local test switch, the player's profile, the sound player and the frame's bus of the game in
+/// play; the last three are made when first asked.
 struct FrameParts {
     Weak<Object> application;
-    Ref<Social> social;
     bool localTest = false;
     Ref<UserModel> profile;
     Ref<ISoundPlayer> sounds;
@@ -67,7 +67,7 @@ EventDispatcher& Frame::eventDispatcher() {
 }
 
 Ref<UserModel> Frame::getFriendBySID(const std::string& socialId) {
-    Ref<UserModel> profile = findProfile(frameParts().social->friends, socialId);
+    Ref<UserModel> profile = findProfile(context().get<SocialFront>().connector()->friends, socialId);
     if (!profile &&
         std::ranges::count(Config::getGameSettingsConfig("permanentFriends").items(), Value(socialId)) > 0) {
         profile = make<UserModel>();
@@ -77,7 +77,7 @@ Ref<UserModel> Frame::getFriendBySID(const std::string& socialId) {
 }
 
 Ref<UserModel> Frame::getFriendAllBySID(const std::string& socialId) {
-    return findProfile(frameParts().social->friendsAll, socialId);
+    return findProfile(context().get<SocialFront>().connector()->friendsAll, socialId);
 }
 
 Object* Frame::application() {
@@ -86,14 +86,6 @@ Object* Frame::application() {
 
 void Frame::setApplication(Object* application) {
     frameParts().application = application;
-}
-
-const Ref<Social>& Frame::social() {
-    return frameParts().social;
-}
-
-void Frame::setSocial(Ref<Social> connector) {
-    frameParts().social = std::move(connector);
 }
 
 bool Frame::localTest() {

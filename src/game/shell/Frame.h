@@ -2,12 +2,12 @@
 
 #include "engine/core/EventDispatcher.h"
 #include "game/shell/UserModel.h"
-#include "game/shell/social/Social.h"
 #include "game/shell/sound/ISoundPlayer.h"
 
 namespace skyrowan {
 
-/// Holds the application, the social connector, the player's social profile and the sound player.
+/// Holds the application, the player's social profile and the sound player; the social connector is the context's
+/// `SocialFront`.
 class Frame {
 public:
     static constexpr auto SOCIAL_INITIALIZED = EventName{"Frame::SOCIAL_INITIALIZED"};
@@ -16,8 +16,6 @@ public:
 
     static Object* application();
     static void setApplication(Object* application);
-    static const Ref<Social>& social();
-    static void setSocial(Ref<Social> connector);
     static bool localTest();
     static void setLocalTest(bool on);
     static const Ref<UserModel>& userModel();

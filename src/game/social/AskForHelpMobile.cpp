@@ -17,6 +17,7 @@
 #include "game/shell/Main.h"
 #include "game/shell/UserModel.h"
 #include "game/shell/social/Social.h"
+#include "game/shell/social/SocialFront.h"
 #include "game/shell/sound/Sounds.h"
 #include "game/shell/texts/Language.h"
 #include "game/social/AskFriendItemData.h"
@@ -183,7 +184,7 @@ bool AskForHelpMobile::isSkipped(const UserModel& profile) const {
     if (DebugSwitches::isIntegrationMode()) {
         return false;
     }
-    const Ref<Social>& social = Frame::social();
+    Social* social = context().get<SocialFront>().connector();
     return friendModel || profile.invited ||
            (social && std::ranges::count(social->friendsAppSids, profile.ExternalID) > 0);
 }
@@ -191,7 +192,7 @@ bool AskForHelpMobile::isSkipped(const UserModel& profile) const {
 void AskForHelpMobile::fillList() {
     showTabSelection();
     Clock::main().delayCall(callback(this, &AskForHelpMobile::showTabSelection), TAB_REFRESH_DELAY);
-    const Ref<Social>& social = Frame::social();
+    Social* social = context().get<SocialFront>().connector();
     const auto& profiles = !social ? emptyProfiles() : _onlyInGameFriends ? social->friends : social->friendsAll;
     for (const Ref<AskFriendItemData>& row : _rows) {
         row->reset();
@@ -313,7 +314,7 @@ void AskForHelpMobile::onMainButton() {
         return;
     }
     _selectedIds = selectedIds();
-    const Ref<Social>& social = Frame::social();
+    Social* social = context().get<SocialFront>().connector();
     if (_mode == INVITE_FRIENDS) {
         if (_selectedIds.empty() || !social) {
             return;
@@ -340,7 +341,7 @@ void AskForHelpMobile::onMainButton() {
 
 void AskForHelpMobile::listenForOutcome() {
     _outcome.cancel();
-    Social* social = Frame::social().get();
+    Social* social = context().get<SocialFront>().connector();
     _outcome.listen(social, SocialEvents::FRIENDS_INVITE_SUCCESS, callback(this, &AskForHelpMobile::onInviteSucceeded));
     _outcome.listen(social, SocialEvents::FRIENDS_INVITE_FAIL, callback(this, &AskForHelpMobile::onOutcomeEnded));
     _outcome.listen(social, SocialEvents::FRIENDS_INVITE_CANCEL, callback(this, &AskForHelpMobile::onOutcomeEnded));

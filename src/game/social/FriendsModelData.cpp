@@ -13,6 +13,7 @@
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "game/shell/social/Social.h"
+#include "game/shell/social/SocialFront.h"
 
 #include <fmt/format.h>
 
@@ -67,7 +68,7 @@ void mergeFriend(const std::string& sid, const Value& data) {
         known->update(incoming.get());
         return;
     }
-    if (!Frame::social()) {
+    if (!context().get<SocialFront>().connector()) {
         return;
     }
     if (Ref<UserModel> profile = Frame::getFriendBySID(sid)) {
@@ -175,7 +176,7 @@ FriendsModelData::Friends FriendsModelData::getLevelHelpers(int levelId) {
 
 FriendsModelData::Friends FriendsModelData::getFriendsToInvite() {
     Friends invitable;
-    const Ref<Social>& social = Frame::social();
+    Social* social = context().get<SocialFront>().connector();
     if (!social) {
         return invitable;
     }
@@ -233,8 +234,9 @@ Ref<UserModel> FriendsModelData::createFakeUser(int id, bool isFriend) {
 }
 
 Ref<FriendModel> FriendsModelData::createFakeFriend(int id, int level) {
-    const Ref<UserModel> profile =
-        Frame::social() ? Frame::getFriendBySID(fmt::format("{}{}", FAKE_FRIEND_PREFIX, id)) : nullptr;
+    const Ref<UserModel> profile = context().get<SocialFront>().connector()
+                                       ? Frame::getFriendBySID(fmt::format("{}{}", FAKE_FRIEND_PREFIX, id))
+                                       : nullptr;
     const Value levels = Value::list();
     const Value history = Value::list();
     for (int levelId = 1; levelId <= level; ++levelId) {

@@ -1,7 +1,9 @@
 #include "game/social/MessagesItemData.h"
 
+#include "game/session/Context.h"
 #include "game/shell/Frame.h"
 #include "game/shell/UserModel.h"
+#include "game/shell/social/SocialFront.h"
 #include "game/shell/texts/Language.h"
 #include "game/social/MessagesItemView.h"
 #include "game/social/MessagesMobile.h"
@@ -25,7 +27,8 @@ void MessagesItemData::update(Ref<NotificationContract> message) {
     }
     _avatar->removePhoto();
     if (_data && !_data->sid.empty()) {
-        const Ref<UserModel> sender = Frame::social() ? Frame::getFriendAllBySID(_data->sid) : nullptr;
+        const Ref<UserModel> sender =
+            context().get<SocialFront>().connector() ? Frame::getFriendAllBySID(_data->sid) : nullptr;
         if (sender) {
             _userName = sender->FirstName;
             _avatar->setPhotoURL(sender->PhotoBig());

@@ -20,10 +20,10 @@
 #include "game/session/DebugSwitches.h"
 #include "game/session/GameEvents.h"
 #include "game/session/TutorialGate.h"
-#include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "game/shell/social/Social.h"
+#include "game/shell/social/SocialFront.h"
 #include "game/shell/storage/LocalStorage.h"
 #include "game/shell/texts/Language.h"
 #include "game/social/FriendsModelData.h"
@@ -185,8 +185,8 @@ Ref<FriendModel> MessagesMobile::friendOrTestFriend(const std::string& sid) {
     Ref<FriendModel> testFriend = context().get<TestFriends>().friendOf(sid);
     if (testFriend) {
         FriendsModelData::list().push_back(testFriend);
-        if (Frame::social()) {
-            Frame::social()->friendsAppSids.push_back(sid);
+        if (context().get<SocialFront>().connector()) {
+            context().get<SocialFront>().connector()->friendsAppSids.push_back(sid);
         }
     }
     return testFriend;

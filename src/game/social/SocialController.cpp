@@ -9,9 +9,9 @@
 #include "game/server/SocialFBMobile.h"
 #include "game/server/TransportManager.h"
 #include "game/session/Context.h"
-#include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 #include "game/shell/SettingsConfig.h"
+#include "game/shell/social/SocialFront.h"
 #include "game/shell/texts/Language.h"
 #include "game/social/SocialValidator.h"
 #include "game/tracking/SessionReports.h"
@@ -96,7 +96,7 @@ void SocialController::sendRecentActivity(const std::string& actionType, const s
     for (std::size_t at = description.find("\\n"); at != std::string::npos; at = description.find("\\n", at + 1)) {
         description.replace(at, 2, " ");
     }
-    auto* connector = as<SocialFBMobile>(Frame::social().get());
+    auto* connector = as<SocialFBMobile>(context().get<SocialFront>().connector());
     if (!connector) {
         return;
     }

@@ -19,7 +19,7 @@
 #include "game/records/save/OptionalLevelsUserData.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
-#include "game/shell/Frame.h"
+#include "game/shell/social/SocialFront.h"
 #include "game/social/FriendModel.h"
 #include "game/social/FriendsModelData.h"
 #include "game/social/NotificationContract.h"
@@ -285,7 +285,7 @@ TEST(DebugTestDataTest, FriendsAndPaymentsStandInOnlyWithTheDebugSection) {
 TEST(DebugTestDataTest, DebugFriendsFakeFriendsAndPricePoints) {
     Harness game({.boot = Boot::Nothing, .debugSection = Value::map()});
     game.launchAtLevel(3);
-    ASSERT_TRUE(Frame::social());
+    ASSERT_TRUE(context().get<SocialFront>().connector());
     const auto messages = DebugHelper::createLocalTestMessages(
         {Value::map({{"id", 4}, {"sid", "12"}, {"type", 2}, {"item", 120}}), Value(nullptr)});
     ASSERT_EQ(messages.size(), 1U);
@@ -293,18 +293,18 @@ TEST(DebugTestDataTest, DebugFriendsFakeFriendsAndPricePoints) {
     const Ref<FriendModel> made = FriendsModelData::getFriendBySid("12");
     ASSERT_TRUE(made);
     EXPECT_EQ(made->history->size(), 3U);
-    EXPECT_EQ(Frame::social()->friends.back()->ExternalID, "12");
+    EXPECT_EQ(context().get<SocialFront>().connector()->friends.back()->ExternalID, "12");
 
     DebugHelper::createFakeFriends();
-    EXPECT_EQ(Frame::social()->friendsAll.size(), 40U);
-    EXPECT_EQ(Frame::social()->friends.size(), 30U);
+    EXPECT_EQ(context().get<SocialFront>().connector()->friendsAll.size(), 40U);
+    EXPECT_EQ(context().get<SocialFront>().connector()->friends.size(), 30U);
     EXPECT_EQ(FriendsModelData::list().size(), 30U);
-    EXPECT_EQ(Frame::social()->friendsAppSids.front(), "fakeFBFriend_0");
+    EXPECT_EQ(context().get<SocialFront>().connector()->friendsAppSids.front(), "fakeFBFriend_0");
     EXPECT_EQ(FriendsModelData::list()[4]->levels->size(), 6U);
 
-    Frame::social()->mobilePaymentsInfo = nullptr;
+    context().get<SocialFront>().connector()->mobilePaymentsInfo = nullptr;
     DebugHelper::createMobilePaymentsInfo();
-    const Value points = Frame::social()->mobilePaymentsInfo["pricepoints"];
+    const Value points = context().get<SocialFront>().connector()->mobilePaymentsInfo["pricepoints"];
     ASSERT_EQ(points.size(), 39U);
     EXPECT_EQ(points[0]["country"].toString(), "AL");
     EXPECT_EQ(points[0]["payer_amount"].toString(), "1.49");

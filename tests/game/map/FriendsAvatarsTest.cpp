@@ -5,9 +5,10 @@
 #include "game/map/markers/LevelViewFriend.h"
 #include "game/map/markers/LevelViewFriends.h"
 #include "game/player/MergeManager.h"
+#include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
-#include "game/shell/Frame.h"
 #include "game/shell/social/Social.h"
+#include "game/shell/social/SocialFront.h"
 #include "game/social/FriendsModelData.h"
 #include "game/ui/widgets/Avatar.h"
 
@@ -16,15 +17,15 @@ namespace {
 
 /// A friend who plays and whose last level is that one, with the picture of a dragon.
 void addFriendAt(int lastLevel, const std::string& id) {
-    if (!Frame::social()) {
-        Frame::setSocial(make<Social>());
+    if (!context().get<SocialFront>().connector()) {
+        context().get<SocialFront>().connect(make<Social>());
     }
     const auto profile = make<UserModel>();
     profile->ExternalID = id;
     profile->setPhotoBig("helperLeaderBoard_0");
     profile->isDefaultPhoto = false;
-    Frame::social()->friends.push_back(profile);
-    Frame::social()->friendsAppSids.push_back(id);
+    context().get<SocialFront>().connector()->friends.push_back(profile);
+    context().get<SocialFront>().connector()->friendsAppSids.push_back(id);
     MergeManager::setUserSocialId("me");
     const Value history = Value::list();
     for (int level = 1; level <= lastLevel; ++level) {

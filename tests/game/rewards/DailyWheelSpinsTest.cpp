@@ -20,9 +20,9 @@
 #include "game/server/WebPaymentsStandIn.h"
 #include "game/session/Context.h"
 #include "game/session/SocialEvents.h"
-#include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 #include "game/shell/UserModel.h"
+#include "game/shell/social/SocialFront.h"
 #include "game/shell/storage/ApplicationDataManager.h"
 #include "game/shell/texts/Language.h"
 #include "game/shop/Billing.h"
@@ -188,7 +188,7 @@ TEST_F(DailyWheelSpinsTest, AStoreSpinShowsTheStorePriceAndComesWithThePurchaseA
 TEST_F(DailyWheelSpinsTest, APaymentThroughTheSocialNetworkFailsWithAWordAndGivesASpinWithItsPaymentId) {
     launchWithoutAds();
     const auto network = make<WebPaymentsStandIn>();
-    Frame::setSocial(network);
+    context().get<SocialFront>().connect(network);
     context().get<GameSave>().startGameContract()->dailyBonus->priceUSD = 0.99;
     openWheel();
     ASSERT_TRUE(button(BUY_BUTTON)->visible());
@@ -235,7 +235,7 @@ TEST_F(DailyWheelSpinsTest, AnInvitationLeavesOutFriendsUsedTodayAndGivesAFriend
         person->ExternalID = id;
         network->friendsAll.push_back(person);
     }
-    Frame::setSocial(network);
+    context().get<SocialFront>().connect(network);
     // A player logged in to the network, who asked friends today.
     MergeManager::setUserSocialId("me");
     const double now = Main::serverTime();

@@ -10,6 +10,7 @@
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
+#include "game/shell/social/SocialFront.h"
 #include "game/shell/texts/Language.h"
 #include "game/ui/dialogs/Dialogs.h"
 #include "game/ui/views/DialogView.h"
@@ -264,7 +265,7 @@ TEST(BrowserStartTest, InAPageTheGameLogsInThroughThePageAndSendsItsRequestsAsTh
         game.launch();
         game.await("the first screen", [] { return MobileRoot::isReady(); });
         return Value::map({{"name", Frame::userModel()->FirstName},
-                           {"connector", as<SocialFB>(Frame::social().get()) != nullptr},
+                           {"connector", as<SocialFB>(context().get<SocialFront>().connector()) != nullptr},
                            {"asked", Value(page->calls)}});
     });
     EXPECT_EQ(seen["name"], "Pia");

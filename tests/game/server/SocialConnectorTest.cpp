@@ -7,6 +7,7 @@
 #include "game/session/Context.h"
 #include "game/shell/Frame.h"
 #include "game/shell/device/ConnectionMonitor.h"
+#include "game/shell/social/SocialFront.h"
 #include "game/ui/dialogs/Dialogs.h"
 #include "support/Harness.h"
 
@@ -121,7 +122,7 @@ protected:
         Services::install<SocialNetwork>(network);
         SocialFBMobile::setup("app");
         connector = make<SocialFBMobile>();
-        Frame::setSocial(connector);
+        context().get<SocialFront>().connect(connector);
         for (const EventName name :
              {SocialEvents::EXTERNAL_USER_INFO_LOADED, SocialEvents::EXTERNAL_FRIENDS_SIDS_LOADED,
               SocialEvents::LOGIN_SUCCESS, SocialEvents::LOGIN_FAILED, SocialEvents::LOGIN_CANCELED,

@@ -18,6 +18,7 @@
 #include "support/Harness.h"
 
 #include "engine/display/text/TextField.h"
+#include "game/shell/social/SocialFront.h"
 #include "game/ui/dialogs/Dialogs.h"
 
 namespace skyrowan {
@@ -32,7 +33,7 @@ protected:
         context().get<Dialogs>().hideAllDialogs(true);
         wait(1);
         page = make<WebPaymentsStandIn>();
-        Frame::setSocial(page);
+        context().get<SocialFront>().connect(page);
         PaymentHandler::init();
         PaymentHandler::init();
     }

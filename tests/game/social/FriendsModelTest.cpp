@@ -1,4 +1,5 @@
 #include "engine/core/Json.h"
+#include "engine/core/ObjectIds.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/MergeManager.h"
@@ -10,6 +11,7 @@
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 #include "game/shell/social/Social.h"
+#include "game/shell/social/SocialFront.h"
 #include "game/social/FriendsModelData.h"
 
 namespace skyrowan {
@@ -19,14 +21,14 @@ namespace {
 class FriendsModelTest : public SaveFixture {
 protected:
     FriendsModelTest() {
-        Frame::setSocial(make<Social>());
+        context().get<SocialFront>().connect(make<Social>());
         for (const char* sid : {"ann", "bob", "cid"}) {
             const auto profile = make<UserModel>();
             profile->ExternalID = sid;
             profile->FirstName = sid;
-            Frame::social()->friends.push_back(profile);
-            Frame::social()->friendsAll.push_back(profile);
-            Frame::social()->friendsAppSids.push_back(sid);
+            context().get<SocialFront>().connector()->friends.push_back(profile);
+            context().get<SocialFront>().connector()->friendsAll.push_back(profile);
+            context().get<SocialFront>().connector()->friendsAppSids.push_back(sid);
         }
         MergeManager::setUserSocialId("me");
         FriendsModelData::setup();
@@ -149,6 +151,25 @@ TEST_F(FriendsModelTest, FakeProfilesAreNamedByTheirIdAndKind) {
     EXPECT_EQ(friendProfile->FirstName.size(), 32u);
     EXPECT_EQ(FriendsModelData::createFakeUser(7)->ExternalID, "fakeFBUser_7");
     EXPECT_NE(FriendsModelData::createFakeUser(7)->FirstName, friendProfile->FirstName);
+}
+
+TEST(SocialFrontTest, TheFrontStandsForTheConnectorOfTheLatestLoginAndMakesNoneItself) {
+    Context::Use use(std::make_shared<Context>());
+    const ObjectId before = ObjectIds::last();
+    SocialFront& front = context().get<SocialFront>();
+    EXPECT_EQ(front.connector(), nullptr) << "no login yet";
+    EXPECT_EQ(ObjectIds::last(), before) << "asking the front makes no connector";
+
+    const auto first = make<Social>();
+    const auto ann = make<UserModel>();
+    ann->ExternalID = "ann";
+    first->friendsAll.push_back(ann);
+    front.connect(first);
+    EXPECT_EQ(Frame::getFriendAllBySID("ann"), ann);
+
+    front.connect(make<Social>());
+    EXPECT_EQ(&context().get<SocialFront>(), &front);
+    EXPECT_EQ(Frame::getFriendAllBySID("ann"), nullptr) << "a new login's connector takes the place of the one before";
 }
 
 } // namespace

@@ -10,10 +10,10 @@
 #include "game/server/ServerFixture.h"
 #include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
-#include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 #include "game/shell/UserModel.h"
 #include "game/shell/social/Social.h"
+#include "game/shell/social/SocialFront.h"
 #include "game/shell/texts/Language.h"
 #include "game/social/FriendsModelData.h"
 #include "game/social/MessagesMobile.h"
@@ -31,12 +31,12 @@ protected:
         Language::onRespond(R"(<object><data key="notification_ask_lives">Send me a life?</data>
                                        <data key="notification_episode_help">Help me at the gate?</data></object>)",
                             "en");
-        Frame::setSocial(make<Social>());
+        context().get<SocialFront>().connect(make<Social>());
         const auto ann = make<UserModel>();
         ann->ExternalID = "ann";
         ann->FirstName = "Ann";
-        Frame::social()->friends.push_back(ann);
-        Frame::social()->friendsAll.push_back(ann);
+        context().get<SocialFront>().connector()->friends.push_back(ann);
+        context().get<SocialFront>().connector()->friendsAll.push_back(ann);
         MergeManager::setUserSocialId("me");
         FriendsModelData::update(Json::parse(R"({"success": true, "friends": {"ann": {}}})"));
         context().bus().addEventListener(MessagesMobile::MESSAGES_COUNT_CHANGED, callback([this] { ++countChanges; }));
@@ -135,12 +135,12 @@ TEST_F(AcceptedGiftTest, AGiftFromAnUnknownShortIdMakesATestFriendOnlyWithTheDev
     receive(R"([{"id": 1, "sid": "1234", "type": 3, "item": 11}, {"id": 2, "sid": "5678", "type": 3, "item": 11}])");
     accept(0);
     EXPECT_FALSE(FriendsModelData::isHasFriend("1234")) << "a player's game makes no test data";
-    EXPECT_TRUE(Frame::social()->friendsAppSids.empty());
+    EXPECT_TRUE(context().get<SocialFront>().connector()->friendsAppSids.empty());
 
     DebugHelper::applyConfig(Json::parse(R"({"debug": {}})"));
     accept(0);
     EXPECT_TRUE(FriendsModelData::isHasFriend("5678"));
-    EXPECT_THAT(Frame::social()->friendsAppSids, testing::ElementsAre("5678"));
+    EXPECT_THAT(context().get<SocialFront>().connector()->friendsAppSids, testing::ElementsAre("5678"));
 }
 
 } // namespace

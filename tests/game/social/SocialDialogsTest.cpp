@@ -14,9 +14,9 @@
 #include "game/server/SocialFBMobile.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
-#include "game/shell/Frame.h"
 #include "game/shell/UserModel.h"
 #include "game/shell/social/Social.h"
+#include "game/shell/social/SocialFront.h"
 #include "game/shell/storage/ApplicationDataManager.h"
 #include "game/shell/texts/Language.h"
 #include "game/shop/ShopMobile.h"
@@ -189,8 +189,8 @@ TEST_F(SocialDialogsTest, AskingForLivesListsTheFriendsWhoPlayAllCheckedAndOffli
     for (const char* sid : {"ann", "bob", "cid"}) {
         const auto profile = make<UserModel>();
         profile->ExternalID = sid;
-        Frame::social()->friends.push_back(profile);
-        Frame::social()->friendsAll.push_back(profile);
+        context().get<SocialFront>().connector()->friends.push_back(profile);
+        context().get<SocialFront>().connector()->friendsAll.push_back(profile);
     }
     context().one<AskForHelpDialog>().dialog().askForLives();
     AskForHelpMobile* dialog = awaitDialog<AskForHelpMobile>().get();

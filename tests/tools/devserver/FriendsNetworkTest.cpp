@@ -9,11 +9,11 @@
 #include "game/player/AppUserModel.h"
 #include "game/server/SocialFBMobile.h"
 #include "game/session/Context.h"
-#include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
 #include "game/shell/UserModel.h"
 #include "game/shell/social/Social.h"
+#include "game/shell/social/SocialFront.h"
 #include "game/shell/states/StateView.h"
 #include "game/social/AskForHelpDialog.h"
 #include "game/social/AskForHelpMobile.h"
@@ -80,7 +80,7 @@ protected:
                 Main::loginSocial(callback([&](bool done) { isDone = done; }));
                 game.await("the login", [&] { return isDone && !context().get<Dialogs>().isLocked(); });
             }
-            game.await("the friends", [] { return Frame::social()->isFriendsLoaded; });
+            game.await("the friends", [] { return context().get<SocialFront>().connector()->isFriendsLoaded; });
             settle(game);
             game.wait(1);
             context().get<Dialogs>().hideAllDialogs(true);
@@ -210,7 +210,9 @@ TEST_F(FriendsNetworkTest, OneAsksForALifeTheOtherSendsItAndTheFirstAcceptsIt) {
 TEST_F(FriendsNetworkTest, ABeatenFriendIsPostedToTheNetworkAndAPassedOneIsNot) {
     befriendAnnAndBen();
     play("Ann", "", [](Harness& ann) {
-        const Ref<UserModel> ben = Frame::social()->friends.empty() ? nullptr : Frame::social()->friends.front();
+        const Ref<UserModel> ben = context().get<SocialFront>().connector()->friends.empty()
+                                       ? nullptr
+                                       : context().get<SocialFront>().connector()->friends.front();
         if (!ben) {
             ADD_FAILURE() << "no friend who plays";
             return Value();

@@ -29,6 +29,7 @@
 #include "game/shell/MobileRoot.h"
 #include "game/shell/UserModel.h"
 #include "game/shell/social/Social.h"
+#include "game/shell/social/SocialFront.h"
 #include "game/shell/texts/Language.h"
 #include "game/shop/ShopMobile.h"
 #include "game/social/AskForHelpDialog.h"
@@ -87,9 +88,9 @@ void logIn(Driver& game, const std::string& me, const std::string& other) {
     const auto profile = make<UserModel>();
     profile->ExternalID = other;
     profile->FirstName = other;
-    Frame::social()->friends.push_back(profile);
-    Frame::social()->friendsAll.push_back(profile);
-    Frame::social()->friendsAppSids.push_back(other);
+    context().get<SocialFront>().connector()->friends.push_back(profile);
+    context().get<SocialFront>().connector()->friendsAll.push_back(profile);
+    context().get<SocialFront>().connector()->friendsAppSids.push_back(other);
     context().get<Server>().getFriends(callback(&FriendsModelData::update), other, 1, "all");
     settle(game);
 }
@@ -215,7 +216,7 @@ TEST_F(FriendsTest, OneAsksForALifeTheOtherSendsItAndTheFirstAcceptsItOnce) {
         EXPECT_EQ(dialog.selectedIds(), BOB) << "all are checked";
         ann.tap(dialog.view()->getDisplayByName(AskForHelpMobile::MAIN_BUTTON).get());
         // The social network's request dialog confirms the recipient.
-        Frame::social()->dispatch(SocialEvents::FRIENDS_INVITE_SUCCESS, Value(BOB));
+        context().get<SocialFront>().connector()->dispatch(SocialEvents::FRIENDS_INVITE_SUCCESS, Value(BOB));
         settle(ann);
         ann.await("the dialog to go", [] { return !context().get<Dialogs>().getDialogByClass<AskForHelpMobile>(); });
         EXPECT_TRUE(FriendsModelData::getFriendBySid(BOB)->petitions["life"].toBool());

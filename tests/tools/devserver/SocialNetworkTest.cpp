@@ -24,6 +24,7 @@
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
 #include "game/shell/SettingsConfig.h"
+#include "game/shell/social/SocialFront.h"
 #include "game/social/AskForHelpDialog.h"
 #include "game/social/AskForHelpMobile.h"
 #include "game/social/FriendModel.h"
@@ -42,10 +43,10 @@ namespace {
 /// The friends as the connector lists them, "who plays" first: "Ben+ Cid-".
 std::string friendsSeen() {
     std::string seen;
-    for (const Ref<UserModel>& profile : Frame::social()->friends) {
+    for (const Ref<UserModel>& profile : context().get<SocialFront>().connector()->friends) {
         seen += profile->FirstName + "+ ";
     }
-    for (const Ref<UserModel>& profile : Frame::social()->friendsNotApp) {
+    for (const Ref<UserModel>& profile : context().get<SocialFront>().connector()->friendsNotApp) {
         seen += profile->FirstName + "- ";
     }
     return seen;
@@ -141,7 +142,7 @@ protected:
                 Main::loginSocial(callback([&](bool done) { isDone = done; }));
                 game.await("the login", [&] { return isDone && !context().get<Dialogs>().isLocked(); });
             }
-            game.await("the friends", [] { return Frame::social()->isFriendsLoaded; });
+            game.await("the friends", [] { return context().get<SocialFront>().connector()->isFriendsLoaded; });
             const Value seen = Value::map({{"id", MergeManager::userSocialId()},
                                            {"profile", Frame::userModel()->ExternalID},
                                            {"social", SettingsConfig::social()},

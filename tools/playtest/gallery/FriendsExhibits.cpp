@@ -7,6 +7,7 @@
 #include "game/shell/Frame.h"
 #include "game/shell/UserModel.h"
 #include "game/shell/social/Social.h"
+#include "game/shell/social/SocialFront.h"
 #include "game/shop/ShopMobile.h"
 #include "game/social/AskForHelpMobile.h"
 #include "game/social/FriendsModelData.h"
@@ -27,10 +28,10 @@ constexpr const char* OTHER_NAMES[] = {"Greta", "Paolo", "Nina", "Hugo", "Lena"}
 
 /// The player is logged in, with six social friends who play, and their results on the first levels.
 void makeFriends() {
-    if (!Frame::social()) {
-        Frame::setSocial(make<Social>());
+    if (!context().get<SocialFront>().connector()) {
+        context().get<SocialFront>().connect(make<Social>());
     }
-    const Ref<Social>& social = Frame::social();
+    Social* social = context().get<SocialFront>().connector();
     const Value friends = Value::map();
     for (int index = 0; index < static_cast<int>(std::size(FRIEND_NAMES)); ++index) {
         const auto profile = make<UserModel>();
@@ -105,7 +106,7 @@ void showGateToGuest(Driver&) {
 /// A friend made up for the friends' result dialogs.
 Ref<UserModel> beatenFriend() {
     makeFriends();
-    return Frame::social()->friends.front();
+    return context().get<SocialFront>().connector()->friends.front();
 }
 
 void showFriendBeaten(Driver&) {

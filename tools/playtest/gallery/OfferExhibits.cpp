@@ -16,6 +16,7 @@
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 #include "game/shell/UserModel.h"
+#include "game/shell/social/SocialFront.h"
 #include "game/shell/states/StateView.h"
 #include "game/shop/Billing.h"
 #include "game/shop/OfferManager.h"
@@ -117,7 +118,7 @@ constexpr auto CARRIER_PRICES = R"({"pricepoints": [
 
 Ref<WebPaymentsStandIn> webPage() {
     const auto page = make<WebPaymentsStandIn>();
-    Frame::setSocial(page);
+    context().get<SocialFront>().connect(page);
     PaymentHandler::init();
     return page;
 }

@@ -5,10 +5,12 @@
 #include "game/map/EpisodeView.h"
 #include "game/map/MapStateView.h"
 #include "game/player/MergeManager.h"
+#include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
 #include "game/shell/Frame.h"
 #include "game/shell/UserModel.h"
 #include "game/shell/social/Social.h"
+#include "game/shell/social/SocialFront.h"
 #include "game/shell/states/StateView.h"
 #include "game/social/FriendsModelData.h"
 #include "game/ui/panels/StatePanels.h"
@@ -49,10 +51,10 @@ void withoutHelpersPanel() {
 
 /// Logged in, with three friends who play and have results on every level up to their last, and one to invite.
 void makeFriends() {
-    if (!Frame::social()) {
-        Frame::setSocial(make<Social>());
+    if (!context().get<SocialFront>().connector()) {
+        context().get<SocialFront>().connect(make<Social>());
     }
-    Social& social = *Frame::social();
+    Social& social = *context().get<SocialFront>().connector();
     const Value friends = Value::map();
     int index = 0;
     for (const MadeUpFriend& one : PLAYING) {

@@ -22,6 +22,7 @@
 #include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 #include "game/shell/SettingsConfig.h"
+#include "game/shell/social/SocialFront.h"
 #include "game/shell/storage/ApplicationDataManager.h"
 #include "game/shell/texts/Language.h"
 #include "game/tracking/Remarketing.h"
@@ -43,14 +44,14 @@ void setNetwork(const std::string& network) {
 }
 
 void socialFriendsInfoLoaded() {
-    Frame::social()->removeEventListener(SocialEvents::EXTERNAL_FRIENDS_SIDS_LOADED,
-                                         callback(&socialFriendsInfoLoaded));
+    context().get<SocialFront>().connector()->removeEventListener(SocialEvents::EXTERNAL_FRIENDS_SIDS_LOADED,
+                                                                  callback(&socialFriendsInfoLoaded));
     context().bus().dispatch(GameEvents::FRIENDS_INFO_LOADED);
 }
 
 void takeProfileId() {
     std::string& profileId = Frame::userModel()->ExternalID;
-    const std::string& socialId = Frame::social()->userSocialId();
+    const std::string& socialId = context().get<SocialFront>().connector()->userSocialId();
     if (!socialId.empty()) {
         profileId = socialId;
         MergeManager::setUserSocialId(socialId);
@@ -67,8 +68,10 @@ void takeProfileId() {
 
 void onSocialUserInfoLoaded() {
     Log::info("Social connector initialized. Data ready.");
-    Frame::social()->removeEventListener(SocialEvents::EXTERNAL_USER_INFO_LOADED, callback(&onSocialUserInfoLoaded));
-    Frame::social()->addEventListener(SocialEvents::EXTERNAL_FRIENDS_SIDS_LOADED, callback(&socialFriendsInfoLoaded));
+    context().get<SocialFront>().connector()->removeEventListener(SocialEvents::EXTERNAL_USER_INFO_LOADED,
+                                                                  callback(&onSocialUserInfoLoaded));
+    context().get<SocialFront>().connector()->addEventListener(SocialEvents::EXTERNAL_FRIENDS_SIDS_LOADED,
+                                                               callback(&socialFriendsInfoLoaded));
     GameDataManager::checkAppId();
     takeProfileId();
     GoogleAnalytic::send(GoogleAnalytic::CATEGORY_FUNNEL, GoogleAnalytic::EVENT_INIT);
@@ -81,7 +84,7 @@ void onSocialUserInfoLoaded() {
 }
 
 void onLoginFailed() {
-    Frame::social()->removeEventListener(SocialEvents::LOGIN_FAILED, callback(&onLoginFailed));
+    context().get<SocialFront>().connector()->removeEventListener(SocialEvents::LOGIN_FAILED, callback(&onLoginFailed));
     if (Preloader::isRemoved()) {
         context().one<Session>().loginHandler.callOnce(false);
     } else {
@@ -106,7 +109,7 @@ void onLoginSuccess() {
 
 template <class Connector>
 Connector& useConnector() {
-    if (Social* previous = Frame::social()) {
+    if (Social* previous = context().get<SocialFront>().connector()) {
         previous->resetData();
         if (typeid(*previous) == typeid(Connector)) {
             return static_cast<Connector&>(*previous);
@@ -115,7 +118,7 @@ Connector& useConnector() {
         previous->removeEventListener(SocialEvents::EXTERNAL_FRIENDS_SIDS_LOADED, callback(&socialFriendsInfoLoaded));
     }
     const auto connector = make<Connector>();
-    Frame::setSocial(connector);
+    context().get<SocialFront>().connect(connector);
     return *connector;
 }
 
@@ -129,7 +132,7 @@ void useSocialNetwork() {
 
 /// In a page of the social network the page itself logs the player in, and its answer starts the game.
 void usePageNetwork() {
-    const bool isKept = as<SocialFB>(Frame::social().get()) != nullptr;
+    const bool isKept = as<SocialFB>(context().get<SocialFront>().connector()) != nullptr;
     setNetwork(SOCIAL_NETWORK);
     auto& connector = useConnector<SocialFB>();
     connector.addEventListener(SocialEvents::EXTERNAL_USER_INFO_LOADED, callback(&onSocialUserInfoLoaded));
@@ -211,7 +214,7 @@ void Login::logInLater(Callback<bool> onDone, const std::string& network) {
 void Login::logOut(Callback<> onDone) {
     context().get<Dialogs>().showLoadingLocker();
     MergeManager::setUserSocialId({});
-    if (Frame::social()) {
+    if (context().get<SocialFront>().connector()) {
         SocialFBMobile::logout(std::move(onDone));
     }
     context().bus().dispatch(GameEvents::FB_LOGOUT);

@@ -38,6 +38,7 @@
 #include "game/shell/MobileRoot.h"
 #include "game/shell/device/DeviceServicesUtil.h"
 #include "game/shell/episodes/ExtraEpisodeData.h"
+#include "game/shell/social/SocialFront.h"
 #include "game/shell/storage/ApplicationDataManager.h"
 #include "game/shop/BankFactory.h"
 #include "game/shop/Billing.h"
@@ -119,8 +120,8 @@ void getFriends() {
     context().flags().isNewLevelComplete = false;
     context().bus().dispatch(GameEvents::UPDATE_MAP);
     context().get<Dialogs>().hideLoadingLocker();
-    context().get<Server>().getFriends(callback(&onGetFriends), Value(Frame::social()->friendsAppSids).toString(), 1,
-                                       "all");
+    context().get<Server>().getFriends(
+        callback(&onGetFriends), Value(context().get<SocialFront>().connector()->friendsAppSids).toString(), 1, "all");
 }
 
 void levelsDataLoadingComplete(const Value& reply) {

@@ -6,8 +6,8 @@
 #include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
 #include "game/session/GameEvents.h"
-#include "game/shell/Frame.h"
 #include "game/shell/social/Social.h"
+#include "game/shell/social/SocialFront.h"
 #include "game/social/FriendModel.h"
 #include "game/social/FriendsModelData.h"
 #include "game/social/MessagesMobile.h"
@@ -29,7 +29,7 @@ void showFriendsAgain() {
 }
 
 bool hasConnector() {
-    if (!Frame::social()) {
+    if (!context().get<SocialFront>().connector()) {
         ConsoleWrapper::print("There is no social connector yet: wait for the map.");
         return false;
     }
@@ -38,7 +38,7 @@ bool hasConnector() {
 
 void friendsOff() {
     DebugSwitches::setTestFriends(false);
-    Social& social = *Frame::social();
+    Social& social = *context().get<SocialFront>().connector();
     social.friendsAll.clear();
     social.friends.clear();
     social.friendsAppSids.clear();
@@ -73,7 +73,8 @@ void friends(const Parameter& parameter) {
     MessagesMobile::getNotified();
     ConsoleWrapper::print(fmt::format("{} is logged in with {} test friends, and {} more profiles to invite.",
                                       MergeManager::userSocialId(), FriendsModelData::list().size(),
-                                      Frame::social()->friendsAll.size() - Frame::social()->friends.size()));
+                                      context().get<SocialFront>().connector()->friendsAll.size() -
+                                          context().get<SocialFront>().connector()->friends.size()));
 }
 
 /// "/friend ID" adds a test friend of that social id, who has won levels 1 to 3.
@@ -101,7 +102,7 @@ void oneFriend(const Parameter& parameter) {
     }
     DebugSwitches::setTestFriends(true);
     FriendsModelData::list().push_back(made);
-    Frame::social()->friendsAppSids.push_back(sid);
+    context().get<SocialFront>().connector()->friendsAppSids.push_back(sid);
     showFriendsAgain();
     ConsoleWrapper::print(fmt::format("{} is a friend, at level {}.", sid, made->getLastLevelId()));
 }

@@ -20,11 +20,11 @@
 #include "game/server/TransportManager.h"
 #include "game/session/Context.h"
 #include "game/session/SocialEvents.h"
-#include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "game/shell/UserModel.h"
 #include "game/shell/social/Social.h"
+#include "game/shell/social/SocialFront.h"
 #include "game/shell/storage/ApplicationDataManager.h"
 #include "game/shell/texts/Language.h"
 #include "game/shell/views/MaskingSprite.h"
@@ -119,10 +119,10 @@ void PlayOnDialog::updateOffers() {
 void PlayOnDialog::getHelperFriend() {
     _friendSid.clear();
     if (!_isAskAvailable || !hasSideOffers() || GameTasksMobile::lossAsks().isFriendAsked ||
-        Frame::social()->friendsAll.empty()) {
+        context().get<SocialFront>().connector()->friendsAll.empty()) {
         return;
     }
-    const auto& friends = Frame::social()->friendsAll;
+    const auto& friends = context().get<SocialFront>().connector()->friendsAll;
     const Ref<UserModel>& chosen =
         friends[static_cast<std::size_t>(Chance::random() * static_cast<double>(friends.size()))];
     _friendSid = chosen->ExternalID;
@@ -390,7 +390,7 @@ void PlayOnDialog::onInvite() {
     }
     ApplicationDataManager::usedFriendsIds().push(
         Value::map({{"date", TimeUtil::getCurrentTimestampSec()}, {"sid", _friendSid}}));
-    Social& social = *Frame::social();
+    Social& social = *context().get<SocialFront>().connector();
     _invite.listen(social, SocialEvents::FRIENDS_INVITE_SUCCESS, callback(this, &PlayOnDialog::onInviteSuccess));
     _invite.listen(social, SocialEvents::FRIENDS_INVITE_FAIL, callback(this, &PlayOnDialog::onInviteFailure));
     _invite.listen(social, SocialEvents::FRIENDS_INVITE_CANCEL, callback(this, &PlayOnDialog::onInviteFailure));

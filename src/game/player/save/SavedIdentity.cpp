@@ -11,6 +11,7 @@
 #include "game/shell/Frame.h"
 #include "game/shell/SettingsConfig.h"
 #include "game/shell/UserModel.h"
+#include "game/shell/social/SocialFront.h"
 #include "game/shell/storage/ApplicationDataManager.h"
 #include "game/shell/storage/LocalStorage.h"
 
@@ -34,7 +35,7 @@ Identity& identity() {
 
 /// None while nobody is logged in.
 Ref<SocialUserStorageData> currentProfile() {
-    if (!Frame::social() || Frame::social()->userSocialId().empty()) {
+    if (!context().get<SocialFront>().connector() || context().get<SocialFront>().connector()->userSocialId().empty()) {
         return nullptr;
     }
     const auto user = Frame::userModel();

@@ -17,10 +17,10 @@
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/server/TransportManager.h"
 #include "game/session/Context.h"
-#include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 #include "game/shell/social/Social.h"
+#include "game/shell/social/SocialFront.h"
 #include "game/shell/storage/ApplicationDataManager.h"
 #include "game/shop/SettingsManager.h"
 #include "game/shop/Shop.h"
@@ -82,7 +82,8 @@ void unlockBooster(BoosterMobile* booster) {
 } // namespace
 
 void AfterWinChecks::askAboutCommunityLike() {
-    if (Social* network = Frame::social(); network && WinProgress::checkLevel() && !network->isCommunityLiked()) {
+    if (Social* network = context().get<SocialFront>().connector();
+        network && WinProgress::checkLevel() && !network->isCommunityLiked()) {
         network->checkCommunityLike();
     }
 }

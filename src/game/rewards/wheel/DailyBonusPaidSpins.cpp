@@ -17,11 +17,11 @@
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/session/SocialEvents.h"
-#include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 #include "game/shell/UserModel.h"
 #include "game/shell/layout/ScaleMode.h"
 #include "game/shell/social/Social.h"
+#include "game/shell/social/SocialFront.h"
 #include "game/shell/storage/ApplicationDataManager.h"
 #include "game/shell/storage/LocalStorage.h"
 #include "game/shell/texts/Language.h"
@@ -250,7 +250,7 @@ void DailyBonusPaidSpins::removePaymentListeners() {
 
 void DailyBonusPaidSpins::buyThroughSocialNetwork() {
     removePaymentListeners();
-    Social* network = Frame::social().get();
+    Social* network = context().get<SocialFront>().connector();
     if (!network) {
         return;
     }
@@ -287,7 +287,7 @@ void DailyBonusPaidSpins::refreshInviteButton(bool isInviteAvailable) {
     if (!view) {
         return;
     }
-    const Social* network = Frame::social().get();
+    const Social* network = context().get<SocialFront>().connector();
     if (!isInviteAvailable || !Main::userModel()->isFriendAskedDaily() || SavedIdentity::isGuest() || !network) {
         view->setElementVisible(BUTTON_INVITE, false);
         return;
@@ -317,7 +317,7 @@ void DailyBonusPaidSpins::refreshInviteButton(bool isInviteAvailable) {
 }
 
 void DailyBonusPaidSpins::onInviteTap() {
-    Social* network = Frame::social().get();
+    Social* network = context().get<SocialFront>().connector();
     if (_friendId.empty() || !network) {
         return;
     }

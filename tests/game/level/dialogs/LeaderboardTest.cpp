@@ -10,6 +10,7 @@
 #include "game/session/Context.h"
 #include "game/shell/Frame.h"
 #include "game/shell/social/Social.h"
+#include "game/shell/social/SocialFront.h"
 #include "game/social/FriendModel.h"
 #include "game/social/FriendsModelData.h"
 #include "game/ui/dialogs/AlertMobile.h"
@@ -49,7 +50,7 @@ protected:
     LeaderboardTest() {
         launchAfter(LEVEL - 1);
         LevelHelper::changeCurrentLevel(LEVEL);
-        Frame::setSocial(connector);
+        context().get<SocialFront>().connect(connector);
     }
 
     void logIn(const std::vector<Friend>& friends) {

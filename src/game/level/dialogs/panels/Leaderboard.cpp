@@ -21,6 +21,7 @@
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
 #include "game/shell/display/DisposeUtil.h"
+#include "game/shell/social/SocialFront.h"
 #include "game/shell/sound/Sounds.h"
 #include "game/shell/texts/Language.h"
 #include "game/shell/views/records/BaseUIProperties.h"
@@ -244,7 +245,7 @@ void Leaderboard::onSendTouch(TouchEvent& event) {
         return;
     }
     context().get<Sounds>().playSound(CLICK_SOUND);
-    const Social* connector = Frame::social().get();
+    const Social* connector = context().get<SocialFront>().connector();
     const std::string& me = Frame::userModel()->ExternalID;
     std::string lives;
     std::string invitations;
@@ -283,28 +284,28 @@ void Leaderboard::onConnectTouch(TouchEvent& event) {
 
 void Leaderboard::sendLives(const std::string& ids) {
     _pendingLifeIds = ids;
-    if (ids.empty() || !Frame::social()) {
+    if (ids.empty() || !context().get<SocialFront>().connector()) {
         return;
     }
     listenForInvitation(true, true);
-    Frame::social()->inviteFriend(ids, Language::getText("notification_lives"),
-                                  Language::getText("notify_send_title_11"), true);
+    context().get<SocialFront>().connector()->inviteFriend(ids, Language::getText("notification_lives"),
+                                                           Language::getText("notify_send_title_11"), true);
 }
 
 void Leaderboard::sendInvitations(const std::string& ids) {
-    if (ids.empty() || !Frame::social()) {
+    if (ids.empty() || !context().get<SocialFront>().connector()) {
         return;
     }
     _pendingInviteIds = ids;
     listenForInvitation(true, false);
-    Frame::social()->inviteFriend(ids, Language::getText("notification_invite"),
-                                  Language::getText("popup_invite_title"), false);
+    context().get<SocialFront>().connector()->inviteFriend(ids, Language::getText("notification_invite"),
+                                                           Language::getText("popup_invite_title"), false);
 }
 
 /// The connector's events name no request, so whatever waits when one comes takes it. A cancelled request ends the
 /// wait as a failed one does, and the pending ids stay.
 void Leaderboard::listenForInvitation(bool on, bool forLives) {
-    Social& connector = *Frame::social();
+    Social& connector = *context().get<SocialFront>().connector();
     const Listener success = forLives ? Listener(callback(this, &Leaderboard::onLivesInvited))
                                       : Listener(callback(this, &Leaderboard::onInvitationsSent));
     const Listener failure = forLives ? callback(this, &Leaderboard::stopWaitingForLives)

@@ -5,6 +5,7 @@
 #include "game/session/Context.h"
 #include "game/shell/Frame.h"
 #include "game/shell/social/Social.h"
+#include "game/shell/social/SocialFront.h"
 #include "game/shell/views/MaskingSprite.h"
 #include "game/social/FriendModel.h"
 #include "game/ui/widgets/Avatar.h"
@@ -51,7 +52,7 @@ void LeaderboardItemData::decideOffer() {
     const UserModel* player = Frame::userModel().get();
     const std::string& id = _friend->user->ExternalID;
     _isMe = player && player->ExternalID == id;
-    const Social* connector = Frame::social().get();
+    const Social* connector = context().get<SocialFront>().connector();
     const bool plays = connector && std::ranges::count(connector->friendsAppSids, id) > 0;
     if (plays) {
         if (!_friend->sended["life"].toBool()) {
