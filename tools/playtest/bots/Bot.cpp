@@ -270,12 +270,17 @@ const char* Bot::nameOf(Outcome outcome) {
 }
 
 DialogMobile* Bot::readyDialog() {
+    return lookAtScreen().dialog;
+}
+
+Bot::Screen Bot::lookAtScreen() {
     // A house advertisement covers every dialog until it ends or is skipped.
-    if (HouseAdScreen::onScreen()) {
-        return nullptr;
+    if (HouseAdScreen* ad = HouseAdScreen::onScreen()) {
+        return {.ad = ad};
     }
-    DialogMobile* dialog = context().get<Dialogs>().currentDialog();
-    return dialog && dialog->isReady() && !context().get<Dialogs>().isLocked() ? dialog : nullptr;
+    Dialogs& dialogs = context().get<Dialogs>();
+    DialogMobile* dialog = dialogs.currentDialog();
+    return {.dialog = dialog && dialog->isReady() && !dialogs.isLocked() ? dialog : nullptr};
 }
 
 void Bot::closeDialogsUntil(Driver& game, std::string_view what, std::string_view name) {
@@ -302,10 +307,12 @@ Bot::Outcome Bot::playLevel() {
     };
     double lastMove = start;
     for (; _game.gameSeconds() - lastSignOfLife(lastMove) < Driver::STALL_SECONDS; _game.step()) {
-        if (const auto outcome = shownOutcome()) {
+        const Screen screen = lookAtScreen();
+        if (const auto outcome = outcomeShownBy(screen.dialog)) {
             return *outcome;
         }
-        if (trySkipAd() || tryDismiss() || tryHelper() || tryBoosterOffer() || tryBooster() || tryMove()) {
+        if (skipAd(screen.ad) || dismiss(screen.dialog) || tryHelper() || tryBoosterOffer() || tryBooster() ||
+            tryMove()) {
             lastMove = _game.gameSeconds();
         }
     }
@@ -327,6 +334,10 @@ void Bot::reportNoMoveSince(double lastMove) {
 }
 
 std::optional<Bot::Outcome> Bot::shownOutcome() {
+    return outcomeShownBy(readyDialog());
+}
+
+std::optional<Bot::Outcome> Bot::outcomeShownBy(const Object* dialog) {
     // A quest that the win has passed shows its popup before the dialog of a node; a realm's last level shows the
     // realm's win in place of its own result.
     static constexpr std::pair<std::string_view, Outcome> ENDINGS[] = {{"LevelComplete", Outcome::Won},
@@ -334,7 +345,6 @@ std::optional<Bot::Outcome> Bot::shownOutcome() {
                                                                        {"ExtraEpisodeWin", Outcome::Won},
                                                                        {"LevelFailed", Outcome::Lost},
                                                                        {"Alert", Outcome::Refused}};
-    const Object* dialog = readyDialog();
     // The dialog of a node shows the result of each of its levels.
     if (const auto* node = as<NodeDialogCombined>(dialog);
         node && node->mode() == NodeDialogCombined::MODE_LEVEL_COMPLETE) {
@@ -356,7 +366,10 @@ bool Bot::isFieldReady() {
 }
 
 bool Bot::trySkipAd() {
-    HouseAdScreen* ad = HouseAdScreen::onScreen();
+    return skipAd(HouseAdScreen::onScreen());
+}
+
+bool Bot::skipAd(HouseAdScreen* ad) {
     if (!ad || !ad->isSkipShown() || !ad->view()) {
         return false;
     }
@@ -368,9 +381,12 @@ bool Bot::trySkipAd() {
 }
 
 bool Bot::tryDismiss() {
+    return dismiss(readyDialog());
+}
+
+bool Bot::dismiss(DialogMobile* dialog) {
     static constexpr std::string_view TO_GO_ON[] = {"buttonMain", "buttonClose"};
-    const DialogMobile* dialog = readyDialog();
-    if (!dialog || shownOutcome() || !dialog->view()) {
+    if (!dialog || outcomeShownBy(dialog) || !dialog->view()) {
         return false;
     }
     for (const std::string_view button : TO_GO_ON) {

@@ -18,6 +18,7 @@ namespace skyrowan {
 class BoosterMobile;
 class DialogMobile;
 class Driver;
+class HouseAdScreen;
 class StillPieces;
 class WantedColors;
 
@@ -73,6 +74,16 @@ public:
     static std::optional<Outcome> shownOutcome();
 
 private:
+    /// What a loop's turn sees on the screen: a house advertisement, or else the ready dialog. Until one of the turn's
+    /// tries touches the game, neither changes, so the tries share one look.
+    struct Screen {
+        HouseAdScreen* ad = nullptr;
+        DialogMobile* dialog = nullptr;
+    };
+    static Screen lookAtScreen();
+    static std::optional<Outcome> outcomeShownBy(const Object* dialog);
+    bool skipAd(HouseAdScreen* ad);
+    bool dismiss(DialogMobile* dialog);
     static bool isFieldReady();
     /// The cell with the most goals about it, the lowest of those.
     static std::optional<GridPoint> mostWantedCell();
