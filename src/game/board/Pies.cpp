@@ -3,6 +3,8 @@
 #include "game/board/Chip.h"
 #include "game/board/ChipKinds.h"
 #include "game/board/FreeBalls.h"
+#include "game/session/Context.h"
+#include "game/session/GameEvents.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +19,30 @@ Pies::Slices::Slices(int parts) {
 
 bool Pies::collect(Slices& slices, int colorId) {
     return std::erase(slices.missing, colorId) > 0;
+}
+
+void Pies::takeSlice(Slices& slices, int colorId, Hands& hands) {
+    if (std::ranges::count(slices.missing, colorId) == 0) {
+        return;
+    }
+    hands.showSlice(colorId);
+    collect(slices, colorId);
+    hands.tellBlowing();
+    if (slices.complete() && !slices.activated) {
+        slices.activated = true;
+        hands.waitForRest();
+    }
+}
+
+void Pies::hit(Chip& pie, Slices& slices, Hands& hands, const std::function<double()>& draw) {
+    if (pie.blower != ChipKinds::BOOSTER_BLOWER) {
+        return;
+    }
+    pie.blower.clear();
+    if (const auto slice = boosterSlice(slices, draw)) {
+        takeSlice(slices, *slice, hands);
+    }
+    context().bus().dispatch(GameEvents::BLOCKER_BLOWED, Value::map({{"type", pie.type}}));
 }
 
 std::optional<int> Pies::boosterSlice(const Slices& slices, const std::function<double()>& draw) {

@@ -1,10 +1,15 @@
 #include "game/board/Pies.h"
 #include "game/board/Chip.h"
 #include "game/board/ChipKinds.h"
+#include "game/session/Context.h"
+#include "game/session/GameEvents.h"
 
 #include <gmock/gmock.h>
 
 #include <deque>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace skyrowan {
 namespace {
@@ -61,6 +66,45 @@ TEST(PiesTest, TheFinalBlastDropsOnWhatEachCellHoldsNearerCellsFirst) {
                                               {{2, 0}, false, 0.5},
                                               {{2, 1}, false, far}}));
     EXPECT_DOUBLE_EQ(blast.pulse, (std::hypot(2, 1) - 1 + 2) * 0.5 + 0.25);
+}
+
+/// Notes what the board asks of the pie's view, and what the bus tells, in one order.
+class Hands final : public Pies::Hands {
+public:
+    explicit Hands(std::vector<std::string>& log) : _log(log) {}
+    void showSlice(int colorId) override { _log.push_back("slice " + std::to_string(colorId)); }
+    void tellBlowing() override { _log.push_back("blowing"); }
+    void waitForRest() override { _log.push_back("waits"); }
+
+private:
+    std::vector<std::string>& _log;
+};
+
+TEST(PiesTest, EachMissingSliceGoesInOnce_TheLastMakesThePieWait_AndOnlyABoostersHitTakesOne) {
+    const auto game = std::make_shared<Context>();
+    const Context::Use use{game};
+    std::vector<std::string> log;
+    context().bus().addEventListener(GameEvents::BLOCKER_BLOWED, callback([&log](const Value& data) {
+                                         log.push_back("blown " + data["type"].toString());
+                                     }));
+    Hands hands{log};
+    Pies::Slices slices(3);
+    Chip pie{.position = {3, 3}, .type = std::string(ChipKinds::PIE_5), .blower = std::string(ChipKinds::BOMB)};
+    Pies::takeSlice(slices, 2, hands);
+    Pies::takeSlice(slices, 2, hands);
+    // A colour bomb's strike, or a blast, on the pie passes it by, blower and all.
+    Pies::hit(pie, slices, hands, [] { return 0.0; });
+    EXPECT_EQ(pie.blower, ChipKinds::BOMB);
+    pie.blower = ChipKinds::BOOSTER_BLOWER;
+    Pies::hit(pie, slices, hands, [] { return 0.99; });
+    EXPECT_TRUE(pie.blower.empty());
+    Pies::takeSlice(slices, 1, hands);
+    EXPECT_TRUE(slices.activated);
+    pie.blower = ChipKinds::BOOSTER_BLOWER;
+    Pies::hit(pie, slices, hands, [] { return 0.0; });
+    const std::string blown = "blown " + std::string(ChipKinds::PIE_5);
+    EXPECT_THAT(log, testing::ElementsAre("slice 2", "blowing", "slice 3", "blowing", blown, "slice 1", "blowing",
+                                          "waits", blown));
 }
 
 } // namespace

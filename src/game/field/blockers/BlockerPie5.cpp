@@ -121,20 +121,14 @@ void BlockerPie5::onBallBlow(BallMobile* ball) {
 }
 
 void BlockerPie5::blow() {
-    if (blower() != ChipTypes::BOOSTER_BLOWER) {
-        return;
-    }
-    setBlower("");
-    if (const auto slice = Pies::boosterSlice(_slices, &Chance::random)) {
-        blowPart(*slice);
-    }
-    announce(GameEvents::BLOCKER_BLOWED);
+    Pies::hit(record(), _slices, *this, &Chance::random);
 }
 
 void BlockerPie5::blowPart(int colorId) {
-    if (std::ranges::count(_slices.missing, colorId) == 0) {
-        return;
-    }
+    Pies::takeSlice(_slices, colorId, *this);
+}
+
+void BlockerPie5::showSlice(int colorId) {
     if (const auto slice = _view ? _view->getDisplayByName(sliceName(colorId)) : nullptr) {
         playParticle(colorId);
         context().get<Sounds>().playSound("sound_pie_hit");
@@ -142,13 +136,15 @@ void BlockerPie5::blowPart(int colorId) {
         slice->setVisible(true);
         flySlice(slice, colorId);
     }
-    Pies::collect(_slices, colorId);
+}
+
+void BlockerPie5::tellBlowing() {
     bus().dispatch(GameEvents::BLOCKER_BLOWING, static_cast<GameChip*>(this));
-    if (_slices.complete() && !_activated) {
-        _activated = true;
-        context().level().field->setFlyChipsCount(context().level().field->flyChipsCount() + 1);
-        bus().addEventListener(GameEvents::MOVE_END_2, callback(this, &BlockerPie5::onMoveEnd));
-    }
+}
+
+void BlockerPie5::waitForRest() {
+    context().level().field->setFlyChipsCount(context().level().field->flyChipsCount() + 1);
+    bus().addEventListener(GameEvents::MOVE_END_2, callback(this, &BlockerPie5::onMoveEnd));
 }
 
 void BlockerPie5::playParticle(int colorId) {

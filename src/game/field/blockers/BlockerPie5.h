@@ -14,8 +14,8 @@ class TweenPackage;
 /// A pie of one slice for each colour. A ball of a colour that is matched beside it, or a special chip that fires
 /// there, collects that slice; a booster collects one at random. Once all are in, the pie waits for the field to rest
 /// and then sends a drop to every occupied cell, nearer ones first, before it leaves the field; the board counts the
-/// slices and plans the drops.
-class BlockerPie5 : public BlockerCreamMobile {
+/// slices, decides what a hit and a slice do (`Pies::hit`, `Pies::takeSlice`) and plans the drops.
+class BlockerPie5 : public BlockerCreamMobile, private Pies::Hands {
 public:
     void construct(bool fromChild = false);
     /// Only a booster's hit counts; blasts pass it by.
@@ -26,7 +26,7 @@ public:
     /// The colours still missing.
     const std::vector<int>& notCollectedColorIds() const { return _slices.missing; }
     int colorPartCount() const { return _partCount; }
-    bool activated() const { return _activated; }
+    bool activated() const { return _slices.activated; }
     void blowPart(int colorId);
 
 protected:
@@ -42,6 +42,9 @@ private:
     double setting(std::string_view key) const;
     double setting(std::string_view group, std::string_view key) const;
     void initView();
+    void showSlice(int colorId) override;
+    void tellBlowing() override;
+    void waitForRest() override;
     void flySlice(DisplayObject* slice, int colorId);
     void playParticle(int colorId);
     void onMoveEnd();
@@ -55,7 +58,6 @@ private:
 
     int _partCount = 5;
     Pies::Slices _slices;
-    bool _activated = false;
     bool _removeSlicesOnBlow = true;
     Ref<DialogView> _view;
     Ref<TweenPackage> _finalTween;
