@@ -3,6 +3,8 @@
 #include "game/board/Chip.h"
 #include "game/board/ChipKinds.h"
 #include "game/board/FreeBalls.h"
+#include "game/session/Context.h"
+#include "game/session/GameEvents.h"
 
 #include <iterator>
 
@@ -32,7 +34,29 @@ bool paints(Chip& ball, int colorId, const Generators::MakesLine& makesLine) {
     return true;
 }
 
+/// Takes one of its charges, and shows what is left.
+void charge(Chip& generator, Generators::Hands& hands) {
+    hands.showCharge(Blockers::takeCharge(generator)->left);
+}
+
 } // namespace
+
+void Generators::hit(Chip& generator, Blockers::GeneratorMemory& memory, Hands& hands) {
+    if (!Blockers::chargesGenerator(memory)) {
+        return;
+    }
+    charge(generator, hands);
+    if (generator.blower == ChipKinds::BOOSTER_BLOWER) {
+        hands.startGeneration();
+    }
+    context().bus().dispatch(GameEvents::BALL_REMOVED);
+}
+
+void Generators::chargeBy(const Chip& ball, Chip& generator, Blockers::GeneratorMemory& memory, Hands& hands) {
+    for (int charges = Blockers::generatorChargesOf(memory, generator, ball); charges > 0; --charges) {
+        charge(generator, hands);
+    }
+}
 
 bool Generators::isCandidate(const Chip& ball) {
     return ball.type != ChipKinds::BOMB;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/board/Blockers.h"
 #include "game/board/MadeChip.h"
 #include "game/records/levelfiles/Grid.h"
 
@@ -11,11 +12,22 @@ namespace skyrowan {
 
 struct Chip;
 
-/// What a generator's discharge changes and makes, read on the records: which free balls it takes, when the picture
-/// of each sets off and arrives, and the chip that each becomes. The generator's view flies the pictures and puts
-/// the chips that it is told in the balls' places.
+/// What charges a generator and what its discharge changes and makes, read on the records: the charges that a hit or a
+/// blown ball beside it takes, which free balls a discharge takes, when the picture of each sets off and arrives, and
+/// the chip that each becomes. The generator's view shows its charges, flies the pictures and puts the chips that it is
+/// told in the balls' places (`Hands`).
 class Generators {
 public:
+    /// What the board asks of whoever shows a generator as a hit or a blown ball charges it.
+    class Hands {
+    public:
+        virtual ~Hands() = default;
+        /// A charge was taken: its sound, and the state of the charges left.
+        virtual void showCharge(int left) = 0;
+        /// A booster's hit discharges it at once, where it is charged.
+        virtual void startGeneration() = 0;
+    };
+
     /// The colour generator repaints balls in its colour; the others make special chips of the balls' own colours.
     enum Kind { COLOR, STRIPED, DIAGONAL, WRAPPED };
 
@@ -47,6 +59,12 @@ public:
     using MakesLine = std::function<bool(const Chip& ball)>;
 
     Generators() = delete;
+
+    /// A hit from a blast or a booster reaches the generator: only the first since the field last fell takes a charge
+    /// (`Blockers::chargesGenerator`); a booster's then discharges it, and `BALL_REMOVED` lets the field settle.
+    static void hit(Chip& generator, Blockers::GeneratorMemory& memory, Hands& hands);
+    /// A ball is blown near the generator: it takes the charges that the ball gives (`Blockers::generatorChargesOf`).
+    static void chargeBy(const Chip& ball, Chip& generator, Blockers::GeneratorMemory& memory, Hands& hands);
 
     /// A free ball that a discharge may take: any but a colour bomb.
     static bool isCandidate(const Chip& ball);

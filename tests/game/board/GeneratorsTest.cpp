@@ -1,10 +1,15 @@
 #include "game/board/Generators.h"
 #include "game/board/Chip.h"
 #include "game/board/ChipKinds.h"
+#include "game/session/Context.h"
+#include "game/session/GameEvents.h"
 
 #include <gmock/gmock.h>
 
 #include <deque>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace skyrowan {
 namespace {
@@ -107,6 +112,44 @@ TEST(GeneratorsTest, OnlyABallStillWhereItWasChosenIsChanged) {
     ball.destroyed = false;
     balls.grid.set({1, 1}, balls.grid[{0, 0}]);
     EXPECT_FALSE(Generators::isInPlace(ball, balls.grid));
+}
+
+/// Notes what the board asks of the generator's view, and what the bus tells, in one order.
+class ChargeHands final : public Generators::Hands {
+public:
+    explicit ChargeHands(std::vector<std::string>& log) : _log(log) {}
+    void showCharge(int left) override { _log.push_back(std::to_string(left) + " left"); }
+    void startGeneration() override { _log.push_back("discharges"); }
+
+private:
+    std::vector<std::string>& _log;
+};
+
+TEST(GeneratorsTest,
+     AHitChargesAGeneratorOnceUntilTheFieldFalls_ABoostersDischargesIt_AndBallsBesideChargeItByTheirLines) {
+    const auto game = std::make_shared<Context>();
+    const Context::Use use{game};
+    std::vector<std::string> log;
+    context().bus().addEventListener(GameEvents::BALL_REMOVED, callback([&log] { log.push_back("removed"); }));
+    ChargeHands hands{log};
+    Chip generator{.position = {4, 4},
+                   .type = std::string(ChipKinds::BLOCKER_GENERATOR_STATIC),
+                   .blower = std::string(ChipKinds::COMB_4X_HORIZONTAL),
+                   .charges = 5};
+    Blockers::GeneratorMemory memory;
+    Generators::hit(generator, memory, hands);
+    // A second blast before the field falls.
+    Generators::hit(generator, memory, hands);
+    Chip matched{.position = {4, 5}};
+    matched.inLine = true;
+    matched.headCombinationID = "4_5";
+    matched.blower = ChipKinds::BOMB;
+    Generators::chargeBy(matched, generator, memory, hands);
+    memory = {};
+    generator.blower = ChipKinds::BOOSTER_BLOWER;
+    Generators::hit(generator, memory, hands);
+    EXPECT_EQ(generator.charges, 1);
+    EXPECT_THAT(log, testing::ElementsAre("4 left", "removed", "3 left", "2 left", "1 left", "discharges", "removed"));
 }
 
 } // namespace

@@ -115,25 +115,17 @@ void BlockerGeneratorStatic::onBallBlow(BallMobile* ball) {
     if (!ball || !cfg()) {
         return;
     }
-    for (int charges = Blockers::generatorChargesOf(_memory, record(), ball->record()); charges > 0; --charges) {
-        takeCharge();
-    }
+    Generators::chargeBy(ball->record(), record(), _memory, *this);
 }
 
 void BlockerGeneratorStatic::blow() {
-    if (!cfg() || !Blockers::chargesGenerator(_memory)) {
-        return;
+    if (cfg()) {
+        Generators::hit(record(), _memory, *this);
     }
-    takeCharge();
-    if (blower() == ChipTypes::BOOSTER_BLOWER) {
-        startGeneration();
-    }
-    bus().dispatch(GameEvents::BALL_REMOVED);
 }
 
-void BlockerGeneratorStatic::takeCharge() {
+void BlockerGeneratorStatic::showCharge(int left) {
     context().get<Sounds>().playSound("sound_blocker_generator_static_blowout");
-    const int left = Blockers::takeCharge(record())->left;
     if (left > 0 && _animation && _animation->isViewReady()) {
         if (!_animation->isBlowAnimationPlaying()) {
             _animation->doBlowAction();

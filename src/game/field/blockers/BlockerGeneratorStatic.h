@@ -32,8 +32,9 @@ struct BlockerGeneratorStaticEvent {
 
 /// A fixed blocker that matches beside it and blasts on it charge; charged, it sends pictures to the free balls
 /// that the board chooses and puts the chip that the board names in each one's place as its picture arrives. The colour
-/// generator paints balls in its colour, the booster kinds make special chips of them. It is never destroyed.
-class BlockerGeneratorStatic : public BlockerMobile, public IBlockerGeneratorStatic {
+/// generator paints balls in its colour, the booster kinds make special chips of them. What charges it is the board's
+/// (`Generators::hit`, `Generators::chargeBy`), and the view shows the charges as it is told. It is never destroyed.
+class BlockerGeneratorStatic : public BlockerMobile, public IBlockerGeneratorStatic, private Generators::Hands {
 public:
     using Kind = Generators::Kind;
     using enum Generators::Kind;
@@ -60,7 +61,7 @@ private:
     /// The settings of the kind's family, or absent.
     const Value& cfg() const;
     double setting(std::string_view key) const;
-    void takeCharge();
+    void showCharge(int left) override;
     void resetMemory();
     void generateBalls();
     void accept(BallMobile* ball, const Generators::Change& change);
