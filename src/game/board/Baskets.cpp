@@ -1,5 +1,10 @@
 #include "game/board/Baskets.h"
 
+#include "game/board/Chip.h"
+#include "game/board/Timeline.h"
+#include "game/session/Context.h"
+#include "game/session/GameEvents.h"
+
 namespace skyrowan {
 
 std::optional<int> Baskets::next(int state, bool fill) {
@@ -18,6 +23,37 @@ Baskets::Idle Baskets::countIdle(IdleMoves& moves) {
         return Idle::SHAKE;
     }
     return moves.left < 0 ? Idle::EMPTY : Idle::NOTHING;
+}
+
+void Baskets::change(const Chip& basket, int state, bool fill, Hands& hands) {
+    const auto following = next(state, fill);
+    if (!following) {
+        return;
+    }
+    const auto tell = [type = basket.type](EventName name) {
+        context().bus().dispatch(name, Value::map({{"type", type}}));
+    };
+    hands.showChange(*following, fill);
+    hands.handToGoals();
+    tell(GameEvents::BLOCKER_BLOWED_TASK);
+    hands.putNext(*following == FULL);
+    tell(GameEvents::BLOCKER_BLOWED);
+}
+
+void Baskets::blowFull(Chip& basket, Timeline& timeline, FullHands& hands) {
+    if (basket.blowed) {
+        return;
+    }
+    if (!basket.isTaskAvailable) {
+        hands.playSoundFill();
+    }
+    hands.setBusyState();
+    timeline.afterOrNow(hands.blowAnimation(), [&basket, &hands] {
+        if (!basket.destroyed) {
+            hands.setIdleState();
+            hands.go();
+        }
+    });
 }
 
 } // namespace skyrowan

@@ -1,14 +1,39 @@
 #pragma once
 
+#include "game/board/Blockers.h"
+
 #include <optional>
 
 namespace skyrowan {
 
-/// How a basket fills and empties, read on its record: the state that a feeding or an idle move leaves, and its count
-/// of idle moves, after which it shakes as a warning and then empties by one state. The basket's view shows the
-/// change and puts the basket of the next state in its place.
+struct Chip;
+class Timeline;
+
+/// How a basket fills and empties, read on its record: the state that a feeding or an idle move leaves, what a change
+/// of state tells the goals, its count of idle moves, after which it shakes as a warning and then empties by one state,
+/// and how a full one goes. The basket's view shows the change and puts the basket of the next state in its place as it
+/// is told (`Hands`, `FullHands`).
 class Baskets {
 public:
+    /// What the board asks of whoever shows a basket as it changes state, in that order.
+    class Hands {
+    public:
+        virtual ~Hands() = default;
+        /// Makes the basket of the state and hands it the view, and shows and sounds the change.
+        virtual void showChange(int state, bool fill) = 0;
+        /// The field's copy of it flies to its goal, where a goal still counts it.
+        virtual void handToGoals() = 0;
+        /// The basket of the new state takes its cell, and is hit at once where it is full.
+        virtual void putNext(bool hit) = 0;
+    };
+
+    /// What the board asks of whoever shows a full basket as it goes: it holds the field while its burst shows.
+    class FullHands : public Blockers::HeldHands {
+    public:
+        /// The sound of a basket filled, for one that counts for no goal.
+        virtual void playSoundFill() = 0;
+    };
+
     static constexpr int EMPTY = 1;
     static constexpr int FULL = 4;
     /// An idle move is counted that long after the move ends, on the field's clock.
@@ -34,6 +59,14 @@ public:
     static std::optional<int> next(int state, bool fill);
     /// Counts an idle move.
     static Idle countIdle(IdleMoves& moves);
+    /// The basket of that state is fed, or empties at an idle move: unless it can go no further, it changes to the
+    /// next state, tells `BLOCKER_BLOWED_TASK` as its copy sets off, and `BLOCKER_BLOWED` once the next stands in its
+    /// place, which is hit at once where it is full.
+    static void change(const Chip& basket, int state, bool fill, Hands& hands);
+    /// A full basket that stands on its cell is hit: one that has blown takes nothing. It holds the field while its
+    /// burst shows and then, unless it was destroyed meanwhile, lets it go and blows. The hands must stand until then,
+    /// as a timeline that keeps its calls' receiver keeps them.
+    static void blowFull(Chip& basket, Timeline& timeline, FullHands& hands);
 };
 
 } // namespace skyrowan

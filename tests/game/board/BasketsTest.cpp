@@ -1,13 +1,23 @@
 #include "game/board/Baskets.h"
 
+#include "OrderedCalls.h"
+#include "game/board/Chip.h"
+#include "game/board/ChipKinds.h"
+#include "game/session/Context.h"
+#include "game/session/GameEvents.h"
+
 #include <gmock/gmock.h>
 
+#include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace skyrowan {
 namespace {
 
 using Idle = Baskets::Idle;
+using testing::ElementsAre;
 
 TEST(BasketsTest, ABasketFillsAStateAtATimeAndAnEmptyOneEmptiesNoFurther) {
     EXPECT_EQ(Baskets::next(Baskets::EMPTY, true), 2);
@@ -35,6 +45,75 @@ TEST(BasketsTest, IdleMovesShakeABasketAndThenEmptyIt) {
         }
         EXPECT_EQ(seen, each.moves) << "every " << each.interval;
     }
+}
+
+/// Notes what the board asks of the basket's view, and what the bus tells, with the timeline's time.
+class Hands final : public Baskets::Hands, public Baskets::FullHands {
+public:
+    Hands(std::vector<std::string>& log, const OrderedCalls& timeline) : _log(log), _timeline(timeline) {}
+    void showChange(int state, bool fill) override {
+        note((fill ? "fills to " : "empties to ") + std::to_string(state));
+    }
+    void handToGoals() override { note("to goals"); }
+    void putNext(bool hit) override { note(hit ? "next, hit" : "next"); }
+    void playSoundFill() override { note("fill sound"); }
+    void setBusyState() override { note("busy"); }
+    double blowAnimation() override {
+        note("burst");
+        return 0.95;
+    }
+    void setIdleState() override { note("idle"); }
+    void go() override { note("goes"); }
+    void note(const std::string& what) { _log.push_back(what + " at " + std::to_string(_timeline.now())); }
+
+private:
+    std::vector<std::string>& _log;
+    const OrderedCalls& _timeline;
+};
+
+class BasketChangesTest : public testing::Test {
+protected:
+    BasketChangesTest() {
+        for (const auto& [name, label] :
+             {std::pair{GameEvents::BLOCKER_BLOWED_TASK, "task"}, std::pair{GameEvents::BLOCKER_BLOWED, "blown"}}) {
+            context().bus().addEventListener(name, callback([this, label](const Value& data) {
+                                                 log.push_back(std::string(label) + " " + data["type"].toString());
+                                             }));
+        }
+    }
+
+    std::shared_ptr<Context> game = std::make_shared<Context>();
+    Context::Use use{game};
+    std::vector<std::string> log;
+    OrderedCalls timeline;
+    Hands hands{log, timeline};
+};
+
+TEST_F(BasketChangesTest, AChangeOfStateTellsTheGoalsAsItsCopySetsOffAndTheFieldOnceTheNextStands_AFullNextIsHit) {
+    const Chip basket{.position = {2, 2}, .type = std::string(ChipKinds::BASKET_ALLMOST_FULL)};
+    Baskets::change(basket, 3, true, hands);
+    Baskets::change(basket, 3, false, hands);
+    // An empty basket empties no further.
+    Baskets::change(basket, Baskets::EMPTY, false, hands);
+    const std::string type(ChipKinds::BASKET_ALLMOST_FULL);
+    EXPECT_THAT(log, ElementsAre("fills to 4 at 0.000000", "to goals at 0.000000", "task " + type,
+                                 "next, hit at 0.000000", "blown " + type, "empties to 2 at 0.000000",
+                                 "to goals at 0.000000", "task " + type, "next at 0.000000", "blown " + type));
+}
+
+TEST_F(BasketChangesTest, AFullBasketHoldsTheFieldWhileItsBurstShowsAndThenGoes_UnlessItHasBlownOrWasDestroyed) {
+    Chip full{.position = {2, 2}, .type = std::string(ChipKinds::BASKET_FULL)};
+    Baskets::blowFull(full, timeline, hands);
+    timeline.run();
+    full.isTaskAvailable = true;
+    full.blowed = true;
+    Baskets::blowFull(full, timeline, hands);
+    Chip counted{.position = {3, 2}, .type = std::string(ChipKinds::BASKET_FULL), .isTaskAvailable = true};
+    Baskets::blowFull(counted, timeline, hands);
+    counted.destroyed = true;
+    timeline.run();
+    EXPECT_THAT(log, ElementsAre("fill sound at 0.000000", "busy at 0.000000", "burst at 0.000000", "idle at 0.950000",
+                                 "goes at 0.950000", "busy at 0.950000", "burst at 0.950000"));
 }
 
 } // namespace

@@ -191,18 +191,17 @@ void BlockerBasketFullMobile::stopShake() {
 }
 
 void BlockerBasketFullMobile::replaceBallAfterBlow(bool fill) {
-    const auto following = Baskets::next(_basketId, fill);
-    if (!following) {
-        return;
-    }
-    const int nextId = *following;
-    const auto next = make<BlockerBasketFullMobile>(true, nextId);
+    Baskets::change(record(), _basketId, fill, *this);
+}
+
+void BlockerBasketFullMobile::showChange(int state, bool fill) {
+    _next = make<BlockerBasketFullMobile>(true, state);
     stopShake();
     if (const auto view = std::exchange(_animation, nullptr); view && view->isViewReady()) {
         view->view()->removeFromParent();
         setSprite(nullptr);
-        view->setAnimationsNameByKey(nextId);
-        next->setAnimation(view);
+        view->setAnimationsNameByKey(state);
+        _next->setAnimation(view);
         if (playBlowAnimation()) {
             view->actionRemove();
         }
@@ -214,46 +213,54 @@ void BlockerBasketFullMobile::replaceBallAfterBlow(bool fill) {
     request.delay = blowAnimDelay();
     GameChipBlowAnimationManager::createBlowAnimation(request);
     context().get<Sounds>().playSound(fill ? "sound_busket_fill" : "sound_busket_empty");
-    next->setPosition(position());
-    next->moveTo(x(), y());
-    taskBlockerBlow();
+    _next->setPosition(position());
+    _next->moveTo(x(), y());
+}
+
+void BlockerBasketFullMobile::handToGoals() {
+    BlockerMobile::handToGoals();
+}
+
+void BlockerBasketFullMobile::putNext(bool hit) {
+    const auto next = std::exchange(_next, nullptr);
     CreateManager::replaceBlocker(next, this);
-    if (nextId == FULL) {
+    if (hit) {
         next->blow();
     }
-    announce(GameEvents::BLOCKER_BLOWED);
 }
 
 void BlockerBasketFullMobile::blowFull() {
-    if (blowed() || !checkBlow()) {
-        return;
-    }
-    if (!isTaskAvailable()) {
-        context().get<Sounds>().playSound("sound_busket_fill");
-    }
-    changeFlyChipsCount(1);
-    // It goes once its burst has played, on the board's clock, whatever the view does.
-    const bool bursts = _animation && playBlowAnimation();
-    const double wait = bursts ? _animation->burstLength() : 0;
-    if (bursts) {
-        _animation->actionRemove();
-    }
-    if (wait > 0) {
-        context().level().field->timeline().after(wait, [basket = Ref(this)] {
-            if (!basket->destroyed()) {
-                basket->onFullRemoved();
-            }
-        });
-    } else {
-        onFullRemoved();
+    if (checkBlow()) {
+        Baskets::blowFull(record(), timeline(), *this);
     }
 }
 
-void BlockerBasketFullMobile::onFullRemoved() {
+void BlockerBasketFullMobile::playSoundFill() {
+    context().get<Sounds>().playSound("sound_busket_fill");
+}
+
+void BlockerBasketFullMobile::setBusyState() {
+    changeFlyChipsCount(1);
+}
+
+double BlockerBasketFullMobile::blowAnimation() {
+    // It goes once its burst has played, on the board's clock, whatever the view does.
+    if (!_animation || !playBlowAnimation()) {
+        return 0;
+    }
+    const double seconds = _animation->burstLength();
+    _animation->actionRemove();
+    return seconds;
+}
+
+void BlockerBasketFullMobile::setIdleState() {
     if (_animation) {
         _animation->startIdleAnimation();
     }
     changeFlyChipsCount(-1);
+}
+
+void BlockerBasketFullMobile::go() {
     BlockerMobile::blow();
 }
 

@@ -11,8 +11,9 @@ class TweenPackage;
 /// A basket in one of its four states, from empty (1) to full (4). Matches beside it and blasts on it fill it one
 /// state at a time, and a full one leaves the field; left alone for "bT" spent moves it shakes, and then empties by
 /// one state, as the board counts them. Each change puts a basket of the next state in its place, which takes over
-/// its bone view.
-class BlockerBasketFullMobile : public BlockerMobile {
+/// its bone view. What a change and a full basket's going do is the board's (`Baskets::change`, `Baskets::blowFull`),
+/// and the view carries them out as it is told.
+class BlockerBasketFullMobile : public BlockerMobile, private Baskets::Hands, private Baskets::FullHands {
 public:
     static constexpr int EMPTY = Baskets::EMPTY;
     static constexpr int FULL = Baskets::FULL;
@@ -46,13 +47,23 @@ private:
     void onMoveEnd();
     void countIdleMove();
     void blowFull();
-    void onFullRemoved();
     void stopShake();
+    void showChange(int state, bool fill) override;
+    void handToGoals() override;
+    void putNext(bool hit) override;
+    void playSoundFill() override;
+    void setBusyState() override;
+    /// Plays its burst, where it has one and plays blows; answers what the burst lasts.
+    double blowAnimation() override;
+    void setIdleState() override;
+    void go() override;
 
     int _basketId = FULL;
     Baskets::IdleMoves _idle;
     Ref<BlockerBasketAnimation> _animation;
     Ref<TweenPackage> _shake;
+    /// The basket of the next state, between its making and its taking this one's cell.
+    Ref<BlockerBasketFullMobile> _next;
 };
 
 /// The baskets of the map, by state; they differ only in where they start.
