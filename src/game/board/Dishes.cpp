@@ -2,6 +2,8 @@
 
 #include "game/board/Chip.h"
 #include "game/board/ChipKinds.h"
+#include "game/session/Context.h"
+#include "game/session/GameEvents.h"
 
 #include <algorithm>
 #include <array>
@@ -9,6 +11,10 @@
 namespace skyrowan {
 
 namespace {
+
+void tell(EventName name, std::string_view type) {
+    context().bus().dispatch(name, Value::map({{"type", type}}));
+}
 
 /// Within two cells in a straight line.
 constexpr std::array<GridPoint, 8> AROUND = {
@@ -110,6 +116,30 @@ std::optional<int> Dishes::takeSlice(Dish& dish) {
         return std::nullopt;
     }
     return dish.slicesLeft--;
+}
+
+void Dishes::loseSlice(Chip& main, Dish& dish, Hands& hands) {
+    const auto slice = takeSlice(dish);
+    if (!slice) {
+        return;
+    }
+    hands.animateRemove();
+    hands.handToGoals();
+    tell(GameEvents::BLOCKER_BLOWED_TASK, main.type);
+    hands.removeSlice(*slice);
+    if (dish.slicesLeft == 0 && !main.blowed) {
+        main.blowed = true;
+        hands.destroy();
+        tell(GameEvents::BLOCKER_BLOWED, main.type);
+    }
+}
+
+void Dishes::hit(const Parts& parts, Dish& dish, Hands& hands) {
+    if (!isHitAgain(parts)) {
+        Chip& main = *parts.front();
+        loseSlice(main, dish, hands);
+        tell(GameEvents::BLOCKER_BLOWED, main.type);
+    }
 }
 
 } // namespace skyrowan

@@ -12,10 +12,24 @@ namespace skyrowan {
 struct Chip;
 
 /// The dish's rule, on the records: a dish of eight slices over a square of 2 × 2 cells loses one slice to each match
-/// beside it and to each blast over it, however many of its cells they touch. The dish's view shows the slice that
-/// goes and sends its events.
+/// beside it and to each blast over it, however many of its cells they touch, and goes with its last. The dish's view
+/// shows the slice that goes as it is told (`Hands`).
 class Dishes {
 public:
+    /// What the board asks of whoever shows a dish as it loses a slice, in that order.
+    class Hands {
+    public:
+        virtual ~Hands() = default;
+        /// The slice's picture and sound.
+        virtual void animateRemove() = 0;
+        /// The field's copy of it flies to its goal, where a goal still counts it.
+        virtual void handToGoals() = 0;
+        /// The slice of that number leaves the dish's view.
+        virtual void removeSlice(int slice) = 0;
+        /// The last slice is gone: the dish leaves its four cells and the screen.
+        virtual void destroy() = 0;
+    };
+
     static constexpr int CELLS = 4;
     static constexpr int SLICES = 8;
 
@@ -50,6 +64,12 @@ public:
     static void clearMarks(const Parts& parts);
     /// Takes a slice: the number of its picture, which counts down from `SLICES`; none when none is left.
     static std::optional<int> takeSlice(Dish& dish);
+    /// The dish loses a slice, where it has one: it is shown, tells `BLOCKER_BLOWED_TASK` as its copy sets off, and
+    /// with the last the dish goes, once, and tells `BLOCKER_BLOWED`.
+    static void loseSlice(Chip& main, Dish& dish, Hands& hands);
+    /// A blast or a booster hits the dish: unless it is the same blast again (`isHitAgain`), it loses a slice, and
+    /// `BLOCKER_BLOWED` lets the field settle.
+    static void hit(const Parts& parts, Dish& dish, Hands& hands);
 };
 
 } // namespace skyrowan

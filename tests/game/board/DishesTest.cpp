@@ -2,13 +2,18 @@
 
 #include "game/board/Chip.h"
 #include "game/board/ChipKinds.h"
+#include "game/session/Context.h"
+#include "game/session/GameEvents.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <array>
 #include <deque>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace skyrowan {
 namespace {
@@ -124,6 +129,46 @@ TEST(DishesTest, TheSlicesCountDownAndNoneIsTakenPastTheLast) {
     }
     EXPECT_EQ(dish.slicesLeft, 0);
     EXPECT_FALSE(Dishes::takeSlice(dish));
+}
+
+/// Notes what the board asks of the dish's view, and what the bus tells, in one order.
+class SliceHands final : public Dishes::Hands {
+public:
+    explicit SliceHands(std::vector<std::string>& log) : _log(log) {}
+    void animateRemove() override { _log.push_back("shown"); }
+    void handToGoals() override { _log.push_back("to goals"); }
+    void removeSlice(int slice) override { _log.push_back("slice " + std::to_string(slice)); }
+    void destroy() override { _log.push_back("off"); }
+
+private:
+    std::vector<std::string>& _log;
+};
+
+TEST(DishesTest, AHitTakesASliceUnlessTheSameBlastHitAnotherPart_AndTheLastTakesTheDishOffOnce) {
+    const auto game = std::make_shared<Context>();
+    const Context::Use use{game};
+    std::vector<std::string> log;
+    for (const auto& [name, label] :
+         {std::pair{GameEvents::BLOCKER_BLOWED_TASK, "task"}, std::pair{GameEvents::BLOCKER_BLOWED, "blown"}}) {
+        context().bus().addEventListener(name, callback([&log, label](const Value&) { log.push_back(label); }));
+    }
+    SliceHands hands{log};
+    std::array<Chip, Dishes::CELLS> records;
+    records[0].type = ChipKinds::DISH;
+    const Dishes::Parts parts = {&records[0], &records[1], &records[2], &records[3]};
+    Dishes::Dish dish{.slicesLeft = 2};
+    Dishes::hit(parts, dish, hands);
+    // A striped chip's blast over two of its parts is one hit.
+    Dishes::mark(parts, 1, ChipKinds::COMB_4X_HORIZONTAL);
+    Dishes::mark(parts, 3, ChipKinds::COMB_4X_HORIZONTAL);
+    Dishes::hit(parts, dish, hands);
+    Dishes::clearMarks(parts);
+    Dishes::hit(parts, dish, hands);
+    EXPECT_TRUE(records[0].blowed);
+    // A late hit finds no slice left.
+    Dishes::hit(parts, dish, hands);
+    EXPECT_THAT(log, testing::ElementsAre("shown", "to goals", "task", "slice 2", "blown", "shown", "to goals", "task",
+                                          "slice 1", "off", "blown", "blown", "blown"));
 }
 
 } // namespace

@@ -150,10 +150,7 @@ void BlockerDish::componentBlowerChange() {
 }
 
 void BlockerDish::blow() {
-    if (!Dishes::isHitAgain(parts())) {
-        blowPart();
-        announce(GameEvents::BLOCKER_BLOWED);
-    }
+    Dishes::hit(parts(), _dish, *this);
 }
 
 void BlockerDish::componentBlow(BlockerDishComponent* component) {
@@ -176,21 +173,14 @@ void BlockerDish::onBallBlow(BallMobile* ball) {
 }
 
 void BlockerDish::blowPart() {
-    const auto slice = Dishes::takeSlice(_dish);
-    if (!slice) {
-        return;
-    }
-    animateRemove();
-    taskBlockerBlow();
+    Dishes::loseSlice(record(), _dish, *this);
+}
+
+void BlockerDish::removeSlice(int slice) {
     if (_view) {
-        if (const auto piece = _view->getDisplayByName(fmt::format("background.slice_{}", *slice))) {
+        if (const auto piece = _view->getDisplayByName(fmt::format("background.slice_{}", slice))) {
             piece->removeFromParent(true);
         }
-    }
-    if (_dish.slicesLeft == 0 && !blowed()) {
-        setBlowed(true);
-        destroy();
-        announce(GameEvents::BLOCKER_BLOWED);
     }
 }
 

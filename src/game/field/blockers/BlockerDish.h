@@ -12,8 +12,9 @@ class BlockerDishComponent;
 class DialogView;
 
 /// A dish of eight slices over a square of 2 × 2 cells. The part on the top left cell holds the view and the record;
-/// the other three pass their hits on to it. Which hit takes a slice is the board's rule (`Dishes`).
-class BlockerDish : public BlockerMobile, public ICompositeChip {
+/// the other three pass their hits on to it. Which hit takes a slice, and what losing one does, is the board's rule
+/// (`Dishes`); the view shows it as it is told.
+class BlockerDish : public BlockerMobile, public ICompositeChip, private Dishes::Hands {
 public:
     void construct();
     void blow() override;
@@ -46,6 +47,7 @@ private:
     void onGameStarted();
     void setInitialized();
     void blowPart();
+    void removeSlice(int slice) override;
 
     std::vector<GridPoint> _positions;
     std::vector<Ref<BlockerDishComponent>> _components;
