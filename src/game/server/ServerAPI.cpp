@@ -6,6 +6,7 @@
 #include "foundation/Log.h"
 #include "foundation/utils/StringUtils.h"
 #include "game/player/GameDataManager.h"
+#include "game/player/PlayerIdentity.h"
 #include "game/player/PlayerRequests.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/server/HttpQuery.h"
@@ -78,7 +79,7 @@ int currentLevelId() {
 }
 
 void noteOfflineGains(double coins, double soft) {
-    if (!(coins > 0 || soft > 0) || TransportManager::isOnline() || GameDataManager::isGuest()) {
+    if (!(coins > 0 || soft > 0) || TransportManager::isOnline() || context().get<PlayerIdentity>().isGuest()) {
         return;
     }
     if (coins > 0) {

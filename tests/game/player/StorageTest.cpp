@@ -10,6 +10,7 @@
 #include "game/player/Histories.h"
 #include "game/player/Ledger.h"
 #include "game/player/MergeManager.h"
+#include "game/player/PlayerIdentity.h"
 #include "game/player/PlayerStatData.h"
 #include "game/player/PlayerStats.h"
 #include "game/player/SaveFixture.h"
@@ -465,23 +466,24 @@ TEST_F(StorageTest, NumbersBeyondWhatAFieldHoldsAreBoundToItsEnds) {
 
 TEST_F(StorageTest, AnotherPlayerKeepsOnlyTheHistory) {
     MergeManager::setUserSocialId("ann");
-    GameDataManager::updateLastUserID();
+    context().get<PlayerIdentity>().updateLastUserID();
     winAndEarn(*this);
     ApplicationDataManager::setIsAppLiked(true);
 
     MergeManager::setUserSocialId("bea");
-    EXPECT_TRUE(GameDataManager::isSyncRequired());
-    GameDataManager::updateLastUserID(false);
+    EXPECT_TRUE(context().get<PlayerIdentity>().isSyncRequired());
+    context().get<PlayerIdentity>().updateLastUserID(false);
     EXPECT_EQ(save()->game->currency, 40);
 
     MergeManager::setUserSocialId("cyd");
-    GameDataManager::updateLastUserID();
-    EXPECT_EQ(GameDataManager::lastUserID(), "cyd");
+    context().get<PlayerIdentity>().updateLastUserID();
+    EXPECT_EQ(context().get<PlayerIdentity>().lastUserID(), "cyd");
     EXPECT_EQ(save()->game->currency, 0);
     EXPECT_EQ(stored()["history"].size(), 2u);
     EXPECT_THAT(GameDataManager::getScoresToSync(), IsJson("{}"));
     EXPECT_TRUE(ApplicationDataManager::isAppLiked());
-    EXPECT_THROW(GameDataManager::updateSocialUserData(make<SocialUserStorageData>()), std::runtime_error);
+    EXPECT_THROW(context().get<PlayerIdentity>().updateSocialUserData(make<SocialUserStorageData>()),
+                 std::runtime_error);
 }
 
 TEST_F(StorageTest, DailyMarksStartOverOnTheNextDay) {

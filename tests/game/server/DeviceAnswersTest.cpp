@@ -5,6 +5,7 @@
 #include "foundation/config/MainConfig.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
+#include "game/player/PlayerIdentity.h"
 #include "game/player/contracts/DailyBonusContract.h"
 #include "game/player/contracts/ItemContract.h"
 #include "game/player/contracts/StartGameContract.h"
@@ -40,7 +41,7 @@ TEST_F(DeviceAnswersTest, WithoutAServerTheDeviceAnswersAtOnceAndTakesTheScoresA
     EXPECT_EQ(answers.all.size(), 4u);
     EXPECT_EQ(historyOf(), "1:250/2 2:0/0");
     EXPECT_THAT(GameDataManager::getScoresToSync(), IsJson("{}"));
-    EXPECT_FALSE(GameDataManager::isSynchronized());
+    EXPECT_FALSE(context().get<PlayerIdentity>().isSynchronized());
     EXPECT_EQ(host().http().requestCount(), 0);
 }
 

@@ -1,6 +1,6 @@
 #include "engine/core/Numbers.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
+#include "game/player/PlayerIdentity.h"
 #include "game/player/contracts/Answer.h"
 #include "game/player/contracts/DailyBonusContract.h"
 #include "game/player/contracts/ItemContract.h"
@@ -75,7 +75,7 @@ TEST_F(PurchaseTest, BuyingAgainAddsToWhatIsOwnedAndTheBoosterCountsItAll) {
 }
 
 TEST_F(PurchaseTest, AGuestsLifeRefillIsGivenAtOnceAndLeavesNoRecordToBeGivenAgain) {
-    ASSERT_TRUE(GameDataManager::isGuest());
+    ASSERT_TRUE(context().get<PlayerIdentity>().isGuest());
     context().get<Ledger>().setLives(1, "test");
     player().setLives(1, "test");
     setCoins(context().get<Shop>().getItemPrice(ShopMobile::ITEM_LIFE));

@@ -6,6 +6,7 @@
 #include "game/player/SaveLedger.h"
 #include "game/player/save/LiveSave.h"
 #include "game/player/save/SavedHistory.h"
+#include "game/player/save/SavedIdentity.h"
 #include "game/player/save/SavedStats.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/server/Server.h"
@@ -115,6 +116,18 @@ public:
     History getHistoryForRealm(std::string_view realm) override {
         _heard->push_back(fmt::format("getHistoryForRealm {}", realm));
         return SavedHistory::getHistoryForRealm(realm);
+    }
+
+private:
+    Heard* _heard = nullptr;
+};
+
+class HeardIdentity final : public SavedIdentity {
+public:
+    void construct(Heard& heard) { _heard = &heard; }
+    bool isGuest() override {
+        _heard->push_back("isGuest");
+        return SavedIdentity::isGuest();
     }
 
 private:
@@ -282,6 +295,8 @@ TEST(ServicesTest, AServiceReplacedInTheContextIsWhatTheGameAsks) {
          "changePlayerStats loseLevelCounts"},
         {"the histories", [](Context& game, Heard& heard) { game.provide<Histories, HeardHistories>(heard); },
          "updateHistory 5", winOnTheDevice},
+        {"the player's identity",
+         [](Context& game, Heard& heard) { game.provide<PlayerIdentity, HeardIdentity>(heard); }, "isGuest"},
         {"the ads", [](Context& game, Heard& heard) { game.provide<Ads, HeardAds>(heard); },
          "showInterstitial level_failed"},
         {"the store", [](Context& game, Heard& heard) { game.provide<Billing, HeardBilling>(heard); }, "isTestStore",

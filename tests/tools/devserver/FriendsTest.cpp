@@ -9,9 +9,9 @@
 #include "foundation/time/TimeUtil.h"
 #include "game/friends/UnlockLevelsMobile.h"
 #include "game/player/AppUserModel.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
 #include "game/player/MergeManager.h"
+#include "game/player/PlayerIdentity.h"
 #include "game/player/UnlockLevelsController.h"
 #include "game/player/contracts/Answer.h"
 #include "game/player/contracts/StartGameContract.h"
@@ -84,7 +84,7 @@ void logIn(Driver& game, const std::string& me, const std::string& other) {
     MergeManager::setUserSocialId(me);
     keepMemberSecret(me, memberSecrets()[me]);
     Frame::userModel()->ExternalID = me;
-    GameDataManager::updateLastUserID();
+    context().get<PlayerIdentity>().updateLastUserID();
     const auto profile = make<UserModel>();
     profile->ExternalID = other;
     profile->FirstName = other;

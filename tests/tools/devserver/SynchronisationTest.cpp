@@ -14,6 +14,7 @@
 #include "game/player/Ledger.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/MergeManager.h"
+#include "game/player/PlayerIdentity.h"
 #include "game/player/contracts/Answer.h"
 #include "game/player/contracts/ItemContract.h"
 #include "game/player/contracts/StartGameContract.h"
@@ -122,7 +123,7 @@ TEST_F(SynchronisationTest, WithoutAnAddressTheDeviceIsItsOwnAuthority) {
         EXPECT_EQ(std::pair(save()->game->level, save()->game->currency), std::pair(1, 0.0));
         EXPECT_TRUE(context().get<Server>().isRealHistoryAccepted());
         win(driver, 1);
-        EXPECT_FALSE(GameDataManager::isSynchronized());
+        EXPECT_FALSE(context().get<PlayerIdentity>().isSynchronized());
         EXPECT_EQ(driver.host().http().requestCount(), 0);
     };
     EXPECT_EQ(launch("", play), "won 1, coins 0, pending 0");

@@ -3,8 +3,8 @@
 #include "foundation/Log.h"
 #include "game/ads/marketing/PromotionItemSettings.h"
 #include "game/ads/marketing/PromotionServerAPI.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/Histories.h"
+#include "game/player/PlayerIdentity.h"
 #include "game/session/Context.h"
 #include "game/shell/DeviceHelper.h"
 #include "game/shell/storage/ApplicationDataManager.h"
@@ -38,7 +38,7 @@ void PromotionSettingsProvider::update(const std::string& type) {
 
 void PromotionSettingsProvider::send(const std::string& type, Callback<PromotionResponseContract*> onReply,
                                      Callback<const Value&> onFailure) {
-    const std::string lastUser = GameDataManager::lastUserID();
+    const std::string lastUser = context().get<PlayerIdentity>().lastUserID();
     const std::string userId = lastUser.empty() ? DeviceHelper::deviceUniqueID() : lastUser;
     const double installDate = std::floor(ApplicationDataManager::installDate());
     const double paid = ApplicationDataManager::lastPaymentDate();

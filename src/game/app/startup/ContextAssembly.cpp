@@ -19,6 +19,7 @@
 #include "game/player/levels/WinProgress.h"
 #include "game/player/save/LiveSave.h"
 #include "game/player/save/SavedHistory.h"
+#include "game/player/save/SavedIdentity.h"
 #include "game/player/save/SavedStats.h"
 #include "game/realms/managers/BonusLevelShopHelper.h"
 #include "game/realms/managers/EpisodeManagersFactory.h"
@@ -140,6 +141,7 @@ void assembleContext(Context& context) {
     context.provide<GameSave, LiveSave>();
     context.provide<PlayerStats, SavedStats>();
     context.provide<Histories, SavedHistory>();
+    context.provide<PlayerIdentity, SavedIdentity>();
     context.provide<Ledger, SaveLedger>();
     context.provide<Ads, AdManager>();
     context.provide<Sounds, SoundManager>();

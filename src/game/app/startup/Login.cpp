@@ -9,9 +9,9 @@
 #include "game/app/startup/StartGame.h"
 #include "game/app/startup/StartupLoading.h"
 #include "game/player/AppUserModel.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/MergeManager.h"
+#include "game/player/PlayerIdentity.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/server/SocialFBMobile.h"
 #include "game/server/TransportManager.h"
@@ -60,7 +60,7 @@ void takeProfileId() {
         MergeManager::setUserSocialId({});
         SettingsConfig::setSocial(NO_NETWORK);
     }
-    if (const std::string lastId = GameDataManager::lastUserID(); !lastId.empty()) {
+    if (const std::string lastId = context().get<PlayerIdentity>().lastUserID(); !lastId.empty()) {
         Log::info("lastUserId=" + lastId);
     }
     Log::info("UserID=" + profileId + " social=" + SettingsConfig::social());
@@ -72,7 +72,7 @@ void onSocialUserInfoLoaded() {
                                                                   callback(&onSocialUserInfoLoaded));
     context().get<SocialFront>().connector()->addEventListener(SocialEvents::EXTERNAL_FRIENDS_SIDS_LOADED,
                                                                callback(&socialFriendsInfoLoaded));
-    GameDataManager::checkAppId();
+    context().get<PlayerIdentity>().checkAppId();
     takeProfileId();
     GoogleAnalytic::send(GoogleAnalytic::CATEGORY_FUNNEL, GoogleAnalytic::EVENT_INIT);
     TransportManager::setup();
@@ -162,8 +162,8 @@ void Login::decide() {
     }
     SocialFBMobile::setup(MainConfig::setting("appID"));
     SocialFBMobile::activateApp();
-    GameDataManager::checkAppId();
-    if (GameDataManager::isNewAppId() && SocialFBMobile::hasOpenedSession()) {
+    context().get<PlayerIdentity>().checkAppId();
+    if (context().get<PlayerIdentity>().isNewAppId() && SocialFBMobile::hasOpenedSession()) {
         SocialFBMobile::logout(callback([] { Preloader::showLogin(callback(&identify)); }));
         return;
     }

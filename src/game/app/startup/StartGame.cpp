@@ -16,6 +16,7 @@
 #include "game/player/LevelHelper.h"
 #include "game/player/LevelsComplexityGroupsManager.h"
 #include "game/player/MergeManager.h"
+#include "game/player/PlayerIdentity.h"
 #include "game/player/PlayerStatData.h"
 #include "game/player/PlayerStats.h"
 #include "game/player/UnlockLevelsController.h"
@@ -186,7 +187,7 @@ void startTracking() {
 void startGameCallback(const Value& reply) {
     Log::log("Start game response");
     if (!MergeManager::userSocialId().empty()) {
-        GameDataManager::updateSocialUserData();
+        context().get<PlayerIdentity>().updateSocialUserData();
     }
     context().one<Session>().isGameStarted = true;
     initUserData(reply);

@@ -7,6 +7,7 @@
 #include "game/ads/Ads.h"
 #include "game/level/hud/BoosterOfferPanel.h"
 #include "game/player/AppUserModel.h"
+#include "game/player/PlayerIdentity.h"
 #include "game/player/contracts/Answer.h"
 #include "game/player/save/SavedIdentity.h"
 #include "game/records/levels/LevelInfo.h"
@@ -113,8 +114,8 @@ void BoosterOfferMobile::updateContents() {
     _view->setElementText(DESCRIPTION_TF_NAME, Language::getText(fmt::format("booster_description_{}", id)));
     const std::string shareBox = inContainer(CHECKBOX_SHARE_NAME);
     if (_view->getDisplayByName(shareBox)) {
-        _view->setElementVisible(shareBox,
-                                 !SavedIdentity::isGuest() && SocialController::socialValidator().isShareBoosterBuy());
+        _view->setElementVisible(shareBox, !context().get<PlayerIdentity>().isGuest() &&
+                                               SocialController::socialValidator().isShareBoosterBuy());
         _view->setElementVisible(shareBox + std::string(CHECK_NAME), _flagShare);
     }
     if (const auto button = _view->getButtonByName(inContainer(BUY_BUTTON_SECOND_NAME))) {

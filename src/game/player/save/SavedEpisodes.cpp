@@ -7,6 +7,7 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/Histories.h"
 #include "game/player/LevelHelper.h"
+#include "game/player/PlayerIdentity.h"
 #include "game/player/PlayerStats.h"
 #include "game/player/contracts/RealmHelperData.h"
 #include "game/player/contracts/StartGameContract.h"
@@ -141,7 +142,7 @@ void claimAllLevels(PlayerStatData& stats, const std::string& realm) {
 }
 
 std::string testKey() {
-    const std::string userId = SavedIdentity::lastUserID();
+    const std::string userId = context().get<PlayerIdentity>().lastUserID();
     const std::string salt = Config::getProjectConfig("connection")["testKeySalt"].toString();
     return Digest::md5(salt + (userId.empty() ? Frame::userModel()->ExternalID : userId));
 }

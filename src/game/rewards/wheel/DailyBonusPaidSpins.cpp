@@ -11,7 +11,7 @@
 #include "game/ads/Ads.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/DailyBonusManager.h"
-#include "game/player/save/SavedIdentity.h"
+#include "game/player/PlayerIdentity.h"
 #include "game/rewards/wheel/DailyBonusMobile.h"
 #include "game/server/TransportManager.h"
 #include "game/session/Context.h"
@@ -288,7 +288,8 @@ void DailyBonusPaidSpins::refreshInviteButton(bool isInviteAvailable) {
         return;
     }
     const Social* network = context().get<SocialFront>().connector();
-    if (!isInviteAvailable || !Main::userModel()->isFriendAskedDaily() || SavedIdentity::isGuest() || !network) {
+    if (!isInviteAvailable || !Main::userModel()->isFriendAskedDaily() || context().get<PlayerIdentity>().isGuest() ||
+        !network) {
         view->setElementVisible(BUTTON_INVITE, false);
         return;
     }

@@ -3,6 +3,7 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
+#include "game/player/PlayerIdentity.h"
 #include "game/player/contracts/ItemContract.h"
 #include "game/player/contracts/ReplyContracts.h"
 #include "game/player/contracts/StartGameContract.h"
@@ -26,7 +27,7 @@ ServerShop& shop() {
 
 /// Anybody else's refill waits among the items for the merge, which a guest's device answers skip.
 bool isGivenAtOnce(int itemId) {
-    return itemId == LIFE_REFILL && GameDataManager::isGuest();
+    return itemId == LIFE_REFILL && context().get<PlayerIdentity>().isGuest();
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #include "game/server/connector/Route.h"
 
-#include "game/player/GameDataManager.h"
+#include "game/player/PlayerIdentity.h"
 #include "game/server/TransportManager.h"
+#include "game/session/Context.h"
 
 namespace skyrowan {
 namespace {
@@ -11,7 +12,7 @@ using Responder = TransportManager::Responder;
 void send(Responder responder, const std::string& method, AnswerCallback done, const Value& given) {
     const Value fields = given.valueOr(Value::map());
     if (!fields.has("SID")) {
-        fields.set("SID", GameDataManager::lastUserID());
+        fields.set("SID", context().get<PlayerIdentity>().lastUserID());
     }
     TransportManager::sendRequest(method, std::move(done), fields, responder);
 }
@@ -31,7 +32,7 @@ void Route::toServer(const std::string& method, AnswerCallback done, const Value
 }
 
 void Route::toServerUnlessGuest(const std::string& method, AnswerCallback done, const Value& fields) {
-    (GameDataManager::isGuest() ? toDevice : toServer)(method, std::move(done), fields);
+    (context().get<PlayerIdentity>().isGuest() ? toDevice : toServer)(method, std::move(done), fields);
 }
 
 } // namespace skyrowan

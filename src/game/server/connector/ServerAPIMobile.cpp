@@ -4,6 +4,7 @@
 #include "game/player/GameDataManager.h"
 #include "game/player/LevelsComplexityGroupsManager.h"
 #include "game/player/MergeManager.h"
+#include "game/player/PlayerIdentity.h"
 #include "game/player/UserSkillManager.h"
 #include "game/player/levels/LevelBooking.h"
 #include "game/player/save/RealmSchedule.h"
@@ -35,7 +36,7 @@ Value withAll(const Value& fields, const Value& more) {
 
 /// A player of this device alone, whose save the server knows: nothing can have changed there that is worth a wait.
 bool isSettledDevicePlayer() {
-    return GameDataManager::isSynchronized() && MergeManager::userSocialId().empty();
+    return context().get<PlayerIdentity>().isSynchronized() && MergeManager::userSocialId().empty();
 }
 
 bool hasRealmReward(Text realm, int level) {
@@ -57,7 +58,8 @@ void ServerAPIMobile::construct() {
 }
 
 void ServerAPIMobile::startGame(AnswerCallback done, const Value&, Text, Text) {
-    const bool sendsBalances = GameDataManager::isSyncRequired() || GameDataManager::isGuest();
+    const bool sendsBalances =
+        context().get<PlayerIdentity>().isSyncRequired() || context().get<PlayerIdentity>().isGuest();
     const Balances balances = sendsBalances ? Balances::ofSave() : Balances{};
     if (!Route::isServerInReach()) {
         _synchroniser->synchroniseLocally(balances, done);

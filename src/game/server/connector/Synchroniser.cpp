@@ -7,6 +7,7 @@
 #include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
 #include "game/player/MergeManager.h"
+#include "game/player/PlayerIdentity.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/save/GameSave.h"
 #include "game/server/Server.h"
@@ -45,17 +46,17 @@ std::string osName() {
 /// Gives the save to the player who is logged in, if it is another's or the application's id has changed, and says
 /// which balances then go with it.
 Balances adoptUser(const Value& fields, const Balances& given, bool isLocal) {
-    const bool isForced = GameDataManager::isSyncRequired();
-    const bool isNewAppId = GameDataManager::isNewAppId();
+    const bool isForced = context().get<PlayerIdentity>().isSyncRequired();
+    const bool isNewAppId = context().get<PlayerIdentity>().isNewAppId();
     const Balances saved = Balances::ofSave();
     if (!isForced && !isNewAppId) {
         return {given.coins == 0 ? saved.coins : given.coins, given.soft == 0 ? saved.soft : given.soft};
     }
-    if (isNewAppId && !GameDataManager::lastUserID().empty()) {
-        fields.set("sourceSID", GameDataManager::lastUserID());
+    if (isNewAppId && !context().get<PlayerIdentity>().lastUserID().empty()) {
+        fields.set("sourceSID", context().get<PlayerIdentity>().lastUserID());
     }
     if (!MergeManager::userSocialId().empty()) {
-        GameDataManager::updateLastUserID(!isNewAppId);
+        context().get<PlayerIdentity>().updateLastUserID(!isNewAppId);
     }
     if (isForced) {
         fields.set("fSync", 1);
@@ -139,7 +140,7 @@ void Synchroniser::construct() {
     _deviceId = deviceId();
     _osName = osName();
     Log::log("osUUID=" + _deviceId + " _osName=" + _osName, "info");
-    _isRealHistoryAccepted = GameDataManager::isSynchronized();
+    _isRealHistoryAccepted = context().get<PlayerIdentity>().isSynchronized();
 }
 
 void Synchroniser::synchronise(const std::string& reason, const Balances& balances, AnswerCallback done,
@@ -152,7 +153,7 @@ void Synchroniser::synchroniseLocally(const Balances& balances, AnswerCallback d
 }
 
 void Synchroniser::send(Request request, const Balances& given) {
-    const bool hadLastUser = !GameDataManager::lastUserID().empty();
+    const bool hadLastUser = !context().get<PlayerIdentity>().lastUserID().empty();
     const Balances chosen =
         adoptUser(request.fields, {std::trunc(given.coins), std::trunc(given.soft)}, request.isLocal);
     if (Balances::knownToServer()) {
@@ -176,7 +177,7 @@ void Synchroniser::send(Request request, const Balances& given) {
 
 Balances Synchroniser::balancesToSend(const Request& request, Balances balances, bool hadLastUser) const {
     // Until the server has told its side, the device's balances would overwrite what the player has there.
-    const bool hasHeardServer = GameDataManager::isSynchronized() || _isRealHistoryAccepted;
+    const bool hasHeardServer = context().get<PlayerIdentity>().isSynchronized() || _isRealHistoryAccepted;
     const bool isGuestStart = request.reason == Server::START_GAME && !hadLastUser && !request.isForced();
     if (!request.isLocal && (!hasHeardServer || isGuestStart)) {
         balances = {};
@@ -215,12 +216,12 @@ void Synchroniser::addIdentity(const Request& request, bool hadLastUser) const {
     const Value& fields = request.fields;
     fields.set("social", SettingsConfig::social());
     fields.set(_osName, _deviceId);
-    fields.set("SID", GameDataManager::lastUserID());
+    fields.set("SID", context().get<PlayerIdentity>().lastUserID());
     fields.set("ll", context().one<BranchesLevels>().lastSyncLevel());
     if (request.reason == Server::START_GAME || request.reason == UPDATE_HISTORY) {
         fields.set("h", 1);
     }
-    if (GameDataManager::isGuest() || (request.isForced() && !hadLastUser)) {
+    if (context().get<PlayerIdentity>().isGuest() || (request.isForced() && !hadLastUser)) {
         fields.set("me", _deviceId);
     }
 }
@@ -267,7 +268,8 @@ void Synchroniser::onDeviceAnswer(const Request& request) {
     if (!TransportManager::hasServer()) {
         acknowledgeOnDevice(request, *save);
     }
-    deliver(request.done, GameDataManager::isGuest() ? save : MergeManager::mergeData(save, request.isForced()));
+    deliver(request.done,
+            context().get<PlayerIdentity>().isGuest() ? save : MergeManager::mergeData(save, request.isForced()));
 }
 
 void Synchroniser::onServerAnswer(const Request& request, const Value& answer) {
@@ -291,7 +293,7 @@ void Synchroniser::onServerAnswer(const Request& request, const Value& answer) {
     }
     const bool overwritesGains = !request.carriesBalances() && answer["game"].has("currency");
     const Balances before = Balances::ofSave();
-    const Ref<StartGameContract> merged = GameDataManager::isGuest()
+    const Ref<StartGameContract> merged = context().get<PlayerIdentity>().isGuest()
                                               ? MergeManager::mergeData(answer, false, !request.carriesBalances())
                                               : MergeManager::mergeData(answer, request.isForced());
     const bool hasGainsToReport = overwritesGains && restoreOfflineGains(*merged, before);
@@ -308,10 +310,10 @@ void Synchroniser::onServerAnswer(const Request& request, const Value& answer) {
 void Synchroniser::acknowledge(const Request& request, const Value& answer) {
     const Value& sent = request.fields;
     if (request.isForced()) {
-        if (GameDataManager::isNewAppId()) {
-            GameDataManager::updateAppId();
+        if (context().get<PlayerIdentity>().isNewAppId()) {
+            context().get<PlayerIdentity>().updateAppId();
         }
-        GameDataManager::updateFSyncFlag(true);
+        context().get<PlayerIdentity>().updateFSyncFlag(true);
     }
     _isRealHistoryAccepted = _isRealHistoryAccepted || answer.has("history") || answer.has("storyRealm");
     if (sent.has("lvls")) {
@@ -321,7 +323,7 @@ void Synchroniser::acknowledge(const Request& request, const Value& answer) {
         GameDataManager::onRealmDataSynced(answer, sentScores(sent, "realmLvls"));
     }
     if (sent.has("lvls") || sent.has("realmLvls")) {
-        GameDataManager::updateIsSynchronizedFlag(_isRealHistoryAccepted);
+        context().get<PlayerIdentity>().updateIsSynchronizedFlag(_isRealHistoryAccepted);
     }
     if (sent.has("oLvls")) {
         GameDataManager::onOptionalScoresSynced(sentScores(sent, "oLvls"));
