@@ -6,7 +6,7 @@
 #include "foundation/config/Config.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/DailyBonusManager.h"
-#include "game/player/GameDataManager.h"
+#include "game/player/LivesAndDailyBonus.h"
 #include "game/player/UserLivesController.h"
 #include "game/player/timeBonus/TimeBonusManager.h"
 #include "game/shell/AppLifecycleUtil.h"
@@ -81,7 +81,7 @@ void scheduleLives() {
 void scheduleDailyBonus() {
     double seconds = 0;
     try {
-        seconds = GameDataManager::getDailyBonus()->timeToBonus();
+        seconds = context().get<LivesAndDailyBonus>().getDailyBonus()->timeToBonus();
     } catch (const std::exception&) {
         return;
     }

@@ -3,7 +3,7 @@
 #include "engine/time/SystemTime.h"
 #include "foundation/time/TimeUtil.h"
 #include "game/player/AppUserModel.h"
-#include "game/player/GameDataManager.h"
+#include "game/player/LivesAndDailyBonus.h"
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/storage/ApplicationDataManager.h"
@@ -25,7 +25,7 @@ void DailyBonusManager::describe(Members<DailyBonusManager>& members) {
 }
 
 void DailyBonusManager::awake() {
-    context().flags().isFreeBonusUsed = !GameDataManager::getDailyBonus()->daily_bonus();
+    context().flags().isFreeBonusUsed = !context().get<LivesAndDailyBonus>().getDailyBonus()->daily_bonus();
 }
 
 bool DailyBonusManager::isAdBonusAvaliable() {

@@ -4,7 +4,7 @@
 #include "foundation/time/TimeUtil.h"
 #include "foundation/utils/StringUtils.h"
 #include "game/player/AppUserModel.h"
-#include "game/player/GameDataManager.h"
+#include "game/player/LivesAndDailyBonus.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/save/GameSave.h"
 #include "game/session/Context.h"
@@ -55,7 +55,7 @@ void restoreLife() {
         return;
     }
     model->setLives(model->lives() + 1, "regenerated");
-    GameDataManager::onLifeRestored();
+    context().get<LivesAndDailyBonus>().onLifeRestored();
     // With the old start left in the model, a life lost later would come back in less than a period.
     takeStartFromSave(*model);
     livesTimer().timer->setSecondsTime(PERIOD + 1);
@@ -97,7 +97,7 @@ void UserLivesController::update() {
 
 void UserLivesController::awake() {
     const auto model = Main::userModel();
-    const int lives = model ? GameDataManager::getUpdatedUserLives() : -1;
+    const int lives = model ? context().get<LivesAndDailyBonus>().getUpdatedUserLives() : -1;
     if (lives < 0) {
         return;
     }

@@ -3,6 +3,7 @@
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
+#include "game/player/LivesAndDailyBonus.h"
 #include "game/player/PlayerStatData.h"
 #include "game/player/PlayerStats.h"
 #include "game/player/SaveFixture.h"
@@ -29,8 +30,8 @@ TEST_F(SavedEconomyTest, TheCountdownRunsFromTheFirstLifeSpentUntilAllAreBack) {
     EXPECT_EQ(countdown(), start);
 
     host().skipTime(3'600'000);
-    EXPECT_EQ(GameDataManager::getUpdatedUserLives(), 4);
-    EXPECT_EQ(GameDataManager::getUpdatedUserLives(), 4);
+    EXPECT_EQ(context().get<LivesAndDailyBonus>().getUpdatedUserLives(), 4);
+    EXPECT_EQ(context().get<LivesAndDailyBonus>().getUpdatedUserLives(), 4);
     context().get<Ledger>().setLives(4, "test");
     EXPECT_EQ(countdown(), start + 3600);
     context().get<Ledger>().setLives(5, "test");
@@ -53,7 +54,7 @@ TEST_F(SavedEconomyTest, TodaysSpinGoesBeforeTheExtraOnesAndComesBackTomorrow) {
     EXPECT_EQ(save()->dailyBonus->rewards.at(0)->bonus, "7");
     for (const int spinsLeft : {2, 1, 0, 0}) {
         EXPECT_EQ(save()->dailyBonus->freeSpins(), spinsLeft);
-        GameDataManager::updateDailyBonus(SystemTime::now());
+        context().get<LivesAndDailyBonus>().updateDailyBonus(SystemTime::now());
     }
     host().skipTime(24 * 3600 * 1000);
     EXPECT_EQ(save()->dailyBonus->freeSpins(), 1);
@@ -92,14 +93,14 @@ TEST_F(SavedEconomyTest, TheSaveAsksTheWheelForTheFirstPrizesOnlyWhileTheStartBa
 
 TEST_F(SavedEconomyTest, UnlimitedLivesAreOfferedAtNoLivesRunOutAndPause) {
     const auto offerAfterLevel = [] {
-        GameDataManager::updateUnlimitedLives(save(), "Lobby", 1);
+        context().get<LivesAndDailyBonus>().updateUnlimitedLives(save(), "Lobby", 1);
         return save()->showItemSalePopup;
     };
     EXPECT_EQ(offerAfterLevel(), -1);
     context().get<Ledger>().setLives(0, "test");
     EXPECT_EQ(offerAfterLevel(), 135);
 
-    save()->unlimitedLives = GameDataManager::updateUnlimitedLives(save(), "Lobby", 1, true);
+    save()->unlimitedLives = context().get<LivesAndDailyBonus>().updateUnlimitedLives(save(), "Lobby", 1, true);
     EXPECT_EQ(save()->showItemSalePopup, -1);
     host().skipTime(60'000);
     EXPECT_TRUE(save()->unlimitedLives);

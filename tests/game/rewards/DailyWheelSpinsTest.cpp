@@ -10,7 +10,7 @@
 #include "game/ads/partners/LocalAdPartner.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/DailyBonusManager.h"
-#include "game/player/GameDataManager.h"
+#include "game/player/LivesAndDailyBonus.h"
 #include "game/player/MergeManager.h"
 #include "game/player/save/GameSave.h"
 #include "game/rewards/RunningGame.h"
@@ -50,7 +50,7 @@ protected:
         if (HouseAdScreen* shown = HouseAdScreen::onScreen()) {
             shown->skip();
         }
-        GameDataManager::updateDailyBonus(SystemTime::now());
+        context().get<LivesAndDailyBonus>().updateDailyBonus(SystemTime::now());
         context().flags().isFreeBonusUsed = true;
     }
 
@@ -69,7 +69,7 @@ protected:
     /// The player's free spin of the day is used, and no ad network is there.
     void launchWithoutAds() {
         launchAfter(5);
-        GameDataManager::updateDailyBonus(SystemTime::now());
+        context().get<LivesAndDailyBonus>().updateDailyBonus(SystemTime::now());
         context().flags().isFreeBonusUsed = true;
     }
 

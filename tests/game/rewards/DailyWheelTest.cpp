@@ -8,9 +8,9 @@
 #include "game/level/dialogs/LevelCompleteMobile.h"
 #include "game/map/MapState.h"
 #include "game/player/DailyBonusManager.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
 #include "game/player/LevelHelper.h"
+#include "game/player/LivesAndDailyBonus.h"
 #include "game/player/contracts/DailyBonusContract.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/save/GameSave.h"
@@ -82,7 +82,7 @@ protected:
         return owned(std::stoi(prize.name)) == boosterBefore + 1;
     }
 
-    static bool isFreeSpinLeft() { return GameDataManager::getDailyBonus()->daily_bonus(); }
+    static bool isFreeSpinLeft() { return context().get<LivesAndDailyBonus>().getDailyBonus()->daily_bonus(); }
 };
 
 TEST_F(DailyWheelTest, WinningLevelThreeBringsTheWheelWhichStopsOnThePrizeThatIsGranted) {
@@ -143,7 +143,7 @@ TEST_F(DailyWheelTest, TheClaimedPrizeFliesOverTheTitleWithoutItsCountAndReturns
 
 TEST_F(DailyWheelTest, CoinSpinsCostThePriceAndOneStepMoreEachAndTheBankOpensWhenTheyCannotBePaid) {
     launchAfter(5);
-    GameDataManager::updateDailyBonus(SystemTime::now());
+    context().get<LivesAndDailyBonus>().updateDailyBonus(SystemTime::now());
     context().flags().isFreeBonusUsed = true;
     openWheel();
     EXPECT_TRUE(button(BUY_BUTTON)->visible());
@@ -177,7 +177,7 @@ TEST_F(DailyWheelTest, ACoinSpinThatTheBankCannotHelpWithLeavesTheWheelUsable) {
     // Without store goods the bank waits for them behind the loading locker and never opens.
     static_cast<LocalStoreBilling&>(Services::get<StoreBilling>()).setListsProducts(false);
     launchAfter(5);
-    GameDataManager::updateDailyBonus(SystemTime::now());
+    context().get<LivesAndDailyBonus>().updateDailyBonus(SystemTime::now());
     context().flags().isFreeBonusUsed = true;
     openWheel();
     context().get<Ledger>().settle(Ledger::COINS, 9, "test");
@@ -222,7 +222,7 @@ TEST_F(DailyWheelTest, AClaimThatDrawsNothingTurnsNothingAndTakesNothing) {
 
 TEST_F(DailyWheelTest, ACoinSpinThatTheClaimRefusesTurnsNothingAndTakesNothing) {
     launchAfter(5);
-    GameDataManager::updateDailyBonus(SystemTime::now());
+    context().get<LivesAndDailyBonus>().updateDailyBonus(SystemTime::now());
     context().flags().isFreeBonusUsed = true;
     openWheel();
     // The balance on screen still shows coins that the save no longer has: a change that reached the save past the

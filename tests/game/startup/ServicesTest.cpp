@@ -5,6 +5,7 @@
 #include "game/player/LevelHelper.h"
 #include "game/player/SaveLedger.h"
 #include "game/player/save/LiveSave.h"
+#include "game/player/save/SavedEconomy.h"
 #include "game/player/save/SavedHistory.h"
 #include "game/player/save/SavedIdentity.h"
 #include "game/player/save/SavedStats.h"
@@ -128,6 +129,21 @@ public:
     bool isGuest() override {
         _heard->push_back("isGuest");
         return SavedIdentity::isGuest();
+    }
+
+private:
+    Heard* _heard = nullptr;
+};
+
+class HeardLives final : public SavedEconomy {
+public:
+    void construct(Heard& heard) { _heard = &heard; }
+    Ref<UnlimitedLivesContract> updateUnlimitedLives(StartGameContract* save, std::string_view realm, int levelId,
+                                                     bool grant, int lul) override {
+        if (!realm.empty()) {
+            _heard->push_back(fmt::format("updateUnlimitedLives {} {}", realm, levelId));
+        }
+        return SavedEconomy::updateUnlimitedLives(save, realm, levelId, grant, lul);
     }
 
 private:
@@ -297,6 +313,8 @@ TEST(ServicesTest, AServiceReplacedInTheContextIsWhatTheGameAsks) {
          "updateHistory 5", winOnTheDevice},
         {"the player's identity",
          [](Context& game, Heard& heard) { game.provide<PlayerIdentity, HeardIdentity>(heard); }, "isGuest"},
+        {"the lives", [](Context& game, Heard& heard) { game.provide<LivesAndDailyBonus, HeardLives>(heard); },
+         "updateUnlimitedLives Lobby 5"},
         {"the ads", [](Context& game, Heard& heard) { game.provide<Ads, HeardAds>(heard); },
          "showInterstitial level_failed"},
         {"the store", [](Context& game, Heard& heard) { game.provide<Billing, HeardBilling>(heard); }, "isTestStore",

@@ -18,6 +18,7 @@
 #include "game/player/contracts/ItemContract.h"
 #include "game/player/levels/WinProgress.h"
 #include "game/player/save/LiveSave.h"
+#include "game/player/save/SavedEconomy.h"
 #include "game/player/save/SavedHistory.h"
 #include "game/player/save/SavedIdentity.h"
 #include "game/player/save/SavedStats.h"
@@ -142,6 +143,7 @@ void assembleContext(Context& context) {
     context.provide<PlayerStats, SavedStats>();
     context.provide<Histories, SavedHistory>();
     context.provide<PlayerIdentity, SavedIdentity>();
+    context.provide<LivesAndDailyBonus, SavedEconomy>();
     context.provide<Ledger, SaveLedger>();
     context.provide<Ads, AdManager>();
     context.provide<Sounds, SoundManager>();

@@ -8,6 +8,7 @@
 #include "game/player/DailyBonusManager.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
+#include "game/player/LivesAndDailyBonus.h"
 #include "game/player/UserSkillManager.h"
 #include "game/player/contracts/DailyBonusContract.h"
 #include "game/player/contracts/ItemContract.h"
@@ -159,7 +160,7 @@ void bonus(const Parameter&) {
 }
 
 void resetStartBalance(const Parameter&) {
-    GameDataManager::updateDailyBonus(SystemTime::now() - START_BALANCE_SPIN_AGO);
+    context().get<LivesAndDailyBonus>().updateDailyBonus(SystemTime::now() - START_BALANCE_SPIN_AGO);
     GameDataManager::acceptStartBalance(true);
     context().one<DailyBonusHelper>().reset();
 }

@@ -2,7 +2,8 @@
 
 #include "foundation/utils/StringUtils.h"
 #include "game/player/DailyBonusManager.h"
-#include "game/player/GameDataManager.h"
+#include "game/player/LivesAndDailyBonus.h"
+#include "game/session/Context.h"
 
 namespace skyrowan {
 
@@ -39,7 +40,7 @@ void DailyBonusContract::describe(Members<DailyBonusContract>& members) {
 }
 
 bool DailyBonusContract::freeForInvite() const {
-    return GameDataManager::getDailyBonus()->friend_daily_bonus();
+    return context().get<LivesAndDailyBonus>().getDailyBonus()->friend_daily_bonus();
 }
 
 void DailyBonusContract::processProperty(const Value& value, const RecordMember& member, bool validate) {

@@ -6,6 +6,7 @@
 #include "game/player/Ledger.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/LevelsComplexityGroupsManager.h"
+#include "game/player/LivesAndDailyBonus.h"
 #include "game/player/UserSkillManager.h"
 #include "game/player/contracts/RewardContract.h"
 #include "game/player/contracts/StartGameContract.h"
@@ -50,7 +51,7 @@ bool LevelBooking::book(int level, int scores, std::string_view givenRealm, std:
     }
     GameDataManager::updateLevelReward(win.reward);
     const Ref<StartGameContract> save = context().get<GameSave>().startGameContract();
-    save->unlimitedLives = GameDataManager::updateUnlimitedLives(save, realm, level);
+    save->unlimitedLives = context().get<LivesAndDailyBonus>().updateUnlimitedLives(save, realm, level);
     return win.hasChargedCurrency;
 }
 

@@ -13,6 +13,7 @@
 #include "game/player/GameDataManager.h"
 #include "game/player/Histories.h"
 #include "game/player/Ledger.h"
+#include "game/player/LivesAndDailyBonus.h"
 #include "game/player/PlayerStatData.h"
 #include "game/player/USStatsData.h"
 #include "game/player/bonusLevel/BonusLevelBackend.h"
@@ -122,7 +123,7 @@ void applyDailyBonusSettings(DailyBonusContract& block) {
     block.priceUSD = settings["dailyBonusPriceUSD"].valueOr(block.priceUSD).toNumber();
     block.showOnStartGamePeriod =
         Config::getGameSettingsConfig("showDailyBonusSettings")["showOnStartGamePeriod"].valueOr(0).toNumber();
-    GameDataManager::updateDailyBonus({}, &block);
+    context().get<LivesAndDailyBonus>().updateDailyBonus({}, &block);
 }
 
 void leaveRewardedEpisode(StartGameContract& save, int lul) {
@@ -143,11 +144,11 @@ void leaveRewardedEpisode(StartGameContract& save, int lul) {
 void catchUp(StartGameContract& save) {
     const RefreshMark mark;
     const int lul = SavedHistory::getLulByHistory(save.history());
-    GameDataManager::getUpdatedUserLives();
+    context().get<LivesAndDailyBonus>().getUpdatedUserLives();
     save.realm = ExtraEpisodesCarousele::updateRealmUserData(save.realm, lul);
     save.storyRealm = SavedStory::updateRealmUserData(save.storyRealm, lul);
     save.bonusLevel = BonusLevelBackend::updateBonusLevelUserData(save.bonusLevel, true);
-    save.unlimitedLives = GameDataManager::updateUnlimitedLives(&save);
+    save.unlimitedLives = context().get<LivesAndDailyBonus>().updateUnlimitedLives(&save);
     save.meta = context().one<GameHelpersUpgradeConfigWrapper>().parseBackendLikeConfig(
         HelperUpgradeTables::generateGameHelperConfig());
     save.realmsLevelsAmount = context().get<Histories>().getRealmsLevelsAmount();
@@ -165,8 +166,8 @@ void refresh(StartGameContract& save) {
         save.realm = ExtraEpisodesCarousele::updateRealmUserData(save.realm, lul);
     }
     save.bonusLevel = BonusLevelBackend::updateBonusLevelUserData(save.bonusLevel);
-    GameDataManager::updateDailyBonus({}, save.dailyBonus);
-    save.unlimitedLives = GameDataManager::updateUnlimitedLives(&save, {}, 0, false, lul);
+    context().get<LivesAndDailyBonus>().updateDailyBonus({}, save.dailyBonus);
+    save.unlimitedLives = context().get<LivesAndDailyBonus>().updateUnlimitedLives(&save, {}, 0, false, lul);
     RealmSchedule::applyToSave(save, SystemTime::now());
 }
 
@@ -306,7 +307,7 @@ bool LiveSave::isStartBalanceDue(int afterLevel) {
 void LiveSave::acceptStartBalance(bool reset) {
     LocalStorage::saveBoolean(START_BALANCE_KEY, !reset);
     if (live().save) {
-        GameDataManager::updateDailyBonus({}, live().save->dailyBonus);
+        context().get<LivesAndDailyBonus>().updateDailyBonus({}, live().save->dailyBonus);
         write();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Numbers.h"
+#include "game/player/LivesAndDailyBonus.h"
 #include "game/records/save/SharedList.h"
 
 #include <optional>
@@ -9,18 +10,22 @@
 
 namespace skyrowan {
 
-class DailyBonusContract;
-class DailyBonusManager;
 class GiftContract;
 class RewardContract;
-class StartGameContract;
-class UnlimitedLivesContract;
 class UnlockHelper;
 class UserCurrencySyncContract;
 
-/// The save's balances, lives, items, bonuses, helpers and switches.
-class SavedEconomy {
+/// The save's balances, lives, items, bonuses, helpers and switches; the lives and the daily wheel's record are the
+/// context's `LivesAndDailyBonus`, which it answers.
+class SavedEconomy : public LivesAndDailyBonus {
 public:
+    void onLifeRestored() override;
+    int getUpdatedUserLives() override;
+    Ref<UnlimitedLivesContract> updateUnlimitedLives(StartGameContract* save, std::string_view realm, int levelId,
+                                                     bool grant, int lul) override;
+    Ref<DailyBonusManager> getDailyBonus() override;
+    Ref<DailyBonusContract> updateDailyBonus(std::optional<Milliseconds> spinDate, DailyBonusContract* block) override;
+
     /// The keys of `updateSettings`.
     static constexpr std::string_view SOUND = "sound";
     static constexpr std::string_view MUSIC = "music";
@@ -37,21 +42,8 @@ public:
     /// Buys soft currency for coins; false when it cannot be paid.
     static bool exchangeHC(std::string_view itemId);
 
-    static void onLifeRestored();
-    /// With what time has given back; -1 while no save is loaded.
-    static int getUpdatedUserLives();
-    /// The grant that holds from now on, for the caller to put into the save. With a realm it may put the offer there.
-    static Ref<UnlimitedLivesContract> updateUnlimitedLives(StartGameContract* save, std::string_view realm = {},
-                                                            int levelId = 0, bool grant = false, int lul = -1);
-
     static void updateLevelReward(RewardContract* reward);
     static void updateTimeBonus(GiftContract* gift);
-
-    /// A new copy at every call.
-    static Ref<DailyBonusManager> getDailyBonus();
-    /// With a date, uses up a free spin; with a block, refreshes and returns it.
-    static Ref<DailyBonusContract> updateDailyBonus(std::optional<Milliseconds> spinDate,
-                                                    DailyBonusContract* block = nullptr);
 
     /// Pays for the bonus level at that rate; false when it cannot be paid.
     static bool playBonusLevel(std::string_view rateKey);

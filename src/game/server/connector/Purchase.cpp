@@ -1,8 +1,8 @@
 #include "game/server/connector/Purchase.h"
 
 #include "game/player/AppUserModel.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
+#include "game/player/LivesAndDailyBonus.h"
 #include "game/player/PlayerIdentity.h"
 #include "game/player/contracts/ItemContract.h"
 #include "game/player/contracts/ReplyContracts.h"
@@ -68,7 +68,8 @@ bool Purchase::payCoins(const StartGameContract& save, Ledger::Trade& trade) con
     trade.charge(Ledger::COINS, price);
     if (save.showItemSalePopup == _order.itemId) {
         trade.deliver([order = _order](StartGameContract& held) {
-            held.unlimitedLives = GameDataManager::updateUnlimitedLives(&held, order.realm, order.level, true);
+            held.unlimitedLives =
+                context().get<LivesAndDailyBonus>().updateUnlimitedLives(&held, order.realm, order.level, true);
         });
     }
     shop().addGoods(trade, _order.itemId, inLevel, isGivenAtOnce(_order.itemId));

@@ -3,8 +3,8 @@
 #include "engine/time/SystemTime.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/DailyBonusManager.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
+#include "game/player/LivesAndDailyBonus.h"
 #include "game/player/WheelPrizes.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/save/GameSave.h"
@@ -46,7 +46,7 @@ void spin(std::string_view type, DailyBonusManager& wheel) {
         context().get<Ledger>().charge(Ledger::COINS, wheel.cost, "wheel");
     }
     if (type == "daily") {
-        GameDataManager::updateDailyBonus(SystemTime::now());
+        context().get<LivesAndDailyBonus>().updateDailyBonus(SystemTime::now());
     }
     wheel.bonus = Value(prize->bonus).toInt();
     context().get<WheelPrizes>().grantPrize(prize);
@@ -57,7 +57,7 @@ void spin(std::string_view type, DailyBonusManager& wheel) {
 
 Ref<DailyBonusResponseContract> spinWheel(std::string_view type) {
     const auto reply = make<DailyBonusResponseContract>();
-    const Ref<DailyBonusManager> wheel = GameDataManager::getDailyBonus();
+    const Ref<DailyBonusManager> wheel = context().get<LivesAndDailyBonus>().getDailyBonus();
     wheel->cost = 0;
     wheel->bonus = NOT_A_NUMBER;
     wheel->error.clear();
