@@ -32,6 +32,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace skyrowan {
@@ -42,215 +43,160 @@ constexpr double SETTLING = 1.5;
 /// What a fake service was asked, in order.
 using Heard = std::vector<std::string>;
 
-class HeardSounds final : public Sounds {
+/// A fake of the service that notes in the heard list what it is asked.
+template <class Service>
+class Hearing : public Service {
 public:
     void construct(Heard& heard) { _heard = &heard; }
-    void playMusic() override { _heard->push_back("playMusic"); }
-    void playSound(const std::string& name, bool /*mayOverlap*/, double /*delay*/) override {
-        _heard->push_back("playSound " + name);
-    }
+
+protected:
+    void hear(std::string what) { _heard->push_back(std::move(what)); }
 
 private:
     Heard* _heard = nullptr;
+};
+
+class HeardSounds final : public Hearing<Sounds> {
+public:
+    void playMusic() override { hear("playMusic"); }
+    void playSound(const std::string& name, bool /*mayOverlap*/, double /*delay*/) override {
+        hear("playSound " + name);
+    }
 };
 
 /// The game's own answers, which note what they are asked as well, so that the level goes on.
-class HeardServer final : public ServerAPI {
+class HeardServer final : public Hearing<ServerAPI> {
 public:
-    void construct(Heard& heard) { _heard = &heard; }
     void playGame(AnswerCallback done, int levelId, const std::vector<int>& boosters, Text realm,
                   const Value& additionalParams) override {
-        _heard->push_back("playGame " + std::to_string(levelId));
+        hear("playGame " + std::to_string(levelId));
         ServerAPI::playGame(std::move(done), levelId, boosters, realm, additionalParams);
     }
-
-private:
-    Heard* _heard = nullptr;
 };
 
-class HeardLedger final : public SaveLedger {
+class HeardLedger final : public Hearing<SaveLedger> {
 public:
-    void construct(Heard& heard) { _heard = &heard; }
     void setLives(int lives, std::string_view why) override {
-        _heard->push_back(fmt::format("setLives {} {}", lives, why));
+        hear(fmt::format("setLives {} {}", lives, why));
         SaveLedger::setLives(lives, why);
     }
-
-private:
-    Heard* _heard = nullptr;
 };
 
-class HeardSave final : public LiveSave {
+class HeardSave final : public Hearing<LiveSave> {
 public:
-    void construct(Heard& heard) { _heard = &heard; }
     Ref<StartGameContract> startGameContract() override {
-        _heard->push_back("startGameContract");
+        hear("startGameContract");
         return LiveSave::startGameContract();
     }
-
-private:
-    Heard* _heard = nullptr;
 };
 
-class HeardStats final : public SavedStats {
+class HeardStats final : public Hearing<SavedStats> {
 public:
-    void construct(Heard& heard) { _heard = &heard; }
     void changePlayerStats(std::initializer_list<std::string_view> members,
                            const std::function<void(PlayerStatData&)>& change) override {
         for (const std::string_view member : members) {
-            _heard->push_back(fmt::format("changePlayerStats {}", member));
+            hear(fmt::format("changePlayerStats {}", member));
         }
         SavedStats::changePlayerStats(members, change);
     }
-
-private:
-    Heard* _heard = nullptr;
 };
 
-class HeardHistories final : public SavedHistory {
+class HeardHistories final : public Hearing<SavedHistory> {
 public:
-    void construct(Heard& heard) { _heard = &heard; }
     void updateHistory(int level, double scores, int stars, std::string_view realm) override {
-        _heard->push_back(fmt::format("updateHistory {}", level));
+        hear(fmt::format("updateHistory {}", level));
         SavedHistory::updateHistory(level, scores, stars, realm);
     }
     History getHistoryForRealm(std::string_view realm) override {
-        _heard->push_back(fmt::format("getHistoryForRealm {}", realm));
+        hear(fmt::format("getHistoryForRealm {}", realm));
         return SavedHistory::getHistoryForRealm(realm);
     }
-
-private:
-    Heard* _heard = nullptr;
 };
 
-class HeardIdentity final : public SavedIdentity {
+class HeardIdentity final : public Hearing<SavedIdentity> {
 public:
-    void construct(Heard& heard) { _heard = &heard; }
     bool isGuest() override {
-        _heard->push_back("isGuest");
+        hear("isGuest");
         return SavedIdentity::isGuest();
     }
-
-private:
-    Heard* _heard = nullptr;
 };
 
-class HeardLives final : public SavedEconomy {
+class HeardLives final : public Hearing<SavedEconomy> {
 public:
-    void construct(Heard& heard) { _heard = &heard; }
     Ref<UnlimitedLivesContract> updateUnlimitedLives(StartGameContract* save, std::string_view realm, int levelId,
                                                      bool grant, int lul) override {
         if (!realm.empty()) {
-            _heard->push_back(fmt::format("updateUnlimitedLives {} {}", realm, levelId));
+            hear(fmt::format("updateUnlimitedLives {} {}", realm, levelId));
         }
         return SavedEconomy::updateUnlimitedLives(save, realm, levelId, grant, lul);
     }
-
-private:
-    Heard* _heard = nullptr;
 };
 
-class HeardAds final : public Ads {
+class HeardAds final : public Hearing<Ads> {
 public:
-    void construct(Heard& heard) { _heard = &heard; }
     void showInterstitial(const std::string& location, const std::string& /*partnerKey*/, Callback<> /*onSuccess*/,
                           Callback<> onFailure) override {
-        _heard->push_back("showInterstitial " + location);
+        hear("showInterstitial " + location);
         onFailure();
     }
-
-private:
-    Heard* _heard = nullptr;
 };
 
-class HeardBilling final : public Billing {
+class HeardBilling final : public Hearing<Billing> {
 public:
-    void construct(Heard& heard) { _heard = &heard; }
     bool isTestStore() override {
-        _heard->push_back("isTestStore");
+        hear("isTestStore");
         return BillingManager::isTestStore();
     }
-
-private:
-    Heard* _heard = nullptr;
 };
 
-class HeardShop final : public Shop {
+class HeardShop final : public Hearing<Shop> {
 public:
-    void construct(Heard& heard) { _heard = &heard; }
     Ref<ShopItem> getItemById(int id, bool inGame) override {
-        _heard->push_back("getItemById");
+        hear("getItemById");
         return context().one<ShopMobile>().getItemById(id, inGame);
     }
-
-private:
-    Heard* _heard = nullptr;
 };
 
 /// Notes the dialogs that the game queues or shows, and shows none.
-class HeardDialogs final : public Dialogs {
+class HeardDialogs final : public Hearing<Dialogs> {
 public:
-    void construct(Heard& heard) { _heard = &heard; }
     void addDialogWith(DialogMobile* /*dialog*/, int /*customPriority*/, const Value& /*params*/) override {
-        _heard->push_back("addDialog");
+        hear("addDialog");
     }
-    void showDialogWith(DialogMobile* /*dialog*/, const Value& /*params*/) override { _heard->push_back("showDialog"); }
-
-private:
-    Heard* _heard = nullptr;
+    void showDialogWith(DialogMobile* /*dialog*/, const Value& /*params*/) override { hear("showDialog"); }
 };
 
-class HeardLevels final : public LevelReports {
+class HeardLevels final : public Hearing<LevelReports> {
 public:
-    void construct(Heard& heard) { _heard = &heard; }
     void exitLevel(unsigned level, Text /*levelType*/, int /*missChips*/, Text /*needCollect*/, double /*benefits*/,
                    int /*helperActions*/, int /*activeHelpers*/) override {
-        _heard->push_back("exitLevel " + std::to_string(level));
+        hear("exitLevel " + std::to_string(level));
     }
-
-private:
-    Heard* _heard = nullptr;
 };
 
-class HeardFrame final : public Reports {
+class HeardFrame final : public Hearing<Reports> {
 public:
-    void construct(Heard& heard) { _heard = &heard; }
     void popupActivity(Text dialogName, Text action) override {
-        _heard->push_back("popupActivity " + std::string(dialogName) + " " + std::string(action));
+        hear("popupActivity " + std::string(dialogName) + " " + std::string(action));
     }
-
-private:
-    Heard* _heard = nullptr;
 };
 
-class HeardSession final : public SessionReports {
+class HeardSession final : public Hearing<SessionReports> {
 public:
-    void construct(Heard& heard) { _heard = &heard; }
-    void loadingFunnel(Text step) override { _heard->push_back("loadingFunnel " + std::string(step)); }
-
-private:
-    Heard* _heard = nullptr;
+    void loadingFunnel(Text step) override { hear("loadingFunnel " + std::string(step)); }
 };
 
-class HeardEconomy final : public EconomyReports {
+class HeardEconomy final : public Hearing<EconomyReports> {
 public:
-    void construct(Heard& heard) { _heard = &heard; }
     void trackBankOpen(unsigned /*level*/, Text /*realm*/, Text /*levelType*/, Text reason,
                        Text /*bankType*/) override {
-        _heard->push_back("trackBankOpen " + std::string(reason));
+        hear("trackBankOpen " + std::string(reason));
     }
-
-private:
-    Heard* _heard = nullptr;
 };
 
-class HeardRemarketing final : public Remarketing {
+class HeardRemarketing final : public Hearing<Remarketing> {
 public:
-    void construct(Heard& heard) { _heard = &heard; }
-    void setBankCalledFrom(Text /*place*/) override { _heard->push_back("setBankCalledFrom"); }
-
-private:
-    Heard* _heard = nullptr;
+    void setBankCalledFrom(Text /*place*/) override { hear("setBankCalledFrom"); }
 };
 
 /// An element of the dialog shown.
