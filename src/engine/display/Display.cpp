@@ -377,7 +377,7 @@ void Display::paintStage(Stage& stage, const std::shared_ptr<TexturePage>& page,
     _painter->begin({page, clip, toPixels, camera, toPixels.a, painting, within != nullptr, covers,
                      Painter::pixelsOf(area), hiding, isWalkedAgain,
                      clearsTo && within ? std::optional(Painter::Clear{*clearsTo, *within}) : std::nullopt,
-                     layers ? *layers : StillLayers{}});
+                     layers ? *layers : StillLayers{}, covers ? &_lastCovers : nullptr, _lastCoversPainting});
     _painter->paintContents(stage);
     if (layers) {
         layers->isPastCut = _painter->isPastCut();
@@ -423,6 +423,7 @@ void Display::paintChanges(int windowWidth, int windowHeight, const PixelRect& a
     const bool hasCovers = _coversPainting == _paintings;
     _lastCovers.swap(_covers);
     _covers.clear();
+    _lastCoversPainting = hasCovers ? _paintings : 0;
     std::vector<Hidden> hidden;
     const std::optional<PixelRegion> before =
         isKept ? changedPixels(changed, _paintings, false, hasCovers ? &hidden : nullptr, window) : std::nullopt;

@@ -222,6 +222,8 @@ private:
     std::vector<OpaqueCover> _covers;
     std::vector<OpaqueCover> _lastCovers;
     std::uint64_t _coversPainting = 0;
+    /// The painting whose covers `_lastCovers` holds, while the one being painted follows it; else 0.
+    std::uint64_t _lastCoversPainting = 0;
     PixelRect _repainted;
     std::vector<PixelRect> _repaintedParts;
     std::vector<PixelRect> _shownAgain;

@@ -22,6 +22,7 @@ class DisplayObjectContainer;
 class Filter;
 class FilterCache;
 struct KeptPainting;
+struct WalkedSubtree;
 class Painter;
 class Stage;
 class TouchEvent;
@@ -323,6 +324,8 @@ private:
     float _pacedAlpha = 1;
     std::int64_t _pacedTurn = -1;
     std::unique_ptr<KeptPainting> _keptPainting;
+    /// What the first walk of the last painting noted of it and all it holds, for a container.
+    std::unique_ptr<WalkedSubtree> _walkedSubtree;
     std::string _name;
 };
 

@@ -134,4 +134,44 @@ struct KeptPainting {
     bool wasChanged = false;
 };
 
+/// What the first walk of a painting noted of a container and everything in it, so that the first walk of the next
+/// painting, which finds nothing changed inside and the container placed as it was, carries those notes forward
+/// instead of walking it again (`Painter::carriesForward`).
+struct WalkedSubtree {
+    /// How the walk stood as it met the container: all that its notes follow from.
+    struct Key {
+        Matrix transform;
+        Camera camera;
+        double alpha = 1;
+        double pixelsPerPoint = 1;
+        PixelRect coverClip;
+        PixelRect coverBounds;
+        const TexturePage* target = nullptr;
+        int maskClips = 0;
+        BlendMode blendMode = BlendMode::Normal;
+        std::uint8_t maskDepth = 0;
+        /// Still layers that the walk still meets, before their cut; none past it.
+        std::uint8_t layersStep = 0;
+        std::uint64_t layersId = 0;
+
+        bool operator==(const Key&) const = default;
+    };
+    Key key;
+    /// The painting, and the places in its order of the container and of the last thing inside it.
+    std::uint64_t painting = 0;
+    std::uint64_t order = 0;
+    std::uint64_t end = 0;
+    /// The covers that the walk noted inside it, as places in that painting's list.
+    std::size_t firstCover = 0;
+    std::size_t endOfCovers = 0;
+    PaintedCover cover;
+    /// The walk kept what each object covered for the walks after it.
+    bool keptWalked = false;
+    /// The walk met still layers' cut inside it.
+    bool isPastCutAfter = false;
+    /// Nothing inside made what it noted hang on more than the key: no mask, filter, tilt, kept painting, area left
+    /// out by the clip, picture that notes by the painting's number, or object met twice.
+    bool carries = false;
+};
+
 } // namespace skyrowan

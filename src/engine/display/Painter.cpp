@@ -74,10 +74,15 @@ void Painter::begin(Target target) {
         _orderedPainting = target.painting;
     }
     if (target.painting && target.covers && target.painting != _endsPainting) {
+        _lastEndsOfOrders.swap(_endsOfOrders);
+        _lastWalked.swap(_walked);
+        _lastEndsPainting = _endsPainting;
         _endsOfOrders.clear();
         _walked.clear();
         _endsPainting = target.painting;
     }
+    _lastCovers = target.covers ? target.lastCovers : nullptr;
+    _lastCoversPainting = _lastCovers ? target.lastCoversPainting : 0;
     _covers = target.painting ? target.covers : nullptr;
     // A walk that no other follows keeps nothing: the walks of other parts find an object wholly beside them by it.
     if (_covers && !target.isWalkedAgain) {
@@ -139,6 +144,7 @@ void Painter::inherit(const DisplayObject& object, double alpha) {
 
 void Painter::paintTilted(DisplayObject& object) {
     spoilRecording();
+    ++_uncarried;
     const State outer = _state;
     Matrix3D plane = object.transformationMatrix3D().then(Matrix3D::from(outer.transform));
     if (outer.plane) {
@@ -178,6 +184,13 @@ void Painter::paintPlaced(DisplayObject& object) {
     }
     // An object met twice in a walk has a cover for each place, and the later walks do not tell them apart.
     const bool isMetAgain = object._orderedIn == _painting;
+    const std::uint64_t uncarriedBefore = _uncarried;
+    _uncarried += isMetAgain || _recording != nullptr;
+    if (_covers && !isMetAgain && carriesForward(object)) {
+        return;
+    }
+    const WalkedSubtree::Key key = _covers ? walkKey() : WalkedSubtree::Key{};
+    const std::size_t coversBefore = _covers ? _covers->size() : 0;
     if (_covers) {
         object._paintOrder = ++_order;
         object._orderedIn = _painting;
@@ -200,6 +213,7 @@ void Painter::paintPlaced(DisplayObject& object) {
         if (_keepsWalked) {
             _walked[object._paintOrder] = {_cover, !isMetAgain && !_recording};
         }
+        noteWalked(object, key, uncarriedBefore, coversBefore);
     }
     object._paintedPixels = _cover.pixels();
     object._paintedQuad = _cover.onlyQuad();
@@ -217,13 +231,135 @@ bool Painter::passesBy(const DisplayObject& object) const {
         return false;
     }
     const Walked& walked = _walked[object._paintOrder];
+    return walked.isOnly && isBesideClip(walked.cover);
+}
+
+bool Painter::isBesideClip(const Cover& cover) const {
     // Culled contents may reach past the culling area by the rounding that `skipsOutsideClip` allows for, and a
     // quad's smoothing a pixel past its corners: the margin takes in both. A cover that is no number is everywhere.
     constexpr double MARGIN = 4;
-    const Cover& cover = walked.cover;
-    return walked.isOnly && !cover.isEmpty &&
-           (cover.right < _clip.x - MARGIN || cover.left > _clip.x + _clip.width + MARGIN ||
-            cover.bottom < _clip.y - MARGIN || cover.top > _clip.y + _clip.height + MARGIN);
+    return !cover.isEmpty && (cover.right < _clip.x - MARGIN || cover.left > _clip.x + _clip.width + MARGIN ||
+                              cover.bottom < _clip.y - MARGIN || cover.top > _clip.y + _clip.height + MARGIN);
+}
+
+/// Past the cut of still layers, or without them, a walk notes the same: only one that still meets them tells which.
+WalkedSubtree::Key Painter::walkKey() const {
+    const bool meetsLayers = _layers.step != StillLayers::Step::None && !_layers.isPastCut;
+    return {_state.transform,
+            _camera,
+            _state.alpha,
+            _pixelsPerPoint,
+            _coverClip,
+            _coverBounds,
+            _target.get(),
+            _maskClips,
+            _state.blendMode,
+            _maskDepth,
+            meetsLayers ? static_cast<std::uint8_t>(_layers.step) : std::uint8_t{0},
+            meetsLayers ? _layers.id : 0};
+}
+
+void Painter::noteWalked(DisplayObject& object, const WalkedSubtree::Key& key, std::uint64_t uncarriedBefore,
+                         std::size_t coversBefore) {
+    const DisplayObjectContainer* container = object.asContainer();
+    if (!container || container->numChildren() == 0) {
+        object._walkedSubtree.reset();
+        return;
+    }
+    if (!object._walkedSubtree) {
+        object._walkedSubtree = std::make_unique<WalkedSubtree>();
+    }
+    WalkedSubtree& walked = *object._walkedSubtree;
+    walked = {.key = key,
+              .painting = _painting,
+              .order = object._paintOrder,
+              .end = _order,
+              .firstCover = coversBefore,
+              .endOfCovers = _covers->size(),
+              .cover = _cover,
+              .keptWalked = _keepsWalked,
+              .isPastCutAfter = _layers.isPastCut,
+              .carries = _uncarried == uncarriedBefore && !_state.plane && !object._mask && !object._filter &&
+                         !object._keepsPainting && !object._isTilted};
+}
+
+namespace {
+
+/// Every object inside `object`, and itself, that the walk numbered `painting` placed from `first` to `last`.
+void collectOrdered(DisplayObject& object, std::uint64_t painting, std::uint64_t first, std::uint64_t last,
+                    std::vector<DisplayObject*>& into) {
+    const std::uint64_t order = object.paintOrder(painting);
+    if (order >= first && order <= last) {
+        into.push_back(&object);
+    }
+    if (const DisplayObjectContainer* container = object.asContainer()) {
+        for (const Ref<DisplayObject>& child : container->children()) {
+            collectOrdered(*child, painting, first, last, into);
+        }
+    }
+}
+
+} // namespace
+
+/// The notes of a walk follow only from how it stands as it meets an object that holds no change, unless something
+/// inside reads more (`WalkedSubtree::carries`), and one that lies beside the clip draws nothing: so what is carried
+/// forward is what a walk would note again, and nothing it would draw is left out.
+bool Painter::carriesForward(DisplayObject& object) {
+    const WalkedSubtree* walked = object._walkedSubtree.get();
+    if (!walked || !walked->carries || object._requiresRedraw || _recording || _state.plane ||
+        walked->painting != _lastEndsPainting || walked->painting != _lastCoversPainting ||
+        walked->end >= _lastEndsOfOrders.size() || walked->endOfCovers > _lastCovers->size() ||
+        (_keepsWalked && (!walked->keptWalked || walked->end >= _lastWalked.size()))) {
+        return false;
+    }
+    if (!isBesideClip(walked->cover) || walked->key != walkKey()) {
+        return false;
+    }
+    // Its own note moves with the others, so the loop reads a copy. Every place of its part of the order was an object
+    // inside it, met once.
+    const WalkedSubtree was = *walked;
+    _carried.clear();
+    collectOrdered(object, was.painting, was.order, was.end, _carried);
+    if (_carried.size() != was.end - was.order + 1) {
+        return false;
+    }
+    const std::uint64_t first = _order + 1;
+    const std::size_t firstCover = _covers->size();
+    _order += was.end - was.order + 1;
+    _endsOfOrders.resize(_order + 1);
+    if (_keepsWalked) {
+        _walked.resize(_order + 1);
+    }
+    for (DisplayObject* inside : _carried) {
+        const std::uint64_t before = inside->_paintOrder;
+        const std::uint64_t now = before - was.order + first;
+        _endsOfOrders[now] = _lastEndsOfOrders[before] - was.order + first;
+        if (_keepsWalked) {
+            _walked[now] = _lastWalked[before];
+        }
+        inside->_paintOrder = now;
+        inside->_orderedIn = _painting;
+        inside->_painting = _painting;
+        if (WalkedSubtree* within = inside->_walkedSubtree.get(); within && within->painting == was.painting) {
+            within->painting = _painting;
+            within->firstCover = within->firstCover - was.firstCover + firstCover;
+            within->endOfCovers = within->endOfCovers - was.firstCover + firstCover;
+            within->order = within->order - was.order + first;
+            within->end = within->end - was.order + first;
+        }
+    }
+    for (std::size_t index = was.firstCover; index < was.endOfCovers; ++index) {
+        OpaqueCover moved = (*_lastCovers)[index];
+        moved.order = moved.order - was.order + first;
+        _covers->push_back(moved);
+    }
+    if (was.key.layersStep != 0) {
+        _layers.isPastCut = was.isPastCutAfter;
+    }
+    PaintedCover own = was.cover;
+    own.add(_cover);
+    _cover = own;
+    return true;
 }
 
 void Painter::paintWhole(DisplayObject& object) {
@@ -240,6 +376,7 @@ void Painter::paintWhole(DisplayObject& object) {
 /// A change inside an object marks it up to the first ancestor that already knows of one, and only painting clears
 /// the mark; so an object still clear since the painting that was kept shows what that painting drew.
 void Painter::paintKept(DisplayObject& object) {
+    ++_uncarried;
     if (!object._keptPainting) {
         object._keptPainting = std::make_unique<KeptPainting>();
     }
@@ -432,6 +569,7 @@ bool Painter::isInside(const DisplayObject& object, const DisplayObject& contain
 void Painter::paintUnmasked(DisplayObject& object) {
     if (object._filter) {
         spoilRecording();
+        ++_uncarried;
         object._filter->paint(*this, object);
     } else {
         paintContents(object);
@@ -439,6 +577,7 @@ void Painter::paintUnmasked(DisplayObject& object) {
 }
 
 void Painter::paintMasked(DisplayObject& object, DisplayObject& mask) {
+    ++_uncarried;
     const Matrix placement = object.maskPlacement();
     if (const std::optional<PixelRect> clip = clipFor(mask, placement)) {
         const PixelRect outer = std::exchange(_clip, *clip);
@@ -859,6 +998,7 @@ bool Painter::isInClip(std::span<const Vertex, 4> quad, QuadBatch::Area& area) c
 }
 
 bool Painter::skipsOutsideClip(const Rectangle& area) {
+    ++_uncarried;
     if (_recording || _maskStep != MaskStep::None) {
         return false;
     }

@@ -77,6 +77,10 @@ public:
         /// backdrop does, on a tilted plane too: what it replaces would not show.
         std::optional<Clear> clears = std::nullopt;
         StillLayers layers = {};
+        /// While `covers` are noted: what the first walk of the painting before noted in its covers, and that
+        /// painting's number, so that a container in which nothing changed carries its part of them forward.
+        const std::vector<OpaqueCover>* lastCovers = nullptr;
+        std::uint64_t lastCoversPainting = 0;
     };
 
     /// Covers smaller than this many pixels are not worth noting.
@@ -139,7 +143,10 @@ public:
     };
     Placement placement() const;
     /// The number of the painting whose pixels each object notes, while it notes them and draws no mask; else 0.
-    std::uint64_t notedPainting() const { return _maskStep == DrawState::MaskStep::None ? _painting : 0; }
+    std::uint64_t notedPainting() const {
+        ++_uncarried;
+        return _maskStep == DrawState::MaskStep::None ? _painting : 0;
+    }
     const Camera& camera() const { return _camera; }
     /// While still layers are kept or left out: the walk has met the first object that they do not hold.
     bool isPastCut() const { return _layers.isPastCut; }
@@ -188,6 +195,15 @@ private:
     bool isHidden(const QuadBatch::Area& area) const;
     /// Notes where the pieces of one picture hide what lies under them, those that meet edge to edge as one cover.
     void noteCovers(std::span<const Rectangle> pieces);
+    /// How the walk stands as it meets an object, for `WalkedSubtree`.
+    WalkedSubtree::Key walkKey() const;
+    /// In the first walk of a painting: when the first walk of the painting before noted the container and all it
+    /// holds, nothing inside changed since, it stands as it stood then and lies wholly beside the clip, gives every
+    /// object inside the notes of that walk, moved to their places in this one's order, instead of walking it.
+    bool carriesForward(DisplayObject& object);
+    /// After the first walk of a painting met a container: what it noted there, for the next painting.
+    void noteWalked(DisplayObject& object, const WalkedSubtree::Key& key, std::uint64_t uncarriedBefore,
+                    std::size_t coversBefore);
     /// Notes an object that the walk meets while still layers are kept or left out.
     void meetForLayers(DisplayObject& object);
     /// Hands a quad to the batch, after the pixels that are first cleared, unless the quad replaces all of them.
@@ -239,9 +255,22 @@ private:
     };
     std::vector<Walked> _walked;
     bool _keepsWalked = false;
+    /// What the first walk of the painting before noted of each place in its order, the number of that painting, and
+    /// its covers (`Target::lastCovers`).
+    std::vector<std::uint64_t> _lastEndsOfOrders;
+    std::vector<Walked> _lastWalked;
+    std::uint64_t _lastEndsPainting = 0;
+    const std::vector<OpaqueCover>* _lastCovers = nullptr;
+    std::uint64_t _lastCoversPainting = 0;
+    /// Counts what makes a walk's notes hang on more than how it stands (`WalkedSubtree::carries`).
+    mutable std::uint64_t _uncarried = 0;
+    /// The objects of a container whose notes are carried forward, in a list whose room serves every painting.
+    std::vector<DisplayObject*> _carried;
     /// True when the walk that noted the covers found the object wholly beside the clip: what it draws lies within
     /// what it covered then, so this walk would draw none of it, and it notes nothing new.
     bool passesBy(const DisplayObject& object) const;
+    /// True when what a walk found an object to cover lies wholly beside the clip, where it draws nothing.
+    bool isBesideClip(const PaintedCover& cover) const;
     /// The order up to which everything that the object being painted holds was begun, in the walk that noted the
     /// covers; none of them is known to lie above it while it is `UNORDERED`.
     static constexpr std::uint64_t UNORDERED = std::numeric_limits<std::uint64_t>::max();

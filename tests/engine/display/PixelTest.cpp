@@ -398,7 +398,8 @@ TEST_F(PixelTest, EachPartOfAFrameDrawsWhatLiesInItAndPassesOverTheRest) {
         const int paintings = far->paintings;
         EXPECT_EQ(differencesFromAFreshPicture(frame(true)), 0);
         EXPECT_GE(display().repaintedParts().size(), 2u);
-        EXPECT_EQ(far->paintings, paintings + 2) << "once by the frame, once by the fresh picture";
+        // The first frame after the whole one walks the group as well: that one kept nothing for later walks.
+        EXPECT_EQ(far->paintings, paintings + (step == 0 ? 2 : 1)) << "by the fresh picture, and the first frame";
     }
 }
 
@@ -1038,6 +1039,64 @@ TEST_F(PixelTest, AChangeBeyondTheMaskThatHidesItPaintsNothing) {
         root().addChild(hidden);
         hidden->setY(50);
         EXPECT_EQ(differencesFromAFreshPicture(frame(windowKeepsPicture)), 0);
+    }
+}
+
+// The first walk of a frame carries forward what the walk before noted of a group in which nothing changed, that stands
+// as it stood and lies wholly beside the part that it paints, without walking it, at its new places in the order. What
+// it carries must be what a walk would note: a move deep inside the group after it was carried, under an opaque card
+// and out, a removal from it, a move of the mask over it and one of what holds it are each painted where they were
+// and are, and every frame shows what a fresh picture does.
+TEST_F(PixelTest, AStillGroupBesideThePartIsCarriedForwardAndItsChangesStillShow) {
+    for (const bool windowKeepsPicture : {false, true}) {
+        SCOPED_TRACE(windowKeepsPicture);
+        paintTheGroundAfresh();
+        const auto mover = putQuad({10, 10, 10, 10}, RED);
+        const auto holder = put(make<Sprite>(), {150, 40});
+        const auto list = put(make<Sprite>(), {0, 0}, holder.get());
+        list->setMask(make<Quad>(100, 100));
+        const auto rows = put(make<Sprite>(), {0, 0}, list.get());
+        const auto row = put(make<Sprite>(), {10, 10}, rows.get());
+        const auto deep = put(make<CountedQuad>(20, 20, WHITE), {0, 0}, row.get());
+        const auto other = putQuad({50, 10, 20, 20}, GREEN, rows.get());
+        // An opaque card, so that the covers inside the group are carried too, and the white quad moves under it.
+        const auto card = put(make<Image>(whitePanelWithARedMiddle()), {40, 50}, row.get());
+        card->setScale(10);
+        frame(windowKeepsPicture);
+        frame(windowKeepsPicture);
+        // What changes beside the group comes and goes before it in the order of the walk, which moves its places.
+        const auto coming = make<Quad>(10, 10, WHITE);
+        coming->moveTo(10, 150);
+        const auto moveBeside = [&] {
+            mover->setX(mover->x() < 50 ? 60 : 10);
+            if (coming->parent()) {
+                coming->removeFromParent();
+            } else {
+                root().addChildAt(coming.get(), 2);
+            }
+        };
+        const std::pair<std::string_view, std::function<void()>> changes[] = {
+            {"a quad deep inside moves", [&] { deep->moveTo(30, 40); }},
+            {"a quad deep inside moves under the card", [&] { deep->moveTo(50, 60); }},
+            {"a quad is taken out", [&] { other->removeFromParent(); }},
+            {"the mask moves", [&] { list->mask()->moveTo(-30, 20); }},
+            {"the holder moves", [&] { holder->moveTo(170, 30); }},
+            {"the quad deep inside moves back", [&] { deep->moveTo(0, 0); }},
+        };
+        for (const auto& [name, change] : changes) {
+            SCOPED_TRACE(name);
+            // Each fresh picture walks the group, and so does a frame that paints the page of still layers, which
+            // may come in either of the two frames; their first walks pass over it.
+            const int before = deep->paintings;
+            for (int step = 0; step < 2; ++step) {
+                moveBeside();
+                EXPECT_EQ(differencesFromAFreshPicture(frame(windowKeepsPicture)), 0);
+            }
+            EXPECT_LE(deep->paintings - before, 3);
+            change();
+            EXPECT_EQ(differencesFromAFreshPicture(frame(windowKeepsPicture)), 0);
+            ASSERT_FALSE(display().repaintedParts().empty());
+        }
     }
 }
 
