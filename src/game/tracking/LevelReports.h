@@ -34,7 +34,6 @@ public:
     virtual void winLevelScore(unsigned /*level*/, Text /*levelType*/, double /*score*/, double /*benefits*/) {}
     virtual void match(unsigned /*level*/, int /*number*/) {}
     virtual void useBooster(unsigned /*level*/, Text /*realm*/, Text /*levelType*/, Text /*name*/, Text /*place*/) {}
-    virtual void unlimLivesEnabled(unsigned /*level*/) {}
     virtual void completeTutorial(unsigned /*level*/, Text /*realm*/, Text /*levelType*/, Text /*step*/) {}
     virtual void skipTutorial(unsigned /*level*/, Text /*realm*/, Text /*levelType*/, Text /*step*/) {}
     virtual void winJigsawLevel(unsigned /*level*/, Text /*levelType*/) {}

@@ -109,10 +109,6 @@ void LevelTracks::useBooster(unsigned level, Text realm, Text levelType, Text na
           {levelText(level, realm, orDefault(levelType)), name, place});
 }
 
-void LevelTracks::unlimLivesEnabled(unsigned level) {
-    track({Name::UNLIM_LIVES_ENABLED, NEW_LEVEL, {{"level", unique(level)}}}, {unique(level)});
-}
-
 void LevelTracks::completeTutorial(unsigned level, Text realm, Text levelType, Text step) {
     trackMobile({Name::TUTORIAL, NEW_LEVEL, {{"level", unique(level)}, {"step", step}, {"complete", "complete"}}});
     trackAction(Name::COMPLETED_TUTORIAL, NEW_LEVEL, {levelText(level, realm, orDefault(levelType)), step});

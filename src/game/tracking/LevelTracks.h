@@ -28,7 +28,6 @@ public:
     void winLevelScore(unsigned level, Text levelType, double score, double benefits) override;
     void match(unsigned level, int number) override;
     void useBooster(unsigned level, Text realm, Text levelType, Text name, Text place) override;
-    void unlimLivesEnabled(unsigned level) override;
     void completeTutorial(unsigned level, Text realm, Text levelType, Text step) override;
     void skipTutorial(unsigned level, Text realm, Text levelType, Text step) override;
     void winJigsawLevel(unsigned level, Text levelType) override;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Value.h"
-#include "game/session/Service.h"
+#include "game/session/Tracking.h"
 
 #include <optional>
 #include <string>
@@ -9,10 +9,10 @@
 
 namespace skyrowan {
 
-/// What the game reports of its start-up, its loading funnel and the session. Tracking answers it (`SessionTracks`,
-/// named by `TrackGame::answerReports`); in a context not given its answer, these harmless answers stand, and nothing
-/// is reported.
-class SessionReports : public Service {
+/// What the game reports of its start-up, its loading funnel and the session, with what the lower folders report of
+/// themselves (`Tracking`). Tracking answers both (`SessionTracks`, named by `TrackGame::answerReports`); in a context
+/// not given its answer, these harmless answers stand, and nothing is reported.
+class SessionReports : public Tracking {
 public:
     /// An empty realm or level type stands for none.
     using Text = std::string_view;
@@ -27,12 +27,8 @@ public:
     virtual void trackVersion(Text /*versionNumber*/, Text /*versionLabel*/) {}
     virtual void track0PercentLoad(double /*seconds*/) {}
     virtual void track100PercentLoad(double /*seconds*/) {}
-    virtual void trackCompleteLoad(double /*seconds*/) {}
     virtual void trackDeviceOrientation(Text /*orientation*/) {}
-    virtual void trackDriverInfo(Text /*driver*/, bool /*isHardware*/) {}
     virtual void fullscreenToggled(bool /*isEntering*/, unsigned /*level*/) {}
-    virtual void trackNotificationsRestriction(Text /*deviceName*/, Text /*deviceModel*/, Text /*restrictionTag*/) {}
-    virtual void onResumedFromLocalNotification(const Value& /*properties*/) {}
     virtual void onResumedFromRemoteNotification(Text /*message*/) {}
     virtual void userSkillGroup(const std::optional<std::string>& /*group*/) {}
     virtual void trackUserGroup(const std::optional<std::string>& /*group*/) {}

@@ -104,6 +104,14 @@ void SessionTracks::onResumedFromRemoteNotification(Text message) {
     trackMobile({Name::REMOTE_NOTIFICATION, OTHER, {{"message", message}}});
 }
 
+void SessionTracks::onBalanceUpdated(double oldBalance, double newBalance) {
+    recorder().onBalanceUpdated(oldBalance, newBalance);
+}
+
+void SessionTracks::unlimLivesEnabled(unsigned level) {
+    track({Name::UNLIM_LIVES_ENABLED, NEW_LEVEL, {{"level", unique(level)}}}, {unique(level)});
+}
+
 void SessionTracks::userSkillGroup(const std::optional<std::string>& group) {
     if (!group) {
         Log::error("Can't track usg");

@@ -25,6 +25,9 @@ public:
     void trackNotificationsRestriction(Text deviceName, Text deviceModel, Text restrictionTag) override;
     void onResumedFromLocalNotification(const Value& properties) override;
     void onResumedFromRemoteNotification(Text message) override;
+    /// The balance's last change, which the next record of coins names.
+    void onBalanceUpdated(double oldBalance, double newBalance) override;
+    void unlimLivesEnabled(unsigned level) override;
     void userSkillGroup(const std::optional<std::string>& group) override;
     void trackUserGroup(const std::optional<std::string>& group) override;
     void anotherActiveSession(unsigned level) override;

@@ -7,7 +7,6 @@
 #include "game/session/Tracking.h"
 #include "game/shell/AppLifecycleUtil.h"
 #include "game/shell/DeviceHelper.h"
-#include "game/tracking/LevelReports.h"
 #include "game/tracking/Remarketing.h"
 #include "game/tracking/SessionReports.h"
 #include "game/tracking/TessaryManager.h"
@@ -33,29 +32,6 @@ TrackService_1& serviceOne(Context& context) {
     return context.one<TrackGame>().ts1();
 }
 
-/// Tracking's answer to what the lower folders report: the game's own reports.
-class TrackingAnswer final : public Tracking {
-public:
-    void trackCompleteLoad(double seconds) override { sessions().trackCompleteLoad(seconds); }
-    void trackDriverInfo(std::string_view driver, bool isHardware) override {
-        sessions().trackDriverInfo(driver, isHardware);
-    }
-    void trackNotificationsRestriction(std::string_view deviceName, std::string_view deviceModel,
-                                       std::string_view restrictionTag) override {
-        sessions().trackNotificationsRestriction(deviceName, deviceModel, restrictionTag);
-    }
-    void onResumedFromLocalNotification(const Value& properties) override {
-        sessions().onResumedFromLocalNotification(properties);
-    }
-    void onBalanceUpdated(double oldBalance, double newBalance) override {
-        serviceOne(context()).recorder().onBalanceUpdated(oldBalance, newBalance);
-    }
-    void unlimLivesEnabled(unsigned level) override { context().get<LevelReports>().unlimLivesEnabled(level); }
-
-private:
-    static SessionReports& sessions() { return context().get<SessionReports>(); }
-};
-
 /// The service is answered by the part of service one that does its work, reached when the service is first asked,
 /// as the first report made the tracking then.
 template <class Section, class Part>
@@ -63,7 +39,9 @@ void answerBy(Context& context, Part& (TrackService_1::*part)()) {
     context.answerWhenAsked<Section>([&context, part]() -> Section& { return (serviceOne(context).*part)(); });
 }
 
-/// Tracking's answer to what the game tells the remarketing endpoint: the context's second service.
+/// Tracking's answer to what the game tells the remarketing endpoint: the context's second service. Service two is a
+/// game object, whose id the objects made after it count on, and a service's id stands apart from the game's, so it
+/// cannot answer the service itself; these hand each call to it.
 class RemarketingAnswer final : public Remarketing {
 public:
     bool isInit() override { return ts2().isInit(); }
@@ -108,9 +86,9 @@ void TrackGame::initTrackService2() {
 }
 
 void TrackGame::answerReports(Context& context) {
-    context.provide<Tracking, TrackingAnswer>();
     context.answerWhenAsked<Reports>([&context]() -> Reports& { return serviceOne(context); });
     answerBy<SessionReports>(context, &TrackService_1::sessions);
+    answerBy<Tracking>(context, &TrackService_1::sessions);
     answerBy<LevelReports>(context, &TrackService_1::levels);
     answerBy<EconomyReports>(context, &TrackService_1::economy);
     answerBy<SocialReports>(context, &TrackService_1::social);

@@ -81,6 +81,7 @@ protected:
         _recorder->trackPurchaseForCoins(name, id, type, amount, price, level);
     }
     StorageData& storageData() { return _recorder->storageData(); }
+    TrackRecorder& recorder() { return *_recorder; }
 
 private:
     TrackRecorder* _recorder = nullptr;

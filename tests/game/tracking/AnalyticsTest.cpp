@@ -1,6 +1,7 @@
 #include "game/tracking/TrackingFixture.h"
 
 #include "game/session/Context.h"
+#include "game/session/Tracking.h"
 #include "game/shell/monitor/MonitorWrapper.h"
 #include "game/shell/storage/ApplicationDataManager.h"
 #include "game/shell/texts/DateText.h"
@@ -105,6 +106,14 @@ TEST_F(AnalyticsTest, TheRouterCountsPlayOnsSplitsGoalsAndKeepsPurchasesApart) {
     EXPECT_EQ(told(PROGRESS, "inAppPurchase").at(0)["price"], 30);
     EXPECT_THAT(told(PROGRESS, "successLivesBuy"), IsEmpty());
     EXPECT_EQ(Json::write(told(EVENTS, "successLivesBuy").at(0)), R"({"level":1,"price":30})");
+}
+
+TEST_F(AnalyticsTest, WhatTheLowerFoldersReportIsRecordedWithTheSessionsRecords) {
+    Harness game(options());
+    boot(game);
+    context().get<Tracking>().unlimLivesEnabled(4);
+    ASSERT_THAT(told(EVENTS, "unlimLivesEnabled"), SizeIs(1));
+    EXPECT_EQ(told(EVENTS, "unlimLivesEnabled")[0]["level"], 4);
 }
 
 TEST_F(AnalyticsTest, ALongSessionAReturnAndEachEarlyDayAreReportedOnce) {
