@@ -19,7 +19,7 @@ namespace {
 using AppEvents = FBAppEventTrackAdapter;
 
 std::string trackingName(const BuyItemParams& purchase) {
-    return TrackMapping::instance().getBoosters(purchase.itemId);
+    return context().one<TrackMapping>().getBoosters(purchase.itemId);
 }
 
 std::string packName(const BuyItemParams& purchase, int count) {

@@ -58,11 +58,6 @@ std::string nameOf(unsigned id, std::span<const TrackingName> names, const char*
 
 } // namespace
 
-const TrackMapping& TrackMapping::instance() {
-    static const TrackMapping mapping;
-    return mapping;
-}
-
 std::string TrackMapping::getBoosters(unsigned itemId) const {
     return nameOf(itemId, ITEM_NAMES, "error getBoostsName");
 }

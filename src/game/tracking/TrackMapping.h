@@ -18,11 +18,10 @@ protected:
     ~ITrackMappingService_1() = default;
 };
 
-/// The tracking names of the catalogue's items and groups.
+/// The tracking names of the catalogue's items and groups, which a game keeps as a part of its context
+/// (`context().one<TrackMapping>()`).
 class TrackMapping final : public ITrackMappingService_1 {
 public:
-    static const TrackMapping& instance();
-
     std::string getLooseType(std::string_view) const override { return "getLooseType not use"; }
     std::string getPostType(std::string_view) const override { return ""; }
     std::string getPlaceType(std::string_view) const override { return ""; }

@@ -59,7 +59,7 @@ Ref<Image> TutorialArrows::makeImage() const {
     }
     const auto image = make<Image>(texture);
     image->setTouchable(false);
-    const double height = std::min(stageWidth(), stageHeight()) * TutorialProperties::instance().arrowSize;
+    const double height = std::min(stageWidth(), stageHeight()) * TutorialProperties::ofGame().arrowSize;
     image->setScale(height / image->height());
     return image;
 }
@@ -114,7 +114,7 @@ void TutorialArrows::apply(Image& image, const TutorialStepArrowData& arrow) con
 void TutorialArrows::move(Image& image, Point from, Point to, bool forward) {
     Clock::main().removeTweens(&image);
     image.moveTo(from.x, from.y);
-    const TutorialProperties& properties = TutorialProperties::instance();
+    const TutorialProperties& properties = TutorialProperties::ofGame();
     const double distance = std::hypot(to.x - from.x, to.y - from.y) / DisplayManager::textScale();
     const double seconds = (forward ? properties.arrowMoveForwardDuration : properties.arrowMoveBackwardDuration) /
                            properties.speedDivisorFor(distance);

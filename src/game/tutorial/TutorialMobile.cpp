@@ -71,7 +71,7 @@ bool isMapStepOnMap(const TutorialStepData& step) {
 } // namespace
 
 const TutorialProperties& TutorialMobile::properties() {
-    return TutorialProperties::instance();
+    return TutorialProperties::ofGame();
 }
 
 void TutorialMobile::construct() {

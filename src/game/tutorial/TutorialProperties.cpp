@@ -2,6 +2,7 @@
 
 #include "engine/core/Numbers.h"
 #include "foundation/config/Config.h"
+#include "game/session/Context.h"
 
 #include <cmath>
 
@@ -9,6 +10,11 @@ namespace skyrowan {
 namespace {
 
 constexpr auto PROPERTIES_KEY = "tutorialProperties";
+
+/// The properties that the game in play has read.
+struct Read {
+    Ref<TutorialProperties> properties;
+};
 
 } // namespace
 
@@ -28,9 +34,11 @@ void TutorialProperties::describe(Members<TutorialProperties>& members) {
     members.field("arrowSimpleMoveTransition", &TutorialProperties::arrowSimpleMoveTransition);
 }
 
-const TutorialProperties& TutorialProperties::instance() {
-    static const Ref<TutorialProperties> properties =
-        make<TutorialProperties>(Config::getTutorialConfig(PROPERTIES_KEY));
+const TutorialProperties& TutorialProperties::ofGame() {
+    Ref<TutorialProperties>& properties = context().one<Read>().properties;
+    if (!properties) {
+        properties = make<TutorialProperties>(Config::getTutorialConfig(PROPERTIES_KEY));
+    }
     return *properties;
 }
 

@@ -11,8 +11,8 @@ class TutorialProperties : public Record<TutorialProperties> {
 public:
     static void describe(Members<TutorialProperties>& members);
 
-    /// Read once, at the first use; a missing entry gives the defaults.
-    static const TutorialProperties& instance();
+    /// The game's, read once at its first use; a missing entry gives the defaults.
+    static const TutorialProperties& ofGame();
     /// The divisor of the pointer's durations for a path that long; several matching bands multiply.
     double speedDivisorFor(double distance) const;
 

@@ -168,7 +168,7 @@ void StepMaskBuilder::addHole(TutorialStepMaskData& hole) {
 }
 
 void StepMaskBuilder::drawCells() {
-    const TutorialProperties& properties = TutorialProperties::instance();
+    const TutorialProperties& properties = TutorialProperties::ofGame();
     const int size = static_cast<int>(_cells.size());
     const auto isNoted = [&](int x, int y) { return x >= 0 && y >= 0 && x < size && y < size && _cells[x][y]; };
     for (int x = 0; x < size; ++x) {
@@ -205,7 +205,7 @@ void StepMaskBuilder::drawLayoutHole(const std::string& name) {
     rect.x += root->x();
     rect.y += root->y();
     const auto& field = *FieldConfig::ofGame();
-    const double radius = TutorialProperties::instance().maskCornerRadius * std::min(field.cellSizeX, field.cellSizeY);
+    const double radius = TutorialProperties::ofGame().maskCornerRadius * std::min(field.cellSizeX, field.cellSizeY);
     drawRoundedRectangle(*_holes, rect, radius);
     root->dispose();
 }
@@ -215,7 +215,7 @@ void StepMaskBuilder::drawLayoutHole(const std::string& name) {
 Ref<Spotlight> TutorialStepMask::build(TutorialStepData* step, Spotlight* current) {
     Ref<Spotlight> overlay = current;
     if (!overlay) {
-        const TutorialProperties& look = TutorialProperties::instance();
+        const TutorialProperties& look = TutorialProperties::ofGame();
         const bool ownLook = step && step->maskParams;
         overlay = make<Spotlight>(DisplayManager::stageWidth(), DisplayManager::stageHeight(),
                                   ownLook ? step->maskParams->color : look.maskColor,

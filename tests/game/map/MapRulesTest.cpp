@@ -8,6 +8,7 @@
 #include "game/map/markers/NodeStates.h"
 #include "game/records/map/LevelData.h"
 #include "game/records/map/NodeData.h"
+#include "game/session/Context.h"
 #include "support/Harness.h"
 
 namespace skyrowan {
@@ -39,6 +40,20 @@ TEST(ScrollAxisTest, GlidesOnlyIfReleasedWhileCatchingUp) {
     };
     EXPECT_NEAR(glideAfter(0), 150, 2);
     EXPECT_EQ(glideAfter(12), 0);
+}
+
+TEST(LevelViewConfigTest, EachGameReadsItsOwnAndReadsItAgainForAnotherRealm) {
+    const Ref<const LevelViewConfig> games = &LevelViewConfig::ofGame();
+    EXPECT_EQ(&LevelViewConfig::ofGame(), games.get());
+    {
+        const Context::Use apart(std::make_shared<Context>());
+        const Ref<const LevelViewConfig> first = &LevelViewConfig::ofGame();
+        EXPECT_NE(first.get(), games.get());
+        EXPECT_EQ(&LevelViewConfig::ofGame(), first.get());
+        context().flags().realm = "SE2";
+        EXPECT_NE(&LevelViewConfig::ofGame(), first.get());
+    }
+    EXPECT_EQ(&LevelViewConfig::ofGame(), games.get());
 }
 
 TEST(LevelViewConfigTest, ChoosesTheSkinByTheFirstFlagThatApplies) {

@@ -295,7 +295,7 @@ void fbe(const Parameter& parameter) {
         break;
     case 2:
         FBAppEventTrackAdapter::trackGameShopPurchase(
-            level, fmt::format("booster_{}_3", TrackMapping::instance().getBoosters(TEST_EVENT_BOOSTER)), 25);
+            level, fmt::format("booster_{}_3", context().one<TrackMapping>().getBoosters(TEST_EVENT_BOOSTER)), 25);
         break;
     case 3:
         FBAppEventTrackAdapter::trackFortuneSpin(level, 10);

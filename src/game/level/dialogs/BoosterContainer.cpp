@@ -258,7 +258,7 @@ void BoosterContainer::offerBooster() const {
     if (const Ref<LevelInfo>& level = context().flags().currentLevel) {
         const Ref<ShopItem> item = context().get<Shop>().getItemById(booster->id(), isInLevel);
         const std::string pack =
-            fmt::format("{}_{}", TrackMapping::instance().getBoosters(booster->id()), item ? item->count : 1);
+            fmt::format("{}_{}", context().one<TrackMapping>().getBoosters(booster->id()), item ? item->count : 1);
         context().get<EconomyReports>().clickBoosterBuy(level->id(), context().flags().realm, level->levelType(), pack,
                                                         item ? item->cost() : -1);
     }

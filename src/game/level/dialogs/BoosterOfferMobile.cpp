@@ -234,7 +234,8 @@ void BoosterOfferMobile::onPurchaseReply(const Value& reply) {
     context().get<EconomyReports>().coinsSpend(level.id, level.realm, level.type, paid, "buyBooster");
     if (booster) {
         context().get<EconomyReports>().boosterGet(level.id, level.realm, level.type, item->count,
-                                                   TrackMapping::instance().getBoosters(booster->id()), "buyBooster");
+                                                   context().one<TrackMapping>().getBoosters(booster->id()),
+                                                   "buyBooster");
     }
     if (Main::userModel()->isInGameNow()) {
         if (const auto log = GameTasksMobile::gameLogData()) {
@@ -278,7 +279,7 @@ void BoosterOfferMobile::onVideoEnd(bool isGranted) {
         if (_currentBooster) {
             const TrackedLevel level = trackedLevel();
             context().get<EconomyReports>().boosterGet(level.id, level.realm, level.type, _currentItem->count,
-                                                       TrackMapping::instance().getBoosters(_currentBooster->id()),
+                                                       context().one<TrackMapping>().getBoosters(_currentBooster->id()),
                                                        "adReward");
         }
         hide();

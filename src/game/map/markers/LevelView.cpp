@@ -106,7 +106,7 @@ void LevelView::update() {
     setEnableState();
     show("interactiveLayer.marker", _level->isCurrentLevel);
     show(QUEST_MARK, context().get<MapServices>().isQuestLevel(_level->id));
-    setScale(LevelViewConfig::current().scale / DisplayManager::textScale());
+    setScale(LevelViewConfig::ofGame().scale / DisplayManager::textScale());
     _listeners.cancel();
     if (_view) {
         auto& bus = context().bus();
@@ -117,7 +117,7 @@ void LevelView::update() {
 }
 
 void LevelView::buildView() {
-    const auto& config = LevelViewConfig::current();
+    const auto& config = LevelViewConfig::ofGame();
     const Value entry = Config::getPopupsConfig(config.viewPrefix + config.skinOf(*_level));
     const auto view = entry ? make<DialogView>(entry) : nullptr;
     if (!view || view->width() == 0 || view->height() == 0) {
@@ -144,7 +144,7 @@ void LevelView::showLook(bool isOpen) {
     }
     show("interactiveLayer.progressStar", _level->stars > 0);
     if (_number) {
-        _number->setText(isOpen || !LevelViewConfig::current().hideLockedTextLabel ? id() : "");
+        _number->setText(isOpen || !LevelViewConfig::ofGame().hideLockedTextLabel ? id() : "");
     }
 }
 
@@ -220,12 +220,12 @@ void LevelView::animateSelection(Callback<> onComplete) {
         playSelection();
     }
     if (onComplete) {
-        Clock::main().delayCall(std::move(onComplete), LevelViewConfig::current().clickDelay);
+        Clock::main().delayCall(std::move(onComplete), LevelViewConfig::ofGame().clickDelay);
     }
 }
 
 void LevelView::createSelectionAnimation() {
-    const auto& config = LevelViewConfig::current();
+    const auto& config = LevelViewConfig::ofGame();
     const Value entry = Config::getAnimationConfig(config.animationViewName);
     _selectionAnimation = entry ? AnimationCreateHelper::createAnimation(entry) : nullptr;
     if (_selectionAnimation) {
@@ -257,14 +257,14 @@ void LevelView::playSelection() {
     if (isLastLevelInHistory()) {
         loopIdle();
     } else {
-        _selectionAnimation->playOnce(LevelViewConfig::current().animationClick);
+        _selectionAnimation->playOnce(LevelViewConfig::ofGame().animationClick);
     }
     startGroup("LevelChipView::CLICK_ACTIVE_TWEENS");
 }
 
 void LevelView::loopIdle() {
     if (_selectionAnimation && _selectionAnimation->isReady() && isLastLevelInHistory()) {
-        _selectionAnimation->playAnimation(LevelViewConfig::current().animationIdle);
+        _selectionAnimation->playAnimation(LevelViewConfig::ofGame().animationIdle);
     }
 }
 
@@ -299,7 +299,7 @@ void LevelView::startStarsAnimation() {
 }
 
 Point LevelView::getAvatarSlotPosition(const DisplayObject* avatarView) const {
-    const auto& config = LevelViewConfig::current();
+    const auto& config = LevelViewConfig::ofGame();
     return avatarView ? Point{config.avatarDeltaX, -avatarView->height() - config.avatarDeltaY} : Point{};
 }
 

@@ -8,6 +8,15 @@
 #include "game/shell/Realms.h"
 
 namespace skyrowan {
+namespace {
+
+/// The configuration that the game in play read last, and the realm that it was read for.
+struct Read {
+    Ref<LevelViewConfig> config;
+    std::string realm;
+};
+
+} // namespace
 
 void LevelViewConfig::describe(Members<LevelViewConfig>& members) {
     members.field("scale", &LevelViewConfig::scale);
@@ -25,16 +34,15 @@ void LevelViewConfig::describe(Members<LevelViewConfig>& members) {
     members.field("animationClick", &LevelViewConfig::animationClick);
 }
 
-const LevelViewConfig& LevelViewConfig::current() {
-    static Ref<LevelViewConfig> config;
-    static std::string realm;
-    if (!config || realm != context().flags().realm || DebugSwitches::isIntegrationMode()) {
+const LevelViewConfig& LevelViewConfig::ofGame() {
+    Read& read = context().one<Read>();
+    if (!read.config || read.realm != context().flags().realm || DebugSwitches::isIntegrationMode()) {
         const std::string name = "LevelView";
-        realm = context().flags().realm;
-        const Value own = Config::getDisplayConfig(name + Realms::getRealmAlias(realm));
-        config = make<LevelViewConfig>(own ? own : Config::getDisplayConfig(name));
+        read.realm = context().flags().realm;
+        const Value own = Config::getDisplayConfig(name + Realms::getRealmAlias(read.realm));
+        read.config = make<LevelViewConfig>(own ? own : Config::getDisplayConfig(name));
     }
-    return *config;
+    return *read.config;
 }
 
 const std::string& LevelViewConfig::skinOf(const LevelData& level) const {

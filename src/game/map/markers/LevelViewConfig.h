@@ -13,8 +13,9 @@ class LevelData;
 class LevelViewConfig : public Record<LevelViewConfig> {
 public:
     static void describe(Members<LevelViewConfig>& members);
-    /// Of the current realm.
-    static const LevelViewConfig& current();
+    /// Of the current realm, as the game in play read it last: read again for another realm, and at every ask in
+    /// integration mode.
+    static const LevelViewConfig& ofGame();
 
     const std::string& skinOf(const LevelData& level) const;
 

@@ -299,8 +299,8 @@ void AbstractEpisodeManager::chargeExtraEpisodeRewards(Key episodeKey) {
             const int id = entry["id"].toInt();
             const int count = entry.has("count") ? entry["count"].toInt() : 1;
             if (const auto booster = BoosterRegistry::getBoosterByType(id)) {
-                context().get<EconomyReports>().boosterGet(levelId, realm, levelType, count,
-                                                           TrackMapping::instance().getBoosters(id), REWARD_REASON);
+                context().get<EconomyReports>().boosterGet(
+                    levelId, realm, levelType, count, context().one<TrackMapping>().getBoosters(id), REWARD_REASON);
             }
             player->chargeBooster(id, count, REWARD_REASON);
         } else if (entry.has("soft")) {

@@ -74,7 +74,8 @@ void unlockBooster(BoosterMobile* booster) {
     }
     const auto level = TrackedLevel::lastAvailable(context().flags().effectiveRealm());
     context().get<EconomyReports>().boosterGet(level.id, level.realm, level.type, pack ? pack->count : 0,
-                                               TrackMapping::instance().getBoosters(booster->id()), "tutorialBooster");
+                                               context().one<TrackMapping>().getBoosters(booster->id()),
+                                               "tutorialBooster");
     Log::log(fmt::format("Booster {} unlocked.", booster->id()));
     AchievementsHelper::hitAchievementProgress(AchievementsHelper::getKeyForBooster(booster->id(), true));
 }

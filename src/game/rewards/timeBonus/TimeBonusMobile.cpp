@@ -272,7 +272,7 @@ void TimeBonusMobile::track(double price) {
         }
         const Ref<BoosterMobile> booster = BoosterRegistry::getBoosterByType(reply.id);
         context().get<EconomyReports>().boosterGet(level.id, level.realm, level.type, reply.count,
-                                                   TrackMapping::instance().getBoosters(reply.id), reason);
+                                                   context().one<TrackMapping>().getBoosters(reply.id), reason);
         prize = booster ? booster->title() : std::to_string(reply.id);
     }
     const TrackedLevel onMainMap = TrackedLevel::lastAvailable(std::string(Realms::REGULAR));

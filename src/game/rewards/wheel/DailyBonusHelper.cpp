@@ -316,7 +316,7 @@ void DailyBonusHelper::trackPrize(const BoosterMobile* booster, double count, co
         context().get<EconomyReports>().coinsGet(level.id, level.realm, level.type, parseNumber(pack->value()), reason);
     } else {
         context().get<EconomyReports>().boosterGet(level.id, level.realm, level.type, toInt32(count),
-                                                   TrackMapping::instance().getBoosters(booster->id()), reason);
+                                                   context().one<TrackMapping>().getBoosters(booster->id()), reason);
     }
 }
 

@@ -255,7 +255,7 @@ void BoosterMobile::usedRespond() {
 }
 
 std::string BoosterMobile::trackingName(int count) const {
-    return fmt::format("{}{}_{}", TrackMapping::instance().getBoosters(_id), _isSpecial ? "Special" : "", count);
+    return fmt::format("{}{}_{}", context().one<TrackMapping>().getBoosters(_id), _isSpecial ? "Special" : "", count);
 }
 
 void BoosterMobile::trackUse() const {
@@ -266,7 +266,7 @@ void BoosterMobile::trackUse() const {
     const std::string& realm = context().flags().effectiveRealm();
     context().get<LevelReports>().useBooster(level->id(), realm, level->levelType(), trackingName(1), "");
     context().get<EconomyReports>().boosterSpent(level->id(), realm, level->levelType(), 1,
-                                                 TrackMapping::instance().getBoosters(_id), "use");
+                                                 context().one<TrackMapping>().getBoosters(_id), "use");
     const Ref<ShopItem> pack = packOf(_id);
     context().get<Reports>().storageData().gotBenefitsInHCEquivalent(
         pack && pack->count != 0 ? 1.0 * pack->cost() / pack->count : 0);
