@@ -56,6 +56,11 @@ public:
     }
 };
 
+/// What hears the touches of the console's triggers, one for all of the game's.
+struct TriggerListener {
+    Ref<ConsoleTrigger> listener;
+};
+
 /// Writes what is logged into the console while it runs: the console holds the subscription, which ends with it.
 void subscribeToLog(DebugConsole& console) {
     console.keep(std::make_shared<Log::Observer>(
@@ -138,7 +143,10 @@ void ConsoleWrapper::setConsoleTrigger(DisplayObject* trigger) {
         console->setMemoryMonitor(false);
         console->setFpsMonitor(false);
     }
-    static const Ref<ConsoleTrigger> listener = make<ConsoleTrigger>();
+    Ref<ConsoleTrigger>& listener = context().one<TriggerListener>().listener;
+    if (!listener) {
+        listener = make<ConsoleTrigger>();
+    }
     trigger->setTouchable(true);
     trigger->addEventListener(TouchEvent::TOUCH, callback(listener.get(), &ConsoleTrigger::onTouch));
 }

@@ -43,6 +43,11 @@ namespace {
 constexpr Milliseconds INSTANT_WIN_DELAY = 2000;
 constexpr const char* TRAFFIC_SOURCE_KEY = "its";
 
+/// What runs the levels that the editor sends, made when the first one comes.
+struct EditorBridge {
+    Ref<RunLevelFromEditor> bridge;
+};
+
 } // namespace
 
 DebugHelper::Own& DebugHelper::own() {
@@ -84,7 +89,10 @@ void DebugHelper::lendLevelSources() {
         [](Callback<const Value&> runLevel) { make<LevelLoaderLocal>()->loadLevel(std::move(runLevel)); });
     if (switches().isEditorCMD && !RunLevelFromEditor::isCreated()) {
         MapState::setEditorBridge([](Callback<const Value&> runLevel) {
-            static const Ref<RunLevelFromEditor> bridge = make<RunLevelFromEditor>();
+            Ref<RunLevelFromEditor>& bridge = context().one<EditorBridge>().bridge;
+            if (!bridge) {
+                bridge = make<RunLevelFromEditor>();
+            }
             bridge->init(std::move(runLevel));
         });
     }

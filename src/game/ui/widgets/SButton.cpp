@@ -3,6 +3,7 @@
 #include "engine/display/input/TouchEvent.h"
 #include "engine/time/Clock.h"
 #include "foundation/utils/FatFingersUtil.h"
+#include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/display/BallColorFilter.h"
 
@@ -11,9 +12,16 @@ namespace {
 
 constexpr double HIGHLIGHT_BRIGHTNESS = 0.1;
 
-/// One serves all buttons, since only the pressed one carries it.
+/// The pressed button's filter: one serves all the game's buttons, since only the pressed one carries it.
+struct Highlight {
+    Ref<BallColorFilter> filter;
+};
+
 const Ref<BallColorFilter>& highlightFilter() {
-    static const auto filter = make<BallColorFilter>();
+    Ref<BallColorFilter>& filter = context().one<Highlight>().filter;
+    if (!filter) {
+        filter = make<BallColorFilter>();
+    }
     return filter;
 }
 

@@ -30,6 +30,11 @@ struct ItemViewConfig {
 ItemViewConfig& itemViewConfig() {
     return context().one<ItemViewConfig>();
 }
+
+/// The filter that greys the locked helpers' pictures, one for all of the game's.
+struct GreyFilter {
+    Ref<ColorMatrixFilter> filter;
+};
 constexpr auto HINT_KEY = "helper_levels_to_unlock";
 
 constexpr auto PICTURE_TEXTURE = "helperLeaderBoard_";
@@ -68,11 +73,11 @@ void HelperScrollItemView::updateConfig(const Value& settings) {
 }
 
 const Ref<ColorMatrixFilter>& HelperScrollItemView::greyFilter() {
-    static const Ref<ColorMatrixFilter> grey = [] {
-        const auto filter = make<ColorMatrixFilter>();
-        filter->adjustSaturation(-1);
-        return filter;
-    }();
+    Ref<ColorMatrixFilter>& grey = context().one<GreyFilter>().filter;
+    if (!grey) {
+        grey = make<ColorMatrixFilter>();
+        grey->adjustSaturation(-1);
+    }
     return grey;
 }
 
