@@ -126,6 +126,11 @@ void Blows::strikeChip(Chip& chip, Struck& struck) {
     }
 }
 
+void Blows::strikeArmed(Chip& chip, Struck& struck) {
+    chip.blowDelay = false;
+    strikeChip(chip, struck);
+}
+
 bool Blows::mayBlowWhereItStands(Chip& ball, const Grid<Chip*>& balls, const Grid<Chip*>& blockers, Hands& hands) {
     return mayBlow(ball, coverOf(ball, blockers), balls[ball.position] == &ball, hands);
 }

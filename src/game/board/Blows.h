@@ -94,6 +94,9 @@ public:
     /// and the blocker over its cell does not take the hit in its place, an ingredient or a drop takes nothing, and any
     /// other chip's kind carries out its blow.
     static void strikeChip(Chip& chip, Struck& struck);
+    /// A match pass fires each chip that was armed before it and has not blown as its turn comes, from the grid's last
+    /// cell back: struck as any strike is, without the wait of its blow.
+    static void strikeArmed(Chip& chip, Struck& struck);
     /// Whether the ball may blow (`mayBlow`) where the board's records stand, as a strike finds it.
     static bool mayBlowWhereItStands(Chip& ball, const Grid<Chip*>& balls, const Grid<Chip*>& blockers, Hands& hands);
     /// What a marked candy and a time bomb score as they are blown, before their blow is judged: a marked candy what a

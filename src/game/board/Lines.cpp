@@ -77,4 +77,26 @@ std::vector<Line> Lines::find(const Grid<Chip*>& chips, const Walls& walls, Grid
     return lines;
 }
 
+Grid<int> Lines::colours(const std::vector<std::vector<const Chip*>>& lines, int size) {
+    Grid<int> colours(size);
+    for (const auto& line : lines) {
+        for (const Chip* chip : line) {
+            if (ChipKinds::isBallColoringByType(chip->type)) {
+                colours.set(chip->position, chip->colorId);
+            }
+        }
+    }
+    return colours;
+}
+
+std::vector<GridPoint> Lines::taken(const Grid<int>& colours, const Grid<Chip*>& chips) {
+    std::vector<GridPoint> cells;
+    for (const GridPoint cell : colours.points()) {
+        if (colours[cell] > 0 && chips[cell]) {
+            cells.push_back(cell);
+        }
+    }
+    return cells;
+}
+
 } // namespace skyrowan

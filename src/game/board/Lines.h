@@ -50,6 +50,12 @@ public:
     /// only if none of its chips is blown, moving or armed, and one of them is of a kind that makes lines. A drop item
     /// or a licorice starts none.
     static std::vector<Line> find(const Grid<Chip*>& chips, const Walls& walls, Grid<int>& matched);
+
+    /// The colour of each cell of the lines whose chip colours a match (`ChipKinds::isBallColoringByType`), and none
+    /// elsewhere: what the pass takes, and where the shapes of special chips are sought.
+    static Grid<int> colours(const std::vector<std::vector<const Chip*>>& lines, int size);
+    /// The cells that the pass takes, in the grid's order: each that holds a colour and a chip.
+    static std::vector<GridPoint> taken(const Grid<int>& colours, const Grid<Chip*>& chips);
 };
 
 } // namespace skyrowan

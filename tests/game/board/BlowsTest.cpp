@@ -277,5 +277,21 @@ TEST_F(BlowsTest, AStrikeFiresASpecialChipOnTheBoardWhereItStandsAndLeavesOtherK
     }
 }
 
+TEST_F(BlowsTest, APassFiresAChipArmedBeforeItWithoutTheWaitOfItsBlow) {
+    Chip chip = ball;
+    chip.type = ChipKinds::WRAPPED;
+    chip.special = true;
+    chip.blowsCount = 1;
+    chip.activated = true;
+    chip.blowDelay = true;
+    Grid<Chip*> balls(9);
+    Grid<Chip*> blockers(9);
+    balls.set(chip.position, &chip);
+    LoggedStruck struck(log, marks, balls, blockers);
+    struck.firing = [&] { log.push_back(chip.blowDelay ? "waits" : "at once"); };
+    Blows::strikeArmed(chip, struck);
+    EXPECT_THAT(log, ElementsAre("fired", "at once"));
+}
+
 } // namespace
 } // namespace skyrowan

@@ -94,5 +94,30 @@ TEST(LinesTest, DropItemsAndLicoriceStartNoLineAndAPlainWallEndsOne) {
     EXPECT_TRUE(walled.lines().empty());
 }
 
+TEST(LinesTest, APassTakesTheColouredCellsOfItsLinesOnceEachInTheGridsOrder) {
+    BoardOfRecords board({
+        "....",
+        "2...",
+        "2...",
+        "2222",
+    });
+    // A colour bomb of the line's colour is in the line, but colours none of its cells.
+    board.at(2, 0).type = ChipKinds::BOMB;
+    std::vector<std::vector<const Chip*>> lines;
+    for (const Line& line : board.lines()) {
+        auto& chips = lines.emplace_back();
+        for (std::size_t i = 0; i < line.length; ++i) {
+            chips.push_back(board.chips[line.at(i)]);
+        }
+    }
+    ASSERT_EQ(lines.size(), 2U);
+    const Grid<int> colours = Lines::colours(lines, board.chips.size());
+    EXPECT_EQ((colours[{0, 0}]), 2) << "the corner that both lines share";
+    EXPECT_EQ((colours[{2, 0}]), 0);
+    // A cell whose chip has gone since the lines were found takes nothing; the others come column by column.
+    board.chips.set({3, 0}, nullptr);
+    EXPECT_EQ(Lines::taken(colours, board.chips), (std::vector<GridPoint>{{0, 0}, {0, 1}, {0, 2}, {1, 0}}));
+}
+
 } // namespace
 } // namespace skyrowan

@@ -1,5 +1,7 @@
 #include "game/field/match/CreateManager.h"
 
+#include "game/board/Blows.h"
+#include "game/board/ChipGrid.h"
 #include "game/board/Lines.h"
 #include "game/board/ScoresManager.h"
 #include "game/board/SpawnTakers.h"
@@ -18,6 +20,7 @@
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/CreationCellMobile.h"
 #include "game/field/model/FieldObjectFactory.h"
+#include "game/field/model/StruckView.h"
 #include "game/records/levelfiles/GameConfig.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
@@ -74,6 +77,27 @@ BlockerMobile* blockerAt(GridPoint position) {
 
 CellMobile* cellAt(GridPoint position) {
     return (*making().field.cells())[position];
+}
+
+/// The records of the lines' balls, line by line.
+std::vector<std::vector<const Chip*>> recordsOf(const std::vector<CreateManager::Balls>& runs) {
+    std::vector<std::vector<const Chip*>> records;
+    for (const auto& run : runs) {
+        auto& line = records.emplace_back();
+        for (const BallMobile* ball : run) {
+            line.push_back(&ball->record());
+        }
+    }
+    return records;
+}
+
+/// The balls on the cells that the lines take (`Lines::taken`), in that order.
+CreateManager::Balls takenBalls(const Grid<int>& colours) {
+    CreateManager::Balls taken;
+    for (const GridPoint cell : Lines::taken(colours, chipsOf(*making().field.balls()))) {
+        taken.emplace_back(ballAt(cell));
+    }
+    return taken;
 }
 
 /// Gives the chip the other's place, in the grid and on the display, and returns it.
@@ -298,24 +322,15 @@ void CreateManager::blowSimpleAndCreateSpecialBalls(const Runs& runs, BallMobile
     if (!fromSwapBalls && making().automatch) {
         making().automatch->noteAutomaticLines(runs);
     }
-    Grid<int> unused = GameChipTemplates::getCrossingMatrix(runs, making().field.balls()->size());
-    const Balls matched = GetBlowedBalls(unused);
+    Grid<int> unused = Lines::colours(recordsOf(runs), making().field.balls()->size());
+    const Balls matched = takenBalls(unused);
     if (!ballsWillBeBlocked(matched)) {
         findAndCreateSpecialBall(runs, unused, selectedBall1, selectedBall2, fromSwapBalls);
     }
     for (BallMobile* ball : matched) {
-        ball->blow();
+        StruckView struck(*ball);
+        Blows::strikeChip(ball->record(), struck);
     }
-}
-
-CreateManager::Balls CreateManager::GetBlowedBalls(const Grid<int>& shapes) {
-    Balls matched;
-    for (const GridPoint point : shapes.points()) {
-        if (shapes[point] > 0 && ballAt(point)) {
-            matched.emplace_back(ballAt(point));
-        }
-    }
-    return matched;
 }
 
 void CreateManager::findAndCreateSpecialBall(const std::vector<Balls>& runs, Grid<int>& shapes,

@@ -48,8 +48,6 @@ public:
 
     static void blowSimpleAndCreateSpecialBalls(const std::vector<Balls>& runs, BallMobile* selectedBall1,
                                                 BallMobile* selectedBall2, bool fromSwapBalls);
-    /// Every ball on a cell of the shape matrix, column by column.
-    static Balls GetBlowedBalls(const Grid<int>& shapes);
     /// Makes the special chip of every shape found, the best shapes first, and uses up the shapes' cells.
     static void findAndCreateSpecialBall(const std::vector<Balls>& runs, Grid<int>& shapes, BallMobile* selectedBall1,
                                          BallMobile* selectedBall2, bool fromSwapBalls);

@@ -1,6 +1,7 @@
 #include "game/field/match/FieldMatchChecker.h"
 
 #include "engine/core/ObjectIds.h"
+#include "game/board/Blows.h"
 #include "game/board/Bombs.h"
 #include "game/board/Lines.h"
 #include "game/board/ScoresManager.h"
@@ -9,6 +10,7 @@
 #include "game/field/match/CreateManager.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/ChipTypes.h"
+#include "game/field/model/StruckView.h"
 #include "game/player/AppUserModel.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/session/Context.h"
@@ -41,8 +43,8 @@ bool blowActivatedChips(const FieldMobile& field) {
     for (const GridPoint point : points) {
         BallMobile* ball = field.balls[point];
         if (ball && ball->activated() && !ball->blowed()) {
-            ball->setBlowDelay(false);
-            ball->blow();
+            StruckView struck(*ball);
+            Blows::strikeArmed(ball->record(), struck);
             hasBlown = true;
         }
     }

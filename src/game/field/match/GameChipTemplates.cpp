@@ -1,8 +1,5 @@
 #include "game/field/match/GameChipTemplates.h"
 
-#include "game/field/model/BallMobile.h"
-#include "game/field/model/ChipTypes.h"
-
 #include <algorithm>
 
 namespace skyrowan {
@@ -37,18 +34,6 @@ Shape firstFit(const Grid<int>& colors, GridPoint anchor, int color, Variants va
 }
 
 } // namespace
-
-Grid<int> GameChipTemplates::getCrossingMatrix(const std::vector<std::vector<Ref<BallMobile>>>& runs, int size) {
-    Grid<int> colors(size);
-    for (const auto& run : runs) {
-        for (const BallMobile* ball : run) {
-            if (ChipTypes::isBallColoringByType(ball->type())) {
-                colors.set(ball->position(), ball->colorId());
-            }
-        }
-    }
-    return colors;
-}
 
 // clang-format off
 Shape GameChipTemplates::getCreation5xTemplatePoints(const Grid<int>& colors, GridPoint anchor, int color) {

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "engine/core/Ref.h"
 #include "game/records/levelfiles/Grid.h"
 
 #include <optional>
 #include <vector>
 
 namespace skyrowan {
-
-class BallMobile;
 
 /// The shapes of the lines that earn special chips; the cells that blasts hit are the board's `Blasts`.
 class GameChipTemplates {
@@ -21,8 +18,6 @@ public:
 
     GameChipTemplates() = delete;
 
-    /// The colours of the runs' balls on their cells, and 0 elsewhere.
-    static Grid<int> getCrossingMatrix(const std::vector<std::vector<Ref<BallMobile>>>& runs, int size = SIZE);
     /// The anchor is the middle of five, the joint of a T or a plus, the corner of an L, or an inner one of four.
     static Shape getCreation5xTemplatePoints(const Grid<int>& colors, GridPoint anchor, int color);
     static Shape getCreationTTemplatePoints(const Grid<int>& colors, GridPoint anchor, int color);
