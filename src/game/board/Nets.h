@@ -2,12 +2,13 @@
 
 namespace skyrowan {
 
+struct Chip;
 class Timeline;
 
 /// A hit on a one-hit net (the net, the liana and its two look-alikes), decided on the board's timeline: each hit is
 /// shown, and the net's own blow follows `BLOW_SECONDS` later, while its picture fades. A hit meanwhile is shown again
 /// and blows again, but a blocker blows once (`Blockers::blow`). Nets add no score. Whoever shows the net carries out
-/// what the board tells it (`Hands`).
+/// what the board tells it (`Hands`). The board counts the level's nets that stand (`Standing`).
 class Nets {
 public:
     /// What the board asks of whoever shows the net, in the order that a hit does it.
@@ -20,10 +21,28 @@ public:
         virtual void go() = 0;
     };
 
+    /// How many of the level's one-hit nets stand: each counts from its placing until it is destroyed.
+    class Standing {
+    public:
+        /// A net is placed on the board.
+        void joins() noexcept { ++_count; }
+        /// The net is destroyed: it leaves the count the first time only, and the count never falls below none.
+        void leaves(Chip& net) noexcept;
+        int count() const noexcept { return _count; }
+
+    private:
+        int _count = 0;
+    };
+
     /// A net goes that long after its hit.
     static constexpr double BLOW_SECONDS = 0.2;
 
     Nets() = delete;
+
+    /// The level's count of the nets that stand, which goes with the level.
+    static Standing& ofLevel();
+    /// How many of the level's nets stand; the boss reads it.
+    static int standing();
 
     /// A hit reaches the net. The hands must stand until its wait is up, as a timeline that keeps its calls' receiver
     /// keeps them.

@@ -1,6 +1,7 @@
 #include "game/board/Nets.h"
 
 #include "OrderedCalls.h"
+#include "game/board/Chip.h"
 
 #include <gmock/gmock.h>
 
@@ -36,6 +37,23 @@ TEST(NetsTest, EachHitIsShownAtOnceAndTheNetsBlowFollowsItsWaitAfterIt) {
         0.1, [&] { Nets::hit(timeline, hands); }, 0);
     timeline.run();
     EXPECT_THAT(log, ElementsAre("shown at 0.000000", "shown at 0.100000", "goes at 0.200000", "goes at 0.300000"));
+}
+
+TEST(NetsTest, ANetLeavesTheCountOfThoseStandingOnceHoweverOftenItIsDestroyed) {
+    Nets::Standing standing;
+    Chip first;
+    Chip second;
+    standing.joins();
+    standing.joins();
+    standing.leaves(first);
+    standing.leaves(first);
+    EXPECT_EQ(standing.count(), 1);
+    EXPECT_TRUE(first.destroyed);
+    standing.leaves(second);
+    // A net left over from a board that has given way takes nothing from the next one's count.
+    Chip leftOver;
+    standing.leaves(leftOver);
+    EXPECT_EQ(standing.count(), 0);
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 #include "game/shell/assets/ImageManagerMobile.h"
 #include "game/shell/sound/Sounds.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace skyrowan {
@@ -30,20 +29,7 @@ constexpr struct {
     {ChipTypes::NET_CLONE_2, "tn3", "chipBlocker_3", "BlockerNetClone2", "sound_net_clone_die"},
 };
 
-/// How many of the level's one-hit nets stand.
-struct Standing {
-    int count = 0;
-};
-
 } // namespace
-
-int BlockerNetMobile::count() {
-    return context().level().one<Standing>().count;
-}
-
-void BlockerNetMobile::setCount(int value) {
-    context().level().one<Standing>().count = std::max(value, 0);
-}
 
 void BlockerNetMobile::construct(bool fromChild, Variant variant) {
     BlockerMobile::construct(fromChild);
@@ -60,7 +46,7 @@ void BlockerNetMobile::construct(bool fromChild, Variant variant) {
 void BlockerNetMobile::initAssets() {
     showSprite(ImageManagerMobile::createImage(_netTextureName), NET_MARGIN);
     setTaskAvailable();
-    setCount(count() + 1);
+    Nets::ofLevel().joins();
 }
 
 void BlockerNetMobile::blow() {
@@ -92,10 +78,7 @@ void BlockerNetMobile::playSoundDie() {
 }
 
 void BlockerNetMobile::destroy() {
-    if (!destroyed()) {
-        setCount(count() - 1);
-    }
-    setDestroyed(true);
+    Nets::ofLevel().leaves(record());
     BlockerMobile::destroy();
 }
 

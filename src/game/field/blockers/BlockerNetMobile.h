@@ -12,10 +12,6 @@ class BlockerNetMobile : public BlockerMobile, private Nets::Hands {
 public:
     enum Variant { NET, LIANA, LIANA_1, LIANA_2 };
 
-    /// The live one-hit nets; the boss reads it.
-    static int count();
-    static void setCount(int value);
-
     void construct(bool fromChild = false, Variant variant = NET);
     void blow() override;
     void destroy() override;

@@ -3,7 +3,7 @@
 #include "engine/core/Error.h"
 #include "engine/time/Chance.h"
 #include "foundation/utils/ObjectUtils.h"
-#include "game/field/blockers/BlockerNetMobile.h"
+#include "game/board/Nets.h"
 #include "game/field/blockers/BlockerWrapperMobile.h"
 #include "game/field/chips/BallTimebombMobile.h"
 #include "game/field/model/ChipTypes.h"
@@ -28,7 +28,7 @@ struct Kind {
 
 const Kind WRAPPER{T::WRAPPER, GameConfig::MAP_BLOCKER_WRAPPER_2, &BlockerWrapperMobile::count};
 const Kind TIME_BOMB{T::TIMEBOMB, GameConfig::MAP_TIMEBOMB, &BallTimebombMobile::count};
-const Kind NET{T::NET, GameConfig::MAP_NET, &BlockerNetMobile::count};
+const Kind NET{T::NET, GameConfig::MAP_NET, &Nets::standing};
 const Kind EMBERS[] = {
     {T::EMBER, GameConfig::MAP_EMBER, nullptr},
     {T::EMBER_MEDIUM, GameConfig::MAP_EMBER_MEDIUM, nullptr},

@@ -92,7 +92,7 @@ TEST_F(LayeredBlockers, ANetKeepsItsBallWhenTheBallIsMatched) {
     matchBelow();
     EXPECT_FALSE(blockerAt(0, 0));
     EXPECT_EQ(ball(0, 0), held);
-    EXPECT_EQ(BlockerNetMobile::count(), 0);
+    EXPECT_EQ(Nets::standing(), 0);
 }
 
 TEST_F(LayeredBlockers, ANetGoesItsWaitAfterItsHitOnTheBoardsTimeline) {
@@ -108,7 +108,7 @@ TEST_F(LayeredBlockers, ANetGoesItsWaitAfterItsHitOnTheBoardsTimeline) {
     EXPECT_GE(waited, Nets::BLOW_SECONDS - 1e-9);
     EXPECT_LT(waited, Nets::BLOW_SECONDS + 1.5 / 60);
     EXPECT_TRUE(net->destroyed());
-    EXPECT_EQ(BlockerNetMobile::count(), 0);
+    EXPECT_EQ(Nets::standing(), 0);
 }
 
 TEST_F(LayeredBlockers, AMovableNetFallsWithItsBallAndLosesOneChargeEachSettle) {
