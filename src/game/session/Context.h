@@ -6,9 +6,9 @@
 #include "game/session/Service.h"
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 namespace skyrowan {
@@ -182,12 +182,12 @@ private:
     Ref<EventDispatcher> _bus;
     LevelSession _level;
     PlayFlags _flags;
-    std::map<KindKey, Ref<Service>> _services;
+    std::unordered_map<KindKey, Ref<Service>> _services;
     /// What answers the services that `answerWhenAsked` named and that have not been asked since.
-    std::map<KindKey, std::function<Service&()>> _answerers;
+    std::unordered_map<KindKey, std::function<Service&()>> _answerers;
     /// The order in which services were first made, which their freeing reverses.
     std::vector<KindKey> _servicesMade;
-    std::map<KindKey, Ref<Object>> _ones;
+    std::unordered_map<KindKey, Ref<Object>> _ones;
     /// The order in which parts were made, which their freeing reverses.
     std::vector<KindKey> _partsMade;
 };
