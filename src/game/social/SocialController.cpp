@@ -1,10 +1,10 @@
 #include "game/social/SocialController.h"
+#include "game/player/LoginsAndStartBalance.h"
 
 #include "engine/core/Error.h"
 #include "foundation/config/Config.h"
 #include "foundation/utils/Mathf.h"
 #include "foundation/utils/StringUtils.h"
-#include "game/player/GameDataManager.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/server/SocialFBMobile.h"
 #include "game/server/TransportManager.h"
@@ -54,9 +54,9 @@ void SocialController::initSocialValidator() {
 // Dialogs
 
 void SocialController::showLikeUsDialog() {
-    if (!GameDataManager::wasRateUsShownToday()) {
+    if (!context().get<LoginsAndStartBalance>().wasRateUsShownToday()) {
         context().get<Dialogs>().addDialog(DialogRegistry::create("RateUsDialogMobile"));
-        GameDataManager::updateShowRateUsDate();
+        context().get<LoginsAndStartBalance>().updateShowRateUsDate();
     }
     const LevelInfo* level = context().flags().currentLevel;
     context().get<SessionReports>().startFunnel(level ? level->id() : -1, "likeUs");

@@ -4,6 +4,7 @@
 #include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
 #include "game/player/LivesAndDailyBonus.h"
+#include "game/player/LoginsAndStartBalance.h"
 #include "game/player/PlayerStatData.h"
 #include "game/player/PlayerStats.h"
 #include "game/player/SaveFixture.h"
@@ -87,7 +88,7 @@ TEST_F(SavedEconomyTest, TheSaveAsksTheWheelForTheFirstPrizesOnlyWhileTheStartBa
     // A new player has won no level, so the start balance after none waits for them.
     wheel.setStartBalanceLevel(0);
     EXPECT_EQ(dealt(), Dealt("1", true));
-    GameDataManager::acceptStartBalance();
+    context().get<LoginsAndStartBalance>().acceptStartBalance();
     EXPECT_EQ(dealt(), Dealt("7", false));
 }
 

@@ -9,6 +9,7 @@
 #include "game/player/GameDataManager.h"
 #include "game/player/Histories.h"
 #include "game/player/Ledger.h"
+#include "game/player/LoginsAndStartBalance.h"
 #include "game/player/MergeManager.h"
 #include "game/player/PlayerIdentity.h"
 #include "game/player/PlayerStatData.h"
@@ -488,20 +489,20 @@ TEST_F(StorageTest, AnotherPlayerKeepsOnlyTheHistory) {
 
 TEST_F(StorageTest, DailyMarksStartOverOnTheNextDay) {
     const auto logIn = [] {
-        GameDataManager::updateLastLoginDate();
+        context().get<LoginsAndStartBalance>().updateLastLoginDate();
         const auto stats = context().get<PlayerStats>().getPlayerStatsData();
         stats->startSession();
         context().get<PlayerStats>().savePlayerStatsData(stats);
-        return std::pair{GameDataManager::isFirstLoginPerDay(), stats->sessionsTodayCount};
+        return std::pair{context().get<LoginsAndStartBalance>().isFirstLoginPerDay(), stats->sessionsTodayCount};
     };
     EXPECT_EQ(logIn(), std::pair(false, 1));
     EXPECT_EQ(logIn(), std::pair(false, 2));
-    GameDataManager::updateShowRateUsDate();
-    EXPECT_TRUE(GameDataManager::wasRateUsShownToday());
+    context().get<LoginsAndStartBalance>().updateShowRateUsDate();
+    EXPECT_TRUE(context().get<LoginsAndStartBalance>().wasRateUsShownToday());
 
     host().skipTime(DAY);
     EXPECT_EQ(logIn(), std::pair(true, 1));
-    EXPECT_FALSE(GameDataManager::wasRateUsShownToday());
+    EXPECT_FALSE(context().get<LoginsAndStartBalance>().wasRateUsShownToday());
 }
 
 } // namespace

@@ -6,8 +6,8 @@
 #include "game/board/TurnState.h"
 #include "game/map/MapState.h"
 #include "game/player/AppUserModel.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/LevelHelper.h"
+#include "game/player/LoginsAndStartBalance.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/save/GameSave.h"
 #include "game/rules/goals/GameTasksMobile.h"
@@ -46,7 +46,7 @@ protected:
                                             {"soft", 20},
                                             {"registration", false}}));
         context().get<GameSave>().updateStartGameContract(saved);
-        GameDataManager::acceptStartBalance();
+        context().get<LoginsAndStartBalance>().acceptStartBalance();
     }
 
     /// Starts the level as its dialog would, and has it won.

@@ -3,11 +3,13 @@
 #include "game/board/TurnState.h"
 #include "game/level/dialogs/LevelFailedMobile.h"
 #include "game/player/LevelHelper.h"
+#include "game/player/LoginsAndStartBalance.h"
 #include "game/player/SaveLedger.h"
 #include "game/player/save/LiveSave.h"
 #include "game/player/save/SavedEconomy.h"
 #include "game/player/save/SavedHistory.h"
 #include "game/player/save/SavedIdentity.h"
+#include "game/player/save/SavedLogins.h"
 #include "game/player/save/SavedStats.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/server/Server.h"
@@ -129,6 +131,14 @@ public:
             hear(fmt::format("updateUnlimitedLives {} {}", realm, levelId));
         }
         return SavedEconomy::updateUnlimitedLives(save, realm, levelId, grant, lul);
+    }
+};
+
+class HeardLogins final : public Hearing<SavedLogins> {
+public:
+    bool isStartBalanceDue(int afterLevel) override {
+        hear("isStartBalanceDue");
+        return SavedLogins::isStartBalanceDue(afterLevel);
     }
 };
 
@@ -261,6 +271,9 @@ TEST(ServicesTest, AServiceReplacedInTheContextIsWhatTheGameAsks) {
          [](Context& game, Heard& heard) { game.provide<PlayerIdentity, HeardIdentity>(heard); }, "isGuest"},
         {"the lives", [](Context& game, Heard& heard) { game.provide<LivesAndDailyBonus, HeardLives>(heard); },
          "updateUnlimitedLives Lobby 5"},
+        {"the logins and the start balance",
+         [](Context& game, Heard& heard) { game.provide<LoginsAndStartBalance, HeardLogins>(heard); },
+         "isStartBalanceDue"},
         {"the ads", [](Context& game, Heard& heard) { game.provide<Ads, HeardAds>(heard); },
          "showInterstitial level_failed"},
         {"the store", [](Context& game, Heard& heard) { game.provide<Billing, HeardBilling>(heard); }, "isTestStore",

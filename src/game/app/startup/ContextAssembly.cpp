@@ -21,6 +21,7 @@
 #include "game/player/save/SavedEconomy.h"
 #include "game/player/save/SavedHistory.h"
 #include "game/player/save/SavedIdentity.h"
+#include "game/player/save/SavedLogins.h"
 #include "game/player/save/SavedStats.h"
 #include "game/realms/managers/BonusLevelShopHelper.h"
 #include "game/realms/managers/EpisodeManagersFactory.h"
@@ -140,6 +141,7 @@ void assembleContext(Context& context) {
     context.provide<Turns, TurnsAnswer>();
     context.provide<PlayerHooks, PlayerAnswer>();
     context.provide<GameSave, LiveSave>();
+    context.provide<LoginsAndStartBalance, SavedLogins>();
     context.provide<PlayerStats, SavedStats>();
     context.provide<Histories, SavedHistory>();
     context.provide<PlayerIdentity, SavedIdentity>();

@@ -11,10 +11,10 @@
 #include "game/app/startup/Session.h"
 #include "game/map/MapAssetsHelper.h"
 #include "game/player/AppUserModel.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/Histories.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/LevelsComplexityGroupsManager.h"
+#include "game/player/LoginsAndStartBalance.h"
 #include "game/player/MergeManager.h"
 #include "game/player/PlayerIdentity.h"
 #include "game/player/PlayerStatData.h"
@@ -206,7 +206,7 @@ void countSession() {
 }
 
 void onStartGameReply(const Value& reply) {
-    GameDataManager::updateLastLoginDate();
+    context().get<LoginsAndStartBalance>().updateLastLoginDate();
     if (context().one<Session>().isFirstUserPerSession) {
         countSession();
     }

@@ -9,6 +9,7 @@
 #include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
 #include "game/player/LivesAndDailyBonus.h"
+#include "game/player/LoginsAndStartBalance.h"
 #include "game/player/UserSkillManager.h"
 #include "game/player/contracts/DailyBonusContract.h"
 #include "game/player/contracts/ItemContract.h"
@@ -161,7 +162,7 @@ void bonus(const Parameter&) {
 
 void resetStartBalance(const Parameter&) {
     context().get<LivesAndDailyBonus>().updateDailyBonus(SystemTime::now() - START_BALANCE_SPIN_AGO);
-    GameDataManager::acceptStartBalance(true);
+    context().get<LoginsAndStartBalance>().acceptStartBalance(true);
     context().one<DailyBonusHelper>().reset();
 }
 

@@ -8,7 +8,6 @@
 #include "foundation/Log.h"
 #include "foundation/config/Config.h"
 #include "foundation/records/SerializableObject.h"
-#include "foundation/time/TimeUtil.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/Histories.h"
@@ -22,7 +21,6 @@
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/helpers/GameHelpersUpgradeConfigWrapper.h"
 #include "game/player/helpers/HelperUpgradeTables.h"
-#include "game/player/levels/WinProgress.h"
 #include "game/player/save/ExtraEpisodesCarousele.h"
 #include "game/player/save/RealmSchedule.h"
 #include "game/player/save/SaveRules.h"
@@ -31,8 +29,6 @@
 #include "game/player/save/SavedStory.h"
 #include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
-#include "game/shell/Main.h"
-#include "game/shell/Realms.h"
 #include "game/shell/storage/LocalStorage.h"
 
 #include <algorithm>
@@ -48,15 +44,11 @@ namespace {
 constexpr auto SAVE_KEY = "StartGame";
 constexpr auto REGISTRATION_KEY = "registration";
 constexpr auto CATALOGUE_KEY = "GetItems";
-constexpr auto LAST_LOGIN_KEY = "lastLoginData";
-constexpr auto RATE_US_KEY = "showRateUsDate";
-constexpr auto START_BALANCE_KEY = "startBalanceData";
 
 /// The save in play and what the game knows beside it, which each context keeps for its own game.
 struct Live : UnkeyedObject {
     Ref<StartGameContract> save;
     Ref<GetItemsContract> catalogue;
-    bool isFirstLoginToday = false;
     bool isRefreshing = false;
 };
 
@@ -273,43 +265,6 @@ void LiveSave::updateGetItemsContract(GetItemsContract* contract) {
         live().catalogue = contract;
     }
     LocalStorage::saveObject(CATALOGUE_KEY, live().catalogue);
-}
-
-void LiveSave::updateLastLoginDate() {
-    const CalendarFields date = Date::now().local();
-    const Value today = Value::map({{"day", date.day}, {"month", date.month - 1}, {"year", date.year}});
-    const Value lastLogin = LocalStorage::getObject(LAST_LOGIN_KEY, LocalStorage::WEB_LOCAL_STORAGE);
-    live().isFirstLoginToday = !lastLogin.isNull() && !lastLogin.deepEquals(today);
-    LocalStorage::saveObject(LAST_LOGIN_KEY, today, LocalStorage::WEB_LOCAL_STORAGE);
-}
-
-bool LiveSave::isFirstLoginPerDay() {
-    const auto model = Main::userModel();
-    return live().isFirstLoginToday || (model && model->isFirstDailyVisit());
-}
-
-void LiveSave::updateShowRateUsDate() {
-    LocalStorage::saveNumber(RATE_US_KEY, TimeUtil::getCurrentTimestampSec());
-}
-
-bool LiveSave::wasRateUsShownToday() {
-    return LocalStorage::hasData(RATE_US_KEY) && TimeUtil::isToday({}, LocalStorage::getNumber(RATE_US_KEY));
-}
-
-bool LiveSave::isStartBalanceAccepted() {
-    return LocalStorage::getBoolean(START_BALANCE_KEY);
-}
-
-bool LiveSave::isStartBalanceDue(int afterLevel) {
-    return WinProgress::getLastWinLevelId(Realms::REGULAR) == afterLevel && !isStartBalanceAccepted();
-}
-
-void LiveSave::acceptStartBalance(bool reset) {
-    LocalStorage::saveBoolean(START_BALANCE_KEY, !reset);
-    if (live().save) {
-        context().get<LivesAndDailyBonus>().updateDailyBonus({}, live().save->dailyBonus);
-        write();
-    }
 }
 
 } // namespace skyrowan

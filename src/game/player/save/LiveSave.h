@@ -12,7 +12,7 @@ class GetItemsContract;
 class StartGameContract;
 
 /// Loads, refreshes and writes the one save that is held in memory (the context's `GameSave`, which it answers), and
-/// the records and dates kept beside it.
+/// the shop's catalogue kept beside it.
 class LiveSave : public GameSave {
 public:
     Ref<StartGameContract> startGameContract() override;
@@ -23,23 +23,13 @@ public:
     static Ref<GetItemsContract> getItemsContract();
     static void updateGetItemsContract(GetItemsContract* contract = nullptr);
 
-    /// Notes today's login, and whether the one before was on another day.
-    static void updateLastLoginDate();
-    static bool isFirstLoginPerDay();
-    static void updateShowRateUsDate();
-    static bool wasRateUsShownToday();
-    static bool isStartBalanceAccepted();
-    /// Whether the start balance waits for the player: the level after which it is dealt is the main map's last won,
-    /// and the balance is not taken yet.
-    static bool isStartBalanceDue(int afterLevel);
-    static void acceptStartBalance(bool reset = false);
-
 private:
     friend class SaveLedger;
     friend class SavedEconomy;
     friend class SavedEpisodes;
     friend class SavedHistory;
     friend class SavedIdentity;
+    friend class SavedLogins;
 
     static bool isLoaded();
     /// The live save as it stands, loaded if need be.

@@ -1,4 +1,5 @@
 #include "game/player/save/SavedEconomy.h"
+#include "game/player/LoginsAndStartBalance.h"
 
 #include "foundation/Log.h"
 #include "foundation/config/Config.h"
@@ -74,7 +75,7 @@ void useFreeSpin(DailyBonusManager& state, Milliseconds date) {
 bool dealsFirstPrizes() {
     WheelPrizes& wheel = context().get<WheelPrizes>();
     const std::optional<int> level = wheel.startBalanceLevel();
-    return (!level || LiveSave::isStartBalanceDue(*level)) && wheel.isFirstPackAvailable();
+    return (!level || context().get<LoginsAndStartBalance>().isStartBalanceDue(*level)) && wheel.isFirstPackAvailable();
 }
 
 std::vector<Ref<DailyBonusRewardContract>> dailyBonusPrizes() {

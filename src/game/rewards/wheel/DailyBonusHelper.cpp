@@ -1,11 +1,11 @@
 #include "game/rewards/wheel/DailyBonusHelper.h"
+#include "game/player/LoginsAndStartBalance.h"
 
 #include "foundation/Log.h"
 #include "foundation/config/Config.h"
 #include "foundation/config/MainConfig.h"
 #include "foundation/utils/Mathf.h"
 #include "game/player/AppUserModel.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
 #include "game/player/WheelPrizes.h"
 #include "game/player/contracts/DailyBonusContract.h"
@@ -178,7 +178,7 @@ void DailyBonusHelper::showDailyBonusAfterWin(Callback<>) {
 
 void DailyBonusHelper::queueWheel(int lastWon) {
     context().get<Dialogs>().addDialog(make<DailyBonusMobile>());
-    if (lastWon == rules().startBalanceAfterLevel && !GameDataManager::isStartBalanceAccepted()) {
+    if (lastWon == rules().startBalanceAfterLevel && !context().get<LoginsAndStartBalance>().isStartBalanceAccepted()) {
         _isShowInRun = false;
     }
 }
@@ -220,7 +220,8 @@ void DailyBonusHelper::checkBuyDailyCoins() {
 }
 
 bool DailyBonusHelper::endSpin() const {
-    return GameDataManager::isStartBalanceDue(rules().startBalanceAfterLevel) && _buyDailyCoins == 1;
+    return context().get<LoginsAndStartBalance>().isStartBalanceDue(rules().startBalanceAfterLevel) &&
+           _buyDailyCoins == 1;
 }
 
 bool DailyBonusHelper::isFirstPackAvailable() const {
@@ -235,11 +236,11 @@ bool DailyBonusHelper::isFirstPackAvailable() const {
     if (!wheel) {
         wheel = as<DailyBonusMobile>(dialogs.currentDialog());
     }
-    return wheel && wheel->isStartBalanceSpin() && !GameDataManager::isStartBalanceAccepted();
+    return wheel && wheel->isStartBalanceSpin() && !context().get<LoginsAndStartBalance>().isStartBalanceAccepted();
 }
 
 void DailyBonusHelper::acceptStartBalance() {
-    GameDataManager::acceptStartBalance();
+    context().get<LoginsAndStartBalance>().acceptStartBalance();
     if (const Ref<StartGameContract> save = context().get<GameSave>().startGameContract()) {
         update(save->dailyBonus);
     }

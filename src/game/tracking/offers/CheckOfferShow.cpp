@@ -2,7 +2,8 @@
 
 #include "foundation/config/Config.h"
 #include "foundation/records/Record.h"
-#include "game/player/GameDataManager.h"
+#include "game/player/LoginsAndStartBalance.h"
+#include "game/session/Context.h"
 #include "game/shell/MobileRoot.h"
 
 namespace skyrowan {
@@ -34,8 +35,8 @@ bool CheckOfferShow::showBankClose() {
 }
 
 bool CheckOfferShow::checkShowLogin() {
-    return !_wasShownAtLogin && config().allowShowOnLogin && GameDataManager::isFirstLoginPerDay() &&
-           !MobileRoot::isInGameState();
+    return !_wasShownAtLogin && config().allowShowOnLogin &&
+           context().get<LoginsAndStartBalance>().isFirstLoginPerDay() && !MobileRoot::isInGameState();
 }
 
 const OfferConfig& CheckOfferShow::config() {
