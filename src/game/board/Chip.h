@@ -57,6 +57,8 @@ struct Chip {
     int charges = 0;
     /// A movable net lost a charge since the field last came to rest.
     bool chargeTaken = false;
+    /// The carrier that a movable marker rides, which keeps every hit off it; 0 once it stands alone (`Markers::ride`).
+    Id carrier = 0;
 
     /// Spawned, and not yet taken over by gravity.
     bool justCreated = false;

@@ -16,6 +16,22 @@ bool Markers::isStanding(const Chip* carrier) {
     return carrier && !carrier->blowed && !carrier->removed && !carrier->destroyed;
 }
 
+void Markers::ride(Chip& marker, const Chip* carrier) noexcept {
+    marker.carrier = carrier ? carrier->chipId : 0;
+}
+
+bool Markers::takesHit(const Chip& marker) noexcept {
+    return marker.carrier == 0;
+}
+
+bool Markers::carrierLeaves(const Chip& marker, const Chip& blocker, RideHands& hands) {
+    if (marker.carrier == 0 || marker.carrier != blocker.chipId) {
+        return false;
+    }
+    hands.takeCarrierCell(blocker.position);
+    return true;
+}
+
 bool Markers::jumpsNow(Countdown& countdown) {
     if (--countdown.left >= 0) {
         return false;

@@ -11,9 +11,19 @@ namespace skyrowan {
 struct Chip;
 
 /// Where the movable markers jump, read on the records: every so many runs of their step they jump together onto
-/// the wrappers and cakes with the most charges that none of them rides. The markers' views fly as they are told.
+/// the wrappers and cakes with the most charges that none of them rides. A marker takes no hit while it rides, and
+/// takes its carrier's cell as the carrier goes. The markers' views fly and move as they are told.
 class Markers {
 public:
+    /// What the board asks of whoever shows a riding marker as its carrier goes.
+    class RideHands {
+    public:
+        virtual ~RideHands() = default;
+        /// Into the carrier's cell in the grids, where it rides on until the field has fallen, and then stands alone
+        /// (`ride` with none).
+        virtual void takeCarrierCell(GridPoint cell) = 0;
+    };
+
     /// The runs of the markers' step before they jump.
     struct Countdown {
         /// From the level: they jump on every run after that many; on every run at 0.
@@ -39,6 +49,14 @@ public:
     static bool isCarrier(const Chip* blocker);
     /// The carrier still stands: not blown, removed or destroyed.
     static bool isStanding(const Chip* carrier);
+    /// The marker rides the carrier, or stands alone with none.
+    static void ride(Chip& marker, const Chip* carrier) noexcept;
+    /// A marker takes hits only once it stands alone: not while it rides, nor in its gone carrier's cell until the
+    /// field has fallen.
+    static bool takesHit(const Chip& marker) noexcept;
+    /// A blocker has left the board: where it is the marker's carrier, the marker takes its cell. Answers whether it
+    /// did.
+    static bool carrierLeaves(const Chip& marker, const Chip& blocker, RideHands& hands);
     /// Counts a run of the step: whether the markers jump now, which starts the count again.
     static bool jumpsNow(Countdown& countdown);
     /// The markers' jumps, given the carrier that each rides (none for one that stands on its own): the carriers

@@ -54,5 +54,30 @@ TEST(MarkersTest, MarkersTakeTheFreeCarriersWithTheMostChargesInTurn) {
     EXPECT_TRUE(Markers::jumps({}, blockers).empty());
 }
 
+/// Notes the cells that the board moves a riding marker into.
+class RideHands final : public Markers::RideHands {
+public:
+    void takeCarrierCell(GridPoint cell) override { cells.push_back(cell); }
+
+    std::vector<GridPoint> cells;
+};
+
+TEST(MarkersTest, ARiderTakesNoHitAndTakesOnlyItsOwnCarriersCellAsTheCarrierGoes) {
+    Chip marker{.position = {1, 1}};
+    const Chip carrier{.chipId = 7, .position = {2, 3}};
+    const Chip other{.chipId = 8, .position = {0, 3}};
+    EXPECT_TRUE(Markers::takesHit(marker));
+    RideHands hands;
+    EXPECT_FALSE(Markers::carrierLeaves(marker, carrier, hands)) << "a marker that stands alone rides nothing";
+    Markers::ride(marker, &carrier);
+    EXPECT_FALSE(Markers::takesHit(marker));
+    EXPECT_FALSE(Markers::carrierLeaves(marker, other, hands));
+    EXPECT_TRUE(Markers::carrierLeaves(marker, carrier, hands));
+    EXPECT_EQ(hands.cells, std::vector<GridPoint>{carrier.position});
+    EXPECT_FALSE(Markers::takesHit(marker)) << "it rides on in the cell until the field has fallen";
+    Markers::ride(marker, nullptr);
+    EXPECT_TRUE(Markers::takesHit(marker));
+}
+
 } // namespace
 } // namespace skyrowan

@@ -167,17 +167,21 @@ void BlockerMovableMarker::removeListeners() {
 
 void BlockerMovableMarker::setTargetBlocker(Ref<BlockerMobile> carrier) {
     _targetBlocker = std::move(carrier);
+    Markers::ride(record(), _targetBlocker ? &_targetBlocker->record() : nullptr);
     // A rider lets touches through to the chips around.
     setTouchable(!_targetBlocker);
 }
 
 void BlockerMovableMarker::onBlockerDestroyed(GameChip* blocker) {
-    if (!_targetBlocker || blocker != _targetBlocker.get()) {
-        return;
+    if (blocker) {
+        Markers::carrierLeaves(record(), blocker->record(), *this);
     }
+}
+
+void BlockerMovableMarker::takeCarrierCell(GridPoint cell) {
     bus().removeEventListener(GameEvents::BLOCKER_DESTROYED, callback(this, &BlockerMovableMarker::onBlockerDestroyed));
     // The carrier has left the blockers' grid, so the marker takes its place there.
-    context().level().field->moveMarker(this, blocker->position());
+    context().level().field->moveMarker(this, cell);
     bus().addEventListener(GameEvents::ALL_BALLS_FELLDOWN, callback(this, &BlockerMovableMarker::onFallsEnded));
 }
 
@@ -187,13 +191,13 @@ void BlockerMovableMarker::onFallsEnded() {
 }
 
 void BlockerMovableMarker::onBallBlow(BallMobile* ball) {
-    if (!_targetBlocker) {
+    if (Markers::takesHit(record())) {
         BlockerMobile::onBallBlow(ball);
     }
 }
 
 void BlockerMovableMarker::blow() {
-    if (!_targetBlocker) {
+    if (Markers::takesHit(record())) {
         BlockerTarget::blow();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/records/Record.h"
+#include "game/board/Markers.h"
 #include "game/field/blockers/BlockerCreamMobile.h"
 #include "game/ui/views/DialogView.h"
 
@@ -49,8 +50,8 @@ private:
 };
 
 /// A target that rides on wrappers and cakes, where nothing hits it, and jumps with the others to those with the
-/// most charges; once its carrier is gone it stands alone and the next hit takes it.
-class BlockerMovableMarker : public BlockerTarget {
+/// most charges; once its carrier is gone it stands alone and the next hit takes it, as the board says (`Markers`).
+class BlockerMovableMarker : public BlockerTarget, private Markers::RideHands {
 public:
     static const Ref<BlockerMovableMarkerConfig>& config();
 
@@ -58,7 +59,7 @@ public:
     void blow() override;
     void destroy() override;
 
-    /// The wrapper or cake that it rides; none once it stands alone.
+    /// The wrapper or cake that it rides, or none once it stands alone, as its record names it.
     const Ref<BlockerMobile>& targetBlocker() const { return _targetBlocker; }
     void setTargetBlocker(Ref<BlockerMobile> carrier);
     void playStartMoveAnimation();
@@ -76,6 +77,7 @@ protected:
 private:
     void initSprite();
     void onBlockerDestroyed(GameChip* blocker);
+    void takeCarrierCell(GridPoint cell) override;
     void onFallsEnded();
 
     Ref<BlockerMobile> _targetBlocker;
