@@ -3,6 +3,7 @@
 #include "engine/core/Scope.h"
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
+#include "game/board/Blows.h"
 #include "game/board/ChipGrid.h"
 #include "game/board/ScoresManager.h"
 #include "game/board/TurnState.h"
@@ -13,6 +14,7 @@
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/CellMobile.h"
 #include "game/field/model/ChipTypes.h"
+#include "game/field/model/StruckView.h"
 #include "game/player/AppUserModel.h"
 #include "game/puzzle/JPManager.h"
 #include "game/records/levelfiles/GameConfig.h"
@@ -145,7 +147,12 @@ void activateBoosters(const Balls& specials) {
     }
     watchVolley(MOST_CHECKS_OF_A_VOLLEY);
     for (BallMobile* special : specials) {
-        special->type() == ChipTypes::BOMB ? special->activate() : special->blow();
+        if (special->type() == ChipTypes::BOMB) {
+            special->activate();
+        } else {
+            StruckView struck(*special);
+            Blows::strikeChip(special->record(), struck);
+        }
     }
     later(callback([] { FieldMatchChecker::checkThreeInLineMobile(false, false); }), MATCH_CHECK_DELAY);
 }
