@@ -5,7 +5,7 @@
 #include "engine/host/PageBridge.h"
 #include "foundation/Log.h"
 #include "foundation/utils/StringUtils.h"
-#include "game/player/GameDataManager.h"
+#include "game/player/OfflineGains.h"
 #include "game/player/PlayerIdentity.h"
 #include "game/player/PlayerRequests.h"
 #include "game/records/levels/LevelInfo.h"
@@ -83,10 +83,10 @@ void noteOfflineGains(double coins, double soft) {
         return;
     }
     if (coins > 0) {
-        GameDataManager::addHardCurrencyDelta(coins);
+        context().get<OfflineGains>().addHardCurrencyDelta(coins);
     }
     if (soft > 0) {
-        GameDataManager::addSoftCurrencyDelta(soft);
+        context().get<OfflineGains>().addSoftCurrencyDelta(soft);
     }
 }
 

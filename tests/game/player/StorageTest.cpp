@@ -11,6 +11,7 @@
 #include "game/player/Ledger.h"
 #include "game/player/LoginsAndStartBalance.h"
 #include "game/player/MergeManager.h"
+#include "game/player/OfflineGains.h"
 #include "game/player/PlayerIdentity.h"
 #include "game/player/PlayerStatData.h"
 #include "game/player/PlayerStats.h"
@@ -18,6 +19,7 @@
 #include "game/player/USStatsData.h"
 #include "game/player/UnlimitedLivesBackend.h"
 #include "game/player/UserLivesController.h"
+#include "game/player/contracts/ReplyContracts.h"
 #include "game/player/contracts/SessionInfoRecord.h"
 #include "game/player/contracts/SocialUserStorageData.h"
 #include "game/player/save/GameSave.h"
@@ -503,6 +505,27 @@ TEST_F(StorageTest, DailyMarksStartOverOnTheNextDay) {
     host().skipTime(DAY);
     EXPECT_EQ(logIn(), std::pair(true, 1));
     EXPECT_FALSE(context().get<LoginsAndStartBalance>().wasRateUsShownToday());
+}
+
+TEST_F(StorageTest, TheGainsMadeOfflineThatAnEarlierGameKeptAreReadAndKeptUnderTheSameKeys) {
+    LocalStorage::saveNumber("d", 20);
+    LocalStorage::saveNumber("scd", 7);
+    OfflineGains& gains = context().get<OfflineGains>();
+    EXPECT_EQ(gains.getHardCurrencyDelta(), 20);
+    EXPECT_EQ(gains.getSoftCurrencyDelta(), 7);
+
+    gains.addHardCurrencyDelta(-5);
+    gains.addSoftCurrencyDelta(3);
+    EXPECT_EQ(LocalStorage::getNumber("d"), 15);
+    EXPECT_EQ(LocalStorage::getNumber("scd"), 10);
+    gains.resetHardCurrencyDelta();
+    gains.resetSoftCurrencyDelta();
+    EXPECT_TRUE(LocalStorage::hasData("d"));
+    EXPECT_EQ(LocalStorage::getNumber("d"), 0);
+    EXPECT_EQ(LocalStorage::getNumber("scd"), 0);
+    const auto record = gains.generateUserBalanceSyncData(12);
+    EXPECT_EQ(record->hardCurrency, 12);
+    EXPECT_EQ(record->softCurrency, -1) << "a balance left out of the request";
 }
 
 } // namespace

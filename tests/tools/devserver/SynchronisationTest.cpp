@@ -14,11 +14,13 @@
 #include "game/player/Ledger.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/MergeManager.h"
+#include "game/player/OfflineGains.h"
 #include "game/player/PlayerIdentity.h"
 #include "game/player/contracts/Answer.h"
 #include "game/player/contracts/ItemContract.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/save/GameSave.h"
+#include "game/player/save/SavedGains.h"
 #include "game/server/HttpQuery.h"
 #include "game/server/Server.h"
 #include "game/session/Context.h"
@@ -195,21 +197,37 @@ TEST_F(SynchronisationTest, OverlappingPurchasesEachPayOnceGetTheirGoodsAndTheir
     EXPECT_EQ(launch(server.url()), "won 0, coins 56, pending 0");
 }
 
+/// The device's gains as the save keeps them, noting each change of the coins gained.
+class HeardGains final : public SavedGains {
+public:
+    void construct(std::vector<double>& changes) { _changes = &changes; }
+    void addHardCurrencyDelta(double delta) override {
+        _changes->push_back(delta);
+        SavedGains::addHardCurrencyDelta(delta);
+    }
+
+private:
+    std::vector<double>* _changes = nullptr;
+};
+
 TEST_F(SynchronisationTest, OfflineGainsCountOnceAndWaitUntilTheServerHasThem) {
     const auto play = [secret = memberSecret(game, "anna")](Driver& driver) {
         MergeManager::setUserSocialId("anna");
         keepMemberSecret("anna", secret);
         context().get<Server>().getUserData(callback([] {}));
         settle(driver);
+        std::vector<double> changes;
+        context().provide<OfflineGains, HeardGains>(changes);
         auto& network = *as<LocalNetworkState>(&Services::get<NetworkState>());
         network.setConnected(false);
         context().get<Ledger>().settle(Ledger::COINS, 20, "test");
         context().get<Server>().updateBalance(20, 20, nullptr);
         network.setConnected(true);
         context().get<Server>().getUserData(callback([] {}));
-        EXPECT_EQ(GameDataManager::getHardCurrencyDelta(), 20);
+        EXPECT_EQ(context().get<OfflineGains>().getHardCurrencyDelta(), 20);
         settle(driver);
-        EXPECT_EQ(GameDataManager::getHardCurrencyDelta(), 0);
+        EXPECT_EQ(context().get<OfflineGains>().getHardCurrencyDelta(), 0);
+        EXPECT_EQ(changes, (std::vector<double>{20, -20})) << "the context's gains are those that the game keeps";
     };
     EXPECT_EQ(launch(server.url(), play), "won 0, coins 20, pending 0");
 }
@@ -236,14 +254,14 @@ protected:
                 context().get<Server>().updateBalance(context().get<Ledger>().balance(Ledger::COINS), 0, nullptr);
             }
             settle(driver);
-            EXPECT_EQ(GameDataManager::getHardCurrencyDelta(), 20);
+            EXPECT_EQ(context().get<OfflineGains>().getHardCurrencyDelta(), 20);
             const std::size_t booked = context().get<Ledger>().book().size();
             network.setConnected(true);
             win(driver, 1);
             settle(driver);
             driver.step(2);
 
-            EXPECT_EQ(GameDataManager::getHardCurrencyDelta(), 0);
+            EXPECT_EQ(context().get<OfflineGains>().getHardCurrencyDelta(), 0);
             EXPECT_EQ(context().get<Ledger>().balance(Ledger::COINS), expected);
             EXPECT_EQ(Main::userModel()->balance(), expected);
             EXPECT_EQ(LocalStorage::getObject("StartGame")["game"]["currency"].toNumber(), expected);

@@ -19,6 +19,7 @@
 #include "game/player/levels/WinProgress.h"
 #include "game/player/save/LiveSave.h"
 #include "game/player/save/SavedEconomy.h"
+#include "game/player/save/SavedGains.h"
 #include "game/player/save/SavedHistory.h"
 #include "game/player/save/SavedIdentity.h"
 #include "game/player/save/SavedLogins.h"
@@ -146,6 +147,7 @@ void assembleContext(Context& context) {
     context.provide<Histories, SavedHistory>();
     context.provide<PlayerIdentity, SavedIdentity>();
     context.provide<LivesAndDailyBonus, SavedEconomy>();
+    context.provide<OfflineGains, SavedGains>();
     context.provide<Ledger, SaveLedger>();
     context.provide<Ads, AdManager>();
     context.provide<Sounds, SoundManager>();

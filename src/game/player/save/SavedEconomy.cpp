@@ -14,7 +14,6 @@
 #include "game/player/UserLivesController.h"
 #include "game/player/WheelPrizes.h"
 #include "game/player/bonusLevel/BonusLevelBackend.h"
-#include "game/player/contracts/ReplyContracts.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/exchange/CurrencyExchangeManager.h"
 #include "game/player/helpers/GameHelpersManager.h"
@@ -34,8 +33,6 @@
 namespace skyrowan {
 namespace {
 
-constexpr auto HARD_DELTA_KEY = "d";
-constexpr auto SOFT_DELTA_KEY = "scd";
 constexpr auto DAILY_BONUS_KEY = "DailyBonus";
 constexpr auto HELPERS_KEY = "helpersFriends";
 
@@ -94,37 +91,6 @@ bool removeFirst(std::vector<int>& ids, int id) {
 }
 
 } // namespace
-
-double SavedEconomy::getHardCurrencyDelta() {
-    return LocalStorage::getNumber(HARD_DELTA_KEY);
-}
-
-double SavedEconomy::getSoftCurrencyDelta() {
-    return LocalStorage::getNumber(SOFT_DELTA_KEY);
-}
-
-void SavedEconomy::addHardCurrencyDelta(double delta) {
-    LocalStorage::saveNumber(HARD_DELTA_KEY, getHardCurrencyDelta() + delta);
-}
-
-void SavedEconomy::addSoftCurrencyDelta(double delta) {
-    LocalStorage::saveNumber(SOFT_DELTA_KEY, getSoftCurrencyDelta() + delta);
-}
-
-void SavedEconomy::resetHardCurrencyDelta() {
-    LocalStorage::saveNumber(HARD_DELTA_KEY, 0);
-}
-
-void SavedEconomy::resetSoftCurrencyDelta() {
-    LocalStorage::saveNumber(SOFT_DELTA_KEY, 0);
-}
-
-Ref<UserCurrencySyncContract> SavedEconomy::generateUserBalanceSyncData(double hard, double soft) {
-    const auto balances = make<UserCurrencySyncContract>();
-    balances->hardCurrency = hard;
-    balances->softCurrency = soft;
-    return balances;
-}
 
 bool SavedEconomy::exchangeHC(std::string_view itemId) {
     const auto item = context().one<CurrencyExchangeManager>().getItemById(std::string(itemId));

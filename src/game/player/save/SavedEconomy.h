@@ -13,7 +13,6 @@ namespace skyrowan {
 class GiftContract;
 class RewardContract;
 class UnlockHelper;
-class UserCurrencySyncContract;
 
 /// The save's balances, lives, items, bonuses, helpers and switches; the lives and the daily wheel's record are the
 /// context's `LivesAndDailyBonus`, which it answers.
@@ -30,15 +29,6 @@ public:
     static constexpr std::string_view SOUND = "sound";
     static constexpr std::string_view MUSIC = "music";
 
-    /// What was gained offline and waits to be sent.
-    static double getHardCurrencyDelta();
-    static double getSoftCurrencyDelta();
-    static void addHardCurrencyDelta(double delta);
-    static void addSoftCurrencyDelta(double delta);
-    static void resetHardCurrencyDelta();
-    static void resetSoftCurrencyDelta();
-    /// -1 leaves a balance out of the request.
-    static Ref<UserCurrencySyncContract> generateUserBalanceSyncData(double hard = -1, double soft = -1);
     /// Buys soft currency for coins; false when it cannot be paid.
     static bool exchangeHC(std::string_view itemId);
 

@@ -1,6 +1,6 @@
 #include "game/server/connector/Balances.h"
 
-#include "game/player/GameDataManager.h"
+#include "game/player/OfflineGains.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/save/GameSave.h"
 #include "game/session/Context.h"
@@ -21,7 +21,7 @@ Balances Balances::ofSave() {
 }
 
 Balances Balances::offlineGains() {
-    return {GameDataManager::getHardCurrencyDelta(), GameDataManager::getSoftCurrencyDelta()};
+    return {context().get<OfflineGains>().getHardCurrencyDelta(), context().get<OfflineGains>().getSoftCurrencyDelta()};
 }
 
 std::optional<Balances> Balances::knownToServer() {

@@ -7,6 +7,7 @@
 #include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
 #include "game/player/MergeManager.h"
+#include "game/player/OfflineGains.h"
 #include "game/player/PlayerIdentity.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/save/GameSave.h"
@@ -101,8 +102,8 @@ Balances balancesIn(const Value& answer, const Value& sent) {
 
 void forgetOfflineGains(const Balances& taken) {
     const Balances waiting = Balances::offlineGains();
-    GameDataManager::addHardCurrencyDelta(-std::min(taken.coins, waiting.coins));
-    GameDataManager::addSoftCurrencyDelta(-std::min(taken.soft, waiting.soft));
+    context().get<OfflineGains>().addHardCurrencyDelta(-std::min(taken.coins, waiting.coins));
+    context().get<OfflineGains>().addSoftCurrencyDelta(-std::min(taken.soft, waiting.soft));
 }
 
 /// Puts back what a balance of the server has just overwritten of the gains made offline; false when there is nothing.
