@@ -15,6 +15,7 @@
 
 #include <array>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 namespace skyrowan {
@@ -794,6 +795,44 @@ TEST(DesignTest, AReportSetsTheStarsOfItsLevelsFromWhatTheGoalBotsWinsScoredInto
     EXPECT_THAT(read(tuned.folder / "report/README.md"), testing::ContainsRegex(R"(\| [01] / [01] / [12] \|)"));
 }
 
+TEST(DesignTest, AReportPlaysALevelWhoseRhythmItsPlaysLeaveUndecidedMoreAndTheCampaignJudgesItOnThemAll) {
+    TunedBrief tuned(FULL_SHAPE, R"({"episode": 13, "firstId": 121, "theme": "A test island.",
+        "levels": [{"goal": "colors", "amount": 12, "band": [0.9, 1.0], "shape": "full", "note": "One colour."}]})");
+    ASSERT_EQ(tuned.propose({"--candidates", "1"}), 0) << tuned.printed.str();
+    const Value level = Json::parse(read(tuned.candidates))[0]["level"];
+    level.set("m", 30);
+    std::ofstream(tuned.file("baked.json")) << Json::write(Value::list({level}));
+    // Two plays of each bot cannot tell a lead of a fifth over the random bot, whatever they win: each bot plays it
+    // four times more, to its most.
+    const auto episode = tuned.folder / "campaign/episode13";
+    ASSERT_EQ(tuned.run({"report", episode.string(), "--file", tuned.file("baked.json"), "--plays", "2", "--most-plays",
+                         "6", "--jobs", "2", "--boards", tuned.file("pictures"), "--json"},
+                        {}),
+              0)
+        << tuned.printed.str();
+    const std::string page = read(episode / "README.md");
+    EXPECT_THAT(page, HasSubstr("or each had played it 6 times"));
+    std::smatch row;
+    ASSERT_TRUE(
+        std::regex_search(page, row, std::regex(R"(\| 121 \| (\d) of 6 \(\d+%\) \| \d of 6 \(\d+%\) \| ([^\n]*))")))
+        << page;
+    EXPECT_THAT(row[2].str(), HasSubstr("20% above the random bot: "));
+    EXPECT_THAT(tuned.printed.str(), HasSubstr(R"("goalPlays":6,"randomWins")"));
+    // The table above it keeps its two plays.
+    EXPECT_THAT(page, testing::ContainsRegex(R"(\| 121 \| 13 \| 30 \| (0|50|100)% \|)"));
+
+    // The campaign's page takes the goal bot's rate over all six plays.
+    std::ofstream(episode / "measures.json") << R"({"episode": 13, "plays": 2, "levels": [{"level": 121, "goal": 1,
+        "random": 0}]})";
+    ASSERT_EQ(tuned.run({"campaign", (tuned.folder / "campaign").string(), "--file", tuned.file("baked.json")}, {}), 0)
+        << tuned.printed.str();
+    const std::string index = read(tuned.folder / "campaign/campaign.md");
+    EXPECT_THAT(index, HasSubstr(fmt::format("| [13](episode13/README.md) | 121–121 | {:.0f}% |",
+                                             std::stoi(row[1].str()) * 100.0 / 6)))
+        << index;
+    EXPECT_THAT(index, HasSubstr("its report played it more"));
+}
+
 TEST(DesignTest, TheTunerRefusesALineThatNoBotWinsAndWritesNothing) {
     // No bot gathers a thousand chips of one colour in sixty moves.
     TunedBrief tuned(FULL_SHAPE, R"({"episode": 13, "firstId": 121, "theme": "A test island.",
@@ -925,6 +964,19 @@ void writeReport(const std::filesystem::path& folder, int episode, const std::ve
         Value::map({{"episode", episode}, {"plays", 20}, {"levels", levels}}));
 }
 
+/// Adds to an episode's report the section of the levels that it played more, each bot's wins of its plays.
+void addPlayedMore(const std::filesystem::path& folder, int episode, int mostPlays,
+                   const std::vector<std::array<int, 5>>& rows) {
+    std::ofstream table(folder / fmt::format("episode{}", episode) / "README.md", std::ios::app);
+    table << fmt::format("\n### Played more\n\nUntil each rule was sure or each had played it {} times. Over all "
+                         "their plays:\n\n| level | goal bot | random bot | rules |\n|---|---|---|---|\n",
+                         mostPlays);
+    for (const auto& [level, goalWins, goalPlays, randomWins, randomPlays] : rows) {
+        table << fmt::format("| {} | {} of {} (0%) | {} of {} (0%) | 20% above the random bot: met |\n", level,
+                             goalWins, goalPlays, randomWins, randomPlays);
+    }
+}
+
 /// Runs the campaign's page on the folder and gives the levels that it finds missing, in the order printed.
 std::vector<int> missedLevels(const std::filesystem::path& folder, const std::filesystem::path& levels) {
     std::ostringstream printed;
@@ -964,6 +1016,28 @@ TEST(DesignTest, TheCampaignPageNamesEveryShippedLevelThatItsReportFindsMissingT
     EXPECT_THAT(index, HasSubstr("| 4 | 1 | 60% | 10% | levels 1 to 10 at least 90% |"));
     EXPECT_THAT(index, HasSubstr("4 levels miss it:"));
     EXPECT_TRUE(std::filesystem::exists(path / "played.png"));
+}
+
+TEST(DesignTest, TheCampaignPageJudgesALevelPlayedMoreOnAllItsPlaysAndMissesARuleLeftUndecidedAtTheMost) {
+    const TemporaryFolder folder;
+    const auto path = folder.path();
+    const auto levels = path / "levels.json";
+    std::ofstream(levels) << R"([{"id": 20, "T": 1}])";
+    // Over twenty plays 20 leads the random bot by 15 points, and misses; 21 by 20 points, and meets.
+    const std::vector<ReportedLevel> rows{{20, 60, 70, 45}, {21, 40, 60, 20}, {22, 90, 90, 10}, {23, 30, 40, 5}};
+    writeReport(path, 2, rows);
+    EXPECT_EQ(missedLevels(path, levels), std::vector<int>{20}) << read(path / "campaign.md");
+
+    // Played to two hundred, 20 leads by 40 points for sure, and 21 by 20, which no count of plays tells apart from
+    // a lead under a fifth.
+    writeReport(path, 2, rows);
+    addPlayedMore(path, 2, 200, {{20, 120, 200, 40, 200}, {21, 80, 200, 40, 200}});
+    EXPECT_EQ(missedLevels(path, levels), std::vector<int>{21}) << read(path / "campaign.md");
+    const std::string index = read(path / "campaign.md");
+    EXPECT_THAT(index, HasSubstr("| 21 | 2 | 40% of 200 | 20% of 200 | from level 20 on, 20% above the random bot, "
+                                 "undecided over 200 plays |"));
+    // The played index's rates are those of all the plays.
+    EXPECT_THAT(index, HasSubstr("| [2](episode2/README.md) | 20–23 | 55% |"));
 }
 
 TEST(DesignTest, AnEpisodeOfTheFirstLevelsRisesAndFallsByTheMovesLeftNotByItsRates) {

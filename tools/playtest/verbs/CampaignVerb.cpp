@@ -7,6 +7,7 @@
 #include "playtest/design/BoardMaker.h"
 #include "playtest/design/CampaignRules.h"
 #include "playtest/design/CurvePlot.h"
+#include "playtest/design/Rhythm.h"
 #include "playtest/verbs/LevelsVerb.h"
 
 #include <fmt/format.h>
@@ -74,20 +75,10 @@ struct Episode {
     /// Of each level, the share of its moves that the goal bot had left over its wins, which only a report's table
     /// holds; a level that tells no moves left (a jigsaw) has none.
     std::vector<std::optional<double>> slack;
+    /// What a report's plays tell of each level, for judging its rhythm: over the table's plays, or over all of them
+    /// where the report played a level more; the rates above are those of all the plays.
+    Rhythm::Episode rhythm;
 };
-
-/// What the campaign asks of the goal bot's rates in the shipped levels, without boosters.
-constexpr int FIRST_LEVELS = 10;
-constexpr double FIRST_LEVELS_RATE = 0.9;
-constexpr double LOWEST_RATE = 0.2;
-constexpr int LEAD_FROM_LEVEL = 20;
-/// Clearly above the random bot, and a rise to the hardest level and a breather after it: by four plays of twenty.
-constexpr double CLEAR_STEP = 0.2;
-/// An episode whose every level is held to the first levels' rate is won nearly always, so its rates cannot rise or
-/// fall by a fifth: its rise and breather are told by the share of its moves that the goal bot has left when it wins.
-/// Over twenty plays a tenth of the moves stands at least as far above the noise of two levels' means as a fifth of
-/// the plays does between two rates.
-constexpr double CLEAR_SLACK_STEP = 0.1;
 
 /// An episode that lists levels, in place of any read before under its number.
 void keep(std::map<int, Episode>& byNumber, Episode episode) {
@@ -136,6 +127,9 @@ std::vector<Episode> readReports(const fs::path& folder) {
     static const std::regex ROW(
         R"(^\| (\d+) \| (\d+) \| (\d+) \| (\d+)% \| (\d+)% \| (\d+)% \|(?: (\d+(?:\.\d+)?|–) \|)?)");
     static const std::regex PLAYS(R"(Win rates over (\d+) plays)");
+    // The report's rows of the levels that it played more, each bot's wins of all its plays.
+    static const std::regex MORE(R"(^\| (\d+) \| (\d+) of (\d+) \(\d+%\) \| (\d+) of (\d+) \(\d+%\) \|)");
+    static const std::regex MOST_PLAYS(R"(had played it (\d+) times)");
     std::map<int, Episode> byNumber;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
         const fs::path file = entry.path() / "README.md";
@@ -144,10 +138,17 @@ std::vector<Episode> readReports(const fs::path& folder) {
         }
         std::ifstream stream(file, std::ios::binary);
         Episode episode;
+        std::map<int, std::pair<Tally, Tally>> more;
+        int mostPlays = 0;
         std::smatch match;
         for (std::string line; std::getline(stream, line);) {
             if (std::regex_search(line, match, PLAYS)) {
                 episode.plays = std::stoi(match[1]);
+            } else if (std::regex_search(line, match, MOST_PLAYS)) {
+                mostPlays = std::stoi(match[1]);
+            } else if (std::regex_search(line, match, MORE)) {
+                more[std::stoi(match[1])] = {{std::stoi(match[2]), std::stoi(match[3])},
+                                             {std::stoi(match[4]), std::stoi(match[5])}};
             } else if (std::regex_search(line, match, ROW)) {
                 episode.number = std::stoi(match[2]);
                 episode.levels.push_back(std::stoi(match[1]));
@@ -160,6 +161,23 @@ std::vector<Episode> readReports(const fs::path& folder) {
                                             ? std::nullopt
                                             : std::optional<double>(std::stod(left) / moves));
             }
+        }
+        episode.rhythm.number = episode.number;
+        for (std::size_t at = 0; at < episode.levels.size(); ++at) {
+            const auto tallyOf = [&](double rate) {
+                return Tally{static_cast<int>(std::lround(rate * episode.plays)), episode.plays};
+            };
+            Rhythm::Level level{.id = episode.levels[at],
+                                .goal = tallyOf(episode.goal[at]),
+                                .random = tallyOf(episode.random[at]),
+                                .slack = episode.slack[at],
+                                .mostPlays = mostPlays};
+            if (const auto found = more.find(level.id); found != more.end()) {
+                std::tie(level.goal, level.random) = found->second;
+                episode.goal[at] = level.goal.rate();
+                episode.random[at] = level.random.rate();
+            }
+            episode.rhythm.levels.push_back(level);
         }
         keep(byNumber, std::move(episode));
     }
@@ -277,39 +295,17 @@ std::string rowOf(const Episode& episode) {
                        breather);
 }
 
-/// Whether the episode's rise and breather are told by the moves that the goal bot has left: every level of it is
-/// among the first, which are all to be won, and its report tells the moves left of each.
-bool judgedBySlack(const Episode& episode) {
-    return !episode.levels.empty() && episode.levels.back() <= FIRST_LEVELS &&
-           episode.slack.size() == episode.levels.size() &&
-           std::ranges::all_of(episode.slack, [](const std::optional<double>& slack) { return slack.has_value(); });
-}
-
-/// How easy the episode's level at the index is, by the measure that tells the episode's rise and breather.
-double easeOf(const Episode& episode, std::size_t index) {
-    return judgedBySlack(episode) ? *episode.slack[index] : episode.goal[index];
-}
-
-/// The last of the episode's levels that were easiest to fail, so that two hard levels in a row have their
-/// breather after the second.
-std::size_t lastHardestOf(const Episode& episode) {
-    std::size_t hardest = 0;
-    for (std::size_t index = 1; index < episode.levels.size(); ++index) {
-        hardest = easeOf(episode, index) <= easeOf(episode, hardest) ? index : hardest;
-    }
-    return hardest;
-}
-
 /// A level's cell in the played index: its id and the goal bot's rate, and where that tells the rhythm, its moves left.
 std::string levelCellOf(const Episode& episode, std::size_t index) {
-    return judgedBySlack(episode) ? fmt::format("{} ({}, {} of its moves left)", episode.levels[index],
-                                                percent(episode.goal[index]), percent(*episode.slack[index]))
-                                  : fmt::format("{} ({})", episode.levels[index], percent(episode.goal[index]));
+    return Rhythm::judgedBySlack(episode.rhythm)
+               ? fmt::format("{} ({}, {} of its moves left)", episode.levels[index], percent(episode.goal[index]),
+                             percent(*episode.slack[index]))
+               : fmt::format("{} ({})", episode.levels[index], percent(episode.goal[index]));
 }
 
 /// The episode's line of the played index: the three bots' means, its hardest level and the one after it.
 std::string playedRowOf(const Episode& episode) {
-    const std::size_t hardest = lastHardestOf(episode);
+    const std::size_t hardest = Rhythm::lastHardestOf(episode.rhythm);
     const std::size_t after = hardest + 1;
     const std::string breather =
         after < episode.levels.size() ? levelCellOf(episode, after) : "the next episode's first";
@@ -322,72 +318,52 @@ std::string playedRowOf(const Episode& episode) {
 struct Miss {
     int level = 0;
     int episode = 0;
-    double goal = 0;
-    double random = 0;
+    Tally goal;
+    Tally random;
+    /// Of each bot, in the report's table.
+    int plays = 0;
     std::vector<std::string> rules;
 };
 
-/// The shipped levels that miss what the campaign asks of the goal bot; a jigsaw, which no bot matches on, is held
-/// only to the lowest rate.
+/// A rate, and where its report played the level more than the rest, over how many plays.
+std::string rateCell(Tally tally, int plays) {
+    return tally.plays > plays ? fmt::format("{} of {}", percent(tally.rate()), tally.plays) : percent(tally.rate());
+}
+
+/// The shipped levels that miss what the campaign asks of the goal bot, as measured or left undecided by all the
+/// plays that their reports made; a jigsaw, which no bot matches on, is held only to the lowest rate.
 std::vector<Miss> missesOf(const std::vector<Episode>& episodes, const std::set<int>& jigsaws) {
+    std::vector<Rhythm::Episode> rhythm;
+    std::map<int, const Rhythm::Level*> levels;
+    std::map<int, int> plays;
+    for (const Episode& episode : episodes) {
+        plays[episode.number] = episode.plays;
+        rhythm.push_back(episode.rhythm);
+        for (Rhythm::Level& level : rhythm.back().levels) {
+            level.isJigsaw = jigsaws.contains(level.id);
+        }
+    }
+    for (const Rhythm::Episode& episode : rhythm) {
+        for (const Rhythm::Level& level : episode.levels) {
+            levels[level.id] = &level;
+        }
+    }
     std::map<int, Miss> byLevel;
-    for (std::size_t number = 0; number < episodes.size(); ++number) {
-        const Episode& episode = episodes[number];
-        const auto miss = [&](std::size_t index, std::string rule) {
-            Miss& level = byLevel[episode.levels[index]];
-            level.level = episode.levels[index];
-            level.episode = episode.number;
-            level.goal = episode.goal[index];
-            level.random = episode.random[index];
-            level.rules.push_back(std::move(rule));
-        };
-        for (std::size_t index = 0; index < episode.levels.size(); ++index) {
-            const int level = episode.levels[index];
-            const double goal = episode.goal[index];
-            if (level <= FIRST_LEVELS && goal < FIRST_LEVELS_RATE) {
-                miss(index, fmt::format("levels 1 to {} at least {}", FIRST_LEVELS, percent(FIRST_LEVELS_RATE)));
-            }
-            if (goal < LOWEST_RATE) {
-                miss(index, fmt::format("every level at least {}", percent(LOWEST_RATE)));
-            }
-            if (level >= LEAD_FROM_LEVEL && !jigsaws.contains(level) &&
-                goal - episode.random[index] < CLEAR_STEP - 1e-9) {
-                miss(index,
-                     fmt::format("from level {} on, {} above the random bot", LEAD_FROM_LEVEL, percent(CLEAR_STEP)));
-            }
+    for (const Rhythm::Judgement& judgement : Rhythm::judge(rhythm)) {
+        if (!judgement.isMissed()) {
+            continue;
         }
-        const std::size_t hardest = lastHardestOf(episode);
-        const bool bySlack = judgedBySlack(episode);
-        const double step = bySlack ? CLEAR_SLACK_STEP : CLEAR_STEP;
-        if (easeOf(episode, 0) - easeOf(episode, hardest) < step - 1e-9) {
-            miss(hardest, bySlack
-                              ? fmt::format("a rise: the episode's hardest with {} fewer of its moves left than its "
-                                            "first level's {}",
-                                            percent(step), percent(easeOf(episode, 0)))
-                              : fmt::format("a rise: the episode's hardest {} below its first level's {}",
-                                            percent(step), percent(easeOf(episode, 0))));
-        }
-        // After an episode's last level its breather is the next episode's first, told by the same measure; one that
-        // tells no moves left (a jigsaw) is won by every play and counts as a breather, as does the campaign's end.
-        std::optional<double> after = 1.0;
-        if (hardest + 1 < episode.levels.size()) {
-            after = easeOf(episode, hardest + 1);
-        } else if (number + 1 < episodes.size()) {
-            const Episode& next = episodes[number + 1];
-            after = !bySlack             ? std::optional<double>(next.goal.front())
-                    : next.slack.empty() ? std::nullopt
-                    : next.slack.front() ? next.slack.front()
-                                         : std::optional<double>(1.0);
-        }
-        if (!after) {
-            miss(hardest, "a breather: the next episode's report tells no moves left of its first level");
-        } else if (*after - easeOf(episode, hardest) < step - 1e-9) {
-            miss(hardest, bySlack ? fmt::format("a breather: the level after the hardest with {} more of its moves "
-                                                "left, at {}",
-                                                percent(step), percent(*after))
-                                  : fmt::format("a breather: the level after the hardest {} above it, at {}",
-                                                percent(step), percent(*after)));
-        }
+        const Rhythm::Level& level = *levels.at(judgement.level);
+        Miss& miss = byLevel[judgement.level];
+        miss = {.level = level.id,
+                .episode = judgement.episode,
+                .goal = level.goal,
+                .random = level.random,
+                .plays = plays[judgement.episode],
+                .rules = std::move(miss.rules)};
+        miss.rules.push_back(judgement.metByRates
+                                 ? fmt::format("{}, undecided over {} plays", judgement.text, level.mostPlays)
+                                 : judgement.text);
     }
     std::vector<Miss> misses;
     for (auto& [level, miss] : byLevel) {
@@ -417,16 +393,27 @@ std::string playedIndexOf(const std::vector<Episode>& episodes, const std::set<i
         "tell the rhythm, its hardest level leaving at least {} of its moves fewer than its first and the breather "
         "after it at least {} more (over twenty plays a tenth of the moves is at least as clear a step as a fifth of "
         "the plays between two rates). ",
-        FIRST_LEVELS, percent(FIRST_LEVELS_RATE), percent(LOWEST_RATE), LEAD_FROM_LEVEL, percent(CLEAR_STEP),
-        percent(CLEAR_STEP), percent(CLEAR_STEP), FIRST_LEVELS, percent(CLEAR_SLACK_STEP), percent(CLEAR_SLACK_STEP));
+        Rhythm::FIRST_LEVELS, percent(Rhythm::FIRST_LEVELS_RATE), percent(Rhythm::LOWEST_RATE), Rhythm::LEAD_FROM_LEVEL,
+        percent(Rhythm::CLEAR_STEP), percent(Rhythm::CLEAR_STEP), percent(Rhythm::CLEAR_STEP), Rhythm::FIRST_LEVELS,
+        percent(Rhythm::CLEAR_SLACK_STEP), percent(Rhythm::CLEAR_SLACK_STEP));
+    const bool playedMore = std::ranges::any_of(episodes, [](const Episode& episode) {
+        return !episode.rhythm.levels.empty() && episode.rhythm.levels.front().mostPlays > 0;
+    });
+    if (playedMore) {
+        text += fmt::format(
+            "Where a level's plays left a rule undecided, its margin within the {} intervals of the rates that it "
+            "compares, its report played it more, and it is judged on all its plays (their count beside its rates); a "
+            "rule still undecided at the report's most plays is missed. ",
+            percent(Rhythm::CONFIDENCE));
+    }
     if (misses.empty()) {
         return text + "Every level holds to it.\n";
     }
     text += fmt::format("{} it:\n\n| level | episode | goal bot | random bot | misses |\n|---|---|---|---|---|\n",
                         misses.size() == 1 ? "One level misses" : fmt::format("{} levels miss", misses.size()));
     for (const Miss& miss : misses) {
-        text += fmt::format("| {} | {} | {} | {} | {} |\n", miss.level, miss.episode, percent(miss.goal),
-                            percent(miss.random), fmt::join(miss.rules, "; "));
+        text += fmt::format("| {} | {} | {} | {} | {} |\n", miss.level, miss.episode, rateCell(miss.goal, miss.plays),
+                            rateCell(miss.random, miss.plays), fmt::join(miss.rules, "; "));
     }
     return text;
 }

@@ -6,16 +6,19 @@
 #include "playtest/design/CurvePlot.h"
 #include "playtest/design/LevelFile.h"
 #include "playtest/design/PlayRates.h"
+#include "playtest/design/Rhythm.h"
 #include "playtest/driver/ChildProcess.h"
 #include "playtest/driver/Driver.h"
 #include "playtest/verbs/LevelsVerb.h"
 #include "playtest/verbs/TuneVerb.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <set>
 
 namespace skyrowan {
 namespace {
@@ -60,6 +63,47 @@ Bitmap boardOf(const Bitmap& screen) {
     return board;
 }
 
+const char* botOf(Rhythm::Bot bot) {
+    return bot == Rhythm::Bot::Goal ? "goal" : "random";
+}
+
+std::string verdictOf(const Rhythm::Judgement& judgement) {
+    switch (judgement.verdict) {
+    case Rhythm::Verdict::Meets:
+        return "met";
+    case Rhythm::Verdict::Misses:
+        return "missed";
+    case Rhythm::Verdict::Undecided:
+        break;
+    }
+    return "undecided";
+}
+
+std::string tallyCell(Tally tally) {
+    return fmt::format("{} of {} ({:.0f}%)", tally.wins, tally.plays, 100 * tally.rate());
+}
+
+/// The levels' rhythm as the plays tell it, episode by episode in the levels' order.
+std::vector<Rhythm::Episode> rhythmOf(const ValueList& levels, const std::vector<std::vector<ValueList>>& results,
+                                      int mostPlays) {
+    std::vector<Rhythm::Episode> episodes;
+    for (std::size_t index = 0; index < levels.size(); ++index) {
+        const Value& level = levels[index];
+        if (episodes.empty() || episodes.back().number != level["e"].toInt()) {
+            episodes.push_back({.number = level["e"].toInt()});
+        }
+        const std::optional<double> left = PlayRates::averageMovesLeft(results[index][0], level);
+        const int moves = level["m"].toInt();
+        episodes.back().levels.push_back({.id = level["id"].toInt(),
+                                          .isJigsaw = BoardMaker::isJigsaw(level),
+                                          .goal = Tally::of(results[index][0]),
+                                          .random = Tally::of(results[index][2]),
+                                          .slack = left && moves > 0 ? std::optional(*left / moves) : std::nullopt,
+                                          .mostPlays = mostPlays});
+    }
+    return episodes;
+}
+
 std::string starsOf(const ValueList& lines, const Value& stars) {
     const std::vector<int> counts = PlayRates::starsEarned(lines, stars);
     return fmt::format("{} / {} / {}", counts[1], counts[2], counts[3]);
@@ -77,6 +121,10 @@ void ReportVerb::describe(Arguments& arguments) {
     arguments.add("--levels", _range, "A-B, or one number (default: all)");
     arguments.add("--title", _title, "The report's heading");
     arguments.add("--plays", _plays, "Of each level by each bot");
+    arguments.add("--most-plays", _mostPlays,
+                  "Play a level whose plays leave a rule of the campaign's rhythm undecided more, with the bots that "
+                  "the rule compares, on the seeds after, until it is sure or each has played it this many times "
+                  "(0: no more)");
     arguments.add("--jobs", _jobs, "Plays at once");
     arguments.add("--set-stars", _starsFile,
                   "The level file of these levels, whose stars are set again from the goal bot's wins");
@@ -154,6 +202,7 @@ void ReportVerb::run(const DriverOptions& options, Report& report) {
     for (CurvePlot::Series& one : series) {
         plot.addSeries(std::move(one));
     }
+    table += playMore(played, results, options, report);
     std::filesystem::create_directories(_folder);
     std::filesystem::create_directories(boards);
     savePng(plot.draw(), std::filesystem::path(_folder) / "curve.png");
@@ -191,6 +240,103 @@ void ReportVerb::setStars(const ValueList& levels, const std::vector<std::vector
         report.result(line);
     }
     LevelFile::setStars(starsFiles(), stars);
+}
+
+std::string ReportVerb::playMore(const ValueList& levels, const std::vector<std::vector<ValueList>>& results,
+                                 const DriverOptions& options, Report& report) const {
+    if (_mostPlays <= _plays) {
+        return "";
+    }
+    std::vector<Rhythm::Episode> episodes = rhythmOf(levels, results, _mostPlays);
+    std::map<int, std::pair<const Value*, Rhythm::Level*>> byId;
+    for (Rhythm::Episode& episode : episodes) {
+        for (Rhythm::Level& level : episode.levels) {
+            byId[level.id].second = &level;
+        }
+    }
+    for (const Value& level : levels) {
+        byId[level["id"].toInt()].first = &level;
+    }
+    std::set<std::pair<int, Rhythm::Rule>> playedFor;
+    for (int round = 1;; ++round) {
+        const std::vector<Rhythm::Judgement> judgements = Rhythm::judge(episodes);
+        for (const Rhythm::Judgement& judgement : judgements) {
+            if (judgement.wantsPlays()) {
+                playedFor.insert({judgement.level, judgement.rule});
+            }
+        }
+        // Each bot's plays of a level that an undecided rule stands on, by how many more it may have.
+        std::map<int, std::vector<Rhythm::Member>> wanted;
+        for (const auto& [member, more] : Rhythm::morePlays(episodes, judgements)) {
+            wanted[more].push_back(member);
+        }
+        if (wanted.empty()) {
+            break;
+        }
+        for (const auto& [more, members] : wanted) {
+            ValueList played;
+            std::vector<Tally*> tallies;
+            std::vector<std::uint32_t> firstSeeds;
+            for (const Rhythm::Member& member : members) {
+                auto& [level, rhythm] = byId.at(member.level);
+                Tally& tally = member.bot == Rhythm::Bot::Goal ? rhythm->goal : rhythm->random;
+                played.push_back(*level);
+                tallies.push_back(&tally);
+                firstSeeds.push_back(options.seed + static_cast<std::uint32_t>(tally.plays));
+            }
+            const int count = std::ssize(played) * more;
+            int ended = 0;
+            const auto playOf = [&](int index) {
+                return LevelsVerb::Play{.seed = firstSeeds[index / more] + static_cast<std::uint32_t>(index % more),
+                                        .how = {.bot = botOf(members[index / more].bot)}};
+            };
+            LevelsVerb::playLevels(
+                played, more, _jobs, options, playOf, [&](int index, const ChildProcess::Outcome& outcome) {
+                    Tally& tally = *tallies[index / more];
+                    tally.wins += !outcome.isFault() && PlayRates::isWon(outcome.result) ? 1 : 0;
+                    ++tally.plays;
+                    report.faults(outcome.faults, playOf(index).seed);
+                    report.progress(fmt::format("round {} of more plays: {} of {}", round, ++ended, count));
+                });
+        }
+    }
+    std::string section = fmt::format(
+        "\n### Played more\n\nWhere a level's {0} plays left a rule of the campaign's rhythm undecided, its margin "
+        "within the {1} intervals of the rates that the rule compares (Wilson's, and Newcombe's of a difference of "
+        "two), the bots that the rule compares played it {2} times more at once, on the seeds after their last, "
+        "until the rule was sure or each had played it {3} times. ",
+        _plays, fmt::format("{:.0f}%", 100 * Rhythm::CONFIDENCE), Rhythm::MORE_PLAYS, _mostPlays);
+    const std::vector<Rhythm::Judgement> judgements = Rhythm::judge(episodes);
+    std::string rows;
+    for (const Rhythm::Episode& episode : episodes) {
+        for (const Rhythm::Level& level : episode.levels) {
+            if (level.goal.plays <= _plays && level.random.plays <= _plays) {
+                continue;
+            }
+            std::vector<std::string> rules;
+            for (const Rhythm::Judgement& judgement : judgements) {
+                const bool isMember = std::ranges::any_of(
+                    judgement.members, [&](const Rhythm::Member& member) { return member.level == level.id; });
+                if (isMember && playedFor.contains({judgement.level, judgement.rule})) {
+                    rules.push_back(
+                        fmt::format("{}{}: {}", Rhythm::nameOf(judgement.rule),
+                                    judgement.level == level.id ? "" : fmt::format(" of {}", judgement.level),
+                                    verdictOf(judgement)));
+                }
+            }
+            rows += fmt::format("| {} | {} | {} | {} |\n", level.id, tallyCell(level.goal), tallyCell(level.random),
+                                fmt::join(rules, "; "));
+            report.result(Value::map({{"level", level.id},
+                                      {"goalWins", level.goal.wins},
+                                      {"goalPlays", level.goal.plays},
+                                      {"randomWins", level.random.wins},
+                                      {"randomPlays", level.random.plays}}));
+        }
+    }
+    if (rows.empty()) {
+        return section + "No level's plays left a rule undecided.\n";
+    }
+    return section + "Over all their plays:\n\n| level | goal bot | random bot | rules |\n|---|---|---|---|\n" + rows;
 }
 
 std::filesystem::path ReportVerb::boardsFolder() const {
