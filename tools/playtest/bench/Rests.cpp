@@ -321,14 +321,21 @@ void Rests::measure(const DriverOptions& options, Report& report) const {
             }
             sleepUntil(start, screen->fromSeconds);
             const double before = cpuSecondsOf(child.pid());
+            const auto measureStart = Moment::now();
             // The window's own peaks, read from outside it as a player's system would: on the way to the screen, and
             // while it stands, before the game leaves.
             const double peakBeforeRest = peakMiBOf(child.pid());
             const bool isPeakReset = resetPeakOf(child.pid());
             sleepUntil(start, screen->fromSeconds + seconds);
             const double after = cpuSecondsOf(child.pid());
-            const double peakAtRest = isPeakReset ? peakMiBOf(child.pid()) : 0;
-            const double peak = std::max(peakBeforeRest, peakAtRest);
+            const auto measureEnd = Moment::now();
+            // A count that could not be set back still holds the launch's peak, the screen's standing time with it;
+            // only what the window held while it stood is then unknown.
+            const double peakAtEnd = peakMiBOf(child.pid());
+            const double peak = std::max(peakBeforeRest, peakAtEnd);
+            // The share is of the time between the two readings, which a loaded machine may stretch past the seconds
+            // asked for.
+            const double measuredSeconds = std::chrono::duration<double>(measureEnd - measureStart).count();
             child.wait();
             Value end;
             std::ifstream told(run / "told.jsonl");
@@ -343,15 +350,15 @@ void Rests::measure(const DriverOptions& options, Report& report) const {
                 {"screen", screen->name},
                 {"level", screen->level},
                 {"moves", screen->moves},
-                {"seconds", seconds},
-                {"cpuPercent", roundToHundredths((after - before) / seconds * 100)},
+                {"seconds", roundToHundredths(measuredSeconds)},
+                {"cpuPercent", measuredSeconds > 0 ? roundToHundredths((after - before) / measuredSeconds * 100) : 0.0},
                 {"framesPerSecond",
                  settledSeconds > 0 ? roundToHundredths(end["settledFrames"].toNumber() / settledSeconds) : 0.0},
                 {"pixelsAFrame", end["settledPixelsAFrame"]},
                 {"shadedAFrame", end["settledShadedAFrame"]},
                 {"peakMiB", peak > 0 ? Value(roundToHundredths(peak)) : end["peakMiB"]},
                 {"peakBeforeRestMiB", roundToHundredths(peakBeforeRest)},
-                {"peakAtRestMiB", roundToHundredths(peakAtRest)},
+                {"peakAtRestMiB", isPeakReset ? Value(roundToHundredths(peakAtEnd)) : Value()},
             }));
         }
     }
