@@ -3,7 +3,7 @@
 #include "engine/core/Digest.h"
 #include "foundation/utils/Mathf.h"
 #include "game/player/AppUserModel.h"
-#include "game/player/GameDataManager.h"
+#include "game/player/HelpingFriends.h"
 #include "game/player/MergeManager.h"
 #include "game/player/helpers/UnlockHelper.h"
 #include "game/records/save/HistoryItemContract.h"
@@ -141,7 +141,7 @@ void FriendsModelData::update(const Value& data) {
 }
 
 void FriendsModelData::mergeStoredHelpers() {
-    for (const Ref<UnlockHelper>& helper : GameDataManager::getHelpersList()) {
+    for (const Ref<UnlockHelper>& helper : context().get<HelpingFriends>().getHelpersList()) {
         if (!helper || helper->sid.empty()) {
             continue;
         }

@@ -7,7 +7,7 @@
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
 #include "game/player/AppUserModel.h"
-#include "game/player/GameDataManager.h"
+#include "game/player/HelpingFriends.h"
 #include "game/player/Ledger.h"
 #include "game/player/MergeManager.h"
 #include "game/player/UnlockLevelsController.h"
@@ -204,7 +204,7 @@ void MessagesMobile::recordEpisodeHelp(FriendModel* helper) {
     helper->episodes->push_back(WinProgress::getEpisodeIdByLevelId(wonLevel) + 1);
     helper->levels->push_back(wonLevel);
     helper->petitions.set("episode", true);
-    std::vector<Ref<UnlockHelper>> stored = GameDataManager::getHelpersList();
+    std::vector<Ref<UnlockHelper>> stored = context().get<HelpingFriends>().getHelpersList();
     const std::string& sid = helper->user->ExternalID;
     auto held = std::ranges::find_if(stored, [&](const Ref<UnlockHelper>& one) { return one && one->sid == sid; });
     if (held == stored.end()) {
@@ -214,7 +214,7 @@ void MessagesMobile::recordEpisodeHelp(FriendModel* helper) {
     }
     (*held)->episodes = *helper->episodes;
     (*held)->levels = *helper->levels;
-    GameDataManager::updateHelpersList(stored);
+    context().get<HelpingFriends>().updateHelpersList(stored);
 }
 
 void MessagesMobile::acceptGift(const Message& message, Callback<bool, bool> done) {

@@ -7,6 +7,7 @@
 #include "foundation/utils/StringUtils.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/GameDataManager.h"
+#include "game/player/HelpingFriends.h"
 #include "game/player/Histories.h"
 #include "game/player/Ledger.h"
 #include "game/player/LoginsAndStartBalance.h"
@@ -22,6 +23,7 @@
 #include "game/player/contracts/ReplyContracts.h"
 #include "game/player/contracts/SessionInfoRecord.h"
 #include "game/player/contracts/SocialUserStorageData.h"
+#include "game/player/helpers/UnlockHelper.h"
 #include "game/player/save/GameSave.h"
 #include "game/player/save/LiveSave.h"
 #include "game/player/save/SaveSteps.h"
@@ -526,6 +528,20 @@ TEST_F(StorageTest, TheGainsMadeOfflineThatAnEarlierGameKeptAreReadAndKeptUnderT
     const auto record = gains.generateUserBalanceSyncData(12);
     EXPECT_EQ(record->hardCurrency, 12);
     EXPECT_EQ(record->softCurrency, -1) << "a balance left out of the request";
+}
+
+TEST_F(StorageTest, TheFriendsHelpThatAnEarlierGameKeptIsReadAndKeptInTheSameForm) {
+    LocalStorage::saveObject("helpersFriends", Json::parse(R"({"helpers": [
+        {"sid": "ann", "episodes": [5, 6], "levels": [40, 52, 40]}, {"sid": "bob", "episodes": [6], "levels": []}]})"));
+    HelpingFriends& help = context().get<HelpingFriends>();
+    ASSERT_EQ(help.getHelpersList().size(), 2u);
+    EXPECT_EQ(help.getHelpersList().at(0)->levels, (std::vector<int>{40, 52, 40}));
+
+    help.removeHelpers(6, 40);
+    EXPECT_THAT(LocalStorage::getObject("helpersFriends"), IsJson(R"({"helpers": [
+        {"sid": "ann", "episodes": [5], "levels": [52, 40]}, {"sid": "bob", "episodes": [], "levels": []}]})"));
+    help.removeHelpers(9);
+    EXPECT_EQ(help.getHelpersList().at(0)->levels, (std::vector<int>{52, 40})) << "nothing of an episode not helped";
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/ObjectIds.h"
 #include "game/player/AppUserModel.h"
-#include "game/player/GameDataManager.h"
+#include "game/player/HelpingFriends.h"
 #include "game/player/MergeManager.h"
 #include "game/player/SaveFixture.h"
 #include "game/player/helpers/UnlockHelper.h"
@@ -114,20 +114,38 @@ TEST_F(FriendsModelTest, StoredHelpersJoinTheirFriendsAfterEveryReply) {
     const auto stranger = make<UnlockHelper>();
     stranger->sid = "zed";
     stranger->episodes = {5};
-    GameDataManager::updateHelpersList({helper, stranger});
+    context().get<HelpingFriends>().updateHelpersList({helper, stranger});
     reply(R"({"ann": {"episodes": [5, 6]}, "bob": {"episodes": null}})");
     reply(R"({"bob": {}})");
     EXPECT_EQ(FriendsModelData::getFriendBySid("ann")->episodes, (std::vector<int>{5, 6}));
     EXPECT_EQ(FriendsModelData::getFriendBySid("ann")->levels, (std::vector<int>{40}));
     EXPECT_EQ(FriendsModelData::getFriendBySid("bob")->episodes, std::nullopt);
-    EXPECT_EQ(GameDataManager::getHelpersList().size(), 2u) << "the stored list itself is not changed";
+    EXPECT_EQ(context().get<HelpingFriends>().getHelpersList().size(), 2u) << "the stored list itself is not changed";
+}
+
+/// The help of one friend, "ann" for episode 7, which no store holds.
+class GivenHelp final : public HelpingFriends {
+public:
+    std::vector<Ref<UnlockHelper>> getHelpersList() override {
+        const auto helper = make<UnlockHelper>();
+        helper->sid = "ann";
+        helper->episodes = {7};
+        return {helper};
+    }
+};
+
+TEST_F(FriendsModelTest, TheHelpThatJoinsTheFriendsIsWhatTheContextKeeps) {
+    context().provide<HelpingFriends, GivenHelp>();
+    reply(R"({"ann": {}, "bob": {}})");
+    EXPECT_EQ(FriendsModelData::getFriendBySid("ann")->episodes, (std::vector<int>{7}));
+    EXPECT_TRUE(LocalStorage::getObject("helpersFriends").isNull());
 }
 
 TEST_F(FriendsModelTest, AnotherSocialIdEmptiesTheFriendsAndSaysSoWhileTheStoredHelpersStay) {
     const auto helper = make<UnlockHelper>();
     helper->sid = "ann";
     helper->levels = {40};
-    GameDataManager::updateHelpersList({helper});
+    context().get<HelpingFriends>().updateHelpersList({helper});
     reply(R"({"ann": {}, "bob": {}})");
     ASSERT_EQ(FriendsModelData::list().size(), 2u);
     const int before = announcements;
@@ -140,7 +158,7 @@ TEST_F(FriendsModelTest, AnotherSocialIdEmptiesTheFriendsAndSaysSoWhileTheStored
     MergeManager::setUserSocialId("other");
     reply(R"({"cid": {}})");
     EXPECT_EQ(friendsText(), "cid");
-    EXPECT_EQ(GameDataManager::getHelpersList().size(), 1u);
+    EXPECT_EQ(context().get<HelpingFriends>().getHelpersList().size(), 1u);
 }
 
 TEST_F(FriendsModelTest, FakeProfilesAreNamedByTheirIdAndKind) {

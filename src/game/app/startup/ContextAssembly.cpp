@@ -20,6 +20,7 @@
 #include "game/player/save/LiveSave.h"
 #include "game/player/save/SavedEconomy.h"
 #include "game/player/save/SavedGains.h"
+#include "game/player/save/SavedHelpingFriends.h"
 #include "game/player/save/SavedHistory.h"
 #include "game/player/save/SavedIdentity.h"
 #include "game/player/save/SavedLogins.h"
@@ -148,6 +149,7 @@ void assembleContext(Context& context) {
     context.provide<PlayerIdentity, SavedIdentity>();
     context.provide<LivesAndDailyBonus, SavedEconomy>();
     context.provide<OfflineGains, SavedGains>();
+    context.provide<HelpingFriends, SavedHelpingFriends>();
     context.provide<Ledger, SaveLedger>();
     context.provide<Ads, AdManager>();
     context.provide<Sounds, SoundManager>();

@@ -19,7 +19,6 @@
 #include "game/player/helpers/GameHelpersManager.h"
 #include "game/player/helpers/GameHelpersUpgradeConfigWrapper.h"
 #include "game/player/helpers/HelperUpgradeTables.h"
-#include "game/player/helpers/HelpersList.h"
 #include "game/player/save/GameSave.h"
 #include "game/player/save/LiveSave.h"
 #include "game/player/save/SaveRules.h"
@@ -28,13 +27,10 @@
 #include "game/shell/Main.h"
 #include "game/shell/storage/LocalStorage.h"
 
-#include <algorithm>
-
 namespace skyrowan {
 namespace {
 
 constexpr auto DAILY_BONUS_KEY = "DailyBonus";
-constexpr auto HELPERS_KEY = "helpersFriends";
 
 constexpr int MAX_LIVES = AppUserModel::MAX_LIVES_AMOUNT;
 constexpr double NO_COUNTDOWN = -1;
@@ -79,15 +75,6 @@ std::vector<Ref<DailyBonusRewardContract>> dailyBonusPrizes() {
     const auto list = dealsFirstPrizes() ? "firstRewards" : "rewards";
     const Value prizes = Config::getGameSettingsConfig("platform_settings")["dailyBonus"][list];
     return SerializableObject::parseVector<Ref<DailyBonusRewardContract>>(prizes);
-}
-
-bool removeFirst(std::vector<int>& ids, int id) {
-    const auto found = std::find(ids.begin(), ids.end(), id);
-    if (id == -1 || found == ids.end()) {
-        return false;
-    }
-    ids.erase(found);
-    return true;
 }
 
 } // namespace
@@ -287,30 +274,6 @@ void SavedEconomy::updateSettings(std::string_view key, bool on) {
         game.music = on ? 1 : 0;
     }
     LiveSave::write();
-}
-
-std::vector<Ref<UnlockHelper>> SavedEconomy::getHelpersList() {
-    return make<HelpersList>(LocalStorage::getObject(HELPERS_KEY))->helpers;
-}
-
-void SavedEconomy::updateHelpersList(std::vector<Ref<UnlockHelper>> helpers) {
-    const auto list = make<HelpersList>();
-    list->helpers = std::move(helpers);
-    LocalStorage::saveObject(HELPERS_KEY, list);
-}
-
-void SavedEconomy::removeHelpers(int episodeId, int levelId) {
-    const auto helpers = getHelpersList();
-    bool hasChanged = false;
-    for (const auto& helper : helpers) {
-        if (helper) {
-            hasChanged |= removeFirst(helper->episodes, episodeId);
-            hasChanged |= removeFirst(helper->levels, levelId);
-        }
-    }
-    if (hasChanged) {
-        updateHelpersList(helpers);
-    }
 }
 
 } // namespace skyrowan

@@ -6,13 +6,11 @@
 
 #include <optional>
 #include <string_view>
-#include <vector>
 
 namespace skyrowan {
 
 class GiftContract;
 class RewardContract;
-class UnlockHelper;
 
 /// The save's balances, lives, items, bonuses, helpers and switches; the lives and the daily wheel's record are the
 /// context's `LivesAndDailyBonus`, which it answers.
@@ -46,12 +44,6 @@ public:
     static bool debugSetGameHelperItemLevel(int helperId, int targetItemLevel);
 
     static void updateSettings(std::string_view key, bool on);
-
-    /// The friends who helped to open an episode.
-    static std::vector<Ref<UnlockHelper>> getHelpersList();
-    static void updateHelpersList(std::vector<Ref<UnlockHelper>> helpers);
-    /// -1 removes nothing.
-    static void removeHelpers(int episodeId = -1, int levelId = -1);
 
 private:
     // Balances change only through the ledger.
