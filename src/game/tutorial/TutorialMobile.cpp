@@ -168,10 +168,28 @@ void TutorialMobile::startIngameStepsSequence() {
     if (!level) {
         return;
     }
-    TutorialStepData* step = _steps.forLevel(level->id(), true, level->jigsawLevelSettings() != nullptr);
+    TutorialStepData* step =
+        firstStepNotDone(_steps.forLevel(level->id(), true, level->jigsawLevelSettings() != nullptr));
     if (isStepAvailable(step)) {
         runStep(step);
     }
+}
+
+TutorialStepData* TutorialMobile::firstStepNotDone(TutorialStepData* first) const {
+    // A game that ended within a chain stored the steps that it passed, each as it passed: the chain goes on from
+    // the first that it did not, so that none of its steps is lost. Each step is visited once, so that a chain that
+    // returns to itself still ends.
+    std::vector<int> visited;
+    TutorialStepData* step = first;
+    while (step && TutorialProgress::isDone(*step) && std::ranges::count(visited, step->id) == 0) {
+        visited.push_back(step->id);
+        if (TutorialStepData* next = getStepById(step->nextStepId)) {
+            step = next;
+        } else {
+            break;
+        }
+    }
+    return step;
 }
 
 void TutorialMobile::runStep(TutorialStepData* step) {

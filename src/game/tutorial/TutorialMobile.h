@@ -73,6 +73,9 @@ public:
 
     // Running, passing and skipping.
     void startIngameStepsSequence();
+    /// The step itself while it is still to do, else the first of its chain that is; the last of the chain when all
+    /// are.
+    TutorialStepData* firstStepNotDone(TutorialStepData* first) const;
     void runStep(TutorialStepData* step);
     void stepPassed(bool conditionMet = true, bool forceSetDone = false);
     void finishCurrentStep(bool isForce = false, bool forceSetDone = false);

@@ -29,6 +29,7 @@
 #include "support/Harness.h"
 
 #include <fstream>
+#include <functional>
 #include <thread>
 
 namespace skyrowan {
@@ -170,25 +171,32 @@ TEST(TutorialRelaunchTest, AGameLeftInAnyStepOfTheFirstLevelIsPlayedOnToTheNext)
     }
 }
 
-TEST(TutorialRelaunchTest, AGameKilledInTheMapsStepShowsItAgainAndIsPlayedOn) {
-    const TemporaryFolder folder;
-    const DriverOptions options{.boot = Boot::Nothing, .host = {.saveFolder = folder.path()}};
-    const std::filesystem::path inStep = folder.path() / "in-step";
+/// Plays in a process of its own until `reach` returns, there kills that process with SIGKILL, and finds it killed.
+void killThere(const DriverOptions& options, const std::function<void(Driver&)>& reach) {
+    const std::filesystem::path there = options.host.saveFolder / "there";
     ChildProcess player([&]() -> Value {
         Driver game(options);
-        game.launchAtLevel(3);
-        game.await("the map's step",
-                   [] { return TutorialGuide::isStepShown() && context().one<TutorialMobile>().currentStepId() == 3; });
-        std::ofstream(inStep) << '.';
+        reach(game);
+        std::ofstream(there) << '.';
         for (;;) {
             game.step();
         }
     });
-    for (int tries = 0; tries < 600 && !std::filesystem::exists(inStep); ++tries) {
+    for (int tries = 0; tries < 600 && !std::filesystem::exists(there); ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     player.kill();
     EXPECT_THAT(player.wait().faults, testing::ElementsAre(testing::HasSubstr("signal 9")));
+}
+
+TEST(TutorialRelaunchTest, AGameKilledInTheMapsStepShowsItAgainAndIsPlayedOn) {
+    const TemporaryFolder folder;
+    const DriverOptions options{.boot = Boot::Nothing, .host = {.saveFolder = folder.path()}};
+    killThere(options, [](Driver& game) {
+        game.launchAtLevel(3);
+        game.await("the map's step",
+                   [] { return TutorialGuide::isStepShown() && context().one<TutorialMobile>().currentStepId() == 3; });
+    });
 
     Harness::runApart(options, [](Harness& game) {
         game.launchAtLevel(3);
@@ -196,6 +204,33 @@ TEST(TutorialRelaunchTest, AGameKilledInTheMapsStepShowsItAgainAndIsPlayedOn) {
             game.await("the map's step again", [] { return context().one<TutorialMobile>().currentStepId() == 3; }));
         EXPECT_TRUE(Traveller(game, {1, {}, false}, [](int, Bot::Outcome) {}).travelTo(3));
         EXPECT_EQ(progress()[3], '1');
+        return Value();
+    });
+}
+
+TEST(TutorialRelaunchTest, AGameKilledWithinTheFirstLevelsChainShowsTheStepsThatItDidNotPassAtTheNextPlay) {
+    const TemporaryFolder folder;
+    killThere({.boot = Boot::Game, .host = {.saveFolder = folder.path()}}, [](Driver& game) {
+        TutorialGuide guide(game, false);
+        game.await("the goal's step", [&] {
+            const TutorialMobile& tutorial = context().one<TutorialMobile>();
+            return (tutorial.currentStepId() == 1 && tutorial.isActive()) || (guide.act() && false);
+        });
+    });
+
+    Harness::runApart({.boot = Boot::Nothing, .host = {.saveFolder = folder.path()}}, [](Harness& game) {
+        game.launchIntoLevel(1);
+        EXPECT_EQ(progress().substr(0, 3), "100");
+        TutorialGuide guide(game, false);
+        std::vector<int> shown;
+        game.await("the chain's end", [&] {
+            const TutorialMobile& tutorial = context().one<TutorialMobile>();
+            if (tutorial.isActive() && (shown.empty() || shown.back() != tutorial.currentStepId())) {
+                shown.push_back(tutorial.currentStepId());
+            }
+            return progress().substr(0, 3) == "111" || (guide.act() && false);
+        });
+        EXPECT_THAT(shown, testing::ElementsAre(1, 2));
         return Value();
     });
 }
