@@ -3,6 +3,7 @@
 #include "game/board/Chip.h"
 #include "game/board/ChipKinds.h"
 #include "game/board/Firings.h"
+#include "game/board/MarkedCandies.h"
 #include "game/board/ScoresManager.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
@@ -93,6 +94,10 @@ bool Blows::takesNoStrike(const Chip& chip) {
     return chip.type == ChipKinds::INGRADIENT || chip.type == ChipKinds::PUZZLE_DROP;
 }
 
+bool Blows::scoresWhenStruck(const Chip& chip) {
+    return chip.type == ChipKinds::MARKED_CANDY;
+}
+
 void Blows::strike(Chip& ball, const Chip* cover, bool inGrid, Hands& hands) {
     if (!takesStrike(ball)) {
         return;
@@ -105,6 +110,15 @@ void Blows::strike(Chip& ball, const Chip* cover, bool inGrid, Hands& hands) {
 
 void Blows::strikeWhereItStands(Chip& ball, const Grid<Chip*>& balls, const Grid<Chip*>& blockers, Hands& hands) {
     strike(ball, coverOf(ball, blockers), balls[ball.position] == &ball, hands);
+}
+
+void Blows::strikeScoring(Chip& ball, const Grid<Chip*>& balls, const Grid<Chip*>& blockers, Hands& hands) {
+    if (ball.type == ChipKinds::MARKED_CANDY) {
+        // The next candy may come at once.
+        MarkedCandies::ofLevel().supply.wait = -1;
+    }
+    scoreKind(ball, coverOf(ball, blockers) != nullptr);
+    strikeWhereItStands(ball, balls, blockers, hands);
 }
 
 void Blows::strikeChip(Chip& chip, Struck& struck) {
@@ -121,6 +135,8 @@ void Blows::strikeChip(Chip& chip, Struck& struck) {
     }
     if (isPlain(chip)) {
         strikeWhereItStands(chip, struck.balls(), struck.blockers(), *hands);
+    } else if (scoresWhenStruck(chip)) {
+        strikeScoring(chip, struck.balls(), struck.blockers(), *hands);
     } else if (Firings::isArmed(chip) && mayBlowWhereItStands(chip, struck.balls(), struck.blockers(), *hands)) {
         struck.fire();
     }

@@ -78,10 +78,13 @@ public:
     /// Whether the chip takes nothing from a strike: an ingredient or a puzzle drop, which only its way out takes off
     /// the board.
     static bool takesNoStrike(const Chip& chip);
-    /// Whether a strike that reaches the chip is the board's alone: a plain kind's blow (`isPlain`), a special chip's
-    /// firing (`firesWhenStruck`) or nothing at all (`takesNoStrike`).
+    /// Whether the chip's kind scores as a strike reaches it, before its blow is judged, and then blows as a plain ball
+    /// does: a marked candy (`strikeScoring`).
+    static bool scoresWhenStruck(const Chip& chip);
+    /// Whether a strike that reaches the chip is the board's alone: a plain kind's blow (`isPlain`), a scoring kind's
+    /// (`scoresWhenStruck`), a special chip's firing (`firesWhenStruck`) or nothing at all (`takesNoStrike`).
     static bool isStruckOnBoard(const Chip& chip) {
-        return isPlain(chip) || firesWhenStruck(chip) || takesNoStrike(chip);
+        return isPlain(chip) || scoresWhenStruck(chip) || firesWhenStruck(chip) || takesNoStrike(chip);
     }
     /// A strike reaches the ball's blow: the ball blows where `mayBlow` lets it, and a kind that blows only once is
     /// held while it does.
@@ -89,10 +92,14 @@ public:
     /// A strike reaches the ball where the board's records stand as it comes: under the blocker over its cell then,
     /// which a helper's chip ignores, and in its cell if the grid of balls holds it there.
     static void strikeWhereItStands(Chip& ball, const Grid<Chip*>& balls, const Grid<Chip*>& blockers, Hands& hands);
+    /// A strike reaches a kind that scores as it is struck, where the records stand as it comes: a marked candy lets
+    /// the next candy come at once (`MarkedCandies`), scores (`scoreKind`, even under a cover) and is then struck as a
+    /// plain ball is where it stands.
+    static void strikeScoring(Chip& ball, const Grid<Chip*>& balls, const Grid<Chip*>& blockers, Hands& hands);
     /// A strike reaches the chip, where the records stand as it comes: a ball whose blow is the board's alone is
-    /// struck there (`strikeWhereItStands`), a special chip fires if it is armed with a blow left (`Firings::isArmed`)
-    /// and the blocker over its cell does not take the hit in its place, an ingredient or a drop takes nothing, and any
-    /// other chip's kind carries out its blow.
+    /// struck there (`strikeWhereItStands`, or `strikeScoring` for a scoring kind), a special chip fires if it is armed
+    /// with a blow left (`Firings::isArmed`) and the blocker over its cell does not take the hit in its place, an
+    /// ingredient or a drop takes nothing, and any other chip's kind carries out its blow.
     static void strikeChip(Chip& chip, Struck& struck);
     /// A match pass fires each chip that was armed before it and has not blown as its turn comes, from the grid's last
     /// cell back: struck as any strike is, without the wait of its blow.

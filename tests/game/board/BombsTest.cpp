@@ -184,7 +184,7 @@ TEST_F(BombsTest, AStrikeMarksAStandingTargetAndBlowsItUnlessItsRemovalHasBegun)
 
 // A ball whose blow is the board's alone is struck on the board where the records stand as the strike reaches it: the
 // blocker over its cell then takes the hit in its place, and a ball that has left its cell since the aim takes none.
-// A crawler blows once however many strikes reach it, a special chip fires, and every other kind's blow is its view's.
+// A crawler blows once however many strikes reach it, a special chip fires, and a marked candy blows as a plain ball.
 TEST_F(BombsTest, AStrikeBlowsAPlainBallOnTheBoardWhereItStandsAsItComes) {
     context().beginLevel();
     board.matched = Grid<int>(3);
@@ -213,8 +213,8 @@ TEST_F(BombsTest, AStrikeBlowsAPlainBallOnTheBoardWhereItStandsAsItComes) {
     EXPECT_THAT(log, ElementsAre("marked by BallMobile::BOMB", "handed over", "marked by BallMobile::BOMB",
                                  "cover hit by BallMobile::SIMPLE", "marked by BallMobile::BOMB",
                                  "marked by BallMobile::BOMB", "handed over", "marked by BallMobile::BOMB",
-                                 "marked by BallMobile::BOMB", "fired", "marked by BallMobile::BOMB",
-                                 "blown by its view", "chips removed"));
+                                 "marked by BallMobile::BOMB", "fired", "marked by BallMobile::BOMB", "handed over",
+                                 "chips removed"));
     EXPECT_TRUE(plain.blowed);
     EXPECT_FALSE(covered.blowed) << "its cover took the hit";
     EXPECT_FALSE(moved.blowed) << "it had left its cell";

@@ -2,6 +2,7 @@
 
 #include "engine/display/Image.h"
 #include "game/board/Blows.h"
+#include "game/board/MarkedCandies.h"
 #include "game/board/SpawnTakers.h"
 #include "game/board/Spawns.h"
 #include "game/field/effects/GameChipBlowAnimationManager.h"
@@ -10,6 +11,7 @@
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/CreationCellMobile.h"
 #include "game/field/model/FieldConfig.h"
+#include "game/field/model/StruckView.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
@@ -20,62 +22,37 @@
 
 namespace skyrowan {
 
-namespace {
-
-/// The level's marked candies: how many stand, the level's settings of them, and their spawns.
-struct Shared {
-    int count = 0;
-    Value settings;
-    /// A candy may come at once, until one has come.
-    Spawns::Supply supply{.wait = -1};
-};
-
-Shared& ofLevel() {
-    return context().level().one<Shared>();
-}
-
-int setting(std::string_view key) {
-    return ofLevel().settings.isMap() ? ofLevel().settings[key].toInt() : 0;
-}
-
-} // namespace
-
 void BallMarkedCandy::initialize() {
     const auto& level = context().flags().currentLevel;
-    ofLevel().settings = level ? level->getSettingsForBlocker(SETTINGS_KEY) : Value();
-    ofLevel().supply.every = setting("spawn");
-    ofLevel().supply.most = setting("max");
-    SpawnTakers::ofGame().join(&takeSpawned);
+    const Value settings = level ? level->getSettingsForBlocker(SETTINGS_KEY) : Value();
+    const auto setting = [&settings](std::string_view key) { return settings.isMap() ? settings[key].toInt() : 0; };
+    Spawns::Supply& supply = MarkedCandies::ofLevel().supply;
+    supply.every = setting("spawn");
+    supply.most = setting("max");
+    SpawnTakers::ofGame().join(&MarkedCandies::takeSpawned);
     context().bus().addEventListener(GameEvents::NEW_TURN_READY, callback(newTurnReady));
 }
 
 void BallMarkedCandy::deinitialize() {
-    ofLevel() = {};
-    SpawnTakers::ofGame().leave(&takeSpawned);
+    MarkedCandies::ofLevel() = {};
+    SpawnTakers::ofGame().leave(&MarkedCandies::takeSpawned);
     context().bus().removeEventListener(GameEvents::NEW_TURN_READY, callback(newTurnReady));
 }
 
 int BallMarkedCandy::count() {
-    return ofLevel().count;
+    return MarkedCandies::ofLevel().count;
 }
 
 void BallMarkedCandy::setCount(int value) {
-    ofLevel().count = std::max(value, 0);
+    MarkedCandies::ofLevel().count = std::max(value, 0);
 }
 
 int BallMarkedCandy::maxAmount() {
-    return ofLevel().supply.most;
-}
-
-void BallMarkedCandy::takeSpawned(Chip& spawned, std::string_view spawnCode) {
-    const bool isDue = !context().level().endGameInitialized && Spawns::isDue(ofLevel().supply, count());
-    if (isDue && spawnCode == SPAWN_CODE && Spawns::isPlaceholder(&spawned)) {
-        Spawns::take(ofLevel().supply, spawned, ChipTypes::MARKED_CANDY);
-    }
+    return MarkedCandies::ofLevel().supply.most;
 }
 
 void BallMarkedCandy::newTurnReady() {
-    Spawns::moveSpent(ofLevel().supply);
+    Spawns::moveSpent(MarkedCandies::ofLevel().supply);
 }
 
 // One candy
@@ -125,10 +102,8 @@ void BallMarkedCandy::setTaskAvailable() {
 }
 
 void BallMarkedCandy::blow() {
-    // The next candy may come at once.
-    ofLevel().supply.wait = -1;
-    Blows::scoreKind(record(), blocker() != nullptr);
-    BallMobile::blow();
+    StruckView struck(*this);
+    Blows::strikeChip(record(), struck);
 }
 
 void BallMarkedCandy::taskBallBlow() {

@@ -7,7 +7,8 @@ namespace skyrowan {
 class CreationCellMobile;
 
 /// A plain-looking ball with a mark on top: it matches and scores like a ball of its colour and counts for "tmb".
-/// Spawn points of code "5" bring more of them, as the level's "mb0" settings allow.
+/// Spawn points of code "5" bring more of them, as the level's "mb0" settings allow. Its count, its spawns and its
+/// strike are the board's (`MarkedCandies`, `Blows::strikeScoring`); the view shows the candy and flies its hand-over.
 class BallMarkedCandy : public BallMobile {
 public:
     static constexpr std::string_view GOAL_KEY = "tmb";
@@ -15,7 +16,6 @@ public:
     static constexpr std::string_view ANIMATION_TYPE = "BallMarkedCandy";
     static constexpr std::string_view CLIP_NAME = "ballMarkedCandy";
     static constexpr std::string_view MARKER_VIEW = "BallMarkedCandyMarker";
-    static constexpr std::string_view SPAWN_CODE = "5";
 
     /// At the field's construction and teardown.
     static void initialize();
@@ -30,6 +30,7 @@ public:
     void construct(int colorId, bool fromChild = false);
     void destroy() override;
 
+    /// Struck as any strike is, on the board (`Blows::strikeChip`).
     void blow() override;
     void createIdleAnimation(const Value& parameters = {}) override;
     /// The marker for a candy that counts for a goal, else a plain ball's picture.
@@ -44,8 +45,6 @@ protected:
     void onRemovalEnd() override;
 
 private:
-    /// Its rule for a chip just spawned (`SpawnTakers`).
-    static void takeSpawned(Chip& spawned, std::string_view spawnCode);
     static void newTurnReady();
 
     Ref<DisplayObject> createMarkerView() const;
