@@ -95,7 +95,7 @@ bool Blows::takesNoStrike(const Chip& chip) {
 }
 
 bool Blows::scoresWhenStruck(const Chip& chip) {
-    return chip.type == ChipKinds::MARKED_CANDY;
+    return chip.type == ChipKinds::MARKED_CANDY || chip.type == ChipKinds::TIMEBOMB;
 }
 
 void Blows::strike(Chip& ball, const Chip* cover, bool inGrid, Hands& hands) {
@@ -118,6 +118,7 @@ void Blows::strikeScoring(Chip& ball, const Grid<Chip*>& balls, const Grid<Chip*
         MarkedCandies::ofLevel().supply.wait = -1;
     }
     scoreKind(ball, coverOf(ball, blockers) != nullptr);
+    hands.showStruck();
     strikeWhereItStands(ball, balls, blockers, hands);
 }
 

@@ -32,6 +32,8 @@ public:
         virtual void hitCover(std::string_view blower) = 0;
         /// The ball goes to the goals that want it, which take it off the board.
         virtual void handOver() = 0;
+        /// The ball's kind shows that a strike reached it, before its blow is judged: a time bomb's blast and sound.
+        virtual void showStruck() = 0;
         /// The match pass's marks, by cell, as they stand when the board marks them: a hit or a blow may start a pass
         /// that makes new ones.
         virtual Grid<int>& marks() = 0;
@@ -79,7 +81,7 @@ public:
     /// the board.
     static bool takesNoStrike(const Chip& chip);
     /// Whether the chip's kind scores as a strike reaches it, before its blow is judged, and then blows as a plain ball
-    /// does: a marked candy (`strikeScoring`).
+    /// does: a marked candy and a time bomb (`strikeScoring`).
     static bool scoresWhenStruck(const Chip& chip);
     /// Whether a strike that reaches the chip is the board's alone: a plain kind's blow (`isPlain`), a scoring kind's
     /// (`scoresWhenStruck`), a special chip's firing (`firesWhenStruck`) or nothing at all (`takesNoStrike`).
@@ -93,8 +95,8 @@ public:
     /// which a helper's chip ignores, and in its cell if the grid of balls holds it there.
     static void strikeWhereItStands(Chip& ball, const Grid<Chip*>& balls, const Grid<Chip*>& blockers, Hands& hands);
     /// A strike reaches a kind that scores as it is struck, where the records stand as it comes: a marked candy lets
-    /// the next candy come at once (`MarkedCandies`), scores (`scoreKind`, even under a cover) and is then struck as a
-    /// plain ball is where it stands.
+    /// the next candy come at once (`MarkedCandies`); the chip scores (`scoreKind`: a candy even under a cover), its
+    /// view shows the strike (`Hands::showStruck`), and it is then struck as a plain ball is where it stands.
     static void strikeScoring(Chip& ball, const Grid<Chip*>& balls, const Grid<Chip*>& blockers, Hands& hands);
     /// A strike reaches the chip, where the records stand as it comes: a ball whose blow is the board's alone is
     /// struck there (`strikeWhereItStands`, or `strikeScoring` for a scoring kind), a special chip fires if it is armed

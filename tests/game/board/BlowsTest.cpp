@@ -230,8 +230,8 @@ TEST_F(BlowsTest, AStrikeOnTheBoardBlowsAPlainKindOnceWhereItsCoverLetsIt) {
 // A strike that reaches a special chip fires it on the board where the records stand: the striped, wrapped and
 // diagonal chips, one that a pairing spent as a plain ball and the line destroyers, if armed with a blow left and on
 // their cells with no blocker over them taking the hit in their place. An ingredient or a drop takes nothing, not even
-// on the blocker over it. A marked candy scores and blows as a plain ball does. A colour bomb and the kinds that hold
-// blows of their own are blown by their views.
+// on the blocker over it. A marked candy scores and blows as a plain ball does. A colour bomb and the licorice, which
+// hold blows of their own, are blown by their views.
 TEST_F(BlowsTest, AStrikeFiresASpecialChipOnTheBoardWhereItStandsAndLeavesOtherKindsToTheirViews) {
     struct Case {
         const char* what;
@@ -253,7 +253,8 @@ TEST_F(BlowsTest, AStrikeFiresASpecialChipOnTheBoardWhereItStandsAndLeavesOtherK
          {"cover hit by BallMobile::COMB_4X_HORIZONTAL"}},
         {"a striped chip off its cell", ChipKinds::COMB_4X_HORIZONTAL, true, 1, false, false, {}},
         {"a colour bomb", ChipKinds::BOMB, true, 1, false, true, {"blown by its view"}},
-        {"a marked candy", ChipKinds::MARKED_CANDY, false, 1, false, true, {"scores 1", "blowing 3", "handed over"}},
+        {"a marked candy", ChipKinds::MARKED_CANDY, false, 1, false, true,
+         {"scores 1", "shows its strike", "blowing 3", "handed over"}},
         {"a licorice", ChipKinds::LICORICE, false, 1, false, true, {"blown by its view"}},
         {"an ingredient", ChipKinds::INGRADIENT, false, 1, false, true, {}},
         {"a puzzle drop", ChipKinds::PUZZLE_DROP, false, 1, true, true, {}},
@@ -282,49 +283,51 @@ TEST_F(BlowsTest, AStrikeFiresASpecialChipOnTheBoardWhereItStandsAndLeavesOtherK
     }
 }
 
-// A strike on a marked candy lets the next candy come at once and scores it before its blow is judged, so a candy under
-// a cover scores and ends the wait at every hit while the cover takes the hit; a candy that is not on its cell ends
-// the wait and scores too, but does not blow.
-TEST_F(BlowsTest, AStrikeOnAMarkedCandyEndsTheWaitForTheNextAndScoresItEvenUnderACover) {
+// A strike on a marked candy or a time bomb scores it and has its view show the strike before its blow is judged, and
+// then blows it as a plain ball where it stands. So a candy under a cover scores at every hit while the cover takes
+// the hit, and a candy's strike lets the next candy come at once, whether or not it blows; a time bomb scores only
+// uncovered and struck by a blast, and ends no candy's wait.
+TEST_F(BlowsTest, AStrikeOnAMarkedCandyOrATimeBombScoresItAndShowsItBeforeItsBlowIsJudged) {
     context().beginLevel();
-    Chip candy = ball;
-    candy.type = ChipKinds::MARKED_CANDY;
     Chip net;
     net.type = ChipKinds::NET;
     struct Case {
         const char* what;
+        std::string_view type;
         bool covered;
         bool inGrid;
         std::vector<std::string> asked;
-        bool blowed;
+        int candyWait;
     };
-    for (const Case& c : {
-             Case{"under a net", true, true, {"scores 1", "cover hit by BallMobile::MARKED_CANDY"}, false},
-             Case{"off its cell", false, false, {"scores 1"}, false},
-             Case{"on its cell", false, true, {"scores 1", "blowing 3", "handed over"}, true},
-         }) {
+    const Case cases[] = {
+        // clang-format off
+        {"a candy under a net", ChipKinds::MARKED_CANDY, true, true,
+         {"scores 1", "shows its strike", "cover hit by BallMobile::MARKED_CANDY"}, -1},
+        {"a candy off its cell", ChipKinds::MARKED_CANDY, false, false, {"scores 1", "shows its strike"}, -1},
+        {"a candy on its cell", ChipKinds::MARKED_CANDY, false, true,
+         {"scores 1", "shows its strike", "blowing 3", "handed over"}, -1},
+        {"a time bomb under a net", ChipKinds::TIMEBOMB, true, true,
+         {"shows its strike", "cover hit by BallMobile::TIMEBOMB"}, 3},
+        {"a time bomb on its cell", ChipKinds::TIMEBOMB, false, true,
+         {"scores 3000", "shows its strike", "blowing 3", "handed over"}, 3},
+        {"a plain ball", ChipKinds::SIMPLE, false, true, {"blowing 3", "scores 1", "handed over"}, 3},
+        // clang-format on
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        Chip chip = blownAs(c.type, ChipKinds::COMB_4X_HORIZONTAL, false, false);
         Grid<Chip*> balls(9);
         Grid<Chip*> blockers(9);
-        balls.set(candy.position, c.inGrid ? &candy : nullptr);
-        blockers.set(candy.position, c.covered ? &net : nullptr);
+        balls.set(chip.position, c.inGrid ? &chip : nullptr);
+        blockers.set(chip.position, c.covered ? &net : nullptr);
         MarkedCandies::ofLevel().supply.wait = 3;
-        ScoresManager::setCurrent(0);
         log.clear();
         LoggedStruck struck(log, marks, balls, blockers);
-        Blows::strikeChip(candy, struck);
+        Blows::strikeChip(chip, struck);
         EXPECT_EQ(log, c.asked);
-        EXPECT_EQ(candy.blowed, c.blowed);
-        EXPECT_EQ(MarkedCandies::ofLevel().supply.wait, -1) << "the next candy may come at once";
+        EXPECT_EQ(chip.blowed, !c.covered && c.inGrid);
+        EXPECT_EQ(MarkedCandies::ofLevel().supply.wait, c.candyWait);
     }
-    MarkedCandies::ofLevel().supply.wait = 3;
-    Chip plain = ball;
-    Grid<Chip*> balls(9);
-    const Grid<Chip*> blockers(9);
-    balls.set(plain.position, &plain);
-    LoggedStruck struck(log, marks, balls, blockers);
-    Blows::strikeChip(plain, struck);
-    EXPECT_EQ(MarkedCandies::ofLevel().supply.wait, 3) << "only a candy's strike ends the candies' wait";
 }
 
 TEST_F(BlowsTest, APassFiresAChipArmedBeforeItWithoutTheWaitOfItsBlow) {

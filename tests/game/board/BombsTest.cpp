@@ -213,8 +213,8 @@ TEST_F(BombsTest, AStrikeBlowsAPlainBallOnTheBoardWhereItStandsAsItComes) {
     EXPECT_THAT(log, ElementsAre("marked by BallMobile::BOMB", "handed over", "marked by BallMobile::BOMB",
                                  "cover hit by BallMobile::SIMPLE", "marked by BallMobile::BOMB",
                                  "marked by BallMobile::BOMB", "handed over", "marked by BallMobile::BOMB",
-                                 "marked by BallMobile::BOMB", "fired", "marked by BallMobile::BOMB", "handed over",
-                                 "chips removed"));
+                                 "marked by BallMobile::BOMB", "fired", "marked by BallMobile::BOMB",
+                                 "shows its strike", "handed over", "chips removed"));
     EXPECT_TRUE(plain.blowed);
     EXPECT_FALSE(covered.blowed) << "its cover took the hit";
     EXPECT_FALSE(moved.blowed) << "it had left its cell";

@@ -21,6 +21,7 @@ class Hands final : public Blows::Hands {
 public:
     void hitCover(std::string_view blower) override { hits.push_back("cover hit by '" + std::string(blower) + "'"); }
     void handOver() override { hits.push_back("handed over"); }
+    void showStruck() override { hits.push_back("shows its strike"); }
     Grid<int>& marks() override { return matched; }
 
     std::vector<std::string> hits;

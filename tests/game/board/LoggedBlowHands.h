@@ -17,6 +17,7 @@ public:
     LoggedBlowHands(std::vector<std::string>& log, Grid<int>& marks) : _log(log), _marks(marks) {}
     void hitCover(std::string_view blower) override { _log.push_back("cover hit by " + std::string(blower)); }
     void handOver() override { _log.push_back("handed over"); }
+    void showStruck() override { _log.push_back("shows its strike"); }
     Grid<int>& marks() override { return _marks; }
 
 private:

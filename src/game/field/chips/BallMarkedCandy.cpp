@@ -1,7 +1,6 @@
 #include "game/field/chips/BallMarkedCandy.h"
 
 #include "engine/display/Image.h"
-#include "game/board/Blows.h"
 #include "game/board/MarkedCandies.h"
 #include "game/board/SpawnTakers.h"
 #include "game/board/Spawns.h"
@@ -11,7 +10,6 @@
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/CreationCellMobile.h"
 #include "game/field/model/FieldConfig.h"
-#include "game/field/model/StruckView.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
@@ -102,8 +100,7 @@ void BallMarkedCandy::setTaskAvailable() {
 }
 
 void BallMarkedCandy::blow() {
-    StruckView struck(*this);
-    Blows::strikeChip(record(), struck);
+    strikeOnBoard();
 }
 
 void BallMarkedCandy::taskBallBlow() {

@@ -6,7 +6,6 @@
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
 #include "game/animation/bones/IBoneAnimation.h"
-#include "game/board/Blows.h"
 #include "game/board/Bombs.h"
 #include "game/board/SpawnTakers.h"
 #include "game/board/Spawns.h"
@@ -286,12 +285,14 @@ void BallTimebombMobile::startLoss() {
 }
 
 void BallTimebombMobile::blow() {
-    Blows::scoreKind(record(), blocker() != nullptr);
+    strikeOnBoard();
+}
+
+void BallTimebombMobile::showStruck() {
     animateRemove();
     if (!context().level().endGameInitialized) {
         context().get<Sounds>().playSound("sound_timebomb_blow");
     }
-    BallMobile::blow();
 }
 
 void BallTimebombMobile::animateRemove() {

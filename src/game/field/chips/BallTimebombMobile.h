@@ -10,7 +10,8 @@ namespace skyrowan {
 class TextField;
 
 /// The time bomb: a coloured ball whose counter goes down with every spent move; at 0, with moves left, the level is
-/// lost unless a play-on adds time. A blast or a booster that destroys it gives 3000 points and counts for "tt".
+/// lost unless a play-on adds time. A blast or a booster that destroys it gives 3000 points and counts for "tt"; its
+/// strike is the board's (`Blows::strikeScoring`), and its view shows its blast as the strike reaches it.
 class BallTimebombMobile : public BallMobile {
 public:
     static constexpr std::string_view GOAL_KEY = "tt";
@@ -29,6 +30,7 @@ public:
     void construct(int colorId, bool fromChild = false);
     void destroy() override;
 
+    /// Struck as any strike is, on the board (`Blows::strikeChip`).
     void blow() override;
     int movesLeft() const { return _movesLeft; }
     /// Kept within 0 to 100; shows the new value.
@@ -39,6 +41,8 @@ public:
 
 protected:
     void setTaskAvailable() override;
+    /// Its blast and sound, as a strike reaches it.
+    void showStruck() override;
     void animateRemove() override;
 
 private:

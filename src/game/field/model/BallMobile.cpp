@@ -19,6 +19,7 @@
 #include "game/field/model/CellMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/FieldConfig.h"
+#include "game/field/model/StruckView.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
@@ -157,6 +158,10 @@ void BallMobile::BlowHands::handOver() {
     _ball.taskBallBlow();
 }
 
+void BallMobile::BlowHands::showStruck() {
+    _ball.showStruck();
+}
+
 Grid<int>& BallMobile::BlowHands::marks() {
     return FieldMatchChecker::matrix();
 }
@@ -183,6 +188,11 @@ void BallMobile::blow() {
 
 std::unique_ptr<Blows::Hands> BallMobile::blowHands() {
     return std::make_unique<BlowHands>(*this);
+}
+
+void BallMobile::strikeOnBoard() {
+    StruckView struck(*this);
+    Blows::strikeChip(record(), struck);
 }
 
 void BallMobile::taskBallBlow() {

@@ -130,6 +130,10 @@ protected:
     virtual void removeFromActiveBalls();
     /// Hands the ball to the goals, which remove it.
     virtual void taskBallBlow();
+    /// Shows that a strike reached the ball, before the board judges its blow; a plain ball shows nothing then.
+    virtual void showStruck() {}
+    /// Struck as any strike is, on the board (`Blows::strikeChip`): the blow of a kind whose strike is the board's.
+    void strikeOnBoard();
     virtual void blowDispatch();
     void animateRemove() override;
     void removeView() override;
@@ -145,14 +149,15 @@ protected:
     /// Plays that blow animation at the ball's centre, after its blow delay.
     void requestBlowAnimation(const std::string& name, int skin);
 
-    /// What the board's blow asks of the ball's view: its cover's hit, which the blocker's view carries out, and the
-    /// hand-over, which the ball's kind flies.
+    /// What the board's blow asks of the ball's view: its cover's hit, which the blocker's view carries out, the
+    /// hand-over, which the ball's kind flies, and what its kind shows as it is struck.
     class BlowHands final : public Blows::Hands {
     public:
         explicit BlowHands(BallMobile& ball) : _ball(ball) {}
 
         void hitCover(std::string_view blower) override;
         void handOver() override;
+        void showStruck() override;
         Grid<int>& marks() override;
 
     private:
