@@ -3,8 +3,11 @@
 #include "game/board/Chip.h"
 #include "game/board/ChipKinds.h"
 #include "game/board/ScoresManager.h"
+#include "game/board/Spawns.h"
+#include "game/board/Timeline.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace skyrowan {
@@ -65,6 +68,80 @@ void Licorice::peel(Chip& licorice) {
 void Licorice::scoreLast(const Chip& licorice) {
     if (std::ranges::find(SCORING_BLOWERS, licorice.blower) != std::end(SCORING_BLOWERS)) {
         ScoresManager::addScores(ChipKinds::LICORICE);
+    }
+}
+
+bool Licorice::isHitBy(const Chip& licorice, const Chip& removed) {
+    const GridPoint offset = removed.position - licorice.position;
+    return &removed != &licorice && std::abs(offset.x) + std::abs(offset.y) == 1 && removed.inLine;
+}
+
+void Licorice::strike(Chip& licorice, const std::shared_ptr<Hands>& hands) {
+    const double wait = hands->peelSeconds();
+    const Hit does = hit(licorice, wait > 0);
+    hands->showHit();
+    if (does == Hit::PEELS) {
+        afterPeel(licorice, hands, wait, &take);
+    } else if (does == Hit::NOW) {
+        take(licorice, *hands);
+    }
+}
+
+void Licorice::remove(Chip& licorice, const std::shared_ptr<Hands>& hands) {
+    if (!licorice.blowed) {
+        strike(licorice, hands);
+    } else if (const double wait = hands->peelSeconds(); wait > 0) {
+        afterPeel(licorice, hands, wait, [](Chip&, Hands& shown) { shown.removeNow(); });
+    } else {
+        hands->removeNow();
+    }
+}
+
+void Licorice::afterPeel(Chip& licorice, const std::shared_ptr<Hands>& hands, double wait,
+                         void (*then)(Chip&, Hands&)) {
+    hands->showPeel();
+    hands->timeline().after(wait, [&licorice, hands, then] {
+        if (!licorice.destroyed) {
+            then(licorice, *hands);
+        }
+    });
+}
+
+bool Licorice::mayTakeNow(Chip& licorice, Hands& hands) {
+    return !licorice.blowed && !licorice.removed && mayTake(licorice, hands.cover(), hands.inGrid(), hands.blowHands());
+}
+
+void Licorice::take(Chip& licorice, Hands& hands) {
+    switch (takes(licorice)) {
+    case Takes::GOES:
+        hands.destroy();
+        break;
+    case Takes::LAST:
+        takeLast(licorice, hands);
+        break;
+    case Takes::LAYER:
+        if (mayTakeNow(licorice, hands)) {
+            hands.showLayers(licorice.id - 1);
+            Spawns::ofLevel().leaves(licorice);
+            peel(licorice);
+            Spawns::ofLevel().joins(licorice);
+            hands.layerTaken();
+        }
+        break;
+    }
+}
+
+void Licorice::takeLast(Chip& licorice, Hands& hands) {
+    scoreLast(licorice);
+    hands.crumble();
+    if (!mayTakeNow(licorice, hands)) {
+        return;
+    }
+    Blows::blow(licorice, hands.blowHands());
+    if (hands.peelSeconds() <= 0) {
+        hands.destroy();
+    } else {
+        hands.leaveGrid();
     }
 }
 

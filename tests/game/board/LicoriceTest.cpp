@@ -1,8 +1,10 @@
 #include "game/board/Licorice.h"
 
+#include "OrderedCalls.h"
 #include "game/board/Chip.h"
 #include "game/board/ChipKinds.h"
 #include "game/board/ScoresManager.h"
+#include "game/board/Spawns.h"
 #include "game/session/Context.h"
 
 #include <gmock/gmock.h>
@@ -124,6 +126,131 @@ TEST_F(LicoriceTest, ItsLastLayerScoresOnlyForAStripedChipsBlastOrAColourBomb) {
         const bool scores = blower.starts_with("BallMobile::COMB_4X") || blower == ChipKinds::BOMB;
         EXPECT_EQ(ScoresManager::current(), scores ? 60 : 0) << blower;
     }
+}
+
+/// Notes in a log what the board's hit of a licorice asks of its view, on a timeline of its own.
+class LoggedLicoriceHands final : public Licorice::Hands {
+public:
+    explicit LoggedLicoriceHands(std::vector<std::string>& log) : _log(log), _blow(log) {}
+
+    Timeline& timeline() override { return calls; }
+    double peelSeconds() override { return peel; }
+    const Chip* cover() override { return covered ? &net : nullptr; }
+    bool inGrid() override { return standing; }
+    Blows::Hands& blowHands() override { return _blow; }
+    void showHit() override { _log.push_back("over its neighbours"); }
+    void showPeel() override { _log.push_back("peels at " + std::to_string(calls.now())); }
+    void showLayers(int left) override { _log.push_back("shows " + std::to_string(left) + " layers"); }
+    void layerTaken() override { _log.push_back("layer taken at " + std::to_string(calls.now())); }
+    void crumble() override { _log.push_back("crumbles"); }
+    void leaveGrid() override { _log.push_back("leaves the grid"); }
+    void removeNow() override { _log.push_back("removed at " + std::to_string(calls.now())); }
+    void destroy() override { _log.push_back("destroyed"); }
+
+    OrderedCalls calls;
+    double peel = 0.5;
+    bool covered = false;
+    bool standing = true;
+    Chip net{.type = std::string(ChipKinds::NET)};
+
+private:
+    /// The blow's asks, in the same log.
+    class Blow final : public Blows::Hands {
+    public:
+        explicit Blow(std::vector<std::string>& log) : _log(log) {}
+        void hitCover(std::string_view) override { _log.push_back("cover hit"); }
+        void handOver() override { _log.push_back("handed over"); }
+        void showStruck() override {}
+        Grid<int>& marks() override { return _marks; }
+
+    private:
+        std::vector<std::string>& _log;
+        Grid<int> _marks{9};
+    };
+
+    std::vector<std::string>& _log;
+    Blow _blow;
+};
+
+// Two hits while a peel shows take one layer, once the peel's time is up on the board's clock, and the spawns count the
+// licorice out under its old layers and in under its new; the last layer scores, crumbles and blows, and leaves the
+// grid for its peel to finish, or is destroyed where it has no peel to show.
+TEST_F(LicoriceTest, AHitTakesALayerOnceItsPeelHasShownAndTheLastCrumblesAndBlows) {
+    context().beginLevel();
+    Spawns::ofLevel().supply({ChipKinds::LICORICE, 3}, {});
+    Spawns::ofLevel().supply({ChipKinds::LICORICE, 2}, {});
+    Spawns::ofLevel().joins(licorice);
+    std::vector<std::string> log;
+    auto hands = std::make_shared<LoggedLicoriceHands>(log);
+    Licorice::strike(licorice, hands);
+    Licorice::strike(licorice, hands);
+    EXPECT_EQ(licorice.id, 3) << "its peel shows first";
+    hands->calls.run();
+    EXPECT_THAT(log, ElementsAre("over its neighbours", "peels at 0.000000", "over its neighbours", "shows 2 layers",
+                                 "layer taken at 0.500000"));
+    EXPECT_EQ(licorice.id, 2);
+    EXPECT_EQ(Spawns::ofLevel().live({ChipKinds::LICORICE, 3}), 0);
+    EXPECT_EQ(Spawns::ofLevel().live({ChipKinds::LICORICE, 2}), 1);
+
+    struct Case {
+        const char* what;
+        double peel;
+        bool covered;
+        std::vector<std::string> asked;
+        int scores;
+    };
+    for (const Case& c : {
+             Case{"with a peel", 0.5, false, {"over its neighbours", "crumbles", "handed over", "leaves the grid"}, 60},
+             Case{"without one", 0, false, {"over its neighbours", "crumbles", "handed over", "destroyed"}, 60},
+             Case{"under a net", 0.5, true, {"over its neighbours", "crumbles", "cover hit"}, 60},
+         }) {
+        SCOPED_TRACE(c.what);
+        Chip last = licorice;
+        last.id = 1;
+        last.blower = ChipKinds::COMB_4X_HORIZONTAL;
+        hands->peel = c.peel;
+        hands->covered = c.covered;
+        ScoresManager::setCurrent(0);
+        log.clear();
+        Licorice::strike(last, hands);
+        hands->calls.run();
+        EXPECT_EQ(log, c.asked);
+        EXPECT_EQ(last.blowed, !c.covered);
+        EXPECT_EQ(ScoresManager::current(), c.scores) << "a striped chip's blast took it, covered or not";
+    }
+}
+
+// Its removal is a hit while it has not blown, and once it has, waits for its peel on the board's clock.
+TEST_F(LicoriceTest, ItsRemovalIsAHitUntilItHasBlownAndThenWaitsForItsPeel) {
+    context().beginLevel();
+    std::vector<std::string> log;
+    auto hands = std::make_shared<LoggedLicoriceHands>(log);
+    licorice.id = 1;
+    Licorice::remove(licorice, hands);
+    EXPECT_THAT(log, ElementsAre("over its neighbours", "crumbles", "handed over", "leaves the grid"));
+    log.clear();
+    Licorice::remove(licorice, hands);
+    hands->calls.run();
+    EXPECT_THAT(log, ElementsAre("peels at 0.000000", "removed at 0.500000"));
+    log.clear();
+    hands->peel = 0;
+    Licorice::remove(licorice, hands);
+    EXPECT_THAT(log, ElementsAre("removed at 0.500000")) << "at once without a peel";
+}
+
+// A ball that leaves the board hits the licorice if it was in a matched line on a cell beside it, not across a corner.
+TEST_F(LicoriceTest, ABallThatLeavesHitsItFromAMatchedLineBesideIt) {
+    struct Case {
+        GridPoint cell;
+        bool inLine;
+        bool hits;
+    };
+    for (const Case& c : {Case{{3, 7}, true, true}, Case{{2, 6}, true, true}, Case{{4, 7}, true, false},
+                          Case{{3, 5}, false, false}, Case{{3, 8}, true, false}}) {
+        const Chip removed{.position = c.cell, .type = std::string(ChipKinds::SIMPLE), .inLine = c.inLine};
+        EXPECT_EQ(Licorice::isHitBy(licorice, removed), c.hits) << c.cell.x << "," << c.cell.y;
+    }
+    EXPECT_FALSE(Licorice::isHitBy(licorice, licorice)) << "not by itself";
 }
 
 } // namespace

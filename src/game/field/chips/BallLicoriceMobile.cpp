@@ -2,7 +2,6 @@
 
 #include "engine/display/Image.h"
 #include "engine/time/Chance.h"
-#include "game/board/Licorice.h"
 #include "game/board/Spawns.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/chips/view/ChipAnimation.h"
@@ -14,8 +13,6 @@
 #include "game/session/GameEvents.h"
 #include "game/shell/assets/ImageManagerMobile.h"
 #include "game/shell/sound/Sounds.h"
-
-#include <cstdlib>
 
 namespace skyrowan {
 
@@ -106,104 +103,67 @@ void BallLicoriceMobile::createIdleAnimation(const Value&) {
 
 // Hits
 
+class BallLicoriceMobile::HitHands final : public Licorice::Hands {
+public:
+    explicit HitHands(BallLicoriceMobile& licorice) : _licorice(&licorice), _blow(licorice) {}
+
+    Timeline& timeline() override { return context().level().field->timeline(); }
+    double peelSeconds() override { return _licorice->blowLength(); }
+    const Chip* cover() override {
+        const auto blocker = _licorice->blocker();
+        return blocker ? &blocker->record() : nullptr;
+    }
+    /// With no field, nothing holds it out of its cell.
+    bool inGrid() override { return !context().level().field || _licorice->isInGrid(); }
+    Blows::Hands& blowHands() override { return _blow; }
+    void showHit() override { _licorice->setLayer(); }
+    void showPeel() override {
+        if (_licorice->isAnimationReady()) {
+            _licorice->_animation->doBlowAction();
+        }
+    }
+    void showLayers(int left) override {
+        if (_licorice->_animation) {
+            _licorice->_animation->setAnimIndex(left);
+        }
+    }
+    void layerTaken() override { context().bus().dispatch(GameEvents::BLOCKER_BLOWED, _licorice.get()); }
+    void crumble() override { context().get<Sounds>().playSound(DESTROY_SOUND); }
+    void leaveGrid() override { _licorice->removeBallFromBallsMatrix(); }
+    void removeNow() override { _licorice->BallMobile::remove(); }
+    void destroy() override { _licorice->destroy(); }
+
+private:
+    Ref<BallLicoriceMobile> _licorice;
+    BlowHands _blow;
+};
+
+std::shared_ptr<Licorice::Hands> BallLicoriceMobile::hitHands() {
+    return std::make_shared<HitHands>(*this);
+}
+
 void BallLicoriceMobile::onBallBlow(BallMobile* removed) {
     if (!parent()) {
         destroy();
         return;
     }
-    const GridPoint offset = removed->position() - position();
-    if (removed != this && std::abs(offset.x) + std::abs(offset.y) == 1 && removed->inLine()) {
+    if (Licorice::isHitBy(record(), removed->record())) {
         blow();
     }
 }
 
 void BallLicoriceMobile::blow() {
-    const double wait = blowLength();
-    const Licorice::Hit hit = Licorice::hit(record(), wait > 0);
-    setLayer();
-    if (hit == Licorice::Hit::PEELS) {
-        afterBlow(wait, &BallLicoriceMobile::takeLayer);
-    } else if (hit == Licorice::Hit::NOW) {
-        takeLayer();
-    }
+    Licorice::strike(record(), hitHands());
 }
 
 double BallLicoriceMobile::blowLength() const {
     return _animation ? _animation->blowLength(layers()) : 0;
 }
 
-void BallLicoriceMobile::afterBlow(double wait, void (BallLicoriceMobile::*then)()) {
-    if (isAnimationReady()) {
-        _animation->doBlowAction();
-    }
-    context().level().field->timeline().after(wait, [ball = Ref(this), then] {
-        if (!ball->destroyed()) {
-            (ball.get()->*then)();
-        }
-    });
-}
-
-void BallLicoriceMobile::takeLayer() {
-    switch (Licorice::takes(record())) {
-    case Licorice::Takes::GOES:
-        destroy();
-        break;
-    case Licorice::Takes::LAST:
-        takeLastLayer();
-        break;
-    case Licorice::Takes::LAYER:
-        if (!blowed() && !removed() && blowEnabled()) {
-            if (_animation) {
-                _animation->setAnimIndex(layers() - 1);
-            }
-            Spawns::ofLevel().leaves(record());
-            Licorice::peel(record());
-            Spawns::ofLevel().joins(record());
-            context().bus().dispatch(GameEvents::BLOCKER_BLOWED, this);
-        }
-        break;
-    }
-}
-
-void BallLicoriceMobile::takeLastLayer() {
-    Licorice::scoreLast(record());
-    context().get<Sounds>().playSound(DESTROY_SOUND);
-    if (blowed() || removed() || !blowEnabled()) {
-        return;
-    }
-    BallMobile::blow();
-    if (blowLength() <= 0) {
-        destroy();
-    } else {
-        removeBallFromBallsMatrix();
-    }
-}
-
-bool BallLicoriceMobile::blowEnabled() {
-    if (!context().level().field) {
-        return true;
-    }
-    BlowHands hands(*this);
-    const auto cover = blocker();
-    return Licorice::mayTake(record(), cover ? &cover->record() : nullptr, isInGrid(), hands);
-}
-
 // Removal
 
 void BallLicoriceMobile::remove() {
-    if (!blowed()) {
-        blow();
-        return;
-    }
-    if (const double wait = blowLength(); wait > 0) {
-        afterBlow(wait, &BallLicoriceMobile::removeNow);
-    } else {
-        removeNow();
-    }
-}
-
-void BallLicoriceMobile::removeNow() {
-    BallMobile::remove();
+    Licorice::remove(record(), hitHands());
 }
 
 void BallLicoriceMobile::animateRemove() {

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "game/board/Licorice.h"
 #include "game/field/model/BallMobile.h"
+
+#include <memory>
 
 namespace skyrowan {
 
 class ChipAnimation;
 
 /// A ball-like obstacle of one to five layers that falls and swaps like a ball, never matches, and loses a layer to
-/// each hit: a matched neighbour, a blast or a booster on its cell.
+/// each hit: a matched neighbour, a blast or a booster on its cell. What a hit and its removal do is the board's
+/// (`Licorice::strike`, `Licorice::remove`); the view plays the peel and the crumble and tells the layer taken.
 class BallLicoriceMobile : public BallMobile {
 public:
     static constexpr std::string_view GOAL_KEY = "tl";
@@ -23,8 +27,8 @@ public:
     void dispose() override;
 
     int layers() const { return id(); }
+    /// A hit, as the board carries it out.
     void blow() override;
-    bool blowEnabled() override;
     void remove() override;
     /// Where its view rests, whatever a bounce does to it now.
     Point centerPosition() const override;
@@ -39,18 +43,17 @@ protected:
     double removalSeconds() const override { return 0; }
 
 private:
+    /// What the board's hit asks of the view.
+    class HitHands;
+
     static bool hasAnimation();
 
     void onBallBlow(BallMobile* removed);
+    std::shared_ptr<Licorice::Hands> hitHands();
     bool isAnimationReady() const;
     /// What the blow of the state of its layers lasts in its skeleton's file: a hit, or its removal with the last
     /// layer, holds it that long on the board's clock; 0 without a blow to play.
     double blowLength() const;
-    /// Plays the view's blow, and calls once the blow's length has passed on the board's clock.
-    void afterBlow(double wait, void (BallLicoriceMobile::*then)());
-    void takeLayer();
-    void takeLastLayer();
-    void removeNow();
 
     Ref<ChipAnimation> _animation;
 };
