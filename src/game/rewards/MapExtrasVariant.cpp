@@ -3,12 +3,12 @@
 #include "foundation/Log.h"
 #include "foundation/config/Config.h"
 #include "game/player/AppUserModel.h"
+#include "game/player/PlayerGoods.h"
 #include "game/player/contracts/GiftContract.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/levels/RewardBoxHelper.h"
 #include "game/player/save/GameSave.h"
 #include "game/player/save/LiveSave.h"
-#include "game/player/save/SavedEconomy.h"
 #include "game/player/timeBonus/TimeBonusManager.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
@@ -120,7 +120,7 @@ void MapExtrasVariant::refreshGame() {
     }
     const Ref<GiftContract> gift = TimeBonusManager::getGiftData(context().get<GameSave>().startGameContract().get());
     player->setGiftData(gift);
-    SavedEconomy::updateTimeBonus(gift.get());
+    context().get<PlayerGoods>().updateTimeBonus(gift.get());
     TimeBonusManager::awake();
     context().bus().dispatch(GameEvents::UPDATE_MAP);
 }

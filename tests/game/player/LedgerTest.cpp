@@ -23,8 +23,8 @@
 #include "game/level/dialogs/LevelStartMobile.h"
 #include "game/map/MapState.h"
 #include "game/map/MapStateView.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/MergeManager.h"
+#include "game/player/PlayerGoods.h"
 #include "game/player/UnlockLevelsController.h"
 #include "game/player/UserLivesController.h"
 #include "game/player/contracts/Answer.h"
@@ -315,7 +315,7 @@ TEST_F(EconomyTest, EveryGrantAndChargeIsBookedAndTheModelTheSaveTheScreenAndThe
                     {{"soft", context().get<Ledger>().balance(Purse::Soft) - 1000, "helperUpgrade 0"}});
     EXPECT_LT(context().get<Ledger>().balance(Purse::Soft), 1000);
 
-    EXPECT_TRUE(GameDataManager::playBonusLevel("50"));
+    EXPECT_TRUE(context().get<PlayerGoods>().playBonusLevel("50"));
     // Nothing starts a bonus level yet: the model takes the save as an answer would bring it.
     Main::updateUser(context().get<GameSave>().startGameContract());
     expectAgreement("the bonus level's fee", {{"coins", -50, "playBonusLevel"}});

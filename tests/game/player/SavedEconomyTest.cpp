@@ -1,10 +1,10 @@
 #include "engine/time/SystemTime.h"
 #include "foundation/time/TimeUtil.h"
 #include "game/player/AppUserModel.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
 #include "game/player/LivesAndDailyBonus.h"
 #include "game/player/LoginsAndStartBalance.h"
+#include "game/player/PlayerGoods.h"
 #include "game/player/PlayerStatData.h"
 #include "game/player/PlayerStats.h"
 #include "game/player/SaveFixture.h"
@@ -43,9 +43,9 @@ TEST_F(SavedEconomyTest, NothingIsBoughtOnCredit) {
     context().get<Ledger>().settle(Ledger::COINS, -5, "test");
     EXPECT_EQ(stored()["game"]["currency"].toInt(), 0);
     context().get<Ledger>().settle(Ledger::COINS, 60, "test");
-    EXPECT_TRUE(GameDataManager::playBonusLevel("50"));
-    EXPECT_FALSE(GameDataManager::playBonusLevel("50"));
-    EXPECT_FALSE(GameDataManager::exchangeHC("no such item"));
+    EXPECT_TRUE(context().get<PlayerGoods>().playBonusLevel("50"));
+    EXPECT_FALSE(context().get<PlayerGoods>().playBonusLevel("50"));
+    EXPECT_FALSE(context().get<PlayerGoods>().exchangeHC("no such item"));
     EXPECT_EQ(stored()["game"]["currency"].toInt(), 10);
 }
 

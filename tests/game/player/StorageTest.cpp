@@ -13,6 +13,7 @@
 #include "game/player/LoginsAndStartBalance.h"
 #include "game/player/MergeManager.h"
 #include "game/player/OfflineGains.h"
+#include "game/player/PlayerGoods.h"
 #include "game/player/PlayerIdentity.h"
 #include "game/player/PlayerStatData.h"
 #include "game/player/PlayerStats.h"
@@ -23,6 +24,7 @@
 #include "game/player/contracts/ReplyContracts.h"
 #include "game/player/contracts/SessionInfoRecord.h"
 #include "game/player/contracts/SocialUserStorageData.h"
+#include "game/player/helpers/GameHelperData.h"
 #include "game/player/helpers/UnlockHelper.h"
 #include "game/player/save/GameSave.h"
 #include "game/player/save/LiveSave.h"
@@ -542,6 +544,21 @@ TEST_F(StorageTest, TheFriendsHelpThatAnEarlierGameKeptIsReadAndKeptInTheSameFor
         {"sid": "ann", "episodes": [5], "levels": [52, 40]}, {"sid": "bob", "episodes": [], "levels": []}]})"));
     help.removeHelpers(9);
     EXPECT_EQ(help.getHelpersList().at(0)->levels, (std::vector<int>{52, 40})) << "nothing of an episode not helped";
+}
+
+TEST_F(StorageTest, ASwitchOfASaveThatAnEarlierGameWroteChangesOnlyItsOwnField) {
+    LocalStorage::saveObject("StartGame", Json::parse(R"({"game": {"currency": 30, "soft": 12, "lives": 4, "level": 3,
+        "sound": 1, "music": 1, "meta": [{"id": 1, "extendedId": "p1", "itemLevel": 2, "helperSkillLevel": 1}]},
+        "user": {"countdown": 0}, "history": [{"l": 1, "sc": 500, "st": 2}, {"l": 2, "sc": 0, "st": 0}]})"));
+    context().get<GameSave>().updateStartGameContract(nullptr);
+    Value written = stored();
+
+    context().get<PlayerGoods>().updateSettings(PlayerGoods::MUSIC, false);
+    written["game"].set("music", 0);
+    EXPECT_EQ(Json::write(stored()), Json::write(written));
+    context().get<PlayerGoods>().updateSettings("volume", false);
+    EXPECT_EQ(Json::write(stored()), Json::write(written)) << "another key changes nothing";
+    EXPECT_EQ(save()->game->meta->at(0)->itemLevel, 2);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "game/player/SaveLedger.h"
 #include "game/player/save/LiveSave.h"
 #include "game/player/save/SavedEconomy.h"
+#include "game/player/save/SavedGoods.h"
 #include "game/player/save/SavedHistory.h"
 #include "game/player/save/SavedIdentity.h"
 #include "game/player/save/SavedLogins.h"
@@ -131,6 +132,14 @@ public:
             hear(fmt::format("updateUnlimitedLives {} {}", realm, levelId));
         }
         return SavedEconomy::updateUnlimitedLives(save, realm, levelId, grant, lul);
+    }
+};
+
+class HeardGoods final : public Hearing<SavedGoods> {
+public:
+    void updateLevelReward(RewardContract* reward) override {
+        hear("updateLevelReward");
+        SavedGoods::updateLevelReward(reward);
     }
 };
 
@@ -271,6 +280,8 @@ TEST(ServicesTest, AServiceReplacedInTheContextIsWhatTheGameAsks) {
          [](Context& game, Heard& heard) { game.provide<PlayerIdentity, HeardIdentity>(heard); }, "isGuest"},
         {"the lives", [](Context& game, Heard& heard) { game.provide<LivesAndDailyBonus, HeardLives>(heard); },
          "updateUnlimitedLives Lobby 5"},
+        {"the goods", [](Context& game, Heard& heard) { game.provide<PlayerGoods, HeardGoods>(heard); },
+         "updateLevelReward", winOnTheDevice},
         {"the logins and the start balance",
          [](Context& game, Heard& heard) { game.provide<LoginsAndStartBalance, HeardLogins>(heard); },
          "isStartBalanceDue"},

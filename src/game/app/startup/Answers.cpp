@@ -18,8 +18,8 @@
 #include "game/player/BranchesLevels.h"
 #include "game/player/DailyBonusManager.h"
 #include "game/player/FriendsScores.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/HistoryManager.h"
+#include "game/player/PlayerGoods.h"
 #include "game/player/UnlockLevelsController.h"
 #include "game/player/UserLivesController.h"
 #include "game/player/levels/WinProgress.h"
@@ -100,7 +100,7 @@ public:
         context().one<SessionInfoManager>().onAppClosed();
         context().get<Reports>().appCloseHandler();
     }
-    void storeSwitch(std::string_view key, bool on) override { GameDataManager::updateSettings(key, on); }
+    void storeSwitch(std::string_view key, bool on) override { context().get<PlayerGoods>().updateSettings(key, on); }
     std::vector<std::string> extraEpisodesKeys() override { return context().one<EEManager>().getExtraEpisodesKeys(); }
     LevelBranches::Synchronised takeLevelFiles(const Value& files) override { return synchroniseLevelFiles(files); }
 };

@@ -20,6 +20,7 @@
 #include "game/player/save/LiveSave.h"
 #include "game/player/save/SavedEconomy.h"
 #include "game/player/save/SavedGains.h"
+#include "game/player/save/SavedGoods.h"
 #include "game/player/save/SavedHelpingFriends.h"
 #include "game/player/save/SavedHistory.h"
 #include "game/player/save/SavedIdentity.h"
@@ -150,6 +151,7 @@ void assembleContext(Context& context) {
     context.provide<LivesAndDailyBonus, SavedEconomy>();
     context.provide<OfflineGains, SavedGains>();
     context.provide<HelpingFriends, SavedHelpingFriends>();
+    context.provide<PlayerGoods, SavedGoods>();
     context.provide<Ledger, SaveLedger>();
     context.provide<Ads, AdManager>();
     context.provide<Sounds, SoundManager>();

@@ -3,10 +3,11 @@
 #include "game/console/commands/ConsoleCommands.h"
 #include "game/console/commands/ConsoleWords.h"
 #include "game/player/AppUserModel.h"
+#include "game/player/PlayerGoods.h"
 #include "game/player/contracts/GiftContract.h"
-#include "game/player/save/SavedEconomy.h"
 #include "game/player/timeBonus/TimeBonusManager.h"
 #include "game/rewards/MapExtrasVariant.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 
 #include <fmt/format.h>
@@ -36,7 +37,7 @@ void timeBonus(const Parameter& parameter) {
     }
     const double seconds = words.present() && words.text(0) != "free" ? words.number(0) : 0;
     gift->openedAt = seconds > 0 ? TimeUtil::getCurrentTimestampSec() + seconds : 0;
-    SavedEconomy::updateTimeBonus(gift);
+    context().get<PlayerGoods>().updateTimeBonus(gift);
     TimeBonusManager::awake();
     const int left = TimeBonusManager::currentTimeLeft();
     ConsoleWrapper::print(left > 0 ? fmt::format("The chest opens for free in {} s.", left) : "The chest is free.");

@@ -10,6 +10,7 @@
 #include "game/player/Ledger.h"
 #include "game/player/LivesAndDailyBonus.h"
 #include "game/player/LoginsAndStartBalance.h"
+#include "game/player/PlayerGoods.h"
 #include "game/player/UserSkillManager.h"
 #include "game/player/contracts/DailyBonusContract.h"
 #include "game/player/contracts/ItemContract.h"
@@ -193,7 +194,7 @@ void setHelperLevel(const Parameter& parameter) {
     }
     const int helperId = words.wholeNumber(0);
     const int itemLevel = words.wholeNumber(1);
-    ConsoleWrapper::print(GameDataManager::debugSetGameHelperItemLevel(helperId, itemLevel)
+    ConsoleWrapper::print(context().get<PlayerGoods>().debugSetGameHelperItemLevel(helperId, itemLevel)
                               ? fmt::format("helperId={} helperItemLevel={}", helperId, itemLevel)
                               : "Helper with such id and level not found.");
 }
@@ -212,7 +213,7 @@ void setHelperItemLevel(const Parameter& parameter) {
 void unlockHelper(const Parameter& parameter) {
     const ConsoleWords words(parameter);
     if (words.present()) {
-        GameDataManager::unlockGameHelper(words.wholeNumber(0));
+        context().get<PlayerGoods>().unlockGameHelper(words.wholeNumber(0));
     }
 }
 

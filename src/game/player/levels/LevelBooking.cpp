@@ -1,12 +1,12 @@
 #include "game/player/levels/LevelBooking.h"
 
 #include "game/player/AppUserModel.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/Histories.h"
 #include "game/player/Ledger.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/LevelsComplexityGroupsManager.h"
 #include "game/player/LivesAndDailyBonus.h"
+#include "game/player/PlayerGoods.h"
 #include "game/player/UserSkillManager.h"
 #include "game/player/contracts/RewardContract.h"
 #include "game/player/contracts/StartGameContract.h"
@@ -49,7 +49,7 @@ bool LevelBooking::book(int level, int scores, std::string_view givenRealm, std:
     } else {
         bookLoss(level, scores, realm, gameLog);
     }
-    GameDataManager::updateLevelReward(win.reward);
+    context().get<PlayerGoods>().updateLevelReward(win.reward);
     const Ref<StartGameContract> save = context().get<GameSave>().startGameContract();
     save->unlimitedLives = context().get<LivesAndDailyBonus>().updateUnlimitedLives(save, realm, level);
     return win.hasChargedCurrency;

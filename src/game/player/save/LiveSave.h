@@ -26,6 +26,7 @@ public:
 private:
     friend class SaveLedger;
     friend class SavedEconomy;
+    friend class SavedGoods;
     friend class SavedEpisodes;
     friend class SavedHistory;
     friend class SavedIdentity;

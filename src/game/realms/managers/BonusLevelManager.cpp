@@ -6,10 +6,10 @@
 #include "foundation/utils/Mathf.h"
 #include "game/board/ScoresManager.h"
 #include "game/player/AppUserModel.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/Histories.h"
 #include "game/player/Ledger.h"
 #include "game/player/LevelHelper.h"
+#include "game/player/PlayerGoods.h"
 #include "game/player/contracts/Answer.h"
 #include "game/realms/dialogs/BonusLevelViewController.h"
 #include "game/realms/managers/BonusLevelShopHelper.h"
@@ -474,7 +474,7 @@ bool BonusLevelManager::isFreeRate(const std::optional<std::string>& rateKey) {
 }
 
 double BonusLevelManager::timeToFreeBonusLevel() {
-    return isPlayBonusLevelAvailable() ? GameDataManager::timeToFreeBonusLevel() : 0;
+    return isPlayBonusLevelAvailable() ? context().get<PlayerGoods>().timeToFreeBonusLevel() : 0;
 }
 
 void BonusLevelManager::reset() {

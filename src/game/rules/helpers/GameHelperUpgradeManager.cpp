@@ -2,7 +2,7 @@
 
 #include "engine/core/Error.h"
 #include "foundation/Log.h"
-#include "game/player/GameDataManager.h"
+#include "game/player/PlayerGoods.h"
 #include "game/player/contracts/Answer.h"
 #include "game/player/helpers/GameHelpersManager.h"
 #include "game/player/helpers/GameHelpersUpgradeConfigWrapper.h"
@@ -32,7 +32,7 @@ const GameHelpersUpgradeConfigWrapper& tables() {
 GameHelperUpgradeManager::GameHelperUpgradeManager() {}
 
 void GameHelperUpgradeManager::unlockHelper(int helperId) {
-    context().one<GameHelpersManager>().addUserHelper(GameDataManager::unlockGameHelper(helperId));
+    context().one<GameHelpersManager>().addUserHelper(context().get<PlayerGoods>().unlockGameHelper(helperId));
 }
 
 void GameHelperUpgradeManager::unlockHelperById(int helperId, Callback<const Value&> onAnswer) {

@@ -10,6 +10,7 @@
 #include "game/player/Ledger.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/MergeManager.h"
+#include "game/player/PlayerGoods.h"
 #include "game/player/bonusLevel/BonusLevelBackend.h"
 #include "game/player/contracts/ItemContract.h"
 #include "game/player/contracts/ReplyContracts.h"
@@ -43,7 +44,7 @@ Ref<StartGameContract> save() {
 }
 
 Reply saveWithReward(RewardContract* reward) {
-    GameDataManager::updateLevelReward(reward);
+    context().get<PlayerGoods>().updateLevelReward(reward);
     return save();
 }
 
@@ -208,7 +209,7 @@ Reply startBonusLevel(const Value& request) {
     if (!reply->data) {
         throw Error("Can't get valid level for rate");
     }
-    if (!GameDataManager::playBonusLevel(rate)) {
+    if (!context().get<PlayerGoods>().playBonusLevel(rate)) {
         throw Error("Can't validate play bonus level");
     }
     reply->coin = save()->game->currency;
@@ -228,11 +229,11 @@ Reply playBonusGame(const Value& request) {
 Reply endBonusGame(const Value& request) {
     const int stars = BonusLevelBackend::getLevelStarsCount(request["scores"].toInt());
     if (stars <= 0) {
-        GameDataManager::endBonusLevel(0, false);
+        context().get<PlayerGoods>().endBonusLevel(0, false);
         return saveWithReward(nullptr);
     }
     const auto coins = toUint32(BonusLevelBackend::getPrizeForStars(stars));
-    GameDataManager::endBonusLevel(coins, true);
+    context().get<PlayerGoods>().endBonusLevel(coins, true);
     // A win that pays nothing brings no reward, and so no complete dialog of nothing.
     if (coins == 0) {
         return saveWithReward(nullptr);
@@ -257,14 +258,14 @@ Reply answerTrade(std::string_view name, Trade trade) {
 
 Reply updateMetaObject(const Value& request) {
     return answerTrade("generateUpdateMetaObjectResponse", [&request] {
-        return GameDataManager::updateMetaObject(request["id"].toString(), request["type"].toString(),
-                                                 request["level"].toInt());
+        return context().get<PlayerGoods>().updateMetaObject(request["id"].toString(), request["type"].toString(),
+                                                             request["level"].toInt());
     });
 }
 
 Reply exchangeHC(const Value& request) {
     return answerTrade("generateExchangeHCResponse",
-                       [&request] { return GameDataManager::exchangeHC(request["id"].toString()); });
+                       [&request] { return context().get<PlayerGoods>().exchangeHC(request["id"].toString()); });
 }
 
 Reply playOptionalGame(const Value& request) {
