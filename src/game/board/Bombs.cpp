@@ -3,6 +3,7 @@
 #include "engine/core/Numbers.h"
 #include "game/board/BombTargets.h"
 #include "game/board/ChipKinds.h"
+#include "game/board/Timeline.h"
 #include "game/board/TurnState.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
@@ -52,6 +53,22 @@ void Bombs::startBlast(Chip& bomb, Bomb& state) {
     bomb.blowed = true;
     holdBlowing(state);
     holdField(state, true);
+}
+
+void Bombs::setOff(const Bomb& state, std::size_t targets, const std::shared_ptr<SetOffHands>& hands) {
+    if (!hands->hasView()) {
+        for (std::size_t target = targets; target-- > 0;) {
+            hands->strikeAtOnce(target);
+        }
+        hands->timeline().after(0, [hands] { hands->complete(); });
+        return;
+    }
+    if (!playsActionFirst(state, hands->viewIndex())) {
+        hands->strikeAsShown();
+        return;
+    }
+    hands->timeline().after(hands->actionSeconds(), [hands] { hands->strikeAsShown(); });
+    hands->playAction();
 }
 
 void Bombs::endBlast(const Bomb& state) {

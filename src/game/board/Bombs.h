@@ -7,9 +7,12 @@
 #include "game/records/levelfiles/Grid.h"
 
 #include <cstddef>
+#include <memory>
 #include <string_view>
 
 namespace skyrowan {
+
+class Timeline;
 
 /// A colour bomb's own rules, on its chip's record and on the bomb's part beside it (`Bomb`): the colour it draws as
 /// it is made, what its own blow does (it arms, waits for another bomb's blast, fires alone against a colour or goes),
@@ -90,6 +93,33 @@ public:
 
     /// The bomb's blast begins: it counts as blown and fired, among the blowing bombs, and holds the field.
     static void startBlast(Chip& bomb, Bomb& state);
+
+    /// What the board asks of whoever shows a bomb as its blast sets off its strikes.
+    class SetOffHands {
+    public:
+        virtual ~SetOffHands() = default;
+        virtual Timeline& timeline() = 0;
+        /// Whether a view shows the blast; the number by which the bomb's settings name that view (0 the shipped one,
+        /// 1 and 2 the dormant ones).
+        virtual bool hasView() = 0;
+        virtual unsigned viewIndex() = 0;
+        /// The length of the bomb's action, read from its view's state, which the view then plays.
+        virtual double actionSeconds() = 0;
+        virtual void playAction() = 0;
+        /// The strike at the target of that index sets off now, to reach it on the clock's next step.
+        virtual void strikeAtOnce(std::size_t target) = 0;
+        /// The strikes are planned and set going as the view shows them (`BombStrikes`).
+        virtual void strikeAsShown() = 0;
+        /// Every strike has set off.
+        virtual void complete() = 0;
+    };
+    /// Whether the bomb plays its action before its blast: a bomb that the player swapped, and any that a dormant view
+    /// shows.
+    static bool playsActionFirst(const Bomb& state, unsigned viewIndex) { return !state.fromBooster || viewIndex != 0; }
+    /// The blast sets off its strikes at its `targets`, on the board's timeline: without a view each at once, from the
+    /// last, and the blast is over on the clock's next step; where the bomb plays its action first, once the action's
+    /// length is up; else now.
+    static void setOff(const Bomb& state, std::size_t targets, const std::shared_ptr<SetOffHands>& hands);
     /// Its blast has set off the last strike: the level's bombs stop animating unless strikes are still to come.
     static void endBlast(const Bomb& state);
     /// The partner bomb of a pairing of two is spent with it: armed, fired, and blowing until its removal.

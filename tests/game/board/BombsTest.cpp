@@ -2,6 +2,7 @@
 
 #include "BoardOfRecords.h"
 #include "LoggedBlowHands.h"
+#include "OrderedCalls.h"
 #include "game/board/Chip.h"
 #include "game/board/ChipKinds.h"
 #include "game/board/TurnState.h"
@@ -310,6 +311,57 @@ TEST_F(BombsTest, TheEndOfAPairingsBlastFollowsWhatItSwept) {
     EXPECT_EQ(of(Sweep::FIELD, false), "arms, ends");
     EXPECT_EQ(of(Sweep::CONVERSION, false), "arms, partner, deselects, swap's pass");
     EXPECT_EQ(of(Sweep::CONVERSION, true), "arms, partner, deselects");
+}
+
+/// Notes in a log what the board asks of a bomb's view as its blast sets off, on a timeline of its own.
+class LoggedSetOff final : public Bombs::SetOffHands {
+public:
+    LoggedSetOff(std::vector<std::string>& log, bool view, unsigned index) : _log(log), _view(view), _index(index) {}
+
+    Timeline& timeline() override { return calls; }
+    bool hasView() override { return _view; }
+    unsigned viewIndex() override { return _index; }
+    double actionSeconds() override { return 0.4; }
+    void playAction() override { _log.push_back("plays its action"); }
+    void strikeAtOnce(std::size_t target) override { _log.push_back("strikes " + std::to_string(target) + at()); }
+    void strikeAsShown() override { _log.push_back("strikes as shown" + at()); }
+    void complete() override { _log.push_back("complete" + at()); }
+
+    OrderedCalls calls;
+
+private:
+    std::string at() const { return calls.now() > 0 ? " later" : " now"; }
+
+    std::vector<std::string>& _log;
+    bool _view;
+    unsigned _index;
+};
+
+// Without a view a blast strikes every target at once, from the last, and is over on the clock's next step; a bomb
+// that the player swapped, or one that a dormant view shows, plays its action first and strikes once its length is up.
+TEST_F(BombsTest, ABlastSetsOffAtOnceWithoutAViewAndAfterTheActionWhereTheBombPlaysItFirst) {
+    struct Case {
+        const char* what;
+        bool view;
+        unsigned index;
+        bool swapped;
+        std::vector<std::string> asked;
+    };
+    const Case cases[] = {
+        {"without a view", false, 0, true, {"strikes 2 now", "strikes 1 now", "strikes 0 now", "complete now"}},
+        {"set off by a blast", true, 0, false, {"strikes as shown now"}},
+        {"swapped", true, 0, true, {"plays its action", "strikes as shown later"}},
+        {"shown by a dormant view", true, 2, false, {"plays its action", "strikes as shown later"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        log.clear();
+        state.fromBooster = !test.swapped;
+        const auto hands = std::make_shared<LoggedSetOff>(log, test.view, test.index);
+        Bombs::setOff(state, 3, hands);
+        hands->calls.run();
+        EXPECT_EQ(log, test.asked);
+    }
 }
 
 } // namespace

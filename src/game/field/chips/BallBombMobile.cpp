@@ -347,6 +347,31 @@ void BallBombMobile::retryBlow() {
 
 // The sequence of hits
 
+/// What the board asks of the bomb's view as its blast sets off: the blast's targets are the view's, and their strikes
+/// are set going through it.
+class BallBombMobile::SetOffHands final : public Bombs::SetOffHands {
+public:
+    SetOffHands(BallBombMobile& bomb, BombBlast blast)
+        : _bomb(&bomb), _controller(bomb.viewController()), _blast(std::move(blast)), _timeline(field(), bomb) {}
+
+    Timeline& timeline() override { return _timeline; }
+    bool hasView() override { return _controller != nullptr; }
+    unsigned viewIndex() override { return config()->viewControllerIndex; }
+    double actionSeconds() override { return _controller->stateSeconds(BallBombViewController::STATE_ACTION); }
+    void playAction() override { _controller->setActionState(); }
+    void strikeAtOnce(std::size_t target) override {
+        _blast.onStartBlowTarget(_blast.targets[target], _blast.fromBomb, 0);
+    }
+    void strikeAsShown() override { _bomb->strikeTargets(_blast); }
+    void complete() override { _blast.onComplete(); }
+
+private:
+    Ref<BallBombMobile> _bomb;
+    Ref<BallBombViewController> _controller;
+    BombBlast _blast;
+    FieldTimeline _timeline;
+};
+
 void BallBombMobile::startSequence(BombBlast blast, TargetHook hook) {
     Bombs::startBlast(record(), _bomb);
     // Its lightning reaches over its neighbours.
@@ -361,22 +386,8 @@ void BallBombMobile::startSequence(BombBlast blast, TargetHook hook) {
         finish();
     });
 
-    BallBombViewController* controller = viewController();
-    if (!controller) {
-        std::for_each(blast.targets.rbegin(), blast.targets.rend(),
-                      [&](GameChip* target) { blast.onStartBlowTarget(target, blast.fromBomb, 0); });
-        field().animationClock().delayCall(blast.onComplete, 0);
-        return;
-    }
-    const Callback<> begin = callback(controller, [this, blast] { strikeTargets(blast); });
-    if (fromBooster() && !controller->jumpsFirst()) {
-        begin();
-        return;
-    }
-    // A bomb that the player swapped, and any of a view that always jumps first, plays its action before its blast:
-    // the blast waits on the field's clock for as long as the action's state says, while the view plays it.
-    field().animationClock().delayCall(begin, controller->stateSeconds(BallBombViewController::STATE_ACTION));
-    controller->setActionState();
+    const std::size_t targets = blast.targets.size();
+    Bombs::setOff(_bomb, targets, std::make_shared<SetOffHands>(*this, std::move(blast)));
 }
 
 BombStrikes::Plan BallBombMobile::planStrikes(const BombBlast& blast, const BallBombViewController& view) const {

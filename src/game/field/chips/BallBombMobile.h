@@ -42,6 +42,8 @@ public:
 private:
     /// Hears of each target as it is started, with the delay of its hit.
     using TargetHook = Callback<GameChip*, double>;
+    /// What the board asks of the view as its blast sets off.
+    class SetOffHands;
 
     void createViewController(std::string_view viewName);
     BallBombViewController* viewController() const;

@@ -32,8 +32,6 @@ struct BombBlast {
 /// (`BombStrikes`), by their distance from the bomb; the dormant views below have them staggered at random.
 class BallBombViewController : public ChipViewController {
 public:
-    /// The view plays its action before every blast, not only a swapped bomb's.
-    virtual bool jumpsFirst() const { return false; }
     /// The numbers by which the strikes of a blast are staggered at random; none where they go by distance.
     virtual std::optional<BombStrikes::Scatter> scatter(bool /*colored*/) const { return std::nullopt; }
     /// The blast begins, with the plan of its strikes already set going.
