@@ -71,6 +71,22 @@ void Bombs::setOff(const Bomb& state, std::size_t targets, const std::shared_ptr
     hands->playAction();
 }
 
+void Bombs::strikeAsPlanned(const BombStrikes::Plan& plan, StrikeHands& hands) {
+    for (const BombStrikes::Strike& strike : plan.strikes) {
+        std::function<void()> call = hands.strikeOf(strike.target, strike.ownBlow, plan.flight);
+        if (strike.ownBlow && strike.start <= 0) {
+            call();
+        } else {
+            hands.timeline().after(strike.start, std::move(call));
+        }
+    }
+    for (const BombStrikes::Strike& decoration : plan.decorations) {
+        hands.timeline().after(decoration.start, hands.decorationOf(decoration.target));
+    }
+    hands.timeline().after(plan.end, hands.completion());
+    hands.showBlast(plan);
+}
+
 void Bombs::endBlast(const Bomb& state) {
     Blowing& blowing = ofLevel();
     blowing.isAnimating = blowing.isAnimating && state.strikesLeft > 0;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "game/board/Blows.h"
+#include "game/board/BombStrikes.h"
 #include "game/board/Chip.h"
 #include "game/board/MadeChip.h"
 #include "game/board/Pairings.h"
 #include "game/records/levelfiles/Grid.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -120,6 +122,26 @@ public:
     /// last, and the blast is over on the clock's next step; where the bomb plays its action first, once the action's
     /// length is up; else now.
     static void setOff(const Bomb& state, std::size_t targets, const std::shared_ptr<SetOffHands>& hands);
+
+    /// What the board asks of whoever shows a bomb as it sets going the plan of its strikes: what each call does,
+    /// holding what it shows until it is made.
+    class StrikeHands {
+    public:
+        virtual ~StrikeHands() = default;
+        virtual Timeline& timeline() = 0;
+        /// As the strike at the target of that index sets off: its flight shows and the strike is aimed, to reach it a
+        /// flight's time later; or, for another colour bomb, its own blow.
+        virtual std::function<void()> strikeOf(std::size_t target, bool ownBlow, double flight) = 0;
+        /// A flight that only shows sets off to the target.
+        virtual std::function<void()> decorationOf(std::size_t target) = 0;
+        /// The blast is over.
+        virtual std::function<void()> completion() = 0;
+        /// The blast shows, with its plan already set going.
+        virtual void showBlast(const BombStrikes::Plan& plan) = 0;
+    };
+    /// The plan's strikes set off on the board's timeline, each at its start, another bomb's own blow with a start of
+    /// 0 at once; then its decoration flights, each at its start, and the blast's end; and then the blast shows.
+    static void strikeAsPlanned(const BombStrikes::Plan& plan, StrikeHands& hands);
     /// Its blast has set off the last strike: the level's bombs stop animating unless strikes are still to come.
     static void endBlast(const Bomb& state);
     /// The partner bomb of a pairing of two is spent with it: armed, fired, and blowing until its removal.

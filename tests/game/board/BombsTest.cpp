@@ -364,5 +364,51 @@ TEST_F(BombsTest, ABlastSetsOffAtOnceWithoutAViewAndAfterTheActionWhereTheBombPl
     }
 }
 
+/// Notes in a log what each call of a bomb's plan of strikes does, and when it is made.
+class LoggedStrikes final : public Bombs::StrikeHands {
+public:
+    explicit LoggedStrikes(std::vector<std::string>& log) : _log(log) {}
+
+    Timeline& timeline() override { return calls; }
+    std::function<void()> strikeOf(std::size_t target, bool ownBlow, double flight) override {
+        const std::string what = ownBlow ? "own blow of " + std::to_string(target)
+                                         : "flight to " + std::to_string(target) + " for " + std::to_string(flight);
+        return [this, what] { note(what); };
+    }
+    std::function<void()> decorationOf(std::size_t target) override {
+        return [this, target] { note("decoration to " + std::to_string(target)); };
+    }
+    std::function<void()> completion() override {
+        return [this] { note("over"); };
+    }
+    void showBlast(const BombStrikes::Plan&) override { note("shows the blast"); }
+
+    OrderedCalls calls;
+
+private:
+    void note(const std::string& what) { _log.push_back(what + " at " + std::to_string(calls.now())); }
+
+    std::vector<std::string>& _log;
+};
+
+// The plan's strikes set off each at its start on the board's timeline, another bomb's own blow with a start of 0 at
+// once, before the blast shows; its decorations at theirs, and the blast is over at its end.
+TEST_F(BombsTest, ThePlansStrikesSetOffEachAtItsStartAndTheBlastShowsOnceTheyAreSetGoing) {
+    BombStrikes::Plan plan;
+    plan.strikes = {{.target = 0, .start = 0.2},
+                    {.target = 1, .start = 0, .ownBlow = true},
+                    {.target = 2, .start = 0.1, .ownBlow = true}};
+    plan.decorations = {{.target = 0, .start = 0.05}};
+    plan.flight = 0.3;
+    plan.end = 0.5;
+    LoggedStrikes hands(log);
+    Bombs::strikeAsPlanned(plan, hands);
+    EXPECT_THAT(log, ElementsAre("own blow of 1 at 0.000000", "shows the blast at 0.000000"));
+    log.clear();
+    hands.calls.run();
+    EXPECT_THAT(log, ElementsAre("decoration to 0 at 0.050000", "own blow of 2 at 0.100000",
+                                 "flight to 0 for 0.300000 at 0.200000", "over at 0.500000"));
+}
+
 } // namespace
 } // namespace skyrowan

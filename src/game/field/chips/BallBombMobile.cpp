@@ -372,6 +372,41 @@ private:
     FieldTimeline _timeline;
 };
 
+/// What the board asks of the bomb's view as it sets going the plan of its strikes: each call holds the view and the
+/// target that it shows, and the blast's end the bomb.
+class BallBombMobile::StrikeHands final : public Bombs::StrikeHands {
+public:
+    StrikeHands(BallBombViewController& controller, const BombBlast& blast)
+        : _controller(controller), _blast(blast), _timeline(field(), controller) {}
+
+    Timeline& timeline() override { return _timeline; }
+    std::function<void()> strikeOf(std::size_t target, bool ownBlow, double flight) override {
+        // What a strike needs of the blast: its look and whom to tell.
+        const BombBlast struck{
+            .fromBomb = _blast.fromBomb, .colored = _blast.colored, .onStartBlowTarget = _blast.onStartBlowTarget};
+        return [controller = Ref(&_controller), chip = _blast.targets[target], struck, ownBlow, flight] {
+            if (ownBlow) {
+                chip->blow();
+                return;
+            }
+            controller->showFlight(chip, struck);
+            struck.onStartBlowTarget(chip, struck.fromBomb, flight);
+        };
+    }
+    std::function<void()> decorationOf(std::size_t target) override {
+        return [controller = Ref(&_controller), chip = _blast.targets[target]] { controller->showDecoration(chip); };
+    }
+    std::function<void()> completion() override {
+        return [complete = _blast.onComplete] { complete(); };
+    }
+    void showBlast(const BombStrikes::Plan& plan) override { _controller.showBlast(_blast, plan); }
+
+private:
+    BallBombViewController& _controller;
+    const BombBlast& _blast;
+    FieldTimeline _timeline;
+};
+
 void BallBombMobile::startSequence(BombBlast blast, TargetHook hook) {
     Bombs::startBlast(record(), _bomb);
     // Its lightning reaches over its neighbours.
@@ -412,36 +447,8 @@ void BallBombMobile::strikeTargets(const BombBlast& blast) {
     if (!controller || !context().level().field) {
         return;
     }
-    const BombStrikes::Plan plan = planStrikes(blast, *controller);
-    // What a strike needs of the blast: its look and whom to tell.
-    const BombBlast struck{
-        .fromBomb = blast.fromBomb, .colored = blast.colored, .onStartBlowTarget = blast.onStartBlowTarget};
-    for (const BombStrikes::Strike& strike : plan.strikes) {
-        const Ref<GameChip>& target = blast.targets[strike.target];
-        if (strike.ownBlow && strike.start <= 0) {
-            target->blow();
-            continue;
-        }
-        field().animationClock().delayCall(
-            callback(controller,
-                     [controller, target, struck, ownBlow = strike.ownBlow, flight = plan.flight] {
-                         if (ownBlow) {
-                             target->blow();
-                             return;
-                         }
-                         controller->showFlight(target, struck);
-                         struck.onStartBlowTarget(target, struck.fromBomb, flight);
-                     }),
-            strike.start);
-    }
-    for (const BombStrikes::Strike& decoration : plan.decorations) {
-        field().animationClock().delayCall(
-            callback(controller,
-                     [controller, target = blast.targets[decoration.target]] { controller->showDecoration(target); }),
-            decoration.start);
-    }
-    field().animationClock().delayCall(blast.onComplete, plan.end);
-    controller->showBlast(blast, plan);
+    StrikeHands hands(*controller, blast);
+    Bombs::strikeAsPlanned(planStrikes(blast, *controller), hands);
 }
 
 void BallBombMobile::startTarget(GameChip* target, bool blows, double delay) {

@@ -42,8 +42,9 @@ public:
 private:
     /// Hears of each target as it is started, with the delay of its hit.
     using TargetHook = Callback<GameChip*, double>;
-    /// What the board asks of the view as its blast sets off.
+    /// What the board asks of the view as its blast sets off, and as it sets going the plan of its strikes.
     class SetOffHands;
+    class StrikeHands;
 
     void createViewController(std::string_view viewName);
     BallBombViewController* viewController() const;
