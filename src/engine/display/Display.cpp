@@ -571,6 +571,9 @@ std::vector<PixelRect> Display::piecesAroundCovers(const PixelRect& part) const 
 void Display::paintCanvas(const PixelRect& clip, const PixelRect& area, std::uint64_t painting,
                           std::vector<OpaqueCover>* covers, bool intoCanvas, bool isWalkedAgain) {
     const std::shared_ptr<TexturePage> page = intoCanvas ? _canvas : nullptr;
+    // Each pixel of a part is set by what its walk draws, so a part drawn alike before may be put back as it was.
+    Renderer& renderer = Renderer::current();
+    renderer.beginPart(page ? &page->surface() : nullptr, clip, _canvasWidth, _canvasHeight);
     // The page of still layers replaces every pixel of the part, and the walk leaves out what it holds; where opaque
     // pictures after its cut fill the part, as a dialog's panel does, the page would not show there.
     const bool showsLayers = _showsStillLayers && !isEmpty(clip);
@@ -607,7 +610,8 @@ void Display::paintCanvas(const PixelRect& clip, const PixelRect& area, std::uin
     paintStage(*_stage, page, toTarget.transformBounds(_viewport), &clip, painting, covers, isWalkedAgain, black,
                leftOut);
     paintStage(*_overlay, page, screen, &clip, painting, covers, isWalkedAgain, std::nullopt, leftOut);
-    _drawCalls = static_cast<int>(Renderer::current().drawCalls() - callsBefore);
+    renderer.endPart();
+    _drawCalls = static_cast<int>(renderer.drawCalls() - callsBefore);
 }
 
 void Display::dropStillLayers() {

@@ -2,6 +2,7 @@
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/DrawState.h"
+#include "engine/render/KeptParts.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,7 +14,18 @@ namespace skyrowan {
 /// Pixels that a renderer holds, to be drawn from or into.
 class Surface {
 public:
+    Surface();
     virtual ~Surface() = default;
+
+    /// Never the same for two surfaces that the process made.
+    std::uint64_t serial() const { return _serial; }
+    /// Counts the drawings and clears that reached its pixels since it was made.
+    std::uint64_t revision() const { return _revision; }
+
+private:
+    friend class Renderer;
+    std::uint64_t _serial;
+    std::uint64_t _revision = 0;
 };
 
 /// Makes surfaces from pixels on a thread other than the game's, through a context of its own that shares the
@@ -48,7 +60,7 @@ public:
     static std::uint32_t generation();
 
     Renderer();
-    virtual ~Renderer() = default;
+    virtual ~Renderer();
 
     /// False for the null renderer: loaders then need only a picture's size.
     virtual bool drawsPixels() const = 0;
@@ -64,8 +76,8 @@ public:
     virtual std::shared_ptr<SurfaceMaker> surfaceMaker() { return nullptr; }
     virtual void setScreenSize(int width, int height) = 0;
 
-    // In these four, no target means the screen.
-    virtual void clear(Surface* target, PackedColor color) = 0;
+    // In these five, no target means the screen.
+    void clear(Surface* target, PackedColor color);
     /// Sets the pixels of `area` alone, which lies within the target, to `color`, as a quad of that colour drawn
     /// without blending would, but without a shader of the game's: on a software driver, a frame's first drawing of an
     /// untextured quad compiles one. A software driver still fills such an area pixel by pixel, as it shades a quad.
@@ -81,6 +93,15 @@ public:
     /// Takes four vertices to a quad: top left, top right, bottom left, bottom right.
     void draw(Surface* target, const DrawState& state, std::span<const Vertex> vertices);
 
+    /// Until `endPart`, the draws and clears of `part` of `target`, of `width` by `height` pixels, wait; together they
+    /// must leave no pixel of it as it was before them. Where they begin as those of an earlier part at that place
+    /// did, sampling the same surfaces as they then stood, and the pixels after those first steps were kept, the
+    /// pixels are put back in place of them, and only the rest is drawn (`KeptParts`). A drawing of anything else, a
+    /// mask's steps or a shading has all that waits done at once, and the rest of the part as it comes; a part too
+    /// large does not wait.
+    void beginPart(Surface* target, const PixelRect& part, int width, int height);
+    void endPart();
+
     /// Drops everything that the GPU holds and starts afresh, as a phone may force at any time.
     void loseContext();
     /// Calls of `draw` so far.
@@ -90,6 +111,8 @@ public:
     std::int64_t shadedPixels() const { return _shadedPixels; }
     /// The pixels that `clearArea` set so far.
     std::int64_t clearedPixels() const { return _clearedPixels; }
+    /// The parts whose kept pixels were put back in place of their draws so far.
+    std::int64_t partsPutBack() const { return _partsPutBack; }
 
 protected:
     struct Surfaceless {};
@@ -98,13 +121,30 @@ protected:
 
     virtual void drawQuads(Surface* target, const DrawState& state, std::span<const Vertex> vertices) = 0;
     virtual void clearPixels(Surface* target, PackedColor color, const PixelRect& area) = 0;
+    virtual void clearSurface(Surface* target, PackedColor color) = 0;
     virtual void resetContext() = 0;
+    /// A surface of the part's size that holds what the part of the target holds now, its top row first; none where
+    /// parts are not kept.
+    virtual std::unique_ptr<Surface> copyPart(Surface* /*target*/, const PixelRect& /*part*/) { return nullptr; }
 
 private:
+    /// Draws and counts what it shades.
+    void drawNow(Surface* target, const DrawState& state, std::span<const Vertex> vertices);
+    void clearAreaNow(Surface* target, PackedColor color, const PixelRect& area);
+    /// Does the draws and clears of the part that wait, and waits for no more of them.
+    void flushPart();
+    /// Does the part's steps from `first` up to `end`.
+    void runSteps(std::size_t first, std::size_t end);
+    /// Sets every pixel of the part to the kept pixels.
+    void putBack(const KeptParts::Found& kept);
+
     std::uint32_t _generation;
     std::int64_t _drawCalls = 0;
     std::int64_t _shadedPixels = 0;
     std::int64_t _clearedPixels = 0;
+    std::int64_t _partsPutBack = 0;
+    std::unique_ptr<PartPainting> _part;
+    std::unique_ptr<KeptParts> _keptParts;
 };
 
 } // namespace skyrowan

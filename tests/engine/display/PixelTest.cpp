@@ -1100,6 +1100,60 @@ TEST_F(PixelTest, AStillGroupBesideThePartIsCarriedForwardAndItsChangesStillShow
     }
 }
 
+// A shiver of less than a pixel shows a few pictures in turn under what changes at every step, as falling snow does:
+// where a part's first draws come back alike, their pixels are put back and only the rest is drawn, and every frame
+// still shows what a fresh painting does. A picture drawn anew between two sightings, with the same quads, is drawn
+// again.
+TEST_F(PixelTest, APartWhoseFirstDrawsComeBackAlikePutsBackTheirPixelsAndDrawsTheRest) {
+    for (const bool windowKeepsPicture : {false, true}) {
+        SCOPED_TRACE(windowKeepsPicture);
+        paintTheGroundAfresh();
+        const auto card = put(make<Image>(whitePanelWithARedMiddle()), {100, 50});
+        card->setScale(10);
+        const auto drawn = make<RenderTexture>(4, 4);
+        drawn->clear(GREEN, 0.75);
+        const auto shiver = put(make<Image>(drawn), {110, 60});
+        shiver->setScale(8);
+        shiver->setAlpha(0.8);
+        const auto flake = putQuad({0, 0, 6, 6}, RED);
+        flake->setAlpha(0.6);
+        const double shivers[] = {110, 110.35, 109.65};
+        const auto stepTo = [&](int at) {
+            shiver->setX(shivers[at % 3]);
+            flake->moveTo(120 + at % 5, 70 + at % 4);
+        };
+        frame(windowKeepsPicture);
+        // A canvas is shown whole at every frame.
+        const std::int64_t shown =
+            windowKeepsPicture ? 0 : toInt32(stage().stageWidth()) * toInt32(stage().stageHeight());
+        std::vector<std::int64_t> shaded;
+        const std::int64_t putBackBefore = Renderer::current().partsPutBack();
+        for (int at = 0; at < 12; ++at) {
+            SCOPED_TRACE(at);
+            stepTo(at);
+            const std::int64_t before = Renderer::current().shadedPixels();
+            const Bitmap picture = frame(windowKeepsPicture);
+            shaded.push_back(Renderer::current().shadedPixels() - before - shown);
+            EXPECT_EQ(differencesFromAFreshPicture(picture), 0);
+        }
+        // Each of the three pictures at least once.
+        EXPECT_GE(Renderer::current().partsPutBack() - putBackBefore, 3);
+        // The second and third pictures of the shiver, drawn and put back.
+        EXPECT_LT((shaded[10] + shaded[11]) * 2, shaded[1] + shaded[2]);
+        // The picture drawn anew, the quads alike: its part is drawn, not put back.
+        drawn->clear(BLUE, 0.75);
+        const std::int64_t putBackThen = Renderer::current().partsPutBack();
+        stepTo(12);
+        EXPECT_EQ(differencesFromAFreshPicture(frame(windowKeepsPicture)), 0);
+        EXPECT_EQ(Renderer::current().partsPutBack(), putBackThen);
+        for (int at = 13; at < 20; ++at) {
+            SCOPED_TRACE(at);
+            stepTo(at);
+            EXPECT_EQ(differencesFromAFreshPicture(frame(windowKeepsPicture)), 0);
+        }
+    }
+}
+
 // A later part of a frame whose first picture replaces every pixel of it, as an opaque landscape on a tilted plane
 // does, is not cleared to black first, which would only be painted over; the first part is, as is a part that reaches
 // past that picture, so that what moved there leaves no trace. Every frame still shows what a fresh painting does.

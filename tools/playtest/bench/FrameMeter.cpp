@@ -74,13 +74,13 @@ public:
         _sizes.push_back({bitmap.width, bitmap.height, mipmaps && !bitmap.pixels.empty()});
         return std::make_unique<Recorded>(static_cast<std::int32_t>(_sizes.size() - 1));
     }
-    void clear(Surface* target, PackedColor color) override {
+
+protected:
+    void clearSurface(Surface* target, PackedColor color) override {
         if (beginStep(Step::Clear, target)) {
             append(_steps, color);
         }
     }
-
-protected:
     void clearPixels(Surface* target, PackedColor color, const PixelRect& area) override {
         if (beginStep(Step::ClearArea, target)) {
             append(_steps, color);

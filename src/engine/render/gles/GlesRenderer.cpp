@@ -307,7 +307,13 @@ public:
 
     void setScreenSize(int width, int height) override { _screen = {0, 0, width, height}; }
 
-    void clear(Surface* target, PackedColor color) override {
+    Bitmap read(Surface* target) override {
+        const PixelRect area = bind(target, false);
+        return readBound(target != nullptr, area, area);
+    }
+
+protected:
+    void clearSurface(Surface* target, PackedColor color) override {
         bind(target, false);
         glDisable(GL_SCISSOR_TEST);
         setColorWrites(true);
@@ -316,17 +322,13 @@ public:
         _isScreenStencilClean = _isScreenStencilClean && target;
     }
 
-    Bitmap read(Surface* target) override {
+    /// Read back and made a texture of, where a copy on the GPU would have the driver make a shader of its own for
+    /// the screen's rows, which lie upside down, and for its order of bytes.
+    std::unique_ptr<Surface> copyPart(Surface* target, const PixelRect& part) override {
         const PixelRect area = bind(target, false);
-        Bitmap bitmap{area.width, area.height, PixelBytes(std::size_t{4} * area.width * area.height)};
-        glReadPixels(0, 0, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
-        if (!target) {
-            flipRows(bitmap);
-        }
-        return bitmap;
+        return std::make_unique<GlesSurface>(readBound(target != nullptr, area, part), false, _context);
     }
 
-protected:
     void drawQuads(Surface* target, const DrawState& state, std::span<const Vertex> vertices) override {
         const PixelRect area = bind(target, usesStencil(state));
         const PixelRect& clip = state.clip;
@@ -375,6 +377,18 @@ private:
     /// Of a side that is no power of two, as a filter's or a mask's page mostly is: the driver makes another shader
     /// for a texture whose sides are.
     static constexpr int SCRATCH_SIDE = 3;
+
+    /// The pixels of `part` of the target bound, of `area`, its top row first.
+    static Bitmap readBound(bool isSurface, const PixelRect& area, const PixelRect& part) {
+        Bitmap bitmap{part.width, part.height, PixelBytes(std::size_t{4} * part.width * part.height)};
+        // The screen is drawn upside down.
+        glReadPixels(part.x, isSurface ? part.y : area.height - part.y - part.height, part.width, part.height, GL_RGBA,
+                     GL_UNSIGNED_BYTE, bitmap.pixels.data());
+        if (!isSurface) {
+            flipRows(bitmap);
+        }
+        return bitmap;
+    }
 
     PixelRect bind(Surface* target, bool needsStencil) {
         PixelRect area = _screen;

@@ -13,7 +13,6 @@ public:
     std::string driverInfo() const override { return "OpenGL ES (headless)"; }
     std::unique_ptr<Surface> createSurface(const Bitmap&, bool) override { return std::make_unique<Surface>(); }
     void setScreenSize(int, int) override {}
-    void clear(Surface*, PackedColor) override {}
     Bitmap read(Surface*) override { return {}; }
     /// Made as a surface of that size would be, so that a renderer that notes the surfaces notes this one too.
     std::unique_ptr<Surface> copy(Surface&, int width, int height) override {
@@ -23,6 +22,7 @@ public:
 protected:
     void drawQuads(Surface*, const DrawState&, std::span<const Vertex>) override {}
     void clearPixels(Surface*, PackedColor, const PixelRect&) override {}
+    void clearSurface(Surface*, PackedColor) override {}
     void resetContext() override {}
 };
 
