@@ -2,6 +2,7 @@
 
 #include "engine/core/Json.h"
 #include "playtest/Playtest.h"
+#include "playtest/driver/ChildProcess.h"
 #include "playtest/verbs/Verbs.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,19 @@ inline std::string play(const std::vector<std::string>& words) {
     std::ostringstream printed;
     EXPECT_EQ(runPlaytest(allVerbs(), words, {printed, printed}), 0) << printed.str();
     return printed.str();
+}
+
+/// What a verb printed, played in a copy of this process, which holds the game of that launch alone, as a player's
+/// launches are each a process of their own. Any fault of the game fails the test.
+inline std::string playApart(const std::vector<std::string>& words) {
+    const ChildProcess::Outcome outcome = ChildProcess([&] {
+                                              std::ostringstream printed;
+                                              const int status = runPlaytest(allVerbs(), words, {printed, printed});
+                                              return Value::list({status, printed.str()});
+                                          }).wait();
+    EXPECT_TRUE(outcome.isComplete);
+    EXPECT_EQ(outcome.result[0].toInt(), 0) << outcome.result[1].toString();
+    return outcome.result[1].toString();
 }
 
 /// The last line that a verb printed with `--json`.

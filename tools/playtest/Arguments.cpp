@@ -28,6 +28,10 @@ void Arguments::add(const std::string& name, int& target, const std::string& hel
     _command.add_option(name, target, help)->capture_default_str()->check(CLI::Range(1, INT_MAX).description(""));
 }
 
+void Arguments::add(const std::string& name, std::vector<int>& target, const std::string& help) {
+    _command.add_option(name, target, help)->check(CLI::Range(1, INT_MAX).description(""));
+}
+
 void Arguments::addRange(const std::string& name, int& target, int least, int most, const std::string& help) {
     _command.add_option(name, target, help)->capture_default_str()->check(CLI::Range(least, most).description(""));
 }

@@ -25,6 +25,7 @@ public:
     void add(const std::string& name, std::vector<std::string>& target, const std::string& help);
     /// Takes positive numbers only.
     void add(const std::string& name, int& target, const std::string& help);
+    void add(const std::string& name, std::vector<int>& target, const std::string& help);
     /// Takes whole numbers from `least` to `most`.
     void addRange(const std::string& name, int& target, int least, int most, const std::string& help);
     void addChoice(const std::string& name, std::string& target, std::vector<std::string> choices,

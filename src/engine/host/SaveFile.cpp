@@ -363,6 +363,14 @@ void SaveFile::retake() {
     _isLogging = false;
 }
 
+void SaveFile::copyInto(const fs::path& folder) {
+    awaitLog();
+    commit();
+    fs::create_directories(folder);
+    fs::remove(folder / SAVE);
+    _database->run("VACUUM INTO ?", {(folder / SAVE).string()});
+}
+
 bool SaveFile::hasChanges() const {
     return std::ranges::any_of(_stores, [](const auto& entry) { return !entry.second._changedKeys.empty(); });
 }

@@ -78,6 +78,9 @@ public:
     void release();
     /// Takes the files again as `release` left them, or as a copy of this process that released them found them.
     void retake();
+    /// Commits, and writes the whole file into another folder, which a game launched there then reads as its own; for
+    /// a tool that goes on from here in another process. Throws when the disk refuses.
+    void copyInto(const std::filesystem::path& folder);
 
     /// From now on a commit prepares the changes as one that writes them does, so that the stores hold what they
     /// would hold, and writes none of them; a sync does nothing more. For a process whose save folder is put back or

@@ -1,4 +1,5 @@
 #include "engine/core/Error.h"
+#include "engine/core/Json.h"
 #include "engine/display/Display.h"
 #include "engine/display/Quad.h"
 #include "engine/display/Sprite.h"
@@ -301,6 +302,33 @@ TEST(HostLaunchTest, ALaterHostInTheSameProcessStartsItsOwnTime) {
     const auto first = launch();
     EXPECT_EQ(first.second - first.first, 1000);
     EXPECT_EQ(launch(), first);
+}
+
+// A game that goes on from another's moment keeps time and draws as that one does from there, however far apart they
+// stood, and the timers that it had keep what was left of their waits.
+TEST(HostLaunchTest, AGameThatGoesOnFromAnothersMomentKeepsTimeAndDrawsAsThatOneDoes) {
+    Harness ahead({.boot = Boot::Stage, .seed = 5});
+    ahead.wait(100.5);
+    ahead.host().skipTime(3'600'000);
+    Chance::random();
+    const HeadlessMoment moment = ahead.host().moment();
+    Harness behind({.boot = Boot::Stage, .seed = 5});
+    // A step apart from the other's in the thirds of a millisecond that a step's time drops.
+    behind.step(61);
+    bool rang = false;
+    Timer::after(500, callback([&rang] { rang = true; }));
+    behind.goOnFrom(moment);
+    EXPECT_EQ(behind.steps(), moment.steps);
+    const auto next = [](Harness& game) {
+        game.step(7);
+        return Value::list({SystemTime::runningTime(), SystemTime::now(), Chance::random(), ShowChance::random()});
+    };
+    const Value behindNext = next(behind);
+    EXPECT_FALSE(rang);
+    behind.wait(0.4);
+    EXPECT_TRUE(rang);
+    const Host::Use use(ahead.host());
+    EXPECT_TRUE(next(ahead).deepEquals(behindNext)) << Json::write(behindNext);
 }
 
 /// Reads its files and its save on file threads, as a window's host does.

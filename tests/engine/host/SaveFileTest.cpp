@@ -111,6 +111,23 @@ TEST_F(SaveFileTest, KeepsWhatWasCommittedAndNothingElse) {
     EXPECT_THAT(notices, IsEmpty());
 }
 
+// A tool hands the save to a game in another folder while this one goes on; a copy made again replaces the last.
+TEST_F(SaveFileTest, ACopyIntoAnotherFolderHoldsWhatTheStoresHeldThenAndTheSaveGoesOnWriting) {
+    const TemporaryFolder other;
+    auto save = open();
+    for (const int coins : {3, 4}) {
+        save->store("local").set("coins", coins);
+        save->copyInto(other.path());
+    }
+    save->store("local").set("coins", 5);
+    save->sync();
+    save.reset();
+    EXPECT_EQ(savedCoins().toInt(), 5);
+    SaveFile copy(other.path(), [](const PlayerNotice&) {});
+    EXPECT_EQ(copy.store("local").get("coins").toInt(), 4);
+    EXPECT_THAT(notices, IsEmpty());
+}
+
 TEST_F(SaveFileTest, AValueSetLaterIsMadeOnceWhenReadOrCommittedAndAsItStandsThen) {
     int made = 0;
     int coins = 1;

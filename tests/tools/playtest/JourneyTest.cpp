@@ -10,7 +10,6 @@
 #include "game/shop/ShopMobile.h"
 #include "playtest/bots/Bot.h"
 #include "playtest/bots/Traveller.h"
-#include "playtest/driver/ChildProcess.h"
 #include "playtest/driver/Driver.h"
 #include "playtest/driver/PackagedEpisodes.h"
 #include "playtest/driver/PlainLevel.h"
@@ -127,17 +126,8 @@ TEST(JourneyTest, ASpenderTooPoorForTheWheelsSpinAfterARelaunchGoesOnPastTheWhee
     // wheel's close button. Each launch is a process of its own, as a player's are.
     const TemporaryFolder folder;
     const auto journey = [&](const std::string& level, const std::string& seed) {
-        const auto outcome = ChildProcess([&] {
-                                 std::ostringstream printed;
-                                 const int status = runPlaytest(allVerbs(),
-                                                                {"journey", "--to-level", level, "--spend", "--seed",
-                                                                 seed, "--save-dir", folder.path().string(), "--json"},
-                                                                {printed, printed});
-                                 return Value::list({status, printed.str()});
-                             }).wait();
-        EXPECT_TRUE(outcome.isComplete);
-        EXPECT_EQ(outcome.result[0].toInt(), 0) << outcome.result[1].toString();
-        return lastOf(outcome.result[1].toString());
+        return lastOf(playApart({"journey", "--to-level", level, "--spend", "--seed", seed, "--save-dir",
+                                 folder.path().string(), "--json"}));
     };
     const Value first = journey("10", "1");
     ASSERT_EQ(first["savedLevel"].toInt(), 11);
@@ -145,6 +135,40 @@ TEST(JourneyTest, ASpenderTooPoorForTheWheelsSpinAfterARelaunchGoesOnPastTheWhee
     const Value last = journey("20", "1");
     EXPECT_EQ(last["outcome"].toString(), "arrived");
     EXPECT_EQ(last["savedLevel"].toInt(), 21);
+}
+
+/// Each play from the level on, as its line tells how it went.
+std::vector<std::string> playsFrom(const std::string& printed, int level) {
+    std::vector<std::string> plays;
+    std::istringstream lines(printed);
+    for (std::string line; std::getline(lines, line);) {
+        const Value told = Json::parse(line);
+        const std::string outcome = told["outcome"].toString();
+        if (told["level"].toInt() >= level && (outcome == "won" || outcome == "lost")) {
+            plays.push_back(Json::write(Value::map({{"level", told["level"]},
+                                                    {"outcome", outcome},
+                                                    {"lives", told["lives"]},
+                                                    {"coins", told["coins"]},
+                                                    {"boosters", told["boosters"]}})));
+        }
+    }
+    return plays;
+}
+
+TEST(JourneyTest, AJourneyThatGoesOnFromAHandoverPlaysTheSamePlaysAsTheJourneyThatHandedOver) {
+    // This seed loses level 26 three times. A fresh process that took the session's time and chance at its first start
+    // alone went apart from it there: between the plays it meets what it counts since its own launch, such as the
+    // offers after a loss, otherwise than the session.
+    const TemporaryFolder handovers;
+    const std::vector<std::string> journey = {"journey", "--to-level", "30", "--json"};
+    std::vector<std::string> handing = journey;
+    handing.insert(handing.end(), {"--hand-over-at", "21", "--hand-over-to", handovers.path().string()});
+    std::vector<std::string> goingOn = journey;
+    goingOn.insert(goingOn.end(), {"--go-on-from", (handovers.path() / "21").string()});
+
+    const std::vector<std::string> handed = playsFrom(playApart(handing), 21);
+    EXPECT_THAT(handed, testing::Contains(testing::HasSubstr("\"lost\"")));
+    EXPECT_EQ(playsFrom(playApart(goingOn), 21), handed);
 }
 
 // Level 1's result opens level 2 over the level screen, so the first walk on the map, and with it the map's step, comes

@@ -2,10 +2,12 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/Json.h"
+#include "playtest/bots/Handover.h"
 #include "playtest/driver/TemporaryFolder.h"
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr double MILLISECONDS = 1000;
+/// Between two looks at how far the session has come.
+constexpr auto WAITING = std::chrono::milliseconds(100);
 
 struct Stretch {
     int first = 1;
@@ -47,11 +51,21 @@ std::string quoted(const std::string& text) {
 }
 
 /// By level: the processor seconds summed over its lines (a level lost and played again has a line per try), and
-/// its plays, won or lost.
+/// its plays, won or lost. Beside them each play as it went: its level, and its outcome with what it left.
 struct Costs {
     std::map<int, double> seconds;
     std::map<int, int> plays;
+    std::vector<std::pair<int, std::string>> played;
 };
+
+/// What a play's line tells of how it went, as a text to set beside another's.
+std::string howItWent(const Value& line) {
+    Value went = Value::map();
+    for (const char* field : {"outcome", "lives", "coins", "soft", "savedLevel", "boosters"}) {
+        went.set(field, line[field]);
+    }
+    return Json::write(went);
+}
 
 Costs costsOf(const fs::path& lines) {
     Costs costs;
@@ -62,10 +76,31 @@ Costs costsOf(const fs::path& lines) {
             const int level = parsed["level"].toInt();
             costs.seconds[level] += parsed["cpuSeconds"].toNumber();
             const std::string outcome = parsed["outcome"].toString();
-            costs.plays[level] += outcome == "won" || outcome == "lost" ? 1 : 0;
+            if (outcome == "won" || outcome == "lost") {
+                ++costs.plays[level];
+                costs.played.emplace_back(level, howItWent(parsed));
+            }
         }
     }
     return costs;
+}
+
+/// The first level of the stretch that the two played otherwise, or 0 where each play went as the other's.
+int firstPartingIn(const Costs& session, const Costs& fresh, const Stretch& stretch) {
+    const auto within = [&stretch](const Costs& costs) {
+        std::vector<std::pair<int, std::string>> plays;
+        std::ranges::copy_if(costs.played, std::back_inserter(plays), [&stretch](const auto& play) {
+            return play.first >= stretch.first && play.first <= stretch.last;
+        });
+        return plays;
+    };
+    const auto ours = within(session);
+    const auto theirs = within(fresh);
+    const auto [parting, _] = std::ranges::mismatch(ours, theirs);
+    if (parting != ours.end()) {
+        return parting->first;
+    }
+    return ours.size() == theirs.size() ? 0 : theirs[ours.size()].first;
 }
 
 template <class Number>
@@ -82,8 +117,7 @@ double msPerLevel(const Costs& costs, const Stretch& stretch) {
     return MILLISECONDS * sumOver(costs.seconds, stretch) / (stretch.last - stretch.first + 1);
 }
 
-/// The two processes lose a level a different number of times, since they draw their moves from the seed at
-/// different points: a game's cost sets them beside each other without that.
+/// A level's cost set beside the plays that it took.
 double msPerPlay(const Costs& costs, const Stretch& stretch) {
     const int plays = sumOver(costs.plays, stretch);
     return plays > 0 ? MILLISECONDS * sumOver(costs.seconds, stretch) / plays : 0;
@@ -104,14 +138,31 @@ void Journeys::measure(const DriverOptions& options, Report& report) const {
                " 2>/dev/null";
     };
     const std::vector<Stretch> stretches = stretchesTo(toLevel, stretch);
+    // The session hands over at the start of each later stretch, so that its fresh process plays the same plays.
+    const fs::path handovers = folder.path() / "handovers";
+    std::string handOvers;
+    for (std::size_t index = 1; index < stretches.size(); ++index) {
+        handOvers += fmt::format(" {}", stretches[index].first);
+    }
+    if (!handOvers.empty()) {
+        handOvers = fmt::format(" --hand-over-at{} --hand-over-to {}", handOvers, quoted(handovers.string()));
+    }
 
-    report.progress(
-        fmt::format("the journey to {} in one process, and its stretches in fresh ones beside it", toLevel));
+    report.progress(fmt::format("the journey to {} in one process, and its stretches in fresh ones after it", toLevel));
     const fs::path sessionLines = folder.path() / "session.jsonl";
     std::atomic<bool> sessionPlayed = false;
+    std::atomic<bool> sessionEnded = false;
     std::thread session([&] {
-        sessionPlayed = std::system(command(fmt::format("--to-level {}", toLevel), sessionLines).c_str()) == 0;
+        sessionPlayed =
+            std::system(command(fmt::format("--to-level {}{}", toLevel, handOvers), sessionLines).c_str()) == 0;
+        sessionEnded = true;
     });
+    // A fresh process goes on from the starts of every play of its stretch that the session has come to.
+    const auto hasPassed = [&](const Stretch& range) {
+        return sessionEnded || std::ranges::any_of(stretches, [&](const Stretch& later) {
+                   return later.first > range.last && HandingOver::hasHandedOver(handovers, later.first);
+               });
+    };
     std::mutex taking;
     std::size_t next = 1; // the first stretch begins at the empty save, where the session does
     std::vector<char> played(stretches.size(), 0);
@@ -128,10 +179,14 @@ void Journeys::measure(const DriverOptions& options, Report& report) const {
                     index = next++;
                 }
                 const Stretch& range = stretches[index];
+                while (!hasPassed(range)) {
+                    std::this_thread::sleep_for(WAITING);
+                }
                 const fs::path lines = folder.path() / fmt::format("fresh-{}.jsonl", range.first);
+                const std::string from = quoted(HandingOver::folderOf(handovers, range.first).string());
                 played[index] = static_cast<char>(
-                    std::system(command(fmt::format("--from-level {} --to-level {}", range.first, range.last), lines)
-                                    .c_str()) == 0);
+                    std::system(
+                        command(fmt::format("--go-on-from {} --to-level {}", from, range.last), lines).c_str()) == 0);
             }
         });
     }
@@ -147,8 +202,9 @@ void Journeys::measure(const DriverOptions& options, Report& report) const {
     const double second = stretches.size() > 1 ? msPerLevel(sessionCosts, stretches[1]) : 0;
     double worstToFresh = 0;
     double worstPlayToFresh = 0;
-    // A stretch with no fresh process beside it would leave the worst ratios looking better than they are.
-    std::vector<std::string> unmeasured;
+    // A stretch with no fresh process beside it, or one whose plays went otherwise, would leave the worst ratios
+    // looking better or worse than they are.
+    std::vector<std::string> faults;
     for (std::size_t index = 0; index < stretches.size(); ++index) {
         const Stretch& range = stretches[index];
         const double ms = msPerLevel(sessionCosts, range);
@@ -159,6 +215,12 @@ void Journeys::measure(const DriverOptions& options, Report& report) const {
                                  {"sessionMsPerPlay", roundToHundredths(msPerPlay(sessionCosts, range))}});
         if (index > 0 && played[index]) {
             const Costs freshCosts = costsOf(folder.path() / fmt::format("fresh-{}.jsonl", range.first));
+            // Set beside plays that went otherwise, the costs would tell of the plays and not of the processes.
+            if (const int parting = firstPartingIn(sessionCosts, freshCosts, range); parting > 0) {
+                faults.push_back(fmt::format("the fresh process of levels {}-{} played level {} otherwise than "
+                                             "the session",
+                                             range.first, range.last, parting));
+            }
             const double freshMs = msPerLevel(freshCosts, range);
             line.set("freshPlays", sumOver(freshCosts.plays, range));
             line.set("freshMsPerLevel", roundToHundredths(freshMs));
@@ -175,9 +237,9 @@ void Journeys::measure(const DriverOptions& options, Report& report) const {
             }
         }
         if (index > 0 && !played[index]) {
-            unmeasured.push_back(fmt::format("the fresh process of levels {}-{} did not end well, so the session's "
-                                             "stretch there is set beside none",
-                                             range.first, range.last));
+            faults.push_back(fmt::format("the fresh process of levels {}-{} did not end well, so the session's "
+                                         "stretch there is set beside none",
+                                         range.first, range.last));
         }
         if (second > 0) {
             line.set("toSecondStretch", roundToHundredths(ms / second));
@@ -191,7 +253,7 @@ void Journeys::measure(const DriverOptions& options, Report& report) const {
                               {"worstToFresh", roundToHundredths(worstToFresh)},
                               {"worstPlayToFresh", roundToHundredths(worstPlayToFresh)},
                               {"lastToSecondStretch", roundToHundredths(second > 0 ? last / second : 0)}}));
-    report.faults(unmeasured, options.seed);
+    report.faults(faults, options.seed);
 }
 
 } // namespace skyrowan

@@ -8,11 +8,12 @@
 namespace skyrowan {
 
 /// What a level costs along one long session: a journey from the empty save to a level in one process, set beside
-/// fresh processes that each play one of its stretches from the save that the game writes at the stretch's first
-/// level, run at the same time on the same machine. Tells, stretch by stretch, the processor time of the whole process
-/// (every thread) a level, as the journey's lines tell it, and the session's against the fresh process's and against
-/// the session's second stretch: a session that grows in work shows as ratios that rise along it. The same by play
-/// (won or lost) as well, since the two processes do not lose a level equally often.
+/// fresh processes that each play one of its stretches, run at the same time on the same machine once the session has
+/// passed that stretch. The session hands over at the start of each stretch (`HandingOver`), so that the fresh process
+/// goes on from its save and plays the same plays of the same levels: a stretch played otherwise is a fault. Tells,
+/// stretch by stretch, the processor time of the whole process (every thread) a level, as the journey's lines tell
+/// it, and the session's against the fresh process's and against the session's second stretch: a session that grows
+/// in work shows as ratios that rise along it. The same by play (won or lost) as well.
 struct Journeys {
     int toLevel = 1140;
     int stretch = 100;

@@ -99,6 +99,11 @@ bool Traveller::travelTo(int levelId) {
     return travel([this, levelId] { return hasArrivedAt(levelId); }, "");
 }
 
+bool Traveller::travelToStartOf(int levelId) {
+    _realm.clear();
+    return travel([this, levelId] { return _startedLevel == levelId; }, "");
+}
+
 bool Traveller::travelThrough(const std::string& realm) {
     _realm = realm;
     _isRealmWon = false;
@@ -269,6 +274,12 @@ void Traveller::answer(DialogMobile& shown) {
     if (name.starts_with("LevelStart") || name.find("NodeDialog") != std::string::npos || name == "LevelFailedMobile") {
         _isLevelOver = false;
         waitForLives();
+        if (name != "LevelFailedMobile") {
+            _startedLevel = lastWonLevel() + 1;
+            if (_startObserver) {
+                _startObserver(_startedLevel);
+            }
+        }
     }
     using Buttons = std::span<const std::string_view>;
     for (const std::string_view button : leadsOn(name) ? Buttons(TO_GO_ON) : Buttons(TO_DECLINE)) {

@@ -19,6 +19,9 @@ class Traveller {
 public:
     /// Hears of each level as its result shows.
     using Observer = std::function<void(int levelId, Bot::Outcome outcome)>;
+    /// Hears of the level that it goes on to as it is about to start it from its start dialog or its node's, once the
+    /// lives are waited for.
+    using StartObserver = std::function<void(int levelId)>;
 
     struct Options {
         std::uint32_t seed = 1;
@@ -46,6 +49,9 @@ public:
     /// Goes on until that level of the main map is won and the game has nothing more to say about it. False, after
     /// reporting a fault, when it gets stuck.
     bool travelTo(int levelId);
+    /// Goes on until it has started that level of the main map from its start dialog or its node's. False, after
+    /// reporting a fault, when it gets stuck.
+    bool travelToStartOf(int levelId);
     /// From the main map, goes into the realm by its button and through its dialogs, plays its levels until the last
     /// is won, and goes on until it is back on the main map with nothing more to say. False, after reporting a fault,
     /// when it gets stuck.
@@ -56,6 +62,11 @@ public:
     int boosterOffersTaken() const { return _boosterOffersTaken; }
     int bannersSeen() const { return _bannersSeen; }
     const FriendsVisit& friends() const { return _friends; }
+    void observeStarts(StartObserver observer) { _startObserver = std::move(observer); }
+    /// The levels played so far, each play counted: the count seeds the next play's bot, so a traveller that goes on
+    /// from another's journey takes that one's count.
+    int plays() const { return _attempts; }
+    void goOnAfterPlays(int plays) { _attempts = plays; }
     /// The realm in which the level last played was played.
     const std::string& levelRealm() const { return _levelRealm; }
     /// Whether the level last played was an optional one, such as the jigsaw offered beside the map, whose id counts
@@ -107,6 +118,9 @@ private:
     std::string _levelRealm;
     bool _playedOptional = false;
     Observer _observer;
+    StartObserver _startObserver;
+    /// The level that it last started from a start dialog or a node's.
+    int _startedLevel = 0;
     TutorialGuide _guide;
     std::set<std::string> _shots;
     /// In game seconds.

@@ -31,7 +31,10 @@ Driver::Driver(DriverOptions options) {
         options.host.saveFolder = _scratch.path();
     }
     _debugSection = options.debugSection;
-    HeadlessOptions headless{.seed = options.seed, .render = options.render};
+    // The driver's clock is the host's, whose waits a game that goes on from another's then measures as that one did.
+    _steps = options.firstStep;
+    HeadlessOptions headless{
+        .seed = options.seed, .render = options.render, .steps = options.firstStep, .skipped = options.skippedBefore};
     headless.date += options.dateOffset;
     _host = make<HeadlessHost>(std::move(options.host), headless);
     // The game of the context in use runs on it, which puts it in use whenever the context is.
@@ -60,6 +63,11 @@ void Driver::launch() {
         Config::instance().family(Config::PROJECT_CONFIG).setData(project);
     }
     guarded(launchGame);
+}
+
+void Driver::goOnFrom(const HeadlessMoment& moment) {
+    _host->goOnFrom(moment);
+    _steps = moment.steps;
 }
 
 void Driver::step(int steps) {

@@ -33,6 +33,9 @@ struct DriverOptions {
     bool unseen = false;
     /// How much later than usual the calendar starts, as for a relaunch.
     Milliseconds dateOffset = 0;
+    /// The host's steps and the time let jump that its running time starts from (`HeadlessOptions`).
+    std::int64_t firstStep = 0;
+    Milliseconds skippedBefore = 0;
     /// Without a save folder, a temporary one is used.
     HostOptions host;
     /// A "debug" section that the package's project configuration gets before the game starts, which switches the
@@ -85,6 +88,8 @@ public:
     /// That many of every booster that a player can hold, as if bought; a play-on that only its offer sells is used
     /// as it is bought.
     void stockBoosters(int count);
+    /// Goes on from where another game stood (`HeadlessHost::goOnFrom`), its steps counted on from that game's.
+    void goOnFrom(const HeadlessMoment& moment);
 
     HeadlessHost& host() const { return *_host; }
     Display& display() const { return _host->display(); }
@@ -98,7 +103,7 @@ public:
     bool waitUntil(const Condition& isMet, double seconds = STALL_SECONDS);
     /// Like `waitUntil`, but reports a stall, naming what never came.
     bool await(std::string_view what, const Condition& isMet);
-    /// The time that the steps so far stand for.
+    /// The time that the steps stand for.
     double gameSeconds() const;
 
     Search search() const { return Search(&stage()); }
@@ -133,7 +138,7 @@ public:
     void give(const DriverInput& input);
     /// Is told of each input before the game gets it, at the step that `steps` then tells. One at a time.
     void watchInputs(InputWatcher watcher) { _inputWatcher = std::move(watcher); }
-    /// Since the host was made.
+    /// Since the host was made, counted from its first step (`DriverOptions::firstStep`).
     std::int64_t steps() const { return _steps; }
 
     /// The screen as it is now; throws without the option `render`.

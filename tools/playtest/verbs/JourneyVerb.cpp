@@ -129,6 +129,21 @@ std::vector<std::string> JourneyVerb::disagreementsIn(const Value& arrival) cons
     return found;
 }
 
+Traveller::Options JourneyVerb::travellerOptions(const DriverOptions& options, const std::string& shotsFolder) const {
+    return {options.seed, shotsFolder, _skipsTutorial, _spends, _takesOffers, !options.host.socialName.empty()};
+}
+
+double JourneyVerb::handOverOrGoOn(Driver& game, Traveller& traveller, int levelId) {
+    const double before = Usage::processCpuSeconds();
+    if (_goingOn) {
+        _goingOn->atStart(game, traveller, levelId);
+    }
+    if (_handingOver) {
+        _handingOver->atStart(game, levelId, traveller.plays());
+    }
+    return Usage::processCpuSeconds() - before;
+}
+
 void JourneyVerb::describe(Arguments& arguments) {
     arguments.add("--to-level", _lastLevel, "The last level to win");
     arguments.require("--to-level");
@@ -137,6 +152,14 @@ void JourneyVerb::describe(Arguments& arguments) {
                   "with a star; the game writes that save itself before its first launch");
     arguments.add("--relaunch-after", _relaunchAfter,
                   "Close the game when this level is won, and go on after a relaunch that shows the same map");
+    arguments.add("--hand-over-at", _handOverAt,
+                  "As the start of each of these levels is about to be tapped, write the save and where the game "
+                  "stands into a folder of the level's number under --hand-over-to, to go on from in another process");
+    arguments.add("--hand-over-to", _handOverTo, "The folder of the handovers");
+    arguments.add(
+        "--go-on-from", _goOnFrom,
+        "Go on from a handover's folder as the journey that wrote it: from its save, and from the start of its "
+        "level with its time, its chance and its count of plays, so that the same plays follow");
     arguments.add("--shots", _shotsFolder, "A folder for pictures of the screens and dialogs on the way");
     arguments.addFlag("--skip-tutorial", _skipsTutorial, "Tap the tutorial's skip button wherever it shows");
     arguments.addFlag("--spend", _spends,
@@ -160,11 +183,34 @@ void JourneyVerb::run(const DriverOptions& options, Report& report) {
     if (_firstLevel > _lastLevel) {
         throw Error("A journey from level {} cannot end at level {}, before it.", _firstLevel, _lastLevel);
     }
+    if (!_handOverAt.empty() && _handOverTo.empty()) {
+        throw Error("A journey that hands over needs a folder for its handovers (--hand-over-to).");
+    }
+    if ((!_handOverAt.empty() || !_goOnFrom.empty()) && _relaunchAfter > 0) {
+        throw Error("A journey that hands over, or goes on from a handover, plays in one launch.");
+    }
+    if (!_handOverAt.empty()) {
+        _handingOver.emplace(_handOverTo, _handOverAt);
+    }
     _firstEpisode = episodes.episodeOf(_firstLevel);
     MapExtrasVariant::setVariantOn(_mapExtras);
     DriverOptions own = options;
     own.boot = _firstLevel > 1 ? Boot::Nothing : Boot::Game;
     own.render = !_shotsFolder.empty();
+    // The save folder outlives a launch, for a relaunch or a save handed over.
+    std::optional<TemporaryFolder> saves;
+    if (own.host.saveFolder.empty()) {
+        own.host.saveFolder = saves.emplace().path();
+    }
+    if (!_goOnFrom.empty()) {
+        if (_firstLevel > 1) {
+            throw Error("A journey that goes on from a handover starts from its level, not from level {}.",
+                        _firstLevel);
+        }
+        _goingOn.emplace(_goOnFrom);
+        _goingOn->startAhead(own, travellerOptions(own, ""));
+        _goingOn->putSave(own.host.saveFolder);
+    }
     Value arrival;
     const auto tell = [this, &report, &arrival](const Value& line) {
         report.result(line);
@@ -179,16 +225,16 @@ void JourneyVerb::run(const DriverOptions& options, Report& report) {
         if (!arrival.isAbsent()) {
             report.faults(disagreementsIn(arrival), options.seed);
         }
+        if (_goingOn && !_goingOn->hasBegun()) {
+            report.faults({fmt::format("the journey never came to the start of level {}, to go on from its handover",
+                                       _goingOn->level())},
+                          options.seed);
+        }
     };
     if (_relaunchAfter <= 0 || _relaunchAfter >= _lastLevel) {
         travel(own, _lastLevel, _shotsFolder, {}, false, tell);
         checkArrival();
         return;
-    }
-    // Both launches keep their save in one folder.
-    std::optional<TemporaryFolder> saves;
-    if (own.host.saveFolder.empty()) {
-        own.host.saveFolder = saves.emplace().path();
     }
     // A process holds one game, so the first launch goes in a copy of this one, which hands its results over.
     ChildProcess::Outcome first = ChildProcess([&] {
@@ -293,8 +339,9 @@ Value JourneyVerb::travel(const DriverOptions& options, int lastLevel, const std
         onResult(line(levelId, Bot::nameOf(outcome), told->playedOptional()));
     };
     const bool socialises = !options.host.socialName.empty();
-    Traveller traveller(game, {options.seed, shotsFolder, _skipsTutorial, _spends, _takesOffers, socialises}, tell);
+    Traveller traveller(game, travellerOptions(options, shotsFolder), tell);
     told = &traveller;
+    traveller.observeStarts([&](int levelId) { cpuBefore += handOverOrGoOn(game, traveller, levelId); });
     if (traveller.travelTo(lastLevel)) {
         // Once the game has nothing more to say about the last level, the balances have settled.
         Value arrival = line(lastLevel, ARRIVED);

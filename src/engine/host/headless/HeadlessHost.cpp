@@ -36,6 +36,8 @@ void HeadlessHost::construct(HostOptions options, HeadlessOptions headless) {
         installRenderer(_window->takeRenderer());
     }
     createDisplay(width, height);
+    _steps = headless.steps;
+    _skipped = headless.skipped;
     Chance::seed(headless.seed);
     ShowChance::seed(headless.seed);
     publishTime();
@@ -83,8 +85,40 @@ void HeadlessHost::reseed(std::uint32_t seed) {
     _headless.seed = seed;
 }
 
+HeadlessMoment HeadlessHost::moment() const {
+    return {.seed = _headless.seed,
+            .steps = _steps,
+            .skipped = _skipped,
+            .calendar = SystemTime::now(),
+            .utcOffset = SystemTime::utcOffset(),
+            .rulesDraws = Chance::draws(),
+            .showDraws = ShowChance::draws()};
+}
+
+void HeadlessHost::goOnFrom(const HeadlessMoment& moment) {
+    const bool isSameSeed = _headless.seed == moment.seed;
+    _headless.seed = moment.seed;
+    _steps = moment.steps;
+    _skipped = moment.skipped;
+    // The running time is made of the steps, so that each later step gives what it gave in that game.
+    SystemTime::shift(runningTimeAt(_headless.seed, _steps, _skipped) - SystemTime::runningTime());
+    publishTime();
+    SystemTime::setCalendar(moment.calendar, moment.utcOffset);
+    // A stream that stands where that game's stood is not drawn again up to there.
+    if (!isSameSeed || Chance::draws() != moment.rulesDraws) {
+        Chance::seed(moment.seed, moment.rulesDraws);
+    }
+    if (!isSameSeed || ShowChance::draws() != moment.showDraws) {
+        ShowChance::seed(moment.seed, moment.showDraws);
+    }
+}
+
+Milliseconds HeadlessHost::runningTimeAt(std::uint32_t seed, std::int64_t steps, Milliseconds skipped) {
+    return seed % LATEST_START + steps * 1000 / STEPS_PER_SECOND + skipped;
+}
+
 void HeadlessHost::publishTime() {
-    SystemTime::advanceTo(_headless.seed % LATEST_START + _steps * 1000 / STEPS_PER_SECOND + _skipped);
+    SystemTime::advanceTo(runningTimeAt(_headless.seed, _steps, _skipped));
 }
 
 bool HeadlessHost::launchBrowser(const std::string& url) {

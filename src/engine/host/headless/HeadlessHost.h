@@ -16,6 +16,24 @@ struct HeadlessOptions {
     bool render = false;
     /// The calendar at the start, in milliseconds since 1970.
     Milliseconds date = 1'768'478'400'000;
+    /// The steps and the time let jump that the running time starts from, as for a game that is to come to a moment
+    /// of another's at its very step (`HeadlessHost::goOnFrom`).
+    std::int64_t steps = 0;
+    Milliseconds skipped = 0;
+};
+
+/// Where a headless game stands in its time and its chance, for a game in another process to go on from
+/// (`HeadlessHost::goOnFrom`).
+struct HeadlessMoment {
+    std::uint32_t seed = 1;
+    /// The host's steps and the time it let jump, which make its running time.
+    std::int64_t steps = 0;
+    Milliseconds skipped = 0;
+    Milliseconds calendar = 0;
+    Milliseconds utcOffset = 0;
+    /// The numbers drawn from each random stream since its seed.
+    std::uint64_t rulesDraws = 0;
+    std::uint64_t showDraws = 0;
 };
 
 /// The host of tests and bots: time passes only when it is told to, and as fast as the machine allows, except while
@@ -42,6 +60,14 @@ public:
     /// takes it in as many draws, and the running time and the timers move by the change of its offset. A copy of a
     /// game that is set up once so plays what a launch with that seed plays, when the set-up did not depend on it.
     void reseed(std::uint32_t seed);
+    /// Where this game stands now.
+    HeadlessMoment moment() const;
+    /// What the running time is after so many steps and so much time let jump.
+    static Milliseconds runningTimeAt(std::uint32_t seed, std::int64_t steps, Milliseconds skipped);
+    /// Goes on from where another game stood: its running time, its calendar and both random streams are that game's
+    /// from here, and the timers keep what is left of their waits. With the same save and the same touches from here
+    /// on, this game plays what that one played.
+    void goOnFrom(const HeadlessMoment& moment);
 
     const std::vector<std::string>& openedUrls() const { return _openedUrls; }
 
