@@ -15,7 +15,7 @@
 #include "game/console/levels/RunLevelFromEditor.h"
 #include "game/map/MapState.h"
 #include "game/player/AppUserModel.h"
-#include "game/player/GameDataManager.h"
+#include "game/player/EpisodeRecords.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/helpers/GameHelperData.h"
 #include "game/player/helpers/GameHelpersManager.h"
@@ -273,7 +273,7 @@ void DebugHelper::debugCheckGameHelpersUnlock() {
 }
 
 void DebugHelper::resetLocalProgressExtraEpisode(const std::string& realm) {
-    GameDataManager::resetExtraEpisodeProgress(realm);
+    context().get<EpisodeRecords>().resetExtraEpisodeProgress(realm);
 }
 
 void DebugHelper::lostContextEmulation() {

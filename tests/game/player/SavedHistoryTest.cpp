@@ -1,3 +1,4 @@
+#include "game/player/EpisodeRecords.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/Histories.h"
 #include "game/player/PlayerStatData.h"
@@ -76,7 +77,7 @@ TEST_F(SavedEpisodesTest, ConditionalSlotsHideThePlainList) {
     EXPECT_EQ(historyOf("Fair"), "");
 
     given(R"({"qc": [{"c": [{}], "d": [{"t": "realm", "d": {"k": "Fair"}}]}]})");
-    GameDataManager::updateExtraEpisodeStartTime(7, "Fair");
+    context().get<EpisodeRecords>().updateExtraEpisodeStartTime(7, "Fair");
     EXPECT_EQ(stored()["qc"][0]["d"][0]["d"]["start"].toInt(), 7000);
     EXPECT_EQ(stored()["quest"][0]["d"]["start"].toInt(), 0);
 }
@@ -84,9 +85,9 @@ TEST_F(SavedEpisodesTest, ConditionalSlotsHideThePlainList) {
 TEST_F(SavedEpisodesTest, EachKindIsCompletedInItsOwnWay) {
     given(R"({"storyRealm": {"k": "Tale"}, "quest": [{"t": "realm", "d": {"k": "Fair", "d": 9}}],
         "aq": [{"t": "realm", "d": {"k": "Hunt", "d": 9, "s": 9, "h": [{"l": 1, "st": 3}, {"l": 2}]}}]})");
-    GameDataManager::completeStoryEpisode("Tale");
-    GameDataManager::completeServerExtraEpisode("Fair");
-    GameDataManager::completeAdditionalExtraServerEpisode("Hunt");
+    context().get<EpisodeRecords>().completeStoryEpisode("Tale");
+    context().get<EpisodeRecords>().completeServerExtraEpisode("Fair");
+    context().get<EpisodeRecords>().completeAdditionalExtraServerEpisode("Hunt");
 
     EXPECT_TRUE(stored()["storyRealm"]["finished"]);
     EXPECT_THAT(stored()["quest"], IsJson("[null]"));
@@ -142,11 +143,12 @@ TEST_F(SavedEpisodesTest, TheStoryKeptIsTheOneOfTheStretchThatTheProgressReached
 }
 
 TEST_F(SavedEpisodesTest, ATutorialIsListedOnceWhenAllItsStepsAreDone) {
-    GameDataManager::updateTutorial("10", "Tale");
-    EXPECT_FALSE(GameDataManager::getExtraEpisodesHelperData()->hasCompletedTutorial("Tale"));
-    GameDataManager::updateTutorial("11", "Tale");
-    GameDataManager::updateTutorial("11", "Tale");
-    EXPECT_THAT(GameDataManager::getExtraEpisodesHelperData()->completedTutorials, testing::ElementsAre("Tale"));
+    context().get<EpisodeRecords>().updateTutorial("10", "Tale");
+    EXPECT_FALSE(context().get<EpisodeRecords>().getExtraEpisodesHelperData()->hasCompletedTutorial("Tale"));
+    context().get<EpisodeRecords>().updateTutorial("11", "Tale");
+    context().get<EpisodeRecords>().updateTutorial("11", "Tale");
+    EXPECT_THAT(context().get<EpisodeRecords>().getExtraEpisodesHelperData()->completedTutorials,
+                testing::ElementsAre("Tale"));
 }
 
 } // namespace

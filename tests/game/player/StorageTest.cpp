@@ -6,6 +6,7 @@
 #include "foundation/time/TimeUtil.h"
 #include "foundation/utils/StringUtils.h"
 #include "game/player/AppUserModel.h"
+#include "game/player/EpisodeRecords.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/HelpingFriends.h"
 #include "game/player/Histories.h"
@@ -21,6 +22,7 @@
 #include "game/player/USStatsData.h"
 #include "game/player/UnlimitedLivesBackend.h"
 #include "game/player/UserLivesController.h"
+#include "game/player/contracts/RealmHelperData.h"
 #include "game/player/contracts/ReplyContracts.h"
 #include "game/player/contracts/SessionInfoRecord.h"
 #include "game/player/contracts/SocialUserStorageData.h"
@@ -559,6 +561,26 @@ TEST_F(StorageTest, ASwitchOfASaveThatAnEarlierGameWroteChangesOnlyItsOwnField) 
     context().get<PlayerGoods>().updateSettings("volume", false);
     EXPECT_EQ(Json::write(stored()), Json::write(written)) << "another key changes nothing";
     EXPECT_EQ(save()->game->meta->at(0)->itemLevel, 2);
+}
+
+TEST_F(StorageTest, TheRealmsRecordsBesideTheSaveThatAnEarlierGameKeptAreReadAndKeptInTheSameForm) {
+    save();
+    LocalStorage::saveObject("realmHelperData",
+                             Json::parse(R"({"rewardedEpisodeKey": "", "completedTutorials": ["Saga"]})"));
+    LocalStorage::saveString("extraEpisodeTrigger", "EE2");
+    LocalStorage::saveNumber("extraEpisodeTriggerLevel", 14);
+    EpisodeRecords& episodes = context().get<EpisodeRecords>();
+    EXPECT_EQ(episodes.getExtraEpisodesHelperData()->completedTutorials, (std::vector<std::string>{"Saga"}));
+    EXPECT_EQ(episodes.extraEpisodeTriggeredKey(), "EE2");
+    EXPECT_EQ(episodes.extraEpisodeTriggeredLevel(), 14);
+
+    episodes.updateTutorial("11", "Tale");
+    EXPECT_THAT(LocalStorage::getObject("realmHelperData"),
+                IsJson(R"({"rewardedEpisodeKey": "", "completedTutorials": ["Saga", "Tale"]})"));
+    episodes.updateExtraEpisodeTriggeredKey("EE3");
+    episodes.updateExtraEpisodeTriggeredLevel(20);
+    EXPECT_EQ(LocalStorage::getString("extraEpisodeTrigger"), "EE3");
+    EXPECT_EQ(LocalStorage::getNumber("extraEpisodeTriggerLevel"), 20);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "game/player/SaveLedger.h"
 #include "game/player/save/LiveSave.h"
 #include "game/player/save/SavedEconomy.h"
+#include "game/player/save/SavedEpisodes.h"
 #include "game/player/save/SavedGoods.h"
 #include "game/player/save/SavedHistory.h"
 #include "game/player/save/SavedIdentity.h"
@@ -140,6 +141,14 @@ public:
     void updateLevelReward(RewardContract* reward) override {
         hear("updateLevelReward");
         SavedGoods::updateLevelReward(reward);
+    }
+};
+
+class HeardEpisodes final : public Hearing<SavedEpisodes> {
+public:
+    void updateStoryRealmContract() override {
+        hear("updateStoryRealmContract");
+        SavedEpisodes::updateStoryRealmContract();
     }
 };
 
@@ -282,6 +291,9 @@ TEST(ServicesTest, AServiceReplacedInTheContextIsWhatTheGameAsks) {
          "updateUnlimitedLives Lobby 5"},
         {"the goods", [](Context& game, Heard& heard) { game.provide<PlayerGoods, HeardGoods>(heard); },
          "updateLevelReward", winOnTheDevice},
+        {"the episodes' records",
+         [](Context& game, Heard& heard) { game.provide<EpisodeRecords, HeardEpisodes>(heard); },
+         "updateStoryRealmContract", winOnTheDevice},
         {"the logins and the start balance",
          [](Context& game, Heard& heard) { game.provide<LoginsAndStartBalance, HeardLogins>(heard); },
          "isStartBalanceDue"},

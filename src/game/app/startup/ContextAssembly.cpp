@@ -19,6 +19,7 @@
 #include "game/player/levels/WinProgress.h"
 #include "game/player/save/LiveSave.h"
 #include "game/player/save/SavedEconomy.h"
+#include "game/player/save/SavedEpisodes.h"
 #include "game/player/save/SavedGains.h"
 #include "game/player/save/SavedGoods.h"
 #include "game/player/save/SavedHelpingFriends.h"
@@ -152,6 +153,7 @@ void assembleContext(Context& context) {
     context.provide<OfflineGains, SavedGains>();
     context.provide<HelpingFriends, SavedHelpingFriends>();
     context.provide<PlayerGoods, SavedGoods>();
+    context.provide<EpisodeRecords, SavedEpisodes>();
     context.provide<Ledger, SaveLedger>();
     context.provide<Ads, AdManager>();
     context.provide<Sounds, SoundManager>();

@@ -6,7 +6,7 @@
 #include "game/console/commands/ConsoleWords.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/DailyBonusManager.h"
-#include "game/player/GameDataManager.h"
+#include "game/player/EpisodeRecords.h"
 #include "game/player/Ledger.h"
 #include "game/player/LivesAndDailyBonus.h"
 #include "game/player/LoginsAndStartBalance.h"
@@ -238,7 +238,7 @@ void tutorialReset(const Parameter& parameter) {
     const std::string progress(user.getTutorialByRealm(realm).size(),
                                ConsoleWords(parameter).text(0) == "1" ? '1' : '0');
     user.setTutorialByRealm(progress, realm);
-    GameDataManager::updateTutorial(progress, realm);
+    context().get<EpisodeRecords>().updateTutorial(progress, realm);
     context().one<TutorialMobile>().initialize();
 }
 

@@ -11,7 +11,7 @@
 #include "game/map/MapStateView.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/BranchesLevels.h"
-#include "game/player/GameDataManager.h"
+#include "game/player/EpisodeRecords.h"
 #include "game/player/Histories.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/UnlockLevelsController.h"
@@ -74,7 +74,7 @@ void moveMainMapTo(int lastWon) {
     LevelHelper::getEpisodes();
     user.setLastUnlockedLevelId(lastWon);
     UnlockLevelsController::update();
-    GameDataManager::updateStoryRealmContract();
+    context().get<EpisodeRecords>().updateStoryRealmContract();
     SavedStory::updateLastStoryRealmContract(lastWon + 1);
 }
 
@@ -228,7 +228,7 @@ void setEE(const Parameter& parameter) {
     const int n = words.wholeNumber(0);
     const bool isListed = n >= 1 && n <= static_cast<int>(episodes.size());
     const std::string key = isListed ? episodes[static_cast<std::size_t>(n - 1)]->key : "ExtraEpisodeOne";
-    context().one<EEManager>().updateUserData(GameDataManager::updateRealmData(key).get());
+    context().one<EEManager>().updateUserData(context().get<EpisodeRecords>().updateRealmData(key).get());
     Main::integrationUpdate();
 }
 

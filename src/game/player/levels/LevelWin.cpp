@@ -1,7 +1,7 @@
 #include "game/player/levels/LevelWin.h"
 
 #include "game/player/AppUserModel.h"
-#include "game/player/GameDataManager.h"
+#include "game/player/EpisodeRecords.h"
 #include "game/player/Histories.h"
 #include "game/player/Ledger.h"
 #include "game/player/UnlockLevelsController.h"
@@ -24,7 +24,7 @@ LevelWin LevelWin::record(int level, int scores, int stars, const std::string& r
     context().get<Ledger>().setLives(std::min(Main::userModel()->lives() + 1, AppUserModel::MAX_LIVES_AMOUNT),
                                      "levelWon");
     context().get<Histories>().updateUnlockTimer(UnlockLevelsController::getUnlockedAt(level));
-    GameDataManager::updateStoryRealmContract();
+    context().get<EpisodeRecords>().updateStoryRealmContract();
 
     LevelWin win{RewardBoxHelper::getLevelReward(realm, level)};
     // The box's coins are the player's from the win on: the answer takes them from the balance it shows, and the box's

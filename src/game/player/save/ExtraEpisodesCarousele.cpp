@@ -1,7 +1,7 @@
 #include "game/player/save/ExtraEpisodesCarousele.h"
 
 #include "foundation/time/TimeUtil.h"
-#include "game/player/GameDataManager.h"
+#include "game/player/EpisodeRecords.h"
 #include "game/player/contracts/RealmHelperData.h"
 #include "game/player/levels/WinProgress.h"
 #include "game/session/Context.h"
@@ -163,7 +163,7 @@ Ref<RealmContract> ExtraEpisodesCarousele::makeRecord(const ExtraEpisodeData* ep
     record->levelStart = levelStart;
     record->setMaxAvailableLevel(maxAvailableLevel);
     record->setDuration(episode->settings ? episode->settings->durationMinutes() * 60 : 0);
-    if (GameDataManager::getExtraEpisodesHelperData()->hasCompletedTutorial(episode->key)) {
+    if (context().get<EpisodeRecords>().getExtraEpisodesHelperData()->hasCompletedTutorial(episode->key)) {
         record->tutorial = "1";
     }
     return record;

@@ -9,7 +9,7 @@
 #include "foundation/config/Config.h"
 #include "foundation/records/SerializableObject.h"
 #include "game/player/AppUserModel.h"
-#include "game/player/GameDataManager.h"
+#include "game/player/EpisodeRecords.h"
 #include "game/player/Histories.h"
 #include "game/player/Ledger.h"
 #include "game/player/LivesAndDailyBonus.h"
@@ -119,7 +119,7 @@ void applyDailyBonusSettings(DailyBonusContract& block) {
 }
 
 void leaveRewardedEpisode(StartGameContract& save, int lul) {
-    const auto helperData = GameDataManager::getExtraEpisodesHelperData();
+    const auto helperData = context().get<EpisodeRecords>().getExtraEpisodesHelperData();
     const std::string& key = helperData->rewardedEpisodeKey;
     if (key.empty()) {
         return;
@@ -129,7 +129,7 @@ void leaveRewardedEpisode(StartGameContract& save, int lul) {
     } else if (save.storyRealm && save.storyRealm->key == key) {
         save.storyRealm = SavedStory::updateRealmUserData(save.storyRealm, lul);
     }
-    GameDataManager::saveExtraEpisodesHelperData(&helperData->resetRewardedEpisode());
+    context().get<EpisodeRecords>().saveExtraEpisodesHelperData(&helperData->resetRewardedEpisode());
 }
 
 /// Applies the time that has passed since the last run, and this run's configuration.

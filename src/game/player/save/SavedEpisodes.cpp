@@ -112,8 +112,16 @@ int lulOf(const Save& save) {
     return SavedHistory::getLulByHistory(save.history());
 }
 
+Ref<RealmHelperData> storedHelperData() {
+    return LocalStorage::getOrCreateRecord<RealmHelperData>(HELPER_DATA_KEY);
+}
+
+void storeHelperData(const RealmHelperData* data) {
+    LocalStorage::saveObject(HELPER_DATA_KEY, data);
+}
+
 void clearRewardedEpisode() {
-    SavedEpisodes::saveExtraEpisodesHelperData(&SavedEpisodes::getExtraEpisodesHelperData()->resetRewardedEpisode());
+    storeHelperData(&storedHelperData()->resetRewardedEpisode());
 }
 
 LevelScores wonScores(const History& history) {
@@ -290,17 +298,17 @@ void SavedEpisodes::updateTutorial(std::string_view tutorial, std::string_view r
         if (const auto episode = getExtraEpisode(realm)) {
             episode->tutorial = tutorial;
         }
-        saveExtraEpisodesHelperData(&getExtraEpisodesHelperData()->updateCompletedTutorial(realm, tutorial));
+        storeHelperData(&storedHelperData()->updateCompletedTutorial(realm, tutorial));
     }
     LiveSave::write();
 }
 
 Ref<RealmHelperData> SavedEpisodes::getExtraEpisodesHelperData() {
-    return LocalStorage::getOrCreateRecord<RealmHelperData>(HELPER_DATA_KEY);
+    return storedHelperData();
 }
 
 void SavedEpisodes::saveExtraEpisodesHelperData(const RealmHelperData* data) {
-    LocalStorage::saveObject(HELPER_DATA_KEY, data);
+    storeHelperData(data);
 }
 
 std::string SavedEpisodes::extraEpisodeTriggeredKey() {

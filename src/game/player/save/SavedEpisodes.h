@@ -1,50 +1,44 @@
 #pragma once
 
 #include "engine/core/Value.h"
+#include "game/player/EpisodeRecords.h"
 
 #include <string>
 #include <string_view>
 
 namespace skyrowan {
 
-class RealmContract;
-class RealmHelperData;
 class StartGameContract;
 class StoryRealmContract;
 
-/// The save's records of episode realms, and their scores that wait for the server. Times are given in seconds.
-class SavedEpisodes {
+/// The save's records of episode realms (the context's `EpisodeRecords`, which it answers), and their scores that wait
+/// for the server. Times are given in seconds.
+class SavedEpisodes : public EpisodeRecords {
 public:
-    static void updateExtraEpisodeStartTime(double time, std::string_view realm);
-    /// For server episodes only.
-    static void updateExtraEpisodeDisplayStartTime(double time, std::string_view realm);
-    static void resetExtraEpisodeStartTime(std::string_view realm);
-    static void resetExtraEpisodeProgress(std::string_view realm);
-    static void resetExtraEpisode(std::string_view realm);
+    void updateExtraEpisodeStartTime(double time, std::string_view realm) override;
+    void updateExtraEpisodeDisplayStartTime(double time, std::string_view realm) override;
+    void resetExtraEpisodeStartTime(std::string_view realm) override;
+    void resetExtraEpisodeProgress(std::string_view realm) override;
+    void resetExtraEpisode(std::string_view realm) override;
 
-    static void completeExtraEpisode(std::string_view realm);
-    static void completeStoryEpisode(std::string_view realm);
-    static void completeServerExtraEpisode(std::string_view realm);
-    static void completeBackgroundServerExtraEpisode(std::string_view realm);
-    static void completeAdditionalExtraServerEpisode(std::string_view realm);
-    static void completeSingleTimerServerExtraEpisode(std::string_view realm);
+    void completeExtraEpisode(std::string_view realm) override;
+    void completeStoryEpisode(std::string_view realm) override;
+    void completeServerExtraEpisode(std::string_view realm) override;
+    void completeBackgroundServerExtraEpisode(std::string_view realm) override;
+    void completeAdditionalExtraServerEpisode(std::string_view realm) override;
+    void completeSingleTimerServerExtraEpisode(std::string_view realm) override;
 
-    /// Moves the story block on to the episode of the player's level.
-    static void updateStoryRealmContract();
-    /// Marks a server episode as seen.
-    static void updateServerRealmStatus(std::string_view realm);
-    /// For the extra-episode test mode: switches to that episode.
-    static Ref<RealmContract> updateRealmData(std::string_view key);
-    static void updateTutorial(std::string_view tutorial, std::string_view realm);
+    void updateStoryRealmContract() override;
+    void updateServerRealmStatus(std::string_view realm) override;
+    Ref<RealmContract> updateRealmData(std::string_view key) override;
+    void updateTutorial(std::string_view tutorial, std::string_view realm) override;
 
-    /// A new copy at every call.
-    static Ref<RealmHelperData> getExtraEpisodesHelperData();
-    static void saveExtraEpisodesHelperData(const RealmHelperData* data);
-    /// Empty for none.
-    static std::string extraEpisodeTriggeredKey();
-    static void updateExtraEpisodeTriggeredKey(std::string_view key);
-    static int extraEpisodeTriggeredLevel();
-    static void updateExtraEpisodeTriggeredLevel(int level);
+    Ref<RealmHelperData> getExtraEpisodesHelperData() override;
+    void saveExtraEpisodesHelperData(const RealmHelperData* data) override;
+    std::string extraEpisodeTriggeredKey() override;
+    void updateExtraEpisodeTriggeredKey(std::string_view key) override;
+    int extraEpisodeTriggeredLevel() override;
+    void updateExtraEpisodeTriggeredLevel(int level) override;
 
     /// Queues the episode's won levels for the server. The test mode is a repair, which claims all its levels.
     static void updateExtraEpisodeSyncData(std::string_view realm, bool testMode = false);

@@ -2,6 +2,7 @@
 
 #include "foundation/config/Config.h"
 #include "game/player/AppUserModel.h"
+#include "game/player/EpisodeRecords.h"
 #include "game/player/HistoryManager.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/PlayerStats.h"
@@ -154,7 +155,7 @@ void SavedHistory::updateHistoryAfterMerge(History history, std::string_view rea
         save.storyRealm->setHistory(std::move(history));
     }
     LiveSave::write();
-    SavedEpisodes::updateStoryRealmContract();
+    context().get<EpisodeRecords>().updateStoryRealmContract();
 }
 
 History SavedHistory::getHistoryForRealm(std::string_view realm) {

@@ -1,5 +1,6 @@
 #include "game/player/save/SavedStory.h"
 
+#include "game/player/EpisodeRecords.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/contracts/RealmHelperData.h"
 #include "game/player/contracts/StartGameContract.h"
@@ -43,7 +44,7 @@ Ref<StoryRealmContract> SavedStory::makeRecord(const ExtraEpisodeData& episode) 
     record->levelStart = episode.settings->avaliableLevel;
     record->setDuration(episode.settings->durationMinutes() * 60);
     record->setMaxAvailableLevel(episode.settings->maxLevel);
-    if (GameDataManager::getExtraEpisodesHelperData()->hasCompletedTutorial(episode.key)) {
+    if (context().get<EpisodeRecords>().getExtraEpisodesHelperData()->hasCompletedTutorial(episode.key)) {
         record->tutorial = "1";
     }
     return record;

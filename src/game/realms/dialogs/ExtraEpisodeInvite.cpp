@@ -2,7 +2,7 @@
 
 #include "engine/display/text/TextField.h"
 #include "game/player/AppUserModel.h"
-#include "game/player/GameDataManager.h"
+#include "game/player/EpisodeRecords.h"
 #include "game/realms/managers/EpisodeManagersFactory.h"
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
@@ -75,7 +75,7 @@ void ExtraEpisodeInvite::prepare(const Value& params) {
     if (_view) {
         _view->setSkipBackButtonAction(hideClose);
         _view->setElementVisible(CLOSE_BUTTON, !hideClose && !isUnstartedRealm());
-        GameDataManager::updateServerRealmStatus(_targetRealm);
+        context().get<EpisodeRecords>().updateServerRealmStatus(_targetRealm);
         TextField* timer = _view->getTextFieldByName(TIMER);
         _countdown->stop();
         if (timer && showsCountdown()) {

@@ -2,8 +2,9 @@
 
 #include "foundation/config/Config.h"
 #include "game/player/AppUserModel.h"
-#include "game/player/GameDataManager.h"
+#include "game/player/EpisodeRecords.h"
 #include "game/player/save/ExtraEpisodesCarousele.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 
 #include <algorithm>
@@ -57,13 +58,13 @@ const std::vector<std::string>& EEManager::getSortedKeys() const {
 }
 
 void EEManager::setEpisodeTriggered(Key key) {
-    if (GameDataManager::extraEpisodeTriggeredKey() != key) {
-        GameDataManager::updateExtraEpisodeTriggeredKey(key);
+    if (context().get<EpisodeRecords>().extraEpisodeTriggeredKey() != key) {
+        context().get<EpisodeRecords>().updateExtraEpisodeTriggeredKey(key);
     }
 }
 
 bool EEManager::isEpisodeTriggered(Key key) {
-    const std::string stored = GameDataManager::extraEpisodeTriggeredKey();
+    const std::string stored = context().get<EpisodeRecords>().extraEpisodeTriggeredKey();
     return stored.empty() || stored == key;
 }
 
@@ -76,10 +77,10 @@ void EEManager::updateEpisodeTrigger(int level) const {
     if (!isListed && level > triggers.front() && level < triggers.back()) {
         return;
     }
-    if (isListed && level == GameDataManager::extraEpisodeTriggeredLevel()) {
+    if (isListed && level == context().get<EpisodeRecords>().extraEpisodeTriggeredLevel()) {
         return;
     }
-    GameDataManager::updateExtraEpisodeTriggeredLevel(level);
+    context().get<EpisodeRecords>().updateExtraEpisodeTriggeredLevel(level);
     setEpisodeTriggered(_currentExtraEpisode->key);
 }
 

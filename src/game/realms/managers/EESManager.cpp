@@ -2,6 +2,7 @@
 
 #include "foundation/time/TimeUtil.h"
 #include "game/player/AppUserModel.h"
+#include "game/player/EpisodeRecords.h"
 #include "game/player/GameDataManager.h"
 #include "game/realms/dialogs/ExtraEpisodeInvite.h"
 #include "game/realms/dialogs/ExtraEpisodeWinMobile.h"
@@ -98,7 +99,7 @@ void EESManager::updateUserData(RealmContract* realmServerUserData) {
     if (record->displayStart == 0) {
         const double now = context().get<ServerClock>().seconds();
         record->displayStart = now * MILLISECONDS_PER_SECOND;
-        GameDataManager::updateExtraEpisodeDisplayStartTime(now, record->key);
+        context().get<EpisodeRecords>().updateExtraEpisodeDisplayStartTime(now, record->key);
     }
     const double displayLeft = displayTimeLeft(*record);
     if (isAutostartAvailable(*record, displayLeft)) {

@@ -2,7 +2,7 @@
 
 #include "foundation/Log.h"
 #include "game/player/AppUserModel.h"
-#include "game/player/GameDataManager.h"
+#include "game/player/EpisodeRecords.h"
 #include "game/player/Ledger.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/contracts/RealmHelperData.h"
@@ -132,9 +132,9 @@ void AbstractEpisodeManager::showTimeUpAlert(const std::string& message) {
 void AbstractEpisodeManager::onExtraEpisodeCompleted(Key episodeKey, bool silent) {
     _silentCompletedEpisodeKey.clear();
     if (!episodeKey.empty()) {
-        const auto helper = GameDataManager::getExtraEpisodesHelperData();
+        const auto helper = context().get<EpisodeRecords>().getExtraEpisodesHelperData();
         helper->rewardedEpisodeKey = episodeKey;
-        GameDataManager::saveExtraEpisodesHelperData(helper);
+        context().get<EpisodeRecords>().saveExtraEpisodesHelperData(helper);
     }
     if (!getEpisodeByKey(episodeKey)) {
         return;

@@ -1,7 +1,8 @@
 #include "game/realms/managers/STEESManager.h"
 
 #include "game/player/AppUserModel.h"
-#include "game/player/GameDataManager.h"
+#include "game/player/EpisodeRecords.h"
+#include "game/session/Context.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
 
@@ -25,7 +26,8 @@ void STEESManager::updateUserData(RealmContract* realmServerUserData) {
         // The display window is the play window.
         record->displayDuration = record->duration();
         record->displayStart = record->start();
-        GameDataManager::updateExtraEpisodeDisplayStartTime(record->start() / MILLISECONDS_PER_SECOND, record->key);
+        context().get<EpisodeRecords>().updateExtraEpisodeDisplayStartTime(record->start() / MILLISECONDS_PER_SECOND,
+                                                                           record->key);
     }
     updateEpisodeDataSettings(episode, record);
     if (isPlayEpisodeAvailable(record->key) || isShowEpisodeButtonAvaliable(record->key)) {
@@ -42,7 +44,8 @@ bool STEESManager::isStartRealmSendNeeded(RealmContract* realmUserData, Key targ
     if (realmUserData && realmUserData->key == targetRealmKey && !realmUserData->visited &&
         Realms::isSingleTimerEpisodeServer(targetRealmKey)) {
         realmUserData->visited = true;
-        GameDataManager::updateExtraEpisodeStartTime(realmUserData->start() / MILLISECONDS_PER_SECOND, targetRealmKey);
+        context().get<EpisodeRecords>().updateExtraEpisodeStartTime(realmUserData->start() / MILLISECONDS_PER_SECOND,
+                                                                    targetRealmKey);
     }
     return !Realms::isSingleTimerEpisodeServer(targetRealmKey) &&
            EESManager::isStartRealmSendNeeded(realmUserData, targetRealmKey);

@@ -1,7 +1,7 @@
 #include "game/server/connector/ServerAPIMobile.h"
 
 #include "foundation/config/Config.h"
-#include "game/player/GameDataManager.h"
+#include "game/player/EpisodeRecords.h"
 #include "game/player/LevelsComplexityGroupsManager.h"
 #include "game/player/MergeManager.h"
 #include "game/player/PlayerIdentity.h"
@@ -163,7 +163,7 @@ void ServerAPIMobile::cancelGift(AnswerCallback done, int id) {
 }
 
 void ServerAPIMobile::setTutorial(AnswerCallback done, Text tutorial, Text realm, const Value&) {
-    GameDataManager::updateTutorial(tutorial, realm);
+    context().get<EpisodeRecords>().updateTutorial(tutorial, realm);
     done(nullptr);
 }
 

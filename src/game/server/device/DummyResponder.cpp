@@ -6,6 +6,7 @@
 #include "foundation/config/Config.h"
 #include "foundation/utils/StringUtils.h"
 #include "game/player/AppUserModel.h"
+#include "game/player/EpisodeRecords.h"
 #include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
 #include "game/player/LevelHelper.h"
@@ -171,29 +172,29 @@ Reply startRealm(const Value& request) {
     if (!keepScheduledRun(realm, RealmSchedule::startRun)) {
         return failure();
     }
-    GameDataManager::updateExtraEpisodeStartTime(context().get<ServerClock>().seconds(), realm);
+    context().get<EpisodeRecords>().updateExtraEpisodeStartTime(context().get<ServerClock>().seconds(), realm);
     return save();
 }
 
 Reply endRealm(const Value& request) {
     struct Kind {
         bool (*holds)(std::string_view);
-        void (*complete)(std::string_view);
+        void (EpisodeRecords::*complete)(std::string_view);
     };
     static constexpr Kind KINDS[] = {
-        {Realms::isAdditionalEpisodeServer, GameDataManager::completeAdditionalExtraServerEpisode},
-        {Realms::isExtraEpisodeServer, GameDataManager::completeServerExtraEpisode},
-        {Realms::isBackgroundEpisodeServer, GameDataManager::completeBackgroundServerExtraEpisode},
-        {Realms::isSingleTimerEpisodeServer, GameDataManager::completeSingleTimerServerExtraEpisode},
-        {Realms::isStoryEpisode, GameDataManager::completeStoryEpisode},
-        {[](std::string_view realm) { return realm != Realms::REGULAR; }, GameDataManager::completeExtraEpisode},
+        {Realms::isAdditionalEpisodeServer, &EpisodeRecords::completeAdditionalExtraServerEpisode},
+        {Realms::isExtraEpisodeServer, &EpisodeRecords::completeServerExtraEpisode},
+        {Realms::isBackgroundEpisodeServer, &EpisodeRecords::completeBackgroundServerExtraEpisode},
+        {Realms::isSingleTimerEpisodeServer, &EpisodeRecords::completeSingleTimerServerExtraEpisode},
+        {Realms::isStoryEpisode, &EpisodeRecords::completeStoryEpisode},
+        {[](std::string_view realm) { return realm != Realms::REGULAR; }, &EpisodeRecords::completeExtraEpisode},
     };
     const std::string realm = realmOf(request);
     // A run whose time is over is offered no more in any case.
     keepScheduledRun(realm, RealmSchedule::endRun);
     const auto* kind = std::ranges::find_if(KINDS, [&realm](const Kind& each) { return each.holds(realm); });
     if (kind != std::end(KINDS)) {
-        kind->complete(realm);
+        (context().get<EpisodeRecords>().*kind->complete)(realm);
     }
     return save();
 }
