@@ -86,8 +86,7 @@ bool Blows::isPlain(const Chip& ball) {
 }
 
 bool Blows::firesWhenStruck(const Chip& chip) {
-    return (chip.special && chip.type != ChipKinds::BOMB) || chip.type == ChipKinds::LINE_DESTROYER_HORIZONTAL ||
-           chip.type == ChipKinds::LINE_DESTROYER_VERTICAL;
+    return (chip.special && chip.type != ChipKinds::BOMB) || ChipKinds::isLineDestroyer(chip.type);
 }
 
 bool Blows::takesNoStrike(const Chip& chip) {

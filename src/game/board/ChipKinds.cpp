@@ -15,10 +15,6 @@ bool isOneOf(std::string_view type, std::initializer_list<std::string_view> type
     return std::ranges::find(types, type) != types.end();
 }
 
-bool isLineDestroyer(std::string_view type) {
-    return isOneOf(type, {ChipKinds::LINE_DESTROYER_HORIZONTAL, ChipKinds::LINE_DESTROYER_VERTICAL});
-}
-
 } // namespace
 
 std::string_view ChipKinds::getChipTypeByMapType(std::string_view symbol) {

@@ -96,6 +96,9 @@ public:
     static bool isBallBlowLine(std::string_view type);
     /// A full striped chip, across or upright.
     static bool isStriped(std::string_view type) { return type == COMB_4X_HORIZONTAL || type == COMB_4X_VERTICAL; }
+    static bool isLineDestroyer(std::string_view type) {
+        return type == LINE_DESTROYER_HORIZONTAL || type == LINE_DESTROYER_VERTICAL;
+    }
     static bool isBlockerBlockedCell(std::string_view type) { return type != NET_MOVABLE; }
     static bool isBlockerBlockedSwapCell(std::string_view /*type*/) { return true; }
 };

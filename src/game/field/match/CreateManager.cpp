@@ -3,7 +3,7 @@
 #include "game/board/Blows.h"
 #include "game/board/ChipGrid.h"
 #include "game/board/Lines.h"
-#include "game/board/ScoresManager.h"
+#include "game/board/Shapes.h"
 #include "game/board/SpawnTakers.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/blockers/GlassMobile.h"
@@ -11,12 +11,10 @@
 #include "game/field/effects/GameChipBlowManager.h"
 #include "game/field/features/TeleportMobile.h"
 #include "game/field/match/CreateManagerInfo.h"
-#include "game/field/match/GameChipTemplates.h"
 #include "game/field/match/colors/AutomatchChecker.h"
 #include "game/field/match/colors/ColorsGenerator.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/CellMobile.h"
-#include "game/field/model/ChipBuilder.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/CreationCellMobile.h"
 #include "game/field/model/FieldObjectFactory.h"
@@ -33,28 +31,6 @@ namespace skyrowan {
 namespace {
 
 using Runs = std::vector<CreateManager::Balls>;
-
-/// A boxed copy of the chip's record, or none.
-Value recordOf(const BallMobile* ball) {
-    return ball ? ball->record().toValue() : Value();
-}
-
-/// The best shape first.
-constexpr struct {
-    GameChipTemplates::Shape (*find)(const Grid<int>&, GridPoint, int);
-    ChipKind earns;
-} SHAPES[] = {
-    {GameChipTemplates::getCreation5xTemplatePoints, ChipKind::ColorBomb},
-    {GameChipTemplates::getCreationTTemplatePoints, ChipKind::Diagonal},
-    {GameChipTemplates::getCreationLTemplatePoints, ChipKind::Wrapped},
-    {GameChipTemplates::getCreation4xHTemplatePoints, ChipKind::StripedVertical},
-    {GameChipTemplates::getCreation4xVTemplatePoints, ChipKind::StripedHorizontal},
-};
-
-struct FoundShape {
-    CombinationObject combination;
-    ChipKind earns;
-};
 
 /// What the making of special chips keeps for the game: the field's operations and the automatch check, both made anew
 /// as each level's field is built and kept until the next.
@@ -131,101 +107,50 @@ CellMobile* getFreeCell(const CreationCellMobile* spawnPoint) {
     return cell->isFree() && !cell->isClaimed() && cell->tempChip() == 0 ? cell : nullptr;
 }
 
-using ShapeFinder = GameChipTemplates::Shape (*)(const Grid<int>&, GridPoint, int);
+/// Carries out on the field's views what the board makes of the shapes of a match pass's lines.
+class ShapeHands final : public Shapes::Hands {
+public:
+    ShapeHands(const Runs& runs, BallMobile* selected1, BallMobile* selected2)
+        : _runs(runs), _selected{selected1, selected2} {}
 
-/// The shape around one anchor, with the anchor's own cell last.
-std::optional<CombinationObject> checkTemplateByBall(BallMobile* anchor, const Grid<int>& unused, ShapeFinder find) {
-    if (unused[anchor->position()] == 0) {
-        return std::nullopt;
+    Grid<Chip*> balls() override { return chipsOf(*making().field.balls()); }
+    void make(const MadeChip& chip) override { _special = ChipTypes::ballOf(chip); }
+    void gather(const Shapes::Shape& shape) override {
+        making().field.setChipToSpecialBallAnim()(CombinationObject{viewOf(*shape.target), shape.cells});
     }
-    auto cells = find(unused, anchor->position(), anchor->colorId());
-    if (!cells) {
-        return std::nullopt;
+    void handOver(const Chip& target, bool collectSimple) override {
+        making().field.taskBallBlow()(viewOf(target), collectSimple, nullptr);
     }
-    cells->push_back(anchor->position());
-    return CombinationObject{anchor, std::move(*cells)};
-}
+    void remove(const Chip& target) override { viewOf(target)->remove(); }
+    const Chip& place(const Chip& target) override {
+        if (CreateManager::replaceBall(_special, viewOf(target)) != _special) {
+            _special->destroy();
+        }
+        return _special->record();
+    }
 
-/// The first anchor of the runs, run after run, around which the shape fits.
-std::optional<CombinationObject> checkTemplateByBalls(const Runs& runs, const Grid<int>& unused, ShapeFinder find) {
-    for (const auto& run : runs) {
-        for (BallMobile* anchor : run) {
-            if (auto shape = checkTemplateByBall(anchor, unused, find)) {
-                return shape;
+private:
+    /// The ball of the lines or of the swap that holds the record.
+    BallMobile* viewOf(const Chip& chip) const {
+        for (BallMobile* selected : _selected) {
+            if (selected && &selected->record() == &chip) {
+                return selected;
             }
         }
-    }
-    return std::nullopt;
-}
-
-std::optional<FoundShape> findShape(const Runs& runs, const Grid<int>& unused) {
-    for (const auto& [find, earns] : SHAPES) {
-        if (auto shape = checkTemplateByBalls(runs, unused, find)) {
-            return FoundShape{std::move(*shape), earns};
+        for (const auto& run : _runs) {
+            for (BallMobile* ball : run) {
+                if (&ball->record() == &chip) {
+                    return ball;
+                }
+            }
         }
+        return nullptr;
     }
-    return std::nullopt;
-}
 
-/// Colour generators take one charge for each head, so the whole shape gets the anchor's.
-void setHeadCombinationID(const CombinationObject& shape) {
-    const GridPoint anchor = shape.targetBall->position();
-    for (const GridPoint cell : shape.combinationPoint) {
-        if (BallMobile* ball = ballAt(cell)) {
-            ball->setHeadCombinationID(fmt::format("{}_{}", anchor.x, anchor.y));
-        }
-    }
-}
-
-/// Later shapes cannot use the cells of this one.
-void clearBusyPoint(const CombinationObject& shape, Grid<int>& unused) {
-    for (const GridPoint cell : shape.combinationPoint) {
-        unused.set(cell, 0);
-    }
-}
-
-/// The special chip appears where the player put a chip, if that is part of the shape.
-BallMobile* correctCombinationObject(const CombinationObject& shape, BallMobile* selected1, BallMobile* selected2) {
-    if (shape.targetBall == selected1 || shape.targetBall == selected2) {
-        return shape.targetBall;
-    }
-    for (BallMobile* selected : {selected1, selected2}) {
-        if (selected && std::ranges::count(shape.combinationPoint, selected->position()) > 0) {
-            return selected;
-        }
-    }
-    return shape.targetBall;
-}
-
-void takeTargetAway(BallMobile* target, ChipKind successor) {
-    const std::string type = target->type();
-    if (type == ChipTypes::LINE_DESTROYER_HORIZONTAL || type == ChipTypes::LINE_DESTROYER_VERTICAL) {
-        return;
-    }
-    if (successor == ChipKind::StripedVertical || successor == ChipKind::StripedHorizontal) {
-        making().field.taskBallBlow()(target, true, nullptr);
-        ScoresManager::addScores(ChipTypes::COMB_4X_VERTICAL);
-    } else if (successor == ChipKind::ColorBomb && ChipTypes::isBallColoringAndCombinatingByType(type)) {
-        making().field.taskBallBlow()(target, true, nullptr);
-        ScoresManager::addScores(ChipTypes::SIMPLE, true);
-    } else if (type != ChipTypes::SIMPLE && target->isTaskAvailable()) {
-        making().field.taskBallBlow()(target, false, nullptr);
-    } else {
-        target->remove();
-    }
-}
-
-/// Answers the new chip, which has gone again if its cell could not take it.
-BallMobile* createSpecialBall(const CombinationObject& shape, ChipKind kind) {
-    const int color = kind == ChipKind::ColorBomb ? 0 : shape.targetBall->colorId();
-    BallMobile* special = as<BallMobile>(ChipBuilder::build(kind, color));
-    making().field.setChipToSpecialBallAnim()(shape);
-    takeTargetAway(shape.targetBall, kind);
-    if (CreateManager::replaceBall(special, shape.targetBall) != special) {
-        special->destroy();
-    }
-    return special;
-}
+    const Runs& _runs;
+    BallMobile* _selected[2];
+    Ref<BallMobile> _special;
+};
 
 } // namespace
 
@@ -335,16 +260,9 @@ void CreateManager::blowSimpleAndCreateSpecialBalls(const Runs& runs, BallMobile
 
 void CreateManager::findAndCreateSpecialBall(const std::vector<Balls>& runs, Grid<int>& shapes,
                                              BallMobile* selectedBall1, BallMobile* selectedBall2, bool fromSwapBalls) {
-    while (auto shape = findShape(runs, shapes)) {
-        setHeadCombinationID(shape->combination);
-        clearBusyPoint(shape->combination, shapes);
-        shape->combination.targetBall = correctCombinationObject(shape->combination, selectedBall1, selectedBall2);
-        BallMobile* special = createSpecialBall(shape->combination, shape->earns);
-        context().bus().dispatch(Lines::SPECIAL_MADE, Value::map({{"chip", recordOf(special)},
-                                                                  {"fromSwap", fromSwapBalls},
-                                                                  {"ball1", recordOf(selectedBall1)},
-                                                                  {"ball2", recordOf(selectedBall2)}}));
-    }
+    ShapeHands hands(runs, selectedBall1, selectedBall2);
+    Shapes::make(recordsOf(runs), shapes, selectedBall1 ? &selectedBall1->record() : nullptr,
+                 selectedBall2 ? &selectedBall2->record() : nullptr, fromSwapBalls, hands);
 }
 
 bool CreateManager::ballWillBeBlocked(const BallMobile* ball) {

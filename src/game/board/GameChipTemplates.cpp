@@ -1,4 +1,4 @@
-#include "game/field/match/GameChipTemplates.h"
+#include "game/board/GameChipTemplates.h"
 
 #include <algorithm>
 
@@ -10,24 +10,17 @@ using Cells = GameChipTemplates::Cells;
 using Shape = GameChipTemplates::Shape;
 using Variants = std::initializer_list<std::initializer_list<GridPoint>>;
 
-Cells around(GridPoint center, const Cells& offsets, int fieldSize) {
-    Cells cells;
-    for (const GridPoint offset : offsets) {
-        const GridPoint cell = center + offset;
-        if (cell != center && cell.x >= 0 && cell.x < fieldSize && cell.y >= 0 && cell.y < fieldSize) {
-            cells.push_back(cell);
-        }
-    }
-    return cells;
-}
-
 Shape firstFit(const Grid<int>& colors, GridPoint anchor, int color, Variants variants) {
     const auto fits = [&](GridPoint offset) {
         return colors.contains(anchor + offset) && colors[anchor + offset] == color;
     };
     for (const auto& offsets : variants) {
         if (std::ranges::all_of(offsets, fits)) {
-            return around(anchor, offsets, colors.size());
+            Cells cells;
+            for (const GridPoint offset : offsets) {
+                cells.push_back(anchor + offset);
+            }
+            return cells;
         }
     }
     return std::nullopt;

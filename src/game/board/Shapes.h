@@ -1,0 +1,70 @@
+#pragma once
+
+#include "game/board/MadeChip.h"
+#include "game/records/levelfiles/Grid.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace skyrowan {
+
+struct Chip;
+
+/// The making of special chips from the shapes of a match pass's lines, on the chips' records: which shape comes
+/// first, where its new chip comes, what it is, and how the chip in its place leaves.
+class Shapes {
+public:
+    /// The chips of the pass's lines, line by line and each in its line's order.
+    using Runs = std::vector<std::vector<const Chip*>>;
+
+    /// A shape found among the lines.
+    struct Shape {
+        /// The chip that the new one replaces: the anchor around which the shape fits, until `target` moves it.
+        const Chip* target = nullptr;
+        /// Its cells, the anchor's last.
+        std::vector<GridPoint> cells;
+        /// The type of the chip that it earns.
+        std::string_view earns;
+    };
+
+    /// Carries out on whatever shows the board what the making does, in the order that it asks.
+    class Hands {
+    public:
+        virtual ~Hands() = default;
+        /// The records of the balls on their cells, as they stand now.
+        virtual Grid<Chip*> balls() = 0;
+        /// Makes the new chip, which `place` puts in.
+        virtual void make(const MadeChip& chip) = 0;
+        /// The shape's other chips gather into its target's cell.
+        virtual void gather(const Shape& shape) = 0;
+        /// The target goes to the goals, its colour counted where `collectSimple`.
+        virtual void handOver(const Chip& target, bool collectSimple) = 0;
+        /// The target goes without a hand-over.
+        virtual void remove(const Chip& target) = 0;
+        /// Puts the new chip in the target's place, and answers its record: gone again if the cell could not take it.
+        virtual const Chip& place(const Chip& target) = 0;
+    };
+
+    Shapes() = delete;
+
+    /// The best shape that the unused cells still hold: five in a line, then a T or a plus, an L, four along a row and
+    /// four along a column, each tried around every chip of the lines in turn, that stands on an unused cell, with
+    /// its own colour.
+    static std::optional<Shape> find(const Runs& runs, const Grid<int>& unused);
+    /// Where the new chip comes: on the anchor if it was swapped, else on the first swapped chip, then the second,
+    /// that stands on a cell of the shape, else on the anchor.
+    static const Chip* target(const Shape& shape, const Chip* selected1, const Chip* selected2);
+    /// The new chip, in its target's colour but for a colour bomb, which takes one of its own.
+    static MadeChip made(const Shape& shape);
+
+    /// Makes the special chip of every shape, the best first: marks each ball of the shape as its head's, uses up its
+    /// cells, moves the target, takes the target away (a line destroyer stays to fire; a striped chip's target goes to
+    /// the goals and scores a striped chip, a colour bomb's one of a colour that matches and combines goes to them and
+    /// scores a matched ball, any other that counts for a goal goes to them uncounted, and the rest go) and puts in
+    /// the new chip, which it tells (`Lines::SPECIAL_MADE`).
+    static void make(const Runs& runs, Grid<int>& unused, const Chip* selected1, const Chip* selected2, bool fromSwap,
+                     Hands& hands);
+};
+
+} // namespace skyrowan

@@ -1,0 +1,223 @@
+#include "game/board/Shapes.h"
+#include "game/board/BoardOfRecords.h"
+#include "game/board/ChipKinds.h"
+#include "game/board/ScoresManager.h"
+#include "game/session/Context.h"
+
+#include <gmock/gmock.h>
+
+#include <deque>
+#include <fmt/format.h>
+
+namespace skyrowan {
+namespace {
+
+/// A board of plain balls, its match pass's lines and the colours that they leave for the shapes.
+struct Pass {
+    explicit Pass(std::vector<std::string> rows) : board(std::move(rows)) {
+        for (const Line& line : board.lines()) {
+            auto& run = runs.emplace_back();
+            for (std::size_t index = 0; index < line.length; ++index) {
+                run.push_back(board.chips[line.at(index)]);
+            }
+        }
+        unused = Lines::colours(runs, board.chips.size());
+    }
+
+    BoardOfRecords board;
+    Shapes::Runs runs;
+    Grid<int> unused;
+};
+
+/// What each shape found makes, in order: the chip that it earns and its target's cell.
+std::vector<std::pair<std::string_view, GridPoint>> shapesOf(Pass& pass) {
+    std::vector<std::pair<std::string_view, GridPoint>> found;
+    while (auto shape = Shapes::find(pass.runs, pass.unused)) {
+        found.emplace_back(shape->earns, shape->target->position);
+        for (const GridPoint cell : shape->cells) {
+            pass.unused.set(cell, 0);
+        }
+    }
+    return found;
+}
+
+using Found = std::vector<std::pair<std::string_view, GridPoint>>;
+
+TEST(ShapesTest, TheBestShapeComesFirstAroundTheFirstChipOfTheLinesItFits) {
+    const struct {
+        const char* name;
+        std::vector<std::string> rows;
+        Found found;
+    } cases[] = {
+        {"five in a row", {".....", ".....", ".....", ".....", "11111"}, {{ChipKinds::BOMB, {2, 0}}}},
+        {"five crossing three at its middle: one bomb, and the three's other two earn nothing",
+         {".....", ".....", "..1..", "..1..", "11111"},
+         {{ChipKinds::BOMB, {2, 0}}}},
+        {"a T with a long stem: a diagonal chip at the joint",
+         {".1..", ".1..", ".1..", "111."},
+         {{ChipKinds::DIAGONAL, {1, 0}}}},
+        {"a plus at its centre", {".1.", "111", ".1."}, {{ChipKinds::DIAGONAL, {1, 1}}}},
+        {"an L at its corner", {"1..", "1..", "111"}, {{ChipKinds::WRAPPED, {0, 0}}}},
+        {"four along a row: the second, upright",
+         {"....", "....", "....", "1111"},
+         {{ChipKinds::COMB_4X_VERTICAL, {1, 0}}}},
+        {"four along a column: the second from the bottom, across",
+         {"1...", "1...", "1...", "1..."},
+         {{ChipKinds::COMB_4X_HORIZONTAL, {0, 1}}}},
+        {"two lines of four: one chip each",
+         {"....", "2222", "....", "1111"},
+         {{ChipKinds::COMB_4X_VERTICAL, {1, 0}}, {ChipKinds::COMB_4X_VERTICAL, {1, 2}}}},
+        {"three earn nothing", {"...", "...", "111"}, {}},
+    };
+    for (const auto& [name, rows, found] : cases) {
+        Pass pass(rows);
+        EXPECT_EQ(shapesOf(pass), found) << name;
+    }
+}
+
+TEST(ShapesTest, TheNewChipComesOnTheSwappedChipOfTheShape) {
+    Pass pass({".....", ".....", ".....", ".....", "11111"});
+    const auto shape = Shapes::find(pass.runs, pass.unused);
+    ASSERT_TRUE(shape);
+    const Chip* middle = &pass.board.at(2, 0);
+    const Chip* end = &pass.board.at(4, 0);
+    const Chip* other = &pass.board.at(0, 0);
+    Chip outside{.position = {0, 2}};
+    EXPECT_EQ(Shapes::target(*shape, nullptr, nullptr), middle);
+    EXPECT_EQ(Shapes::target(*shape, &outside, end), end);
+    EXPECT_EQ(Shapes::target(*shape, other, end), other);
+    // The anchor stays where it is one of the two, whichever.
+    EXPECT_EQ(Shapes::target(*shape, end, middle), middle);
+}
+
+/// Notes what the making asks of the views, and answers the records of the chips that it puts in.
+class Hands final : public Shapes::Hands {
+public:
+    explicit Hands(BoardOfRecords& board) : _board(board) {}
+
+    Grid<Chip*> balls() override { return _board.chips; }
+    void make(const MadeChip& chip) override {
+        _made = chip;
+        log.push_back(fmt::format("make {} {}", chip.type, chip.colorId));
+    }
+    void gather(const Shapes::Shape& shape) override { log.push_back(fmt::format("gather {}", shape.cells.size())); }
+    void handOver(const Chip& target, bool collectSimple) override {
+        log.push_back(fmt::format("hand over {} {}", target.type, collectSimple));
+    }
+    void remove(const Chip& target) override { log.push_back(fmt::format("remove {}", target.type)); }
+    const Chip& place(const Chip& target) override {
+        log.push_back(fmt::format("place at {},{}", target.position.x, target.position.y));
+        return _placed.emplace_back(
+            Chip{.position = target.position, .colorId = _made.colorId, .type = std::string(_made.type)});
+    }
+
+    std::vector<std::string> log;
+
+private:
+    BoardOfRecords& _board;
+    MadeChip _made;
+    std::deque<Chip> _placed;
+};
+
+TEST(ShapesTest, EachShapeMarksItsBallsMakesItsChipTakesItsTargetAwayAndTellsIt) {
+    const auto game = std::make_shared<Context>();
+    const Context::Use use{game};
+    std::vector<Chip> told;
+    context().bus().addEventListener(Lines::SPECIAL_MADE, callback([&told](const Value& data) {
+                                         told.push_back(Chip::fromValue(data["chip"]));
+                                         EXPECT_TRUE(data["fromSwap"].toBool());
+                                     }));
+    Pass pass({"....", "2222", "....", "1111"});
+    Hands hands(pass.board);
+    ScoresManager::setCurrent(0);
+    Shapes::make(pass.runs, pass.unused, nullptr, &pass.board.at(0, 2), true, hands);
+    EXPECT_THAT(hands.log, testing::ElementsAre("make BallMobile::COMB_4X_VERTICAL 1", "gather 4",
+                                                "hand over BallMobile::SIMPLE true", "place at 1,0",
+                                                "make BallMobile::COMB_4X_VERTICAL 2", "gather 4",
+                                                "hand over BallMobile::SIMPLE true", "place at 0,2"));
+    // Each target scores a striped chip.
+    EXPECT_EQ(ScoresManager::current(), 240);
+    ASSERT_EQ(told.size(), 2U);
+    EXPECT_EQ(told[1].position, (GridPoint{0, 2}));
+    EXPECT_EQ(told[1].colorId, 2);
+    // The whole shape is marked with its anchor's cell, whichever chip the new one takes the place of.
+    EXPECT_EQ(pass.board.at(0, 2).headCombinationID, "1_2");
+    EXPECT_EQ(pass.board.at(3, 0).headCombinationID, "1_0");
+    // The cells are used up.
+    EXPECT_FALSE(Shapes::find(pass.runs, pass.unused));
+}
+
+TEST(ShapesTest, HowTheTargetLeavesDependsOnItsKindAndOnTheChipThatTakesItsPlace) {
+    const struct {
+        const char* name;
+        std::vector<std::string> rows;
+        std::string_view targetType;
+        bool countsForAGoal;
+        const char* goes;
+        int scores;
+    } cases[] = {
+        {"a striped chip's plain target",
+         {"....", "....", "....", "1111"},
+         ChipKinds::SIMPLE,
+         false,
+         "hand over BallMobile::SIMPLE true",
+         120},
+        {"a bomb's target that makes lines",
+         {".....", ".....", ".....", ".....", "11111"},
+         ChipKinds::DIAGONAL,
+         false,
+         "hand over BallMobile::DIAGONAL true",
+         60},
+        {"a wrapped chip's plain target",
+         {"1..", "1..", "111"},
+         ChipKinds::SIMPLE,
+         true,
+         "remove BallMobile::SIMPLE",
+         0},
+        {"a crawler that counts for a goal",
+         {"1..", "1..", "111"},
+         ChipKinds::GINGERMAN,
+         true,
+         "hand over BallMobile::GINGERMAN false",
+         0},
+        {"a crawler that counts for none",
+         {"1..", "1..", "111"},
+         ChipKinds::GINGERMAN,
+         false,
+         "remove BallMobile::GINGERMAN",
+         0},
+        {"a line destroyer, which stays to fire",
+         {"....", "....", "....", "1111"},
+         ChipKinds::LINE_DESTROYER_VERTICAL,
+         false,
+         nullptr,
+         0},
+    };
+    for (const auto& [name, rows, targetType, countsForAGoal, goes, scores] : cases) {
+        const auto game = std::make_shared<Context>();
+        const Context::Use use{game};
+        Pass pass(rows);
+        const auto shape = Shapes::find(pass.runs, pass.unused);
+        ASSERT_TRUE(shape) << name;
+        Chip& target = *pass.board.chips[shape->target->position];
+        target.type = targetType;
+        target.isTaskAvailable = countsForAGoal;
+        Hands hands(pass.board);
+        ScoresManager::setCurrent(0);
+        Shapes::make(pass.runs, pass.unused, nullptr, nullptr, false, hands);
+        ASSERT_EQ(hands.log.size(), goes ? 4U : 3U) << name;
+        if (goes) {
+            EXPECT_EQ(hands.log[2], goes) << name;
+        }
+        EXPECT_EQ(ScoresManager::current(), scores) << name;
+    }
+}
+
+TEST(ShapesTest, AColourBombTakesNoColourOfItsTarget) {
+    EXPECT_EQ(Shapes::made({nullptr, {}, ChipKinds::BOMB}), (MadeChip{ChipKinds::BOMB, 0}));
+    const Chip target{.colorId = 4};
+    EXPECT_EQ(Shapes::made({&target, {}, ChipKinds::WRAPPED}), (MadeChip{ChipKinds::WRAPPED, 4}));
+}
+
+} // namespace
+} // namespace skyrowan
