@@ -24,6 +24,28 @@ struct AssetNames {
     std::string atlas;
 };
 
+/// The background that a level screen last loaded, in the game in play. A level of another episode or realm lets it
+/// go as it loads its own, so that a long session holds one background of the level screens and not that of every
+/// episode it has played; a level of the same episode finds it still there.
+struct LoadedBackground {
+    AssetNames names;
+};
+
+LoadedBackground& loadedBackground() {
+    return context().one<LoadedBackground>();
+}
+
+void letGoOfBackgroundOtherThan(const AssetNames& names) {
+    AssetNames& loaded = loadedBackground().names;
+    if (loaded.atlas.empty() || loaded.atlas == names.atlas) {
+        return;
+    }
+    // A picture that still shows it keeps its own texture.
+    DisplayManager::removeTexture(loaded.texture);
+    DisplayManager::removeTextureAtlas(loaded.atlas);
+    loaded = {};
+}
+
 AssetNames currentNames() {
     if (!DisplayManager::isHW() && context().flags().isFirstPlay) {
         return {"episodeBackgroundLow_1", "jpg-episodeBackgroundLow"};
@@ -51,10 +73,12 @@ void LevelBackground::construct() {
     Sprite::construct();
     setTouchable(false);
     const AssetNames names = currentNames();
+    letGoOfBackgroundOtherThan(names);
     _textureName = names.texture;
     if (DisplayManager::getTexture(_textureName)) {
         showPicture();
     } else {
+        loadedBackground().names = names;
         DisplayManager::requestAtlas(names.atlas, callback(this, &LevelBackground::showPicture));
     }
 }

@@ -19,8 +19,10 @@
 #include "game/rules/helpers/GameHelperAnimationsConfig.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
+#include "game/shell/DisplayManager.h"
 #include "game/shell/Main.h"
 #include "game/shell/MobileRoot.h"
+#include "playtest/driver/PackagedEpisodes.h"
 #include "support/Harness.h"
 #include "support/TestConfigs.h"
 
@@ -234,6 +236,29 @@ TEST_F(LevelScreenTest, AChipViewReplacesThePictureAndPlaysItsStatesBlow) {
     EXPECT_EQ(blows, 2);
     EXPECT_EQ(doll->animation()->currentAnimationName(), "talk");
     doll->release();
+}
+
+// A long session played the levels of one episode after another and kept the background of every one of them.
+TEST(LevelBackgroundTest, ALevelOfAnotherEpisodeLetsGoOfTheBackgroundThatTheLastOneLoaded) {
+    Harness game({.boot = Boot::Nothing});
+    const PackagedEpisodes episodes(game.host().options());
+    int later = 2;
+    while (episodes.episodeOf(later) == episodes.episodeOf(2)) {
+        ++later;
+    }
+    const auto background = [&episodes](int level) {
+        return DisplayManager::getTextureAtlas(fmt::format("jpg-episodeBackgroundLow{}", episodes.episodeOf(level)));
+    };
+    game.launchIntoLevel(2);
+    game.await("the first episode's background", [&] { return background(2) != nullptr; });
+    game.enterLevel(later);
+    game.await("the next episode's background", [&] { return background(later) != nullptr; });
+    EXPECT_EQ(background(2), nullptr);
+    // A level of the same episode finds it still there.
+    const Ref<TextureAtlas> kept = background(later);
+    game.enterLevel(later + 1);
+    ASSERT_EQ(episodes.episodeOf(later + 1), episodes.episodeOf(later));
+    EXPECT_EQ(background(later + 1), kept);
 }
 
 } // namespace
