@@ -583,5 +583,21 @@ TEST_F(StorageTest, TheRealmsRecordsBesideTheSaveThatAnEarlierGameKeptAreReadAnd
     EXPECT_EQ(LocalStorage::getNumber("extraEpisodeTriggerLevel"), 20);
 }
 
+TEST_F(StorageTest, TheShopsCatalogueIsBuiltOnceAndWrittenUnderTheKeyOfAnEarlierGame) {
+    configure(Config::GAME_SETTINS_CONFIG, R"({"exchangeHCItems": [{"id": "e1", "price": 30, "sc": 200}]})");
+    GameSave& save = context().get<GameSave>();
+    const auto catalogue = save.getItemsContract();
+    EXPECT_EQ(save.getItemsContract(), catalogue) << "built once";
+    EXPECT_FALSE(LocalStorage::hasData("GetItems")) << "nothing written before it is asked";
+
+    save.updateGetItemsContract();
+    EXPECT_THAT(LocalStorage::getObject("GetItems")["exchangeHCItems"],
+                IsJson(R"([{"id": "e1", "price": 30, "sc": 200}])"));
+    const auto given = make<GetItemsContract>();
+    save.updateGetItemsContract(given);
+    EXPECT_EQ(save.getItemsContract(), given);
+    EXPECT_TRUE(LocalStorage::getObject("GetItems")["exchangeHCItems"].isNull());
+}
+
 } // namespace
 } // namespace skyrowan

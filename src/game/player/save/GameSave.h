@@ -5,12 +5,13 @@
 
 namespace skyrowan {
 
+class GetItemsContract;
 class StartGameContract;
 
 /// The live save: the one record of the player's game that the device keeps, which every folder from the player's up
-/// reads and changes. The live save answers it (`LiveSave`, given by `assembleContext`); in a context not given its
-/// answer, these harmless answers stand: a read gives a new record of the save's defaults, which nothing keeps, and a
-/// write or a start over keeps nothing.
+/// reads and changes, and the shop's catalogue kept beside it. The live save answers it (`LiveSave`, given by
+/// `assembleContext`); in a context not given its answer, these harmless answers stand: a read gives a new record of
+/// the save's defaults, or an empty catalogue, which nothing keeps, and a write or a start over keeps nothing.
 class GameSave : public Service {
 public:
     virtual ~GameSave() = default;
@@ -23,6 +24,11 @@ public:
     virtual void updateStartGameContract(StartGameContract* /*contract*/ = nullptr) {}
     /// Starts over for another player: only the regular history is kept.
     virtual void resetData() {}
+
+    /// The shop's catalogue, built once from the game settings.
+    virtual Ref<GetItemsContract> getItemsContract();
+    /// Puts the catalogue, when one is given, in the place of the one held, and writes it ("GetItems").
+    virtual void updateGetItemsContract(GetItemsContract* /*contract*/ = nullptr) {}
 };
 
 } // namespace skyrowan

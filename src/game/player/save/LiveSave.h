@@ -8,7 +8,6 @@
 
 namespace skyrowan {
 
-class GetItemsContract;
 class StartGameContract;
 
 /// Loads, refreshes and writes the one save that is held in memory (the context's `GameSave`, which it answers), and
@@ -19,9 +18,8 @@ public:
     void updateStartGameContract(StartGameContract* contract) override;
     void resetData() override;
 
-    /// The shop's catalogue, built once from the game settings.
-    static Ref<GetItemsContract> getItemsContract();
-    static void updateGetItemsContract(GetItemsContract* contract = nullptr);
+    Ref<GetItemsContract> getItemsContract() override;
+    void updateGetItemsContract(GetItemsContract* contract) override;
 
 private:
     friend class SaveLedger;

@@ -85,7 +85,7 @@ Reply sendNotified(const Value& request) {
 }
 
 Reply getItems(const Value&) {
-    return GameDataManager::getItemsContract();
+    return context().get<GameSave>().getItemsContract();
 }
 
 Reply getInfoLevels(const Value& request) {
