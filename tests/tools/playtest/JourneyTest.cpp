@@ -156,9 +156,8 @@ std::vector<std::string> playsFrom(const std::string& printed, int level) {
 }
 
 TEST(JourneyTest, AJourneyThatGoesOnFromAHandoverPlaysTheSamePlaysAsTheJourneyThatHandedOver) {
-    // This seed loses level 26 three times. A fresh process that took the session's time and chance at its first start
-    // alone went apart from it there: between the plays it meets what it counts since its own launch, such as the
-    // offers after a loss, otherwise than the session.
+    // This seed loses level 26 three times, and a fresh process that took the session's time and chance at its first
+    // start alone went apart from it there.
     const TemporaryFolder handovers;
     const std::vector<std::string> journey = {"journey", "--to-level", "30", "--json"};
     std::vector<std::string> handing = journey;
