@@ -12,12 +12,18 @@ namespace {
 /// Of the count's duration.
 constexpr double SHRINK_SHARE = 0.2;
 
+/// The count and its swell only show: no rule reads the number on its way, so a game that nobody sees may leave it
+/// until the tween's end.
+bool isOnlyLook(const Object&) {
+    return true;
+}
+
 } // namespace
 
 const Property* TwinTextController::findProperty(std::string_view name) const {
     static constexpr Property PROPERTIES[] = {
-        Property::of<&TwinTextController::value, &TwinTextController::showValue>("value"),
-        Property::of<&TwinTextController::scale, &TwinTextController::setScale>("scale"),
+        Property::of<&TwinTextController::value, &TwinTextController::showValue>("value").lookWhere<&isOnlyLook>(),
+        Property::of<&TwinTextController::scale, &TwinTextController::setScale>("scale").lookWhere<&isOnlyLook>(),
     };
     return Property::find(PROPERTIES, name);
 }
