@@ -22,6 +22,15 @@ void appendRect(std::vector<std::byte>& bytes, const PixelRect& rect) {
 
 enum class StepKind : std::uint8_t { Draw, Clear };
 
+/// A beginning of a part's steps at its place.
+std::uint64_t sightingOf(std::uint64_t hash, const PixelRect& part) {
+    constexpr std::uint64_t PRIME = 1099511628211ULL;
+    for (const int edge : {part.x, part.y, part.width, part.height}) {
+        hash = (hash ^ static_cast<std::uint32_t>(edge)) * PRIME;
+    }
+    return hash;
+}
+
 bool contains(const PixelRect& outer, const PixelRect& inner) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
            inner.y + inner.height <= outer.y + outer.height;
@@ -112,12 +121,13 @@ std::optional<KeptParts::Found> KeptParts::find(std::span<const std::byte> key, 
     return Found{found->second.pixels.get(), found->second.part};
 }
 
-bool KeptParts::wasSeenLately(std::uint64_t hash) const {
-    const auto found = _seen.find(hash);
+bool KeptParts::wasSeenLately(std::uint64_t hash, const PixelRect& part) const {
+    const auto found = _seen.find(sightingOf(hash, part));
     return found != _seen.end() && _parts - found->second <= MOST_PARTS_BETWEEN_SIGHTINGS;
 }
 
-void KeptParts::see(std::uint64_t hash) {
+void KeptParts::see(std::uint64_t beginning, const PixelRect& part) {
+    const std::uint64_t hash = sightingOf(beginning, part);
     if (const auto [seen, isNew] = _seen.try_emplace(hash, _parts); !isNew) {
         seen->second = _parts;
         return;

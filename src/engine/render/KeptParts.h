@@ -77,9 +77,11 @@ public:
     };
     /// The pixels of a part holding `part` whose steps began as `key` tells, if they are kept.
     std::optional<Found> find(std::span<const std::byte> key, std::uint64_t hash, const PixelRect& part);
-    /// True when a part began as `hash` tells within the last parts seen.
-    bool wasSeenLately(std::uint64_t hash) const;
-    void see(std::uint64_t hash);
+    /// True when a part of the same place began as `hash` tells within the last parts seen. A place whose part
+    /// changes from painting to painting, as around a loop that moves, is seldom painted alike there again before
+    /// what was kept for it gives way, and keeps nothing.
+    bool wasSeenLately(std::uint64_t hash, const PixelRect& part) const;
+    void see(std::uint64_t hash, const PixelRect& part);
     /// Counts a part painted.
     void endPart() { ++_parts; }
     /// Keeps the pixels of `part`, in place of any kept for the same beginning.

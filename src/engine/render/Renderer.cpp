@@ -208,12 +208,12 @@ void Renderer::endPart() {
     // The pixels are kept where the longest beginning of the steps seen lately ends.
     std::size_t keptEnd = 0;
     for (std::size_t end = steps.size(); isWorthKeeping(end) && keptEnd == 0; --end) {
-        if (_keptParts->wasSeenLately(hashes[end - 1])) {
+        if (_keptParts->wasSeenLately(hashes[end - 1], part.part)) {
             keptEnd = end;
         }
     }
     for (std::size_t end = steps.size(); isWorthKeeping(end); --end) {
-        _keptParts->see(hashes[end - 1]);
+        _keptParts->see(hashes[end - 1], part.part);
     }
     runSteps(0, keptEnd);
     if (keptEnd > 0) {

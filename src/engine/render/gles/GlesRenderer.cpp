@@ -322,8 +322,7 @@ protected:
         _isScreenStencilClean = _isScreenStencilClean && target;
     }
 
-    /// Read back and made a texture of, where a copy on the GPU would have the driver make a shader of its own for
-    /// the screen's rows, which lie upside down, and for its order of bytes.
+    /// Read back as `read` reads, and made a texture of.
     std::unique_ptr<Surface> copyPart(Surface* target, const PixelRect& part) override {
         const PixelRect area = bind(target, false);
         return std::make_unique<GlesSurface>(readBound(target != nullptr, area, part), false, _context);
