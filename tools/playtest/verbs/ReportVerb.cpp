@@ -33,6 +33,8 @@ constexpr std::uint32_t GOAL_COLOR = 0x2e9e3e;
 constexpr std::uint32_t PLAN_COLOR = 0x2f6fd0;
 constexpr std::uint32_t RANDOM_COLOR = 0xd0452f;
 const std::vector<std::string> BOTS{"goal", "plan", "random"};
+/// A level played more comes to the jobs in runs of this many plays of a bot.
+constexpr int PLAYS_A_RUN = 5;
 
 /// The board's band of a portrait screen, which the level screen keeps whatever its size.
 constexpr double BOARD_TOP = 0.3;
@@ -274,25 +276,35 @@ std::string ReportVerb::playMore(const ValueList& levels, const std::vector<std:
             break;
         }
         for (const auto& [more, members] : wanted) {
+            // Each bot's plays of a level come in runs of a few, so that a round of one or two levels still plays on
+            // every job; a play goes the same way whichever process plays it.
+            const int run = more % PLAYS_A_RUN == 0 ? PLAYS_A_RUN : more;
+            struct Run {
+                Tally* tally;
+                std::uint32_t firstSeed;
+                Rhythm::Bot bot;
+            };
             ValueList played;
-            std::vector<Tally*> tallies;
-            std::vector<std::uint32_t> firstSeeds;
+            std::vector<Run> runs;
             for (const Rhythm::Member& member : members) {
                 auto& [level, rhythm] = byId.at(member.level);
                 Tally& tally = member.bot == Rhythm::Bot::Goal ? rhythm->goal : rhythm->random;
-                played.push_back(*level);
-                tallies.push_back(&tally);
-                firstSeeds.push_back(options.seed + static_cast<std::uint32_t>(tally.plays));
+                for (int offset = 0; offset < more; offset += run) {
+                    played.push_back(*level);
+                    runs.push_back(
+                        {&tally, options.seed + static_cast<std::uint32_t>(tally.plays + offset), member.bot});
+                }
             }
-            const int count = std::ssize(played) * more;
+            const int count = std::ssize(played) * run;
             int ended = 0;
             const auto playOf = [&](int index) {
-                return LevelsVerb::Play{.seed = firstSeeds[index / more] + static_cast<std::uint32_t>(index % more),
-                                        .how = {.bot = botOf(members[index / more].bot)}};
+                const Run& of = runs[index / run];
+                return LevelsVerb::Play{.seed = of.firstSeed + static_cast<std::uint32_t>(index % run),
+                                        .how = {.bot = botOf(of.bot)}};
             };
             LevelsVerb::playLevels(
-                played, more, _jobs, options, playOf, [&](int index, const ChildProcess::Outcome& outcome) {
-                    Tally& tally = *tallies[index / more];
+                played, run, _jobs, options, playOf, [&](int index, const ChildProcess::Outcome& outcome) {
+                    Tally& tally = *runs[index / run].tally;
                     tally.wins += !outcome.isFault() && PlayRates::isWon(outcome.result) ? 1 : 0;
                     ++tally.plays;
                     report.faults(outcome.faults, playOf(index).seed);
