@@ -3,7 +3,6 @@
 #include "engine/time/Clock.h"
 #include "game/level/dialogs/EpisodeFinishedMobile.h"
 #include "game/player/AppUserModel.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
 #include "game/player/levels/RewardBoxHelper.h"
 #include "game/rewards/LevelWinHelper.h"

@@ -2,7 +2,6 @@
 
 #include "foundation/Log.h"
 #include "game/player/AppUserModel.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/server/Server.h"

@@ -1,6 +1,6 @@
 #include "game/player/EpisodeRecords.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/Histories.h"
+#include "game/player/PendingScores.h"
 #include "game/player/PlayerStatData.h"
 #include "game/player/SaveFixture.h"
 #include "game/player/contracts/RealmHelperData.h"
@@ -25,7 +25,7 @@ TEST_F(SavedHistoryTest, AWinOpensTheNextLevelAndAWorseReplayLowersNothing) {
     EXPECT_EQ(shared->size(), 2u);
     EXPECT_EQ(stored()["game"]["level"].toInt(), 2);
     EXPECT_EQ(context().get<Histories>().getUserLul(), 1);
-    EXPECT_THAT(GameDataManager::getScoresToSync(), IsJson(R"({"1": 500})"));
+    EXPECT_THAT(context().get<PendingScores>().getScoresToSync(), IsJson(R"({"1": 500})"));
 }
 
 TEST_F(SavedHistoryTest, OnlyTheExtraServerEpisodeEndsWithItsLastLevel) {
@@ -36,26 +36,27 @@ TEST_F(SavedHistoryTest, OnlyTheExtraServerEpisodeEndsWithItsLastLevel) {
     }
     EXPECT_EQ(historyOf(), "1:10/1 2:10/1 3:10/1 4:0/0");
     EXPECT_EQ(historyOf("Fair"), "1:20/1 2:20/1 3:20/1");
-    EXPECT_THAT(GameDataManager::getScoresToSync(), IsJson(R"({"1": 10, "2": 10, "3": 10, "4": 1})"));
+    EXPECT_THAT(context().get<PendingScores>().getScoresToSync(), IsJson(R"({"1": 10, "2": 10, "3": 10, "4": 1})"));
 }
 
 TEST_F(SavedHistoryTest, AReplyDropsOnlyTheScoresThatItsRequestCarried) {
-    GameDataManager::setScoresToSync(1, 100);
-    GameDataManager::setScoresToSync(2, 200);
-    GameDataManager::setScoresToSync(5, 500);
-    GameDataManager::setOptionalScoresToSync(1, 10);
-    const Value sent = GameDataManager::getScoresToSync();
-    const Value sentOptional = GameDataManager::getOptionalScoresToSync();
-    GameDataManager::setScoresToSync(2, 250);
-    GameDataManager::setScoresToSync(4, 400);
-    GameDataManager::setOptionalScoresToSync(2, 20);
+    context().get<PendingScores>().setScoresToSync(1, 100);
+    context().get<PendingScores>().setScoresToSync(2, 200);
+    context().get<PendingScores>().setScoresToSync(5, 500);
+    context().get<PendingScores>().setOptionalScoresToSync(1, 10);
+    const Value sent = context().get<PendingScores>().getScoresToSync();
+    const Value sentOptional = context().get<PendingScores>().getOptionalScoresToSync();
+    context().get<PendingScores>().setScoresToSync(2, 250);
+    context().get<PendingScores>().setScoresToSync(4, 400);
+    context().get<PendingScores>().setOptionalScoresToSync(2, 20);
 
-    GameDataManager::onScoresSynced(save(), sent);
-    EXPECT_EQ(GameDataManager::getScoresToSync().size(), 4u) << "an answer of the device confirms nothing";
-    GameDataManager::onScoresSynced(Json::parse(R"({"history": [{"l": 1}, {"l": 2}, {"l": 4}]})"), sent);
-    GameDataManager::onOptionalScoresSynced(sentOptional);
-    EXPECT_THAT(GameDataManager::getScoresToSync(), IsJson(R"({"2": 250, "4": 400, "5": 500})"));
-    EXPECT_THAT(GameDataManager::getOptionalScoresToSync(), IsJson(R"({"2": 20})"));
+    context().get<PendingScores>().onScoresSynced(save(), sent);
+    EXPECT_EQ(context().get<PendingScores>().getScoresToSync().size(), 4u)
+        << "an answer of the device confirms nothing";
+    context().get<PendingScores>().onScoresSynced(Json::parse(R"({"history": [{"l": 1}, {"l": 2}, {"l": 4}]})"), sent);
+    context().get<PendingScores>().onOptionalScoresSynced(sentOptional);
+    EXPECT_THAT(context().get<PendingScores>().getScoresToSync(), IsJson(R"({"2": 250, "4": 400, "5": 500})"));
+    EXPECT_THAT(context().get<PendingScores>().getOptionalScoresToSync(), IsJson(R"({"2": 20})"));
 }
 
 TEST_F(SavedHistoryTest, LosingTheNewestLevelFallsBackToTheCheckPoint) {
@@ -102,16 +103,16 @@ TEST_F(SavedEpisodesTest, OneStoryAtATimeWaitsForTheServer) {
     context().get<Histories>().updateHistory(1, 50, 1, "Saga");
     given(R"({"storyRealm": {"k": "Tale", "h": []}})");
     context().get<Histories>().updateHistory(1, 70, 1, "Tale");
-    EXPECT_THAT(GameDataManager::getRealmsDataToSync(), IsJson(R"({"Tale": {"1": 70}})"));
+    EXPECT_THAT(context().get<PendingScores>().getRealmsDataToSync(), IsJson(R"({"Tale": {"1": 70}})"));
 
-    GameDataManager::updateExtraEpisodeSyncData("Tale", true);
-    const Value repair = GameDataManager::getRealmsDataToSync();
+    context().get<PendingScores>().updateExtraEpisodeSyncData("Tale", true);
+    const Value repair = context().get<PendingScores>().getRealmsDataToSync();
     EXPECT_THAT(repair["Tale"], IsJson(R"({"1": 70, "2": 320000, "3": 320000})"));
     EXPECT_EQ(repair["testKey"].toString().size(), 32u);
 
-    GameDataManager::onRealmDataSynced(Json::parse(R"({"storyRealm": {"k": "Tale", "h": [{"l": 1}, {"l": 2}]}})"),
-                                       repair);
-    EXPECT_THAT(GameDataManager::getRealmsDataToSync(), IsJson(R"({"Tale": {"3": 320000}})"));
+    context().get<PendingScores>().onRealmDataSynced(
+        Json::parse(R"({"storyRealm": {"k": "Tale", "h": [{"l": 1}, {"l": 2}]}})"), repair);
+    EXPECT_THAT(context().get<PendingScores>().getRealmsDataToSync(), IsJson(R"({"Tale": {"3": 320000}})"));
 }
 
 TEST_F(SavedEpisodesTest, TheStoryKeptIsTheOneOfTheStretchThatTheProgressReachedInItsGroup) {

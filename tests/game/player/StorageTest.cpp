@@ -7,13 +7,13 @@
 #include "foundation/utils/StringUtils.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/EpisodeRecords.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/HelpingFriends.h"
 #include "game/player/Histories.h"
 #include "game/player/Ledger.h"
 #include "game/player/LoginsAndStartBalance.h"
 #include "game/player/MergeManager.h"
 #include "game/player/OfflineGains.h"
+#include "game/player/PendingScores.h"
 #include "game/player/PlayerGoods.h"
 #include "game/player/PlayerIdentity.h"
 #include "game/player/PlayerStatData.h"
@@ -489,7 +489,7 @@ TEST_F(StorageTest, AnotherPlayerKeepsOnlyTheHistory) {
     EXPECT_EQ(context().get<PlayerIdentity>().lastUserID(), "cyd");
     EXPECT_EQ(save()->game->currency, 0);
     EXPECT_EQ(stored()["history"].size(), 2u);
-    EXPECT_THAT(GameDataManager::getScoresToSync(), IsJson("{}"));
+    EXPECT_THAT(context().get<PendingScores>().getScoresToSync(), IsJson("{}"));
     EXPECT_TRUE(ApplicationDataManager::isAppLiked());
     EXPECT_THROW(context().get<PlayerIdentity>().updateSocialUserData(make<SocialUserStorageData>()),
                  std::runtime_error);
@@ -597,6 +597,22 @@ TEST_F(StorageTest, TheShopsCatalogueIsBuiltOnceAndWrittenUnderTheKeyOfAnEarlier
     save.updateGetItemsContract(given);
     EXPECT_EQ(save.getItemsContract(), given);
     EXPECT_TRUE(LocalStorage::getObject("GetItems")["exchangeHCItems"].isNull());
+}
+
+TEST_F(StorageTest, TheScoresThatAnEarlierGameLeftWaitingForTheServerAreSentAndAcknowledgedInTheSameRecord) {
+    save();
+    LocalStorage::saveObject("playerStat", Json::parse(R"({"scoresData": {"7": 1200}, "scoresOptionalData": {"2": 20},
+        "realmsData": {"Tale": {"1": 70}}, "looseInARowCount": 3})"));
+    PendingScores& pending = context().get<PendingScores>();
+    EXPECT_THAT(pending.getScoresToSync(), IsJson(R"({"7": 1200})"));
+    EXPECT_THAT(pending.getOptionalScoresToSync(), IsJson(R"({"2": 20})"));
+    EXPECT_THAT(pending.getRealmsDataToSync(), IsJson(R"({"Tale": {"1": 70}})"));
+
+    pending.onOptionalScoresSynced(Json::parse(R"({"2": 20})"));
+    const Value stored = LocalStorage::getObject("playerStat");
+    EXPECT_THAT(stored["scoresOptionalData"], IsJson("{}"));
+    EXPECT_THAT(stored["scoresData"], IsJson(R"({"7": 1200})"));
+    EXPECT_EQ(stored["looseInARowCount"].toInt(), 3) << "the rest of the record stays as it was";
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 #include "engine/time/SystemTime.h"
 #include "game/level/dialogs/LevelStartEES.h"
 #include "game/player/AppUserModel.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/contracts/QuestDataItem.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/realms/RealmFixture.h"

@@ -10,7 +10,6 @@
 #include "game/level/hud/GameHelpersPanel.h"
 #include "game/level/hud/helpers/GameHelpersSlot.h"
 #include "game/player/AppUserModel.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
 #include "game/player/SaveFixture.h"
 #include "game/player/helpers/GameHelperUpgradesConfig.h"

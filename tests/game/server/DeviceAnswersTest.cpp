@@ -4,7 +4,7 @@
 #include "engine/services/local/LocalNetworkState.h"
 #include "foundation/config/MainConfig.h"
 #include "game/player/AppUserModel.h"
-#include "game/player/GameDataManager.h"
+#include "game/player/PendingScores.h"
 #include "game/player/PlayerIdentity.h"
 #include "game/player/contracts/DailyBonusContract.h"
 #include "game/player/contracts/ItemContract.h"
@@ -40,7 +40,7 @@ TEST_F(DeviceAnswersTest, WithoutAServerTheDeviceAnswersAtOnceAndTakesTheScoresA
     playLevel(2, 100, answers.add());
     EXPECT_EQ(answers.all.size(), 4u);
     EXPECT_EQ(historyOf(), "1:250/2 2:0/0");
-    EXPECT_THAT(GameDataManager::getScoresToSync(), IsJson("{}"));
+    EXPECT_THAT(context().get<PendingScores>().getScoresToSync(), IsJson("{}"));
     EXPECT_FALSE(context().get<PlayerIdentity>().isSynchronized());
     EXPECT_EQ(host().http().requestCount(), 0);
 }

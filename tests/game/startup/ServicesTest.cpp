@@ -12,6 +12,7 @@
 #include "game/player/save/SavedHistory.h"
 #include "game/player/save/SavedIdentity.h"
 #include "game/player/save/SavedLogins.h"
+#include "game/player/save/SavedScores.h"
 #include "game/player/save/SavedStats.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/server/Server.h"
@@ -149,6 +150,14 @@ public:
     void updateStoryRealmContract() override {
         hear("updateStoryRealmContract");
         SavedEpisodes::updateStoryRealmContract();
+    }
+};
+
+class HeardScores final : public Hearing<SavedScores> {
+public:
+    void setScoresToSync(int level, double scores) override {
+        hear(fmt::format("setScoresToSync {}", level));
+        SavedScores::setScoresToSync(level, scores);
     }
 };
 
@@ -294,6 +303,9 @@ TEST(ServicesTest, AServiceReplacedInTheContextIsWhatTheGameAsks) {
         {"the episodes' records",
          [](Context& game, Heard& heard) { game.provide<EpisodeRecords, HeardEpisodes>(heard); },
          "updateStoryRealmContract", winOnTheDevice},
+        {"the scores that wait for the server",
+         [](Context& game, Heard& heard) { game.provide<PendingScores, HeardScores>(heard); }, "setScoresToSync 5",
+         winOnTheDevice},
         {"the logins and the start balance",
          [](Context& game, Heard& heard) { game.provide<LoginsAndStartBalance, HeardLogins>(heard); },
          "isStartBalanceDue"},

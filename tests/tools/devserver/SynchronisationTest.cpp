@@ -9,12 +9,12 @@
 #include "foundation/Log.h"
 #include "foundation/config/Config.h"
 #include "game/player/AppUserModel.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/Histories.h"
 #include "game/player/Ledger.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/MergeManager.h"
 #include "game/player/OfflineGains.h"
+#include "game/player/PendingScores.h"
 #include "game/player/PlayerIdentity.h"
 #include "game/player/contracts/Answer.h"
 #include "game/player/contracts/ItemContract.h"
@@ -82,7 +82,7 @@ void setCoins(double coins) {
 
 std::string summary() {
     return fmt::format("won {}, coins {}, pending {}", context().get<Histories>().getUserLul(), save()->game->currency,
-                       GameDataManager::getScoresToSync().size());
+                       context().get<PendingScores>().getScoresToSync().size());
 }
 
 class SynchronisationTest : public testing::Test {

@@ -26,6 +26,7 @@
 #include "game/player/save/SavedHistory.h"
 #include "game/player/save/SavedIdentity.h"
 #include "game/player/save/SavedLogins.h"
+#include "game/player/save/SavedScores.h"
 #include "game/player/save/SavedStats.h"
 #include "game/realms/managers/BonusLevelShopHelper.h"
 #include "game/realms/managers/EpisodeManagersFactory.h"
@@ -154,6 +155,7 @@ void assembleContext(Context& context) {
     context.provide<HelpingFriends, SavedHelpingFriends>();
     context.provide<PlayerGoods, SavedGoods>();
     context.provide<EpisodeRecords, SavedEpisodes>();
+    context.provide<PendingScores, SavedScores>();
     context.provide<Ledger, SaveLedger>();
     context.provide<Ads, AdManager>();
     context.provide<Sounds, SoundManager>();

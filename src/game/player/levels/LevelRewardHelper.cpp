@@ -2,7 +2,6 @@
 
 #include "foundation/config/Config.h"
 #include "game/player/AppUserModel.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/contracts/ItemContract.h"

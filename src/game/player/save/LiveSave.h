@@ -29,6 +29,7 @@ private:
     friend class SavedHistory;
     friend class SavedIdentity;
     friend class SavedLogins;
+    friend class SavedScores;
 
     static bool isLoaded();
     /// The live save as it stands, loaded if need be.

@@ -1,28 +1,19 @@
 #include "game/player/save/SavedEpisodes.h"
 
-#include "engine/core/Digest.h"
 #include "engine/core/Numbers.h"
-#include "foundation/config/Config.h"
 #include "foundation/time/TimeUtil.h"
 #include "game/player/AppUserModel.h"
-#include "game/player/Histories.h"
-#include "game/player/LevelHelper.h"
-#include "game/player/PlayerIdentity.h"
-#include "game/player/PlayerStats.h"
 #include "game/player/contracts/RealmHelperData.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/save/ExtraEpisodesCarousele.h"
 #include "game/player/save/LiveSave.h"
 #include "game/player/save/SaveRules.h"
 #include "game/player/save/SavedHistory.h"
-#include "game/player/save/SavedIdentity.h"
 #include "game/player/save/SavedStory.h"
 #include "game/session/Context.h"
 #include "game/session/DebugSwitches.h"
-#include "game/shell/Frame.h"
 #include "game/shell/Main.h"
 #include "game/shell/Realms.h"
-#include "game/shell/UserModel.h"
 #include "game/shell/storage/LocalStorage.h"
 
 #include <algorithm>
@@ -33,9 +24,6 @@ namespace {
 constexpr auto HELPER_DATA_KEY = "realmHelperData";
 constexpr auto TRIGGER_KEY = "extraEpisodeTrigger";
 constexpr auto TRIGGER_LEVEL_KEY = "extraEpisodeTriggerLevel";
-
-/// What a repair claims for a level that has no score.
-constexpr double REPAIR_SCORE = 320000;
 
 /// Where the save keeps one kind of server episode.
 struct QuestLists {
@@ -122,37 +110,6 @@ void storeHelperData(const RealmHelperData* data) {
 
 void clearRewardedEpisode() {
     storeHelperData(&storedHelperData()->resetRewardedEpisode());
-}
-
-LevelScores wonScores(const History& history) {
-    LevelScores scores;
-    for (const auto& entry : *history) {
-        if (entry && entry->isWon()) {
-            scores[entry->level()] = entry->scores();
-        }
-    }
-    return scores;
-}
-
-void claimAllLevels(PlayerStatData& stats, const std::string& realm) {
-    stats.testFlag = true;
-    const auto waiting = stats.realmsData.find(realm);
-    if (waiting == stats.realmsData.end()) {
-        return;
-    }
-    const int levelsAmount = LevelHelper::getLevelsAmount(realm);
-    for (int level = 1; level <= levelsAmount; ++level) {
-        double& score = waiting->second[level];
-        if (toInt32(score) == 0) {
-            score = REPAIR_SCORE;
-        }
-    }
-}
-
-std::string testKey() {
-    const std::string userId = context().get<PlayerIdentity>().lastUserID();
-    const std::string salt = Config::getProjectConfig("connection")["testKeySalt"].toString();
-    return Digest::md5(salt + (userId.empty() ? Frame::userModel()->ExternalID : userId));
 }
 
 } // namespace
@@ -325,61 +282,6 @@ int SavedEpisodes::extraEpisodeTriggeredLevel() {
 
 void SavedEpisodes::updateExtraEpisodeTriggeredLevel(int level) {
     LocalStorage::saveNumber(TRIGGER_LEVEL_KEY, level);
-}
-
-void SavedEpisodes::updateExtraEpisodeSyncData(std::string_view realm, bool testMode) {
-    if (isMainMap(realm)) {
-        return;
-    }
-    const std::string key(realm);
-    const LevelScores scores = wonScores(context().get<Histories>().getHistoryForRealm(realm));
-    const auto stats = context().get<PlayerStats>().getPlayerStatsData();
-    if (!scores.empty()) {
-        stats->realmsData[key] = scores;
-    }
-    if (Realms::isStoryEpisode(realm)) {
-        if (testMode) {
-            claimAllLevels(*stats, key);
-        }
-        std::erase_if(stats->realmsData,
-                      [&](const auto& entry) { return entry.first != key && Realms::isStoryEpisode(entry.first); });
-    }
-    context().get<PlayerStats>().savePlayerStatsData(stats);
-}
-
-Value SavedEpisodes::getRealmsDataToSync() {
-    const auto stats = context().get<PlayerStats>().getPlayerStatsData({"realmsData", "testFlag"});
-    const Value result = Value::map();
-    for (const auto& [realm, scores] : stats->realmsData) {
-        if (std::ranges::any_of(scores, [](const auto& entry) { return entry.second > 0; })) {
-            result.set(realm, scoresToValue(scores));
-        }
-    }
-    if (stats->testFlag) {
-        result.set("testKey", testKey());
-    }
-    return result.size() > 0 ? result : nullptr;
-}
-
-void SavedEpisodes::onRealmDataSynced(const Value& answer, const Value& sent) {
-    acknowledgeStory(answer.isMap() ? make<StartGameContract>(answer)->storyRealm : nullptr, sent);
-}
-
-void SavedEpisodes::onRealmDataSynced(const StartGameContract& answer, const Value& sent) {
-    acknowledgeStory(answer.storyRealm, sent);
-}
-
-void SavedEpisodes::acknowledgeStory(const Ref<StoryRealmContract>& story, const Value& sent) {
-    context().get<PlayerStats>().changePlayerStats({"realmsData", "testFlag"}, [&](PlayerStatData& stats) {
-        if (story && stats.realmsData.contains(story->key) && Realms::isStoryEpisode(story->key)) {
-            acknowledgeScores(stats.realmsData[story->key], story->history(), sent[story->key]);
-        }
-        stats.testFlag = false;
-    });
-}
-
-void SavedEpisodes::tryToFixExtraEpisodeSyncData() {
-    SavedStory::updateLastStoryRealmContract(lulOf(LiveSave::held()));
 }
 
 } // namespace skyrowan

@@ -3,11 +3,9 @@
 #include "foundation/config/Config.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/EpisodeRecords.h"
-#include "game/player/HistoryManager.h"
 #include "game/player/LevelHelper.h"
-#include "game/player/PlayerStats.h"
+#include "game/player/PendingScores.h"
 #include "game/player/contracts/StartGameContract.h"
-#include "game/player/levels/WinProgress.h"
 #include "game/player/save/ExtraEpisodesCarousele.h"
 #include "game/player/save/LiveSave.h"
 #include "game/player/save/SaveRules.h"
@@ -30,34 +28,8 @@ namespace {
 
 constexpr double UNLOCKED_SCORE = HistoryItemContract::UNLOCKED_SCORE;
 
-void raiseScore(LevelScores& waiting, int level, double score) {
-    double& held = waiting.try_emplace(level, score).first->second;
-    held = std::max(held, score);
-}
-
 Ref<HistoryItemContract> lastEntry(const History& history) {
     return history->empty() ? nullptr : history->back();
-}
-
-bool isNewestLevelFromLocker() {
-    const int level = WinProgress::lastUnlockedLevelId();
-    return level > 0 && level == HistoryManager::getLastLevelIdByRealm(Realms::REGULAR);
-}
-
-void queueLockerMarker() {
-    if (isNewestLevelFromLocker()) {
-        SavedHistory::setScoresToSync(WinProgress::lastUnlockedLevelId(), UNLOCKED_SCORE);
-    }
-}
-
-/// The map level behind a running story episode must not reach the server before that episode is over.
-void withholdLevelBehindStory(LevelScores& scores, const StoryRealmContract* story) {
-    const auto settings = story && story->duration() > 0 ? SavedStory::settingsOf(story->key) : nullptr;
-    if (!settings) {
-        return;
-    }
-    std::erase_if(scores,
-                  [&](const auto& entry) { return entry.first == settings->avaliableLevel + 1 && entry.second > 0; });
 }
 
 int lastCheckPointBelow(const std::vector<int>& checkPoints, int level) {
@@ -83,7 +55,7 @@ void SavedHistory::updateHistory(int level, double scores, int stars, std::strin
             entry->improve(scores, stars);
         }
         if (isMainMap(realm)) {
-            setScoresToSync(level, scores);
+            context().get<PendingScores>().setScoresToSync(level, scores);
         }
     }
     openNextLevel(realm);
@@ -91,7 +63,7 @@ void SavedHistory::updateHistory(int level, double scores, int stars, std::strin
 
     const auto story = LiveSave::held().storyRealm;
     if (story && story->key == realm && story->duration() > 0 && Realms::isStoryEpisode(realm)) {
-        SavedEpisodes::updateExtraEpisodeSyncData(realm);
+        context().get<PendingScores>().updateExtraEpisodeSyncData(realm);
     }
 }
 
@@ -166,91 +138,9 @@ History SavedHistory::getHistoryForRealm(std::string_view realm) {
     return episode ? episode->history() : makeHistory();
 }
 
-void SavedHistory::setScoresToSync(int level, double scores) {
-    context().get<PlayerStats>().changePlayerStats({"scoresData"}, [level, scores](PlayerStatData& stats) {
-        raiseScore(stats.scoresData, level, scores);
-        if (scores > UNLOCKED_SCORE && level == Config::getGameSettingsConfig("levelsAmount").toInt()) {
-            raiseScore(stats.scoresData, level + 1, UNLOCKED_SCORE);
-        }
-    });
-}
-
-Value SavedHistory::getScoresToSync() {
-    queueLockerMarker();
-    LevelScores scores = context().get<PlayerStats>().getPlayerStatsData({"scoresData"})->scoresData;
-    withholdLevelBehindStory(scores, LiveSave::held().storyRealm);
-    return scoresToValue(scores);
-}
-
-void SavedHistory::onScoresSynced(const Value& answer, const Value& sent) {
-    if (answer.isMap()) {
-        onScoresSynced(*make<StartGameContract>(answer), sent);
-    }
-}
-
-void SavedHistory::onScoresSynced(const StartGameContract& answer, const Value& sent) {
-    const History listed = answer.history();
-    context().get<PlayerStats>().changePlayerStats(
-        {"scoresData"}, [&](PlayerStatData& stats) { acknowledgeScores(stats.scoresData, listed, sent); });
-}
-
-void SavedHistory::queueScoresUnknownTo(const History& known) {
-    std::map<int, double> held;
-    for (const auto& entry : *known) {
-        if (entry) {
-            held[entry->level()] = std::max(held[entry->level()], entry->scores());
-        }
-    }
-    std::vector<std::pair<int, double>> unknown;
-    for (const auto& entry : *LiveSave::held().history()) {
-        if (entry && entry->isWon() && entry->scores() > held[entry->level()]) {
-            unknown.emplace_back(entry->level(), entry->scores());
-        }
-    }
-    if (unknown.empty()) {
-        return;
-    }
-    context().get<PlayerStats>().changePlayerStats({"scoresData"}, [&](PlayerStatData& stats) {
-        for (const auto& [level, scores] : unknown) {
-            raiseScore(stats.scoresData, level, scores);
-        }
-    });
-}
-
-void SavedHistory::setOptionalScoresToSync(int level, double scores) {
-    context().get<PlayerStats>().changePlayerStats(
-        {"scoresOptionalData"}, [&](PlayerStatData& stats) { raiseScore(stats.scoresOptionalData, level, scores); });
-}
-
-Value SavedHistory::getOptionalScoresToSync() {
-    return scoresToValue(context().get<PlayerStats>().getPlayerStatsData({"scoresOptionalData"})->scoresOptionalData);
-}
-
-void SavedHistory::onOptionalScoresSynced(const Value& sent) {
-    context().get<PlayerStats>().changePlayerStats({"scoresOptionalData"}, [&](PlayerStatData& stats) {
-        for (const auto& [level, score] : sent.members()) {
-            acknowledgeScore(stats.scoresOptionalData, Value(level).toInt(), sent);
-        }
-    });
-}
-
-std::string SavedHistory::getStoredScores(std::string_view realm) {
-    const History history = context().get<Histories>().getHistoryForRealm(realm);
-    const Value scores = Value::list();
-    for (const auto& entry : *history) {
-        if (entry && entry->scores() > 0) {
-            scores.push(entry->scores());
-        }
-    }
-    if (const auto last = lastEntry(history); last && last->scores() != UNLOCKED_SCORE && isNewestLevelFromLocker()) {
-        scores.push(UNLOCKED_SCORE);
-    }
-    return scores.toString();
-}
-
 void SavedHistory::updateLevel(double level) {
     LiveSave::held().game->level = toInt32(level);
-    queueLockerMarker();
+    context().get<PendingScores>().queueLockerMarker();
     LiveSave::write();
 }
 

@@ -12,8 +12,8 @@ namespace skyrowan {
 
 class StartGameContract;
 
-/// The save's level results and unlocks (the context's `Histories`, which it answers), and the scores that wait for
-/// the server. An empty realm is the regular map.
+/// The save's level results and unlocks: the context's `Histories`, which it answers. An empty realm is the regular
+/// map.
 class SavedHistory : public Histories {
 public:
     void updateHistory(int level, double scores, int stars, std::string_view realm) override;
@@ -29,22 +29,6 @@ public:
     int getUserLul() override;
     std::map<std::string, int> getRealmsLevelsAmount() override;
     int getLevelsAmountBetween(int fromLevel, int toLevel) override;
-
-    static void setScoresToSync(int level, double scores);
-    /// A map from level to score.
-    static Value getScoresToSync();
-    /// Drops what the server's answer lists, unless it has improved on `sent`, the map that the request carried.
-    static void onScoresSynced(const Value& answer, const Value& sent);
-    /// The same for an answer that is a save record already.
-    static void onScoresSynced(const StartGameContract& answer, const Value& sent);
-    /// Queues the won levels of the regular map whose best score `known`, a server's history, lacks: what the device
-    /// took while it was its own server goes to the first server that it meets.
-    static void queueScoresUnknownTo(const History& known);
-    static void setOptionalScoresToSync(int level, double scores);
-    static Value getOptionalScoresToSync();
-    static void onOptionalScoresSynced(const Value& sent);
-    /// The realm's scores with commas between.
-    static std::string getStoredScores(std::string_view realm);
 
     /// The last unlocked level: the highest of the history, and at least 1.
     static int getLulByHistory(const History& history);

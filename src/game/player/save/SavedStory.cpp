@@ -1,7 +1,7 @@
 #include "game/player/save/SavedStory.h"
 
 #include "game/player/EpisodeRecords.h"
-#include "game/player/GameDataManager.h"
+#include "game/player/PendingScores.h"
 #include "game/player/contracts/RealmHelperData.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/save/GameSave.h"
@@ -77,7 +77,7 @@ void SavedStory::updateLastStoryRealmContract(int lul) {
     }
     save.storyRealm = makeRecord(*episode);
     context().get<GameSave>().updateStartGameContract();
-    GameDataManager::updateExtraEpisodeSyncData(episode->key, true);
+    context().get<PendingScores>().updateExtraEpisodeSyncData(episode->key, true);
     save.storyRealm = held;
     context().get<GameSave>().updateStartGameContract();
 }

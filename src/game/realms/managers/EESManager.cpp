@@ -3,7 +3,7 @@
 #include "foundation/time/TimeUtil.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/EpisodeRecords.h"
-#include "game/player/GameDataManager.h"
+#include "game/player/PendingScores.h"
 #include "game/realms/dialogs/ExtraEpisodeInvite.h"
 #include "game/realms/dialogs/ExtraEpisodeWinMobile.h"
 #include "game/records/save/RealmContract.h"
@@ -151,7 +151,7 @@ Ref<DialogMobile> EESManager::getInviteDialogClass(Key realm) const {
 }
 
 void EESManager::updateExtraEpisodeSyncData(Key episodeKey) {
-    GameDataManager::updateExtraEpisodeSyncData(episodeKey);
+    context().get<PendingScores>().updateExtraEpisodeSyncData(episodeKey);
 }
 
 void EESManager::onExtraEpisodeCompleted(Key episodeKey, bool silent) {

@@ -4,10 +4,10 @@
 #include "foundation/Log.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/BranchesLevels.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
 #include "game/player/MergeManager.h"
 #include "game/player/OfflineGains.h"
+#include "game/player/PendingScores.h"
 #include "game/player/PlayerIdentity.h"
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/save/GameSave.h"
@@ -194,7 +194,7 @@ Balances Synchroniser::balancesToSend(const Request& request, Balances balances,
 }
 
 void Synchroniser::addScores(const Request& request) const {
-    const Value realms = GameDataManager::getRealmsDataToSync();
+    const Value realms = context().get<PendingScores>().getRealmsDataToSync();
     if (realms.has("testKey")) {
         request.fields.set("testMode", realms["testKey"]);
         realms.erase("testKey");
@@ -202,13 +202,13 @@ void Synchroniser::addScores(const Request& request) const {
     if (!_isRealHistoryAccepted && !request.isLocal) {
         return;
     }
-    if (const Value scores = GameDataManager::getScoresToSync(); scores.size() > 0) {
+    if (const Value scores = context().get<PendingScores>().getScoresToSync(); scores.size() > 0) {
         request.fields.set("lvls", Json::write(scores));
     }
     if (realms) {
         request.fields.set("realmLvls", Json::write(realms));
     }
-    if (const Value scores = GameDataManager::getOptionalScoresToSync(); scores.size() > 0) {
+    if (const Value scores = context().get<PendingScores>().getOptionalScoresToSync(); scores.size() > 0) {
         request.fields.set("oLvls", Json::write(scores));
     }
 }
@@ -244,7 +244,7 @@ void Synchroniser::onRefusal(const Request& request, const Value& answer) {
     Log::error("[Network] ServerAPIMobile | syncRequestCallback | " + Json::write(answer));
     const bool repairs = answer["error"] == "Level is not accessable" && !std::exchange(_hasRepaired, true);
     if (repairs) {
-        GameDataManager::tryToFixExtraEpisodeSyncData();
+        context().get<PendingScores>().tryToFixExtraEpisodeSyncData();
     }
     if (failsInstead(request)) {
         request.onFailure(Answer::bare(false));
@@ -303,7 +303,7 @@ void Synchroniser::onServerAnswer(const Request& request, const Value& answer) {
         synchronise("updateSoftBalance", Balances::ofSave(), callback(&Main::updateUser));
     }
     if (meetsServer) {
-        GameDataManager::queueScoresUnknownTo(known);
+        context().get<PendingScores>().queueScoresUnknownTo(known);
         requestHistory();
     }
 }
@@ -318,16 +318,16 @@ void Synchroniser::acknowledge(const Request& request, const Value& answer) {
     }
     _isRealHistoryAccepted = _isRealHistoryAccepted || answer.has("history") || answer.has("storyRealm");
     if (sent.has("lvls")) {
-        GameDataManager::onScoresSynced(answer, sentScores(sent, "lvls"));
+        context().get<PendingScores>().onScoresSynced(answer, sentScores(sent, "lvls"));
     }
     if (sent.has("realmLvls")) {
-        GameDataManager::onRealmDataSynced(answer, sentScores(sent, "realmLvls"));
+        context().get<PendingScores>().onRealmDataSynced(answer, sentScores(sent, "realmLvls"));
     }
     if (sent.has("lvls") || sent.has("realmLvls")) {
         context().get<PlayerIdentity>().updateIsSynchronizedFlag(_isRealHistoryAccepted);
     }
     if (sent.has("oLvls")) {
-        GameDataManager::onOptionalScoresSynced(sentScores(sent, "oLvls"));
+        context().get<PendingScores>().onOptionalScoresSynced(sentScores(sent, "oLvls"));
     }
 }
 
@@ -338,13 +338,13 @@ void Synchroniser::acknowledgeOnDevice(const Request& request, const StartGameCo
     // heard, which would let the balances go to a server that has not told its side.
     const Value& sent = request.fields;
     if (sent.has("lvls")) {
-        GameDataManager::onScoresSynced(save, sentScores(sent, "lvls"));
+        context().get<PendingScores>().onScoresSynced(save, sentScores(sent, "lvls"));
     }
     if (sent.has("realmLvls")) {
-        GameDataManager::onRealmDataSynced(save, sentScores(sent, "realmLvls"));
+        context().get<PendingScores>().onRealmDataSynced(save, sentScores(sent, "realmLvls"));
     }
     if (sent.has("oLvls")) {
-        GameDataManager::onOptionalScoresSynced(sentScores(sent, "oLvls"));
+        context().get<PendingScores>().onOptionalScoresSynced(sentScores(sent, "oLvls"));
     }
 }
 

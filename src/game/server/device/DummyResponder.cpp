@@ -7,10 +7,10 @@
 #include "foundation/utils/StringUtils.h"
 #include "game/player/AppUserModel.h"
 #include "game/player/EpisodeRecords.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
 #include "game/player/LevelHelper.h"
 #include "game/player/MergeManager.h"
+#include "game/player/PendingScores.h"
 #include "game/player/PlayerGoods.h"
 #include "game/player/bonusLevel/BonusLevelBackend.h"
 #include "game/player/contracts/ItemContract.h"
@@ -286,7 +286,7 @@ Reply endOptionalGame(const Value& request) {
     }
     context().get<Histories>().updateOptionalHistory(level, scores, stars);
     if (level < WinProgress::getMaxLevelIdForRealm(Realms::REGULAR)) {
-        GameDataManager::setOptionalScoresToSync(level, scores);
+        context().get<PendingScores>().setOptionalScoresToSync(level, scores);
     }
     context().get<Ledger>().setLives(std::min(save()->game->lives + 1, AppUserModel::MAX_LIVES_AMOUNT),
                                      "optionalLevelWon");

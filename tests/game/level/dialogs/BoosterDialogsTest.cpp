@@ -7,7 +7,6 @@
 #include "game/level/dialogs/BoosterOfferMobile.h"
 #include "game/level/dialogs/BoosterUnlockedMobile.h"
 #include "game/player/AppUserModel.h"
-#include "game/player/GameDataManager.h"
 #include "game/player/Ledger.h"
 #include "game/rules/boosters/BoosterMobile.h"
 #include "game/session/Context.h"
