@@ -109,6 +109,10 @@ int Blockers::generatorChargesOf(GeneratorMemory& memory, const Chip& generator,
     return charges;
 }
 
+int Blockers::chargesOf(const Chip& blocker) {
+    return blocker.type == ChipKinds::LOCKED_PETS ? 0 : blocker.charges;
+}
+
 bool Blockers::chargesGenerator(GeneratorMemory& memory) {
     return !std::exchange(memory.hit, true);
 }

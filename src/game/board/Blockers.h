@@ -91,6 +91,9 @@ public:
     /// Takes one of the blocker's charges. A movable net loses at most one between two rests of the field: a second
     /// hit before that takes nothing, and answers none.
     static std::optional<Charge> takeCharge(Chip& blocker);
+    /// The charges that a blocker answers for: its record's, but for a caged pet, which keeps its count of hits for
+    /// itself and answers none.
+    static int chargesOf(const Chip& blocker);
     /// The charges that a blown ball gives a generator: one for a line beside it that has not charged it yet, one for
     /// a colour bomb's first strike beside it, which one ball may both give; none for a ball on its own cell.
     static int generatorChargesOf(GeneratorMemory& memory, const Chip& generator, const Chip& ball);

@@ -1,5 +1,6 @@
 #include "game/board/Shapes.h"
 
+#include "game/board/Blockers.h"
 #include "game/board/Chip.h"
 #include "game/board/ChipKinds.h"
 #include "game/board/GameChipTemplates.h"
@@ -108,6 +109,16 @@ const Chip* Shapes::target(const Shape& shape, const Chip* selected1, const Chip
 
 MadeChip Shapes::made(const Shape& shape) {
     return {shape.earns, shape.earns == ChipKinds::BOMB ? 0 : shape.target->colorId};
+}
+
+bool Shapes::ballWillBeBlocked(const Chip* ball, const Grid<Chip*>& blockers) {
+    const Chip* blocker = ball ? blockers[ball->position] : nullptr;
+    return !ball || (blocker && Blockers::chargesOf(*blocker) > 1);
+}
+
+bool Shapes::ballsWillBeBlocked(const std::vector<const Chip*>& balls, const Grid<Chip*>& blockers) {
+    return balls.empty() ||
+           std::ranges::any_of(balls, [&blockers](const Chip* ball) { return ballWillBeBlocked(ball, blockers); });
 }
 
 void Shapes::make(const Runs& runs, Grid<int>& unused, const Chip* selected1, const Chip* selected2, bool fromSwap,

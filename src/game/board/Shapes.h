@@ -57,6 +57,11 @@ public:
     static const Chip* target(const Shape& shape, const Chip* selected1, const Chip* selected2);
     /// The new chip, in its target's colour but for a colour bomb, which takes one of its own.
     static MadeChip made(const Shape& shape);
+    /// It is missing, or stands under a blocker that one hit does not take off, of more than one charge as the blocker
+    /// answers them (`Blockers::chargesOf`).
+    static bool ballWillBeBlocked(const Chip* ball, const Grid<Chip*>& blockers);
+    /// Any of them will be blocked, or there are none: then the pass makes no special chip at all.
+    static bool ballsWillBeBlocked(const std::vector<const Chip*>& balls, const Grid<Chip*>& blockers);
 
     /// Makes the special chip of every shape, the best first: marks each ball of the shape as its head's, uses up its
     /// cells, moves the target, takes the target away (a line destroyer stays to fire; a striped chip's target goes to

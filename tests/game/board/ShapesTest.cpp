@@ -219,5 +219,26 @@ TEST(ShapesTest, AColourBombTakesNoColourOfItsTarget) {
     EXPECT_EQ(Shapes::made({&target, {}, ChipKinds::WRAPPED}), (MadeChip{ChipKinds::WRAPPED, 4}));
 }
 
+TEST(ShapesTest, NoShapeIsMadeWhereABallOfThePassStandsUnderABlockerThatOneHitLeaves) {
+    Chip ball{.position = {1, 1}};
+    Chip other{.position = {0, 0}};
+    Chip net{.position = {1, 1}, .charges = 1};
+    Grid<Chip*> blockers(3);
+    EXPECT_FALSE(Shapes::ballsWillBeBlocked({&ball, &other}, blockers));
+    // The pass's hit takes a blocker of one charge off.
+    blockers.set({1, 1}, &net);
+    EXPECT_FALSE(Shapes::ballsWillBeBlocked({&ball, &other}, blockers));
+    net.charges = 2;
+    EXPECT_TRUE(Shapes::ballWillBeBlocked(&ball, blockers));
+    EXPECT_TRUE(Shapes::ballsWillBeBlocked({&other, &ball}, blockers));
+    EXPECT_FALSE(Shapes::ballWillBeBlocked(&other, blockers));
+    EXPECT_TRUE(Shapes::ballWillBeBlocked(nullptr, blockers));
+    // A caged pet keeps its count of hits for itself.
+    Chip pet{.position = {1, 1}, .type = std::string(ChipKinds::LOCKED_PETS), .charges = 3};
+    blockers.set({1, 1}, &pet);
+    EXPECT_FALSE(Shapes::ballWillBeBlocked(&ball, blockers));
+    EXPECT_TRUE(Shapes::ballsWillBeBlocked({}, blockers));
+}
+
 } // namespace
 } // namespace skyrowan

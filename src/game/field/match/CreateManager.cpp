@@ -55,14 +55,19 @@ CellMobile* cellAt(GridPoint position) {
     return (*making().field.cells())[position];
 }
 
+std::vector<const Chip*> recordsOf(const CreateManager::Balls& balls) {
+    std::vector<const Chip*> records;
+    for (const BallMobile* ball : balls) {
+        records.push_back(&ball->record());
+    }
+    return records;
+}
+
 /// The records of the lines' balls, line by line.
-std::vector<std::vector<const Chip*>> recordsOf(const std::vector<CreateManager::Balls>& runs) {
+std::vector<std::vector<const Chip*>> recordsOf(const Runs& runs) {
     std::vector<std::vector<const Chip*>> records;
     for (const auto& run : runs) {
-        auto& line = records.emplace_back();
-        for (const BallMobile* ball : run) {
-            line.push_back(&ball->record());
-        }
+        records.push_back(recordsOf(run));
     }
     return records;
 }
@@ -249,7 +254,7 @@ void CreateManager::blowSimpleAndCreateSpecialBalls(const Runs& runs, BallMobile
     }
     Grid<int> unused = Lines::colours(recordsOf(runs), making().field.balls()->size());
     const Balls matched = takenBalls(unused);
-    if (!ballsWillBeBlocked(matched)) {
+    if (!Shapes::ballsWillBeBlocked(recordsOf(matched), chipsOf(*making().field.blockers()))) {
         findAndCreateSpecialBall(runs, unused, selectedBall1, selectedBall2, fromSwapBalls);
     }
     for (BallMobile* ball : matched) {
@@ -263,15 +268,6 @@ void CreateManager::findAndCreateSpecialBall(const std::vector<Balls>& runs, Gri
     ShapeHands hands(runs, selectedBall1, selectedBall2);
     Shapes::make(recordsOf(runs), shapes, selectedBall1 ? &selectedBall1->record() : nullptr,
                  selectedBall2 ? &selectedBall2->record() : nullptr, fromSwapBalls, hands);
-}
-
-bool CreateManager::ballWillBeBlocked(const BallMobile* ball) {
-    const BlockerMobile* blocker = ball ? blockerAt(ball->position()) : nullptr;
-    return !ball || (blocker && blocker->charges() > 1);
-}
-
-bool CreateManager::ballsWillBeBlocked(const Balls& balls) {
-    return balls.empty() || std::ranges::any_of(balls, ballWillBeBlocked);
 }
 
 // Replacing

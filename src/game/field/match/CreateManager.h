@@ -51,10 +51,6 @@ public:
     /// Makes the special chip of every shape found, the best shapes first, and uses up the shapes' cells.
     static void findAndCreateSpecialBall(const std::vector<Balls>& runs, Grid<int>& shapes, BallMobile* selectedBall1,
                                          BallMobile* selectedBall2, bool fromSwapBalls);
-    /// It is missing, or stands under a blocker that one hit does not remove.
-    static bool ballWillBeBlocked(const BallMobile* ball);
-    /// True for no balls too.
-    static bool ballsWillBeBlocked(const Balls& balls);
 
     // Each answers what stands there afterwards; nothing changes when the old chip is falling or has left its slot.
     /// A special chip fires first, unless `forceDestroyOldBall`. With a `calledFrom` the play log counts the new one.
