@@ -11,6 +11,14 @@
 
 namespace skyrowan {
 
+void Blockers::Standing::leaves(Chip& blocker) noexcept {
+    // A blocker of a level that has already given way counts in no level's count.
+    if (!blocker.destroyed && _count > 0) {
+        --_count;
+    }
+    blocker.destroyed = true;
+}
+
 namespace {
 
 using HitRule = Blockers::HitRule;

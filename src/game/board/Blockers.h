@@ -14,6 +14,19 @@ struct Chip;
 /// it off the board. The blockers' views play the sounds and pictures of what they are told.
 class Blockers {
 public:
+    /// How many of a level's blockers of a family stand: each counts from its placing until it is first destroyed.
+    class Standing {
+    public:
+        /// One is placed on the board.
+        void joins() noexcept { ++_count; }
+        /// It is destroyed: it leaves the count the first time only, and the count never falls below none.
+        void leaves(Chip& blocker) noexcept;
+        int count() const noexcept { return _count; }
+
+    private:
+        int _count = 0;
+    };
+
     /// What the board asks of whoever shows a blocker as its own blow takes it off the board, in that order.
     class Hands {
     public:

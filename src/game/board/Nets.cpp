@@ -6,14 +6,6 @@
 
 namespace skyrowan {
 
-void Nets::Standing::leaves(Chip& net) noexcept {
-    // A net of a level that has already given way counts in no level's count.
-    if (!net.destroyed && _count > 0) {
-        --_count;
-    }
-    net.destroyed = true;
-}
-
 Nets::Standing& Nets::ofLevel() {
     return context().level().one<Standing>();
 }

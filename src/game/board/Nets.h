@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/board/Blockers.h"
+
 namespace skyrowan {
 
 struct Chip;
@@ -21,18 +23,8 @@ public:
         virtual void go() = 0;
     };
 
-    /// How many of the level's one-hit nets stand: each counts from its placing until it is destroyed.
-    class Standing {
-    public:
-        /// A net is placed on the board.
-        void joins() noexcept { ++_count; }
-        /// The net is destroyed: it leaves the count the first time only, and the count never falls below none.
-        void leaves(Chip& net) noexcept;
-        int count() const noexcept { return _count; }
-
-    private:
-        int _count = 0;
-    };
+    /// How many of the level's one-hit nets stand.
+    class Standing final : public Blockers::Standing {};
 
     /// A net goes that long after its hit.
     static constexpr double BLOW_SECONDS = 0.2;

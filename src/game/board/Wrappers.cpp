@@ -3,8 +3,21 @@
 #include "game/board/Chip.h"
 #include "game/board/ChipKinds.h"
 #include "game/board/ScoresManager.h"
+#include "game/session/Context.h"
 
 namespace skyrowan {
+
+Wrappers::Standing& Wrappers::ofLevel() {
+    return context().level().one<Standing>();
+}
+
+int Wrappers::standing() {
+    return ofLevel().count();
+}
+
+bool Wrappers::joinsCount(std::string_view type) {
+    return type != ChipKinds::NET_MOVABLE;
+}
 
 bool Wrappers::countsEveryCharge(std::string_view type) {
     return type == ChipKinds::WRAPPER || type == ChipKinds::WRAPPER_CLONE;

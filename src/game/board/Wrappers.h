@@ -11,9 +11,13 @@ struct Chip;
 /// A hit on a blocker of the wrapper family (wrappers, cakes, gold bars and the movable net), decided and done on its
 /// record: each hit takes one charge, the last scores and destroys it, and a charge that leaves it standing counts for
 /// its kind's goal where the kind counts every charge. Whoever shows the blocker carries out what the board tells it
-/// (`Hands`): the hit's sound and picture, the lost charge's events and frame, and the blocker's going.
+/// (`Hands`): the hit's sound and picture, the lost charge's events and frame, and the blocker's going. The board
+/// counts the level's wrappers, cakes and gold bars that stand (`Standing`).
 class Wrappers {
 public:
+    /// How many of the level's wrappers, cakes and gold bars stand. A movable net never joins the count, but leaves it
+    /// as it is destroyed, as every blocker of the family does.
+    class Standing final : public Blockers::Standing {};
     /// What the board asks of whoever shows the blocker, in the order that the hit does it.
     class Hands {
     public:
@@ -28,6 +32,13 @@ public:
     };
 
     Wrappers() = delete;
+
+    /// The level's count of the family that stands, which goes with the level.
+    static Standing& ofLevel();
+    /// How many stand; the boss reads it.
+    static int standing();
+    /// The kinds that join the count as they are placed: all of the family but the movable net.
+    static bool joinsCount(std::string_view type);
 
     /// Each lost charge counts for the kind's goal, not only the last: wrappers and cakes.
     static bool countsEveryCharge(std::string_view type);

@@ -98,5 +98,23 @@ TEST_F(WrappersTest, ABlockerThatHasBlownOrAMovableNetHitTwiceBeforeARestTakesNo
     EXPECT_EQ(ScoresManager::current(), 0);
 }
 
+TEST_F(WrappersTest, AWrapperCakeOrGoldBarJoinsTheFamilysCountAndAnyOfTheFamilyLeavesItOnce) {
+    for (const auto type : {ChipKinds::WRAPPER, ChipKinds::WRAPPER_CLONE, ChipKinds::BLOCKER_GOLD_BAR,
+                            ChipKinds::BLOCKER_GOLD_BAR_EMPTY}) {
+        EXPECT_TRUE(Wrappers::joinsCount(type)) << type;
+    }
+    EXPECT_FALSE(Wrappers::joinsCount(ChipKinds::NET_MOVABLE));
+    Chip wrapper = blockerOf(ChipKinds::WRAPPER, 2);
+    Chip net = blockerOf(ChipKinds::NET_MOVABLE, 2);
+    Wrappers::ofLevel().joins();
+    Wrappers::ofLevel().joins();
+    // The movable net, which never joined, takes one off as it goes, as any of the family does.
+    Wrappers::ofLevel().leaves(net);
+    Wrappers::ofLevel().leaves(wrapper);
+    Wrappers::ofLevel().leaves(wrapper);
+    EXPECT_EQ(Wrappers::standing(), 0);
+    EXPECT_TRUE(wrapper.destroyed);
+}
+
 } // namespace
 } // namespace skyrowan

@@ -35,12 +35,6 @@ const BlockerWrapperMobile::Look& BlockerNetMovable::look() const {
     return MOVABLE_NET;
 }
 
-void BlockerNetMovable::initAssets(int charges) {
-    BlockerWrapperMobile::initAssets(charges);
-    // Only wrappers, cakes and gold bars are counted as they are built.
-    setCount(count() - 1);
-}
-
 void BlockerNetMovable::onGameStarted() {
     bus().removeEventListener(GameEvents::NEW_GAME_STARTED, callback(this, &BlockerNetMovable::onGameStarted));
     _targetBall = context().level().field->balls[position()];

@@ -13,7 +13,6 @@ public:
 
 protected:
     const Look& look() const override;
-    void initAssets(int charges) override;
     void animateRemove() override;
 
 private:

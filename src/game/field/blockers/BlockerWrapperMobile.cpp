@@ -45,20 +45,7 @@ Ref<FrameClip> framesOf(std::string_view prefix, int count) {
     return clip;
 }
 
-/// How many of the level's wrappers, cakes and gold bars stand.
-struct Standing {
-    int count = 0;
-};
-
 } // namespace
-
-int BlockerWrapperMobile::count() {
-    return context().level().one<Standing>().count;
-}
-
-void BlockerWrapperMobile::setCount(int value) {
-    context().level().one<Standing>().count = std::max(value, 0);
-}
 
 void BlockerWrapperMobile::construct(bool fromChild, int data, bool isParent) {
     BlockerMobile::construct(fromChild, data);
@@ -82,7 +69,9 @@ void BlockerWrapperMobile::initAssets(int charges) {
     showFrameOfCharges();
     showSprite(_animation, 0);
     setTaskAvailable();
-    setCount(count() + 1);
+    if (Wrappers::joinsCount(kind.type)) {
+        Wrappers::ofLevel().joins();
+    }
 }
 
 void BlockerWrapperMobile::correctSize(double sideMargin) {
@@ -164,10 +153,7 @@ Ref<DisplayObject> BlockerWrapperMobile::compositeView() {
 }
 
 void BlockerWrapperMobile::destroy() {
-    if (!destroyed()) {
-        setCount(count() - 1);
-    }
-    setDestroyed(true);
+    Wrappers::ofLevel().leaves(record());
     BlockerMobile::destroy();
 }
 

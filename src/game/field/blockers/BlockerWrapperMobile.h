@@ -25,8 +25,6 @@ public:
     };
 
     /// The live wrappers, cakes and gold bars; the boss reads it.
-    static int count();
-    static void setCount(int value);
 
     /// Data: the charges.
     void construct(bool fromChild = false, int data = 0, bool isParent = true);

@@ -4,7 +4,7 @@
 #include "engine/time/Chance.h"
 #include "foundation/utils/ObjectUtils.h"
 #include "game/board/Nets.h"
-#include "game/field/blockers/BlockerWrapperMobile.h"
+#include "game/board/Wrappers.h"
 #include "game/field/chips/BallTimebombMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/records/levelfiles/GameConfig.h"
@@ -26,7 +26,7 @@ struct Kind {
     int (*liveCount)();
 };
 
-const Kind WRAPPER{T::WRAPPER, GameConfig::MAP_BLOCKER_WRAPPER_2, &BlockerWrapperMobile::count};
+const Kind WRAPPER{T::WRAPPER, GameConfig::MAP_BLOCKER_WRAPPER_2, &Wrappers::standing};
 const Kind TIME_BOMB{T::TIMEBOMB, GameConfig::MAP_TIMEBOMB, &BallTimebombMobile::count};
 const Kind NET{T::NET, GameConfig::MAP_NET, &Nets::standing};
 const Kind EMBERS[] = {
