@@ -134,6 +134,10 @@ Display* Display::current() {
     return currentDisplay;
 }
 
+bool Display::mayBeSeen() {
+    return !currentDisplay || !currentDisplay->isUnseen();
+}
+
 void Display::setInUse(Display* display) {
     currentDisplay = display;
 }

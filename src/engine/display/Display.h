@@ -68,6 +68,9 @@ public:
     /// A display that nobody will ever see, as in a bot's play: a loop that only changes a look is never stepped.
     void setUnseen(bool unseen) { _isUnseen = unseen; }
     bool isUnseen() const { return _isUnseen; }
+    /// Whether what the display in use shows may be seen by anybody: false only where it is unseen, and a view may then
+    /// leave out what only shows.
+    static bool mayBeSeen();
     bool skipUnchangedFrames() const { return _skipUnchangedFrames; }
     void setSkipUnchangedFrames(bool skip) { _skipUnchangedFrames = skip; }
 

@@ -127,7 +127,7 @@ void FieldMobile::construct() {
 
 void FieldMobile::createLayers() {
     // The frame holds no rule and is only ever shown, so a play that nobody sees goes without it.
-    if (const Display* display = Display::current(); !display || !display->isUnseen()) {
+    if (Display::mayBeSeen()) {
         layerFieldFrame = make<FieldFrame>();
         addChild(layerFieldFrame);
     }

@@ -1,6 +1,7 @@
 #include "game/field/model/BallMobile.h"
 #include "game/field/match/FieldRules.h"
 
+#include "engine/display/Display.h"
 #include "engine/display/Image.h"
 #include "engine/display/input/TouchEvent.h"
 #include "engine/time/Clock.h"
@@ -325,6 +326,10 @@ void BallMobile::startMoveHandler() {
     }
     GameActionAnimation::removeTweensIdsByObject(view, fieldClock());
     fieldClock().removeById(_fallingTweenId);
+    if (!Display::mayBeSeen()) {
+        standAtRest();
+        return;
+    }
     const auto backToRest = callback(this, [this, view] { view->moveTo(restOfView().x, restOfView().y); });
     _fallingTweenId = tweenSquash(BallTweenData::ofGame()->fallStart()).setOnComplete(backToRest).id();
 }
@@ -335,8 +340,20 @@ void BallMobile::playEndFalling() {
         return;
     }
     fieldClock().removeById(_fallingTweenId);
-    _fallingTweenId = playLandingPhase(BallTweenData::END_FALLING).id();
     _isDestination = false;
+    if (!Display::mayBeSeen()) {
+        standAtRest();
+        return;
+    }
+    _fallingTweenId = playLandingPhase(BallTweenData::END_FALLING).id();
+}
+
+void BallMobile::standAtRest() {
+    _fallingTweenId = 0;
+    const Point rest = restOfView();
+    sprite()->moveTo(rest.x, rest.y);
+    sprite()->setScaleX(originScale());
+    sprite()->setScaleY(originScale());
 }
 
 Tween& BallMobile::playLandingPhase(std::size_t index) {

@@ -169,6 +169,8 @@ private:
 
     Tween& tweenSquash(const Squash& squash);
     Tween& playLandingPhase(std::size_t index);
+    /// Where the squashes of a fall leave the view at their end; a play that nobody sees goes there at once.
+    void standAtRest();
     void bounceArrows(double seconds, double lift);
     Point restOfView() const;
 
