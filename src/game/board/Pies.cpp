@@ -3,6 +3,9 @@
 #include "game/board/Chip.h"
 #include "game/board/ChipKinds.h"
 #include "game/board/FreeBalls.h"
+#include "game/board/GameStates.h"
+#include "game/board/Timeline.h"
+#include "game/board/TurnState.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 
@@ -10,6 +13,28 @@
 #include <cmath>
 
 namespace skyrowan {
+
+namespace {
+
+void strike(Pies::Blast& blast, std::size_t index, Pies::BlastHands& hands) {
+    hands.mark(index);
+    TurnState::ofLevel().setState(GameStates::BUSY);
+    hands.strike(index);
+    TurnState::ofLevel().countActive(-1);
+    if (--blast.inFlight == 0) {
+        TurnState::ofLevel().setState(GameStates::IDLE);
+        context().bus().dispatch(GameEvents::BALL_REMOVED);
+    }
+}
+
+void setOff(Pies::Blast& blast, std::size_t index, double flight, Timeline& timeline, Pies::BlastHands& hands) {
+    ++blast.inFlight;
+    TurnState::ofLevel().countActive(1);
+    hands.throwDrop(index);
+    timeline.after(flight, [&blast, index, &hands] { strike(blast, index, hands); });
+}
+
+} // namespace
 
 Pies::Slices::Slices(int parts) {
     for (int color = 1; color <= parts; ++color) {
@@ -65,10 +90,18 @@ Pies::Blast Pies::finalBlast(const Chip& pie, const Grid<Chip*>& balls, const Gr
         }
         const double distance = std::hypot(cell.x - pie.position.x, cell.y - pie.position.y) - 1;
         farthest = std::max(farthest, distance);
-        blast.drops.push_back({cell, onBlocker, distance * particleDelay});
+        blast.drops.push_back({cell, onBlocker, distance * particleDelay, onBlocker ? blockers[cell] : balls[cell]});
     }
     blast.pulse = (farthest + 2) * particleDelay + flight;
     return blast;
+}
+
+void Pies::fire(Blast& blast, double flight, Timeline& timeline, BlastHands& hands) {
+    for (std::size_t index = 0; index < blast.drops.size(); ++index) {
+        timeline.after(blast.drops[index].setsOff,
+                       [&blast, index, flight, &timeline, &hands] { setOff(blast, index, flight, timeline, hands); });
+    }
+    timeline.after(blast.pulse, [&hands] { hands.pulse(); });
 }
 
 } // namespace skyrowan

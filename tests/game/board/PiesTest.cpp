@@ -1,12 +1,15 @@
 #include "game/board/Pies.h"
+#include "OrderedCalls.h"
 #include "game/board/Chip.h"
 #include "game/board/ChipKinds.h"
+#include "game/board/TurnState.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 
 #include <gmock/gmock.h>
 
 #include <deque>
+#include <fmt/format.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,13 +61,13 @@ TEST(PiesTest, TheFinalBlastDropsOnWhatEachCellHoldsNearerCellsFirst) {
     const auto blast = Pies::finalBlast(pie, balls, blockers, 0.5, 0.25);
     const double diagonal = (std::hypot(1, 1) - 1) * 0.5;
     const double far = (std::hypot(2, 1) - 1) * 0.5;
-    // Column by column from the bottom.
-    EXPECT_EQ(blast.drops, (std::vector<Drop>{{{0, 1}, true, 0},
-                                              {{0, 2}, false, 0.5},
-                                              {{1, 1}, false, diagonal},
-                                              {{1, 2}, false, far},
-                                              {{2, 0}, false, 0.5},
-                                              {{2, 1}, false, far}}));
+    // Column by column from the bottom, each naming the record that it hits.
+    EXPECT_EQ(blast.drops, (std::vector<Drop>{{{0, 1}, true, 0, blockers[{0, 1}]},
+                                              {{0, 2}, false, 0.5, balls[{0, 2}]},
+                                              {{1, 1}, false, diagonal, balls[{1, 1}]},
+                                              {{1, 2}, false, far, balls[{1, 2}]},
+                                              {{2, 0}, false, 0.5, balls[{2, 0}]},
+                                              {{2, 1}, false, far, balls[{2, 1}]}}));
     EXPECT_DOUBLE_EQ(blast.pulse, (std::hypot(2, 1) - 1 + 2) * 0.5 + 0.25);
 }
 
@@ -105,6 +108,47 @@ TEST(PiesTest, EachMissingSliceGoesInOnce_TheLastMakesThePieWait_AndOnlyABooster
     const std::string blown = "blown " + std::string(ChipKinds::PIE_5);
     EXPECT_THAT(log, testing::ElementsAre("slice 2", "blowing", "slice 3", "blowing", blown, "slice 1", "blowing",
                                           "waits", blown));
+}
+
+/// Notes what the board asks of the view of a pie's final blast, when, and how the turn stands then.
+class BlastHands final : public Pies::BlastHands {
+public:
+    BlastHands(const OrderedCalls& calls, std::vector<std::string>& log) : _calls(calls), _log(log) {}
+    void throwDrop(std::size_t index) override {
+        note(fmt::format("throws {}, {} moving", index, TurnState::ofLevel().activeBallsCount()));
+    }
+    void mark(std::size_t index) override { note(fmt::format("marks {}", index)); }
+    void strike(std::size_t index) override {
+        note(fmt::format("strikes {}, {}", index, toString(TurnState::ofLevel().state())));
+    }
+    void pulse() override { note("pulses"); }
+    void note(const std::string& what) { _log.push_back(fmt::format("{:.2f} {}", _calls.now(), what)); }
+
+private:
+    const OrderedCalls& _calls;
+    std::vector<std::string>& _log;
+};
+
+TEST(PiesTest, EachDropSetsOffAtItsTimeAndStrikesAFlightLater_AndTheLastLeavesTheTurnIdle) {
+    const auto game = std::make_shared<Context>();
+    const Context::Use use{game};
+    std::vector<std::string> log;
+    OrderedCalls calls;
+    BlastHands hands{calls, log};
+    context().bus().addEventListener(GameEvents::BALL_REMOVED, callback([&hands] {
+                                         hands.note(fmt::format("removed, {}, {} moving",
+                                                                toString(TurnState::ofLevel().state()),
+                                                                TurnState::ofLevel().activeBallsCount()));
+                                     }));
+    Chip ball;
+    Chip net;
+    Pies::Blast blast{.drops = {{{0, 1}, false, 0, &ball}, {{2, 2}, true, 0.1, &net}}, .pulse = 1};
+    Pies::fire(blast, 0.25, calls, hands);
+    calls.run();
+    EXPECT_THAT(log, testing::ElementsAre("0.00 throws 0, 1 moving", "0.10 throws 1, 2 moving", "0.25 marks 0",
+                                          "0.25 strikes 0, GameStates::BUSY", "0.35 marks 1",
+                                          "0.35 strikes 1, GameStates::BUSY",
+                                          "0.35 removed, GameStates::IDLE, 0 moving", "1.00 pulses"));
 }
 
 } // namespace

@@ -6,11 +6,13 @@
 #include "foundation/easing/BezierTween.h"
 #include "game/animation/actions/TweenPackage.h"
 #include "game/animation/particles/IParticleAnimation.h"
+#include "game/board/Blows.h"
 #include "game/board/ChipGrid.h"
 #include "game/board/TurnState.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"
+#include "game/field/model/StruckView.h"
 #include "game/records/levelfiles/GameConfig.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
@@ -237,14 +239,13 @@ void BlockerPie5::customBlow() {
         }
     }
     FieldMobile& field = *context().level().field;
-    const auto blast = Pies::finalBlast(record(), chipsOf(field.balls), chipsOf(field.blockers),
-                                        setting("particleDelay"), setting("delay"));
-    for (const Pies::Drop& drop : blast.drops) {
-        const Ref<GameChip> target =
-            drop.onBlocker ? Ref<GameChip>(field.blockers[drop.cell]) : Ref<GameChip>(field.balls[drop.cell]);
-        field.animationClock().delayCall(callback(this, [this, target] { throwDrop(target); }), drop.setsOff);
+    _blast = Pies::finalBlast(record(), chipsOf(field.balls), chipsOf(field.blockers), setting("particleDelay"),
+                              setting("delay"));
+    for (const Pies::Drop& drop : _blast.drops) {
+        _targets.push_back(drop.onBlocker ? Ref<GameChip>(field.blockers[drop.cell])
+                                          : Ref<GameChip>(field.balls[drop.cell]));
     }
-    field.animationClock().delayCall(callback(this, &BlockerPie5::finalPulse), blast.pulse);
+    Pies::fire(_blast, setting("delay"), timeline(), *this);
     if (const auto background = sprite()) {
         _finalTween = TweenPackage::tween(background, FINAL_TWEEN);
     }
@@ -263,10 +264,8 @@ int BlockerPie5::dropColor(double degrees, const GameChip* target) const {
     return std::min(color, _partCount);
 }
 
-void BlockerPie5::throwDrop(Ref<GameChip> target) {
-    ++_spallsCount;
-    changeActiveCount(1);
-    _blowObjects.push_back(target);
+void BlockerPie5::throwDrop(std::size_t index) {
+    const GameChip* target = _targets[index].get();
     const Point from = GameChip::centerPosition();
     const Point to = target->GameChip::centerPosition();
     const double dx = to.x - from.x;
@@ -302,26 +301,23 @@ void BlockerPie5::throwDrop(Ref<GameChip> target) {
         .animate("scaleY", setting("particleScaleEnd"))
         .animate("rotation", a + std::numbers::pi / 4 + b)
         .setOnComplete(callback([drop] { drop->removeFromParent(true); }));
-    clock.delayCall(callback(this, [this, target] { hit(target); }), seconds);
 }
 
-void BlockerPie5::hit(Ref<GameChip> target) {
-    target->setBlower(ChipTypes::BOMB);
-    TurnState::ofLevel().setState(GameStates::BUSY);
+void BlockerPie5::mark(std::size_t index) {
+    _targets[index]->setBlower(ChipTypes::BOMB);
+}
+
+void BlockerPie5::strike(std::size_t index) {
+    const Ref<GameChip> target = std::exchange(_targets[index], nullptr);
     const bool played = target->playBlowAnimation();
     target->setPlayBlowAnimation(false);
-    target->blow();
+    StruckView struck(*target);
+    Blows::strikeChip(target->record(), struck);
     context().level().field->animationClock().delayCall(
         callback(this, [target, played] { target->setPlayBlowAnimation(played); }), SECONDS_TO_RESTORE);
-    std::erase(_blowObjects, target);
-    changeActiveCount(-1);
-    if (--_spallsCount == 0) {
-        TurnState::ofLevel().setState(GameStates::IDLE);
-        bus().dispatch(GameEvents::BALL_REMOVED);
-    }
 }
 
-void BlockerPie5::finalPulse() {
+void BlockerPie5::pulse() {
     const auto view = _view ? Ref<DisplayObject>(_view) : sprite();
     if (!view) {
         removeAfterPulse();

@@ -14,8 +14,9 @@ class TweenPackage;
 /// A pie of one slice for each colour. A ball of a colour that is matched beside it, or a special chip that fires
 /// there, collects that slice; a booster collects one at random. Once all are in, the pie waits for the field to rest
 /// and then sends a drop to every occupied cell, nearer ones first, before it leaves the field; the board counts the
-/// slices, decides what a hit and a slice do (`Pies::hit`, `Pies::takeSlice`) and plans the drops.
-class BlockerPie5 : public BlockerCreamMobile, private Pies::Hands {
+/// slices, decides what a hit and a slice do (`Pies::hit`, `Pies::takeSlice`), and plans and strikes the drops
+/// (`Pies::finalBlast`, `Pies::fire`).
+class BlockerPie5 : public BlockerCreamMobile, private Pies::Hands, private Pies::BlastHands {
 public:
     void construct(bool fromChild = false);
     /// Only a booster's hit counts; blasts pass it by.
@@ -49,10 +50,11 @@ private:
     void playParticle(int colorId);
     void onMoveEnd();
     void customBlow();
-    void throwDrop(Ref<GameChip> target);
+    void throwDrop(std::size_t index) override;
     int dropColor(double degrees, const GameChip* target) const;
-    void hit(Ref<GameChip> target);
-    void finalPulse();
+    void mark(std::size_t index) override;
+    void strike(std::size_t index) override;
+    void pulse() override;
     void removeAfterPulse();
     void changeActiveCount(int by);
 
@@ -62,8 +64,9 @@ private:
     Ref<DialogView> _view;
     Ref<TweenPackage> _finalTween;
     std::vector<std::pair<double, double>> _particleColorsAngles;
-    int _spallsCount = 0;
-    std::vector<Ref<GameChip>> _blowObjects;
+    Pies::Blast _blast;
+    /// What each drop of the final blast hits, kept until it has struck.
+    std::vector<Ref<GameChip>> _targets;
 };
 
 /// The pie of six colours.
