@@ -20,7 +20,6 @@
 #include "game/field/model/CellMobile.h"
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/FieldConfig.h"
-#include "game/field/model/StruckView.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
@@ -189,11 +188,6 @@ void BallMobile::blow() {
 
 std::unique_ptr<Blows::Hands> BallMobile::blowHands() {
     return std::make_unique<BlowHands>(*this);
-}
-
-void BallMobile::strikeOnBoard() {
-    StruckView struck(*this);
-    Blows::strikeChip(record(), struck);
 }
 
 void BallMobile::taskBallBlow() {

@@ -132,8 +132,6 @@ protected:
     virtual void taskBallBlow();
     /// Shows that a strike reached the ball, before the board judges its blow; a plain ball shows nothing then.
     virtual void showStruck() {}
-    /// Struck as any strike is, on the board (`Blows::strikeChip`): the blow of a kind whose strike is the board's.
-    void strikeOnBoard();
     virtual void blowDispatch();
     void animateRemove() override;
     void removeView() override;

@@ -8,6 +8,7 @@
 #include "game/field/effects/actions/FlyingObjectConfig.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/FieldConfig.h"
+#include "game/field/model/StruckView.h"
 #include "game/session/Context.h"
 #include "game/shell/display/DisposeUtil.h"
 
@@ -24,6 +25,11 @@ Rectangle GameChip::getCorrectRect(const DisplayObject* view, double margin) {
     const double width = view->width() * factor;
     const double height = view->height() * factor;
     return {(boxWidth - width) / 2, (boxHeight - height) / 2, width, height};
+}
+
+void GameChip::strikeOnBoard() {
+    StruckView struck(*this);
+    Blows::strikeChip(record(), struck);
 }
 
 void GameChip::destroy() {

@@ -28,7 +28,12 @@ public:
     /// The largest rectangle of the view's shape that fits a cell with that margin on each side.
     static Rectangle getCorrectRect(const DisplayObject* view, double margin = -1);
 
+    /// The chip's kind carries out its blow, as the board tells it (`Blows::Struck::blow`, a cover's hit); anything
+    /// else that strikes the chip strikes it on the board (`strikeOnBoard`).
     virtual void blow() {}
+    /// Struck as any strike is, on the board (`Blows::strikeChip`), which decides what the chip's kind does and tells
+    /// its view.
+    void strikeOnBoard();
     /// Takes the chip off the display for good. It stays readable, `texture` included.
     virtual void destroy();
     /// Shows the chip going by its blow, as the board's blow has it go: its going (`removeView`), unless its kind

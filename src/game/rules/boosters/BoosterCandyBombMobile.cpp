@@ -98,7 +98,7 @@ void BoosterCandyBombMobile::blow(GameChip& target) {
 
 void BoosterCandyBombMobile::struck(std::size_t index, BoosterStrikes::Does does, std::optional<double>) {
     if (does == BoosterStrikes::Does::BLOWS) {
-        _blown[index]->blow();
+        _blown[index]->strikeOnBoard();
     }
 }
 

@@ -88,7 +88,7 @@ void BoosterDestroyItemMobile::struck(std::size_t, BoosterStrikes::Does does, st
         return;
     }
     target->setBlower(ChipTypes::BOOSTER_BLOWER);
-    target->blow();
+    target->strikeOnBoard();
     TurnState::ofLevel().setState(GameStates::IDLE);
     context().bus().dispatch(GameEvents::BALL_REMOVED);
 }

@@ -114,7 +114,7 @@ void BoosterLineDestroyerMobile::struck(std::size_t index, BoosterStrikes::Does 
     if (does == BoosterStrikes::Does::BLOWS) {
         GameChip& chip = *_elementsToBlow[index];
         chip.setBlower(ChipTypes::BOOSTER_BLOWER);
-        chip.blow();
+        chip.strikeOnBoard();
     }
     if (untilNext && _sweep) {
         const Point to = _elementsToBlow[index + 1]->centerPosition();

@@ -440,7 +440,7 @@ void GameHelperActions::struck(std::size_t index, BoosterStrikes::Does does, std
         bool placed = false;
         switch (does) {
         case BoosterStrikes::Does::BLOWS:
-            target->blow();
+            target->strikeOnBoard();
             break;
         case BoosterStrikes::Does::REPLACES:
             placed = CreateManager::replaceBall(ball, targetBall, {}, true) != nullptr;
@@ -461,7 +461,7 @@ void GameHelperActions::struck(std::size_t index, BoosterStrikes::Does does, std
         }
         ball->setCanBeInTask(false);
         if (_skill && _skill->needActivateAfterCreating) {
-            ball->blow();
+            ball->strikeOnBoard();
         }
     }
     finishEffect(true);

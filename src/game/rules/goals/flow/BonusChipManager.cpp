@@ -4,7 +4,6 @@
 #include "foundation/config/Config.h"
 #include "game/animation/actions/TweenPackageConfig.h"
 #include "game/animation/particles/IParticleAnimation.h"
-#include "game/board/Blows.h"
 #include "game/board/BonusLanding.h"
 #include "game/board/ChipGrid.h"
 #include "game/board/ScoresManager.h"
@@ -17,7 +16,6 @@
 #include "game/field/match/FieldTimeline.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/CellMobile.h"
-#include "game/field/model/StruckView.h"
 #include "game/session/Context.h"
 #include "game/shell/DisplayManager.h"
 #include "game/shell/views/records/ParticleUIProperties.h"
@@ -59,7 +57,7 @@ void hitBlocker(const BallMobile& ball, const BonusLanding::Landing& landing) {
     if (landing.scoresWrapper) {
         ScoresManager::addScores(ChipTypes::BONUS_CHIP, true);
     }
-    field().blockers[ball.position()]->blow();
+    field().blockers[ball.position()]->strikeOnBoard();
     if (const Ref<BlockerMobile> survivor = field().blockers[ball.position()]) {
         survivor->remove();
     }
@@ -67,7 +65,7 @@ void hitBlocker(const BallMobile& ball, const BonusLanding::Landing& landing) {
 
 void fireAs(BallMobile& ball, const BonusLanding::Made& made) {
     if (const auto placed = CreateManager::replaceBall(ChipTypes::ballOf(made), &ball)) {
-        placed->blow();
+        placed->strikeOnBoard();
     }
 }
 
@@ -82,11 +80,9 @@ void turn(BallMobile& ball, const BonusLanding::Landing& landing) {
         break;
     case BonusLanding::BLOWS_AS_IT_IS:
     case BonusLanding::HITS_BALL:
-    case BonusLanding::BLOWS: {
-        StruckView struck(ball);
-        Blows::strikeChip(ball.record(), struck);
+    case BonusLanding::BLOWS:
+        ball.strikeOnBoard();
         break;
-    }
     case BonusLanding::PASSES:
     case BonusLanding::TURNS_NOT:
         break;

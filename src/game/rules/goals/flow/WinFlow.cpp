@@ -3,7 +3,6 @@
 #include "engine/core/Scope.h"
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
-#include "game/board/Blows.h"
 #include "game/board/ChipGrid.h"
 #include "game/board/ScoresManager.h"
 #include "game/board/TurnState.h"
@@ -14,7 +13,6 @@
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/CellMobile.h"
 #include "game/field/model/ChipTypes.h"
-#include "game/field/model/StruckView.h"
 #include "game/player/AppUserModel.h"
 #include "game/puzzle/JPManager.h"
 #include "game/records/levelfiles/GameConfig.h"
@@ -150,8 +148,7 @@ void activateBoosters(const Balls& specials) {
         if (special->type() == ChipTypes::BOMB) {
             special->activate();
         } else {
-            StruckView struck(*special);
-            Blows::strikeChip(special->record(), struck);
+            special->strikeOnBoard();
         }
     }
     later(callback([] { FieldMatchChecker::checkThreeInLineMobile(false, false); }), MATCH_CHECK_DELAY);
