@@ -203,7 +203,7 @@ void blowEverything(double step) {
             } else {
                 continue;
             }
-            field->animationClock().delayCall(callback(chip, [chip] { chip->blow(); }), step * k++);
+            field->animationClock().delayCall(callback(chip, [chip] { chip->strikeOnBoard(); }), step * k++);
         }
     }
 }

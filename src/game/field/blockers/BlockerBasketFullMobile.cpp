@@ -225,7 +225,7 @@ void BlockerBasketFullMobile::putNext(bool hit) {
     const auto next = std::exchange(_next, nullptr);
     CreateManager::replaceBlocker(next, this);
     if (hit) {
-        next->blow();
+        next->strikeOnBoard();
     }
 }
 

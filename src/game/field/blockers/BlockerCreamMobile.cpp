@@ -242,7 +242,7 @@ void BlockerForm::onBallArrived(Ref<BallMobile> ball) {
     announce(GameEvents::BLOCKER_BLOWED_TASK);
     playSoundDie();
     animateRemove();
-    ball->blow();
+    ball->strikeOnBoard();
     ball->destroy();
     TurnState::ofLevel().countActive(-1);
     if (TurnState::ofLevel().activeBallsCount() == 0) {

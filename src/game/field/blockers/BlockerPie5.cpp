@@ -6,13 +6,11 @@
 #include "foundation/easing/BezierTween.h"
 #include "game/animation/actions/TweenPackage.h"
 #include "game/animation/particles/IParticleAnimation.h"
-#include "game/board/Blows.h"
 #include "game/board/ChipGrid.h"
 #include "game/board/TurnState.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"
-#include "game/field/model/StruckView.h"
 #include "game/records/levelfiles/GameConfig.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
@@ -311,8 +309,7 @@ void BlockerPie5::strike(std::size_t index) {
     const Ref<GameChip> target = std::exchange(_targets[index], nullptr);
     const bool played = target->playBlowAnimation();
     target->setPlayBlowAnimation(false);
-    StruckView struck(*target);
-    Blows::strikeChip(target->record(), struck);
+    target->strikeOnBoard();
     context().level().field->animationClock().delayCall(
         callback(this, [target, played] { target->setPlayBlowAnimation(played); }), SECONDS_TO_RESTORE);
 }

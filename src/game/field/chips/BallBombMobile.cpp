@@ -78,7 +78,7 @@ void blowHiddenBalls() {
     for (const GridPoint point : field().balls.points()) {
         BallMobile* ball = field().balls[point];
         if (ball && ball->sprite() && !ball->sprite()->visible() && !ball->blowed()) {
-            ball->blow();
+            ball->strikeOnBoard();
         }
     }
 }

@@ -58,16 +58,16 @@ void GroupAnimationManager::setChipToSpecialBallAnim(const CombinationObject& sh
 
 void GroupAnimationManager::gather(BallMobile* ball, GridPoint target) {
     if (_field->blockers[ball->position()]) {
-        ball->blow();
+        ball->strikeOnBoard();
         return;
     }
     if (ball->type() != ChipTypes::SIMPLE) {
         ball->setBlowsCount(std::min(ball->blowsCount(), 1U));
-        ball->blow();
+        ball->strikeOnBoard();
         GameChipBlowManager::forceBlow(ball);
     }
     if (ball->type() == ChipTypes::LINE_DESTROYER_HORIZONTAL || ball->type() == ChipTypes::LINE_DESTROYER_VERTICAL) {
-        ball->blow();
+        ball->strikeOnBoard();
     } else {
         slide(ball, target);
     }
@@ -92,7 +92,7 @@ void GroupAnimationManager::slide(BallMobile* ball, GridPoint target) {
         // One that a blast has taken on the way has been counted already.
         if (!ball->removed()) {
             ball->setBlowed(false);
-            ball->blow();
+            ball->strikeOnBoard();
         }
     };
     clock.delayCall(callback(ball, arrive), seconds);

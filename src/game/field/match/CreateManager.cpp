@@ -1,6 +1,5 @@
 #include "game/field/match/CreateManager.h"
 
-#include "game/board/Blows.h"
 #include "game/board/ChipGrid.h"
 #include "game/board/Lines.h"
 #include "game/board/Shapes.h"
@@ -18,7 +17,6 @@
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/CreationCellMobile.h"
 #include "game/field/model/FieldObjectFactory.h"
-#include "game/field/model/StruckView.h"
 #include "game/records/levelfiles/GameConfig.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
@@ -258,8 +256,7 @@ void CreateManager::blowSimpleAndCreateSpecialBalls(const Runs& runs, BallMobile
         findAndCreateSpecialBall(runs, unused, selectedBall1, selectedBall2, fromSwapBalls);
     }
     for (BallMobile* ball : matched) {
-        StruckView struck(*ball);
-        Blows::strikeChip(ball->record(), struck);
+        ball->strikeOnBoard();
     }
 }
 
@@ -279,7 +276,7 @@ Ref<BallMobile> CreateManager::replaceBall(BallMobile* newBall, BallMobile* oldB
         return oldBall;
     }
     if (needBlow || (!forceDestroyOldBall && ChipTypes::isBallSpecialByType(oldBall->type()))) {
-        oldBall->blow();
+        oldBall->strikeOnBoard();
         GameChipBlowManager::forceBlow(oldBall);
     }
     standingAt(cellAt(position), newBall);

@@ -208,7 +208,7 @@ void TurnLoop::removeBalls(bool fromSwapBalls) {
         if (ball->type() == ChipTypes::BOMB) {
             ball->remove();
         } else {
-            ball->blow();
+            ball->strikeOnBoard();
         }
     }
     _idleTurn->clearShuffleTimer();
@@ -221,7 +221,7 @@ void TurnLoop::deleteBall(GridPoint position) {
     _field->matrix = std::make_shared<Grid<int>>(_field->balls.size());
     if (BallMobile* ball = _field->balls[position]) {
         FieldMatchChecker::matrix().set(position, ball->colorId());
-        ball->blow();
+        ball->strikeOnBoard();
         FieldMatchChecker::checkThreeInLineMobile(false, false, true);
     }
 }
