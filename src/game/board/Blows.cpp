@@ -3,6 +3,7 @@
 #include "game/board/Chip.h"
 #include "game/board/ChipKinds.h"
 #include "game/board/Firings.h"
+#include "game/board/Licorice.h"
 #include "game/board/MarkedCandies.h"
 #include "game/board/ScoresManager.h"
 #include "game/session/Context.h"
@@ -93,6 +94,10 @@ bool Blows::takesNoStrike(const Chip& chip) {
     return chip.type == ChipKinds::INGRADIENT || chip.type == ChipKinds::PUZZLE_DROP;
 }
 
+bool Blows::isLicorice(const Chip& chip) {
+    return chip.type == ChipKinds::LICORICE;
+}
+
 bool Blows::scoresWhenStruck(const Chip& chip) {
     return chip.type == ChipKinds::MARKED_CANDY || chip.type == ChipKinds::TIMEBOMB;
 }
@@ -127,6 +132,12 @@ void Blows::strikeChip(Chip& chip, Struck& struck) {
     }
     if (!isStruckOnBoard(chip)) {
         struck.blow();
+        return;
+    }
+    if (isLicorice(chip)) {
+        if (const std::shared_ptr<LicoriceHands> hands = struck.licoriceHands()) {
+            Licorice::strike(chip, hands);
+        }
         return;
     }
     const std::unique_ptr<Hands> hands = struck.ballHands();

@@ -8,6 +8,7 @@
 namespace skyrowan {
 
 struct Chip;
+class LicoriceHands;
 
 /// A ball's blow, decided and done on its record: whether the ball blows or the blocker over its cell takes the hit,
 /// what the blow scores, how it is told and that it is handed to the goals. Whoever shows the ball carries out what the
@@ -52,6 +53,9 @@ public:
         /// What the board's blow of a ball asks of its view, or none where no ball's view shows it, and the ball is
         /// not struck.
         virtual std::unique_ptr<Hands> ballHands() = 0;
+        /// What the board's hit of a licorice asks of its view, or none where no licorice's view shows it, and the
+        /// licorice is not struck.
+        virtual std::shared_ptr<LicoriceHands> licoriceHands() = 0;
         /// The records as they stand on the board.
         virtual Grid<Chip*> balls() = 0;
         virtual Grid<Chip*> blockers() = 0;
@@ -83,10 +87,14 @@ public:
     /// Whether the chip's kind scores as a strike reaches it, before its blow is judged, and then blows as a plain ball
     /// does: a marked candy and a time bomb (`strikeScoring`).
     static bool scoresWhenStruck(const Chip& chip);
+    /// Whether the chip is a licorice, whose hit the board carries out (`Licorice::strike`).
+    static bool isLicorice(const Chip& chip);
     /// Whether a strike that reaches the chip is the board's alone: a plain kind's blow (`isPlain`), a scoring kind's
-    /// (`scoresWhenStruck`), a special chip's firing (`firesWhenStruck`) or nothing at all (`takesNoStrike`).
+    /// (`scoresWhenStruck`), a special chip's firing (`firesWhenStruck`), a licorice's hit (`isLicorice`) or nothing
+    /// at all (`takesNoStrike`).
     static bool isStruckOnBoard(const Chip& chip) {
-        return isPlain(chip) || scoresWhenStruck(chip) || firesWhenStruck(chip) || takesNoStrike(chip);
+        return isPlain(chip) || scoresWhenStruck(chip) || firesWhenStruck(chip) || isLicorice(chip) ||
+               takesNoStrike(chip);
     }
     /// A strike reaches the ball's blow: the ball blows where `mayBlow` lets it, and a kind that blows only once is
     /// held while it does.
@@ -100,8 +108,9 @@ public:
     static void strikeScoring(Chip& ball, const Grid<Chip*>& balls, const Grid<Chip*>& blockers, Hands& hands);
     /// A strike reaches the chip, where the records stand as it comes: a ball whose blow is the board's alone is
     /// struck there (`strikeWhereItStands`, or `strikeScoring` for a scoring kind), a special chip fires if it is armed
-    /// with a blow left (`Firings::isArmed`) and the blocker over its cell does not take the hit in its place, an
-    /// ingredient or a drop takes nothing, and any other chip's kind carries out its blow.
+    /// with a blow left (`Firings::isArmed`) and the blocker over its cell does not take the hit in its place, a
+    /// licorice takes its hit (`Licorice::strike`), an ingredient or a drop takes nothing, and any other chip's kind
+    /// carries out its blow.
     static void strikeChip(Chip& chip, Struck& struck);
     /// A match pass fires each chip that was armed before it and has not blown as its turn comes, from the grid's last
     /// cell back: struck as any strike is, without the wait of its blow.

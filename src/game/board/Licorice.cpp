@@ -76,7 +76,7 @@ bool Licorice::isHitBy(const Chip& licorice, const Chip& removed) {
     return &removed != &licorice && std::abs(offset.x) + std::abs(offset.y) == 1 && removed.inLine;
 }
 
-void Licorice::strike(Chip& licorice, const std::shared_ptr<Hands>& hands) {
+void Licorice::strike(Chip& licorice, const std::shared_ptr<LicoriceHands>& hands) {
     const double wait = hands->peelSeconds();
     const Hit does = hit(licorice, wait > 0);
     hands->showHit();
@@ -87,18 +87,18 @@ void Licorice::strike(Chip& licorice, const std::shared_ptr<Hands>& hands) {
     }
 }
 
-void Licorice::remove(Chip& licorice, const std::shared_ptr<Hands>& hands) {
+void Licorice::remove(Chip& licorice, const std::shared_ptr<LicoriceHands>& hands) {
     if (!licorice.blowed) {
         strike(licorice, hands);
     } else if (const double wait = hands->peelSeconds(); wait > 0) {
-        afterPeel(licorice, hands, wait, [](Chip&, Hands& shown) { shown.removeNow(); });
+        afterPeel(licorice, hands, wait, [](Chip&, LicoriceHands& shown) { shown.removeNow(); });
     } else {
         hands->removeNow();
     }
 }
 
-void Licorice::afterPeel(Chip& licorice, const std::shared_ptr<Hands>& hands, double wait,
-                         void (*then)(Chip&, Hands&)) {
+void Licorice::afterPeel(Chip& licorice, const std::shared_ptr<LicoriceHands>& hands, double wait,
+                         void (*then)(Chip&, LicoriceHands&)) {
     hands->showPeel();
     hands->timeline().after(wait, [&licorice, hands, then] {
         if (!licorice.destroyed) {
@@ -107,11 +107,11 @@ void Licorice::afterPeel(Chip& licorice, const std::shared_ptr<Hands>& hands, do
     });
 }
 
-bool Licorice::mayTakeNow(Chip& licorice, Hands& hands) {
+bool Licorice::mayTakeNow(Chip& licorice, LicoriceHands& hands) {
     return !licorice.blowed && !licorice.removed && mayTake(licorice, hands.cover(), hands.inGrid(), hands.blowHands());
 }
 
-void Licorice::take(Chip& licorice, Hands& hands) {
+void Licorice::take(Chip& licorice, LicoriceHands& hands) {
     switch (takes(licorice)) {
     case Takes::GOES:
         hands.destroy();
@@ -131,7 +131,7 @@ void Licorice::take(Chip& licorice, Hands& hands) {
     }
 }
 
-void Licorice::takeLast(Chip& licorice, Hands& hands) {
+void Licorice::takeLast(Chip& licorice, LicoriceHands& hands) {
     scoreLast(licorice);
     hands.crumble();
     if (!mayTakeNow(licorice, hands)) {

@@ -230,8 +230,8 @@ TEST_F(BlowsTest, AStrikeOnTheBoardBlowsAPlainKindOnceWhereItsCoverLetsIt) {
 // A strike that reaches a special chip fires it on the board where the records stand: the striped, wrapped and
 // diagonal chips, one that a pairing spent as a plain ball and the line destroyers, if armed with a blow left and on
 // their cells with no blocker over them taking the hit in their place. An ingredient or a drop takes nothing, not even
-// on the blocker over it. A marked candy scores and blows as a plain ball does. A colour bomb and the licorice, which
-// hold blows of their own, are blown by their views.
+// on the blocker over it. A marked candy scores and blows as a plain ball does. A colour bomb, which holds a blow of
+// its own, is blown by its view; a licorice takes the board's hit, and nothing where no licorice's view shows it.
 TEST_F(BlowsTest, AStrikeFiresASpecialChipOnTheBoardWhereItStandsAndLeavesOtherKindsToTheirViews) {
     struct Case {
         const char* what;
@@ -255,7 +255,7 @@ TEST_F(BlowsTest, AStrikeFiresASpecialChipOnTheBoardWhereItStandsAndLeavesOtherK
         {"a colour bomb", ChipKinds::BOMB, true, 1, false, true, {"blown by its view"}},
         {"a marked candy", ChipKinds::MARKED_CANDY, false, 1, false, true,
          {"scores 1", "shows its strike", "blowing 3", "handed over"}},
-        {"a licorice", ChipKinds::LICORICE, false, 1, false, true, {"blown by its view"}},
+        {"a licorice with no view of a licorice", ChipKinds::LICORICE, false, 1, false, true, {}},
         {"an ingredient", ChipKinds::INGRADIENT, false, 1, false, true, {}},
         {"a puzzle drop", ChipKinds::PUZZLE_DROP, false, 1, true, true, {}},
         // clang-format on

@@ -160,8 +160,10 @@ TEST_F(BombsTest, AStrikeMarksAStandingTargetAndBlowsItUnlessItsRemovalHasBegun)
         Bombs::aim(state);
         Bombs::aim(state);
         EXPECT_EQ(turn.activeBallsCount(), 3);
+        // Another colour bomb, whose own blow its view carries out.
         Chip target;
-        target.type = ChipKinds::LICORICE;
+        target.type = ChipKinds::BOMB;
+        target.special = true;
         target.destroyed = test.destroyed;
         target.removed = test.removed;
 

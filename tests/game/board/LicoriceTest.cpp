@@ -1,5 +1,6 @@
 #include "game/board/Licorice.h"
 
+#include "LoggedBlowHands.h"
 #include "OrderedCalls.h"
 #include "game/board/Chip.h"
 #include "game/board/ChipKinds.h"
@@ -129,7 +130,7 @@ TEST_F(LicoriceTest, ItsLastLayerScoresOnlyForAStripedChipsBlastOrAColourBomb) {
 }
 
 /// Notes in a log what the board's hit of a licorice asks of its view, on a timeline of its own.
-class LoggedLicoriceHands final : public Licorice::Hands {
+class LoggedLicoriceHands final : public LicoriceHands {
 public:
     explicit LoggedLicoriceHands(std::vector<std::string>& log) : _log(log), _blow(log) {}
 
@@ -236,6 +237,26 @@ TEST_F(LicoriceTest, ItsRemovalIsAHitUntilItHasBlownAndThenWaitsForItsPeel) {
     hands->peel = 0;
     Licorice::remove(licorice, hands);
     EXPECT_THAT(log, ElementsAre("removed at 0.500000")) << "at once without a peel";
+}
+
+// A strike that reaches a licorice, whichever rule deals it, takes the board's hit with what that asks of the
+// licorice's view, and never leaves the hit to the view's own blow.
+TEST_F(LicoriceTest, AStrikeOnTheBoardTakesItsHitWithItsViewsHands) {
+    context().beginLevel();
+    std::vector<std::string> log;
+    Grid<int> marks{9};
+    Grid<Chip*> balls(9);
+    const Grid<Chip*> blockers(9);
+    balls.set(licorice.position, &licorice);
+    licorice.id = 2;
+    LoggedStruck struck(log, marks, balls, blockers);
+    const auto hands = std::make_shared<LoggedLicoriceHands>(log);
+    struck.licorice = hands;
+    Blows::strikeChip(licorice, struck);
+    hands->calls.run();
+    EXPECT_THAT(log,
+                ElementsAre("over its neighbours", "peels at 0.000000", "shows 1 layers", "layer taken at 0.500000"));
+    EXPECT_EQ(licorice.id, 1);
 }
 
 // A ball that leaves the board hits the licorice if it was in a matched line on a cell beside it, not across a corner.

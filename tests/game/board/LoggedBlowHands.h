@@ -40,9 +40,12 @@ public:
         }
     }
     std::unique_ptr<Blows::Hands> ballHands() override { return std::make_unique<LoggedBlowHands>(_log, _marks); }
+    std::shared_ptr<LicoriceHands> licoriceHands() override { return licorice; }
     Grid<Chip*> balls() override { return _balls; }
     Grid<Chip*> blockers() override { return _blockers; }
 
+    /// What a licorice's hit asks of its view, where one shows it.
+    std::shared_ptr<LicoriceHands> licorice;
     /// How its firing is logged, and what it does on the board.
     std::string firedAs = "fired";
     std::function<void()> firing;

@@ -103,7 +103,7 @@ void BallLicoriceMobile::createIdleAnimation(const Value&) {
 
 // Hits
 
-class BallLicoriceMobile::HitHands final : public Licorice::Hands {
+class BallLicoriceMobile::HitHands final : public LicoriceHands {
 public:
     explicit HitHands(BallLicoriceMobile& licorice) : _licorice(&licorice), _blow(licorice) {}
 
@@ -138,7 +138,7 @@ private:
     BlowHands _blow;
 };
 
-std::shared_ptr<Licorice::Hands> BallLicoriceMobile::hitHands() {
+std::shared_ptr<LicoriceHands> BallLicoriceMobile::hitHands() {
     return std::make_shared<HitHands>(*this);
 }
 
@@ -153,7 +153,7 @@ void BallLicoriceMobile::onBallBlow(BallMobile* removed) {
 }
 
 void BallLicoriceMobile::blow() {
-    Licorice::strike(record(), hitHands());
+    strikeOnBoard();
 }
 
 double BallLicoriceMobile::blowLength() const {

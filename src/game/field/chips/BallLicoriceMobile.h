@@ -27,9 +27,11 @@ public:
     void dispose() override;
 
     int layers() const { return id(); }
-    /// A hit, as the board carries it out.
+    /// Struck as any strike is, on the board (`strikeOnBoard`), which carries out the hit.
     void blow() override;
     void remove() override;
+    /// What the board's hit asks of the view (`Licorice::strike`).
+    std::shared_ptr<LicoriceHands> hitHands();
     /// Where its view rests, whatever a bounce does to it now.
     Point centerPosition() const override;
     void createIdleAnimation(const Value& parameters = {}) override;
@@ -49,7 +51,6 @@ private:
     static bool hasAnimation();
 
     void onBallBlow(BallMobile* removed);
-    std::shared_ptr<Licorice::Hands> hitHands();
     bool isAnimationReady() const;
     /// What the blow of the state of its layers lasts in its skeleton's file: a hit, or its removal with the last
     /// layer, holds it that long on the board's clock; 0 without a blow to play.

@@ -1,7 +1,9 @@
 #include "game/field/model/StruckView.h"
 
 #include "game/board/ChipGrid.h"
+#include "game/board/Licorice.h"
 #include "game/field/blockers/BlockerMobile.h"
+#include "game/field/chips/BallLicoriceMobile.h"
 #include "game/field/chips/BlastingBall.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
@@ -26,6 +28,11 @@ void StruckView::fire() {
 std::unique_ptr<Blows::Hands> StruckView::ballHands() {
     auto* ball = as<BallMobile>(&_view);
     return ball && context().level().field ? ball->blowHands() : nullptr;
+}
+
+std::shared_ptr<LicoriceHands> StruckView::licoriceHands() {
+    auto* licorice = as<BallLicoriceMobile>(&_view);
+    return licorice ? licorice->hitHands() : nullptr;
 }
 
 Grid<Chip*> StruckView::balls() {

@@ -17,6 +17,7 @@ public:
     void blow() override;
     void fire() override;
     std::unique_ptr<Blows::Hands> ballHands() override;
+    std::shared_ptr<LicoriceHands> licoriceHands() override;
     Grid<Chip*> balls() override;
     Grid<Chip*> blockers() override;
 
