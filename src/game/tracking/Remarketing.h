@@ -8,9 +8,9 @@
 
 namespace skyrowan {
 
-/// What the game tells the remarketing endpoint: the install, each entry, each order and each login. Tracking answers
-/// it (`TrackGame::answerReports`, given by `assembleContext`); in a context not given its answer, these harmless
-/// answers stand: nothing is sent, and the service is never ready.
+/// What the game tells the remarketing endpoint: the install, each entry, each order and each login. Tracking's second
+/// service answers it (`TrackService_2`, named by `TrackGame::answerReports`, given by `assembleContext`); in a context
+/// not given its answer, these harmless answers stand: nothing is sent, and the service is never ready.
 class Remarketing : public Service {
 public:
     /// An empty text stands for a missing value, which is left out of the form.
@@ -19,7 +19,7 @@ public:
     virtual ~Remarketing() = default;
 
     /// Whether the device and the endpoint are both known.
-    virtual bool isInit() { return false; }
+    virtual bool isInit() const { return false; }
     virtual void sendInstall() {}
     virtual void sendEnterGame() {}
     virtual void sendFBLogin(Text /*userId*/) {}
@@ -28,13 +28,13 @@ public:
     /// Gives the sends that failed another try.
     virtual void refreshSendNotifications() {}
     /// Where the bank was last opened from, which an order names.
-    virtual const std::string& bankCalledFrom() {
+    virtual const std::string& bankCalledFrom() const {
         static const std::string none;
         return none;
     }
     virtual void setBankCalledFrom(Text /*place*/) {}
     /// What it knows of the device and the endpoint, for the developer's console.
-    virtual std::string print() { return {}; }
+    virtual std::string print() const { return {}; }
 };
 
 } // namespace skyrowan

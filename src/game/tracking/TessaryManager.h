@@ -16,8 +16,15 @@ public:
     TrackService_2& serviceTwo() { return *_serviceTwo; }
 
 private:
+    /// Service two answers a service, so its id stands apart; it passes over the id of the game's that it took when it
+    /// was a game object, which the ids of all made after it count on.
+    static Ref<TrackService_2> makeServiceTwo() {
+        ObjectIds::pass(1);
+        return make<TrackService_2>();
+    }
+
     Ref<TrackService_1> _serviceOne = make<TrackService_1>();
-    Ref<TrackService_2> _serviceTwo = make<TrackService_2>();
+    Ref<TrackService_2> _serviceTwo = makeServiceTwo();
 };
 
 /// The root of the in-house library: currency, payments, offers and tracking.

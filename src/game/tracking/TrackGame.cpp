@@ -39,28 +39,6 @@ void answerBy(Context& context, Part& (TrackService_1::*part)()) {
     context.answerWhenAsked<Section>([&context, part]() -> Section& { return (serviceOne(context).*part)(); });
 }
 
-/// Tracking's answer to what the game tells the remarketing endpoint: the context's second service. Service two is a
-/// game object, whose id the objects made after it count on, and a service's id stands apart from the game's, so it
-/// cannot answer the service itself; these hand each call to it.
-class RemarketingAnswer final : public Remarketing {
-public:
-    bool isInit() override { return ts2().isInit(); }
-    void sendInstall() override { ts2().sendInstall(); }
-    void sendEnterGame() override { ts2().sendEnterGame(); }
-    void sendFBLogin(Text userId) override { ts2().sendFBLogin(userId); }
-    void sendOrder(Text product, const Value& tier, Text receipt, Text skill, unsigned level, Text location, Text refer,
-                   int branch) override {
-        ts2().sendOrder(product, tier, receipt, skill, level, location, refer, branch);
-    }
-    void refreshSendNotifications() override { ts2().refreshSendNotifications(); }
-    const std::string& bankCalledFrom() override { return ts2().bankCalledFrom(); }
-    void setBankCalledFrom(Text place) override { ts2().setBankCalledFrom(place); }
-    std::string print() override { return ts2().print(); }
-
-private:
-    static TrackService_2& ts2() { return context().one<TrackGame>().ts2(); }
-};
-
 } // namespace
 
 TrackService_1& TrackGame::ts1() const {
@@ -94,7 +72,7 @@ void TrackGame::answerReports(Context& context) {
     answerBy<SocialReports>(context, &TrackService_1::social);
     answerBy<AdReports>(context, &TrackService_1::ads);
     answerBy<PopupReports>(context, &TrackService_1::popups);
-    context.provide<Remarketing, RemarketingAnswer>();
+    context.answerWhenAsked<Remarketing>([&context]() -> Remarketing& { return context.one<TrackGame>().ts2(); });
 }
 
 } // namespace skyrowan

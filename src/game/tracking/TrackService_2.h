@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Callback.h"
+#include "game/tracking/Remarketing.h"
 #include "game/tracking/UniqueLevelFunction.h"
 
 #include <optional>
@@ -11,32 +12,29 @@ namespace skyrowan {
 
 struct HttpResponse;
 
-/// Reports the install, each entry, each order and each login to the remarketing endpoint, one request at a time.
-class TrackService_2 : public Object {
+/// Reports the install, each entry, each order and each login to the remarketing endpoint, one request at a time: the
+/// answer of the context's `Remarketing`.
+class TrackService_2 final : public Remarketing {
 public:
-    /// An empty text stands for a missing value, which is left out of the form.
-    using Text = std::string_view;
-
     bool initBaseInfo(Text deviceModel, Text operatingSystem, Text deviceId, Text userAgent);
     /// Without a protocol the requests go over HTTPS, or over plain HTTP to this machine.
     bool initSendUrls(Text applicationCode, Text host, Text protocol = {});
-    bool isInit() const { return _initCount == countInit; }
+    bool isInit() const override { return _initCount == countInit; }
 
-    void sendInstall() { send(INSTALL, {}); }
-    void sendEnterGame() { send(ENTER_GAME, {}); }
-    void sendFBLogin(Text userId) { send(FB_LOGIN, Value::map({{"fb", userId}})); }
+    void sendInstall() override { send(INSTALL, {}); }
+    void sendEnterGame() override { send(ENTER_GAME, {}); }
+    void sendFBLogin(Text userId) override { send(FB_LOGIN, Value::map({{"fb", userId}})); }
     void sendOrder(Text product, const Value& tier, Text receipt, Text skill, unsigned level, Text location, Text refer,
-                   int branch);
-    /// Gives the sends that failed another try.
-    void refreshSendNotifications();
+                   int branch) override;
+    void refreshSendNotifications() override;
 
-    const std::string& bankCalledFrom() const { return _bankCalledFrom; }
-    void setBankCalledFrom(Text place) { _bankCalledFrom = place; }
+    const std::string& bankCalledFrom() const override { return _bankCalledFrom; }
+    void setBankCalledFrom(Text place) override { _bankCalledFrom = place; }
     /// Hears how each request ended.
     const Callback<const HttpResponse&>& callback() const { return _onReply; }
     void setCallback(Callback<const HttpResponse&> onReply) { _onReply = std::move(onReply); }
     void setGetUniqueLevelNumMethod(UniqueLevelFunction function) { _uniqueLevel = std::move(function); }
-    std::string print() const;
+    std::string print() const override;
 
 private:
     static constexpr auto INSTALL = "install";
