@@ -15,7 +15,7 @@ class StartGameContract;
 class UnlimitedLivesContract;
 
 /// The save's lives as time gives them back, its grant of unlimited lives, and the daily wheel's record of free
-/// spins ("DailyBonus" in the store "local"). The save's economy answers it (`SavedEconomy`, given by
+/// spins ("DailyBonus" in the store "local"). The save's record of them answers it (`SavedLivesAndDailyBonus`, given by
 /// `assembleContext`); in a context not given its answer, these harmless answers stand: no save is loaded, a grant
 /// stays as it is, and the wheel's record is a new one that nothing keeps.
 class LivesAndDailyBonus : public Service {

@@ -4,7 +4,7 @@
 #include "game/player/contracts/StartGameContract.h"
 #include "game/player/save/LiveSave.h"
 #include "game/player/save/SaveSteps.h"
-#include "game/player/save/SavedEconomy.h"
+#include "game/player/save/SavedLivesAndDailyBonus.h"
 #include "game/session/Context.h"
 #include "game/shell/storage/LocalStorage.h"
 
@@ -250,7 +250,7 @@ void SaveLedger::settle(Purse purse, double balance, std::string_view why) {
 void SaveLedger::setLives(int lives, std::string_view why) {
     StartGameContract& save = LiveSave::held();
     const int before = save.game->lives;
-    if (SavedEconomy::prepareLives(lives)) {
+    if (SavedLivesAndDailyBonus::prepareLives(lives)) {
         put(save, Purse::Lives, lives);
         enter(std::string(nameOf(Purse::Lives)), save.game->lives - before, why, save.game->lives);
         LiveSave::write();

@@ -6,11 +6,11 @@
 #include "game/player/LoginsAndStartBalance.h"
 #include "game/player/SaveLedger.h"
 #include "game/player/save/LiveSave.h"
-#include "game/player/save/SavedEconomy.h"
 #include "game/player/save/SavedEpisodes.h"
 #include "game/player/save/SavedGoods.h"
 #include "game/player/save/SavedHistory.h"
 #include "game/player/save/SavedIdentity.h"
+#include "game/player/save/SavedLivesAndDailyBonus.h"
 #include "game/player/save/SavedLogins.h"
 #include "game/player/save/SavedScores.h"
 #include "game/player/save/SavedStats.h"
@@ -126,14 +126,14 @@ public:
     }
 };
 
-class HeardLives final : public Hearing<SavedEconomy> {
+class HeardLives final : public Hearing<SavedLivesAndDailyBonus> {
 public:
     Ref<UnlimitedLivesContract> updateUnlimitedLives(StartGameContract* save, std::string_view realm, int levelId,
                                                      bool grant, int lul) override {
         if (!realm.empty()) {
             hear(fmt::format("updateUnlimitedLives {} {}", realm, levelId));
         }
-        return SavedEconomy::updateUnlimitedLives(save, realm, levelId, grant, lul);
+        return SavedLivesAndDailyBonus::updateUnlimitedLives(save, realm, levelId, grant, lul);
     }
 };
 

@@ -18,13 +18,13 @@
 #include "game/player/contracts/ItemContract.h"
 #include "game/player/levels/WinProgress.h"
 #include "game/player/save/LiveSave.h"
-#include "game/player/save/SavedEconomy.h"
 #include "game/player/save/SavedEpisodes.h"
 #include "game/player/save/SavedGains.h"
 #include "game/player/save/SavedGoods.h"
 #include "game/player/save/SavedHelpingFriends.h"
 #include "game/player/save/SavedHistory.h"
 #include "game/player/save/SavedIdentity.h"
+#include "game/player/save/SavedLivesAndDailyBonus.h"
 #include "game/player/save/SavedLogins.h"
 #include "game/player/save/SavedScores.h"
 #include "game/player/save/SavedStats.h"
@@ -150,7 +150,7 @@ void assembleContext(Context& context) {
     context.provide<PlayerStats, SavedStats>();
     context.provide<Histories, SavedHistory>();
     context.provide<PlayerIdentity, SavedIdentity>();
-    context.provide<LivesAndDailyBonus, SavedEconomy>();
+    context.provide<LivesAndDailyBonus, SavedLivesAndDailyBonus>();
     context.provide<OfflineGains, SavedGains>();
     context.provide<HelpingFriends, SavedHelpingFriends>();
     context.provide<PlayerGoods, SavedGoods>();

@@ -23,7 +23,7 @@ public:
 
 private:
     friend class SaveLedger;
-    friend class SavedEconomy;
+    friend class SavedLivesAndDailyBonus;
     friend class SavedGoods;
     friend class SavedEpisodes;
     friend class SavedHistory;

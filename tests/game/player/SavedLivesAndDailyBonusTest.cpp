@@ -19,10 +19,10 @@
 namespace skyrowan {
 namespace {
 
-using SavedEconomyTest = SaveFixture;
+using SavedLivesAndDailyBonusTest = SaveFixture;
 using AppUserModelTest = SaveFixture;
 
-TEST_F(SavedEconomyTest, TheCountdownRunsFromTheFirstLifeSpentUntilAllAreBack) {
+TEST_F(SavedLivesAndDailyBonusTest, TheCountdownRunsFromTheFirstLifeSpentUntilAllAreBack) {
     const double start = TimeUtil::getCurrentTimestampSec();
     const auto countdown = [] { return stored()["user"]["countdown"].toNumber(); };
     context().get<Ledger>().setLives(4, "test");
@@ -39,7 +39,7 @@ TEST_F(SavedEconomyTest, TheCountdownRunsFromTheFirstLifeSpentUntilAllAreBack) {
     EXPECT_EQ(countdown(), 0);
 }
 
-TEST_F(SavedEconomyTest, NothingIsBoughtOnCredit) {
+TEST_F(SavedLivesAndDailyBonusTest, NothingIsBoughtOnCredit) {
     context().get<Ledger>().settle(Ledger::COINS, -5, "test");
     EXPECT_EQ(stored()["game"]["currency"].toInt(), 0);
     context().get<Ledger>().settle(Ledger::COINS, 60, "test");
@@ -49,7 +49,7 @@ TEST_F(SavedEconomyTest, NothingIsBoughtOnCredit) {
     EXPECT_EQ(stored()["game"]["currency"].toInt(), 10);
 }
 
-TEST_F(SavedEconomyTest, TodaysSpinGoesBeforeTheExtraOnesAndComesBackTomorrow) {
+TEST_F(SavedLivesAndDailyBonusTest, TodaysSpinGoesBeforeTheExtraOnesAndComesBackTomorrow) {
     LocalStorage::saveObject("DailyBonus", Value::map({{"freeSpinsExtra", 1}}));
     EXPECT_EQ(save()->dailyBonus->price, 9);
     EXPECT_EQ(save()->dailyBonus->rewards.at(0)->bonus, "7");
@@ -72,7 +72,7 @@ public:
     int asked = 0;
 };
 
-TEST_F(SavedEconomyTest, TheSaveAsksTheWheelForTheFirstPrizesOnlyWhileTheStartBalanceWaits) {
+TEST_F(SavedLivesAndDailyBonusTest, TheSaveAsksTheWheelForTheFirstPrizesOnlyWhileTheStartBalanceWaits) {
     context().provide<WheelPrizes, EagerWheel>();
     auto& wheel = static_cast<EagerWheel&>(context().get<WheelPrizes>());
     using Dealt = std::pair<std::string, bool>;
@@ -92,7 +92,7 @@ TEST_F(SavedEconomyTest, TheSaveAsksTheWheelForTheFirstPrizesOnlyWhileTheStartBa
     EXPECT_EQ(dealt(), Dealt("7", false));
 }
 
-TEST_F(SavedEconomyTest, UnlimitedLivesAreOfferedAtNoLivesRunOutAndPause) {
+TEST_F(SavedLivesAndDailyBonusTest, UnlimitedLivesAreOfferedAtNoLivesRunOutAndPause) {
     const auto offerAfterLevel = [] {
         context().get<LivesAndDailyBonus>().updateUnlimitedLives(save(), "Lobby", 1);
         return save()->showItemSalePopup;
@@ -112,7 +112,7 @@ TEST_F(SavedEconomyTest, UnlimitedLivesAreOfferedAtNoLivesRunOutAndPause) {
     EXPECT_EQ(offerAfterLevel(), 135);
 }
 
-TEST_F(SavedEconomyTest, AnEpisodeOffersUnlimitedLivesAtExactlyItsTrigger) {
+TEST_F(SavedLivesAndDailyBonusTest, AnEpisodeOffersUnlimitedLivesAtExactlyItsTrigger) {
     for (const auto& [losses, item] : {std::pair{3, -1}, {5, -1}, {4, 135}}) {
         const auto stats = context().get<PlayerStats>().getPlayerStatsData();
         stats->loseLevelCounts["Tale1"] = losses;

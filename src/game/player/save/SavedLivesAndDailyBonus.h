@@ -10,7 +10,7 @@ namespace skyrowan {
 
 /// The save's lives, their grant of unlimited lives and the daily wheel's record: the context's `LivesAndDailyBonus`,
 /// which it answers. The ledger puts a new count of lives into the save by its rules (`prepareLives`).
-class SavedEconomy : public LivesAndDailyBonus {
+class SavedLivesAndDailyBonus : public LivesAndDailyBonus {
 public:
     void onLifeRestored() override;
     int getUpdatedUserLives() override;

@@ -1,4 +1,4 @@
-#include "game/player/save/SavedEconomy.h"
+#include "game/player/save/SavedLivesAndDailyBonus.h"
 #include "game/player/LoginsAndStartBalance.h"
 
 #include "foundation/config/Config.h"
@@ -70,7 +70,7 @@ std::vector<Ref<DailyBonusRewardContract>> dailyBonusPrizes() {
 
 } // namespace
 
-bool SavedEconomy::prepareLives(double lives) {
+bool SavedLivesAndDailyBonus::prepareLives(double lives) {
     StartGameContract& save = LiveSave::held();
     if (lives < save.game->lives && context().one<UnlimitedLivesController>().isUnlimit()) {
         return false;
@@ -80,7 +80,7 @@ bool SavedEconomy::prepareLives(double lives) {
     return true;
 }
 
-void SavedEconomy::onLifeRestored() {
+void SavedLivesAndDailyBonus::onLifeRestored() {
     StartGameContract& save = LiveSave::held();
     startCountdownNow(*save.user);
     if (save.game->lives >= MAX_LIVES) {
@@ -90,7 +90,7 @@ void SavedEconomy::onLifeRestored() {
     LiveSave::write();
 }
 
-int SavedEconomy::getUpdatedUserLives() {
+int SavedLivesAndDailyBonus::getUpdatedUserLives() {
     if (!LiveSave::isLoaded()) {
         return -1;
     }
@@ -108,8 +108,9 @@ int SavedEconomy::getUpdatedUserLives() {
     return save.game->lives;
 }
 
-Ref<UnlimitedLivesContract> SavedEconomy::updateUnlimitedLives(StartGameContract* save, std::string_view realm,
-                                                               int levelId, bool grant, int lul) {
+Ref<UnlimitedLivesContract> SavedLivesAndDailyBonus::updateUnlimitedLives(StartGameContract* save,
+                                                                          std::string_view realm, int levelId,
+                                                                          bool grant, int lul) {
     if (!save) {
         return nullptr;
     }
@@ -130,14 +131,14 @@ Ref<UnlimitedLivesContract> SavedEconomy::updateUnlimitedLives(StartGameContract
     return result;
 }
 
-Ref<DailyBonusManager> SavedEconomy::getDailyBonus() {
+Ref<DailyBonusManager> SavedLivesAndDailyBonus::getDailyBonus() {
     const auto state = make<DailyBonusManager>(LocalStorage::getObject(DAILY_BONUS_KEY));
     state->current_time = deviceSeconds();
     return state;
 }
 
-Ref<DailyBonusContract> SavedEconomy::updateDailyBonus(std::optional<Milliseconds> spinDate,
-                                                       DailyBonusContract* block) {
+Ref<DailyBonusContract> SavedLivesAndDailyBonus::updateDailyBonus(std::optional<Milliseconds> spinDate,
+                                                                  DailyBonusContract* block) {
     const auto state = getDailyBonus();
     if (spinDate) {
         useFreeSpin(*state, *spinDate);
