@@ -1,6 +1,7 @@
 #include "game/field/effects/GameChipBlowAnimationManager.h"
 
 #include "engine/core/ObjectIds.h"
+#include "engine/display/Display.h"
 #include "engine/time/Chance.h"
 #include "foundation/config/BaseConfig.h"
 #include "foundation/config/Config.h"
@@ -209,6 +210,10 @@ private:
 } // namespace
 
 void GameChipBlowAnimationManager::createBlowAnimation(const Request& request) {
+    // Where nobody sees the field, a blow that calls nobody back would only be shown.
+    if (!Display::mayBeSeen() && !request.playCallback && !request.onAddToStage && !request.completeCallback) {
+        return;
+    }
     if (request.delay > 0) {
         later(callback([request] { createBlowAnimationFunc(request); }), request.delay);
     } else {

@@ -53,7 +53,8 @@ public:
 
     GameChipBlowAnimationManager() = delete;
 
-    /// The first waits for the request's delay.
+    /// The first waits for the request's delay, and makes nothing where nobody sees the field and the request calls
+    /// nobody back.
     static void createBlowAnimation(const GameChipBlowAnimationProperties& request);
     static void createBlowAnimationFunc(const GameChipBlowAnimationProperties& request);
     static void prepareAnimation(const GameChipBlowAnimationProperties&) {}
