@@ -1,5 +1,6 @@
 #include "game/field/effects/reactions/ChipSwellAnimation.h"
 
+#include "engine/display/Display.h"
 #include "game/field/effects/GameChipDecoration.h"
 #include "game/field/effects/GameChipTopDecoration.h"
 #include "game/field/match/FieldMobile.h"
@@ -9,6 +10,10 @@
 namespace skyrowan {
 
 void ChipSwellAnimation::swellChip(GameChip& chip, const Swell& swell) {
+    // A swell only shows, so where nobody sees the field the reaction plays its time with the chips left at rest.
+    if (!Display::mayBeSeen()) {
+        return;
+    }
     // A view that an earlier reaction has pushed aside must come home too.
     const auto home = swell.offset ? chip.posSprite().value_or(Point()) : chip.posSprite();
     swellView(chip.sprite(), swell, {home, chip.originScale()});
