@@ -6,6 +6,7 @@
 #include "game/board/GameChipTemplates.h"
 #include "game/board/Lines.h"
 #include "game/board/ScoresManager.h"
+#include "game/board/Timeline.h"
 #include "game/session/Context.h"
 
 #include <algorithm>
@@ -79,6 +80,39 @@ void takeAway(const Chip& target, std::string_view earns, Shapes::Hands& hands) 
     }
 }
 
+/// A ball of the shape, on no blocker, slides into the target's cell and is struck as it arrives.
+void slide(Chip& ball, GridPoint to, std::shared_ptr<Shapes::Gathered> view, Shapes::Hands& hands) {
+    // Marked as blown, it is left alone by the rest of the match pass.
+    ball.blowed = true;
+    view->slide(to);
+    hands.timeline().after(hands.slideSeconds(), [&ball, view] {
+        // One that a blast has taken on the way has been counted already.
+        if (!ball.removed) {
+            ball.blowed = false;
+            Blows::strikeChip(ball, view->struck());
+        }
+    });
+}
+
+/// The ball that stands on the cell gathers into the target's.
+void gatherBall(Chip& ball, GridPoint cell, GridPoint to, Shapes::Hands& hands) {
+    const auto view = hands.gathered(cell);
+    if (hands.blockers()[ball.position]) {
+        Blows::strikeChip(ball, view->struck());
+        return;
+    }
+    if (ball.type != ChipKinds::SIMPLE) {
+        ball.blowsCount = std::min(ball.blowsCount, 1U);
+        Blows::strikeChip(ball, view->struck());
+        view->force();
+    }
+    if (ChipKinds::isLineDestroyer(ball.type)) {
+        Blows::strikeChip(ball, view->struck());
+    } else {
+        slide(ball, to, view, hands);
+    }
+}
+
 /// A boxed copy of the chip's record, or none.
 Value told(const Chip* chip) {
     return chip ? chip->toValue() : Value();
@@ -121,6 +155,15 @@ bool Shapes::ballsWillBeBlocked(const std::vector<const Chip*>& balls, const Gri
            std::ranges::any_of(balls, [&blockers](const Chip* ball) { return ballWillBeBlocked(ball, blockers); });
 }
 
+void Shapes::gather(const Shape& shape, Hands& hands) {
+    for (const GridPoint cell : shape.cells) {
+        Chip* ball = hands.balls()[cell];
+        if (ball && ball != shape.target && ChipKinds::isBallColoringByType(ball->type)) {
+            gatherBall(*ball, cell, shape.target->position, hands);
+        }
+    }
+}
+
 void Shapes::make(const Runs& runs, Grid<int>& unused, const Chip* selected1, const Chip* selected2, bool fromSwap,
                   Hands& hands) {
     while (auto shape = find(runs, unused)) {
@@ -128,7 +171,7 @@ void Shapes::make(const Runs& runs, Grid<int>& unused, const Chip* selected1, co
         useUp(*shape, unused);
         shape->target = target(*shape, selected1, selected2);
         hands.make(made(*shape));
-        hands.gather(*shape);
+        gather(*shape, hands);
         takeAway(*shape->target, shape->earns, hands);
         const Chip& special = hands.place(*shape->target);
         context().bus().dispatch(Lines::SPECIAL_MADE, Value::map({{"chip", special.toValue()},

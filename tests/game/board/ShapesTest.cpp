@@ -1,6 +1,8 @@
 #include "game/board/Shapes.h"
 #include "game/board/BoardOfRecords.h"
 #include "game/board/ChipKinds.h"
+#include "game/board/LoggedBlowHands.h"
+#include "game/board/OrderedCalls.h"
 #include "game/board/ScoresManager.h"
 #include "game/session/Context.h"
 
@@ -90,17 +92,41 @@ TEST(ShapesTest, TheNewChipComesOnTheSwappedChipOfTheShape) {
     EXPECT_EQ(Shapes::target(*shape, end, middle), middle);
 }
 
+/// Notes what the gathering asks of a ball's view, in the log of the strikes on it.
+class Gathered final : public Shapes::Gathered {
+public:
+    Gathered(GridPoint cell, std::vector<std::string>& log, Grid<int>& marks, const Grid<Chip*>& balls,
+             const Grid<Chip*>& blockers)
+        : _cell(cell), _log(log), _struck(log, marks, balls, blockers) {}
+
+    Blows::Struck& struck() override { return _struck; }
+    void force() override { _log.push_back(fmt::format("force {},{}", _cell.x, _cell.y)); }
+    void slide(GridPoint to) override {
+        _log.push_back(fmt::format("slide {},{} to {},{}", _cell.x, _cell.y, to.x, to.y));
+    }
+
+private:
+    GridPoint _cell;
+    std::vector<std::string>& _log;
+    LoggedStruck _struck;
+};
+
 /// Notes what the making asks of the views, and answers the records of the chips that it puts in.
 class Hands final : public Shapes::Hands {
 public:
-    explicit Hands(BoardOfRecords& board) : _board(board) {}
+    explicit Hands(BoardOfRecords& board) : _board(board), _blockers(board.chips.size()), _marks(board.chips.size()) {}
 
     Grid<Chip*> balls() override { return _board.chips; }
+    Grid<Chip*> blockers() override { return _blockers; }
+    Timeline& timeline() override { return calls; }
     void make(const MadeChip& chip) override {
         _made = chip;
         log.push_back(fmt::format("make {} {}", chip.type, chip.colorId));
     }
-    void gather(const Shapes::Shape& shape) override { log.push_back(fmt::format("gather {}", shape.cells.size())); }
+    std::shared_ptr<Shapes::Gathered> gathered(GridPoint cell) override {
+        return std::make_shared<Gathered>(cell, log, _marks, _board.chips, _blockers);
+    }
+    double slideSeconds() override { return 0.2; }
     void handOver(const Chip& target, bool collectSimple) override {
         log.push_back(fmt::format("hand over {} {}", target.type, collectSimple));
     }
@@ -111,10 +137,20 @@ public:
             Chip{.position = target.position, .colorId = _made.colorId, .type = std::string(_made.type)});
     }
 
+    /// Covers a cell with a blocker.
+    void cover(GridPoint cell) {
+        Chip& blocker = _covers.emplace_back(Chip{.position = cell, .type = std::string(ChipKinds::NET), .charges = 1});
+        _blockers.set(cell, &blocker);
+    }
+
     std::vector<std::string> log;
+    OrderedCalls calls;
 
 private:
     BoardOfRecords& _board;
+    Grid<Chip*> _blockers;
+    Grid<int> _marks;
+    std::deque<Chip> _covers;
     MadeChip _made;
     std::deque<Chip> _placed;
 };
@@ -131,10 +167,11 @@ TEST(ShapesTest, EachShapeMarksItsBallsMakesItsChipTakesItsTargetAwayAndTellsIt)
     Hands hands(pass.board);
     ScoresManager::setCurrent(0);
     Shapes::make(pass.runs, pass.unused, nullptr, &pass.board.at(0, 2), true, hands);
-    EXPECT_THAT(hands.log, testing::ElementsAre("make BallMobile::COMB_4X_VERTICAL 1", "gather 4",
-                                                "hand over BallMobile::SIMPLE true", "place at 1,0",
-                                                "make BallMobile::COMB_4X_VERTICAL 2", "gather 4",
-                                                "hand over BallMobile::SIMPLE true", "place at 0,2"));
+    EXPECT_THAT(hands.log,
+                testing::ElementsAre("make BallMobile::COMB_4X_VERTICAL 1", "slide 3,0 to 1,0", "slide 2,0 to 1,0",
+                                     "slide 0,0 to 1,0", "hand over BallMobile::SIMPLE true", "place at 1,0",
+                                     "make BallMobile::COMB_4X_VERTICAL 2", "slide 3,2 to 0,2", "slide 2,2 to 0,2",
+                                     "slide 1,2 to 0,2", "hand over BallMobile::SIMPLE true", "place at 0,2"));
     // Each target scores a striped chip.
     EXPECT_EQ(ScoresManager::current(), 240);
     ASSERT_EQ(told.size(), 2U);
@@ -205,12 +242,50 @@ TEST(ShapesTest, HowTheTargetLeavesDependsOnItsKindAndOnTheChipThatTakesItsPlace
         Hands hands(pass.board);
         ScoresManager::setCurrent(0);
         Shapes::make(pass.runs, pass.unused, nullptr, nullptr, false, hands);
-        ASSERT_EQ(hands.log.size(), goes ? 4U : 3U) << name;
+        const std::size_t gathered = shape->cells.size() - 1;
+        ASSERT_EQ(hands.log.size(), gathered + (goes ? 3U : 2U)) << name;
         if (goes) {
-            EXPECT_EQ(hands.log[2], goes) << name;
+            EXPECT_EQ(hands.log[gathered + 1], goes) << name;
         }
         EXPECT_EQ(ScoresManager::current(), scores) << name;
     }
+}
+
+TEST(ShapesTest, TheShapesOtherBallsGatherIntoItsTargetsCellEachByItsKindAndCover) {
+    const auto game = std::make_shared<Context>();
+    const Context::Use use{game};
+    // Five in a row around its middle: the others come from the right end in.
+    Pass pass({".....", ".....", ".....", ".....", "11111"});
+    const auto shape = Shapes::find(pass.runs, pass.unused);
+    ASSERT_TRUE(shape);
+    Hands hands(pass.board);
+    Chip& sliding = pass.board.at(4, 0);
+    Chip& destroyer = pass.board.at(3, 0);
+    destroyer.type = ChipKinds::LINE_DESTROYER_HORIZONTAL;
+    Chip& striped = pass.board.at(1, 0);
+    striped.setType(ChipKinds::COMB_4X_VERTICAL);
+    striped.blowsCount = 3;
+    hands.cover({0, 0});
+    Shapes::gather(*shape, hands);
+    EXPECT_THAT(hands.log, testing::ElementsAre(
+                               // A plain ball slides, counted as blown until it arrives.
+                               "slide 4,0 to 2,0",
+                               // A line destroyer fires, is forced, and is struck again where it stands.
+                               "fired", "force 3,0", "fired",
+                               // Any other special chip fires once with one blow left, and slides.
+                               "fired", "force 1,0", "slide 1,0 to 2,0",
+                               // One under a blocker is struck where it stands, where its cover takes the hit.
+                               "cover hit by BallMobile::SIMPLE"));
+    EXPECT_EQ(striped.blowsCount, 1U);
+    EXPECT_TRUE(sliding.blowed);
+    hands.log.clear();
+    // The striped chip's removal begins on its way, and its arrival strikes it no more.
+    striped.removed = true;
+    hands.calls.run();
+    EXPECT_EQ(hands.calls.now(), 0.2);
+    EXPECT_THAT(hands.log, testing::ElementsAre("handed over"));
+    EXPECT_TRUE(sliding.blowed);
+    EXPECT_TRUE(striped.blowed);
 }
 
 TEST(ShapesTest, AColourBombTakesNoColourOfItsTarget) {

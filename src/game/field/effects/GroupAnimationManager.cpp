@@ -2,9 +2,7 @@
 
 #include "foundation/config/Config.h"
 #include "game/animation/actions/TweenPackage.h"
-#include "game/field/effects/GameChipBlowManager.h"
 #include "game/field/effects/GameChipTopDecoration.h"
-#include "game/field/match/CreateManager.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"
@@ -47,35 +45,11 @@ void GroupAnimationManager::destroy() {
     _field.reset();
 }
 
-void GroupAnimationManager::setChipToSpecialBallAnim(const CombinationObject& shape) {
-    for (const GridPoint cell : shape.combinationPoint) {
-        BallMobile* ball = _field->balls[cell];
-        if (ball && ball != shape.targetBall && ChipTypes::isBallColoringByType(ball->type())) {
-            gather(ball, shape.targetBall->position());
-        }
-    }
-}
-
-void GroupAnimationManager::gather(BallMobile* ball, GridPoint target) {
-    if (_field->blockers[ball->position()]) {
-        ball->strikeOnBoard();
-        return;
-    }
-    if (ball->type() != ChipTypes::SIMPLE) {
-        ball->setBlowsCount(std::min(ball->blowsCount(), 1U));
-        ball->strikeOnBoard();
-        GameChipBlowManager::forceBlow(ball);
-    }
-    if (ball->type() == ChipTypes::LINE_DESTROYER_HORIZONTAL || ball->type() == ChipTypes::LINE_DESTROYER_VERTICAL) {
-        ball->strikeOnBoard();
-    } else {
-        slide(ball, target);
-    }
+double GroupAnimationManager::slideSeconds() {
+    return gatherSetting("ballPosDuration", 0.2);
 }
 
 void GroupAnimationManager::slide(BallMobile* ball, GridPoint target) {
-    // Marked as blown, it is left alone by the rest of the match pass.
-    ball->setBlowed(true);
     ball->setPlayBlowAnimation(false);
     Clock& clock = _field->animationClock();
     if (const auto view = ball->sprite()) {
@@ -85,17 +59,8 @@ void GroupAnimationManager::slide(BallMobile* ball, GridPoint target) {
         clock.tween(view, gatherSetting("ballScaleDuration", 0.1))
             .scaleTo(gatherSetting("ballScale", 0.7) * ball->originScale());
     }
-    const double seconds = gatherSetting("ballPosDuration", 0.2);
     const Point corner = FieldConfig::ofGame()->cornerOf(target);
-    clock.tween(ball, seconds).moveTo(corner.x, corner.y);
-    const auto arrive = [ball] {
-        // One that a blast has taken on the way has been counted already.
-        if (!ball->removed()) {
-            ball->setBlowed(false);
-            ball->strikeOnBoard();
-        }
-    };
-    clock.delayCall(callback(ball, arrive), seconds);
+    clock.tween(ball, slideSeconds()).moveTo(corner.x, corner.y);
 }
 
 void GroupAnimationManager::playShuffleAnimation(const std::vector<Ref<BallMobile>>& chips) {

@@ -10,25 +10,24 @@ class BallMobile;
 class DisplayObject;
 class FieldMobile;
 class TweenPackage;
-struct CombinationObject;
 struct GridPoint;
 
-/// Gathers a shape's chips into its special chip, and pulses the chips of a hint.
+/// Shows a shape's balls gathering into its special chip, as the board tells it, and pulses the chips of a hint.
 class GroupAnimationManager : public Object {
 public:
     void construct(FieldMobile* field);
     void destroy();
 
-    /// To be called before the shape's target ball is replaced.
-    void setChipToSpecialBallAnim(const CombinationObject& shape);
+    /// How long a ball of a shape slides into its special chip's cell: the gathering's "ballPosDuration".
+    static double slideSeconds();
+    /// The ball slides into the cell for that long and shrinks, showing no blow of its own when the board strikes it.
+    void slide(BallMobile* ball, GridPoint target);
 
     void playShuffleAnimation(const std::vector<Ref<BallMobile>>& chips);
     /// Ends every pulse, and eases its chips back to rest.
     void stopShuffleAnimation();
 
 private:
-    void gather(BallMobile* ball, GridPoint target);
-    void slide(BallMobile* ball, GridPoint target);
     void pulse(DisplayObject* view, const std::string& packageName);
 
     Weak<FieldMobile> _field;

@@ -8,8 +8,10 @@
 #include "game/field/blockers/GlassMobile.h"
 #include "game/field/blockers/StaticBorder.h"
 #include "game/field/effects/GameChipBlowManager.h"
+#include "game/field/effects/GroupAnimationManager.h"
 #include "game/field/features/TeleportMobile.h"
 #include "game/field/match/CreateManagerInfo.h"
+#include "game/field/match/FieldMobile.h"
 #include "game/field/match/colors/AutomatchChecker.h"
 #include "game/field/match/colors/ColorsGenerator.h"
 #include "game/field/model/BallMobile.h"
@@ -17,6 +19,7 @@
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/CreationCellMobile.h"
 #include "game/field/model/FieldObjectFactory.h"
+#include "game/field/model/StruckView.h"
 #include "game/records/levelfiles/GameConfig.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
@@ -110,6 +113,20 @@ CellMobile* getFreeCell(const CreationCellMobile* spawnPoint) {
     return cell->isFree() && !cell->isClaimed() && cell->tempChip() == 0 ? cell : nullptr;
 }
 
+/// The view of a ball that a shape gathers, which it keeps.
+class GatheredBall final : public Shapes::Gathered {
+public:
+    explicit GatheredBall(BallMobile* ball) : _ball(ball), _struck(*ball) {}
+
+    Blows::Struck& struck() override { return _struck; }
+    void force() override { GameChipBlowManager::forceBlow(_ball); }
+    void slide(GridPoint to) override { making().field.slideIntoShape()(_ball, to); }
+
+private:
+    Ref<BallMobile> _ball;
+    StruckView _struck;
+};
+
 /// Carries out on the field's views what the board makes of the shapes of a match pass's lines.
 class ShapeHands final : public Shapes::Hands {
 public:
@@ -117,10 +134,13 @@ public:
         : _runs(runs), _selected{selected1, selected2} {}
 
     Grid<Chip*> balls() override { return chipsOf(*making().field.balls()); }
+    Grid<Chip*> blockers() override { return chipsOf(*making().field.blockers()); }
+    Timeline& timeline() override { return context().level().field->timeline(); }
     void make(const MadeChip& chip) override { _special = ChipTypes::ballOf(chip); }
-    void gather(const Shapes::Shape& shape) override {
-        making().field.setChipToSpecialBallAnim()(CombinationObject{viewOf(*shape.target), shape.cells});
+    std::shared_ptr<Shapes::Gathered> gathered(GridPoint cell) override {
+        return std::make_shared<GatheredBall>(ballAt(cell));
     }
+    double slideSeconds() override { return GroupAnimationManager::slideSeconds(); }
     void handOver(const Chip& target, bool collectSimple) override {
         making().field.taskBallBlow()(viewOf(target), collectSimple, nullptr);
     }

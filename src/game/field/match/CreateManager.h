@@ -16,14 +16,6 @@ class CellMobile;
 class CreationCellMobile;
 struct CreateManagerInfo;
 
-/// A shape among the matched lines, which earns a special chip.
-struct CombinationObject {
-    /// The ball that the special chip replaces.
-    Ref<BallMobile> targetBall;
-    /// The anchor's cell comes last.
-    std::vector<GridPoint> combinationPoint;
-};
-
 /// Brings chips onto the field (from the map, from spawn points, from matched shapes) and exchanges them there.
 class CreateManager {
 public:

@@ -11,7 +11,6 @@ namespace skyrowan {
 
 class FlyingObjectConfig;
 class TeleportMobile;
-struct CombinationObject;
 
 /// What `CreateManager` needs of a field. The callbacks keep that field, and so its grids, alive.
 struct CreateManagerInfo {
@@ -39,7 +38,7 @@ struct CreateManagerInfo {
     Required<Callback<TeleportMobile*, const std::string&>> addTeleport{"addTeleport method"};
     Required<Callback<StaticBorder*>> addStaticBorder{"addStaticBorder method"};
     Required<Callback<BallMobile*, bool, FlyingObjectConfig*>> taskBallBlow{"taskBallBlow object"};
-    Required<Callback<const CombinationObject&>> setChipToSpecialBallAnim{"setChipToSpecialBallAnim object"};
+    Required<Callback<BallMobile*, GridPoint>> slideIntoShape{"slideIntoShape object"};
     Required<SpawnPoints*> creationCells{"creationCells object"};
     Required<SpawnPoints*> creationCellsCustom{"creationCellsCustom object"};
     Required<Grid<Ref<CellMobile>>*> cells{"cells object"};

@@ -201,7 +201,7 @@ CreateManagerInfo FieldMobile::createManagerInfo() {
     info.addTeleport = callback(this, &FieldMobile::addTeleport);
     info.addStaticBorder = callback(this, &FieldMobile::addStaticBorder);
     info.taskBallBlow = callback(this, &FieldMobile::taskBallBlow);
-    info.setChipToSpecialBallAnim = callback(this, &FieldMobile::setChipToSpecialBallAnim);
+    info.slideIntoShape = callback(this, &FieldMobile::slideIntoShape);
     info.creationCells = &creationCells;
     info.creationCellsCustom = &creationCellsCustom;
     info.cells = &cells;
@@ -479,8 +479,8 @@ void FieldMobile::removeMarker(GameChip* marker, const std::vector<GridPoint>& p
     removeFromGrid(markers, marker, positions);
 }
 
-void FieldMobile::setChipToSpecialBallAnim(const CombinationObject& combination) {
-    _groupAnimations->setChipToSpecialBallAnim(combination);
+void FieldMobile::slideIntoShape(BallMobile* ball, GridPoint target) {
+    _groupAnimations->slide(ball, target);
 }
 
 void FieldMobile::loadInGameAnimation(GameChip* chip) {

@@ -34,7 +34,6 @@ class TeleportPoint;
 class TransporterController;
 class TurnLoop;
 class TweenConfig;
-struct CombinationObject;
 struct CreateManagerInfo;
 
 /// The play field of one level: its grids and layers, and the front of the parts that move its turns along.
@@ -95,7 +94,8 @@ public:
     /// Empties the given cells, whatever they hold; without any, the chip's own slot if it is still in it.
     void removeBlocker(BlockerMobile* blocker, const std::vector<GridPoint>& positions = {});
     void removeMarker(GameChip* marker, const std::vector<GridPoint>& positions = {});
-    void setChipToSpecialBallAnim(const CombinationObject& combination);
+    /// A ball of a shape shows itself gathering into the cell of the special chip that the shape makes.
+    void slideIntoShape(BallMobile* ball, GridPoint target);
     void loadInGameAnimation(GameChip* chip);
 
     /// Runs a gravity pass now, or as soon as the state is `FALLING`.
