@@ -9,6 +9,7 @@
 #include "game/board/Bombs.h"
 #include "game/board/SpawnTakers.h"
 #include "game/board/Spawns.h"
+#include "game/board/TimeBombs.h"
 #include "game/board/TurnState.h"
 #include "game/field/effects/GameChipBlowAnimationManager.h"
 #include "game/field/match/FieldMobile.h"
@@ -33,18 +34,6 @@ namespace {
 constexpr auto CLIP_NAME = "timebomb";
 constexpr auto EXPLOSION_ANIMATION = "BallTimebombMobile2";
 constexpr double DEFAULT_COUNTER_Y = 0.05;
-
-/// The level's time bombs: how many stand, their spawns, and whether the boss is making one.
-struct Shared {
-    int count = 0;
-    Value settings;
-    Spawns::Supply supply;
-    bool isBossCreated = false;
-};
-
-Shared& ofLevel() {
-    return context().level().one<Shared>();
-}
 
 /// Where the moving part stands on each of its frames, as the game's view of a time bomb gives them.
 struct MovingPart {
@@ -73,40 +62,22 @@ EventDispatcher& bus() {
 
 void BallTimebombMobile::initialize() {
     const auto& level = context().flags().currentLevel;
-    Shared& shared = ofLevel();
-    shared.settings = level ? level->getSettingsForBlocker(MAP_KEY) : Value();
-    const int every = shared.settings["spawn"].toInt();
-    shared.supply = {every, std::max(shared.settings["max"].toInt(), 0), every};
+    const Value settings = level ? level->getSettingsForBlocker(MAP_KEY) : Value();
+    const int every = settings["spawn"].toInt();
+    TimeBombs::ofLevel().supply = {every, std::max(settings["max"].toInt(), 0), every};
     // It joins the kinds that take spawned chips again, after those that joined since.
-    SpawnTakers::ofGame().leave(&takeSpawned);
+    SpawnTakers::ofGame().leave(&TimeBombs::takeSpawned);
     bus().removeEventListener(GameEvents::NEW_TURN_READY, callback(onNewTurnReadyForSpawn));
-    SpawnTakers::ofGame().join(&takeSpawned);
+    SpawnTakers::ofGame().join(&TimeBombs::takeSpawned);
     bus().addEventListener(GameEvents::NEW_TURN_READY, callback(onNewTurnReadyForSpawn));
 }
 
 void BallTimebombMobile::setIsBossCreated(bool value) {
-    ofLevel().isBossCreated = value;
-}
-
-int BallTimebombMobile::count() {
-    return ofLevel().count;
-}
-
-void BallTimebombMobile::setCount(int value) {
-    ofLevel().count = std::max(value, 0);
-}
-
-void BallTimebombMobile::takeSpawned(Chip& spawned, std::string_view /*spawnCode*/) {
-    Shared& shared = ofLevel();
-    const bool isDue =
-        !context().level().endGameInitialized && !shared.isBossCreated && Spawns::isDue(shared.supply, count());
-    if (isDue && Spawns::isPlaceholder(&spawned)) {
-        Spawns::take(shared.supply, spawned, ChipTypes::TIMEBOMB);
-    }
+    TimeBombs::ofLevel().isBossCreated = value;
 }
 
 void BallTimebombMobile::onNewTurnReadyForSpawn() {
-    Spawns::moveSpent(ofLevel().supply);
+    Spawns::moveSpent(TimeBombs::ofLevel().supply);
 }
 
 // One bomb
@@ -120,7 +91,7 @@ void BallTimebombMobile::construct(int colorId, bool) {
     setTypeId(GOAL_KEY);
     createView();
     showSprite(_view);
-    setCount(count() + 1);
+    TimeBombs::ofLevel().joins();
     createCounter();
     const auto& level = context().flags().currentLevel;
     setMovesLeft(level ? level->timebombTurns() : 0);
@@ -339,7 +310,7 @@ void BallTimebombMobile::destroy() {
         std::exchange(_bombTimeTF, nullptr)->removeFromParent(true);
     }
     BallMobile::destroy();
-    setCount(count() - 1);
+    TimeBombs::ofLevel().leaves();
     bus().removeEventListener(GameEvents::SWAP_BALL_SUCCESS, callback(this, &BallTimebombMobile::onSwapSuccess));
     bus().removeEventListener(GameEvents::NEW_TURN_READY, callback(this, &BallTimebombMobile::onNewTurnReady));
     bus().removeEventListener(GameEvents::ADD_BOMB_TIME, callback(this, &BallTimebombMobile::onAddTime));

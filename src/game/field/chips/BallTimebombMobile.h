@@ -11,7 +11,8 @@ class TextField;
 
 /// The time bomb: a coloured ball whose counter goes down with every spent move; at 0, with moves left, the level is
 /// lost unless a play-on adds time. A blast or a booster that destroys it gives 3000 points and counts for "tt"; its
-/// strike is the board's (`Blows::strikeScoring`), and its view shows its blast as the strike reaches it.
+/// strike is the board's (`Blows::strikeScoring`), and its view shows its blast as the strike reaches it. How many
+/// stand, and their spawning, are the board's (`TimeBombs`).
 class BallTimebombMobile : public BallMobile {
 public:
     static constexpr std::string_view GOAL_KEY = "tt";
@@ -24,8 +25,6 @@ public:
     static void initialize();
     /// A boss that throws bombs turns the spawning off while it lives.
     static void setIsBossCreated(bool value);
-    static int count();
-    static void setCount(int value);
 
     void construct(int colorId, bool fromChild = false);
     void destroy() override;
@@ -46,8 +45,6 @@ protected:
     void animateRemove() override;
 
 private:
-    /// Its rule for a chip just spawned (`SpawnTakers`).
-    static void takeSpawned(Chip& spawned, std::string_view spawnCode);
     static void onNewTurnReadyForSpawn();
 
     void createView();

@@ -4,9 +4,10 @@
 #include "engine/time/Chance.h"
 #include "foundation/utils/ObjectUtils.h"
 #include "game/board/Nets.h"
+#include "game/board/TimeBombs.h"
 #include "game/board/Wrappers.h"
-#include "game/field/chips/BallTimebombMobile.h"
 #include "game/field/model/ChipTypes.h"
+#include "game/field/model/GameChip.h"
 #include "game/records/levelfiles/GameConfig.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/session/Context.h"
@@ -27,7 +28,7 @@ struct Kind {
 };
 
 const Kind WRAPPER{T::WRAPPER, GameConfig::MAP_BLOCKER_WRAPPER_2, &Wrappers::standing};
-const Kind TIME_BOMB{T::TIMEBOMB, GameConfig::MAP_TIMEBOMB, &BallTimebombMobile::count};
+const Kind TIME_BOMB{T::TIMEBOMB, GameConfig::MAP_TIMEBOMB, &TimeBombs::standing};
 const Kind NET{T::NET, GameConfig::MAP_NET, &Nets::standing};
 const Kind EMBERS[] = {
     {T::EMBER, GameConfig::MAP_EMBER, nullptr},
