@@ -16,6 +16,10 @@ bool isCrawler(const Chip* chip) {
 
 } // namespace
 
+void Crawlers::stayForWall(Timeline& mainClock, std::function<void()> answer) {
+    mainClock.after(WALL_STAY_SECONDS, std::move(answer));
+}
+
 void Crawlers::carryOut(const Step& step, Timeline& timeline, Stage& stage) {
     stage.setOff(step);
     switch (step.kind) {

@@ -2,6 +2,7 @@
 
 #include "game/board/Gravity.h"
 
+#include <functional>
 #include <optional>
 
 namespace skyrowan {
@@ -94,7 +95,15 @@ public:
         virtual void arrive(const Step& step) = 0;
     };
 
+    /// How long a crawler that a wall keeps where it is holds its turn before the turn is answered.
+    static constexpr double WALL_STAY_SECONDS = 0.05;
+
     Crawlers() = delete;
+
+    /// A wall keeps the crawler where it is (`Swap::HELD_BY_WALL`, `Walk::HELD_BY_WALL`): the turn is answered once
+    /// the stay is up, on the main clock, where the game's rules put that wait, once the steps of all the crawlers of
+    /// the turn have begun.
+    static void stayForWall(Timeline& mainClock, std::function<void()> answer);
 
     /// Carries the step out on the board's timeline, telling the stage as the step comes to each of its parts. A
     /// plain swap ends with the turn's swap of the two chips, the others by a call on the timeline.

@@ -188,5 +188,16 @@ TEST(CrawlersTest, TheBoardCarriesAStepOutAtItsTimesAndMovesTheRecordsBeforeTheV
     }
 }
 
+TEST(CrawlersTest, ACrawlerThatAWallHoldsHasItsTurnAnsweredOnceItsStayIsUpOnTheClockItIsGiven) {
+    OrderedCalls mainClock;
+    std::vector<double> answered;
+    Crawlers::stayForWall(mainClock, [&] { answered.push_back(mainClock.now()); });
+    // Nothing is answered within the call, while the crawlers after it in the turn have still to begin their steps.
+    EXPECT_TRUE(answered.empty());
+    mainClock.run();
+    EXPECT_EQ(answered, std::vector{Crawlers::WALL_STAY_SECONDS});
+    EXPECT_EQ(Crawlers::WALL_STAY_SECONDS, 0.05);
+}
+
 } // namespace
 } // namespace skyrowan

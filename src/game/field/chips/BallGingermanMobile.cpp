@@ -15,6 +15,7 @@
 #include "game/field/match/CreateManager.h"
 #include "game/field/match/FieldMatchChecker.h"
 #include "game/field/match/FieldMobile.h"
+#include "game/field/match/MainTimeline.h"
 #include "game/field/match/SelectionMobile.h"
 #include "game/field/match/turn/PossibleMoves.h"
 #include "game/field/match/turn/TurnLoop.h"
@@ -51,7 +52,8 @@ struct Shared {
     Spawns::Supply supply;
     /// The display configuration's entry, read once.
     Value _cfg;
-    Scope scope;
+    /// The waits of the crawlers' turn that the rules put on the main clock.
+    MainTimeline mainClock;
 };
 
 Shared& shared() {
@@ -109,7 +111,7 @@ void BallGingermanMobile::deinitialize() {
     Shared& state = shared();
     SpawnTakers::ofGame().leave(&takeSpawned);
     bus().removeEventListener(QueueEvent::GINGERMAN_START, callback(onStep));
-    state.scope.cancel();
+    state.mainClock.cancelAll();
     state.ready = false;
     state.isStarting = false;
     for (const auto& crawler : std::vector(state._gingermans)) {
@@ -311,7 +313,7 @@ void BallGingermanMobile::stay() {
 void BallGingermanMobile::stayForWall() {
     shared().ready = true;
     shared().hasActed = true;
-    shared().scope.hold(Clock::main().delayCall(callback(checkComplete), WALL_STAY_SECONDS));
+    Crawlers::stayForWall(shared().mainClock, checkComplete);
 }
 
 void BallGingermanMobile::markStepping() {

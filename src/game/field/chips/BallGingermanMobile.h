@@ -22,7 +22,6 @@ public:
     static constexpr std::string_view SETTINGS_KEY = "g0";
     static constexpr std::string_view SPAWN_CODE = "4";
     static constexpr std::string_view CONFIG_NAME = "BallGingermanMobile";
-    static constexpr double WALL_STAY_SECONDS = 0.05;
 
     /// At the field's construction and teardown; the teardown destroys the crawlers that are left.
     static void initialize();
