@@ -1,5 +1,6 @@
 #include "game/field/effects/GameChipBlowManager.h"
 
+#include "engine/display/Display.h"
 #include "engine/display/Quad.h"
 #include "foundation/config/Config.h"
 #include "game/board/BlastTimes.h"
@@ -134,6 +135,10 @@ public:
             viewEnded ? callback([viewEnded](DisplayObject*) { viewEnded(); }) : Callback<DisplayObject*>();
         if (request.animName == IngameAnimationsConfig::CUSTOM) {
             look.ball->createBlowAnimation(Value::list({Value::box(look)}), callback([viewEnd] { viewEnd(nullptr); }));
+            return;
+        }
+        // A blast that the board ends on its own clock needs no view where nobody sees the field.
+        if (!viewEnded && !Display::mayBeSeen()) {
             return;
         }
         request.position = look.positionAnimation;
