@@ -21,24 +21,43 @@ std::vector<GridPoint> offsetsWithin(int reach) {
     return offsets;
 }
 
-/// How far the cell lies outside the box around the targets.
-int distanceOutside(GridPoint cell, const std::vector<GridPoint>& targets) {
-    const auto [left, right] = std::ranges::minmax(targets, {}, &GridPoint::x);
-    const auto [bottom, top] = std::ranges::minmax(targets, {}, &GridPoint::y);
-    return std::max({left.x - cell.x, cell.x - right.x, bottom.y - cell.y, cell.y - top.y});
-}
+/// The box around the targets.
+class Box {
+public:
+    explicit Box(const std::vector<GridPoint>& targets) {
+        const auto [left, right] = std::ranges::minmax(targets, {}, &GridPoint::x);
+        const auto [bottom, top] = std::ranges::minmax(targets, {}, &GridPoint::y);
+        _left = left.x;
+        _right = right.x;
+        _bottom = bottom.y;
+        _top = top.y;
+    }
+
+    /// How far the cell lies outside it.
+    int distanceOutside(GridPoint cell) const {
+        return std::max({_left - cell.x, cell.x - _right, _bottom - cell.y, cell.y - _top});
+    }
+
+private:
+    int _left = 0;
+    int _right = 0;
+    int _bottom = 0;
+    int _top = 0;
+};
 
 } // namespace
 
 std::vector<GroupAnimationObject> BlowWaveAnimation::ringsAround(const std::vector<GridPoint>& targets, int rings,
                                                                  int fieldSize) {
     std::vector<GroupAnimationObject> cells;
+    const Box box(targets);
     Grid<bool> isTaken(fieldSize);
     for (int ring = 1; ring <= rings; ++ring) {
+        const std::vector<GridPoint> offsets = offsetsWithin(ring);
         for (const GridPoint target : targets) {
-            for (const GridPoint offset : offsetsWithin(ring)) {
+            for (const GridPoint offset : offsets) {
                 const GridPoint cell = target + offset;
-                if (isTaken.contains(cell) && !isTaken[cell] && distanceOutside(cell, targets) == ring) {
+                if (isTaken.contains(cell) && !isTaken[cell] && box.distanceOutside(cell) == ring) {
                     isTaken.set(cell, true);
                     cells.push_back({cell, offset, ring});
                 }
