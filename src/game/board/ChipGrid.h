@@ -7,12 +7,13 @@
 namespace skyrowan {
 
 /// The records of whatever stands on each cell of a grid of the board's views, for the rules that read records alone.
+/// Taken at every strike, so walked slot by slot.
 template <typename Views>
 Grid<Chip*> chipsOf(const Views& views) {
     Grid<Chip*> chips(views.size());
-    for (const GridPoint cell : views.points()) {
-        if (auto* view = views[cell].get()) {
-            chips.set(cell, &view->record());
+    for (std::size_t index = 0; index < views.area(); ++index) {
+        if (auto* view = views.atIndex(index).get()) {
+            chips.setAtIndex(index, &view->record());
         }
     }
     return chips;
@@ -22,9 +23,9 @@ Grid<Chip*> chipsOf(const Views& views) {
 template <typename Views>
 Grid<const Cell*> cellsOf(const Views& views) {
     Grid<const Cell*> cells(views.size());
-    for (const GridPoint cell : views.points()) {
-        if (const auto* view = views[cell].get()) {
-            cells.set(cell, &view->record());
+    for (std::size_t index = 0; index < views.area(); ++index) {
+        if (const auto* view = views.atIndex(index).get()) {
+            cells.setAtIndex(index, &view->record());
         }
     }
     return cells;

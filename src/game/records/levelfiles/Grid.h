@@ -50,6 +50,10 @@ public:
     /// Column by column from the left, each from the bottom. The places depend on the side alone, so every grid of
     /// one size hands out the same list, made once: the field walks its grids many times in every step of a fall.
     const std::vector<GridPoint>& points() const { return gridPointsOfSide(_size); }
+    /// The slots in the order of `points()`, by their index there, for a walk of the whole grid.
+    std::size_t area() const { return _entries.size(); }
+    const T& atIndex(std::size_t index) const { return _entries[index].value; }
+    void setAtIndex(std::size_t index, T value) { _entries[index].value = std::move(value); }
 
 private:
     /// Wrapped, so that a grid of `bool` has real slots too.
