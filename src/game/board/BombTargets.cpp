@@ -21,6 +21,19 @@ BombTargets::Targets BombTargets::of(Pairings::Sweep sweep, const Grid<Chip*>& b
     return {};
 }
 
+std::vector<Chip*> BombTargets::recordsOf(const Targets& targets, const Grid<Chip*>& balls,
+                                          const Grid<Chip*>& blockers) {
+    std::vector<Chip*> records;
+    for (const Blasts::Target target : targets) {
+        records.push_back(target.blocker ? blockers[target.cell] : balls[target.cell]);
+    }
+    return records;
+}
+
+bool BombTargets::stands(const Chip& target) {
+    return !target.destroyed && !target.offBoard;
+}
+
 BombTargets::Targets BombTargets::ofColor(const Grid<Chip*>& balls, int color) {
     Targets targets;
     for (const GridPoint cell : balls.points()) {

@@ -23,6 +23,12 @@ public:
     /// What a colour bomb's blast in a pairing sweeps, with the bomb's and the partner's records.
     static Targets of(Pairings::Sweep sweep, const Grid<Chip*>& balls, const Grid<Chip*>& blockers, const Chip& bomb,
                       const Chip& partner);
+    /// The records that the targets name, in their order: the blocker or the ball on each target's cell.
+    static std::vector<Chip*> recordsOf(const Targets& targets, const Grid<Chip*>& balls, const Grid<Chip*>& blockers);
+    /// Whether a target still stands on the board as its strike reaches it: it has not been replaced, destroyed or
+    /// taken off its cells since it was aimed at, and it stands there as a chip of its own, not as a cell that a chip
+    /// of several cells covers beside its main one (`Chip::offBoard`).
+    static bool stands(const Chip& target);
     /// The balls of that colour that rest and are not yet spent, column by column from the bottom.
     static Targets ofColor(const Grid<Chip*>& balls, int color);
     /// On each cell the blocker, other than a hole's, or else any ball but the bomb; column by column from the top.

@@ -158,9 +158,9 @@ Bombs::Finish Bombs::finish(Pairings::Sweep sweep, const Bomb& state) {
     return {};
 }
 
-void Bombs::strike(Bomb& state, Chip& target, bool standing, bool blows, Blows::Struck& struck) {
+void Bombs::strike(Bomb& state, Chip& target, bool blows, Blows::Struck& struck) {
     TurnState& turn = TurnState::ofLevel();
-    if (!target.destroyed && standing) {
+    if (BombTargets::stands(target)) {
         struck.mark(ChipKinds::BOMB);
         if (blows) {
             turn.setState(GameStates::BUSY);

@@ -193,13 +193,13 @@ public:
 
     /// A strike sets off for its target: it holds the field until it has struck.
     static void aim(Bomb& state);
-    /// The strike reaches its target, which still stands on the board unless `standing` says otherwise. One that
-    /// stands is marked as the bomb's and, where the blast blows its targets, the turn is busy and the target blown,
-    /// unless its removal has begun: a ball handed to the goals already would count for them twice. A ball whose blow
-    /// is the board's alone is struck on the board where it stands, and any other target's blow is its kind's
-    /// (`Blows::strikeChip`). Then the strike lets the field go, and after the blast's last the turn is idle,
-    /// the board is told that chips have gone (`BALL_REMOVED`) and the bombs stop animating.
-    static void strike(Bomb& state, Chip& target, bool standing, bool blows, Blows::Struck& struck);
+    /// The strike reaches its target. One that still stands on the board (`BombTargets::stands`) is marked as the
+    /// bomb's and, where the blast blows its targets, the turn is busy and the target blown, unless its removal has
+    /// begun: a ball handed to the goals already would count for them twice. A ball whose blow is the board's alone is
+    /// struck on the board where it stands, and any other target's blow is its kind's (`Blows::strikeChip`). Then the
+    /// strike lets the field go, and after the blast's last the turn is idle, the board is told that chips have gone
+    /// (`BALL_REMOVED`) and the bombs stop animating.
+    static void strike(Bomb& state, Chip& target, bool blows, Blows::Struck& struck);
 };
 
 } // namespace skyrowan

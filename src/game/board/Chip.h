@@ -78,6 +78,10 @@ struct Chip {
     /// It counts among the chips of a kind that the level's settings spawn (`Spawns::joins`).
     bool inSpawnCount = false;
     bool destroyed = false;
+    /// It stands on no cell of the board as a chip of its own, whatever its kind's records say of it: a blocker taken
+    /// off its cells, or a cell that a chip of several cells covers beside its main one (a dish's), whose hits reach
+    /// that chip.
+    bool offBoard = false;
     /// A blocked ball neither falls nor lets others fall through its cell.
     bool blocked = false;
     /// It counts for a goal.

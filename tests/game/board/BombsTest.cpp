@@ -134,11 +134,12 @@ TEST_F(BombsTest, ABombCountsOnceAmongTheBlowingOnesFromItsBlastToItsRemoval) {
 }
 
 // A strike marks a target that still stands as the bomb's and, where the blast blows, blows it, unless its removal
-// has begun; every strike lets the field go, and the last makes the turn idle and tells that chips have gone.
+// has begun; every strike lets the field go, and the last makes the turn idle and tells that chips have gone. A target
+// that has left the board since the aim, and a cell that a dish covers beside its main one, do not stand.
 TEST_F(BombsTest, AStrikeMarksAStandingTargetAndBlowsItUnlessItsRemovalHasBegun) {
     struct Case {
         const char* what;
-        bool standing;
+        bool offBoard;
         bool destroyed;
         bool removed;
         bool blows;
@@ -146,11 +147,12 @@ TEST_F(BombsTest, AStrikeMarksAStandingTargetAndBlowsItUnlessItsRemovalHasBegun)
         GameStates busyAfter;
     };
     const Case cases[] = {
-        {"a ball", true, false, false, true, {"marked by BallMobile::BOMB", "blown by its view"}, GameStates::BUSY},
-        {"a ball converted", true, false, false, false, {"marked by BallMobile::BOMB"}, GameStates::READY_FOR_TURN},
-        {"a ball handed over", true, false, true, true, {"marked by BallMobile::BOMB"}, GameStates::BUSY},
-        {"a chip replaced", true, true, true, true, {}, GameStates::READY_FOR_TURN},
-        {"a chip off the board", false, false, false, true, {}, GameStates::READY_FOR_TURN},
+        {"a ball", false, false, false, true, {"marked by BallMobile::BOMB", "blown by its view"}, GameStates::BUSY},
+        {"a ball converted", false, false, false, false, {"marked by BallMobile::BOMB"}, GameStates::READY_FOR_TURN},
+        {"a ball handed over", false, false, true, true, {"marked by BallMobile::BOMB"}, GameStates::BUSY},
+        {"a chip replaced", false, true, true, true, {}, GameStates::READY_FOR_TURN},
+        {"a chip off the board", false, true, false, true, {}, GameStates::READY_FOR_TURN},
+        {"a dish's other cell", true, false, false, true, {}, GameStates::READY_FOR_TURN},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
@@ -166,17 +168,19 @@ TEST_F(BombsTest, AStrikeMarksAStandingTargetAndBlowsItUnlessItsRemovalHasBegun)
         target.special = true;
         target.destroyed = test.destroyed;
         target.removed = test.removed;
+        target.offBoard = test.offBoard;
 
         turn.setState(GameStates::READY_FOR_TURN);
         log.clear();
-        Bombs::strike(state, target, test.standing, test.blows, hands);
+        Bombs::strike(state, target, test.blows, hands);
         EXPECT_EQ(log, test.asked);
         EXPECT_EQ(turn.state(), test.busyAfter);
         EXPECT_EQ(turn.activeBallsCount(), 2);
         EXPECT_TRUE(Bombs::ofLevel().isAnimating);
 
         log.clear();
-        Bombs::strike(state, target, false, test.blows, hands);
+        target.destroyed = true;
+        Bombs::strike(state, target, test.blows, hands);
         EXPECT_THAT(log, ElementsAre("chips removed"));
         EXPECT_EQ(turn.state(), GameStates::IDLE);
         EXPECT_EQ(turn.activeBallsCount(), 1) << "the bomb holds the field until it fades";
@@ -211,7 +215,7 @@ TEST_F(BombsTest, AStrikeBlowsAPlainBallOnTheBoardWhereItStandsAsItComes) {
     board.chips.set(moved.position, nullptr);
     log.clear();
     for (Chip* target : {&plain, &covered, &moved, &crawler, &crawler, &striped, &candy}) {
-        Bombs::strike(state, *target, true, true, hands);
+        Bombs::strike(state, *target, true, hands);
     }
     EXPECT_THAT(log, ElementsAre("marked by BallMobile::BOMB", "handed over", "marked by BallMobile::BOMB",
                                  "cover hit by BallMobile::SIMPLE", "marked by BallMobile::BOMB",
@@ -235,7 +239,9 @@ TEST_F(BombsTest, TheBombsAnimateOnlyWhileStrikesAreStillToCome) {
     Bombs::aim(state);
     Bombs::endBlast(state);
     EXPECT_TRUE(Bombs::ofLevel().isAnimating);
-    Bombs::strike(state, bomb, false, true, hands);
+    Chip gone;
+    gone.destroyed = true;
+    Bombs::strike(state, gone, true, hands);
     EXPECT_FALSE(Bombs::ofLevel().isAnimating);
     EXPECT_THAT(log, ElementsAre("chips removed"));
     log.clear();

@@ -223,6 +223,7 @@ void BlockerDish::destroy() {
 
 void BlockerDishComponent::construct(BlockerDish* mainComponent) {
     BlockerMobile::construct();
+    record().offBoard = true;
     _mainComponent = mainComponent;
 }
 

@@ -42,7 +42,7 @@ Grid<Chip*> balls() {
     return chipsOf(field().balls);
 }
 
-/// The views that the board's targets name.
+/// The views on the cells of the board's targets, which show them.
 std::vector<Ref<GameChip>> viewsOf(const BombTargets::Targets& targets) {
     std::vector<Ref<GameChip>> views;
     for (const Blasts::Target target : targets) {
@@ -240,25 +240,28 @@ BallMobile::Pairing BallBombMobile::pairWith(BallMobile* partner, const Pairings
     return effect.finishesMove ? BREAK_CHECKING : COMBINATED;
 }
 
-std::vector<Ref<GameChip>> BallBombMobile::sweep(Pairings::Sweep sweep, const GameChip& partner) const {
-    return viewsOf(BombTargets::of(sweep, balls(), chipsOf(field().blockers), record(), partner.record()));
+BombBlast BallBombMobile::sweep(Pairings::Sweep sweep, GameChip* partner) const {
+    const Grid<Chip*> blockers = chipsOf(field().blockers);
+    const BombTargets::Targets targets = BombTargets::of(sweep, balls(), blockers, record(), partner->record());
+    return {
+        .blower = partner, .records = BombTargets::recordsOf(targets, balls(), blockers), .targets = viewsOf(targets)};
 }
 
 void BallBombMobile::clearColor(GameChip* blower) {
     TurnState::ofLevel().setState(GameStates::BUSY);
     context().get<Sounds>().playSound("sound_explosion_color");
-    startSequence({.blower = blower,
-                   .targets = sweep(Pairings::Sweep::COLOR, *blower),
-                   .onComplete = callback(this, [this] { finish(Pairings::Sweep::COLOR); })});
+    BombBlast blast = sweep(Pairings::Sweep::COLOR, blower);
+    blast.onComplete = callback(this, [this] { finish(Pairings::Sweep::COLOR); });
+    startSequence(std::move(blast));
 }
 
 void BallBombMobile::clearField(BallBombMobile* partner) {
     TurnState::ofLevel().setState(GameStates::BUSY);
     context().level().bombBlowing = true;
-    startSequence({.blower = partner,
-                   .targets = sweep(Pairings::Sweep::FIELD, *partner),
-                   .colored = false,
-                   .onComplete = callback(this, [this] { finish(Pairings::Sweep::FIELD); })});
+    BombBlast blast = sweep(Pairings::Sweep::FIELD, partner);
+    blast.colored = false;
+    blast.onComplete = callback(this, [this] { finish(Pairings::Sweep::FIELD); });
+    startSequence(std::move(blast));
     Bombs::spendPartner(partner->record(), partner->_bomb);
     partner->remove();
 }
@@ -270,12 +273,10 @@ void BallBombMobile::convertColor(BallMobile* partner) {
             convert(ball, Bombs::convert(ball->record(), type, color, nth));
         });
     };
-    startSequence(
-        {.blower = partner,
-         .targets = sweep(Pairings::Sweep::CONVERSION, *partner),
-         .fromBomb = false,
-         .onComplete = callback(this, [this, chip = Ref(partner)] { finish(Pairings::Sweep::CONVERSION, chip); })},
-        callback(convertOnHit));
+    BombBlast blast = sweep(Pairings::Sweep::CONVERSION, partner);
+    blast.fromBomb = false;
+    blast.onComplete = callback(this, [this, chip = Ref(partner)] { finish(Pairings::Sweep::CONVERSION, chip); });
+    startSequence(std::move(blast), callback(convertOnHit));
 }
 
 void BallBombMobile::finish(Pairings::Sweep sweep, BallMobile* partner) {
@@ -427,16 +428,13 @@ void BallBombMobile::startSequence(BombBlast blast, TargetHook hook) {
 
 BombStrikes::Plan BallBombMobile::planStrikes(const BombBlast& blast, const BallBombViewController& view) const {
     if (const std::optional<BombStrikes::Scatter> scatter = view.scatter(blast.colored)) {
-        std::vector<const Chip*> targets;
-        for (const GameChip* target : blast.targets) {
-            targets.push_back(&target->record());
-        }
+        const std::vector<const Chip*> targets(blast.records.begin(), blast.records.end());
         return BombStrikes::scattered(targets, blast.blower ? &blast.blower->record() : nullptr, blast.colored,
                                       *scatter);
     }
     std::vector<GridPoint> cells;
-    for (const GameChip* target : blast.targets) {
-        cells.push_back(target->position());
+    for (const Chip* target : blast.records) {
+        cells.push_back(target->position);
     }
     const BallBombConfig& rhythm = *config();
     return BombStrikes::plan(cells, position(), rhythm.stagger(blast.colored), rhythm.delay);
@@ -458,7 +456,7 @@ void BallBombMobile::startTarget(GameChip* target, bool blows, double delay) {
 
 void BallBombMobile::hitTarget(GameChip* target, bool blows) {
     StruckView struck(*target);
-    Bombs::strike(_bomb, target->record(), target->parent() != nullptr, blows, struck);
+    Bombs::strike(_bomb, target->record(), blows, struck);
 }
 
 } // namespace skyrowan

@@ -52,8 +52,9 @@ private:
 
     /// Does what the pairing's effect says.
     Pairing pairWith(BallMobile* partner, const Pairings::Effect& effect);
-    /// The views of the targets that the sweep of a pairing with that partner hits.
-    std::vector<Ref<GameChip>> sweep(Pairings::Sweep sweep, const GameChip& partner) const;
+    /// The blast of a pairing with that partner, with the board's records of the targets that its sweep hits and the
+    /// views on their cells.
+    BombBlast sweep(Pairings::Sweep sweep, GameChip* partner) const;
     void clearColor(GameChip* blower);
     void clearField(BallBombMobile* partner);
     void convertColor(BallMobile* partner);

@@ -472,6 +472,9 @@ void FieldMobile::removeGlass(GlassMobile* glass) {
 }
 
 void FieldMobile::removeBlocker(BlockerMobile* blocker, const std::vector<GridPoint>& positions) {
+    if (blocker) {
+        blocker->record().offBoard = true;
+    }
     removeFromGrid(blockers, blocker, positions);
 }
 

@@ -91,7 +91,8 @@ public:
     void addTeleport(TeleportMobile* teleport, const std::string& key);
     void addCustomCreation(CreationCellMobile* spawnPoint);
     void removeGlass(GlassMobile* glass);
-    /// Empties the given cells, whatever they hold; without any, the chip's own slot if it is still in it.
+    /// Takes the blocker off the board for good and empties the given cells, whatever they hold; without any, the
+    /// chip's own slot if it is still in it.
     void removeBlocker(BlockerMobile* blocker, const std::vector<GridPoint>& positions = {});
     void removeMarker(GameChip* marker, const std::vector<GridPoint>& positions = {});
     /// A ball of a shape shows itself gathering into the cell of the special chip that the shape makes.

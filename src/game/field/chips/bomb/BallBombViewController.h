@@ -17,6 +17,9 @@ class Tween;
 struct BombBlast {
     /// The partner that set it off.
     Ref<GameChip> blower;
+    /// The board's records of the targets, in the order of its beams.
+    std::vector<Chip*> records;
+    /// The views on their cells, which show them.
     std::vector<Ref<GameChip>> targets;
     /// The targets are blown; otherwise they become chips of the blower's kind.
     bool fromBomb = true;
