@@ -55,36 +55,84 @@ void Bombs::startBlast(Chip& bomb, Bomb& state) {
     holdField(state, true);
 }
 
-void Bombs::setOff(const Bomb& state, std::size_t targets, const std::shared_ptr<SetOffHands>& hands) {
-    if (!hands->hasView()) {
-        for (std::size_t target = targets; target-- > 0;) {
-            hands->strikeAtOnce(target);
-        }
-        hands->timeline().after(0, [hands] { hands->complete(); });
-        return;
+namespace {
+
+/// A blast whose strikes are under way: the board's targets, whoever shows them and how many have set off.
+struct Running {
+    Bombs::Blast blast;
+    std::shared_ptr<Bombs::BlastHands> hands;
+    std::size_t started = 0;
+};
+
+/// The strike at that target sets off, to reach it after the delay.
+void startStrike(const std::shared_ptr<Running>& running, std::size_t target, double delay) {
+    Bombs::BlastHands& hands = *running->hands;
+    Bombs::aim(hands.bomb());
+    const std::size_t nth = ++running->started;
+    hands.timeline().after(delay, [running, target] {
+        const std::unique_ptr<Blows::Struck> struck = running->hands->struck(target);
+        Bombs::strike(running->hands->bomb(), *running->blast.targets[target], running->blast.blows, *struck);
+    });
+    if (!running->blast.blows) {
+        hands.timeline().after(delay, [running, target, nth] {
+            const Bombs::Blast& blast = running->blast;
+            running->hands->convert(target,
+                                    Bombs::convert(*blast.targets[target], blast.partnerType, blast.partnerColor, nth));
+        });
     }
-    if (!playsActionFirst(state, hands->viewIndex())) {
-        hands->strikeAsShown();
-        return;
-    }
-    hands->timeline().after(hands->actionSeconds(), [hands] { hands->strikeAsShown(); });
-    hands->playAction();
 }
 
-void Bombs::strikeAsPlanned(const BombStrikes::Plan& plan, StrikeHands& hands) {
-    for (const BombStrikes::Strike& strike : plan.strikes) {
-        std::function<void()> call = hands.strikeOf(strike.target, strike.ownBlow, plan.flight);
+void complete(const std::shared_ptr<Running>& running) {
+    Bombs::endBlast(running->hands->bomb());
+    running->hands->complete();
+}
+
+/// The plan's strikes set off on the board's timeline, each at its start, another bomb's own blow with a start of 0
+/// at once; then its decoration flights, each at its start, and the blast's end; and then the blast shows.
+void strikeAsPlanned(const std::shared_ptr<Running>& running) {
+    Bombs::BlastHands& hands = *running->hands;
+    const std::optional<BombStrikes::Plan> plan = hands.plan(running->blast);
+    if (!plan) {
+        return;
+    }
+    for (const BombStrikes::Strike& strike : plan->strikes) {
+        const std::size_t target = strike.target;
         if (strike.ownBlow && strike.start <= 0) {
-            call();
+            hands.blowBomb(target);
+        } else if (strike.ownBlow) {
+            hands.timeline().after(strike.start, [running, target] { running->hands->blowBomb(target); });
         } else {
-            hands.timeline().after(strike.start, std::move(call));
+            hands.timeline().after(strike.start, [running, target, flight = plan->flight] {
+                running->hands->showFlight(target);
+                startStrike(running, target, flight);
+            });
         }
     }
-    for (const BombStrikes::Strike& decoration : plan.decorations) {
-        hands.timeline().after(decoration.start, hands.decorationOf(decoration.target));
+    for (const BombStrikes::Strike& decoration : plan->decorations) {
+        hands.timeline().after(decoration.start,
+                               [running, target = decoration.target] { running->hands->showDecoration(target); });
     }
-    hands.timeline().after(plan.end, hands.completion());
-    hands.showBlast(plan);
+    hands.timeline().after(plan->end, [running] { complete(running); });
+    hands.showBlast(*plan);
+}
+
+} // namespace
+
+void Bombs::setOff(Blast blast, const std::shared_ptr<BlastHands>& hands) {
+    const auto running = std::make_shared<Running>(Running{.blast = std::move(blast), .hands = hands});
+    if (!hands->hasView()) {
+        for (std::size_t target = running->blast.targets.size(); target-- > 0;) {
+            startStrike(running, target, 0);
+        }
+        hands->timeline().after(0, [running] { complete(running); });
+        return;
+    }
+    if (!playsActionFirst(hands->bomb(), hands->viewIndex())) {
+        strikeAsPlanned(running);
+        return;
+    }
+    hands->timeline().after(hands->actionSeconds(), [running] { strikeAsPlanned(running); });
+    hands->playAction();
 }
 
 void Bombs::endBlast(const Bomb& state) {

@@ -10,7 +10,10 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace skyrowan {
 
@@ -96,66 +99,6 @@ public:
     /// The bomb's blast begins: it counts as blown and fired, among the blowing bombs, and holds the field.
     static void startBlast(Chip& bomb, Bomb& state);
 
-    /// What the board asks of whoever shows a bomb as its blast sets off its strikes.
-    class SetOffHands {
-    public:
-        virtual ~SetOffHands() = default;
-        virtual Timeline& timeline() = 0;
-        /// Whether a view shows the blast; the number by which the bomb's settings name that view (0 the shipped one,
-        /// 1 and 2 the dormant ones).
-        virtual bool hasView() = 0;
-        virtual unsigned viewIndex() = 0;
-        /// The length of the bomb's action, read from its view's state, which the view then plays.
-        virtual double actionSeconds() = 0;
-        virtual void playAction() = 0;
-        /// The strike at the target of that index sets off now, to reach it on the clock's next step.
-        virtual void strikeAtOnce(std::size_t target) = 0;
-        /// The strikes are planned and set going as the view shows them (`BombStrikes`).
-        virtual void strikeAsShown() = 0;
-        /// Every strike has set off.
-        virtual void complete() = 0;
-    };
-    /// Whether the bomb plays its action before its blast: a bomb that the player swapped, and any that a dormant view
-    /// shows.
-    static bool playsActionFirst(const Bomb& state, unsigned viewIndex) { return !state.fromBooster || viewIndex != 0; }
-    /// The blast sets off its strikes at its `targets`, on the board's timeline: without a view each at once, from the
-    /// last, and the blast is over on the clock's next step; where the bomb plays its action first, once the action's
-    /// length is up; else now.
-    static void setOff(const Bomb& state, std::size_t targets, const std::shared_ptr<SetOffHands>& hands);
-
-    /// What the board asks of whoever shows a bomb as it sets going the plan of its strikes: what each call does,
-    /// holding what it shows until it is made.
-    class StrikeHands {
-    public:
-        virtual ~StrikeHands() = default;
-        virtual Timeline& timeline() = 0;
-        /// As the strike at the target of that index sets off: its flight shows and the strike is aimed, to reach it a
-        /// flight's time later; or, for another colour bomb, its own blow.
-        virtual std::function<void()> strikeOf(std::size_t target, bool ownBlow, double flight) = 0;
-        /// A flight that only shows sets off to the target.
-        virtual std::function<void()> decorationOf(std::size_t target) = 0;
-        /// The blast is over.
-        virtual std::function<void()> completion() = 0;
-        /// The blast shows, with its plan already set going.
-        virtual void showBlast(const BombStrikes::Plan& plan) = 0;
-    };
-    /// The plan's strikes set off on the board's timeline, each at its start, another bomb's own blow with a start of
-    /// 0 at once; then its decoration flights, each at its start, and the blast's end; and then the blast shows.
-    static void strikeAsPlanned(const BombStrikes::Plan& plan, StrikeHands& hands);
-    /// Its blast has set off the last strike: the level's bombs stop animating unless strikes are still to come.
-    static void endBlast(const Bomb& state);
-    /// The partner bomb of a pairing of two is spent with it: armed, fired, and blowing until its removal.
-    static void spendPartner(Chip& partner, Bomb& partnerState);
-    /// The bomb's removal begins, or it is destroyed: it no longer counts among the blowing bombs. Answers whether its
-    /// removal had begun already.
-    static bool leave(Bomb& state);
-    static void release(Bomb& state);
-
-    /// Counts the bomb among the level's blowing bombs, once.
-    static void holdBlowing(Bomb& state);
-    /// The bomb holds the field (its blast from the first beam until it fades), or lets it go.
-    static void holdField(Bomb& state, bool holds);
-
     /// What becomes of a target that a bomb paired with a full striped or diagonal chip converts as the nth (from 1),
     /// as its strike reaches it.
     struct Conversion {
@@ -170,6 +113,76 @@ public:
         MadeChip becomes;
     };
     static Conversion convert(const Chip& target, std::string_view partnerType, int partnerColor, std::size_t nth);
+
+    /// A blast's targets as the board holds them, and what its strikes do to them.
+    struct Blast {
+        /// The targets' records, in the order of its beams (`BombTargets::recordsOf`).
+        std::vector<Chip*> targets;
+        /// Its strikes blow their targets; else each converts its target into a chip of the partner's kind in the
+        /// partner's colour (`convert`).
+        bool blows = true;
+        /// False for the blast of two bombs.
+        bool colored = true;
+        std::string partnerType;
+        int partnerColor = Chip::DEFAULT_COLOR_ID;
+    };
+
+    /// What the board asks of whoever shows a bomb as its blast sets off its strikes and they reach their targets,
+    /// each target named by its place among the blast's.
+    class BlastHands {
+    public:
+        virtual ~BlastHands() = default;
+        virtual Timeline& timeline() = 0;
+        /// The part of the bomb beside its record.
+        virtual Bomb& bomb() = 0;
+        /// Whether a view shows the blast; the number by which the bomb's settings name that view (0 the shipped one,
+        /// 1 and 2 the dormant ones).
+        virtual bool hasView() = 0;
+        virtual unsigned viewIndex() = 0;
+        /// The length of the bomb's action, read from its view's state, which the view then plays.
+        virtual double actionSeconds() = 0;
+        virtual void playAction() = 0;
+        /// The plan of the strikes, as the view staggers them (`BombStrikes`); none once the view or the field has
+        /// gone, and no strike then sets off.
+        virtual std::optional<BombStrikes::Plan> plan(const Blast& blast) = 0;
+        /// The blast shows, with its plan already set going.
+        virtual void showBlast(const BombStrikes::Plan& plan) = 0;
+        /// The flight of the strike at that target sets off.
+        virtual void showFlight(std::size_t target) = 0;
+        /// A flight that only shows sets off to that target.
+        virtual void showDecoration(std::size_t target) = 0;
+        /// That target, another colour bomb, is set off by its own blow.
+        virtual void blowBomb(std::size_t target) = 0;
+        /// What a strike asks of the view of that target.
+        virtual std::unique_ptr<Blows::Struck> struck(std::size_t target) = 0;
+        /// The chip that the board makes of that target takes its place, as the conversion says.
+        virtual void convert(std::size_t target, const Conversion& conversion) = 0;
+        /// The blast is over: what its pairing's end does follows.
+        virtual void complete() = 0;
+    };
+    /// Whether the bomb plays its action before its blast: a bomb that the player swapped, and any that a dormant view
+    /// shows.
+    static bool playsActionFirst(const Bomb& state, unsigned viewIndex) { return !state.fromBooster || viewIndex != 0; }
+    /// The blast sets off its strikes on the board's timeline: without a view each at once, from the last, and the
+    /// blast is over on the clock's next step; with one, as the plan sets them off (`strikeAsPlanned`), once the
+    /// action's length is up where the bomb plays its action first, else now. Each strike that sets off holds the
+    /// field (`aim`) and reaches its target on the board its flight's time later (`strike`), and in a conversion
+    /// converts it then (`convert`), as the nth to set off.
+    static void setOff(Blast blast, const std::shared_ptr<BlastHands>& hands);
+
+    /// Its blast has set off the last strike: the level's bombs stop animating unless strikes are still to come.
+    static void endBlast(const Bomb& state);
+    /// The partner bomb of a pairing of two is spent with it: armed, fired, and blowing until its removal.
+    static void spendPartner(Chip& partner, Bomb& partnerState);
+    /// The bomb's removal begins, or it is destroyed: it no longer counts among the blowing bombs. Answers whether its
+    /// removal had begun already.
+    static bool leave(Bomb& state);
+    static void release(Bomb& state);
+
+    /// Counts the bomb among the level's blowing bombs, once.
+    static void holdBlowing(Bomb& state);
+    /// The bomb holds the field (its blast from the first beam until it fades), or lets it go.
+    static void holdField(Bomb& state, bool holds);
 
     /// What the end of a bomb's blast in a pairing does, once its last strike has set off, besides removing the bomb.
     struct Finish {

@@ -321,101 +321,164 @@ TEST_F(BombsTest, TheEndOfAPairingsBlastFollowsWhatItSwept) {
     EXPECT_EQ(of(Sweep::CONVERSION, true), "arms, partner, deselects");
 }
 
-/// Notes in a log what the board asks of a bomb's view as its blast sets off, on a timeline of its own.
-class LoggedSetOff final : public Bombs::SetOffHands {
+/// Notes in a log what the board asks of a bomb's view as its blast sets off its strikes and they reach their targets,
+/// on a timeline of its own; its plan is the one given.
+class LoggedBlast final : public Bombs::BlastHands {
 public:
-    LoggedSetOff(std::vector<std::string>& log, bool view, unsigned index) : _log(log), _view(view), _index(index) {}
+    LoggedBlast(std::vector<std::string>& log, Bombs::Bomb& bomb, bool view, unsigned index)
+        : _log(log), _bomb(bomb), _view(view), _index(index) {}
 
     Timeline& timeline() override { return calls; }
+    Bombs::Bomb& bomb() override { return _bomb; }
     bool hasView() override { return _view; }
     unsigned viewIndex() override { return _index; }
     double actionSeconds() override { return 0.4; }
-    void playAction() override { _log.push_back("plays its action"); }
-    void strikeAtOnce(std::size_t target) override { _log.push_back("strikes " + std::to_string(target) + at()); }
-    void strikeAsShown() override { _log.push_back("strikes as shown" + at()); }
-    void complete() override { _log.push_back("complete" + at()); }
+    void playAction() override { note("plays its action"); }
+    std::optional<BombStrikes::Plan> plan(const Bombs::Blast&) override { return planned; }
+    void showBlast(const BombStrikes::Plan&) override { note("shows the blast"); }
+    void showFlight(std::size_t target) override { note("flight to " + std::to_string(target)); }
+    void showDecoration(std::size_t target) override { note("decoration to " + std::to_string(target)); }
+    void blowBomb(std::size_t target) override { note("own blow of " + std::to_string(target)); }
+    std::unique_ptr<Blows::Struck> struck(std::size_t target) override {
+        note("strikes " + std::to_string(target));
+        return std::make_unique<LoggedStruck>(_log, marks, balls, blockers);
+    }
+    void convert(std::size_t target, const Bombs::Conversion& conversion) override {
+        note("converts " + std::to_string(target) +
+             (conversion.converts ? " into " + std::string(conversion.becomes.type) : " not"));
+    }
+    void complete() override { note("over"); }
 
     OrderedCalls calls;
+    std::optional<BombStrikes::Plan> planned;
+    Grid<int> marks{3};
+    Grid<Chip*> balls{3};
+    Grid<Chip*> blockers{3};
 
 private:
-    std::string at() const { return calls.now() > 0 ? " later" : " now"; }
+    void note(const std::string& what) { _log.push_back(what + " at " + std::to_string(calls.now())); }
 
     std::vector<std::string>& _log;
+    Bombs::Bomb& _bomb;
     bool _view;
     unsigned _index;
 };
 
 // Without a view a blast strikes every target at once, from the last, and is over on the clock's next step; a bomb
-// that the player swapped, or one that a dormant view shows, plays its action first and strikes once its length is up.
+// that the player swapped, or one that a dormant view shows, plays its action first and sets its plan going once its
+// length is up; any other sets it going at once. Once its view has gone no strike sets off.
 TEST_F(BombsTest, ABlastSetsOffAtOnceWithoutAViewAndAfterTheActionWhereTheBombPlaysItFirst) {
     struct Case {
         const char* what;
         bool view;
         unsigned index;
         bool swapped;
+        bool planned;
         std::vector<std::string> asked;
     };
     const Case cases[] = {
-        {"without a view", false, 0, true, {"strikes 2 now", "strikes 1 now", "strikes 0 now", "complete now"}},
-        {"set off by a blast", true, 0, false, {"strikes as shown now"}},
-        {"swapped", true, 0, true, {"plays its action", "strikes as shown later"}},
-        {"shown by a dormant view", true, 2, false, {"plays its action", "strikes as shown later"}},
+        {"without a view",
+         false,
+         0,
+         true,
+         true,
+         {"strikes 2 at 0.000000", "strikes 1 at 0.000000", "strikes 0 at 0.000000", "over at 0.000000"}},
+        {"set off by a blast",
+         true,
+         0,
+         false,
+         true,
+         {"shows the blast at 0.000000", "flight to 1 at 0.000000", "strikes 1 at 0.300000", "over at 0.500000"}},
+        {"swapped",
+         true,
+         0,
+         true,
+         true,
+         {"plays its action at 0.000000", "shows the blast at 0.400000", "flight to 1 at 0.400000",
+          "strikes 1 at 0.700000", "over at 0.900000"}},
+        {"shown by a dormant view",
+         true,
+         2,
+         false,
+         true,
+         {"plays its action at 0.000000", "shows the blast at 0.400000", "flight to 1 at 0.400000",
+          "strikes 1 at 0.700000", "over at 0.900000"}},
+        {"whose view has gone", true, 0, true, false, {"plays its action at 0.000000"}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
+        context().beginLevel();
         log.clear();
-        state.fromBooster = !test.swapped;
-        const auto hands = std::make_shared<LoggedSetOff>(log, test.view, test.index);
-        Bombs::setOff(state, 3, hands);
+        state = {.fromBooster = !test.swapped};
+        Bombs::startBlast(bomb, state);
+        const auto hands = std::make_shared<LoggedBlast>(log, state, test.view, test.index);
+        if (test.planned) {
+            hands->planned = BombStrikes::Plan{.strikes = {{.target = 1}}, .flight = 0.3, .end = 0.5};
+        }
+        Bombs::setOff({.targets = {&board.at(0, 0), &board.at(1, 0), &board.at(2, 0)}}, hands);
         hands->calls.run();
+        std::erase_if(log, [](const std::string& line) { return !line.ends_with("0"); });
         EXPECT_EQ(log, test.asked);
     }
 }
 
-/// Notes in a log what each call of a bomb's plan of strikes does, and when it is made.
-class LoggedStrikes final : public Bombs::StrikeHands {
-public:
-    explicit LoggedStrikes(std::vector<std::string>& log) : _log(log) {}
-
-    Timeline& timeline() override { return calls; }
-    std::function<void()> strikeOf(std::size_t target, bool ownBlow, double flight) override {
-        const std::string what = ownBlow ? "own blow of " + std::to_string(target)
-                                         : "flight to " + std::to_string(target) + " for " + std::to_string(flight);
-        return [this, what] { note(what); };
-    }
-    std::function<void()> decorationOf(std::size_t target) override {
-        return [this, target] { note("decoration to " + std::to_string(target)); };
-    }
-    std::function<void()> completion() override {
-        return [this] { note("over"); };
-    }
-    void showBlast(const BombStrikes::Plan&) override { note("shows the blast"); }
-
-    OrderedCalls calls;
-
-private:
-    void note(const std::string& what) { _log.push_back(what + " at " + std::to_string(calls.now())); }
-
-    std::vector<std::string>& _log;
-};
-
 // The plan's strikes set off each at its start on the board's timeline, another bomb's own blow with a start of 0 at
-// once, before the blast shows; its decorations at theirs, and the blast is over at its end.
-TEST_F(BombsTest, ThePlansStrikesSetOffEachAtItsStartAndTheBlastShowsOnceTheyAreSetGoing) {
-    BombStrikes::Plan plan;
-    plan.strikes = {{.target = 0, .start = 0.2},
-                    {.target = 1, .start = 0, .ownBlow = true},
-                    {.target = 2, .start = 0.1, .ownBlow = true}};
-    plan.decorations = {{.target = 0, .start = 0.05}};
-    plan.flight = 0.3;
-    plan.end = 0.5;
-    LoggedStrikes hands(log);
-    Bombs::strikeAsPlanned(plan, hands);
-    EXPECT_THAT(log, ElementsAre("own blow of 1 at 0.000000", "shows the blast at 0.000000"));
+// once, before the blast shows; each strike reaches its target on the board a flight's time after its flight sets
+// off, and a target that has gone meanwhile takes nothing. Its decorations set off at theirs, and the blast is over at
+// its end.
+TEST_F(BombsTest, ThePlansStrikesReachTheirTargetsOnTheBoardAFlightAfterTheySetOff) {
+    context().beginLevel();
+    Chip& first = board.at(0, 0);
+    Chip& gone = board.at(1, 0);
+    Bombs::startBlast(bomb, state);
+    const auto hands = std::make_shared<LoggedBlast>(log, state, true, 0);
+    hands->balls = board.chips;
+    hands->planned = BombStrikes::Plan{.strikes = {{.target = 0, .start = 0.2},
+                                                   {.target = 1, .start = 0.1},
+                                                   {.target = 2, .start = 0, .ownBlow = true},
+                                                   {.target = 3, .start = 0.1, .ownBlow = true}},
+                                       .flight = 0.3,
+                                       .end = 0.7,
+                                       .decorations = {{.target = 0, .start = 0.05}}};
+    Bombs::setOff({.targets = {&first, &gone, &board.at(2, 0), &board.at(0, 1)}}, hands);
+    EXPECT_THAT(log, ElementsAre("own blow of 2 at 0.000000", "shows the blast at 0.000000"));
     log.clear();
-    hands.calls.run();
-    EXPECT_THAT(log, ElementsAre("decoration to 0 at 0.050000", "own blow of 2 at 0.100000",
-                                 "flight to 0 for 0.300000 at 0.200000", "over at 0.500000"));
+    hands->calls.runUntil(0.35);
+    gone.destroyed = true;
+    hands->calls.run();
+    EXPECT_THAT(log, ElementsAre("decoration to 0 at 0.050000", "flight to 1 at 0.100000", "own blow of 3 at 0.100000",
+                                 "flight to 0 at 0.200000", "strikes 1 at 0.400000", "strikes 0 at 0.500000",
+                                 "marked by BallMobile::BOMB", "handed over", "chips removed", "over at 0.700000"));
+    EXPECT_TRUE(first.blowed);
+    EXPECT_FALSE(gone.blowed);
+    EXPECT_EQ(TurnState::ofLevel().activeBallsCount(), 1) << "the bomb holds the field until it fades";
+}
+
+// A conversion's strikes convert their targets as they reach them, each as the nth to set off: a striped partner's
+// chips lie across and upright in turn, and a target that has gone meanwhile takes nothing.
+TEST_F(BombsTest, AConversionsStrikesConvertTheirTargetsInTheOrderThatTheySetOff) {
+    context().beginLevel();
+    Bombs::startBlast(bomb, state);
+    const auto hands = std::make_shared<LoggedBlast>(log, state, true, 0);
+    hands->balls = board.chips;
+    hands->planned = BombStrikes::Plan{.strikes = {{.target = 2, .start = 0},
+                                                   {.target = 0, .start = 0.1},
+                                                   {.target = 1, .start = 0.2},
+                                                   {.target = 3, .start = 0.2}},
+                                       .flight = 0.3,
+                                       .end = 0.6};
+    board.at(0, 0).destroyed = true;
+    Bombs::setOff({.targets = {&board.at(0, 0), &board.at(1, 0), &board.at(2, 0), &board.at(0, 1)},
+                   .blows = false,
+                   .partnerType = std::string(ChipKinds::COMB_4X_HORIZONTAL),
+                   .partnerColor = 3},
+                  hands);
+    hands->calls.run();
+    std::erase_if(log, [](const std::string& line) { return !line.starts_with("converts"); });
+    EXPECT_THAT(log,
+                ElementsAre("converts 2 into BallMobile::COMB_4X_HORIZONTAL at 0.300000", "converts 0 not at 0.400000",
+                            "converts 1 into BallMobile::COMB_4X_HORIZONTAL at 0.500000",
+                            "converts 3 into BallMobile::COMB_4X_VERTICAL at 0.500000"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "game/board/Timeline.h"
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <utility>
 
@@ -19,8 +20,10 @@ public:
     void cancel(CallId call) override {
         std::erase_if(_calls, [&](const auto& pending) { return pending.first.second == call; });
     }
-    void run() {
-        while (!_calls.empty()) {
+    void run() { runUntil(std::numeric_limits<double>::infinity()); }
+    /// Makes the calls due by that time, those that they make too.
+    void runUntil(double time) {
+        while (!_calls.empty() && _calls.begin()->first.first <= time) {
             auto next = _calls.extract(_calls.begin());
             _now = next.key().first;
             next.mapped()();

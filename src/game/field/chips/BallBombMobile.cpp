@@ -61,7 +61,7 @@ Ref<GameChip> plainChipOf(int color) {
 }
 
 /// The target takes the chip that the board makes of it, unless it has gone.
-void convert(BallMobile* target, const Bombs::Conversion& conversion) {
+void convertTarget(BallMobile* target, const Bombs::Conversion& conversion) {
     if (!conversion.converts) {
         return;
     }
@@ -240,43 +240,28 @@ BallMobile::Pairing BallBombMobile::pairWith(BallMobile* partner, const Pairings
     return effect.finishesMove ? BREAK_CHECKING : COMBINATED;
 }
 
-BombBlast BallBombMobile::sweep(Pairings::Sweep sweep, GameChip* partner) const {
-    const Grid<Chip*> blockers = chipsOf(field().blockers);
-    const BombTargets::Targets targets = BombTargets::of(sweep, balls(), blockers, record(), partner->record());
-    return {
-        .blower = partner, .records = BombTargets::recordsOf(targets, balls(), blockers), .targets = viewsOf(targets)};
-}
-
 void BallBombMobile::clearColor(GameChip* blower) {
     TurnState::ofLevel().setState(GameStates::BUSY);
     context().get<Sounds>().playSound("sound_explosion_color");
-    BombBlast blast = sweep(Pairings::Sweep::COLOR, blower);
-    blast.onComplete = callback(this, [this] { finish(Pairings::Sweep::COLOR); });
-    startSequence(std::move(blast));
+    startSequence(Pairings::Sweep::COLOR,
+                  {.blower = blower, .onComplete = callback(this, [this] { finish(Pairings::Sweep::COLOR); })});
 }
 
 void BallBombMobile::clearField(BallBombMobile* partner) {
     TurnState::ofLevel().setState(GameStates::BUSY);
     context().level().bombBlowing = true;
-    BombBlast blast = sweep(Pairings::Sweep::FIELD, partner);
-    blast.colored = false;
-    blast.onComplete = callback(this, [this] { finish(Pairings::Sweep::FIELD); });
-    startSequence(std::move(blast));
+    startSequence(Pairings::Sweep::FIELD, {.blower = partner, .colored = false, .onComplete = callback(this, [this] {
+                                                                                    finish(Pairings::Sweep::FIELD);
+                                                                                })});
     Bombs::spendPartner(partner->record(), partner->_bomb);
     partner->remove();
 }
 
 void BallBombMobile::convertColor(BallMobile* partner) {
-    const auto convertOnHit = [type = partner->type(), color = partner->colorId(),
-                               started = std::size_t{0}](GameChip* target, double delay) mutable {
-        field().timeline().after(delay, [ball = Ref(as<BallMobile>(target)), type, color, nth = ++started] {
-            convert(ball, Bombs::convert(ball->record(), type, color, nth));
-        });
-    };
-    BombBlast blast = sweep(Pairings::Sweep::CONVERSION, partner);
-    blast.fromBomb = false;
-    blast.onComplete = callback(this, [this, chip = Ref(partner)] { finish(Pairings::Sweep::CONVERSION, chip); });
-    startSequence(std::move(blast), callback(convertOnHit));
+    startSequence(Pairings::Sweep::CONVERSION,
+                  {.blower = partner, .fromBomb = false, .onComplete = callback(this, [this, chip = Ref(partner)] {
+                                                             finish(Pairings::Sweep::CONVERSION, chip);
+                                                         })});
 }
 
 void BallBombMobile::finish(Pairings::Sweep sweep, BallMobile* partner) {
@@ -348,115 +333,71 @@ void BallBombMobile::retryBlow() {
 
 // The sequence of hits
 
-/// What the board asks of the bomb's view as its blast sets off: the blast's targets are the view's, and their strikes
-/// are set going through it.
-class BallBombMobile::SetOffHands final : public Bombs::SetOffHands {
+/// What the board asks of the bomb's view as its blast sets off its strikes and they reach their targets: the views on
+/// the targets' cells show them, and the view of the bomb plays the blast.
+class BallBombMobile::BlastHands final : public Bombs::BlastHands {
 public:
-    SetOffHands(BallBombMobile& bomb, BombBlast blast)
-        : _bomb(&bomb), _controller(bomb.viewController()), _blast(std::move(blast)), _timeline(field(), bomb) {}
+    BlastHands(BallBombMobile& bomb, BombBlast shown)
+        : _bomb(&bomb), _controller(bomb.viewController()), _shown(std::move(shown)), _timeline(field(), bomb) {}
 
     Timeline& timeline() override { return _timeline; }
+    Bombs::Bomb& bomb() override { return _bomb->_bomb; }
     bool hasView() override { return _controller != nullptr; }
     unsigned viewIndex() override { return config()->viewControllerIndex; }
     double actionSeconds() override { return _controller->stateSeconds(BallBombViewController::STATE_ACTION); }
     void playAction() override { _controller->setActionState(); }
-    void strikeAtOnce(std::size_t target) override {
-        _blast.onStartBlowTarget(_blast.targets[target], _blast.fromBomb, 0);
+    std::optional<BombStrikes::Plan> plan(const Bombs::Blast& blast) override;
+    void showBlast(const BombStrikes::Plan& plan) override { _controller->showBlast(_shown, plan); }
+    void showFlight(std::size_t target) override { _controller->showFlight(_shown.targets[target], _shown); }
+    void showDecoration(std::size_t target) override { _controller->showDecoration(_shown.targets[target]); }
+    void blowBomb(std::size_t target) override { _shown.targets[target]->blow(); }
+    std::unique_ptr<Blows::Struck> struck(std::size_t target) override {
+        return std::make_unique<StruckView>(*_shown.targets[target]);
     }
-    void strikeAsShown() override { _bomb->strikeTargets(_blast); }
-    void complete() override { _blast.onComplete(); }
+    void convert(std::size_t target, const Bombs::Conversion& conversion) override {
+        convertTarget(as<BallMobile>(_shown.targets[target]), conversion);
+    }
+    void complete() override { _shown.onComplete(); }
 
 private:
     Ref<BallBombMobile> _bomb;
     Ref<BallBombViewController> _controller;
-    BombBlast _blast;
+    BombBlast _shown;
     FieldTimeline _timeline;
 };
 
-/// What the board asks of the bomb's view as it sets going the plan of its strikes: each call holds the view and the
-/// target that it shows, and the blast's end the bomb.
-class BallBombMobile::StrikeHands final : public Bombs::StrikeHands {
-public:
-    StrikeHands(BallBombViewController& controller, const BombBlast& blast)
-        : _controller(controller), _blast(blast), _timeline(field(), controller) {}
-
-    Timeline& timeline() override { return _timeline; }
-    std::function<void()> strikeOf(std::size_t target, bool ownBlow, double flight) override {
-        // What a strike needs of the blast: its look and whom to tell.
-        const BombBlast struck{
-            .fromBomb = _blast.fromBomb, .colored = _blast.colored, .onStartBlowTarget = _blast.onStartBlowTarget};
-        return [controller = Ref(&_controller), chip = _blast.targets[target], struck, ownBlow, flight] {
-            if (ownBlow) {
-                chip->blow();
-                return;
-            }
-            controller->showFlight(chip, struck);
-            struck.onStartBlowTarget(chip, struck.fromBomb, flight);
-        };
+/// By distance, or at random where the view has its strikes staggered so; none once the bomb's view or the field has
+/// gone.
+std::optional<BombStrikes::Plan> BallBombMobile::BlastHands::plan(const Bombs::Blast& blast) {
+    if (!_bomb->viewController() || !context().level().field) {
+        return std::nullopt;
     }
-    std::function<void()> decorationOf(std::size_t target) override {
-        return [controller = Ref(&_controller), chip = _blast.targets[target]] { controller->showDecoration(chip); };
-    }
-    std::function<void()> completion() override {
-        return [complete = _blast.onComplete] { complete(); };
-    }
-    void showBlast(const BombStrikes::Plan& plan) override { _controller.showBlast(_blast, plan); }
-
-private:
-    BallBombViewController& _controller;
-    const BombBlast& _blast;
-    FieldTimeline _timeline;
-};
-
-void BallBombMobile::startSequence(BombBlast blast, TargetHook hook) {
-    Bombs::startBlast(record(), _bomb);
-    // Its lightning reaches over its neighbours.
-    setLayer();
-
-    blast.onStartBlowTarget = callback(this, [this, hook](GameChip* target, bool blows, double delay) {
-        startTarget(target, blows, delay);
-        hook(target, delay);
-    });
-    blast.onComplete = callback(this, [this, finish = blast.onComplete] {
-        Bombs::endBlast(_bomb);
-        finish();
-    });
-
-    const std::size_t targets = blast.targets.size();
-    Bombs::setOff(_bomb, targets, std::make_shared<SetOffHands>(*this, std::move(blast)));
-}
-
-BombStrikes::Plan BallBombMobile::planStrikes(const BombBlast& blast, const BallBombViewController& view) const {
-    if (const std::optional<BombStrikes::Scatter> scatter = view.scatter(blast.colored)) {
-        const std::vector<const Chip*> targets(blast.records.begin(), blast.records.end());
-        return BombStrikes::scattered(targets, blast.blower ? &blast.blower->record() : nullptr, blast.colored,
+    if (const std::optional<BombStrikes::Scatter> scatter = _controller->scatter(blast.colored)) {
+        const std::vector<const Chip*> targets(blast.targets.begin(), blast.targets.end());
+        return BombStrikes::scattered(targets, _shown.blower ? &_shown.blower->record() : nullptr, blast.colored,
                                       *scatter);
     }
     std::vector<GridPoint> cells;
-    for (const Chip* target : blast.records) {
+    for (const Chip* target : blast.targets) {
         cells.push_back(target->position);
     }
     const BallBombConfig& rhythm = *config();
-    return BombStrikes::plan(cells, position(), rhythm.stagger(blast.colored), rhythm.delay);
+    return BombStrikes::plan(cells, _bomb->position(), rhythm.stagger(blast.colored), rhythm.delay);
 }
 
-void BallBombMobile::strikeTargets(const BombBlast& blast) {
-    BallBombViewController* controller = viewController();
-    if (!controller || !context().level().field) {
-        return;
-    }
-    StrikeHands hands(*controller, blast);
-    Bombs::strikeAsPlanned(planStrikes(blast, *controller), hands);
-}
-
-void BallBombMobile::startTarget(GameChip* target, bool blows, double delay) {
-    Bombs::aim(_bomb);
-    FieldTimeline(field(), *this).after(delay, [this, chip = Ref(target), blows] { hitTarget(chip, blows); });
-}
-
-void BallBombMobile::hitTarget(GameChip* target, bool blows) {
-    StruckView struck(*target);
-    Bombs::strike(_bomb, target->record(), blows, struck);
+void BallBombMobile::startSequence(Pairings::Sweep sweep, BombBlast shown) {
+    const Grid<Chip*> blockers = chipsOf(field().blockers);
+    const BombTargets::Targets targets = BombTargets::of(sweep, balls(), blockers, record(), shown.blower->record());
+    shown.targets = viewsOf(targets);
+    Bombs::Blast blast{.targets = BombTargets::recordsOf(targets, balls(), blockers),
+                       .blows = shown.fromBomb,
+                       .colored = shown.colored,
+                       .partnerType = shown.blower->type(),
+                       .partnerColor = shown.blower->colorId()};
+    Bombs::startBlast(record(), _bomb);
+    // Its lightning reaches over its neighbours.
+    setLayer();
+    Bombs::setOff(std::move(blast), std::make_shared<BlastHands>(*this, std::move(shown)));
 }
 
 } // namespace skyrowan

@@ -40,11 +40,8 @@ public:
     void setBlowerColor(int color) { _bomb.blowerColor = color; }
 
 private:
-    /// Hears of each target as it is started, with the delay of its hit.
-    using TargetHook = Callback<GameChip*, double>;
-    /// What the board asks of the view as its blast sets off, and as it sets going the plan of its strikes.
-    class SetOffHands;
-    class StrikeHands;
+    /// What the board asks of the view as its blast sets off its strikes and they reach their targets.
+    class BlastHands;
 
     void createViewController(std::string_view viewName);
     BallBombViewController* viewController() const;
@@ -52,9 +49,6 @@ private:
 
     /// Does what the pairing's effect says.
     Pairing pairWith(BallMobile* partner, const Pairings::Effect& effect);
-    /// The blast of a pairing with that partner, with the board's records of the targets that its sweep hits and the
-    /// views on their cells.
-    BombBlast sweep(Pairings::Sweep sweep, GameChip* partner) const;
     void clearColor(GameChip* blower);
     void clearField(BallBombMobile* partner);
     void convertColor(BallMobile* partner);
@@ -64,13 +58,9 @@ private:
     /// What the end of its blast in a pairing does, as the board says for what it swept.
     void finish(Pairings::Sweep sweep, BallMobile* partner = nullptr);
 
-    void startSequence(BombBlast blast, TargetHook hook = {});
-    /// Sets the strikes going on the field's clock as the board plans them, while the view shows its blast.
-    void strikeTargets(const BombBlast& blast);
-    /// By distance, or at random where the view has its strikes staggered so.
-    BombStrikes::Plan planStrikes(const BombBlast& blast, const BallBombViewController& view) const;
-    void startTarget(GameChip* target, bool blows, double delay);
-    void hitTarget(GameChip* target, bool blows);
+    /// The blast of a pairing sweeps its targets (`BombTargets::of`) and sets off its strikes on the board
+    /// (`Bombs::setOff`), while the view shows it.
+    void startSequence(Pairings::Sweep sweep, BombBlast shown);
 
     void onGameInitialized();
     void retryBlow();

@@ -17,17 +17,13 @@ class Tween;
 struct BombBlast {
     /// The partner that set it off.
     Ref<GameChip> blower;
-    /// The board's records of the targets, in the order of its beams.
-    std::vector<Chip*> records;
-    /// The views on their cells, which show them.
+    /// The views on the cells of the board's targets, which show them.
     std::vector<Ref<GameChip>> targets;
     /// The targets are blown; otherwise they become chips of the blower's kind.
     bool fromBomb = true;
     /// False for two bombs.
     bool colored = true;
-    /// To be called once for each target, with `fromBomb` and the seconds until its hit.
-    Callback<GameChip*, bool, double> onStartBlowTarget;
-    /// To be called once, after the last target has been started.
+    /// What the pairing's end does, once the blast is over.
     Callback<> onComplete;
 };
 
