@@ -9,19 +9,17 @@
 namespace skyrowan {
 
 class StateLayout;
-class StatePanels;
 struct StatePanelsConfig;
 
 /// The panels of a screen as its view lays them out and plays their tweens. `StatePanels`, beside the dialogs, is the
-/// one kind, which the launched game makes (`ScreenPanelsMaker`); elsewhere a view has no panels.
+/// one kind, which the launched game makes (`ScreenPanelsMaker`) and the screens fill and ask as that kind
+/// (`StateView::panels`); elsewhere a view has no panels.
 class ScreenPanels : public Object {
 public:
     virtual void init(StateLayout* layout, const StatePanelsConfig* config) = 0;
     virtual void updateOrientation(bool isLandscape) = 0;
     virtual void startPanelsTweens(const std::string& groupName, Callback<const std::string&> onComplete = {}) = 0;
     virtual void remove() = 0;
-    /// The same panels, as the screens fill and ask them.
-    virtual StatePanels* statePanels() = 0;
 };
 
 /// Makes the panels of a screen's view, or none.

@@ -28,11 +28,11 @@ void StateView::initQueueStepComplete() {
     }
 }
 
-StatePanels* StateView::panels() {
+ScreenPanels* StateView::screenPanels() {
     if (!_panels) {
         _panels = context().get<ScreenPanelsMaker>().makePanels();
     }
-    return _panels ? _panels->statePanels() : nullptr;
+    return _panels;
 }
 
 void StateView::initLayout(const State* state, const std::string& postfix) {
@@ -84,8 +84,7 @@ void StateView::removePanels() {
 }
 
 void StateView::playEffects(const std::string& groupName, Callback<> onComplete) {
-    panels();
-    if (!_panels) {
+    if (!screenPanels()) {
         onComplete();
         return;
     }

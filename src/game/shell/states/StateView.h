@@ -2,6 +2,7 @@
 
 #include "engine/display/Sprite.h"
 
+#include <type_traits>
 #include <vector>
 
 namespace skyrowan {
@@ -25,8 +26,13 @@ public:
     bool isInitialized() const { return _isInitialized; }
     void setIsInitialized(bool initialized) { _isInitialized = initialized; }
     StateLayout* layout() const { return _layout; }
-    /// Made at the first call; none while nothing makes panels.
-    StatePanels* panels();
+    /// The screen's panels, made at the first call; none while nothing makes panels. They are of the one kind that the
+    /// launched game makes (`StatePanels`), which the caller knows, so the view hands them down as that kind.
+    template <class Panels = StatePanels>
+    Panels* panels() {
+        static_assert(std::is_base_of_v<ScreenPanels, Panels>, "a screen's panels are its view's panels");
+        return static_cast<Panels*>(screenPanels());
+    }
     /// Where others put what belongs on the screen.
     virtual DisplayObjectContainer* specificContainer() { return this; }
 
@@ -48,6 +54,7 @@ protected:
     std::vector<Callback<>> _initQueue;
 
 private:
+    ScreenPanels* screenPanels();
     void playEffects(const std::string& groupName, Callback<> onComplete);
 
     Ref<StateLayout> _layout;

@@ -35,7 +35,6 @@ public:
     void startPanelsTweens(const std::string& groupName, Callback<const std::string&> onComplete = {}) override;
     /// Destroys and forgets every controller.
     void remove() override;
-    StatePanels* statePanels() override { return this; }
 
     PanelController* getPanelController(std::string_view name) const;
     DialogView* getPanelView(std::string_view name) const;
