@@ -108,9 +108,16 @@ void AnimationsManager::getAnimationData(IBoneAnimation* animation) {
     if (find(animation) == _registrations.end()) {
         _registrations.push_back({animation});
     }
-    DisplayManager::loadAnimationAssets(animation->skeletonName(), animation->atlasName(),
-                                        callback(this, &AnimationsManager::onAssetsLoaded), true,
-                                        animation->graphicsType());
+    // Copies: the hand-over may remove the animation.
+    const std::string skeletonName = animation->skeletonName();
+    const std::string atlasName = animation->atlasName();
+    // What the store holds is handed over now, as the loader would at once, with no call back up from it.
+    if (DisplayManager::hasAnimationAssets(skeletonName, atlasName, true, animation->graphicsType())) {
+        onAssetsLoaded(skeletonName, atlasName);
+        return;
+    }
+    DisplayManager::loadAnimationAssets(skeletonName, atlasName, callback(this, &AnimationsManager::onAssetsLoaded),
+                                        true, animation->graphicsType());
 }
 
 void AnimationsManager::onAssetsLoaded(const std::string& skeletonName, const std::string& atlasName) {

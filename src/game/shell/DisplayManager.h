@@ -158,6 +158,10 @@ public:
     static void loadResource(const std::string& path, Callback<double> onProgress, bool enqueue = true) {
         AssetRequests::loadResource(path, std::move(onProgress), enqueue);
     }
+    static bool hasAnimationAssets(const std::string& skeletonName, const std::string& atlasName, bool skeletal = false,
+                                   const std::string& graphicsType = GRAPHICS_GLINTRA) {
+        return AssetRequests::hasAnimationAssets(skeletonName, atlasName, skeletal, graphicsType);
+    }
     static void loadAnimationAssets(const std::string& skeletonName, const std::string& atlasName,
                                     Callback<const std::string&, const std::string&> onComplete, bool skeletal = false,
                                     const std::string& graphicsType = GRAPHICS_GLINTRA, bool force = false) {

@@ -240,6 +240,12 @@ void AssetRequests::loadResource(const std::string& path, Callback<double> onPro
     store().loadQueue({}, {}, callback(passFraction));
 }
 
+bool AssetRequests::hasAnimationAssets(const std::string& skeletonName, const std::string& atlasName, bool skeletal,
+                                       const std::string& graphicsType) {
+    return !skeletonName.empty() && !atlasName.empty() &&
+           missingAnimationFiles(skeletonName, atlasName, skeletal, graphicsType).empty();
+}
+
 void AssetRequests::loadAnimationAssets(const std::string& skeletonName, const std::string& atlasName,
                                         Callback<const std::string&, const std::string&> onComplete, bool skeletal,
                                         const std::string& graphicsType, bool force) {

@@ -33,6 +33,9 @@ public:
                                const std::string& atlasFolder = "");
     static void requestSound(const std::string& name, Callback<Sound*> onLoaded);
     static void loadResource(const std::string& path, Callback<double> onProgress, bool enqueue = true);
+    /// Whether the store holds every file of the animation, so that it can be built now, with nothing to load.
+    static bool hasAnimationAssets(const std::string& skeletonName, const std::string& atlasName, bool skeletal = false,
+                                   const std::string& graphicsType = GRAPHICS_GLINTRA);
     /// Calls back once, with the two names, when all the files have arrived or failed; at once when all are held.
     static void loadAnimationAssets(const std::string& skeletonName, const std::string& atlasName,
                                     Callback<const std::string&, const std::string&> onComplete, bool skeletal = false,
