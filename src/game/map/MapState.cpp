@@ -87,8 +87,7 @@ void MapState::init() {
 
 void MapState::initView() {
     UnlockLevelsController::update();
-    _view = make<MapStateView>();
-    _view->setState(this);
+    holdView(make<MapStateView>());
 }
 
 const std::vector<Ref<EpisodeData>>& MapState::episodesData() {

@@ -55,7 +55,6 @@ public:
     void start(Callback<> onComplete, const Value& arguments = {}) override;
     void onEnter() override;
     void onExit() override;
-    StateView* view() const override { return _view; }
     AssetsDescriptor* necessaryAssets() override;
 
     void selectLevel(LevelData* level, bool isLocalLevel = false, Realm realm = {});
@@ -73,8 +72,6 @@ protected:
     virtual void initView();
     virtual void showLevelStart(LevelData* level, const StartHandler& onStart, Realm realm = {});
     void baseStart(Callback<> onComplete, const Value& arguments) { State::start(std::move(onComplete), arguments); }
-
-    Ref<StateView> _view;
 
 private:
     /// Offers more lives when there are none, unless the play of one of the levels was paid for already: a win owed

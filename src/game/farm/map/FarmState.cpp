@@ -9,13 +9,11 @@ namespace skyrowan {
 
 void FarmState::initView() {
     UnlockLevelsController::update();
-    const auto view = make<FarmStateView>();
-    view->setState(this);
-    _view = view;
+    holdView(make<FarmStateView>());
 }
 
 void FarmState::start(Callback<> onComplete, const Value& arguments) {
-    auto* farmView = as<FarmStateView>(_view.get());
+    auto* farmView = as<FarmStateView>(view());
     if (farmView && arguments.isList() && arguments.size() == 2) {
         const Ref<GameHelperData> helper = arguments[0].toObject<GameHelperData>();
         const Value mode = arguments[1];

@@ -26,11 +26,7 @@ namespace skyrowan {
 void JigsawState::construct() {
     State::construct(ID);
     _view = make<JigsawStateView>();
-    _view->setState(this);
-}
-
-StateView* JigsawState::view() const {
-    return _view;
+    holdView(_view);
 }
 
 void JigsawState::start(Callback<> onComplete, const Value& arguments) {

@@ -15,7 +15,6 @@ public:
     static constexpr auto ID = "Jigsaw";
 
     void construct();
-    StateView* view() const override;
 
     /// Hides the dialogs, registers the tutorial's level start, and starts the level once per start.
     void start(Callback<> onComplete, const Value& arguments = {}) override;

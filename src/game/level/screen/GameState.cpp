@@ -64,11 +64,7 @@ void countManualBooster() {
 void GameState::construct() {
     State::construct(ID);
     _view = make<GameStateView>();
-    _view->setState(this);
-}
-
-StateView* GameState::view() const {
-    return _view;
+    holdView(_view);
 }
 
 std::vector<std::string> GameState::startAtlasesDrawnAtOnce() const {

@@ -13,7 +13,6 @@ public:
     static constexpr auto ID = "game";
 
     void construct();
-    StateView* view() const override;
     /// The board's page.
     std::vector<std::string> startAtlasesDrawnAtOnce() const override;
 

@@ -57,8 +57,7 @@ void MapStateExtraEpisode::construct(std::string state) {
 }
 
 void MapStateExtraEpisode::initView() {
-    _view = make<MapStateViewExtraEpisode>();
-    _view->setState(this);
+    holdView(make<MapStateViewExtraEpisode>());
 }
 
 void MapStateExtraEpisode::preload(Callback<> onReady) {

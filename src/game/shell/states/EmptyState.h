@@ -8,7 +8,10 @@ namespace skyrowan {
 /// A screen with nothing on it, on which the screens that are not built yet stand.
 class EmptyState : public State {
 public:
-    StateView* view() const override { return _view; }
+    void construct(std::string stateId) {
+        State::construct(std::move(stateId));
+        holdView(make<View>());
+    }
     void init() override {}
     void onEnter() override {}
     void onExit() override {}
@@ -21,8 +24,6 @@ private:
         void onAddToStage() override {}
         void setState(State*) override {}
     };
-
-    Ref<StateView> _view = make<View>();
 };
 
 } // namespace skyrowan

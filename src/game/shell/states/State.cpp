@@ -6,6 +6,11 @@
 
 namespace skyrowan {
 
+void State::holdView(Ref<StateView> view) {
+    _view = std::move(view);
+    _view->setState(this);
+}
+
 void State::start(Callback<> onComplete, const Value& arguments) {
     _arguments = arguments;
     if (!onComplete) {

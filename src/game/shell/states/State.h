@@ -16,7 +16,8 @@ public:
     void construct(std::string stateId) { _stateID = std::move(stateId); }
 
     const std::string& stateID() const { return _stateID; }
-    virtual StateView* view() const = 0;
+    /// The view that the screen made as it was constructed.
+    StateView* view() const { return _view.get(); }
     bool isInitialized() const { return _isInitialized; }
     void setIsInitialized(bool initialized) { _isInitialized = initialized; }
     virtual AssetsDescriptor* necessaryAssets() { return _necessaryAssets; }
@@ -36,11 +37,15 @@ public:
     virtual void onExit() = 0;
 
 protected:
+    /// Keeps the screen's one view, and tells the view whose it is.
+    void holdView(Ref<StateView> view);
+
     /// The list that the running start was given.
     Value _arguments;
 
 private:
     std::string _stateID;
+    Ref<StateView> _view;
     Ref<AssetsDescriptor> _necessaryAssets;
     bool _isInitialized = false;
 };
