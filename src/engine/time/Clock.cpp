@@ -64,7 +64,7 @@ ClockId Clock::add(Animatable* object) {
     last = std::max(last, _entries.empty() ? 0 : _entries.back().id) + 1;
     const ClockId id = last;
     // Each is counted as itself, which spares the cast across that a bare interface needs.
-    _entries.push_back({task ? Ref<Animatable>(task) : object->reference(), task, id});
+    _entries.push_back({task ? Ref<Animatable>(task) : object->reference(), task, id, 0, as<DelayedCall>(task)});
     if (task) {
         if (task->_clock) {
             task->_clock->remove(task);
@@ -280,6 +280,10 @@ void Clock::advance(double seconds, const Pacing* pacing) {
     for (std::size_t i = 0, count = _entries.size(); i < count; ++i) {
         Animatable* object = _entries[i].object;
         if (!object) {
+            continue;
+        }
+        if (DelayedCall* call = _entries[i].call) {
+            guarded([&] { call->advanceTime(step); });
             continue;
         }
         if (!pacing || !pacing->isOutOfSight) {

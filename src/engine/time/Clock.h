@@ -93,6 +93,9 @@ private:
         ClockId id = 0;
         /// Time that a paced loop was not stepped by, which its next step takes.
         double owed = 0;
+        /// The same task as a delayed call, which only counts its time however a step is paced, and so is stepped
+        /// without being asked what it changes: a clock holds one for each wait of the board's timeline.
+        DelayedCall* call = nullptr;
     };
 
     template <class Predicate>

@@ -5,7 +5,7 @@
 namespace skyrowan {
 
 /// Calls a function after some seconds of its clock, once or repeatedly.
-class DelayedCall : public ClockTask {
+class DelayedCall final : public ClockTask {
 public:
     /// A repeat count of 0 is endless. A delay of 0 or less fires at each step.
     void construct(Callback<> function, double delay, int repeatCount = 1);
