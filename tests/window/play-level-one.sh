@@ -50,24 +50,44 @@ for _ in $(seq 60); do
 done
 journalHas playLevel || fail "level 1 did not start"
 
+# Dialogs that can stand over the board, by the places of their close buttons at 540x960. A sweep that runs out of
+# moves meets the offer of more moves, and a slide that lands on one of its buttons opens the coin bank, where the next
+# slides would buy coins for ever: so the bank is closed as soon as the journal tells that it opened (which it tells as
+# the bank starts to come in), and both are closed before each row, which refuses the offer and loses the level. Either
+# place, touched over the board, the HUD or the offer alone, does nothing.
+bankOpenings() { grep -c '"event":"bankOpen"' "$journal" || true; }
+closeDialogs() {
+    click 486 131
+    click 488 272
+}
+closeAnOpenBank() {
+    if (($(bankOpenings) > banks)); then
+        banks=$(bankOpenings)
+        sleep 1
+        closeDialogs
+    fi
+}
+
 # Level 1's board at 540x960: 7 columns and 7 rows of cells 55.7 pixels apart. Every neighbouring pair is tried in
 # turn, so the tutorial's forced swap is found as well as the matches; a refused swap only costs time. The place of
-# the tutorial's "Got it!" button is touched before each row, and so is the close button of the offer of more moves:
-# a sweep that runs out of moves refuses them, and the level is lost, where its slides would otherwise land on the
-# offer's button, open the bank and buy coins for ever.
+# the tutorial's "Got it!" button is touched before each row. The sweep ends by itself well within the test's time.
 decided() { journalHas winLevel || journalHas looseLevel; }
+banks=$(bankOpenings)
+deadline=$((SECONDS + 600))
 for _ in $(seq 20); do
     for row in 0 1 2 3 4 5 6; do
         click 417 572
-        click 488 272
+        closeDialogs
         for column in 0 1 2 3 4 5 6; do
-            if decided; then
+            if decided || ((SECONDS > deadline)); then
                 break 3
             fi
+            closeAnOpenBank
             x=$((103 + column * 557 / 10))
             y=$((390 + row * 558 / 10))
             if ((column < 6)); then
                 slide $x $y $((x + 56)) $y
+                closeAnOpenBank
             fi
             if ((row < 6)); then
                 slide $x $y $x $((y + 56))
@@ -79,8 +99,10 @@ for _ in $(seq 30); do
     if decided; then
         break
     fi
+    closeDialogs
     sleep 1
 done
+! journalHas purchaseProcessStart || fail "the sweep bought something in the store"
 decided || fail "level 1 was not decided"
 journalHas winLevelScore || journalHas looseLevelScore || fail "the result has no score"
 
