@@ -1,5 +1,6 @@
 #include "game/board/Blows.h"
 
+#include "game/board/Bombs.h"
 #include "game/board/Chip.h"
 #include "game/board/ChipKinds.h"
 #include "game/board/Firings.h"
@@ -98,6 +99,10 @@ bool Blows::isLicorice(const Chip& chip) {
     return chip.type == ChipKinds::LICORICE;
 }
 
+bool Blows::isColourBomb(const Chip& chip) {
+    return chip.type == ChipKinds::BOMB;
+}
+
 bool Blows::scoresWhenStruck(const Chip& chip) {
     return chip.type == ChipKinds::MARKED_CANDY || chip.type == ChipKinds::TIMEBOMB;
 }
@@ -128,6 +133,12 @@ void Blows::strikeScoring(Chip& ball, const Grid<Chip*>& balls, const Grid<Chip*
 
 void Blows::strikeChip(Chip& chip, Struck& struck) {
     if (takesNoStrike(chip)) {
+        return;
+    }
+    if (isColourBomb(chip)) {
+        if (const std::shared_ptr<BombHands> hands = struck.bombHands()) {
+            Bombs::blowOnBoard(chip, *hands, struck.balls());
+        }
         return;
     }
     if (!isStruckOnBoard(chip)) {

@@ -7,6 +7,7 @@
 
 namespace skyrowan {
 
+class BombHands;
 struct Chip;
 class LicoriceHands;
 
@@ -56,6 +57,9 @@ public:
         /// What the board's hit of a licorice asks of its view, or none where no licorice's view shows it, and the
         /// licorice is not struck.
         virtual std::shared_ptr<LicoriceHands> licoriceHands() = 0;
+        /// What the board's own blow of a colour bomb asks of its view, or none where no bomb's view shows it, and the
+        /// bomb is not struck.
+        virtual std::shared_ptr<BombHands> bombHands() = 0;
         /// The records as they stand on the board.
         virtual Grid<Chip*> balls() = 0;
         virtual Grid<Chip*> blockers() = 0;
@@ -89,6 +93,8 @@ public:
     static bool scoresWhenStruck(const Chip& chip);
     /// Whether the chip is a licorice, whose hit the board carries out (`Licorice::strike`).
     static bool isLicorice(const Chip& chip);
+    /// Whether the chip is a colour bomb, whose own blow the board does (`Bombs::blowOnBoard`).
+    static bool isColourBomb(const Chip& chip);
     /// Whether a strike that reaches the chip is the board's alone: a plain kind's blow (`isPlain`), a scoring kind's
     /// (`scoresWhenStruck`), a special chip's firing (`firesWhenStruck`), a licorice's hit (`isLicorice`) or nothing
     /// at all (`takesNoStrike`).
@@ -109,8 +115,8 @@ public:
     /// A strike reaches the chip, where the records stand as it comes: a ball whose blow is the board's alone is
     /// struck there (`strikeWhereItStands`, or `strikeScoring` for a scoring kind), a special chip fires if it is armed
     /// with a blow left (`Firings::isArmed`) and the blocker over its cell does not take the hit in its place, a
-    /// licorice takes its hit (`Licorice::strike`), an ingredient or a drop takes nothing, and any other chip's kind
-    /// carries out its blow.
+    /// licorice takes its hit (`Licorice::strike`), a colour bomb its own blow (`Bombs::blowOnBoard`), an ingredient
+    /// or a drop takes nothing, and any other chip's kind carries out its blow.
     static void strikeChip(Chip& chip, Struck& struck);
     /// A match pass fires each chip that was armed before it and has not blown as its turn comes, from the grid's last
     /// cell back: struck as any strike is, without the wait of its blow.

@@ -47,6 +47,15 @@ Bombs::Blow Bombs::blow(Chip& bomb, Bomb& state, const Grid<Chip*>& balls) {
     return {.does = Blow::Does::FIRES, .color = *color};
 }
 
+void Bombs::blowOnBoard(Chip& bomb, BombHands& hands, const Grid<Chip*>& balls) {
+    const Blow own = blow(bomb, hands.bomb(), balls);
+    if (own.does == Blow::Does::FIRES) {
+        hands.fire(own.color);
+    } else if (own.does == Blow::Does::GOES) {
+        hands.go();
+    }
+}
+
 void Bombs::startBlast(Chip& bomb, Bomb& state) {
     ofLevel().isAnimating = true;
     state.firedInPairing = true;
@@ -82,6 +91,11 @@ void startStrike(const std::shared_ptr<Running>& running, std::size_t target, do
     }
 }
 
+/// That target, another colour bomb, is set off by its own blow, as a strike on it is.
+void blowBomb(const Running& running, std::size_t target) {
+    Blows::strikeChip(*running.blast.targets[target], *running.hands->struck(target));
+}
+
 void complete(const std::shared_ptr<Running>& running) {
     Bombs::endBlast(running->hands->bomb());
     running->hands->complete();
@@ -98,9 +112,9 @@ void strikeAsPlanned(const std::shared_ptr<Running>& running) {
     for (const BombStrikes::Strike& strike : plan->strikes) {
         const std::size_t target = strike.target;
         if (strike.ownBlow && strike.start <= 0) {
-            hands.blowBomb(target);
+            blowBomb(*running, target);
         } else if (strike.ownBlow) {
-            hands.timeline().after(strike.start, [running, target] { running->hands->blowBomb(target); });
+            hands.timeline().after(strike.start, [running, target] { blowBomb(*running, target); });
         } else {
             hands.timeline().after(strike.start, [running, target, flight = plan->flight] {
                 running->hands->showFlight(target);

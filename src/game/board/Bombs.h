@@ -17,6 +17,7 @@
 
 namespace skyrowan {
 
+class BombHands;
 class Timeline;
 
 /// A colour bomb's own rules, on its chip's record and on the bomb's part beside it (`Bomb`): the colour it draws as
@@ -93,6 +94,9 @@ public:
     /// most one bomb in a match pass, against the colour with the most balls other than the one it spares, or goes
     /// where no colour has a ball. Firing alone it no longer belongs to a swap.
     static Blow blow(Chip& bomb, Bomb& state, const Grid<Chip*>& balls);
+    /// A strike reaches the bomb's own blow (`blow`), which is done on the board: firing alone it has whoever shows it
+    /// clear the colour, and going with no colour to clear it has it go.
+    static void blowOnBoard(Chip& bomb, BombHands& hands, const Grid<Chip*>& balls);
     /// The turn's state has changed, or the level has begun: a bomb that waits to blow is to be blown again.
     static bool retries(const Bomb& state) { return state.waitsToBlow; }
 
@@ -151,8 +155,6 @@ public:
         virtual void showFlight(std::size_t target) = 0;
         /// A flight that only shows sets off to that target.
         virtual void showDecoration(std::size_t target) = 0;
-        /// That target, another colour bomb, is set off by its own blow.
-        virtual void blowBomb(std::size_t target) = 0;
         /// What a strike asks of the view of that target.
         virtual std::unique_ptr<Blows::Struck> struck(std::size_t target) = 0;
         /// The chip that the board makes of that target takes its place, as the conversion says.
@@ -213,6 +215,18 @@ public:
     /// strike lets the field go, and after the blast's last the turn is idle, the board is told that chips have gone
     /// (`BALL_REMOVED`) and the bombs stop animating.
     static void strike(Bomb& state, Chip& target, bool blows, Blows::Struck& struck);
+};
+
+/// What a colour bomb's own blow on the board asks of whoever shows the bomb (`Bombs::blowOnBoard`).
+class BombHands {
+public:
+    virtual ~BombHands() = default;
+    /// The part of the bomb beside its record.
+    virtual Bombs::Bomb& bomb() = 0;
+    /// It fires alone, clearing the balls of that colour.
+    virtual void fire(int color) = 0;
+    /// It goes with no colour left to clear: its blast sounds, and the field waits for it to leave.
+    virtual void go() = 0;
 };
 
 } // namespace skyrowan

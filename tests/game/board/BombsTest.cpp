@@ -162,10 +162,9 @@ TEST_F(BombsTest, AStrikeMarksAStandingTargetAndBlowsItUnlessItsRemovalHasBegun)
         Bombs::aim(state);
         Bombs::aim(state);
         EXPECT_EQ(turn.activeBallsCount(), 3);
-        // Another colour bomb, whose own blow its view carries out.
+        // A wrapper, whose blow its view carries out.
         Chip target;
-        target.type = ChipKinds::BOMB;
-        target.special = true;
+        target.type = ChipKinds::WRAPPER;
         target.destroyed = test.destroyed;
         target.removed = test.removed;
         target.offBoard = test.offBoard;
@@ -321,6 +320,55 @@ TEST_F(BombsTest, TheEndOfAPairingsBlastFollowsWhatItSwept) {
     EXPECT_EQ(of(Sweep::CONVERSION, true), "arms, partner, deselects");
 }
 
+/// Notes in a log what a colour bomb's own blow on the board asks of its view.
+class LoggedOwnBlow final : public BombHands {
+public:
+    LoggedOwnBlow(std::vector<std::string>& log, Bombs::Bomb& state) : _log(log), _state(state) {}
+
+    Bombs::Bomb& bomb() override { return _state; }
+    void fire(int color) override { _log.push_back("fires clearing " + std::to_string(color)); }
+    void go() override { _log.push_back("goes"); }
+
+private:
+    std::vector<std::string>& _log;
+    Bombs::Bomb& _state;
+};
+
+// A strike that reaches a colour bomb reaches its own blow on the board: the first arms it, the next in another pass
+// has its view clear the commonest colour, and one on a board with no ball to clear has it go; a bomb that no bomb's
+// view shows takes nothing.
+TEST_F(BombsTest, AStrikeOnAColourBombReachesItsOwnBlowOnTheBoard) {
+    context().beginLevel();
+    BoardOfRecords coloured{{"122", "233", "333"}};
+    Grid<Chip*> none{3};
+    LoggedStruck onColours(log, board.matched, coloured.chips, blockers);
+    LoggedStruck onNothing(log, board.matched, none, blockers);
+    const auto own = std::make_shared<LoggedOwnBlow>(log, state);
+    onColours.bomb = own;
+    onNothing.bomb = own;
+
+    Blows::strikeChip(bomb, onColours);
+    EXPECT_THAT(log, IsEmpty());
+    EXPECT_TRUE(bomb.activated) << "the first strike arms it";
+    Blows::strikeChip(bomb, onColours);
+    EXPECT_THAT(log, ElementsAre("fires clearing 3"));
+    EXPECT_FALSE(bomb.activated);
+
+    log.clear();
+    Bombs::ofLevel().isDone = false;
+    Blows::strikeChip(bomb, onNothing);
+    Bombs::ofLevel().isDone = false;
+    Blows::strikeChip(bomb, onNothing);
+    EXPECT_THAT(log, ElementsAre("goes"));
+
+    log.clear();
+    Chip unseen = bomb;
+    unseen.activated = false;
+    Blows::strikeChip(unseen, hands);
+    EXPECT_THAT(log, IsEmpty());
+    EXPECT_FALSE(unseen.activated) << "no bomb's view shows it";
+}
+
 /// Notes in a log what the board asks of a bomb's view as its blast sets off its strikes and they reach their targets,
 /// on a timeline of its own; its plan is the one given.
 class LoggedBlast final : public Bombs::BlastHands {
@@ -338,10 +386,11 @@ public:
     void showBlast(const BombStrikes::Plan&) override { note("shows the blast"); }
     void showFlight(std::size_t target) override { note("flight to " + std::to_string(target)); }
     void showDecoration(std::size_t target) override { note("decoration to " + std::to_string(target)); }
-    void blowBomb(std::size_t target) override { note("own blow of " + std::to_string(target)); }
     std::unique_ptr<Blows::Struck> struck(std::size_t target) override {
         note("strikes " + std::to_string(target));
-        return std::make_unique<LoggedStruck>(_log, marks, balls, blockers);
+        auto struck = std::make_unique<LoggedStruck>(_log, marks, balls, blockers);
+        struck->bomb = bombs;
+        return struck;
     }
     void convert(std::size_t target, const Bombs::Conversion& conversion) override {
         note("converts " + std::to_string(target) +
@@ -351,6 +400,8 @@ public:
 
     OrderedCalls calls;
     std::optional<BombStrikes::Plan> planned;
+    /// What the own blow of a colour bomb among the targets asks of its view.
+    std::shared_ptr<BombHands> bombs;
     Grid<int> marks{3};
     Grid<Chip*> balls{3};
     Grid<Chip*> blockers{3};
@@ -430,9 +481,16 @@ TEST_F(BombsTest, ThePlansStrikesReachTheirTargetsOnTheBoardAFlightAfterTheySetO
     context().beginLevel();
     Chip& first = board.at(0, 0);
     Chip& gone = board.at(1, 0);
+    // Two other colour bombs, which wait for this one's blast to be over.
+    Bombs::Bomb others;
+    for (Chip* other : {&board.at(2, 0), &board.at(0, 1)}) {
+        other->type = ChipKinds::BOMB;
+        other->activated = true;
+    }
     Bombs::startBlast(bomb, state);
     const auto hands = std::make_shared<LoggedBlast>(log, state, true, 0);
     hands->balls = board.chips;
+    hands->bombs = std::make_shared<LoggedOwnBlow>(log, others);
     hands->planned = BombStrikes::Plan{.strikes = {{.target = 0, .start = 0.2},
                                                    {.target = 1, .start = 0.1},
                                                    {.target = 2, .start = 0, .ownBlow = true},
@@ -441,12 +499,13 @@ TEST_F(BombsTest, ThePlansStrikesReachTheirTargetsOnTheBoardAFlightAfterTheySetO
                                        .end = 0.7,
                                        .decorations = {{.target = 0, .start = 0.05}}};
     Bombs::setOff({.targets = {&first, &gone, &board.at(2, 0), &board.at(0, 1)}}, hands);
-    EXPECT_THAT(log, ElementsAre("own blow of 2 at 0.000000", "shows the blast at 0.000000"));
+    EXPECT_THAT(log, ElementsAre("strikes 2 at 0.000000", "shows the blast at 0.000000"));
+    EXPECT_TRUE(others.waitsToBlow);
     log.clear();
     hands->calls.runUntil(0.35);
     gone.destroyed = true;
     hands->calls.run();
-    EXPECT_THAT(log, ElementsAre("decoration to 0 at 0.050000", "flight to 1 at 0.100000", "own blow of 3 at 0.100000",
+    EXPECT_THAT(log, ElementsAre("decoration to 0 at 0.050000", "flight to 1 at 0.100000", "strikes 3 at 0.100000",
                                  "flight to 0 at 0.200000", "strikes 1 at 0.400000", "strikes 0 at 0.500000",
                                  "marked by BallMobile::BOMB", "handed over", "chips removed", "over at 0.700000"));
     EXPECT_TRUE(first.blowed);

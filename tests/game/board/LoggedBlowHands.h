@@ -41,11 +41,14 @@ public:
     }
     std::unique_ptr<Blows::Hands> ballHands() override { return std::make_unique<LoggedBlowHands>(_log, _marks); }
     std::shared_ptr<LicoriceHands> licoriceHands() override { return licorice; }
+    std::shared_ptr<BombHands> bombHands() override { return bomb; }
     Grid<Chip*> balls() override { return _balls; }
     Grid<Chip*> blockers() override { return _blockers; }
 
     /// What a licorice's hit asks of its view, where one shows it.
     std::shared_ptr<LicoriceHands> licorice;
+    /// What a colour bomb's own blow asks of its view, where one shows it.
+    std::shared_ptr<BombHands> bomb;
     /// How its firing is logged, and what it does on the board.
     std::string firedAs = "fired";
     std::function<void()> firing;

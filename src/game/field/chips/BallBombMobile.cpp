@@ -304,20 +304,28 @@ void BallBombMobile::clearColorTwice(BallMobile* wrapped, const MadeChip& become
 
 // On its own
 
-void BallBombMobile::blow() {
-    const Bombs::Blow blow = Bombs::blow(record(), _bomb, balls());
-    switch (blow.does) {
-    case Bombs::Blow::Does::FIRES:
-        clearColor(plainChipOf(blow.color));
-        break;
-    case Bombs::Blow::Does::GOES:
-        // With no chip of a colour left to clear, the bomb still goes: the field waits for it to leave.
+/// What the board's own blow of the bomb asks of its view.
+class BallBombMobile::OwnHands final : public BombHands {
+public:
+    explicit OwnHands(BallBombMobile& bomb) : _bomb(&bomb) {}
+
+    Bombs::Bomb& bomb() override { return _bomb->_bomb; }
+    void fire(int color) override { _bomb->clearColor(plainChipOf(color)); }
+    void go() override {
         context().get<Sounds>().playSound("sound_explosion_color");
-        remove();
-        break;
-    default:
-        break;
+        _bomb->remove();
     }
+
+private:
+    Ref<BallBombMobile> _bomb;
+};
+
+std::shared_ptr<BombHands> BallBombMobile::ownHands() {
+    return std::make_shared<OwnHands>(*this);
+}
+
+void BallBombMobile::blow() {
+    strikeOnBoard();
 }
 
 void BallBombMobile::onGameInitialized() {
@@ -350,7 +358,6 @@ public:
     void showBlast(const BombStrikes::Plan& plan) override { _controller->showBlast(_shown, plan); }
     void showFlight(std::size_t target) override { _controller->showFlight(_shown.targets[target], _shown); }
     void showDecoration(std::size_t target) override { _controller->showDecoration(_shown.targets[target]); }
-    void blowBomb(std::size_t target) override { _shown.targets[target]->blow(); }
     std::unique_ptr<Blows::Struck> struck(std::size_t target) override {
         return std::make_unique<StruckView>(*_shown.targets[target]);
     }

@@ -24,8 +24,10 @@ public:
     void destroy() override;
 
     Pairing checkCombination(BallMobile* partner) override;
-    /// The first hit only arms it.
+    /// Its own blow, which the board does (`Bombs::blowOnBoard`): the first hit only arms it.
     void blow() override;
+    /// What the board's own blow of the bomb asks of its view.
+    std::shared_ptr<BombHands> ownHands();
     void remove() override;
 
     void replaceSprite(Ref<DisplayObject> view) override;
@@ -42,6 +44,7 @@ public:
 private:
     /// What the board asks of the view as its blast sets off its strikes and they reach their targets.
     class BlastHands;
+    class OwnHands;
 
     void createViewController(std::string_view viewName);
     BallBombViewController* viewController() const;

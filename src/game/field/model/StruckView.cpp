@@ -3,6 +3,7 @@
 #include "game/board/ChipGrid.h"
 #include "game/board/Licorice.h"
 #include "game/field/blockers/BlockerMobile.h"
+#include "game/field/chips/BallBombMobile.h"
 #include "game/field/chips/BallLicoriceMobile.h"
 #include "game/field/chips/BlastingBall.h"
 #include "game/field/match/FieldMobile.h"
@@ -33,6 +34,11 @@ std::unique_ptr<Blows::Hands> StruckView::ballHands() {
 std::shared_ptr<LicoriceHands> StruckView::licoriceHands() {
     auto* licorice = as<BallLicoriceMobile>(&_view);
     return licorice ? licorice->hitHands() : nullptr;
+}
+
+std::shared_ptr<BombHands> StruckView::bombHands() {
+    auto* bomb = as<BallBombMobile>(&_view);
+    return bomb ? bomb->ownHands() : nullptr;
 }
 
 Grid<Chip*> StruckView::balls() {

@@ -18,6 +18,7 @@ public:
     void fire() override;
     std::unique_ptr<Blows::Hands> ballHands() override;
     std::shared_ptr<LicoriceHands> licoriceHands() override;
+    std::shared_ptr<BombHands> bombHands() override;
     Grid<Chip*> balls() override;
     Grid<Chip*> blockers() override;
 
