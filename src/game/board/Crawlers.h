@@ -13,7 +13,7 @@ class Timeline;
 /// or with the chip at a drawn portal's exit when it stands on the entrance, passing over holes; with no chip there
 /// it walks down to the first free cell; a wall between keeps it where it is, and it leaves the board once only holes
 /// lie below it. The board carries the step out on its timeline, moving the records and cells as the step's times
-/// come, and tells the crawler's view what to show; the view answers the turn.
+/// come, and tells the crawler's view what to show; the board's turn (`CrawlerTurn`) answers the post-move step.
 class Crawlers {
 public:
     /// A step by which a crawler changes places with the chip below it.

@@ -5,6 +5,7 @@
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
 #include "game/animation/bones/IBoneAnimation.h"
+#include "game/board/CrawlerTurn.h"
 #include "game/board/Crawlers.h"
 #include "game/board/SpawnTakers.h"
 #include "game/board/Spawns.h"
@@ -42,14 +43,7 @@ constexpr double DEFAULT_SWAP_SECONDS = 0.35;
 
 struct Shared {
     std::vector<Ref<BallGingermanMobile>> _gingermans;
-    bool ready = false;
-    bool fromTutor = false;
-    /// While the steps of a turn start, so that the turn is answered once, after all have begun.
-    bool isStarting = false;
-    /// Some crawler took a step that will end in an answer or in a removal.
-    bool hasActed = false;
     Value _settings;
-    Spawns::Supply supply;
     /// The display configuration's entry, read once.
     Value _cfg;
     /// The waits of the crawlers' turn that the rules put on the main clock.
@@ -82,6 +76,24 @@ void onStep() {
     BallGingermanMobile::tryTakeStep();
 }
 
+CrawlerTurn& turn() {
+    return CrawlerTurn::ofLevel();
+}
+
+/// The crawlers of a turn as the board goes through them: those listed as it begins, or as it looks.
+class Listed final : public CrawlerTurn::Hands {
+public:
+    Listed() : _crawlers(BallGingermanMobile::gingermans()) {}
+
+    std::size_t count() const override { return _crawlers.size(); }
+    const Chip& record(std::size_t crawler) const override { return _crawlers[crawler]->record(); }
+    void unmark(std::size_t crawler) override { _crawlers[crawler]->setIsMoved(false); }
+    void step(std::size_t crawler) override { _crawlers[crawler]->takeAStep(); }
+
+private:
+    std::vector<Ref<BallGingermanMobile>> _crawlers;
+};
+
 /// A chip that a crawler's step through a teleport has taken has come out on its new cell.
 void comeOut(BallMobile* ball) {
     if (FieldMobile* place = context().level().field) {
@@ -101,7 +113,7 @@ void BallGingermanMobile::initialize() {
     const auto& level = context().flags().currentLevel;
     state._settings = level ? level->getSettingsForBlocker(SETTINGS_KEY) : Value();
     const int every = std::max(state._settings["spawn"].toInt(), 0);
-    state.supply = {every, state._settings["max"].toInt(), every};
+    turn().supply = {every, state._settings["max"].toInt(), every};
     SpawnTakers::ofGame().join(&takeSpawned);
     bus().removeEventListeners(QueueEvent::GINGERMAN_START);
     bus().addEventListener(QueueEvent::GINGERMAN_START, callback(onStep));
@@ -112,17 +124,12 @@ void BallGingermanMobile::deinitialize() {
     SpawnTakers::ofGame().leave(&takeSpawned);
     bus().removeEventListener(QueueEvent::GINGERMAN_START, callback(onStep));
     state.mainClock.cancelAll();
-    state.ready = false;
-    state.isStarting = false;
+    turn().clear();
     for (const auto& crawler : std::vector(state._gingermans)) {
         crawler->destroy();
     }
     state._gingermans.clear();
     state._settings = {};
-}
-
-BallGingermanMobile::MoveSpent& BallGingermanMobile::moveSpent() {
-    return context().one<MoveSpent>();
 }
 
 const std::vector<Ref<BallGingermanMobile>>& BallGingermanMobile::gingermans() {
@@ -138,57 +145,21 @@ double BallGingermanMobile::swapDuration() {
 }
 
 void BallGingermanMobile::takeSpawned(Chip& spawned, std::string_view spawnCode) {
-    Shared& state = shared();
-    const bool isDue = !context().level().endGameInitialized &&
-                       Spawns::isDue(state.supply, static_cast<int>(state._gingermans.size()));
+    Spawns::Supply& supply = turn().supply;
+    const bool isDue =
+        !context().level().endGameInitialized && Spawns::isDue(supply, static_cast<int>(shared()._gingermans.size()));
     if (isDue && spawnCode == SPAWN_CODE && Spawns::isPlaceholder(&spawned)) {
-        Spawns::take(state.supply, spawned, ChipTypes::GINGERMAN);
+        Spawns::take(supply, spawned, ChipTypes::GINGERMAN);
     }
 }
 
 void BallGingermanMobile::tryTakeStep(bool fromTutorial) {
-    Shared& state = shared();
-    state.fromTutor = fromTutorial;
-    const bool acts = fromTutorial || (context().level().field && TurnState::ofLevel().activeBallsCount() == 0 &&
-                                       !context().level().endGameInitialized && context().level().initialized &&
-                                       moveSpent().isSpent && !context().level().bombBlowing);
-    if (!acts) {
-        bus().dispatch(QueueEvent::DEFAULT_COMLETE);
-        return;
-    }
-    state.isStarting = true;
-    state.hasActed = false;
-    for (const auto& crawler : std::vector(state._gingermans)) {
-        if (crawler->isMoved()) {
-            crawler->setIsMoved(false);
-        } else if (!crawler->blowed() && !crawler->removed()) {
-            crawler->takeAStep();
-        }
-    }
-    state.isStarting = false;
-    moveSpent().isSpent = false;
-    Spawns::moveSpent(state.supply);
-    // A turn whose crawlers all stood still, or were gone, must still be answered.
-    if (!state.hasActed && !state.ready) {
-        bus().dispatch(QueueEvent::DEFAULT_COMLETE);
-        return;
-    }
-    checkComplete();
+    Listed crawlers;
+    turn().take(fromTutorial, crawlers);
 }
 
 void BallGingermanMobile::checkComplete() {
-    Shared& state = shared();
-    const auto isStepping = [](const auto& crawler) { return crawler->isMoved() && !crawler->removed(); };
-    if (state.isStarting || !state.ready || std::ranges::any_of(state._gingermans, isStepping)) {
-        return;
-    }
-    state.ready = false;
-    if (state.fromTutor) {
-        TurnState::ofLevel().setState(GameStates::IDLE);
-        bus().dispatch(GameEvents::BALL_REMOVED);
-    } else {
-        bus().dispatch(QueueEvent::ACTION_COMPLETE);
-    }
+    turn().check(Listed());
 }
 
 // One crawler
@@ -285,7 +256,7 @@ void BallGingermanMobile::takeAStep() {
     }
     FieldMatchChecker::checkThreeInLineMobile(false);
     if (destroyed() || removed() || blowed()) {
-        shared().hasActed = true;
+        turn().acted();
         return;
     }
     const auto walk = Crawlers::walkOf(records(), position());
@@ -305,22 +276,19 @@ void BallGingermanMobile::takeAStep() {
 }
 
 void BallGingermanMobile::stay() {
-    shared().ready = true;
-    shared().hasActed = true;
+    turn().stepped();
     checkComplete();
 }
 
 void BallGingermanMobile::stayForWall() {
-    shared().ready = true;
-    shared().hasActed = true;
+    turn().stepped();
     Crawlers::stayForWall(shared().mainClock, checkComplete);
 }
 
 void BallGingermanMobile::markStepping() {
     setIsMoved(true);
     _isStepping = true;
-    shared().ready = true;
-    shared().hasActed = true;
+    turn().stepped();
     TurnState::ofLevel().setState(GameStates::BUSY);
 }
 
@@ -447,7 +415,7 @@ bool BallGingermanMobile::isInLastCell() {
 void BallGingermanMobile::handleBottom() {
     setIsMoved(false);
     _isGameLose = true;
-    shared().hasActed = true;
+    turn().acted();
     checkComplete();
     initGameLoose();
 }
@@ -512,7 +480,7 @@ void BallGingermanMobile::moveBack(int steps) {
         CreateManager::replaceBall(make<BallGingermanMobile>(color), there, {}, true);
     }
     if (TurnState::ofLevel().state() == GameStates::BUSY) {
-        shared().ready = false;
+        turn().letGo();
         TurnState::ofLevel().setState(GameStates::IDLE);
     }
     (void)own;

@@ -26,13 +26,7 @@ public:
     /// At the field's construction and teardown; the teardown destroys the crawlers that are left.
     static void initialize();
     static void deinitialize();
-    struct MoveSpent {
-        /// Set at every swap that took a move.
-        bool isSpent = false;
-    };
-    /// The game's, which a level takes over from the one before.
-    static MoveSpent& moveSpent();
-    /// The queue's step; the tutorial forces one.
+    /// The queue's step, which the board's turn takes (`CrawlerTurn`); the tutorial forces one.
     static void tryTakeStep(bool fromTutorial = false);
     /// The live crawlers, oldest first.
     static const std::vector<Ref<BallGingermanMobile>>& gingermans();

@@ -2,6 +2,7 @@
 #include "game/field/match/FieldRules.h"
 
 #include "game/board/Bombs.h"
+#include "game/board/CrawlerTurn.h"
 #include "game/board/ScoresManager.h"
 #include "game/field/blockers/BlockerBasketFullMobile.h"
 #include "game/field/blockers/BlockerEmberMobile.h"
@@ -39,7 +40,7 @@ void SharedChipState::startLevel() {
 }
 
 void SharedChipState::spendMove() {
-    BallGingermanMobile::moveSpent().isSpent = true;
+    CrawlerTurn::moveSpent().isSpent = true;
     BlockerRespawnMobile::moveSpent().isSpent = true;
     BlockerEmberMobile::setMovesDecrased(true);
     context().get<FieldRules>().setBossMovesDecreased(true);

@@ -2,6 +2,7 @@
 #include "engine/display/Image.h"
 #include "foundation/config/Config.h"
 #include "game/animation/bones/IBoneAnimation.h"
+#include "game/board/CrawlerTurn.h"
 #include "game/board/ScoresManager.h"
 #include "game/field/PlayedField.h"
 #include "game/field/blockers/BlockerDish.h"
@@ -403,7 +404,7 @@ TEST_F(Obstacles, ABlastOnATimeBombScoresAndCountsIt) {
 class Crawlers : public Obstacles {
 protected:
     void startStep() {
-        BallGingermanMobile::moveSpent().isSpent = true;
+        CrawlerTurn::moveSpent().isSpent = true;
         context().level().initialized = true;
     }
 };
@@ -477,7 +478,7 @@ TEST_F(Crawlers, ACrawlerTakesTheFreeCellBelowWhenItsStepsTimeIsUpWhateverItsVie
 
 TEST_F(Crawlers, WithoutASpentMoveTheyStayAndTheStepGoesOn) {
     start(with(PLAIN_ROWS, {4, 4}, "g3"));
-    BallGingermanMobile::moveSpent().isSpent = false;
+    CrawlerTurn::moveSpent().isSpent = false;
     EXPECT_THAT(answersTo(QueueEvent::GINGERMAN_START), Contains(QueueEvent::DEFAULT_COMLETE.text()).Times(4));
     EXPECT_EQ(ball(4, 4)->type(), T::GINGERMAN);
 }
