@@ -30,7 +30,8 @@ public:
         std::string key;
         /// The goal of its colour, whose arrival counts a ball; else an obstacle's goal.
         bool asColour = false;
-        /// It sets off once the chip's view has played its end, where the view has an end to play.
+        /// It sets off once the chip's view has played its end, where the view has an end to play: as the chip leaves
+        /// the board, its removal's time up on the board's clock.
         bool afterItsEnd = false;
     };
     using Flights = std::function<void(const Flight&)>;

@@ -551,6 +551,8 @@ void BallGingermanMobile::destroy() {
     }
     _scope.cancel();
     if (_animation) {
+        // Its copy sets off as its end ends, before it leaves the turn.
+        leaveTheBoard();
         std::exchange(_animation, nullptr)->release();
     }
     const Ref<BallGingermanMobile> self = this;

@@ -42,6 +42,7 @@ void FieldFlights::construct(FieldMobile* field) {
 void FieldFlights::destroy() {
     _isDestroyed = true;
     _queue.clear();
+    _leaving.clear();
     if (const auto mask = std::exchange(_mask, nullptr)) {
         mask->remove();
     }
@@ -75,13 +76,20 @@ void FieldFlights::flyToObstacleGoal(BallMobile* ball, const std::string& key, F
         flyAsBlocker(ball, key, flyConfig);
         return;
     }
-    // An animated view plays its end first.
-    view->addEventListener(DisplayObject::REMOVED_FROM_STAGE,
-                           callback(this, [this, waiting = Weak(ball), key, config = Ref(flyConfig)]() mutable {
-                               if (BallMobile* gone = std::exchange(waiting, nullptr)) {
-                                   flyAsBlocker(gone, key, config);
-                               }
-                           }));
+    // An animated view plays its end first, which lasts the ball's removal.
+    _leaving[ball->record().chipId].push_back({key, flyConfig});
+}
+
+void FieldFlights::ballLeaves(BallMobile* ball) {
+    const auto waiting = _leaving.find(ball->record().chipId);
+    if (waiting == _leaving.end()) {
+        return;
+    }
+    const std::vector<Departure> departures = std::move(waiting->second);
+    _leaving.erase(waiting);
+    for (const auto& [key, flyConfig] : departures) {
+        flyAsBlocker(ball, key, flyConfig);
+    }
 }
 
 void FieldFlights::taskBlockerBlow(BlockerMobile* blocker, FlyingObjectConfig* flyConfig) {

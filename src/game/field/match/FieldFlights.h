@@ -1,6 +1,9 @@
 #pragma once
 
+#include "game/board/Chip.h"
 #include "game/field/match/FieldMobile.h"
+
+#include <map>
 
 namespace skyrowan {
 
@@ -32,6 +35,8 @@ public:
     void taskBlockerBlow(BlockerMobile* blocker, FlyingObjectConfig* flyConfig);
     void taskMarkerBlow(GlassMobile* glass, FlyingObjectConfig* flyConfig);
     void taskSpecialRootBlow(GameChip* root, FlyingObjectConfig* flyConfig);
+    /// The ball leaves the board, its removal over: the copies that waited for its view to play its end set off.
+    void ballLeaves(BallMobile* ball);
 
     Ref<DisplayObject> getChipFlyingObject(GameChip* chip);
     /// The arrival sends `FLYING_BLOWED` for a simple ball, else `FLYING_BLOCKER_BLOWED`.
@@ -48,6 +53,12 @@ public:
     void markerFly(DisplayObject* object, std::optional<Point> start, Point end, double seconds, Callback<> onComplete);
 
 private:
+    /// A copy that sets off as its ball leaves the board.
+    struct Departure {
+        std::string key;
+        Ref<FlyingObjectConfig> flyConfig;
+    };
+
     void flyToObstacleGoal(BallMobile* ball, const std::string& key, FlyingObjectConfig* flyConfig, bool afterItsEnd);
     void flyAsBlocker(GameChip* chip, const std::string& key, FlyingObjectConfig* flyConfig);
     void aim(FlyingChipParams& flight, Rectangle counter, bool saveSize) const;
@@ -63,6 +74,8 @@ private:
 
     Weak<FieldMobile> _field;
     std::vector<FlyingChipParams> _queue;
+    /// By the balls' ids.
+    std::map<Chip::Id, std::vector<Departure>> _leaving;
     Ref<ColorQuadMask> _mask;
     double _flightSeconds = 0;
     double _helperFlightSeconds = 0;

@@ -675,6 +675,10 @@ void FieldMobile::taskSpecialRootBlow(GameChip* root, FlyingObjectConfig* flyCon
     _flights->taskSpecialRootBlow(root, flyConfig);
 }
 
+void FieldMobile::ballLeaves(BallMobile* ball) {
+    _flights->ballLeaves(ball);
+}
+
 Ref<DisplayObject> FieldMobile::getChipFlyingObject(GameChip* chip) {
     return _flights->getChipFlyingObject(chip);
 }

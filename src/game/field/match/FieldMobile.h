@@ -125,6 +125,7 @@ public:
     void taskBlockerBlow(BlockerMobile* blocker, FlyingObjectConfig* flyConfig = nullptr);
     void taskMarkerBlow(GlassMobile* glass, FlyingObjectConfig* flyConfig = nullptr);
     void taskSpecialRootBlow(GameChip* root, FlyingObjectConfig* flyConfig = nullptr);
+    void ballLeaves(BallMobile* ball);
     Ref<DisplayObject> getChipFlyingObject(GameChip* chip);
     void startFly(DisplayObject* copy, const std::string& key, int taskFlag = NO_TASK_FLAG, bool isSimpleBall = true,
                   bool saveSize = false, FlyingObjectConfig* flyConfig = nullptr, const Value& meta = {});

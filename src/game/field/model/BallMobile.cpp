@@ -86,12 +86,19 @@ void BallMobile::destroy() {
     setDestroyed(true);
     if (const auto view = sprite()) {
         keepTexture();
+        leaveTheBoard();
         view->removeFromParent(true);
     }
     setRemoved(true);
     SelectionMobile::remove();
     context().bus().removeEventListener(GameEvents::ALL_BALLS_FELLDOWN_2, callback(this, &BallMobile::onAllBallsFell));
     GameChip::destroy();
+}
+
+void BallMobile::leaveTheBoard() {
+    if (const auto& field = context().level().field) {
+        field->ballLeaves(this);
+    }
 }
 
 bool BallMobile::isInGrid() const {

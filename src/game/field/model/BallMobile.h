@@ -144,6 +144,8 @@ protected:
 
     bool isInGrid() const;
     void removeBallFromBallsMatrix();
+    /// As its view's end ends: the copies that wait for that set off for their goals.
+    void leaveTheBoard();
     /// Plays that blow animation at the ball's centre, after its blow delay.
     void requestBlowAnimation(const std::string& name, int skin);
 

@@ -515,6 +515,24 @@ TEST_F(Crawlers, AnEasyCrawlerAtTheBottomLeavesWithoutCounting) {
     EXPECT_THAT(goalsLeft(), ElementsAre("tg=2"));
 }
 
+TEST_F(Crawlers, ABlownCrawlersCopySetsOffForItsGoalAsItsRemovalEndsWhateverItsViewDoes) {
+    start(with(PLAIN_ROWS, {4, 4}, "g1"), R"({"T": 32, "lC": {"tg": 2}})");
+    FieldMobile& field = *context().level().field;
+    const auto crawler = ball(4, 4);
+    const double start = field.timeline().now();
+    crawler->blow();
+    EXPECT_EQ(field.flyChipsCount(), 0) << "its view plays its end first";
+    // The view goes from the stage long before its end would be over.
+    crawler->sprite()->removeFromParent();
+    EXPECT_EQ(field.flyChipsCount(), 0);
+    ASSERT_TRUE(waitUntil([&] { return field.flyChipsCount() > 0 || crawler->destroyed(); }, 2));
+    EXPECT_TRUE(crawler->destroyed());
+    EXPECT_EQ(field.flyChipsCount(), 1) << "as it leaves the board";
+    EXPECT_GT(field.timeline().now() - start, 0.2);
+    EXPECT_TRUE(settle());
+    EXPECT_THAT(goalsLeft(), ElementsAre("tg=1"));
+}
+
 TEST_F(Crawlers, AMatchedCrawlerCountsForItsGoal) {
     start(with(PLAIN_ROWS, {4, 4}, "g1"), R"({"T": 32, "lC": {"tg": 2}})");
     ball(4, 4)->blow();
