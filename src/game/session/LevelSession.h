@@ -12,6 +12,7 @@
 namespace skyrowan {
 
 class BlockerMovableMarkerManager;
+class BoardRecords;
 class DisplayObjectContainer;
 class FieldMobile;
 class LevelInfo;
@@ -41,6 +42,9 @@ public:
     Ref<BlockerMovableMarkerManager> markerManager;
     /// The board's turn: its state and the chips that are moving (`TurnState::ofLevel`), made as it is first asked.
     std::shared_ptr<TurnState> turn;
+    /// The board's records, cell by cell (`BoardRecords::ofLevel`), made as they are first asked; a field takes a
+    /// share as it is built.
+    std::shared_ptr<BoardRecords> board;
 
     /// Draws the starting colours; each field replaces it.
     const Ref<MathRandom>& rand();

@@ -41,7 +41,7 @@ struct CreateManagerInfo {
     Required<Callback<BallMobile*, GridPoint>> slideIntoShape{"slideIntoShape object"};
     Required<SpawnPoints*> creationCells{"creationCells object"};
     Required<SpawnPoints*> creationCellsCustom{"creationCellsCustom object"};
-    Required<Grid<Ref<CellMobile>>*> cells{"cells object"};
+    Required<FieldGrids::CellViews*> cells{"cells object"};
     Required<Grid<Ref<BallMobile>>*> balls{"balls object"};
     Required<Grid<Ref<BlockerMobile>>*> blockers{"blockers object"};
     Required<Grid<Ref<GameChip>>*> markers{"markers object"};

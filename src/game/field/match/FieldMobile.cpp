@@ -361,7 +361,7 @@ void FieldMobile::destroyCells() {
             cells[point]->dispose();
         }
     }
-    initTopLists(0);
+    dropGrids();
 }
 
 void FieldMobile::destroyLayers() {

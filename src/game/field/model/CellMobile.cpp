@@ -73,7 +73,7 @@ const FieldGrids& CellMobile::grids() {
 
 void CellMobile::construct(GridPoint position, bool pairView) {
     Sprite::construct();
-    _cell.position = position;
+    _cell->position = position;
     addChild(ImageManagerMobile::createImage(pairView ? SubTexturesConfig::CELL_BASE_TEXTURE
                                                       : SubTexturesConfig::CELL_LIGHT_TEXTURE));
     setTouchable(false);
@@ -99,7 +99,7 @@ void CellMobile::updateView() {
 
 bool CellMobile::isOuterCorner() const {
     const auto isOutside = [this](GridPoint offset) {
-        const auto& neighbour = grids().cells[_cell.position + offset];
+        const auto& neighbour = grids().cells[_cell->position + offset];
         return !neighbour || neighbour->isWhole();
     };
     constexpr GridPoint CORNERS[] = {{-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
@@ -112,8 +112,8 @@ void CellMobile::setCreationProperties() {
     const auto standsOn = [](GridPoint cell) {
         return [cell](const Ref<CreationCellMobile>& point) { return point && point->position() == cell; };
     };
-    _cell.isCreationCell = std::ranges::any_of(grids().creationCells, standsOn(_cell.position.above()));
-    _cell.isCustomCreation = std::ranges::any_of(grids().creationCellsCustom, standsOn(_cell.position));
+    _cell->isCreationCell = std::ranges::any_of(grids().creationCells, standsOn(_cell->position.above()));
+    _cell->isCustomCreation = std::ranges::any_of(grids().creationCellsCustom, standsOn(_cell->position));
 }
 
 Point CellMobile::centerPoint() const {
@@ -121,46 +121,46 @@ Point CellMobile::centerPoint() const {
 }
 
 Ref<BallMobile> CellMobile::ball() const {
-    return grids().balls[_cell.position];
+    return grids().balls[_cell->position];
 }
 
 bool CellMobile::holdsBall() const {
-    return grids().balls[_cell.position] != nullptr;
+    return grids().balls[_cell->position] != nullptr;
 }
 
 Ref<BallMobile> CellMobile::pretendent() const {
-    return _cell.claimed ? grids().balls[_cell.position] : nullptr;
+    return _cell->claimed ? grids().balls[_cell->position] : nullptr;
 }
 
 bool CellMobile::isClaimed() const {
-    return _cell.claimed && grids().balls[_cell.position] != nullptr;
+    return _cell->claimed && grids().balls[_cell->position] != nullptr;
 }
 
 bool CellMobile::isWhole() const {
-    return Gravity::isHole(recordOf(grids().blockers[_cell.position]));
+    return Gravity::isHole(recordOf(grids().blockers[_cell->position]));
 }
 
 bool CellMobile::isBlocked() const {
-    const GridPoint at = _cell.position;
+    const GridPoint at = _cell->position;
     return Gravity::blocks(recordOf(grids().blockers[at]), recordOf(grids().balls[at]), grids().markers[at] != nullptr);
 }
 
 bool CellMobile::isSwapBlocked() const {
-    const auto& blocker = grids().blockers[_cell.position];
+    const auto& blocker = grids().blockers[_cell->position];
     return (blocker && ChipTypes::isBlockerBlockedSwapCell(blocker->type())) || isHeldInPlace();
 }
 
 bool CellMobile::isHeldInPlace() const {
-    const auto& ball = grids().balls[_cell.position];
-    return grids().markers[_cell.position] || (ball && ball->blocked());
+    const auto& ball = grids().balls[_cell->position];
+    return grids().markers[_cell->position] || (ball && ball->blocked());
 }
 
 bool CellMobile::isFree() const {
-    return !grids().balls[_cell.position] && !isBlocked();
+    return !grids().balls[_cell->position] && !isBlocked();
 }
 
 bool CellMobile::accessible() const {
-    return Gravity::accessible(FieldRecords(grids()), _cell.position);
+    return Gravity::accessible(FieldRecords(grids()), _cell->position);
 }
 
 void CellMobile::setRemoveCell(bool isDropExit) {

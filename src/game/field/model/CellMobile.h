@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/display/Sprite.h"
+#include "game/board/BoardRecords.h"
 #include "game/board/Cell.h"
 #include "game/records/levelfiles/Grid.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace skyrowan {
 
@@ -30,14 +32,15 @@ public:
     void updateView();
     void setCreationProperties();
 
-    /// What the cell is, which this view answers from.
-    const Cell& record() const { return _cell; }
-    Cell& record() { return _cell; }
+    /// What the cell is: its record on the board, which this view shares and answers from.
+    const Cell& record() const { return *_cell; }
+    Cell& record() { return *_cell; }
+    const BoardRecords::CellShare& share() const { return _cell; }
 
-    GridPoint position() const { return _cell.position; }
+    GridPoint position() const { return _cell->position; }
     /// In the layer of the cells.
     Point centerPoint() const;
-    bool isTransporterCell() const { return _cell.onConveyor; }
+    bool isTransporterCell() const { return _cell->onConveyor; }
 
     Ref<BallMobile> ball() const;
     /// Whether `ball` finds one, without taking a share of it: the falls and the spawns ask every step.
@@ -52,17 +55,17 @@ public:
     bool accessible() const;
 
     /// The map made it a hole.
-    bool empty() const { return _cell.empty; }
-    void setEmpty(bool empty) { _cell.empty = empty; }
+    bool empty() const { return _cell->empty; }
+    void setEmpty(bool empty) { _cell->empty = empty; }
     /// That hole stops falling chips.
-    bool blocking() const { return _cell.blocking; }
-    void setBlocking(bool blocking) { _cell.blocking = blocking; }
+    bool blocking() const { return _cell->blocking; }
+    void setBlocking(bool blocking) { _cell->blocking = blocking; }
     /// The portal's entrance that chips leave the cell by, and the exit that they reach it by: each names the cell
     /// of its other end. The field sets them once the portals' two ends are paired.
-    const std::optional<Cell::PortalEnd>& teleportIn() const { return _cell.teleportIn; }
-    void setTeleportIn(Cell::PortalEnd entrance) { _cell.teleportIn = entrance; }
-    const std::optional<Cell::PortalEnd>& teleportOut() const { return _cell.teleportOut; }
-    void setTeleportOut(Cell::PortalEnd exit) { _cell.teleportOut = exit; }
+    const std::optional<Cell::PortalEnd>& teleportIn() const { return _cell->teleportIn; }
+    void setTeleportIn(Cell::PortalEnd entrance) { _cell->teleportIn = entrance; }
+    const std::optional<Cell::PortalEnd>& teleportOut() const { return _cell->teleportOut; }
+    void setTeleportOut(Cell::PortalEnd exit) { _cell->teleportOut = exit; }
 
     /// Drop items leave the field here. Set it once the cell is placed; it cannot be undone.
     bool removeCell() const { return _dropDecoration != nullptr; }
@@ -76,12 +79,12 @@ public:
     /// Whether `pretendent` finds one, without taking a share of it.
     bool isClaimed() const;
     /// The falling ball that stands on the cell claims it, until it lands.
-    void setClaimed(bool isClaimed) { _cell.claimed = isClaimed; }
-    bool waitingBall() const { return _cell.waitingBall; }
-    void setWaitingBall(bool isReserved) { _cell.waitingBall = isReserved; }
+    void setClaimed(bool isClaimed) { _cell->claimed = isClaimed; }
+    bool waitingBall() const { return _cell->waitingBall; }
+    void setWaitingBall(bool isReserved) { _cell->waitingBall = isReserved; }
     /// The id of the chip that is passing through, or was just spawned for the cell; 0 for none.
-    std::uint64_t tempChip() const { return _cell.tempChip; }
-    void setTempChip(std::uint64_t chip) { _cell.tempChip = chip; }
+    std::uint64_t tempChip() const { return _cell->tempChip; }
+    void setTempChip(std::uint64_t chip) { _cell->tempChip = chip; }
 
 private:
     static const FieldGrids& grids();
@@ -90,7 +93,7 @@ private:
     bool isOuterCorner() const;
     void onDropExitSquashed();
 
-    Cell _cell;
+    BoardRecords::CellShare _cell = std::make_shared<Cell>();
     Ref<DisplayObject> _dropArrow;
     Ref<DisplayObject> _dropDecoration;
     double _dropDecorationScale = 1;

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "game/board/BoardRecords.h"
 #include "game/board/Walls.h"
+#include "game/field/model/ViewGrid.h"
 #include "game/records/levelfiles/Grid.h"
 
+#include <memory>
 #include <vector>
 
 namespace skyrowan {
@@ -16,22 +19,32 @@ class GameChip;
 class GlassMobile;
 class StaticBorder;
 
-/// The one record of what stands where on a field.
+/// Where the views of what stands on a field stand, following the board's records (`BoardRecords`), which a grid of
+/// views sets as it is set.
 struct FieldGrids {
-    /// Makes every grid new and empty.
+    using CellViews = ViewGrid<CellMobile, &BoardRecords::setCell>;
+
+    FieldGrids() = default;
+    FieldGrids(const FieldGrids&) = delete;
+    FieldGrids& operator=(const FieldGrids&) = delete;
+
+    /// Makes every grid new and empty, on the board of the level in play, which is made new and empty with them.
     void initTopLists(int size) {
-        cells = Grid<Ref<CellMobile>>(size);
-        balls = Grid<Ref<BallMobile>>(size);
-        blockers = Grid<Ref<BlockerMobile>>(size);
-        markers = Grid<Ref<GameChip>>(size);
-        glasses = Grid<Ref<GlassMobile>>(size);
-        staticBorders = Grid<Ref<StaticBorder>>(size);
-        walls = Walls(size);
-        creationCells.assign(static_cast<std::size_t>(size), nullptr);
-        creationCellsCustom.clear();
+        board = BoardRecords::ofLevel();
+        board->reset(size);
+        makeGrids(size);
+    }
+    /// Empties every grid and the board that they follow, as the field goes.
+    void dropGrids() {
+        if (board) {
+            board->reset(0);
+        }
+        makeGrids(0);
     }
 
-    Grid<Ref<CellMobile>> cells;
+    /// The board whose records the grids of views follow.
+    std::shared_ptr<BoardRecords> board;
+    CellViews cells;
     Grid<Ref<BallMobile>> balls;
     Grid<Ref<BlockerMobile>> blockers;
     /// Movable markers that stand on a blocker.
@@ -44,6 +57,19 @@ struct FieldGrids {
     std::vector<Ref<CreationCellMobile>> creationCells;
     /// The spawn points inside the field.
     std::vector<Ref<CreationCellMobile>> creationCellsCustom;
+
+private:
+    void makeGrids(int size) {
+        cells = CellViews(size, board);
+        balls = Grid<Ref<BallMobile>>(size);
+        blockers = Grid<Ref<BlockerMobile>>(size);
+        markers = Grid<Ref<GameChip>>(size);
+        glasses = Grid<Ref<GlassMobile>>(size);
+        staticBorders = Grid<Ref<StaticBorder>>(size);
+        walls = Walls(size);
+        creationCells.assign(static_cast<std::size_t>(size), nullptr);
+        creationCellsCustom.clear();
+    }
 };
 
 } // namespace skyrowan

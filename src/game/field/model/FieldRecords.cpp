@@ -2,7 +2,6 @@
 
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/model/BallMobile.h"
-#include "game/field/model/CellMobile.h"
 #include "game/field/model/FieldGrids.h"
 
 namespace skyrowan {
@@ -17,7 +16,7 @@ const auto* recordOf(const Ref<View>& view) {
 } // namespace
 
 const Cell* FieldRecords::cell(GridPoint point) const {
-    return recordOf(_grids.cells[point]);
+    return _grids.board ? _grids.board->cell(point) : nullptr;
 }
 
 const Chip* FieldRecords::ball(GridPoint point) const {
@@ -29,7 +28,7 @@ const Chip* FieldRecords::blocker(GridPoint point) const {
 }
 
 Cell& FieldRecords::cellRecord(GridPoint point) {
-    return _grids.cells[point]->record();
+    return *_grids.board->cell(point);
 }
 
 std::uint64_t FieldRecords::ballId(GridPoint point) const {

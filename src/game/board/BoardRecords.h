@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/board/Cell.h"
+#include "game/records/levelfiles/Grid.h"
+
+#include <memory>
+
+namespace skyrowan {
+
+/// The board's records, cell by cell: what each cell is. The board holds them and answers for them; the view of a
+/// cell, where there is one, holds a share of its cell's record and reads it there, so that the record outlives
+/// neither. The level's session holds the board, and a field's grids of views follow it.
+class BoardRecords {
+public:
+    /// Held by the board and by the view that shows it.
+    using CellShare = std::shared_ptr<Cell>;
+
+    /// The board of the level in play, which its session makes as it is first asked.
+    static const std::shared_ptr<BoardRecords>& ofLevel();
+
+    /// Every grid new and empty, of that side.
+    void reset(int size);
+    int size() const { return _cells.size(); }
+
+    /// The record of the cell; none where the board has no cell.
+    const Cell* cell(GridPoint point) const { return _cells[point].get(); }
+    Cell* cell(GridPoint point) { return _cells[point].get(); }
+    void setCell(GridPoint point, CellShare cell) { _cells.set(point, std::move(cell)); }
+
+private:
+    Grid<CellShare> _cells;
+};
+
+} // namespace skyrowan
