@@ -14,6 +14,7 @@ const std::shared_ptr<BoardRecords>& BoardRecords::ofLevel() {
 
 void BoardRecords::reset(int size) {
     _cells = Grid<CellShare>(size);
+    _balls = Grid<ChipShare>(size);
 }
 
 } // namespace skyrowan

@@ -1,19 +1,22 @@
 #pragma once
 
 #include "game/board/Cell.h"
+#include "game/board/Chip.h"
 #include "game/records/levelfiles/Grid.h"
 
 #include <memory>
 
 namespace skyrowan {
 
-/// The board's records, cell by cell: what each cell is. The board holds them and answers for them; the view of a
-/// cell, where there is one, holds a share of its cell's record and reads it there, so that the record outlives
-/// neither. The level's session holds the board, and a field's grids of views follow it.
+/// The board's records, cell by cell: what each cell is and the ball that stands on it. The board holds them and
+/// answers for them; the view of a cell or a chip, where there is one, holds a share of its record and reads it there,
+/// so that the record lasts as long as either needs it. The level's session holds the board, and a field's grids of
+/// views follow it.
 class BoardRecords {
 public:
     /// Held by the board and by the view that shows it.
     using CellShare = std::shared_ptr<Cell>;
+    using ChipShare = std::shared_ptr<Chip>;
 
     /// The board of the level in play, which its session makes as it is first asked.
     static const std::shared_ptr<BoardRecords>& ofLevel();
@@ -27,8 +30,13 @@ public:
     Cell* cell(GridPoint point) { return _cells[point].get(); }
     void setCell(GridPoint point, CellShare cell) { _cells.set(point, std::move(cell)); }
 
+    /// The record of the ball on the cell.
+    const Chip* ball(GridPoint point) const { return _balls[point].get(); }
+    void setBall(GridPoint point, ChipShare ball) { _balls.set(point, std::move(ball)); }
+
 private:
     Grid<CellShare> _cells;
+    Grid<ChipShare> _balls;
 };
 
 } // namespace skyrowan

@@ -21,10 +21,10 @@ namespace {
 constexpr std::size_t MARK_LENGTH = 8;
 constexpr std::size_t HASH_LENGTH = 12;
 
-template <class Chip>
-void describeGrid(std::string& state, const Grid<Ref<Chip>>& grid, bool withColor) {
+template <class Views>
+void describeGrid(std::string& state, const Views& grid, bool withColor) {
     for (const GridPoint place : grid.points()) {
-        const Chip* chip = grid[place].get();
+        const auto* chip = grid[place].get();
         if (!chip) {
             state += '.';
             continue;

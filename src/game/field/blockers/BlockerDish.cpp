@@ -165,7 +165,7 @@ void BlockerDish::componentBlow(BlockerDishComponent* component) {
 }
 
 void BlockerDish::onBallBlow(BallMobile* ball) {
-    if (ball && Dishes::takesSlice(_dish, _positions, ball->record(), ball->objectId(),
+    if (ball && Dishes::takesSlice(_dish, _positions, ball->record(), ball->record().chipId,
                                    FieldRecords(*context().level().field))) {
         componentBlowerChange();
         blowPart();

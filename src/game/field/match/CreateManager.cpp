@@ -245,7 +245,7 @@ void CreateManager::createBall(CreationCellMobile* creationCell, CellMobile* tar
 
     GameChip* spawned = creationCell->lastChipCreated();
     spawned->setJustCreated(true);
-    targetCell->setTempChip(spawned->objectId());
+    targetCell->setTempChip(spawned->record().chipId);
     making().field.addBall()(targetCell->position(), spawned);
 }
 

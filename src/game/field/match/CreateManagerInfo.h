@@ -42,7 +42,7 @@ struct CreateManagerInfo {
     Required<SpawnPoints*> creationCells{"creationCells object"};
     Required<SpawnPoints*> creationCellsCustom{"creationCellsCustom object"};
     Required<FieldGrids::CellViews*> cells{"cells object"};
-    Required<Grid<Ref<BallMobile>>*> balls{"balls object"};
+    Required<FieldGrids::BallViews*> balls{"balls object"};
     Required<Grid<Ref<BlockerMobile>>*> blockers{"blockers object"};
     Required<Grid<Ref<GameChip>>*> markers{"markers object"};
     Required<Grid<Ref<StaticBorder>>*> staticBorder{"staticBorder object"};

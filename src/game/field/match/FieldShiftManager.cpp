@@ -114,7 +114,7 @@ void FieldShiftManager::addBall(GameChip* chip, GridPoint position) {
     }
     chip->setPosition(position);
     placeAbove(chip, _field->cells[position].get());
-    if (std::optional<Fall> fall = _falls->plan(chip->record(), chip->objectId(), position)) {
+    if (std::optional<Fall> fall = _falls->plan(chip->record(), chip->record().chipId, position)) {
         setOff(chip, std::move(*fall));
     }
     _falls->restartColumn(position.x);
@@ -124,7 +124,7 @@ void FieldShiftManager::setOff(GameChip* chip, Fall fall) {
     BallMobile* ball =
         chip->justCreated() ? checkNewBallByAutoMatch(chip, fall.landing(), fall.delay) : as<BallMobile>(chip);
     // A spawned chip's real ball falls in its place.
-    fall.chip = ball->objectId();
+    fall.chip = ball->record().chipId;
     runMove(ball, std::move(fall));
 }
 
@@ -153,7 +153,7 @@ void FieldShiftManager::runMove(BallMobile* ball, Fall fall) {
         return;
     }
     moveCell(ball, landing);
-    _fallingBalls[ball->objectId()] = ball;
+    _fallingBalls[ball->record().chipId] = ball;
     _falls->start(std::move(fall));
 }
 

@@ -68,8 +68,8 @@ private:
     std::unique_ptr<Falls> _falls;
     /// The animations hold the entry "BallMobile": a field without them takes in no spawned chips.
     bool _isTimed = false;
-    /// The balls of the falls in flight, by id.
-    std::map<ObjectId, Ref<BallMobile>> _fallingBalls;
+    /// The balls of the falls in flight, by their chips' ids.
+    std::map<std::uint64_t, Ref<BallMobile>> _fallingBalls;
     /// The falls in flight, and one more during a match pass, so that no gravity pass starts from inside it.
     int _count = 0;
 };

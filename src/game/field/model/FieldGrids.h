@@ -23,6 +23,7 @@ class StaticBorder;
 /// views sets as it is set.
 struct FieldGrids {
     using CellViews = ViewGrid<CellMobile, &BoardRecords::setCell>;
+    using BallViews = ViewGrid<BallMobile, &BoardRecords::setBall>;
 
     FieldGrids() = default;
     FieldGrids(const FieldGrids&) = delete;
@@ -45,7 +46,7 @@ struct FieldGrids {
     /// The board whose records the grids of views follow.
     std::shared_ptr<BoardRecords> board;
     CellViews cells;
-    Grid<Ref<BallMobile>> balls;
+    BallViews balls;
     Grid<Ref<BlockerMobile>> blockers;
     /// Movable markers that stand on a blocker.
     Grid<Ref<GameChip>> markers;
@@ -61,7 +62,7 @@ struct FieldGrids {
 private:
     void makeGrids(int size) {
         cells = CellViews(size, board);
-        balls = Grid<Ref<BallMobile>>(size);
+        balls = BallViews(size, board);
         blockers = Grid<Ref<BlockerMobile>>(size);
         markers = Grid<Ref<GameChip>>(size);
         glasses = Grid<Ref<GlassMobile>>(size);

@@ -1,7 +1,6 @@
 #include "game/field/model/FieldRecords.h"
 
 #include "game/field/blockers/BlockerMobile.h"
-#include "game/field/model/BallMobile.h"
 #include "game/field/model/FieldGrids.h"
 
 namespace skyrowan {
@@ -20,7 +19,7 @@ const Cell* FieldRecords::cell(GridPoint point) const {
 }
 
 const Chip* FieldRecords::ball(GridPoint point) const {
-    return recordOf(_grids.balls[point]);
+    return _grids.board ? _grids.board->ball(point) : nullptr;
 }
 
 const Chip* FieldRecords::blocker(GridPoint point) const {
@@ -32,8 +31,8 @@ Cell& FieldRecords::cellRecord(GridPoint point) {
 }
 
 std::uint64_t FieldRecords::ballId(GridPoint point) const {
-    const auto& ball = _grids.balls[point];
-    return ball ? ball->objectId() : 0;
+    const Chip* ball = FieldRecords::ball(point);
+    return ball ? ball->chipId : 0;
 }
 
 bool FieldRecords::marker(GridPoint point) const {

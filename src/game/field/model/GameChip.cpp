@@ -50,10 +50,10 @@ void GameChip::blowView() {
 }
 
 void GameChip::setPosition(GridPoint position) {
-    if (position == _chip.position) {
+    if (position == _chip->position) {
         return;
     }
-    _chip.position = position;
+    _chip->position = position;
     followPosition();
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/display/Sprite.h"
+#include "game/board/BoardRecords.h"
 #include "game/board/Chip.h"
 #include "game/records/levelfiles/Grid.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,7 +25,7 @@ public:
 
     /// Provided, so that `make` does not clear the chip first: every member has its initialiser. The chip takes its id
     /// on the board as it is made.
-    GameChip() { _chip.chipId = Chip::newId(); }
+    GameChip() { _chip->chipId = Chip::newId(); }
 
     /// The largest rectangle of the view's shape that fits a cell with that margin on each side.
     static Rectangle getCorrectRect(const DisplayObject* view, double margin = -1);
@@ -44,10 +46,12 @@ public:
     virtual int charges() const { return 0; }
 
     /// What the chip is and what has happened to it, which this view answers from.
-    const Chip& record() const { return _chip; }
-    Chip& record() { return _chip; }
+    const Chip& record() const { return *_chip; }
+    Chip& record() { return *_chip; }
+    /// The record's share that the board holds where the chip stands.
+    const BoardRecords::ChipShare& share() const { return _chip; }
 
-    GridPoint position() const { return _chip.position; }
+    GridPoint position() const { return _chip->position; }
     /// Does not move the chip on the display.
     void setPosition(GridPoint position);
     /// The board moved the record to another cell: the view's decoration follows it there.
@@ -87,56 +91,56 @@ public:
     void setDirection(Ref<GameChipTopDecoration> direction) { _direction = std::move(direction); }
 
     /// The number within the kind: a drop item's kind, a puzzle piece's index, a licorice's layers.
-    int id() const { return _chip.id; }
-    void setId(int value) { _chip.id = value; }
+    int id() const { return _chip->id; }
+    void setId(int value) { _chip->id = value; }
     /// 1 to 6; kinds that never match carry numbers far outside that.
-    int colorId() const { return _chip.colorId; }
-    void setColorId(int value) { _chip.colorId = value; }
+    int colorId() const { return _chip->colorId; }
+    void setColorId(int value) { _chip->colorId = value; }
     /// One of `ChipTypes`.
-    const std::string& type() const { return _chip.type; }
-    void setType(std::string_view text) { _chip.setType(text); }
+    const std::string& type() const { return _chip->type; }
+    void setType(std::string_view text) { _chip->setType(text); }
     /// The goal key of the kind.
-    const std::string& typeId() const { return _chip.typeId; }
-    void setTypeId(std::string_view text) { _chip.typeId = text; }
+    const std::string& typeId() const { return _chip->typeId; }
+    void setTypeId(std::string_view text) { _chip->typeId = text; }
     /// One of `IngameAnimationsConfig`.
     const std::string& animationType() const { return _animationType; }
     void setAnimationType(std::string_view text) { _animationType = text; }
     /// The map symbol, which some kinds note.
-    const std::string& map() const { return _chip.map; }
-    void setMap(std::string_view text) { _chip.map = text; }
+    const std::string& map() const { return _chip->map; }
+    void setMap(std::string_view text) { _chip->map = text; }
 
     /// The type of whatever hit it.
-    virtual std::string blower() const { return _chip.blower; }
-    virtual void setBlower(std::string_view type) { _chip.blower = type; }
+    virtual std::string blower() const { return _chip->blower; }
+    virtual void setBlower(std::string_view type) { _chip->blower = type; }
     /// Spawned, and not yet taken over by gravity.
-    bool justCreated() const { return _chip.justCreated; }
-    void setJustCreated(bool value) { _chip.justCreated = value; }
+    bool justCreated() const { return _chip->justCreated; }
+    void setJustCreated(bool value) { _chip->justCreated = value; }
     /// The blasts that it has still to fire.
-    unsigned blowsCount() const { return _chip.blowsCount; }
-    void setBlowsCount(unsigned value) { _chip.blowsCount = value; }
-    bool blowed() const { return _chip.blowed; }
-    void setBlowed(bool value) { _chip.blowed = value; }
+    unsigned blowsCount() const { return _chip->blowsCount; }
+    void setBlowsCount(unsigned value) { _chip->blowsCount = value; }
+    bool blowed() const { return _chip->blowed; }
+    void setBlowed(bool value) { _chip->blowed = value; }
     double blowAnimDelay() const { return _blowAnimDelay; }
     void setBlowAnimDelay(double value) { _blowAnimDelay = value; }
     /// Its blow animation is still to be played.
     bool playBlowAnimation() const { return _playBlowAnimation; }
     void setPlayBlowAnimation(bool value) { _playBlowAnimation = value; }
     /// Armed: its own blast is still to be fired.
-    bool fallAfterBlowComplete() const { return _chip.fallAfterBlowComplete; }
-    void setFallAfterBlowComplete(bool value) { _chip.fallAfterBlowComplete = value; }
+    bool fallAfterBlowComplete() const { return _chip->fallAfterBlowComplete; }
+    void setFallAfterBlowComplete(bool value) { _chip->fallAfterBlowComplete = value; }
     /// Its removal has begun.
-    bool removed() const { return _chip.removed; }
-    void setRemoved(bool value) { _chip.removed = value; }
-    bool destroyed() const { return _chip.destroyed; }
-    void setDestroyed(bool value) { _chip.destroyed = value; }
+    bool removed() const { return _chip->removed; }
+    void setRemoved(bool value) { _chip->removed = value; }
+    bool destroyed() const { return _chip->destroyed; }
+    void setDestroyed(bool value) { _chip->destroyed = value; }
     /// A blocked ball neither falls nor lets others fall through its cell.
-    bool blocked() const { return _chip.blocked; }
-    void setBlocked(bool value) { _chip.blocked = value; }
+    bool blocked() const { return _chip->blocked; }
+    void setBlocked(bool value) { _chip->blocked = value; }
     /// It counts for a goal.
-    bool isTaskAvailable() const { return _chip.isTaskAvailable; }
-    void setIsTaskAvailable(bool value) { _chip.isTaskAvailable = value; }
+    bool isTaskAvailable() const { return _chip->isTaskAvailable; }
+    void setIsTaskAvailable(bool value) { _chip->isTaskAvailable = value; }
     /// A helper's chip ignores the blocker on its cell, and may blow from outside the grid.
-    void setIsHelpersChip(bool value) { _chip.isHelpersChip = value; }
+    void setIsHelpersChip(bool value) { _chip->isHelpersChip = value; }
 
 protected:
     /// From the "fly" member of that animation entry; none when it has none. One found with `cache` is kept for the
@@ -155,13 +159,13 @@ protected:
     /// Call before disposing the main view: the goal panel may still want a copy of a destroyed chip.
     void keepTexture();
     void alignDecoration();
-    bool isHelpersChip() const { return _chip.isHelpersChip; }
+    bool isHelpersChip() const { return _chip->isHelpersChip; }
 
     Ref<ChipViewController> _viewController;
 
 private:
     /// What the chip is, apart from its looks.
-    Chip _chip;
+    BoardRecords::ChipShare _chip = std::make_shared<Chip>();
     Ref<DisplayObject> _sprite;
     Ref<Texture> _keptTexture;
     Ref<GameChipDecoration> _decoration;
