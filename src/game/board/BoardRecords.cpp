@@ -4,6 +4,11 @@
 
 namespace skyrowan {
 
+std::uint64_t BoardRecords::Reader::ballId(GridPoint point) const {
+    const Chip* ball = _board->ball(point);
+    return ball ? ball->chipId : 0;
+}
+
 const std::shared_ptr<BoardRecords>& BoardRecords::ofLevel() {
     std::shared_ptr<BoardRecords>& board = context().level().board;
     if (!board) {
@@ -15,6 +20,8 @@ const std::shared_ptr<BoardRecords>& BoardRecords::ofLevel() {
 void BoardRecords::reset(int size) {
     _cells = Grid<CellShare>(size);
     _balls = Grid<ChipShare>(size);
+    _blockers = Grid<ChipShare>(size);
+    _markers = Grid<ChipShare>(size);
 }
 
 } // namespace skyrowan

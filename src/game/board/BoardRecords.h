@@ -2,21 +2,40 @@
 
 #include "game/board/Cell.h"
 #include "game/board/Chip.h"
+#include "game/board/Falls.h"
 #include "game/records/levelfiles/Grid.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace skyrowan {
 
-/// The board's records, cell by cell: what each cell is and the ball that stands on it. The board holds them and
-/// answers for them; the view of a cell or a chip, where there is one, holds a share of its record and reads it there,
-/// so that the record lasts as long as either needs it. The level's session holds the board, and a field's grids of
-/// views follow it.
+/// The board's records, cell by cell: what each cell is, and the ball, the blocker and the movable marker riding a
+/// blocker that stand on it. The board holds them and answers for them; the view of a cell or a chip, where there is
+/// one, holds a share of its record and reads it there, so that the record lasts as long as either needs it. The
+/// level's session holds the board, and a field's grids of views follow it.
 class BoardRecords {
 public:
     /// Held by the board and by the view that shows it.
     using CellShare = std::shared_ptr<Cell>;
     using ChipShare = std::shared_ptr<Chip>;
+
+    /// The board as gravity and the falls read it, with the walls or without.
+    class Reader : public Falls::Board {
+    public:
+        explicit Reader(std::shared_ptr<BoardRecords> board, const Walls* walls = nullptr)
+            : Falls::Board(walls), _board(std::move(board)) {}
+
+        const Cell* cell(GridPoint point) const override { return _board->cell(point); }
+        const Chip* ball(GridPoint point) const override { return _board->ball(point); }
+        const Chip* blocker(GridPoint point) const override { return _board->blocker(point); }
+        bool marker(GridPoint point) const override { return _board->marker(point) != nullptr; }
+        Cell& cellRecord(GridPoint point) override { return *_board->cell(point); }
+        std::uint64_t ballId(GridPoint point) const override;
+
+    private:
+        std::shared_ptr<BoardRecords> _board;
+    };
 
     /// The board of the level in play, which its session makes as it is first asked.
     static const std::shared_ptr<BoardRecords>& ofLevel();
@@ -33,10 +52,18 @@ public:
     /// The record of the ball on the cell.
     const Chip* ball(GridPoint point) const { return _balls[point].get(); }
     void setBall(GridPoint point, ChipShare ball) { _balls.set(point, std::move(ball)); }
+    /// The record of the blocker on the cell: a movable marker that stands alone is one too.
+    const Chip* blocker(GridPoint point) const { return _blockers[point].get(); }
+    void setBlocker(GridPoint point, ChipShare blocker) { _blockers.set(point, std::move(blocker)); }
+    /// The record of the movable marker that rides the blocker on the cell.
+    const Chip* marker(GridPoint point) const { return _markers[point].get(); }
+    void setMarker(GridPoint point, ChipShare marker) { _markers.set(point, std::move(marker)); }
 
 private:
     Grid<CellShare> _cells;
     Grid<ChipShare> _balls;
+    Grid<ChipShare> _blockers;
+    Grid<ChipShare> _markers;
 };
 
 } // namespace skyrowan

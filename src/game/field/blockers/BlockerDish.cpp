@@ -1,11 +1,11 @@
 #include "game/field/blockers/BlockerDish.h"
 
+#include "game/board/BoardRecords.h"
 #include "game/field/effects/GameChipBlowAnimationManager.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/match/FieldRules.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"
-#include "game/field/model/FieldRecords.h"
 #include "game/records/levelfiles/DishSquares.h"
 #include "game/session/BoosterEvent.h"
 #include "game/session/Context.h"
@@ -166,7 +166,7 @@ void BlockerDish::componentBlow(BlockerDishComponent* component) {
 
 void BlockerDish::onBallBlow(BallMobile* ball) {
     if (ball && Dishes::takesSlice(_dish, _positions, ball->record(), ball->record().chipId,
-                                   FieldRecords(*context().level().field))) {
+                                   BoardRecords::Reader(context().level().field->board))) {
         componentBlowerChange();
         blowPart();
     }

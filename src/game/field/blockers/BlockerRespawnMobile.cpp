@@ -2,6 +2,7 @@
 
 #include "engine/display/Image.h"
 #include "engine/time/Chance.h"
+#include "game/board/BoardRecords.h"
 #include "game/board/ChipGrid.h"
 #include "game/board/FreeBalls.h"
 #include "game/board/TurnState.h"
@@ -10,7 +11,6 @@
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/CellMobile.h"
 #include "game/field/model/ChipTypes.h"
-#include "game/field/model/FieldRecords.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 #include "game/shell/assets/ImageManagerMobile.h"
@@ -67,8 +67,8 @@ void BlockerRespawnMobile::onMoveEnd() {
 }
 
 bool BlockerRespawnMobile::canOvergrow(GridPoint cell) {
-    const FieldRecords records(*context().level().field);
-    return FreeBalls::canOvergrow(records.ball(cell), records.blocker(cell), records.cell(cell));
+    const BoardRecords& board = *context().level().field->board;
+    return FreeBalls::canOvergrow(board.ball(cell), board.blocker(cell), board.cell(cell));
 }
 
 void BlockerRespawnMobile::respawn() {

@@ -5,6 +5,7 @@
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
 #include "game/animation/bones/IBoneAnimation.h"
+#include "game/board/BoardRecords.h"
 #include "game/board/CrawlerTurn.h"
 #include "game/board/Crawlers.h"
 #include "game/board/SpawnTakers.h"
@@ -24,7 +25,6 @@
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/CreationCellMobile.h"
 #include "game/field/model/FieldConfig.h"
-#include "game/field/model/FieldRecords.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
@@ -63,9 +63,9 @@ FieldMobile& field() {
 }
 
 /// The board's records as they stand, with the walls that the search for moves heeds.
-FieldRecords records() {
+BoardRecords::Reader records() {
     const auto& moves = field().possibleMoves();
-    return FieldRecords(field(), moves ? moves->searchWalls() : nullptr);
+    return BoardRecords::Reader(field().board, moves ? moves->searchWalls() : nullptr);
 }
 
 bool isGap(GridPoint cell) {

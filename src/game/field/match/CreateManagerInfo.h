@@ -43,8 +43,8 @@ struct CreateManagerInfo {
     Required<SpawnPoints*> creationCellsCustom{"creationCellsCustom object"};
     Required<FieldGrids::CellViews*> cells{"cells object"};
     Required<FieldGrids::BallViews*> balls{"balls object"};
-    Required<Grid<Ref<BlockerMobile>>*> blockers{"blockers object"};
-    Required<Grid<Ref<GameChip>>*> markers{"markers object"};
+    Required<FieldGrids::BlockerViews*> blockers{"blockers object"};
+    Required<FieldGrids::MarkerViews*> markers{"markers object"};
     Required<Grid<Ref<StaticBorder>>*> staticBorder{"staticBorder object"};
     Required<int> ballsCount{"ballsCount value"};
     /// For the automatch checker.

@@ -82,8 +82,8 @@ FieldMobile::Balls ballsOn(const FieldMobile& field, const FreeBalls::Cells& cel
     return balls;
 }
 
-template <class Chip>
-void removeFromGrid(Grid<Ref<Chip>>& grid, Chip* chip, const std::vector<GridPoint>& positions) {
+template <class Views, class Chip>
+void removeFromGrid(Views& grid, Chip* chip, const std::vector<GridPoint>& positions) {
     if (!chip) {
         return;
     }

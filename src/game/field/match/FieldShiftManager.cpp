@@ -9,7 +9,6 @@
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/CellMobile.h"
 #include "game/field/model/ChipTypes.h"
-#include "game/field/model/FieldRecords.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 
@@ -31,7 +30,7 @@ void placeAbove(GameChip* chip, const CellMobile* cell) {
 
 void FieldShiftManager::construct(FieldMobile* field) {
     _field = field;
-    _records = std::make_unique<FieldRecords>(*field, walls());
+    _records = std::make_unique<BoardRecords::Reader>(field->board, walls());
     _timeline = std::make_unique<FieldTimeline>(*field, *this);
     Falls::Listener& listener = *this;
     _falls = std::make_unique<Falls>(*_records, *_timeline, listener);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "game/board/BoardRecords.h"
 #include "game/board/Falls.h"
 #include "game/field/match/FieldTimeline.h"
-#include "game/field/model/FieldRecords.h"
 #include "game/records/levelfiles/Grid.h"
 
 #include <map>
@@ -63,7 +63,7 @@ private:
     Grid<int> _futureBallColors;
 
     Weak<FieldMobile> _field;
-    std::unique_ptr<FieldRecords> _records;
+    std::unique_ptr<BoardRecords::Reader> _records;
     std::unique_ptr<FieldTimeline> _timeline;
     std::unique_ptr<Falls> _falls;
     /// The animations hold the entry "BallMobile": a field without them takes in no spawned chips.

@@ -9,7 +9,6 @@
 #include "game/field/model/ChipTypes.h"
 #include "game/field/model/CreationCellMobile.h"
 #include "game/field/model/FieldConfig.h"
-#include "game/field/model/FieldRecords.h"
 #include "game/session/Context.h"
 #include "game/shell/assets/ImageManagerMobile.h"
 #include "game/shell/assets/SubTexturesConfig.h"
@@ -42,11 +41,6 @@ Ref<Image> addToForeground(const char* texture) {
     return image;
 }
 
-template <class View>
-const Chip* recordOf(const Ref<View>& view) {
-    return view ? &view->record() : nullptr;
-}
-
 } // namespace
 
 void CellMobile::initialize() {
@@ -69,6 +63,12 @@ const FieldGrids& CellMobile::grids() {
     static const FieldGrids none{};
     const Ref<FieldMobile>& field = context().level().one<CellsField>().field;
     return field ? *field : none;
+}
+
+const std::shared_ptr<BoardRecords>& CellMobile::board() {
+    static const auto none = std::make_shared<BoardRecords>();
+    const auto& board = grids().board;
+    return board ? board : none;
 }
 
 void CellMobile::construct(GridPoint position, bool pairView) {
@@ -98,9 +98,10 @@ void CellMobile::updateView() {
 }
 
 bool CellMobile::isOuterCorner() const {
-    const auto isOutside = [this](GridPoint offset) {
-        const auto& neighbour = grids().cells[_cell->position + offset];
-        return !neighbour || neighbour->isWhole();
+    const BoardRecords& records = *board();
+    const auto isOutside = [&](GridPoint offset) {
+        const GridPoint neighbour = _cell->position + offset;
+        return !records.cell(neighbour) || Gravity::isHole(records.blocker(neighbour));
     };
     constexpr GridPoint CORNERS[] = {{-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
     return std::ranges::any_of(CORNERS, [&](GridPoint corner) {
@@ -125,7 +126,7 @@ Ref<BallMobile> CellMobile::ball() const {
 }
 
 bool CellMobile::holdsBall() const {
-    return grids().balls[_cell->position] != nullptr;
+    return board()->ball(_cell->position) != nullptr;
 }
 
 Ref<BallMobile> CellMobile::pretendent() const {
@@ -133,34 +134,36 @@ Ref<BallMobile> CellMobile::pretendent() const {
 }
 
 bool CellMobile::isClaimed() const {
-    return _cell->claimed && grids().balls[_cell->position] != nullptr;
+    return _cell->claimed && board()->ball(_cell->position) != nullptr;
 }
 
 bool CellMobile::isWhole() const {
-    return Gravity::isHole(recordOf(grids().blockers[_cell->position]));
+    return Gravity::isHole(board()->blocker(_cell->position));
 }
 
 bool CellMobile::isBlocked() const {
+    const BoardRecords& records = *board();
     const GridPoint at = _cell->position;
-    return Gravity::blocks(recordOf(grids().blockers[at]), recordOf(grids().balls[at]), grids().markers[at] != nullptr);
+    return Gravity::blocks(records.blocker(at), records.ball(at), records.marker(at) != nullptr);
 }
 
 bool CellMobile::isSwapBlocked() const {
-    const auto& blocker = grids().blockers[_cell->position];
-    return (blocker && ChipTypes::isBlockerBlockedSwapCell(blocker->type())) || isHeldInPlace();
+    const Chip* blocker = board()->blocker(_cell->position);
+    return (blocker && ChipTypes::isBlockerBlockedSwapCell(blocker->type)) || isHeldInPlace();
 }
 
 bool CellMobile::isHeldInPlace() const {
-    const auto& ball = grids().balls[_cell->position];
-    return grids().markers[_cell->position] || (ball && ball->blocked());
+    const BoardRecords& records = *board();
+    const Chip* ball = records.ball(_cell->position);
+    return records.marker(_cell->position) || (ball && ball->blocked);
 }
 
 bool CellMobile::isFree() const {
-    return !grids().balls[_cell->position] && !isBlocked();
+    return !board()->ball(_cell->position) && !isBlocked();
 }
 
 bool CellMobile::accessible() const {
-    return Gravity::accessible(FieldRecords(grids()), _cell->position);
+    return Gravity::accessible(BoardRecords::Reader(board()), _cell->position);
 }
 
 void CellMobile::setRemoveCell(bool isDropExit) {

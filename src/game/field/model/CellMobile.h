@@ -88,6 +88,8 @@ public:
 
 private:
     static const FieldGrids& grids();
+    /// The board of those grids, or an empty one outside a field.
+    static const std::shared_ptr<BoardRecords>& board();
 
     bool isHeldInPlace() const;
     bool isOuterCorner() const;

@@ -24,6 +24,8 @@ class StaticBorder;
 struct FieldGrids {
     using CellViews = ViewGrid<CellMobile, &BoardRecords::setCell>;
     using BallViews = ViewGrid<BallMobile, &BoardRecords::setBall>;
+    using BlockerViews = ViewGrid<BlockerMobile, &BoardRecords::setBlocker>;
+    using MarkerViews = ViewGrid<GameChip, &BoardRecords::setMarker>;
 
     FieldGrids() = default;
     FieldGrids(const FieldGrids&) = delete;
@@ -47,9 +49,9 @@ struct FieldGrids {
     std::shared_ptr<BoardRecords> board;
     CellViews cells;
     BallViews balls;
-    Grid<Ref<BlockerMobile>> blockers;
+    BlockerViews blockers;
     /// Movable markers that stand on a blocker.
-    Grid<Ref<GameChip>> markers;
+    MarkerViews markers;
     Grid<Ref<GlassMobile>> glasses;
     Grid<Ref<StaticBorder>> staticBorders;
     /// The sides that those close, which the board's rules read.
@@ -63,8 +65,8 @@ private:
     void makeGrids(int size) {
         cells = CellViews(size, board);
         balls = BallViews(size, board);
-        blockers = Grid<Ref<BlockerMobile>>(size);
-        markers = Grid<Ref<GameChip>>(size);
+        blockers = BlockerViews(size, board);
+        markers = MarkerViews(size, board);
         glasses = Grid<Ref<GlassMobile>>(size);
         staticBorders = Grid<Ref<StaticBorder>>(size);
         walls = Walls(size);
