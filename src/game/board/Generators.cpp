@@ -3,9 +3,11 @@
 #include "game/board/Chip.h"
 #include "game/board/ChipKinds.h"
 #include "game/board/FreeBalls.h"
+#include "game/board/Timeline.h"
 #include "game/session/Context.h"
 #include "game/session/GameEvents.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace skyrowan {
@@ -32,6 +34,49 @@ bool paints(Chip& ball, int colorId, const Generators::MakesLine& makesLine) {
         return false;
     }
     return true;
+}
+
+void countDischarge(EventName name) {
+    context().bus().dispatch(name);
+}
+
+/// One ball's picture arrives: the ball becomes what the generator makes of it where it still stands in place.
+void arrive(const Chip& generator, Generators::Kind kind, Chip& ball, int oldColor, Generators::Flight& flight,
+            Generators::Discharging& state, const Generators::DischargeHands& hands,
+            const std::function<double()>& draw) {
+    const auto balls = hands.balls();
+    if (balls && Generators::isInPlace(ball, *balls)) {
+        flight.replace(Generators::madeOf(kind, generator.colorId, ball, draw));
+    } else if (kind == Generators::COLOR && !ball.destroyed) {
+        // A ball that moved away keeps the colour that it shows.
+        ball.colorId = oldColor;
+    }
+    if (--state.flightsLeft == 0) {
+        countDischarge(BlockerGeneratorStaticEvent::REMOVE_ANIMATED_COUNT);
+    }
+}
+
+/// The balls are chosen, and each one's flight is set going from now.
+void generate(const Chip& generator, Generators::Kind kind, const Generators::Settings& settings,
+              Generators::Discharging& state, Timeline& timeline, Generators::DischargeHands& hands,
+              const std::function<double()>& draw) {
+    std::vector<Chip*> candidates = hands.freeBalls();
+    const auto makesLine = [&hands](const Chip& ball) { return hands.makesLine(ball); };
+    for (const auto& change : Generators::choose(kind, generator.colorId, settings.generatedCount, candidates,
+                                                 settings.timing, draw, makesLine)) {
+        Chip& ball =
+            **std::ranges::find_if(candidates, [&](const Chip* chip) { return chip->position == change.cell; });
+        ++state.flightsLeft;
+        const std::shared_ptr<Generators::Flight> flight = hands.accept(ball);
+        timeline.after(change.setsOff, [flight] { flight->setOff(); });
+        timeline.after(change.arrives,
+                       [&generator, kind, &ball, oldColor = change.oldColor, flight, &state, &hands, draw] {
+                           arrive(generator, kind, ball, oldColor, *flight, state, hands, draw);
+                       });
+    }
+    if (state.flightsLeft == 0) {
+        countDischarge(BlockerGeneratorStaticEvent::REMOVE_ANIMATED_COUNT);
+    }
 }
 
 /// Takes one of its charges, and shows what is left.
@@ -96,6 +141,19 @@ Generators::Made Generators::madeOf(Kind kind, int colorId, const Chip& ball, co
 
 bool Generators::isInPlace(const Chip& ball, const Grid<Chip*>& balls) {
     return !ball.isMoved && !ball.destroyed && balls[ball.position] == &ball;
+}
+
+void Generators::discharge(Chip& generator, Kind kind, const Settings& settings, Discharging& state, Timeline& timeline,
+                           DischargeHands& hands, std::function<double()> draw) {
+    if (generator.charges > 0) {
+        return;
+    }
+    hands.showDischarge();
+    generator.charges = settings.maxCharges;
+    countDischarge(BlockerGeneratorStaticEvent::ADD_ANIMATED_COUNT);
+    timeline.after(settings.delayGeneration, [&generator, kind, settings, &state, &timeline, &hands, draw] {
+        generate(generator, kind, settings, state, timeline, hands, draw);
+    });
 }
 
 } // namespace skyrowan

@@ -1,21 +1,37 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "game/board/Blockers.h"
 #include "game/board/MadeChip.h"
 #include "game/records/levelfiles/Grid.h"
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 namespace skyrowan {
 
 struct Chip;
+class Timeline;
+
+/// The events between the generators and their controller, which answers the post-move step for them; each is sent on
+/// the global bus.
+struct BlockerGeneratorStaticEvent {
+    /// Data: the generator.
+    static constexpr auto ADD_ELEMENT = EventName{"blockerGeneratorStaticEventAddElement"};
+    /// A discharge starts.
+    static constexpr auto ADD_ANIMATED_COUNT = EventName{"blockerGeneratorStaticEventAddAnimatedCount"};
+    /// The generator's discharges have changed their last ball, or one chose none.
+    static constexpr auto REMOVE_ANIMATED_COUNT = EventName{"blockerGeneratorStaticEventRemoveAnimatedCount"};
+};
 
 /// What charges a generator and what its discharge changes and makes, read on the records: the charges that a hit or a
 /// blown ball beside it takes, which free balls a discharge takes, when the picture of each sets off and arrives, and
-/// the chip that each becomes. The generator's view shows its charges, flies the pictures and puts the chips that it is
-/// told in the balls' places (`Hands`).
+/// the chip that each becomes; the discharge itself runs on the board's timeline (`discharge`). The generator's view
+/// shows its charges and its discharge, flies the pictures and puts the chips that it is told in the balls' places
+/// (`Hands`, `DischargeHands`).
 class Generators {
 public:
     /// What the board asks of whoever shows a generator as a hit or a blown ball charges it.
@@ -55,6 +71,50 @@ public:
     /// The chip that a changed ball becomes.
     using Made = MadeChip;
 
+    /// A kind's settings for its discharge.
+    struct Settings {
+        /// The charges that it starts with and comes back to as it discharges.
+        int maxCharges = 0;
+        /// The balls that one discharge changes at most.
+        int generatedCount = 0;
+        /// From the discharge's start to the choice of balls.
+        double delayGeneration = 0;
+        Timing timing;
+    };
+
+    /// What a generator's discharges have still to do: the pictures on their way, of every discharge under way, since
+    /// a generator charged again may discharge before the last one's pictures have arrived.
+    struct Discharging {
+        int flightsLeft = 0;
+    };
+
+    /// One ball's change, which whoever shows it keeps from the choice until the picture has arrived, with the ball's
+    /// view.
+    class Flight {
+    public:
+        virtual ~Flight() = default;
+        /// The picture sets off from the generator for the ball, and flies for the flight's time.
+        virtual void setOff() = 0;
+        /// The ball, still where it was chosen, gives way to the chip that it becomes.
+        virtual void replace(const Made& made) = 0;
+    };
+
+    /// What the board asks of whoever shows a generator's discharge, and reads of the field that it changes.
+    class DischargeHands {
+    public:
+        virtual ~DischargeHands() = default;
+        /// The discharge starts: its blow, and the state past its full charges.
+        virtual void showDischarge() = 0;
+        /// The field's free balls, as they stand as the balls are chosen.
+        virtual std::vector<Chip*> freeBalls() const = 0;
+        /// The ball, painted as it is now, would line up with two of its colour, either way.
+        virtual bool makesLine(const Chip& ball) const = 0;
+        /// The field's balls on their cells as a picture arrives; none once the field has gone.
+        virtual std::optional<Grid<Chip*>> balls() const = 0;
+        /// The ball is chosen: its change, kept until its picture has arrived.
+        virtual std::shared_ptr<Flight> accept(const Chip& ball) = 0;
+    };
+
     /// Whether a ball that the chosen one is painted like would line up with two of its colour, either way.
     using MakesLine = std::function<bool(const Chip& ball)>;
 
@@ -81,6 +141,16 @@ public:
     static Made madeOf(Kind kind, int colorId, const Chip& ball, const std::function<double()>& draw);
     /// The ball still stands where it was chosen, unmoved and not destroyed, so that its picture changes it.
     static bool isInPlace(const Chip& ball, const Grid<Chip*>& balls);
+
+    /// A charged generator discharges, on the board's timeline: it comes back to its full charges and counts among the
+    /// discharges (`ADD_ANIMATED_COUNT`); once `delayGeneration` is up it chooses its balls (`choose`), whose pictures
+    /// set off and arrive at the times of their changes; each arrival changes the ball into what it becomes
+    /// (`madeOf`) where it still stands in place, or else gives the colour generator's ball back the colour it had,
+    /// unless it was destroyed; and as the generator's last picture arrives, or at once where it chose none and none
+    /// is on its way, `REMOVE_ANIMATED_COUNT`. A generator that is not charged does nothing. The draws come from one
+    /// source, in that order.
+    static void discharge(Chip& generator, Kind kind, const Settings& settings, Discharging& state, Timeline& timeline,
+                          DischargeHands& hands, std::function<double()> draw);
 };
 
 } // namespace skyrowan

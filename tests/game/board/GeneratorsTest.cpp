@@ -1,4 +1,6 @@
 #include "game/board/Generators.h"
+
+#include "OrderedCalls.h"
 #include "game/board/Chip.h"
 #include "game/board/ChipKinds.h"
 #include "game/session/Context.h"
@@ -150,6 +152,87 @@ TEST(GeneratorsTest,
     Generators::hit(generator, memory, hands);
     EXPECT_EQ(generator.charges, 1);
     EXPECT_THAT(log, testing::ElementsAre("4 left", "removed", "3 left", "2 left", "1 left", "discharges", "removed"));
+}
+
+/// Shows a discharge as a log of what the board asks, with the time on the board's clock, over a board of balls that a
+/// test may move or take away meanwhile.
+class DischargeLog final : public Generators::DischargeHands {
+public:
+    DischargeLog(Balls& balls, OrderedCalls& clock, std::vector<std::string>& log)
+        : _balls(balls), _clock(clock), _log(log) {}
+
+    void showDischarge() override { note("discharges"); }
+    std::vector<Chip*> freeBalls() const override { return _balls.all(); }
+    bool makesLine(const Chip&) const override { return false; }
+    std::optional<Grid<Chip*>> balls() const override { return _balls.grid; }
+    std::shared_ptr<Generators::Flight> accept(const Chip& ball) override {
+        note("takes " + cellOf(ball));
+        return std::make_shared<Shown>(*this, ball.position);
+    }
+    void note(const std::string& what) { _log.push_back(std::to_string(_clock.now()) + " " + what); }
+
+private:
+    static std::string cellOf(const Chip& ball) {
+        return std::to_string(ball.position.x) + "," + std::to_string(ball.position.y);
+    }
+
+    struct Shown final : Generators::Flight {
+        Shown(DischargeLog& log, GridPoint cell) : log(log), cell(cell) {}
+        void setOff() override { log.note("flies to " + std::to_string(cell.x) + "," + std::to_string(cell.y)); }
+        void replace(const Generators::Made& made) override {
+            log.note(std::string(made.type) + " " + std::to_string(made.colorId) + " on " + std::to_string(cell.x) +
+                     "," + std::to_string(cell.y));
+        }
+        DischargeLog& log;
+        GridPoint cell;
+    };
+
+    Balls& _balls;
+    OrderedCalls& _clock;
+    std::vector<std::string>& _log;
+};
+
+TEST(GeneratorsTest, ADischargeChoosesItsBallsOnTheBoardsClockAndChangesThoseStillInPlaceAsTheirPicturesArrive) {
+    const auto game = std::make_shared<Context>();
+    const Context::Use use{game};
+    std::vector<std::string> log;
+    OrderedCalls clock;
+    const auto count = [&](std::string what) {
+        return callback([&log, &clock, what] { log.push_back(std::to_string(clock.now()) + " " + what); });
+    };
+    context().bus().addEventListener(BlockerGeneratorStaticEvent::ADD_ANIMATED_COUNT, count("counted"));
+    context().bus().addEventListener(BlockerGeneratorStaticEvent::REMOVE_ANIMATED_COUNT, count("done"));
+    Balls balls({1, 2, 0, /**/ 0, 0, 0, /**/ 0, 0, 0});
+    DischargeLog hands{balls, clock, log};
+    Chip generator{.colorId = 4, .type = std::string(ChipKinds::BLOCKER_GENERATOR_STATIC), .charges = 0};
+    const Generators::Settings settings{3, 2, 0.5, TIMING};
+    Generators::Discharging state;
+    Generators::discharge(generator, Generators::COLOR, settings, state, clock, hands, &first);
+    // It comes back to its charges at once; nothing is chosen before the delay.
+    EXPECT_EQ(generator.charges, 3);
+    EXPECT_THAT(log, testing::ElementsAre("0.000000 discharges", "0.000000 counted"));
+    clock.runUntil(0.5);
+    // (0,0) and then (1,0) are painted as they are chosen; the first flies last.
+    EXPECT_EQ((balls.grid[{1, 0}]->colorId), 4);
+    // The ball on (0,0) moves away before its picture arrives, and keeps the colour it had.
+    balls.grid[{0, 0}]->isMoved = true;
+    clock.run();
+    EXPECT_EQ((balls.grid[{0, 0}]->colorId), 1);
+    EXPECT_THAT(log, testing::ElementsAre("0.000000 discharges", "0.000000 counted", "0.500000 takes 0,0",
+                                          "0.500000 takes 1,0", "0.750000 flies to 1,0", "1.000000 flies to 0,0",
+                                          "1.250000 BallMobile::SIMPLE 4 on 1,0", "1.500000 done"));
+    EXPECT_EQ(state.flightsLeft, 0);
+
+    // Charged no more, it does nothing; charged again, a discharge that finds no ball is done as it chooses.
+    log.clear();
+    Generators::discharge(generator, Generators::COLOR, settings, state, clock, hands, &first);
+    EXPECT_TRUE(log.empty());
+    generator.charges = 0;
+    Balls bombs({0, 0, 0, /**/ 0, 0, 0, /**/ 0, 0, 0});
+    DischargeLog none{bombs, clock, log};
+    Generators::discharge(generator, Generators::STRIPED, settings, state, clock, none, &first);
+    clock.run();
+    EXPECT_THAT(log, testing::ElementsAre("1.500000 discharges", "1.500000 counted", "2.000000 done"));
 }
 
 } // namespace

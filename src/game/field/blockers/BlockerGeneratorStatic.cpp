@@ -68,9 +68,11 @@ void BlockerGeneratorStatic::construct(bool fromChild, int data, Kind kind) {
     if (!cfg()) {
         return;
     }
-    _maxCharges = toInt32(setting("maxCharges"));
-    _generatedCount = toInt32(setting("generatedCount"));
-    record().charges = _maxCharges;
+    _settings = {toInt32(setting("maxCharges")),
+                 toInt32(setting("generatedCount")),
+                 setting("delayGeneration"),
+                 {setting("particleDelay"), setting("delay")}};
+    record().charges = _settings.maxCharges;
     showSprite(ImageManagerMobile::createImage(fmt::format("blockerGeneratorStatic{}_", colorId())));
     const std::string viewName(look.viewName);
     if (ChipAnimation::isConfigExists(viewName)) {
@@ -135,68 +137,82 @@ void BlockerGeneratorStatic::showCharge(int left) {
 }
 
 void BlockerGeneratorStatic::startGeneration() {
-    if (!context().level().field || !isCharged()) {
-        return;
+    if (context().level().field) {
+        Generators::discharge(record(), _kind, _settings, _discharging, timeline(), *this, &Chance::random);
     }
+}
+
+void BlockerGeneratorStatic::showDischarge() {
     if (_animation && _animation->isViewReady()) {
         if (!_animation->isBlowAnimationPlaying()) {
             _animation->doBlowAction();
         }
-        _animation->setAnimIndex(_maxCharges + 1);
+        _animation->setAnimIndex(_settings.maxCharges + 1);
     }
-    record().charges = _maxCharges;
-    bus().dispatch(BlockerGeneratorStaticEvent::ADD_ANIMATED_COUNT);
-    context().level().field->animationClock().delayCall(callback(this, &BlockerGeneratorStatic::generateBalls),
-                                                        setting("delayGeneration"));
 }
 
-void BlockerGeneratorStatic::generateBalls() {
-    FieldMobile& field = *context().level().field;
+std::vector<Chip*> BlockerGeneratorStatic::freeBalls() const {
     std::vector<Chip*> candidates;
     for (const auto& ball : FieldMobile::getAllFreeBall()) {
         candidates.push_back(&ball->record());
     }
-    const auto& moves = field.possibleMoves();
-    const auto makesLine = [&field, &moves](const Chip& chip) {
-        BallMobile* ball = field.balls[chip.position];
-        return moves &&
-               (moves->checkMatching(chip.position, ball, true) || moves->checkMatching(chip.position, ball, false));
-    };
-    const Generators::Timing timing{setting("particleDelay"), setting("delay")};
-    for (const auto& change : Generators::choose(_kind, colorId(), _generatedCount, std::move(candidates), timing,
-                                                 &Chance::random, makesLine)) {
-        accept(field.balls[change.cell], change);
-    }
-    if (_replaceCount == 0) {
-        bus().dispatch(BlockerGeneratorStaticEvent::REMOVE_ANIMATED_COUNT);
-    }
+    return candidates;
 }
 
-void BlockerGeneratorStatic::accept(BallMobile* ball, const Generators::Change& change) {
-    ++_replaceCount;
-    Clock& clock = context().level().field->animationClock();
-    clock.delayCall(callback(this, [this, target = Ref(ball)] { runFlyAnimation(target); }), change.setsOff);
-    clock.delayCall(
-        callback(this, [this, target = Ref(ball), oldColor = change.oldColor] { reachTarget(target, oldColor); }),
-        change.arrives);
+bool BlockerGeneratorStatic::makesLine(const Chip& chip) const {
+    FieldMobile& field = *context().level().field;
+    const auto& moves = field.possibleMoves();
+    BallMobile* ball = field.balls[chip.position];
+    return moves &&
+           (moves->checkMatching(chip.position, ball, true) || moves->checkMatching(chip.position, ball, false));
+}
+
+std::optional<Grid<Chip*>> BlockerGeneratorStatic::balls() const {
+    if (const auto& field = context().level().field) {
+        return chipsOf(field->balls);
+    }
+    return std::nullopt;
+}
+
+/// A ball's change as the generator shows it: the picture that flies to the ball's view, and the chip put in its
+/// place.
+class BlockerGeneratorStatic::ShownFlight final : public Generators::Flight {
+public:
+    ShownFlight(BlockerGeneratorStatic& generator, BallMobile& ball) : _generator(&generator), _ball(&ball) {}
+
+    void setOff() override { _generator->runFlyAnimation(*_ball); }
+
+    void replace(const Generators::Made& made) override {
+        if (const Ref<BallMobile> chip = ChipTypes::ballOf(made)) {
+            CreateManager::replaceBall(chip, _ball, {}, true);
+        }
+    }
+
+private:
+    Ref<BlockerGeneratorStatic> _generator;
+    Ref<BallMobile> _ball;
+};
+
+std::shared_ptr<Generators::Flight> BlockerGeneratorStatic::accept(const Chip& ball) {
+    return std::make_shared<ShownFlight>(*this, *context().level().field->balls[ball.position]);
 }
 
 std::string BlockerGeneratorStatic::getFlyingChipTextureName(int ballColor) const {
     return fmt::format(fmt::runtime(KINDS[_kind].flightTexture), ballColor);
 }
 
-void BlockerGeneratorStatic::runFlyAnimation(Ref<BallMobile> ball) {
+void BlockerGeneratorStatic::runFlyAnimation(const BallMobile& ball) {
     FieldMobile& field = *context().level().field;
     const auto& config = *FieldMobile::config();
     const double seconds = setting("delay");
     context().get<Sounds>().playSound("sound_blocker_generator_static_fly");
-    const auto picture = ImageManagerMobile::createImage(getFlyingChipTextureName(ball->colorId()));
+    const auto picture = ImageManagerMobile::createImage(getFlyingChipTextureName(ball.colorId()));
     picture->setSize((toInt32(config.cellSizeX) >> 1) * setting("scaleStart"),
                      (toInt32(config.cellSizeY) >> 1) * setting("scaleStart"));
     picture->alignPivot();
     picture->setTouchable(false);
     const Point from = GameChip::centerPosition();
-    const Point to = ball->GameChip::centerPosition();
+    const Point to = ball.GameChip::centerPosition();
     picture->moveTo(from.x, from.y);
     field.layerForeground->addChild(picture);
     const bool towardsRight = to.x > from.x;
@@ -225,26 +241,6 @@ void BlockerGeneratorStatic::runFlyAnimation(Ref<BallMobile> ball) {
         global.tween(picture, seconds).animate("rotation", end);
     }
     field.animationClock().delayCall(callback(this, [picture] { picture->removeFromParent(true); }), seconds);
-}
-
-void BlockerGeneratorStatic::reachTarget(Ref<BallMobile> ball, int oldColor) {
-    const auto& field = context().level().field;
-    if (field && Generators::isInPlace(ball->record(), chipsOf(field->balls))) {
-        const auto made = Generators::madeOf(_kind, colorId(), ball->record(), &Chance::random);
-        if (const Ref<BallMobile> chip = ChipTypes::ballOf(made)) {
-            CreateManager::replaceBall(chip, ball, {}, true);
-        }
-    } else if (_kind == COLOR && !ball->destroyed()) {
-        // A ball that moved away keeps the colour that it shows.
-        ball->setColorId(oldColor);
-    }
-    endFlight();
-}
-
-void BlockerGeneratorStatic::endFlight() {
-    if (--_replaceCount == 0) {
-        bus().dispatch(BlockerGeneratorStaticEvent::REMOVE_ANIMATED_COUNT);
-    }
 }
 
 void BlockerGeneratorStatic::destroy() {

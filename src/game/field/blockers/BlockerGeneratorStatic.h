@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Event.h"
 #include "game/board/Blockers.h"
 #include "game/board/Generators.h"
 #include "game/field/blockers/BlockerMobile.h"
@@ -22,19 +21,15 @@ protected:
     ~IBlockerGeneratorStatic() = default;
 };
 
-/// The events between the generators and their controller; each is sent on the global bus.
-struct BlockerGeneratorStaticEvent {
-    /// Data: the generator.
-    static constexpr auto ADD_ELEMENT = EventName{"blockerGeneratorStaticEventAddElement"};
-    static constexpr auto ADD_ANIMATED_COUNT = EventName{"blockerGeneratorStaticEventAddAnimatedCount"};
-    static constexpr auto REMOVE_ANIMATED_COUNT = EventName{"blockerGeneratorStaticEventRemoveAnimatedCount"};
-};
-
 /// A fixed blocker that matches beside it and blasts on it charge; charged, it sends pictures to the free balls
 /// that the board chooses and puts the chip that the board names in each one's place as its picture arrives. The colour
-/// generator paints balls in its colour, the booster kinds make special chips of them. What charges it is the board's
-/// (`Generators::hit`, `Generators::chargeBy`), and the view shows the charges as it is told. It is never destroyed.
-class BlockerGeneratorStatic : public BlockerMobile, public IBlockerGeneratorStatic, private Generators::Hands {
+/// generator paints balls in its colour, the booster kinds make special chips of them. What charges it and what its
+/// discharge does are the board's (`Generators::hit`, `Generators::chargeBy`, `Generators::discharge`), and the view
+/// shows the charges and the discharge, flies the pictures and puts in the chips as it is told. It is never destroyed.
+class BlockerGeneratorStatic : public BlockerMobile,
+                               public IBlockerGeneratorStatic,
+                               private Generators::Hands,
+                               private Generators::DischargeHands {
 public:
     using Kind = Generators::Kind;
     using enum Generators::Kind;
@@ -58,22 +53,24 @@ protected:
     void onBallBlow(BallMobile* ball) override;
 
 private:
+    class ShownFlight;
+
     /// The settings of the kind's family, or absent.
     const Value& cfg() const;
     double setting(std::string_view key) const;
     void showCharge(int left) override;
     void resetMemory();
-    void generateBalls();
-    void accept(BallMobile* ball, const Generators::Change& change);
-    void runFlyAnimation(Ref<BallMobile> ball);
+    void showDischarge() override;
+    std::vector<Chip*> freeBalls() const override;
+    bool makesLine(const Chip& ball) const override;
+    std::optional<Grid<Chip*>> balls() const override;
+    std::shared_ptr<Generators::Flight> accept(const Chip& ball) override;
+    void runFlyAnimation(const BallMobile& ball);
     std::string getFlyingChipTextureName(int ballColor) const;
-    void reachTarget(Ref<BallMobile> ball, int oldColor);
-    void endFlight();
 
     Kind _kind = COLOR;
-    int _maxCharges = 0;
-    int _generatedCount = 0;
-    int _replaceCount = 0;
+    Generators::Settings _settings;
+    Generators::Discharging _discharging;
     Ref<ChipAnimation> _animation;
     Blockers::GeneratorMemory _memory;
 };
