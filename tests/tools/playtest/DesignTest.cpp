@@ -622,6 +622,14 @@ struct TunedBrief {
 
     std::string file(const std::string& name) const { return (folder / name).string(); }
 
+    /// The level of the one board proposed, given these moves, as the only level of a file baked for a report.
+    std::string baked(int moves) const {
+        const Value level = Json::parse(read(candidates))[0]["level"];
+        level.set("m", moves);
+        std::ofstream(file("baked.json")) << Json::write(Value::list({level}));
+        return file("baked.json");
+    }
+
     /// A test's brief is no island of the campaign, whose rules would ask more of its one or two lines than the
     /// behaviour that it shows; the tests of those rules ask for them.
     bool isOutsideCampaign = true;
@@ -799,14 +807,12 @@ TEST(DesignTest, AReportPlaysALevelWhoseRhythmItsPlaysLeaveUndecidedMoreAndTheCa
     TunedBrief tuned(FULL_SHAPE, R"({"episode": 13, "firstId": 121, "theme": "A test island.",
         "levels": [{"goal": "colors", "amount": 12, "band": [0.9, 1.0], "shape": "full", "note": "One colour."}]})");
     ASSERT_EQ(tuned.propose({"--candidates", "1"}), 0) << tuned.printed.str();
-    const Value level = Json::parse(read(tuned.candidates))[0]["level"];
-    level.set("m", 30);
-    std::ofstream(tuned.file("baked.json")) << Json::write(Value::list({level}));
+    const std::string baked = tuned.baked(30);
     // Two plays of each bot cannot tell a lead of a fifth over the random bot, whatever they win: each bot plays it
     // four times more, to its most.
     const auto episode = tuned.folder / "campaign/episode13";
-    ASSERT_EQ(tuned.run({"report", episode.string(), "--file", tuned.file("baked.json"), "--plays", "2", "--most-plays",
-                         "6", "--jobs", "2", "--boards", tuned.file("pictures"), "--json"},
+    ASSERT_EQ(tuned.run({"report", episode.string(), "--file", baked, "--plays", "2", "--most-plays", "6", "--jobs",
+                         "2", "--boards", tuned.file("pictures"), "--json"},
                         {}),
               0)
         << tuned.printed.str();
@@ -824,13 +830,32 @@ TEST(DesignTest, AReportPlaysALevelWhoseRhythmItsPlaysLeaveUndecidedMoreAndTheCa
     // The campaign's page takes the goal bot's rate over all six plays.
     std::ofstream(episode / "measures.json") << R"({"episode": 13, "plays": 2, "levels": [{"level": 121, "goal": 1,
         "random": 0}]})";
-    ASSERT_EQ(tuned.run({"campaign", (tuned.folder / "campaign").string(), "--file", tuned.file("baked.json")}, {}), 0)
+    ASSERT_EQ(tuned.run({"campaign", (tuned.folder / "campaign").string(), "--file", baked}, {}), 0)
         << tuned.printed.str();
     const std::string index = read(tuned.folder / "campaign/campaign.md");
     EXPECT_THAT(index, HasSubstr(fmt::format("| [13](episode13/README.md) | 121–121 | {:.0f}% |",
                                              std::stoi(row[1].str()) * 100.0 / 6)))
         << index;
     EXPECT_THAT(index, HasSubstr("its report played it more"));
+}
+
+TEST(DesignTest, AReportWrittenAgainKeepsTheDesignersNotesBelowItsTableAndItsLevelsPlayedMore) {
+    TunedBrief tuned(FULL_SHAPE, R"({"episode": 13, "firstId": 121, "theme": "A test island.",
+        "levels": [{"goal": "colors", "amount": 12, "band": [0.9, 1.0], "shape": "full", "note": "One colour."}]})");
+    ASSERT_EQ(tuned.propose({"--candidates", "1"}), 0) << tuned.printed.str();
+    const std::string baked = tuned.baked(30);
+    const auto episode = tuned.folder / "episode13";
+    const std::vector<std::string> report{"report",   episode.string(),      "--file", baked,    "--plays",
+                                          "2",        "--most-plays",        "4",      "--jobs", "2",
+                                          "--boards", tuned.file("pictures")};
+    ASSERT_EQ(tuned.run(report, {}), 0) << tuned.printed.str();
+    const std::string written = read(episode / "README.md");
+    ASSERT_THAT(written, HasSubstr("### Played more"));
+    const std::string notes = "Made by hand after a look.\n\n- 121: its board kept.\n";
+    std::ofstream(episode / "README.md", std::ios::binary) << written << "\n" << notes;
+    // Played again on the same seeds, the table and the section of more plays come out as before, the notes after.
+    ASSERT_EQ(tuned.run(report, {}), 0) << tuned.printed.str();
+    EXPECT_EQ(read(episode / "README.md"), written + "\n" + notes);
 }
 
 TEST(DesignTest, TheTunerRefusesALineThatNoBotWinsAndWritesNothing) {

@@ -106,6 +106,34 @@ std::vector<Rhythm::Episode> rhythmOf(const ValueList& levels, const std::vector
     return episodes;
 }
 
+/// What a designer wrote below a page that the report wrote before: the report's own part is its heading, its table and
+/// the section of more plays after it, and the rest is kept when the page is written again.
+std::string notesBelow(const std::filesystem::path& page) {
+    std::ifstream file(page, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) {
+        lines.push_back(line);
+    }
+    const auto isTableRow = [](const std::string& line) { return line.starts_with("|"); };
+    const auto isBlank = [](const std::string& line) { return line.empty(); };
+    auto at = std::ranges::find_if(lines, [](const std::string& line) { return line.starts_with("| level |"); });
+    at = std::find_if_not(std::find_if_not(at, lines.end(), isTableRow), lines.end(), isBlank);
+    if (at != lines.end() && *at == "### Played more") {
+        // Its heading, a paragraph and, where a level was played more, a table of them.
+        at = std::find_if_not(at + 1, lines.end(), isBlank);
+        if (at != lines.end()) {
+            ++at;
+        }
+        at = std::find_if_not(std::find_if_not(at, lines.end(), isBlank), lines.end(), isTableRow);
+        at = std::find_if_not(at, lines.end(), isBlank);
+    }
+    std::string notes;
+    for (; at != lines.end(); ++at) {
+        notes += *at + "\n";
+    }
+    return notes;
+}
+
 std::string starsOf(const ValueList& lines, const Value& stars) {
     const std::vector<int> counts = PlayRates::starsEarned(lines, stars);
     return fmt::format("{} / {} / {}", counts[1], counts[2], counts[3]);
@@ -208,7 +236,9 @@ void ReportVerb::run(const DriverOptions& options, Report& report) {
     std::filesystem::create_directories(_folder);
     std::filesystem::create_directories(boards);
     savePng(plot.draw(), std::filesystem::path(_folder) / "curve.png");
-    std::ofstream(std::filesystem::path(_folder) / "README.md", std::ios::binary) << table;
+    const std::filesystem::path page = std::filesystem::path(_folder) / "README.md";
+    const std::string notes = notesBelow(page);
+    std::ofstream(page, std::ios::binary) << table << (notes.empty() ? "" : "\n") << notes;
     pictureBoards(levels, options, report);
 }
 
