@@ -115,9 +115,10 @@ void SocialController::sendLevelComplete(int levelId, int starsCount, int score,
         descriptionKey = variantOf(descriptionKey, type);
         index = type == LEVEL_TYPE_JIGSAW ? 2 : 3;
     }
-    sendRecentActivity(ACTION_COMPLETE, OBJECT_LEVEL, Language::getText(titleKey, levelId),
-                       Language::getText(descriptionKey, levelId, levelId, starsCount, score, type),
-                       "icon_level_complete", StringUtils::int2String(index, 1));
+    const std::string level = Language::levelNumber(levelId);
+    sendRecentActivity(ACTION_COMPLETE, OBJECT_LEVEL, Language::getText(titleKey, level),
+                       Language::getText(descriptionKey, level, level, starsCount, score, type), "icon_level_complete",
+                       StringUtils::int2String(index, 1));
 }
 
 void SocialController::sendBossBeaten(int episodeId) {
@@ -135,15 +136,16 @@ void SocialController::sendEpisodeFinished(int episodeId) {
 
 void SocialController::sendFriendBeaten(const std::string& friendName, int levelId, int score,
                                         const std::string& friendPhotoURL) {
-    sendRecentActivity(ACTION_BEAT, OBJECT_FRIEND, Language::getText("action_title_friend_beaten", friendName),
-                       Language::getText("notification_friend_beaten", firstWordOf(friendName), levelId, score),
-                       friendPhotoURL, {}, {}, false);
+    sendRecentActivity(
+        ACTION_BEAT, OBJECT_FRIEND, Language::getText("action_title_friend_beaten", friendName),
+        Language::getText("notification_friend_beaten", firstWordOf(friendName), Language::levelNumber(levelId), score),
+        friendPhotoURL, {}, {}, false);
 }
 
 void SocialController::sendFriendPassed(const std::string& friendName, int levelId, const std::string& friendPhotoURL) {
+    const std::string level = Language::levelNumber(levelId);
     sendRecentActivity(ACTION_OVERTOOK, OBJECT_FRIEND, Language::getText("action_title_friend_passed", friendName),
-                       Language::getText("notification_friend_passed", levelId, levelId), friendPhotoURL, {}, {},
-                       false);
+                       Language::getText("notification_friend_passed", level, level), friendPhotoURL, {}, {}, false);
 }
 
 void SocialController::sendDailyBonus() {

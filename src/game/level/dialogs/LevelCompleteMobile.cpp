@@ -225,7 +225,7 @@ void LevelCompleteMobile::updateLevelTexts() {
     if (const auto number = _view->getTextFieldByName("background.levelNumber")) {
         number->setText(std::to_string(levelId));
     } else {
-        _view->updateElementText("background.title", levelId);
+        _view->updateElementText("background.title", Language::levelNumber(levelId));
     }
     const bool isBoss = isBossLevel(LevelHelper::getLevelById(levelId, context().flags().realm));
     ViewElements::show(*_view, "background.description", !isBoss);

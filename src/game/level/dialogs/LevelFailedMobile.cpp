@@ -20,6 +20,7 @@
 #include "game/shell/MobileRoot.h"
 #include "game/shell/Realms.h"
 #include "game/shell/sound/Sounds.h"
+#include "game/shell/texts/Language.h"
 #include "game/shop/lives/UnlimitedLives.h"
 #include "game/ui/dialogs/Dialogs.h"
 
@@ -117,9 +118,9 @@ void LevelFailedMobile::prepare(const Value& params) {
         if (const auto number = _view->getTextFieldByName("background.levelNumber")) {
             number->setText(std::to_string(levelId));
         } else {
-            _view->updateElementText("background.title", levelId);
+            _view->updateElementText("background.title", Language::levelNumber(levelId));
         }
-        _view->updateElementText("background.textLevelFailed", levelId);
+        _view->updateElementText("background.textLevelFailed", Language::levelNumber(levelId));
         LevelCharacters::choose(*_view);
     }
     DialogWithSwitchedPanel::prepare(params);

@@ -91,7 +91,7 @@ bool LevelStartMobile::updateTitle(std::string_view elementName, bool visible) {
     if (!title) {
         return false;
     }
-    _view->updateElementText(elementName, _levelData->id);
+    _view->updateElementText(elementName, Language::levelNumber(_levelData->id));
     title->setVisible(visible);
     ViewElements::bringToFront(title);
     return title->parent() != nullptr;

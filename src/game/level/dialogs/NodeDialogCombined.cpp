@@ -179,7 +179,7 @@ void NodeDialogCombined::updateButtons() {
 void NodeDialogCombined::updateDescription() {
     ViewElements::show(*_view, "interactiveLayer.description", false);
     if (_levelData) {
-        _view->updateElementText(LEVEL_TF_NAME, _levelData->id);
+        _view->updateElementText(LEVEL_TF_NAME, Language::levelNumber(_levelData->id));
         ViewElements::show(*_view, LEVEL_TF_NAME);
         ViewElements::bringToFront(_view->getDisplayByName(LEVEL_TF_NAME));
     }

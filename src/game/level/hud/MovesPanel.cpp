@@ -39,7 +39,7 @@ void MovesPanel::initViewElements() {
         // A wager's level has no place on the map: its number would name another level there.
         _view->setElementText(LEVEL_TITLE, Language::getText("hud_bonus_level"));
     } else if (context().flags().currentLevel) {
-        _view->updateElementText(LEVEL_TITLE, context().flags().currentLevel->idLevel());
+        _view->updateElementText(LEVEL_TITLE, Language::levelNumber(context().flags().currentLevel->idLevel()));
     }
     if (_movesCountTF) {
         _movesCountTF->setText(std::to_string(Main::userModel()->moves()));

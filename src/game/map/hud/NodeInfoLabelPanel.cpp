@@ -12,6 +12,7 @@
 #include "game/records/save/RealmContract.h"
 #include "game/session/Context.h"
 #include "game/shell/Main.h"
+#include "game/shell/texts/Language.h"
 #include "game/tracking/LevelReports.h"
 #include "game/ui/dialogs/DialogMobile.h"
 #include "game/ui/views/DialogView.h"
@@ -76,7 +77,7 @@ void NodeInfoLabelPanel::update() {
         _view->setElementVisible(paths["progressTF"].toString(), false);
         _view->setElementVisible(paths["bg"].toString(), false);
     } else {
-        _view->updateElementText(paths["progressTF"].toString(), level->idLevel());
+        _view->updateElementText(paths["progressTF"].toString(), Language::levelNumber(level->idLevel()));
     }
 }
 

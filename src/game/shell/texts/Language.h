@@ -37,6 +37,9 @@ public:
     /// A whole number as the current language writes it: 7,000 in English, 7.000 in German and Italian, 7 000 in
     /// French, and in Spanish 4500 but 11.873.
     static std::string formatNumber(double number);
+    /// A level's number as a text to fill in: a name, never grouped (Level 1122 in every language), where a number
+    /// filled in as a number is a count and is grouped.
+    static std::string levelNumber(int id) { return std::to_string(id); }
     /// A price in the store's currency as the current language writes it: $4.99 in English, 4,99 $ elsewhere.
     static std::string formatPrice(std::string_view symbol, double price);
     /// Whether a count takes the language's singular: 1, and in French also 0.

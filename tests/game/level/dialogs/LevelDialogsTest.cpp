@@ -3,6 +3,7 @@
 #include "engine/display/Image.h"
 #include "engine/display/text/TextField.h"
 #include "foundation/config/Config.h"
+#include "foundation/config/MainConfig.h"
 #include "game/board/ScoresManager.h"
 #include "game/board/TurnState.h"
 #include "game/level/dialogs/AllTasksComplete.h"
@@ -181,6 +182,17 @@ TEST_F(LevelDialogsTest, PlayStartsTheLevelOnceAfterTheDialogHasGone) {
     wait(SETTLING);
     dialog->forceHide();
     EXPECT_EQ(started, std::vector{LEVEL});
+}
+
+// A level's number is its name: the titles write it whole in every language, where a count of four digits is grouped.
+TEST_F(LevelDialogsTest, TheTitleWritesALevelOfFourDigitsWhole) {
+    for (const auto& [language, title] : {std::pair{"en", "Level 1122"}, {"de", "Level 1122"}, {"fr", "Niveau 1122"}}) {
+        MainConfig::setLanguage(language);
+        open(make<LevelStartMobile>(), LevelStartMobile::StartHandler{}, LevelHelper::getLevelData(1122));
+        EXPECT_EQ(text("background.title"), title);
+        shown<DialogMobile>()->forceHide();
+    }
+    MainConfig::setLanguage("en");
 }
 
 // A win bought in a play that the game did not live to book is named under the goals until it is booked.

@@ -191,7 +191,7 @@ bool ProgressBar::addLabel(double position, bool isLower, int levelId) {
     const auto* parts = as<DisplayObjectContainer>(label);
     if (auto* number = parts ? as<TextField>(parts->getChildByName(LEVEL_LABEL_NAME)) : nullptr) {
         const auto example = _view->getElementByName(fmt::format("{}{}.{}", _rootName, name, LEVEL_LABEL_NAME));
-        number->setText(Language::getText(example->properties()->textRecord()->text, levelId));
+        number->setText(Language::getText(example->properties()->textRecord()->text, Language::levelNumber(levelId)));
         number->setVisible(levelId > 0);
     }
     return true;
