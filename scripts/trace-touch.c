@@ -1,7 +1,9 @@
 // The tracer behind scripts/trace-touch: it runs a program under ptrace and, between the start of a given touch and
 // the first commit of the save after a level's end, writes each entry into a function of the game with the game
 // function that called it (walking the frame pointers past the engine's and the templates' frames), or -1 when the
-// engine's loop called it and -2 when the playtest tool's driver did.
+// engine called it within a turn of the loop or a touch and -2 when the playtest tool's driver did, and the engine's
+// frames between the two (an event's delivery, a tween's end). It marks the start of each turn of the loop (TURN) and
+// of each delivery of a touch (INPUT).
 #define _GNU_SOURCE
 #include <fcntl.h>
 #include <signal.h>
@@ -14,7 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-enum Kind { MAIN_BP = 1, TOUCH_BP, END_BP, COMMIT_BP, GAME_BP };
+enum Kind { MAIN_BP = 1, TOUCH_BP, STEP_BP, END_BP, COMMIT_BP, GAME_BP };
 typedef struct {
     uint64_t addr;
     int kind, index, armed;
@@ -34,6 +36,8 @@ static Symbol* symbols;
 static int symbolCount;
 static int memory;
 static pid_t child;
+/// Where the engine's loop and its touches run: a frame inside either is the engine's, not the driver's.
+static uint64_t engineBase, engineEnd, stepStart, stepEnd, touchStart, touchEnd;
 
 static size_t slot(uint64_t key) {
     return (key * 11400714819323198485ull) & (tableSize - 1);
@@ -106,16 +110,28 @@ static int gameFunctionAt(uint64_t offset) {
         return -1;
     return symbols[found].game >= 0 ? symbols[found].game : -3;
 }
-static int callerOf(const struct user_regs_struct* regs, uint64_t gameBase, uint64_t gameEnd) {
+enum { ENGINE_FRAMES = 8 };
+/// The game function that called the function entered, or -1 when the engine did within a turn or a touch and -2
+/// when the driver did; `engineAt` gets the offsets of the engine's frames between the entry and its caller (a
+/// callback's, an event's), nearest first, ending in 0.
+static int callerOf(const struct user_regs_struct* regs, uint64_t gameBase, uint64_t gameEnd, uint64_t* engineAt) {
     uint64_t address = 0, frame = regs->rbp;
+    int inLoop = 0, engineFrames = 0;
+    engineAt[0] = 0;
     pread(memory, &address, 8, regs->rsp);
-    for (int depth = 0; depth < 48; depth++) {
+    for (int depth = 0; depth < 64; depth++) {
         if (address && address < 0x700000000000ull)
-            return -2;
+            return inLoop ? -1 : -2;
         if (address >= gameBase && address < gameEnd) {
             int game = gameFunctionAt(address - 1 - gameBase);
             if (game >= 0)
                 return game;
+        } else if (address >= engineBase && address < engineEnd) {
+            if (engineFrames < ENGINE_FRAMES) {
+                engineAt[engineFrames++] = address - 1 - engineBase;
+                engineAt[engineFrames] = 0;
+            }
+            inLoop |= (address > stepStart && address <= stepEnd) || (address > touchStart && address <= touchEnd);
         }
         uint64_t record[2] = {0, 0};
         if (frame <= regs->rsp || pread(memory, record, 16, frame) != 16 || record[0] <= frame)
@@ -130,17 +146,19 @@ static uint64_t hex(const char* text) {
 }
 
 int main(int argc, char** argv) {
-    if (argc < 11) {
+    if (argc < 16) {
         fprintf(stderr,
-                "usage: trace-touch SYMBOLS FIRST-TOUCH OUT MAIN TOUCH END COMMIT PROGRAM-NAME -- PROGRAM...\n");
+                "usage: trace-touch SYMBOLS FIRST-TOUCH OUT MAIN ENGINE-SIZE TOUCH TOUCH-SIZE STEP STEP-SIZE END "
+                "COMMIT PROGRAM-NAME -- PROGRAM...\n");
         return 2;
     }
     const int firstTouch = atoi(argv[2]);
     FILE* out = fopen(argv[3], "w");
-    const uint64_t mainOffset = hex(argv[4]), touchOffset = hex(argv[5]), endOffset = hex(argv[6]);
-    const uint64_t commitOffset = hex(argv[7]);
-    const char* programName = argv[8];
-    char** program = argv + 10;
+    const uint64_t mainOffset = hex(argv[4]), engineSize = hex(argv[5]), touchOffset = hex(argv[6]);
+    const uint64_t touchSize = hex(argv[7]), stepOffset = hex(argv[8]), stepSize = hex(argv[9]);
+    const uint64_t endOffset = hex(argv[10]), commitOffset = hex(argv[11]);
+    const char* programName = argv[12];
+    char** program = argv + 14;
 
     FILE* list = fopen(argv[1], "r");
     char line[256];
@@ -209,12 +227,18 @@ int main(int argc, char** argv) {
         }
         const Breakpoint b = breakpoints[i];
         if (b.kind == MAIN_BP) {
-            const uint64_t engine = baseOf("/libengine.so");
+            engineBase = baseOf("/libengine.so");
+            engineEnd = engineBase + engineSize;
             gameBase = baseOf("/libgame.so");
             gameEnd = gameBase + symbols[symbolCount - 1].start + symbols[symbolCount - 1].size;
-            arm(add(engine + touchOffset, TOUCH_BP, 0));
+            touchStart = engineBase + touchOffset;
+            touchEnd = touchStart + touchSize;
+            stepStart = engineBase + stepOffset;
+            stepEnd = stepStart + stepSize;
+            arm(add(touchStart, TOUCH_BP, 0));
+            arm(add(stepStart, STEP_BP, 0));
             arm(add(gameBase + endOffset, END_BP, 0));
-            arm(add(engine + commitOffset, COMMIT_BP, 0));
+            arm(add(engineBase + commitOffset, COMMIT_BP, 0));
             firstGame = breakpointCount;
             for (int s = 0; s < symbolCount; s++)
                 if (symbols[s].game >= 0 && find(gameBase + symbols[s].start) < 0)
@@ -226,10 +250,15 @@ int main(int argc, char** argv) {
                 for (int k = firstGame; k < breakpointCount; k++)
                     arm(k);
             }
+            if (tracing)
+                fprintf(out, "INPUT\n");
             // The phase is the first argument after `this`; 1 begins a touch.
             if ((int)regs.rsi == 1)
                 lastBegan = touches;
             touches++;
+        } else if (b.kind == STEP_BP) {
+            if (tracing)
+                fprintf(out, "TURN\n");
         } else if (b.kind == END_BP) {
             if (firstTouch < 0) {
                 fprintf(out, "WINNING %d\n", lastBegan);
@@ -245,7 +274,13 @@ int main(int argc, char** argv) {
                 break;
             }
         } else {
-            fprintf(out, "%d %d\n", b.index, callerOf(&regs, gameBase, gameEnd));
+            uint64_t engineAt[ENGINE_FRAMES + 1];
+            const int caller = callerOf(&regs, gameBase, gameEnd, engineAt);
+            fprintf(out, "%d %d ", b.index, caller);
+            fprintf(out, "%llx", (unsigned long long)engineAt[0]);
+            for (int e = 1; engineAt[e - 1] && engineAt[e]; e++)
+                fprintf(out, ",%llx", (unsigned long long)engineAt[e]);
+            fputc('\n', out);
             entries++;
         }
         disarm(i);
