@@ -1,6 +1,8 @@
 #include "game/board/Conveyors.h"
 
 #include "engine/core/Numbers.h"
+#include "game/board/Chip.h"
+#include "game/board/Timeline.h"
 
 #include <cstdlib>
 
@@ -10,6 +12,22 @@ namespace {
 
 bool isBesideOrSame(GridPoint a, GridPoint b) {
     return (a.x == b.x && std::abs(a.y - b.y) <= 1) || (a.y == b.y && std::abs(a.x - b.x) <= 1);
+}
+
+/// The chip slides to a neighbour, or fades out at one end of its line and in at the other.
+void goOn(const std::shared_ptr<Conveyors::Carried>& chip, bool slides, Timeline& timeline) {
+    chip->record().isMoved = true;
+    if (slides) {
+        chip->slide();
+        timeline.after(Conveyors::SLIDE_SECONDS, [chip] { chip->record().isMoved = false; });
+        return;
+    }
+    chip->fadeOut();
+    timeline.after(Conveyors::FADE_OUT_SECONDS, [chip] {
+        chip->standInItsCell();
+        chip->record().isMoved = false;
+    });
+    chip->fadeIn();
 }
 
 } // namespace
@@ -60,6 +78,21 @@ std::vector<Conveyors::Step> Conveyors::steps() const {
         }
     }
     return steps;
+}
+
+void Conveyors::move(Timeline& timeline, Timeline& mainClock, Hands& hands) {
+    hands.sound();
+    const auto moves = steps();
+    const auto carried = hands.carry(moves);
+    for (std::size_t index = 0; index < moves.size(); ++index) {
+        if (carried[index]) {
+            goOn(carried[index], moves[index].slides, timeline);
+        }
+    }
+    mainClock.after(REPLY_SECONDS, [this, &hands] {
+        endMove();
+        hands.answer();
+    });
 }
 
 void Conveyors::clear() {

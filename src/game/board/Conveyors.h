@@ -3,6 +3,7 @@
 #include "game/records/levelfiles/Grid.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,9 +11,13 @@
 
 namespace skyrowan {
 
+struct Chip;
+class Timeline;
+
 /// The board's conveyors: their lines of cells as the map gives them, when the post-move queue's passes move them,
-/// and where each chip on them goes. Every chip on a line goes on by one cell, the last one's to the first. The view
-/// of the conveyors moves the chips' views as it is told and draws the lines.
+/// where each chip on them goes, and the move itself on the board's timeline (`move`). Every chip on a line goes on by
+/// one cell, the last one's to the first. The view of the conveyors moves the chips' views as it is told and draws the
+/// lines.
 class Conveyors {
 public:
     /// A line's cells, by their index on it.
@@ -52,6 +57,34 @@ public:
         bool operator==(const Step&) const = default;
     };
 
+    /// A chip that a move carries, which whoever shows the conveyors keeps, with its view, until its step is over.
+    class Carried {
+    public:
+        virtual ~Carried() = default;
+        virtual Chip& record() = 0;
+        /// Its view slides into its new cell for `SLIDE_SECONDS`.
+        virtual void slide() = 0;
+        /// Its view fades out for `FADE_OUT_SECONDS`.
+        virtual void fadeOut() = 0;
+        /// Its view stands in its new cell, still unseen.
+        virtual void standInItsCell() = 0;
+        /// Its view fades in for `FADE_IN_SECONDS` once it has faded out.
+        virtual void fadeIn() = 0;
+    };
+
+    /// What the board asks of whoever shows the conveyors as they move.
+    class Hands {
+    public:
+        virtual ~Hands() = default;
+        /// The move's sound.
+        virtual void sound() = 0;
+        /// Every chip on the lines goes on to its step's cell in the grids, all at once: the chips carried, in the
+        /// steps' order, none for a step from an empty cell.
+        virtual std::vector<std::shared_ptr<Carried>> carry(const std::vector<Step>& steps) = 0;
+        /// The move has ended: the step of the queue is answered.
+        virtual void answer() = 0;
+    };
+
     /// The line's id ("j1") and the cell's index on it, from a symbol such as "j1_2"; the index is -1 without one.
     static std::pair<std::string, int> readPart(std::string_view symbol);
 
@@ -67,6 +100,11 @@ public:
 
     /// Counts a pass of the post-move queue, and begins a move when it is due.
     Pass pass();
+    /// A pass that began a move carries it out: the chips on the lines go on to their steps' cells at once and count
+    /// as moved until their slides are over, or their fades out, when they stand in their new cells, on the board's
+    /// timeline; the move ends, and is answered, `REPLY_SECONDS` after it began on the main clock, where the game's
+    /// rules put that wait.
+    void move(Timeline& timeline, Timeline& mainClock, Hands& hands);
     /// The move has ended.
     void endMove() { _moving = false; }
     /// Where every chip on the lines goes, line by line in the order of their ids and cell by cell along each.

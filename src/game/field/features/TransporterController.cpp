@@ -1,6 +1,5 @@
 #include "game/field/features/TransporterController.h"
 
-#include "engine/time/Clock.h"
 #include "game/field/features/TransporterFactory.h"
 #include "game/field/features/TransporterLine.h"
 #include "game/field/match/FieldMobile.h"
@@ -49,27 +48,34 @@ void TransporterController::moveBalls() {
         _target->dispatch(QueueEvent::DEFAULT_COMLETE);
         return;
     }
+    _conveyors.move(field->timeline(), _mainClock, *this);
+}
+
+void TransporterController::sound() {
     context().get<Sounds>().playSound("sound_transporter_factory");
-    const auto steps = _conveyors.steps();
+}
+
+std::vector<std::shared_ptr<Conveyors::Carried>>
+TransporterController::carry(const std::vector<Conveyors::Step>& steps) {
+    FieldMobile& field = *_field;
     std::vector<Ref<BallMobile>> chips;
     for (const Conveyors::Step& step : steps) {
-        chips.push_back(field->balls[step.from]);
+        chips.push_back(field.balls[step.from]);
     }
+    std::vector<std::shared_ptr<Conveyors::Carried>> carried;
     for (std::size_t index = 0; index < steps.size(); ++index) {
         const Conveyors::Step& step = steps[index];
         BallMobile* chip = chips[index];
-        field->balls.set(step.to, chip);
+        field.balls.set(step.to, chip);
         if (chip) {
             chip->setPosition(step.to);
-            TransporterLine::show(*field, *chip, step);
         }
+        carried.push_back(chip ? TransporterLine::carried(field, *chip, step) : nullptr);
     }
-    // The field's teardown cancels this with the controller, so no answer reaches the next level.
-    _pending.hold(Clock::main().delayCall(callback(this, &TransporterController::onMoved), Conveyors::REPLY_SECONDS));
+    return carried;
 }
 
-void TransporterController::onMoved() {
-    _conveyors.endMove();
+void TransporterController::answer() {
     _target->dispatch(QueueEvent::ACTION_COMPLETE);
 }
 
@@ -79,7 +85,7 @@ void TransporterController::clear() {
     }
     _lines.clear();
     _conveyors.clear();
-    _pending.cancel();
+    _mainClock.cancelAll();
 }
 
 void TransporterController::destroy() {

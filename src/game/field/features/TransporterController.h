@@ -3,6 +3,7 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Scope.h"
 #include "game/board/Conveyors.h"
+#include "game/field/match/MainTimeline.h"
 
 #include <map>
 #include <string>
@@ -14,8 +15,9 @@ class TransporterFactory;
 class TransporterLine;
 
 /// Shows the conveyors of a field and answers their step of the queue: the board's conveyors (`Conveyors`) read
-/// their lines from the map and say when and where they move, and this moves the chips' views and the grid of balls.
-class TransporterController : public Object {
+/// their lines from the map, say when and where they move and carry the move out, and this moves the grid of balls and
+/// the chips' views as it is told.
+class TransporterController : public Object, private Conveyors::Hands {
 public:
     /// Takes the step over from the queue's default listener.
     void construct(EventDispatcher& actionTarget);
@@ -32,7 +34,9 @@ public:
     void destroy();
 
 private:
-    void onMoved();
+    void sound() override;
+    std::vector<std::shared_ptr<Conveyors::Carried>> carry(const std::vector<Conveyors::Step>& steps) override;
+    void answer() override;
 
     Conveyors _conveyors;
     /// The view of each line, by its id.
@@ -41,7 +45,8 @@ private:
     Weak<FieldMobile> _field;
     EventDispatcher* _target = nullptr;
     Scope _scope;
-    Scope _pending;
+    /// The move's answer, which the field's teardown cancels with the controller, so that none reaches the next level.
+    MainTimeline _mainClock;
 };
 
 } // namespace skyrowan

@@ -12,30 +12,32 @@ namespace skyrowan {
 
 namespace {
 
-/// The chip stops counting as moved once the step's time is up on the board's timeline, whatever its view does.
-void standStill(FieldMobile& field, BallMobile* ball, double seconds) {
-    field.timeline().after(seconds, [ball = Ref(ball)] { ball->setIsMoved(false); });
-}
+/// A chip's view on its way along its line.
+class CarriedView final : public Conveyors::Carried {
+public:
+    CarriedView(FieldMobile& field, BallMobile& chip, GridPoint to)
+        : _field(&field), _chip(&chip), _corner(FieldConfig::ofGame()->cornerOf(to)) {}
 
-void slide(FieldMobile& field, BallMobile* ball, Point corner) {
-    ball->setIsMoved(true);
-    field.animationClock().tween(ball, Conveyors::SLIDE_SECONDS).moveTo(corner.x, corner.y);
-    standStill(field, ball, Conveyors::SLIDE_SECONDS);
-}
+    Chip& record() override { return _chip->record(); }
+    void slide() override {
+        _field->animationClock().tween(_chip, Conveyors::SLIDE_SECONDS).moveTo(_corner.x, _corner.y);
+    }
+    void fadeOut() override {
+        _field->animationClock().tween(_chip, Conveyors::FADE_OUT_SECONDS, Transitions::EASE_IN).fadeTo(0);
+    }
+    void standInItsCell() override { _chip->moveTo(_corner.x, _corner.y); }
+    void fadeIn() override {
+        _field->animationClock()
+            .tween(_chip, Conveyors::FADE_IN_SECONDS, Transitions::EASE_OUT)
+            .fadeTo(1)
+            .setDelay(Conveyors::FADE_OUT_SECONDS);
+    }
 
-/// Out at one end of the line and in at the other.
-void jump(FieldMobile& field, BallMobile* ball, Point corner) {
-    ball->setIsMoved(true);
-    Clock& clock = field.animationClock();
-    clock.tween(ball, Conveyors::FADE_OUT_SECONDS, Transitions::EASE_IN).fadeTo(0);
-    field.timeline().after(Conveyors::FADE_OUT_SECONDS, [ball = Ref(ball), corner] {
-        ball->moveTo(corner.x, corner.y);
-        ball->setIsMoved(false);
-    });
-    clock.tween(ball, Conveyors::FADE_IN_SECONDS, Transitions::EASE_OUT)
-        .fadeTo(1)
-        .setDelay(Conveyors::FADE_OUT_SECONDS);
-}
+private:
+    Weak<FieldMobile> _field;
+    Ref<BallMobile> _chip;
+    Point _corner;
+};
 
 } // namespace
 
@@ -62,13 +64,9 @@ void TransporterLine::initCellsView(FieldMobile& field, const Conveyors::Line& p
     }
 }
 
-void TransporterLine::show(FieldMobile& field, BallMobile& chip, const Conveyors::Step& step) {
-    const Point corner = FieldConfig::ofGame()->cornerOf(step.to);
-    if (step.slides) {
-        slide(field, &chip, corner);
-    } else {
-        jump(field, &chip, corner);
-    }
+std::shared_ptr<Conveyors::Carried> TransporterLine::carried(FieldMobile& field, BallMobile& chip,
+                                                             const Conveyors::Step& step) {
+    return std::make_shared<CarriedView>(field, chip, step.to);
 }
 
 void TransporterLine::destroy() {

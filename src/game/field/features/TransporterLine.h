@@ -3,6 +3,8 @@
 #include "engine/core/Object.h"
 #include "game/board/Conveyors.h"
 
+#include <memory>
+
 namespace skyrowan {
 
 class BallMobile;
@@ -16,8 +18,9 @@ public:
 
     /// Gives each cell of the line its segment and the line its drawing order.
     void initCellsView(FieldMobile& field, const Conveyors::Line& parts);
-    /// Moves the chip's view along its step, on the field's clock.
-    static void show(FieldMobile& field, BallMobile& chip, const Conveyors::Step& step);
+    /// The chip's view as the board carries it along its step, moving on the field's clock as it is told.
+    static std::shared_ptr<Conveyors::Carried> carried(FieldMobile& field, BallMobile& chip,
+                                                       const Conveyors::Step& step);
     void destroy();
 
 private:
