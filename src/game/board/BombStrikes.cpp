@@ -1,5 +1,6 @@
 #include "game/board/BombStrikes.h"
 
+#include "engine/core/Value.h"
 #include "engine/time/Chance.h"
 #include "foundation/utils/ArrayUtils.h"
 #include "game/board/Chip.h"
@@ -29,7 +30,37 @@ bool isBomb(const Chip* chip) {
     return chip && chip->type == ChipKinds::BOMB;
 }
 
+double numberOr(const Value& value, double fallback) {
+    return value.isNumber() ? value.toNumber() : fallback;
+}
+
 } // namespace
+
+BombStrikes::Rhythm BombStrikes::Rhythm::read(const Value& entry) {
+    const Rhythm defaults;
+    const Value index = entry["viewControllerIndex"];
+    return {.viewIndex = index.isNumber() ? index.toUint() : defaults.viewIndex,
+            .flight = numberOr(entry["delay"], defaults.flight),
+            .coloredFlight = numberOr(entry["delayColored"], defaults.coloredFlight),
+            .fieldUnit = numberOr(entry["particleDelay"], defaults.fieldUnit),
+            .coloredUnit = numberOr(entry["coloredParticleDelay"], defaults.coloredUnit)};
+}
+
+BombStrikes::Plan BombStrikes::of(const std::vector<const Chip*>& targets, GridPoint bomb, const Chip* blower,
+                                  bool colored, const Rhythm& rhythm, double trailing) {
+    if (rhythm.scatters()) {
+        return scattered(targets, blower, colored,
+                         {.unit = rhythm.unit(colored),
+                          .flight = colored ? rhythm.coloredFlight : rhythm.flight,
+                          .decorationUnit = rhythm.coloredUnit + Rhythm::DECORATION_EXTRA_UNIT,
+                          .trailing = trailing});
+    }
+    std::vector<GridPoint> cells;
+    for (const Chip* target : targets) {
+        cells.push_back(target->position);
+    }
+    return plan(cells, bomb, rhythm.unit(colored), rhythm.flight);
+}
 
 BombStrikes::Plan BombStrikes::scattered(const std::vector<const Chip*>& targets, const Chip* blower, bool colored,
                                          const Scatter& scatter) {

@@ -3,11 +3,13 @@
 #include "game/records/levelfiles/Grid.h"
 
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 namespace skyrowan {
 
 struct Chip;
+class Value;
 
 /// When a colour bomb strikes each of its targets, on the board's clock: the flights set off in an order drawn from
 /// the general random source, each after a stagger of its distance from the bomb, and strike a flight's time after
@@ -56,7 +58,38 @@ public:
         double trailing = 0;
     };
 
+    /// The rhythm of a bomb's blast, read by the board from the bomb's entry of the animations' settings, which its
+    /// views read too.
+    struct Rhythm {
+        static constexpr std::string_view ENTRY = "BallBombMobile";
+        /// A decoration flight of a blast of two bombs is staggered by this much more than a coloured strike.
+        static constexpr double DECORATION_EXTRA_UNIT = 0.5;
+
+        /// From the entry; a member that is missing, or no number, keeps its default.
+        static Rhythm read(const Value& entry);
+
+        /// The unit by which the strikes are staggered, of a coloured blast or of two bombs'.
+        double unit(bool colored) const { return colored ? coloredUnit : fieldUnit; }
+        /// Where a dormant view shows the bomb its strikes are staggered at random (`scattered`).
+        bool scatters() const { return viewIndex != 0; }
+
+        /// The view that shows the bomb ("viewControllerIndex"): 0 the shipped one, 1 and 2 the dormant ones.
+        unsigned viewIndex = 0;
+        /// From the start of a flight to its hit ("delay"), and of a coloured strike of a dormant view's
+        /// ("delayColored").
+        double flight = 1;
+        double coloredFlight = 1;
+        /// "particleDelay" and "coloredParticleDelay".
+        double fieldUnit = 0;
+        double coloredUnit = 0;
+    };
+
     BombStrikes() = delete;
+
+    /// The plan of a blast at those targets, by the rhythm: by distance from the bomb's cell, or scattered where a
+    /// dormant view shows the bomb, whose blast's state waits `trailing` before it calls back.
+    static Plan of(const std::vector<const Chip*>& targets, GridPoint bomb, const Chip* blower, bool colored,
+                   const Rhythm& rhythm, double trailing);
 
     /// The strikes on the targets' cells from the bomb's: each waits `unit` for each cell of its straight distance
     /// but one, so that a neighbour's flight sets off at once.

@@ -1,6 +1,7 @@
 #include "game/board/Bombs.h"
 
 #include "engine/core/Numbers.h"
+#include "foundation/config/Config.h"
 #include "game/board/BombTargets.h"
 #include "game/board/ChipKinds.h"
 #include "game/board/Timeline.h"
@@ -56,6 +57,17 @@ void Bombs::blowOnBoard(Chip& bomb, BombHands& hands, const Grid<Chip*>& balls) 
     }
 }
 
+const BombStrikes::Rhythm& Bombs::rhythm() {
+    struct Read {
+        std::optional<BombStrikes::Rhythm> rhythm;
+    };
+    std::optional<BombStrikes::Rhythm>& read = context().one<Read>().rhythm;
+    if (!read) {
+        read = BombStrikes::Rhythm::read(Config::getAnimationConfig(BombStrikes::Rhythm::ENTRY));
+    }
+    return *read;
+}
+
 void Bombs::startBlast(Chip& bomb, Bomb& state) {
     ofLevel().isAnimating = true;
     state.firedInPairing = true;
@@ -105,29 +117,33 @@ void complete(const std::shared_ptr<Running>& running) {
 /// at once; then its decoration flights, each at its start, and the blast's end; and then the blast shows.
 void strikeAsPlanned(const std::shared_ptr<Running>& running) {
     Bombs::BlastHands& hands = *running->hands;
-    const std::optional<BombStrikes::Plan> plan = hands.plan(running->blast);
-    if (!plan) {
+    if (!hands.hasView()) {
         return;
     }
-    for (const BombStrikes::Strike& strike : plan->strikes) {
+    const Bombs::Blast& blast = running->blast;
+    const std::vector<const Chip*> targets(blast.targets.begin(), blast.targets.end());
+    const BombStrikes::Plan plan =
+        BombStrikes::of(targets, blast.bomb, blast.blower, blast.colored, blast.rhythm,
+                        blast.rhythm.scatters() ? hands.blastStateSeconds(blast.colored) : 0);
+    for (const BombStrikes::Strike& strike : plan.strikes) {
         const std::size_t target = strike.target;
         if (strike.ownBlow && strike.start <= 0) {
             blowBomb(*running, target);
         } else if (strike.ownBlow) {
             hands.timeline().after(strike.start, [running, target] { blowBomb(*running, target); });
         } else {
-            hands.timeline().after(strike.start, [running, target, flight = plan->flight] {
+            hands.timeline().after(strike.start, [running, target, flight = plan.flight] {
                 running->hands->showFlight(target);
                 startStrike(running, target, flight);
             });
         }
     }
-    for (const BombStrikes::Strike& decoration : plan->decorations) {
+    for (const BombStrikes::Strike& decoration : plan.decorations) {
         hands.timeline().after(decoration.start,
                                [running, target = decoration.target] { running->hands->showDecoration(target); });
     }
-    hands.timeline().after(plan->end, [running] { complete(running); });
-    hands.showBlast(*plan);
+    hands.timeline().after(plan.end, [running] { complete(running); });
+    hands.showBlast(plan);
 }
 
 } // namespace
@@ -141,7 +157,7 @@ void Bombs::setOff(Blast blast, const std::shared_ptr<BlastHands>& hands) {
         hands->timeline().after(0, [running] { complete(running); });
         return;
     }
-    if (!playsActionFirst(hands->bomb(), hands->viewIndex())) {
+    if (!playsActionFirst(hands->bomb(), running->blast.rhythm)) {
         strikeAsPlanned(running);
         return;
     }

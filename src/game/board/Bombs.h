@@ -118,10 +118,20 @@ public:
     };
     static Conversion convert(const Chip& target, std::string_view partnerType, int partnerColor, std::size_t nth);
 
+    /// The rhythm of the bombs' blasts, as the board reads it from their entry of the animations' settings once for the
+    /// game.
+    static const BombStrikes::Rhythm& rhythm();
+
     /// A blast's targets as the board holds them, and what its strikes do to them.
     struct Blast {
         /// The targets' records, in the order of its beams (`BombTargets::recordsOf`).
         std::vector<Chip*> targets;
+        /// The bomb's cell, and the record of the chip that set it off (the partner, or a plain chip of the colour
+        /// that it clears).
+        GridPoint bomb;
+        const Chip* blower = nullptr;
+        /// How its strikes are staggered.
+        BombStrikes::Rhythm rhythm;
         /// Its strikes blow their targets; else each converts its target into a chip of the partner's kind in the
         /// partner's colour (`convert`).
         bool blows = true;
@@ -139,16 +149,13 @@ public:
         virtual Timeline& timeline() = 0;
         /// The part of the bomb beside its record.
         virtual Bomb& bomb() = 0;
-        /// Whether a view shows the blast; the number by which the bomb's settings name that view (0 the shipped one,
-        /// 1 and 2 the dormant ones).
+        /// Whether a view shows the blast: once the bomb's view or the field has gone, no strike of its plan sets off.
         virtual bool hasView() = 0;
-        virtual unsigned viewIndex() = 0;
         /// The length of the bomb's action, read from its view's state, which the view then plays.
         virtual double actionSeconds() = 0;
         virtual void playAction() = 0;
-        /// The plan of the strikes, as the view staggers them (`BombStrikes`); none once the view or the field has
-        /// gone, and no strike then sets off.
-        virtual std::optional<BombStrikes::Plan> plan(const Blast& blast) = 0;
+        /// How long the view's state of the blast waits before it calls back, which ends a scattered plan.
+        virtual double blastStateSeconds(bool colored) = 0;
         /// The blast shows, with its plan already set going.
         virtual void showBlast(const BombStrikes::Plan& plan) = 0;
         /// The flight of the strike at that target sets off.
@@ -164,12 +171,14 @@ public:
     };
     /// Whether the bomb plays its action before its blast: a bomb that the player swapped, and any that a dormant view
     /// shows.
-    static bool playsActionFirst(const Bomb& state, unsigned viewIndex) { return !state.fromBooster || viewIndex != 0; }
+    static bool playsActionFirst(const Bomb& state, const BombStrikes::Rhythm& rhythm) {
+        return !state.fromBooster || rhythm.scatters();
+    }
     /// The blast sets off its strikes on the board's timeline: without a view each at once, from the last, and the
-    /// blast is over on the clock's next step; with one, as the plan sets them off (`strikeAsPlanned`), once the
-    /// action's length is up where the bomb plays its action first, else now. Each strike that sets off holds the
-    /// field (`aim`) and reaches its target on the board its flight's time later (`strike`), and in a conversion
-    /// converts it then (`convert`), as the nth to set off.
+    /// blast is over on the clock's next step; with one, as the board plans them on its rhythm (`BombStrikes::of`,
+    /// `strikeAsPlanned`), once the action's length is up where the bomb plays its action first, else now. Each strike
+    /// that sets off holds the field (`aim`) and reaches its target on the board its flight's time later (`strike`),
+    /// and in a conversion converts it then (`convert`), as the nth to set off.
     static void setOff(Blast blast, const std::shared_ptr<BlastHands>& hands);
 
     /// Its blast has set off the last strike: the level's bombs stop animating unless strikes are still to come.

@@ -3,6 +3,8 @@
 #include "BoardOfRecords.h"
 #include "LoggedBlowHands.h"
 #include "OrderedCalls.h"
+#include "engine/core/Json.h"
+#include "engine/time/Chance.h"
 #include "game/board/Chip.h"
 #include "game/board/ChipKinds.h"
 #include "game/board/TurnState.h"
@@ -11,6 +13,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -370,19 +373,17 @@ TEST_F(BombsTest, AStrikeOnAColourBombReachesItsOwnBlowOnTheBoard) {
 }
 
 /// Notes in a log what the board asks of a bomb's view as its blast sets off its strikes and they reach their targets,
-/// on a timeline of its own; its plan is the one given.
+/// on a timeline of its own.
 class LoggedBlast final : public Bombs::BlastHands {
 public:
-    LoggedBlast(std::vector<std::string>& log, Bombs::Bomb& bomb, bool view, unsigned index)
-        : _log(log), _bomb(bomb), _view(view), _index(index) {}
+    LoggedBlast(std::vector<std::string>& log, Bombs::Bomb& bomb) : _log(log), _bomb(bomb) {}
 
     Timeline& timeline() override { return calls; }
     Bombs::Bomb& bomb() override { return _bomb; }
-    bool hasView() override { return _view; }
-    unsigned viewIndex() override { return _index; }
+    bool hasView() override { return view; }
     double actionSeconds() override { return 0.4; }
     void playAction() override { note("plays its action"); }
-    std::optional<BombStrikes::Plan> plan(const Bombs::Blast&) override { return planned; }
+    double blastStateSeconds(bool colored) override { return colored ? 0.2 : 0.25; }
     void showBlast(const BombStrikes::Plan&) override { note("shows the blast"); }
     void showFlight(std::size_t target) override { note("flight to " + std::to_string(target)); }
     void showDecoration(std::size_t target) override { note("decoration to " + std::to_string(target)); }
@@ -399,7 +400,7 @@ public:
     void complete() override { note("over"); }
 
     OrderedCalls calls;
-    std::optional<BombStrikes::Plan> planned;
+    bool view = true;
     /// What the own blow of a colour bomb among the targets asks of its view.
     std::shared_ptr<BombHands> bombs;
     Grid<int> marks{3};
@@ -411,20 +412,36 @@ private:
 
     std::vector<std::string>& _log;
     Bombs::Bomb& _bomb;
-    bool _view;
-    unsigned _index;
 };
+
+/// The shipped view's rhythm: a coloured strike waits 0.1 s for each cell of its distance but one, and flies 0.3 s.
+constexpr BombStrikes::Rhythm SHIPPED{.flight = 0.3, .coloredFlight = 0.5, .fieldUnit = 0.05, .coloredUnit = 0.1};
+
+// The board reads a bomb's rhythm from its entry in the settings, a member that is missing or no number keeping its
+// default.
+TEST_F(BombsTest, TheRhythmOfABombsBlastIsReadFromItsEntry) {
+    const BombStrikes::Rhythm read = BombStrikes::Rhythm::read(Json::parse(
+        R"({"viewControllerIndex": 2, "delay": 0.3, "particleDelay": 0.07, "coloredParticleDelay": "fast"})"));
+    EXPECT_EQ(read.viewIndex, 2U);
+    EXPECT_TRUE(read.scatters());
+    EXPECT_DOUBLE_EQ(read.flight, 0.3);
+    EXPECT_DOUBLE_EQ(read.coloredFlight, 1) << "missing";
+    EXPECT_DOUBLE_EQ(read.unit(false), 0.07);
+    EXPECT_DOUBLE_EQ(read.unit(true), 0) << "no number";
+    EXPECT_FALSE(BombStrikes::Rhythm::read(Value()).scatters());
+}
 
 // Without a view a blast strikes every target at once, from the last, and is over on the clock's next step; a bomb
 // that the player swapped, or one that a dormant view shows, plays its action first and sets its plan going once its
-// length is up; any other sets it going at once. Once its view has gone no strike sets off.
+// length is up; any other sets it going at once. The board plans the strikes on its rhythm: by distance from the bomb
+// for the shipped view. Once its view has gone no strike sets off.
 TEST_F(BombsTest, ABlastSetsOffAtOnceWithoutAViewAndAfterTheActionWhereTheBombPlaysItFirst) {
     struct Case {
         const char* what;
         bool view;
         unsigned index;
         bool swapped;
-        bool planned;
+        bool goneBeforePlan;
         std::vector<std::string> asked;
     };
     const Case cases[] = {
@@ -432,29 +449,29 @@ TEST_F(BombsTest, ABlastSetsOffAtOnceWithoutAViewAndAfterTheActionWhereTheBombPl
          false,
          0,
          true,
-         true,
-         {"strikes 2 at 0.000000", "strikes 1 at 0.000000", "strikes 0 at 0.000000", "over at 0.000000"}},
+         false,
+         {"strikes 1 at 0.000000", "strikes 0 at 0.000000", "over at 0.000000"}},
         {"set off by a blast",
          true,
          0,
          false,
-         true,
-         {"shows the blast at 0.000000", "flight to 1 at 0.000000", "strikes 1 at 0.300000", "over at 0.500000"}},
+         false,
+         {"shows the blast at 0.000000", "flight to 0 at 0.000000", "flight to 1 at 0.100000", "strikes 0 at 0.300000",
+          "strikes 1 at 0.400000", "over at 0.600000"}},
         {"swapped",
          true,
          0,
          true,
-         true,
-         {"plays its action at 0.000000", "shows the blast at 0.400000", "flight to 1 at 0.400000",
-          "strikes 1 at 0.700000", "over at 0.900000"}},
+         false,
+         {"plays its action at 0.000000", "shows the blast at 0.400000", "flight to 0 at 0.400000",
+          "flight to 1 at 0.500000", "strikes 0 at 0.700000", "strikes 1 at 0.800000", "over at 1.000000"}},
         {"shown by a dormant view",
          true,
          2,
          false,
-         true,
-         {"plays its action at 0.000000", "shows the blast at 0.400000", "flight to 1 at 0.400000",
-          "strikes 1 at 0.700000", "over at 0.900000"}},
-        {"whose view has gone", true, 0, true, false, {"plays its action at 0.000000"}},
+         false,
+         {"plays its action at 0.000000", "shows the blast at 0.400000"}},
+        {"whose view has gone", true, 0, true, true, {"plays its action at 0.000000"}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
@@ -462,55 +479,105 @@ TEST_F(BombsTest, ABlastSetsOffAtOnceWithoutAViewAndAfterTheActionWhereTheBombPl
         log.clear();
         state = {.fromBooster = !test.swapped};
         Bombs::startBlast(bomb, state);
-        const auto hands = std::make_shared<LoggedBlast>(log, state, test.view, test.index);
-        if (test.planned) {
-            hands->planned = BombStrikes::Plan{.strikes = {{.target = 1}}, .flight = 0.3, .end = 0.5};
-        }
-        Bombs::setOff({.targets = {&board.at(0, 0), &board.at(1, 0), &board.at(2, 0)}}, hands);
+        const auto hands = std::make_shared<LoggedBlast>(log, state);
+        hands->view = test.view;
+        BombStrikes::Rhythm rhythm = SHIPPED;
+        rhythm.viewIndex = test.index;
+        // The bomb stands on the cell next to the first target, two cells from the second.
+        Bombs::setOff({.targets = {&board.at(1, 0), &board.at(2, 0)}, .bomb = {0, 0}, .rhythm = rhythm}, hands);
+        hands->view = !test.goneBeforePlan && test.view;
         hands->calls.run();
         std::erase_if(log, [](const std::string& line) { return !line.ends_with("0"); });
+        log.resize(std::min(log.size(), test.asked.size()));
         EXPECT_EQ(log, test.asked);
     }
 }
 
-// The plan's strikes set off each at its start on the board's timeline, another bomb's own blow with a start of 0 at
-// once, before the blast shows; each strike reaches its target on the board a flight's time after its flight sets
-// off, and a target that has gone meanwhile takes nothing. Its decorations set off at theirs, and the blast is over at
-// its end.
+// A dormant view's plan is the board's scattered one, drawn on the same rhythm and ended by the view's blast state,
+// once its action is over.
+TEST_F(BombsTest, ADormantViewsBlastIsScatteredOnTheBoardsRhythm) {
+    context().beginLevel();
+    BombStrikes::Rhythm rhythm = SHIPPED;
+    rhythm.viewIndex = 1;
+    const std::vector<const Chip*> targets = {&board.at(1, 0), &board.at(2, 0), &board.at(0, 1)};
+    Chance::seed(9);
+    const BombStrikes::Plan expected = BombStrikes::scattered(
+        targets, nullptr, true, {.unit = 0.1, .flight = 0.5, .decorationUnit = 0.6, .trailing = 0.2});
+    Chance::seed(9);
+    Bombs::startBlast(bomb, state);
+    const auto hands = std::make_shared<LoggedBlast>(log, state);
+    Bombs::setOff({.targets = {&board.at(1, 0), &board.at(2, 0), &board.at(0, 1)}, .rhythm = rhythm}, hands);
+    hands->calls.run();
+    std::vector<std::string> flights;
+    for (const BombStrikes::Strike& strike : expected.strikes) {
+        // It plays its action first.
+        flights.push_back("flight to " + std::to_string(strike.target) + " at " + std::to_string(0.4 + strike.start));
+    }
+    std::erase_if(log, [](const std::string& line) { return !line.starts_with("flight"); });
+    std::ranges::sort(flights, {}, [](const std::string& line) { return line.substr(line.find(" at ")); });
+    EXPECT_EQ(log, flights);
+}
+
+// The plan's strikes set off each at its start on the board's timeline once the action is over, another bomb's own
+// blow at once, before the blast shows; each strike reaches its target on the board a flight's time after its flight
+// sets off, and a target that has gone meanwhile takes nothing. The blast is over at its end.
 TEST_F(BombsTest, ThePlansStrikesReachTheirTargetsOnTheBoardAFlightAfterTheySetOff) {
     context().beginLevel();
-    Chip& first = board.at(0, 0);
-    Chip& gone = board.at(1, 0);
-    // Two other colour bombs, which wait for this one's blast to be over.
-    Bombs::Bomb others;
-    for (Chip* other : {&board.at(2, 0), &board.at(0, 1)}) {
-        other->type = ChipKinds::BOMB;
-        other->activated = true;
-    }
+    Chip& first = board.at(1, 0);
+    Chip& gone = board.at(2, 0);
+    // Another colour bomb, which waits for this one's blast to be over.
+    Bombs::Bomb other;
+    Chip& bombTarget = board.at(0, 1);
+    bombTarget.type = ChipKinds::BOMB;
+    bombTarget.activated = true;
     Bombs::startBlast(bomb, state);
-    const auto hands = std::make_shared<LoggedBlast>(log, state, true, 0);
+    const auto hands = std::make_shared<LoggedBlast>(log, state);
     hands->balls = board.chips;
-    hands->bombs = std::make_shared<LoggedOwnBlow>(log, others);
-    hands->planned = BombStrikes::Plan{.strikes = {{.target = 0, .start = 0.2},
-                                                   {.target = 1, .start = 0.1},
-                                                   {.target = 2, .start = 0, .ownBlow = true},
-                                                   {.target = 3, .start = 0.1, .ownBlow = true}},
-                                       .flight = 0.3,
-                                       .end = 0.7,
-                                       .decorations = {{.target = 0, .start = 0.05}}};
-    Bombs::setOff({.targets = {&first, &gone, &board.at(2, 0), &board.at(0, 1)}}, hands);
-    EXPECT_THAT(log, ElementsAre("strikes 2 at 0.000000", "shows the blast at 0.000000"));
-    EXPECT_TRUE(others.waitsToBlow);
+    hands->bombs = std::make_shared<LoggedOwnBlow>(log, other);
+    BombStrikes::Rhythm rhythm = SHIPPED;
+    rhythm.viewIndex = 1;
+    Chance::seed(4);
+    Bombs::setOff({.targets = {&first, &gone, &bombTarget}, .rhythm = rhythm}, hands);
+    hands->calls.runUntil(0.4);
+    EXPECT_THAT(log,
+                ElementsAre("plays its action at 0.000000", "strikes 2 at 0.400000", "shows the blast at 0.400000"));
+    EXPECT_TRUE(other.waitsToBlow);
     log.clear();
-    hands->calls.runUntil(0.35);
     gone.destroyed = true;
     hands->calls.run();
-    EXPECT_THAT(log, ElementsAre("decoration to 0 at 0.050000", "flight to 1 at 0.100000", "strikes 3 at 0.100000",
-                                 "flight to 0 at 0.200000", "strikes 1 at 0.400000", "strikes 0 at 0.500000",
-                                 "marked by BallMobile::BOMB", "handed over", "chips removed", "over at 0.700000"));
+    std::erase_if(log, [](const std::string& line) { return line.starts_with("flight"); });
+    ASSERT_EQ(log.size(), 6U) << testing::PrintToString(log);
+    EXPECT_THAT(std::vector(log.begin(), log.begin() + 5),
+                testing::UnorderedElementsAre(testing::StartsWith("strikes 0"), testing::StartsWith("strikes 1"),
+                                              "marked by BallMobile::BOMB", "handed over", "chips removed"));
+    EXPECT_THAT(log.back(), testing::StartsWith("over"));
     EXPECT_TRUE(first.blowed);
     EXPECT_FALSE(gone.blowed);
     EXPECT_EQ(TurnState::ofLevel().activeBallsCount(), 1) << "the bomb holds the field until it fades";
+}
+
+// A blast of two bombs on a dormant view strikes its targets all together after a unit, with decoration flights to
+// all but the bombs, each at its start, which the decorations' longer unit puts after the blast's end.
+TEST_F(BombsTest, ABlastOfTwoBombsShowsItsDecorationsAndStrikesAllTogether) {
+    context().beginLevel();
+    BombStrikes::Rhythm rhythm = SHIPPED;
+    rhythm.viewIndex = 2;
+    Bombs::startBlast(bomb, state);
+    const auto hands = std::make_shared<LoggedBlast>(log, state);
+    hands->balls = board.chips;
+    Bombs::setOff({.targets = {&board.at(1, 0), &board.at(2, 0)}, .rhythm = rhythm, .colored = false}, hands);
+    hands->calls.run();
+    std::erase_if(log, [](const std::string& line) {
+        return !line.starts_with("decoration") && !line.starts_with("strikes") && !line.starts_with("over");
+    });
+    ASSERT_EQ(log.size(), 5U) << testing::PrintToString(log);
+    // After its action: a unit, and a flight and the two bombs' state after its start.
+    EXPECT_THAT(std::vector(log.begin(), log.begin() + 2),
+                testing::UnorderedElementsAre("strikes 0 at 0.450000", "strikes 1 at 0.450000"));
+    EXPECT_EQ(log[2], "over at 0.950000");
+    EXPECT_THAT(
+        std::vector(log.begin() + 3, log.end()),
+        testing::UnorderedElementsAre(testing::StartsWith("decoration to 0"), testing::StartsWith("decoration to 1")));
 }
 
 // A conversion's strikes convert their targets as they reach them, each as the nth to set off: a striped partner's
@@ -518,26 +585,23 @@ TEST_F(BombsTest, ThePlansStrikesReachTheirTargetsOnTheBoardAFlightAfterTheySetO
 TEST_F(BombsTest, AConversionsStrikesConvertTheirTargetsInTheOrderThatTheySetOff) {
     context().beginLevel();
     Bombs::startBlast(bomb, state);
-    const auto hands = std::make_shared<LoggedBlast>(log, state, true, 0);
+    const auto hands = std::make_shared<LoggedBlast>(log, state);
     hands->balls = board.chips;
-    hands->planned = BombStrikes::Plan{.strikes = {{.target = 2, .start = 0},
-                                                   {.target = 0, .start = 0.1},
-                                                   {.target = 1, .start = 0.2},
-                                                   {.target = 3, .start = 0.2}},
-                                       .flight = 0.3,
-                                       .end = 0.6};
     board.at(0, 0).destroyed = true;
-    Bombs::setOff({.targets = {&board.at(0, 0), &board.at(1, 0), &board.at(2, 0), &board.at(0, 1)},
+    // From the bomb's cell the fourth sets off first, then the third, the second and the first.
+    Bombs::setOff({.targets = {&board.at(0, 0), &board.at(1, 0), &board.at(2, 0), &board.at(2, 1)},
+                   .bomb = {2, 2},
+                   .rhythm = SHIPPED,
                    .blows = false,
                    .partnerType = std::string(ChipKinds::COMB_4X_HORIZONTAL),
                    .partnerColor = 3},
                   hands);
     hands->calls.run();
     std::erase_if(log, [](const std::string& line) { return !line.starts_with("converts"); });
-    EXPECT_THAT(log,
-                ElementsAre("converts 2 into BallMobile::COMB_4X_HORIZONTAL at 0.300000", "converts 0 not at 0.400000",
-                            "converts 1 into BallMobile::COMB_4X_HORIZONTAL at 0.500000",
-                            "converts 3 into BallMobile::COMB_4X_VERTICAL at 0.500000"));
+    EXPECT_THAT(log, ElementsAre("converts 3 into BallMobile::COMB_4X_HORIZONTAL at 0.300000",
+                                 "converts 2 into BallMobile::COMB_4X_VERTICAL at 0.400000",
+                                 "converts 1 into BallMobile::COMB_4X_HORIZONTAL at 0.423607",
+                                 "converts 0 not at 0.482843"));
 }
 
 } // namespace

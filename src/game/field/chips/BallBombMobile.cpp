@@ -152,7 +152,9 @@ void BallBombMobile::remove() {
 // The view
 
 void BallBombMobile::createViewController(std::string_view viewName) {
-    switch (const unsigned index = config()->viewControllerIndex) {
+    // The looks of its sparks are read as the first bomb's view is made.
+    config();
+    switch (const unsigned index = Bombs::rhythm().viewIndex) {
     case 0:
         _viewController = make<BallBombViewController>(this, viewName);
         break;
@@ -350,11 +352,10 @@ public:
 
     Timeline& timeline() override { return _timeline; }
     Bombs::Bomb& bomb() override { return _bomb->_bomb; }
-    bool hasView() override { return _controller != nullptr; }
-    unsigned viewIndex() override { return config()->viewControllerIndex; }
+    bool hasView() override { return _controller && _bomb->viewController() && context().level().field; }
     double actionSeconds() override { return _controller->stateSeconds(BallBombViewController::STATE_ACTION); }
     void playAction() override { _controller->setActionState(); }
-    std::optional<BombStrikes::Plan> plan(const Bombs::Blast& blast) override;
+    double blastStateSeconds(bool colored) override { return _controller->blastStateSeconds(colored); }
     void showBlast(const BombStrikes::Plan& plan) override { _controller->showBlast(_shown, plan); }
     void showFlight(std::size_t target) override { _controller->showFlight(_shown.targets[target], _shown); }
     void showDecoration(std::size_t target) override { _controller->showDecoration(_shown.targets[target]); }
@@ -373,30 +374,14 @@ private:
     FieldTimeline _timeline;
 };
 
-/// By distance, or at random where the view has its strikes staggered so; none once the bomb's view or the field has
-/// gone.
-std::optional<BombStrikes::Plan> BallBombMobile::BlastHands::plan(const Bombs::Blast& blast) {
-    if (!_bomb->viewController() || !context().level().field) {
-        return std::nullopt;
-    }
-    if (const std::optional<BombStrikes::Scatter> scatter = _controller->scatter(blast.colored)) {
-        const std::vector<const Chip*> targets(blast.targets.begin(), blast.targets.end());
-        return BombStrikes::scattered(targets, _shown.blower ? &_shown.blower->record() : nullptr, blast.colored,
-                                      *scatter);
-    }
-    std::vector<GridPoint> cells;
-    for (const Chip* target : blast.targets) {
-        cells.push_back(target->position);
-    }
-    const BallBombConfig& rhythm = *config();
-    return BombStrikes::plan(cells, _bomb->position(), rhythm.stagger(blast.colored), rhythm.delay);
-}
-
 void BallBombMobile::startSequence(Pairings::Sweep sweep, BombBlast shown) {
     const Grid<Chip*> blockers = chipsOf(field().blockers);
     const BombTargets::Targets targets = BombTargets::of(sweep, balls(), blockers, record(), shown.blower->record());
     shown.targets = viewsOf(targets);
     Bombs::Blast blast{.targets = BombTargets::recordsOf(targets, balls(), blockers),
+                       .bomb = position(),
+                       .blower = &shown.blower->record(),
+                       .rhythm = Bombs::rhythm(),
                        .blows = shown.fromBomb,
                        .colored = shown.colored,
                        .partnerType = shown.blower->type(),

@@ -3,12 +3,7 @@
 namespace skyrowan {
 
 void BallBombConfig::describe(Members<BallBombConfig>& members) {
-    members.field("viewControllerIndex", &BallBombConfig::viewControllerIndex);
     members.field("curve", &BallBombConfig::curve);
-    members.field("delay", &BallBombConfig::delay);
-    members.field("delayColored", &BallBombConfig::delayColored);
-    members.field("particleDelay", &BallBombConfig::particleDelay);
-    members.field("coloredParticleDelay", &BallBombConfig::coloredParticleDelay);
     members.field("particleScaleStart", &BallBombConfig::particleScaleStart);
     members.field("particleScaleEnd", &BallBombConfig::particleScaleEnd);
 }

@@ -5,21 +5,13 @@
 
 namespace skyrowan {
 
-/// The rhythm of a colour bomb's blast, from the animation entry "BallBombMobile".
+/// How a colour bomb's sparks fly, from the animation entry "BallBombMobile", whose rhythm the board reads
+/// (`BombStrikes::Rhythm`).
 class BallBombConfig : public Record<BallBombConfig> {
 public:
     static void describe(Members<BallBombConfig>& members);
 
-    /// The unit by which the flights to the targets are staggered.
-    double stagger(bool colored) const { return colored ? coloredParticleDelay : particleDelay; }
-
-    unsigned viewControllerIndex = 0;
     std::vector<double> curve;
-    /// From the start of a flight to its hit.
-    double delay = 1;
-    double delayColored = 1;
-    double particleDelay = 0;
-    double coloredParticleDelay = 0;
     double particleScaleStart = 1;
     double particleScaleEnd = 1;
 };

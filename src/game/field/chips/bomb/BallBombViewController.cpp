@@ -2,6 +2,7 @@
 
 #include "engine/display/Image.h"
 #include "foundation/easing/BezierTween.h"
+#include "game/board/Bombs.h"
 #include "game/field/chips/BallBombMobile.h"
 #include "game/field/chips/bomb/BallBombConfig.h"
 #include "game/field/chips/view/ChipViewConfig.h"
@@ -59,7 +60,7 @@ void BallBombViewController::playSpallAnimation(Image* spall, Point start, Point
     const double flip = offset.x > 0 ? PI : 0;
     spall->setScale(baseScale * config.particleScaleStart);
     spall->setRotation(slope - PI / 2 - flip);
-    fly(spall, end, config.delay, Transitions::LINEAR, config.curve)
+    fly(spall, end, Bombs::rhythm().flight, Transitions::LINEAR, config.curve)
         .scaleTo(baseScale * config.particleScaleEnd)
         .animate("rotation", slope + PI / 4 + flip);
 }

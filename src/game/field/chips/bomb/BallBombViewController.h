@@ -31,8 +31,9 @@ struct BombBlast {
 /// (`BombStrikes`), by their distance from the bomb; the dormant views below have them staggered at random.
 class BallBombViewController : public ChipViewController {
 public:
-    /// The numbers by which the strikes of a blast are staggered at random; none where they go by distance.
-    virtual std::optional<BombStrikes::Scatter> scatter(bool /*colored*/) const { return std::nullopt; }
+    /// How long the state of a blast waits before it calls back: a blast that the board scatters ends that long after
+    /// its last strike.
+    virtual double blastStateSeconds(bool /*colored*/) const { return 0; }
     /// The blast begins, with the plan of its strikes already set going.
     virtual void showBlast(const BombBlast& blast, const BombStrikes::Plan& plan);
     /// The flight to one target sets off.

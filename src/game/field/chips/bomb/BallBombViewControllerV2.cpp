@@ -3,6 +3,7 @@
 #include "engine/display/Image.h"
 #include "foundation/utils/Mathf.h"
 #include "game/animation/actions/TweenPackage.h"
+#include "game/board/Bombs.h"
 #include "game/field/chips/BallBombMobile.h"
 #include "game/field/chips/bomb/BallBombConfig.h"
 #include "game/field/chips/view/ChipViewConfig.h"
@@ -25,7 +26,6 @@ constexpr std::string_view STATE_TWO_BOMBS = "state1";
 constexpr auto FADE_MASK_NAME = "BallBombFadeMask";
 constexpr double FADE_MASK_MARGIN = 50;
 constexpr double FADE_OUT_SECONDS = 0.2;
-constexpr double DECORATION_EXTRA_STAGGER = 0.5;
 /// Where converted chips come from, in the bomb view's own space at a text scale of 1.
 constexpr Point THROW_ORIGIN{-300, -350};
 
@@ -115,13 +115,9 @@ void BallBombViewControllerV2::jumpToCenter() {
 
 // The blast
 
-std::optional<BombStrikes::Scatter> BallBombViewControllerV2::scatter(bool colored) const {
-    const BallBombConfig& config = *BallBombMobile::config();
+double BallBombViewControllerV2::blastStateSeconds(bool colored) const {
     const ChipViewStateConfig* state = getStateConfig(colored ? STATE_BLOW : STATE_TWO_BOMBS);
-    return BombStrikes::Scatter{.unit = config.stagger(colored),
-                                .flight = colored ? config.delayColored : config.delay,
-                                .decorationUnit = config.coloredParticleDelay + DECORATION_EXTRA_STAGGER,
-                                .trailing = state ? state->callbackDelay : 0};
+    return state ? state->callbackDelay : 0;
 }
 
 void BallBombViewControllerV2::showBlast(const BombBlast& blast, const BombStrikes::Plan& plan) {
@@ -137,7 +133,7 @@ void BallBombViewControllerV2::showBlast(const BombBlast& blast, const BombStrik
     if (!blast.colored) {
         muteForeground(numberOr(params["layerForegroundMuteDelay"], 0));
         // Once all are struck together, the darkening goes and the foreground stays hidden until the blast is over.
-        later(callback(this, [this] { removeFadeMask(false); }), BallBombMobile::config()->stagger(false));
+        later(callback(this, [this] { removeFadeMask(false); }), Bombs::rhythm().unit(false));
     }
     later(callback(this, [this] { removeFadeMask(); }), blast.fromBomb ? plan.end : plan.latest);
     updateState(_blower && _blower->type() == ChipTypes::BOMB ? STATE_TWO_BOMBS : STATE_BLOW);
@@ -205,7 +201,7 @@ void BallBombViewControllerV2::initFlyingConfig(const Value& params, bool fromBo
     const Value flight = params[fromBomb ? "flyChipsParams" : "flyBoostersParams"];
     _flyingConfig = make<FlyingScalableObjectParams>(flight);
     if (flight.isNull()) {
-        _flyingConfig->duration = BallBombMobile::config()->delay;
+        _flyingConfig->duration = Bombs::rhythm().flight;
         _flyingConfig->setCurve(BallBombMobile::config()->curve);
     }
 }

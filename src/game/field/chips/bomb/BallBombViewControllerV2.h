@@ -15,7 +15,7 @@ class BallBombViewControllerV2 : public BallBombViewController {
 public:
     void destroy() override;
     void setActionState(Callback<> onDue = {}) override;
-    std::optional<BombStrikes::Scatter> scatter(bool colored) const override;
+    double blastStateSeconds(bool colored) const override;
     void showBlast(const BombBlast& blast, const BombStrikes::Plan& plan) override;
     /// In a blast of two bombs a struck target only hides: the flights to them are decorations.
     void showFlight(GameChip* target, const BombBlast& blast) override;
