@@ -33,6 +33,8 @@ struct SharedSkeleton {
 /// The skeletons of the game in play, by skeleton and atlas: their pictures come from its host's files.
 struct Skeletons {
     std::map<std::pair<std::string, std::string>, SharedSkeleton> byName;
+    /// By skeleton, the lengths of its animations by name, which a blast asks for as it starts.
+    std::map<std::string, std::map<std::string, double, std::less<>>, std::less<>> lengths;
 };
 
 /// Throws when the skeleton is wrong. In the integration mode files may change, so each is read anew.
@@ -75,15 +77,26 @@ void SkeletalAnimation::setTimeScale(double scale) {
     }
 }
 
+// A skeleton is measured once in a game, as `readSkeleton` reads it once, but in the integration mode, where files may
+// change. The first of two animations of one name counts, as `SkeletonData::findAnimation` finds it.
 double SkeletalAnimation::lengthOf(const std::string& skeletonName, std::string_view animationName) {
-    const Value json = GameAssets::getObject(skeletonName);
-    if (!json.isMap()) {
-        return 0;
+    auto& lengths = context().one<Skeletons>().lengths;
+    auto known = lengths.find(skeletonName);
+    if (known == lengths.end() || DebugSwitches::isIntegrationMode()) {
+        const Value json = GameAssets::getObject(skeletonName);
+        if (!json.isMap()) {
+            return 0;
+        }
+        const Ref<SkeletonData> ahead = SkeletonData::readAheadOf(json);
+        const Ref<SkeletonData> data = ahead ? ahead : SkeletonData::read(json, {});
+        std::map<std::string, double, std::less<>> byName;
+        for (const AnimationData& animation : data->animations) {
+            byName.emplace(animation.name, animation.duration);
+        }
+        known = lengths.insert_or_assign(skeletonName, std::move(byName)).first;
     }
-    const Ref<SkeletonData> ahead = SkeletonData::readAheadOf(json);
-    const Ref<SkeletonData> data = ahead ? ahead : SkeletonData::read(json, {});
-    const AnimationData* animation = data->findAnimation(animationName);
-    return animation ? animation->duration : 0;
+    const auto animation = known->second.find(animationName);
+    return animation != known->second.end() ? animation->second : 0;
 }
 
 void SkeletalAnimation::construct() {
