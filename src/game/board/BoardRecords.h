@@ -47,6 +47,8 @@ public:
     /// The record of the cell; none where the board has no cell.
     const Cell* cell(GridPoint point) const { return _cells[point].get(); }
     Cell* cell(GridPoint point) { return _cells[point].get(); }
+    /// The cell's record as its view shares it.
+    const CellShare& cellShare(GridPoint point) const { return _cells[point]; }
     void setCell(GridPoint point, CellShare cell) { _cells.set(point, std::move(cell)); }
 
     /// The record of the ball on the cell.

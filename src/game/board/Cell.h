@@ -31,6 +31,8 @@ struct Cell {
     bool isCustomCreation = false;
     /// It is part of a conveyor, which obstacles that take a ball leave alone.
     bool onConveyor = false;
+    /// Drop items leave the board here.
+    bool dropExit = false;
     /// A portal's entrance, by which chips leave the cell for its exit's cell.
     std::optional<PortalEnd> teleportIn;
     /// A portal's exit, by which chips come into the cell from its entrance's cell.

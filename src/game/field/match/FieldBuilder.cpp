@@ -1,5 +1,6 @@
 #include "game/field/match/FieldBuilder.h"
 
+#include "game/board/MapCells.h"
 #include "game/field/blockers/GlassMobile.h"
 #include "game/field/features/FieldFrame.h"
 #include "game/field/features/SpecialRootController.h"
@@ -33,6 +34,7 @@ Ref<TeleportMobile> makeHiddenEnd(CellMobile* cell, bool isEntrance, const std::
 
 void FieldBuilder::placeMap(const Grid<int>& colors) {
     _conveyors.clear();
+    MapCells::place(*_field.board, _level);
     std::vector<FieldConverter::Texts> columns;
     for (int x = 0; x < _field.cells.size(); ++x) {
         addSpawnPoint(x);
@@ -53,9 +55,8 @@ void FieldBuilder::placeMap(const Grid<int>& colors) {
 }
 
 void FieldBuilder::addSpawnPoint(int column) {
-    const std::string& codes = *_level.creationCells();
-    const std::string code = column < std::ssize(codes) ? codes.substr(column, 1) : "";
-    if (CreationCellMobile::isSpawningCode(code)) {
+    const std::string code = MapCells::spawnCode(_level.creationCells().value_or(""), column);
+    if (MapCells::isSpawningCode(code)) {
         const auto spawnPoint = make<CreationCellMobile>(column, _field.cells.size(), code);
         spawnPoint->setX(column * FieldMobile::config()->cellSizeX);
         _field.layerCells->addChild(spawnPoint);
@@ -66,11 +67,12 @@ void FieldBuilder::addSpawnPoint(int column) {
 void FieldBuilder::addCell(GridPoint position, const FieldConverter::Texts& stack, int color) {
     const std::string conveyorPart = FieldConverter::findConveyorPart(stack);
     const bool isEven = (position.x + position.y) % 2 == 0;
+    const BoardRecords::CellShare& record = _field.board->cellShare(position);
     Ref<CellMobile> cell;
     if (conveyorPart.empty()) {
-        cell = make<CellMobile>(position, isEven);
+        cell = make<CellMobile>(record, isEven);
     } else {
-        cell = make<CellTransporterMobile>(position, isEven);
+        cell = make<CellTransporterMobile>(record, isEven);
         _conveyors.addPart(position, conveyorPart);
     }
     const FieldConfig& config = *FieldMobile::config();
@@ -102,7 +104,6 @@ void FieldBuilder::finishCells() {
     for (const GridPoint point : _field.cells.points()) {
         _field.addBall(point, _field.balls[point]);
         _field.cells[point]->updateView();
-        _field.cells[point]->setCreationProperties();
     }
 }
 

@@ -7,7 +7,6 @@
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
 #include "game/field/model/ChipTypes.h"
-#include "game/field/model/CreationCellMobile.h"
 #include "game/field/model/FieldConfig.h"
 #include "game/session/Context.h"
 #include "game/shell/assets/ImageManagerMobile.h"
@@ -71,16 +70,16 @@ const std::shared_ptr<BoardRecords>& CellMobile::board() {
     return board ? board : none;
 }
 
-void CellMobile::construct(GridPoint position, bool pairView) {
+void CellMobile::construct(BoardRecords::CellShare cell, bool pairView) {
     Sprite::construct();
-    _cell->position = position;
+    _cell = std::move(cell);
     addChild(ImageManagerMobile::createImage(pairView ? SubTexturesConfig::CELL_BASE_TEXTURE
                                                       : SubTexturesConfig::CELL_LIGHT_TEXTURE));
     setTouchable(false);
 }
 
 void CellMobile::dispose() {
-    if (removeCell()) {
+    if (_dropDecoration) {
         _dropArrow->removeFromParent(true);
         _dropDecoration->removeFromParent(true);
     }
@@ -107,14 +106,6 @@ bool CellMobile::isOuterCorner() const {
     return std::ranges::any_of(CORNERS, [&](GridPoint corner) {
         return isOutside({corner.x, 0}) && isOutside(corner) && isOutside({0, corner.y});
     });
-}
-
-void CellMobile::setCreationProperties() {
-    const auto standsOn = [](GridPoint cell) {
-        return [cell](const Ref<CreationCellMobile>& point) { return point && point->position() == cell; };
-    };
-    _cell->isCreationCell = std::ranges::any_of(grids().creationCells, standsOn(_cell->position.above()));
-    _cell->isCustomCreation = std::ranges::any_of(grids().creationCellsCustom, standsOn(_cell->position));
 }
 
 Point CellMobile::centerPoint() const {
@@ -166,8 +157,8 @@ bool CellMobile::accessible() const {
     return Gravity::accessible(BoardRecords::Reader(board()), _cell->position);
 }
 
-void CellMobile::setRemoveCell(bool isDropExit) {
-    if (!isDropExit || removeCell()) {
+void CellMobile::showDropExit() {
+    if (!removeCell() || _dropDecoration) {
         return;
     }
     const auto centredX = [this](const DisplayObject& view) { return x() + std::floor((width() - view.width()) / 2); };
@@ -183,7 +174,7 @@ void CellMobile::setRemoveCell(bool isDropExit) {
 }
 
 void CellMobile::animateDropArrowDecoration() {
-    if (!removeCell()) {
+    if (!_dropDecoration) {
         return;
     }
     Clock& clock = context().level().field->animationClock();

@@ -14,7 +14,8 @@ class BallMobile;
 class FieldMobile;
 struct FieldGrids;
 
-/// One square of the field. It holds no chip, but answers for its place from the field's grids.
+/// One square of the field, which shows the record that the board made of it. It holds no chip, but answers for its
+/// place from the board's grids.
 class CellMobile : public Sprite {
 public:
     /// Makes the level's cells read the grids of `context().level().field`, until `destroy`.
@@ -24,13 +25,12 @@ public:
     static double horizontalStrokeHeight();
     static double verticalStrokeWidth();
 
-    /// `pairView` chooses between the two tiles of the chessboard.
-    void construct(GridPoint position, bool pairView = true);
+    /// Shows the cell's record, which the board made; `pairView` chooses between the two tiles of the chessboard.
+    void construct(BoardRecords::CellShare cell, bool pairView = true);
     void dispose() override;
 
-    /// The field calls these two on each cell once the whole map is placed.
+    /// The field calls this on each cell once the whole map is placed.
     void updateView();
-    void setCreationProperties();
 
     /// What the cell is: its record on the board, which this view shares and answers from.
     const Cell& record() const { return *_cell; }
@@ -67,9 +67,10 @@ public:
     const std::optional<Cell::PortalEnd>& teleportOut() const { return _cell->teleportOut; }
     void setTeleportOut(Cell::PortalEnd exit) { _cell->teleportOut = exit; }
 
-    /// Drop items leave the field here. Set it once the cell is placed; it cannot be undone.
-    bool removeCell() const { return _dropDecoration != nullptr; }
-    void setRemoveCell(bool isDropExit);
+    /// Drop items leave the field here.
+    bool removeCell() const { return _cell->dropExit; }
+    /// Shows a drop exit's arrow, once the cell is placed, where the record makes the cell one.
+    void showDropExit();
     /// Squashes a drop exit, and then starts the field's waiting flights.
     void animateDropArrowDecoration();
 
@@ -95,7 +96,7 @@ private:
     bool isOuterCorner() const;
     void onDropExitSquashed();
 
-    BoardRecords::CellShare _cell = std::make_shared<Cell>();
+    BoardRecords::CellShare _cell;
     Ref<DisplayObject> _dropArrow;
     Ref<DisplayObject> _dropDecoration;
     double _dropDecorationScale = 1;

@@ -7,11 +7,6 @@
 
 namespace skyrowan {
 
-void CellTransporterMobile::construct(GridPoint position, bool pairView) {
-    CellMobile::construct(position, pairView);
-    record().onConveyor = true;
-}
-
 void CellTransporterMobile::addTransporterView(DialogView* view) {
     if (!view) {
         return;

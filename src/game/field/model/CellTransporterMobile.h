@@ -9,7 +9,6 @@ class DialogView;
 /// A cell that shows one segment of a conveyor belt.
 class CellTransporterMobile : public CellMobile {
 public:
-    void construct(GridPoint position, bool pairView = true);
     /// Fits the view onto the tile and starts its tweens; null is ignored.
     void addTransporterView(DialogView* view);
 };

@@ -13,9 +13,6 @@ class GameChip;
 /// A spawn point, above a column or inside the field, which feeds the cell below it.
 class CreationCellMobile : public Sprite {
 public:
-    /// Whether a column with that spawn code has a spawn point.
-    static bool isSpawningCode(std::string_view code);
-
     /// A negative row stands for the one above the field.
     void construct(int columnId, int positionY = 9, std::string_view cellType = "1");
     void destroy();

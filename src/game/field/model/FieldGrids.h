@@ -19,10 +19,12 @@ class GameChip;
 class GlassMobile;
 class StaticBorder;
 
-/// Where the views of what stands on a field stand, following the board's records (`BoardRecords`), which a grid of
-/// views sets as it is set.
+/// Where the views of what stands on a field stand, following the board's records (`BoardRecords`): the board makes
+/// the cells' records and each cell's view shows its own, and a grid of the chips' views sets the board's grid of their
+/// records as it is set.
 struct FieldGrids {
-    using CellViews = ViewGrid<CellMobile, &BoardRecords::setCell>;
+    /// Each shows the record that the board made on the same cell.
+    using CellViews = Grid<Ref<CellMobile>>;
     using BallViews = ViewGrid<BallMobile, &BoardRecords::setBall>;
     using BlockerViews = ViewGrid<BlockerMobile, &BoardRecords::setBlocker>;
     using MarkerViews = ViewGrid<GameChip, &BoardRecords::setMarker>;
@@ -63,7 +65,7 @@ struct FieldGrids {
 
 private:
     void makeGrids(int size) {
-        cells = CellViews(size, board);
+        cells = CellViews(size);
         balls = BallViews(size, board);
         blockers = BlockerViews(size, board);
         markers = MarkerViews(size, board);

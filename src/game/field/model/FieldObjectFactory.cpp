@@ -25,20 +25,16 @@ Ref<Base> build(const std::optional<MapSymbol::Chip>& chip, int cellColor) {
 void addFeature(FieldObject& objects, Feature feature, std::string_view symbol, CellMobile& cell) {
     switch (feature) {
     case Feature::None:
+    case Feature::Gap:
+    case Feature::StoppingHole:
         break;
     case Feature::SpawningHole:
         objects.customCreation =
             make<CreationCellMobile>(cell.position().x, cell.position().y, GameConfig::CELL_CREATIVE);
         objects.customCreation->moveTo(cell.x(), cell.y());
-        [[fallthrough]];
-    case Feature::StoppingHole:
-        cell.setBlocking(true);
-        [[fallthrough]];
-    case Feature::Gap:
-        cell.setEmpty(true);
         break;
     case Feature::DropExit:
-        cell.setRemoveCell(true);
+        cell.showDropExit();
         break;
     case Feature::TeleportEntrance:
     case Feature::TeleportExit:

@@ -20,7 +20,8 @@ protected:
         FieldMatchChecker::setMatrix(std::make_shared<Grid<int>>(9));
         CellMobile::initialize();
         for (const GridPoint point : field->cells.points()) {
-            field->cells.set(point, placed(make<CellMobile>(point), point));
+            field->board->setCell(point, std::make_shared<Cell>(Cell{.position = point}));
+            field->cells.set(point, placed(make<CellMobile>(field->board->cellShare(point)), point));
         }
     }
 

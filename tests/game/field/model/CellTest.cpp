@@ -1,3 +1,4 @@
+#include "game/board/MapCells.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/model/BareField.h"
 #include "game/field/model/ChipTypes.h"
@@ -9,7 +10,9 @@ namespace {
 
 class Cells : public BareField {
 protected:
+    /// The cell's record as the board makes it where the map stacks that symbol alone, and what the symbol places.
     FieldObject build(std::string_view symbol, GridPoint point = {}) {
+        field->cells[point]->record() = MapCells::cellOf(point, {std::string(symbol)}, false);
         return FieldObjectFactory::getChipByMapSymbol(symbol, 4, field->cells[point]);
     }
 
@@ -26,10 +29,7 @@ protected:
 
     void feedColumns(std::initializer_list<int> columns) {
         for (const int x : columns) {
-            field->creationCells[x] = make<CreationCellMobile>(x, -1);
-        }
-        for (const GridPoint point : field->cells.points()) {
-            field->cells[point]->setCreationProperties();
+            field->cells[{x, 8}]->record().isCreationCell = true;
         }
     }
 };
@@ -59,7 +59,6 @@ TEST_F(Cells, AreReachedThroughTeleportsGapsAndSpawningHoles) {
     link({3, 0}, {4, 5});
     const FieldObject hole = build("S", {5, 5});
     field->blockers.set({5, 5}, hole.blocker);
-    field->creationCellsCustom.push_back(hole.customCreation);
     feedColumns({0, 2, 3});
 
     EXPECT_TRUE(cell(1, 0).accessible());
@@ -111,8 +110,9 @@ TEST_F(Cells, HolesHideAndTheFirstCornerMeasuresTheOutline) {
 
 TEST_F(Cells, ADropExitHangsUnderItsCellAndSpringsBack) {
     build("r", {1, 0});
-    cell(1, 0).setRemoveCell(false);
+    cell(1, 0).showDropExit();
     ASSERT_TRUE(cell(1, 0).removeCell());
+    ASSERT_EQ(field->layerForeground->numChildren(), 2) << "shown once";
     const Ref decoration = field->layerForeground->getChildAt(1);
     EXPECT_EQ(field->layerForeground->getChildAt(0)->bounds(), (Rectangle{109, 720, 21, 10}));
     EXPECT_EQ(decoration->bounds(), (Rectangle{80, 720, 80, 20}));
@@ -124,7 +124,7 @@ TEST_F(Cells, ADropExitHangsUnderItsCellAndSpringsBack) {
     EXPECT_EQ(decoration->height(), 20);
 }
 
-TEST_F(Cells, SymbolsFillTheirSlotsAndMarkTheCell) {
+TEST_F(Cells, SymbolsFillTheirSlots) {
     for (const char* symbol : {"b0", "b", "h", "lp", " b1", ""}) {
         EXPECT_EQ(build(symbol).ball->colorId(), 4) << symbol;
     }
@@ -133,12 +133,8 @@ TEST_F(Cells, SymbolsFillTheirSlotsAndMarkTheCell) {
     }
     EXPECT_EQ(build("b2").ball->colorId(), 2);
 
-    build("I", {1, 1});
-    build("H", {2, 2});
+    // What the holes make of their cells' records is the board's (`MapCells`).
     const FieldObject spawning = build("S", {3, 3});
-    EXPECT_TRUE(cell(1, 1).empty() && !cell(1, 1).blocking());
-    EXPECT_TRUE(cell(2, 2).empty() && cell(2, 2).blocking());
-    EXPECT_TRUE(cell(3, 3).empty() && cell(3, 3).blocking());
     EXPECT_EQ(spawning.blocker->type(), ChipTypes::WHOLE);
     EXPECT_EQ(spawning.customCreation->position(), (GridPoint{3, 3}));
 }
