@@ -43,7 +43,16 @@ const SkinData* SkeletonData::findSkin(std::string_view name) const {
 }
 
 const AnimationData* SkeletonData::findAnimation(std::string_view name) const {
-    return findNamed(animations, name);
+    return findNamed(animations(), name);
+}
+
+const std::vector<AnimationData>& SkeletonData::animations() const {
+    static const std::vector<AnimationData> none;
+    return _animations ? *_animations : none;
+}
+
+void SkeletonData::setAnimations(std::vector<AnimationData> animations) {
+    _animations = std::make_shared<const std::vector<AnimationData>>(std::move(animations));
 }
 
 double SkeletonData::reach() const {
@@ -81,7 +90,7 @@ double SkeletonData::measuredReach() const {
             shown[index].push_back(picture);
         }
     }
-    for (const AnimationData& animation : animations) {
+    for (const AnimationData& animation : animations()) {
         for (const KeyTrack& track : animation.keyTracks) {
             Span& span = spans[track.bone][track.channel];
             if (track.keys.empty()) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -166,10 +167,15 @@ public:
     std::vector<int> drawOrder;
     /// Never empty; the first is the default.
     std::vector<SkinData> skins;
-    std::vector<AnimationData> animations;
+    /// Shared by the copies of the skeleton with other pictures (`withTextures`): they never change.
+    const std::vector<AnimationData>& animations() const;
+    void setAnimations(std::vector<AnimationData> animations);
 
 private:
     double measuredReach() const;
+
+    /// None while there are none.
+    std::shared_ptr<const std::vector<AnimationData>> _animations;
 
     /// Not a number until it is measured.
     mutable double _reach = std::numeric_limits<double>::quiet_NaN();

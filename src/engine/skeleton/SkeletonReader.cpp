@@ -119,6 +119,7 @@ public:
         orderBones();
         _eventValues = Fields::at("events", [&] { return Fields(file.value("events")); });
         readEach(file.value("animations"), "animation", &SkeletonReader::readAnimation);
+        _data.setAnimations(std::move(_animations));
         Fields::at("skins", [&] { readSkins(file.value("skins")); });
         findTextures(findTexture);
     }
@@ -257,7 +258,7 @@ private:
                 lastTime = std::max(lastTime, tracks.back().second.lastTime());
             }
         }
-        AnimationData& animation = _data.animations.emplace_back();
+        AnimationData& animation = _animations.emplace_back();
         animation.name = name;
         animation.duration = std::max(SHORTEST_LENGTH, fields.number("length", lastTime > 0 ? lastTime : 1));
         const TrackContext context{animation, requireKeyCurve(fields.text("ease", "smooth"))};
@@ -395,6 +396,7 @@ private:
     std::map<std::string, std::string> _parentNames;
     std::vector<Fields> _skinReplacements;
     Fields _eventValues{Value{}};
+    std::vector<AnimationData> _animations;
 };
 
 } // namespace
@@ -456,7 +458,7 @@ Ref<SkeletonData> SkeletonData::withTextures(const TextureLookup& findTexture) c
     data->updateOrder = updateOrder;
     data->drawOrder = drawOrder;
     data->skins = skins;
-    data->animations = animations;
+    data->_animations = _animations;
     bindTextures(*data, findTexture);
     return data;
 }

@@ -90,7 +90,7 @@ double SkeletalAnimation::lengthOf(const std::string& skeletonName, std::string_
         const Ref<SkeletonData> ahead = SkeletonData::readAheadOf(json);
         const Ref<SkeletonData> data = ahead ? ahead : SkeletonData::read(json, {});
         std::map<std::string, double, std::less<>> byName;
-        for (const AnimationData& animation : data->animations) {
+        for (const AnimationData& animation : data->animations()) {
             byName.emplace(animation.name, animation.duration);
         }
         known = lengths.insert_or_assign(skeletonName, std::move(byName)).first;
