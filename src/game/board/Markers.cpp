@@ -2,6 +2,8 @@
 
 #include "game/board/Chip.h"
 #include "game/board/ChipKinds.h"
+#include "game/session/Context.h"
+#include "game/session/QueueEvent.h"
 
 #include <algorithm>
 #include <functional>
@@ -56,6 +58,13 @@ std::vector<Markers::Jump> Markers::jumps(const std::vector<const Chip*>& carrie
         }
     }
     return jumps;
+}
+
+Timeline::CallId Markers::carryOut(const std::vector<Jump>& jumps, Timeline& timeline, JumpHands& hands) {
+    for (const Jump& jump : jumps) {
+        hands.jump(jump);
+    }
+    return timeline.after(JUMP_SECONDS, [] { context().bus().dispatch(QueueEvent::ACTION_COMPLETE); });
 }
 
 } // namespace skyrowan

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/board/Timeline.h"
 #include "game/records/levelfiles/Grid.h"
 
 #include <cstddef>
@@ -12,7 +13,8 @@ struct Chip;
 
 /// Where the movable markers jump, read on the records: every so many runs of their step they jump together onto
 /// the wrappers and cakes with the most charges that none of them rides. A marker takes no hit while it rides, and
-/// takes its carrier's cell as the carrier goes. The markers' views fly and move as they are told.
+/// takes its carrier's cell as the carrier goes. The jumps are carried out on the board's timeline, and the markers'
+/// views fly and move as they are told.
 class Markers {
 public:
     /// What the board asks of whoever shows a riding marker as its carrier goes.
@@ -43,6 +45,18 @@ public:
         bool operator==(const Jump&) const = default;
     };
 
+    /// What the board asks of whoever shows the markers as they jump.
+    class JumpHands {
+    public:
+        virtual ~JumpHands() = default;
+        /// The marker sets off for its new carrier, which it rides from now, and takes its cell in the grids; its
+        /// view flies there for `JUMP_SECONDS`.
+        virtual void jump(const Jump& jump) = 0;
+    };
+
+    /// How long the markers' jump lasts; their step of the post-move queue is answered once it is over.
+    static constexpr double JUMP_SECONDS = 0.7;
+
     Markers() = delete;
 
     /// A wrapper or a cake, which a marker rides.
@@ -63,6 +77,9 @@ public:
     /// that none rides, column by column from the bottom and then most charges first, go to the markers in turn;
     /// a marker whose carrier is gone stays, and leaves its carrier free for this jump.
     static std::vector<Jump> jumps(const std::vector<const Chip*>& carriers, const Grid<Chip*>& blockers);
+    /// The markers jump, each in turn, and `QueueEvent::ACTION_COMPLETE` answers their step once `JUMP_SECONDS` are
+    /// up on the board's timeline, also where none jumped. Answers the answer's call, which the level's end cancels.
+    static Timeline::CallId carryOut(const std::vector<Jump>& jumps, Timeline& timeline, JumpHands& hands);
 };
 
 } // namespace skyrowan

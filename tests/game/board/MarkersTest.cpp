@@ -1,10 +1,17 @@
 #include "game/board/Markers.h"
+
+#include "OrderedCalls.h"
 #include "game/board/Chip.h"
 #include "game/board/ChipKinds.h"
+#include "game/session/Context.h"
+#include "game/session/QueueEvent.h"
 
 #include <gmock/gmock.h>
 
 #include <deque>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace skyrowan {
 namespace {
@@ -77,6 +84,47 @@ TEST(MarkersTest, ARiderTakesNoHitAndTakesOnlyItsOwnCarriersCellAsTheCarrierGoes
     EXPECT_FALSE(Markers::takesHit(marker)) << "it rides on in the cell until the field has fallen";
     Markers::ride(marker, nullptr);
     EXPECT_TRUE(Markers::takesHit(marker));
+}
+
+/// Notes each jump that the board tells, and the step's answer, with the time on the board's clock.
+class JumpLog final : public Markers::JumpHands {
+public:
+    explicit JumpLog(OrderedCalls& clock) : _clock(clock) {
+        context().bus().addEventListener(QueueEvent::ACTION_COMPLETE, callback([this] { note("answered"); }));
+    }
+    void jump(const Jump& jump) override {
+        note("marker " + std::to_string(jump.marker) + " onto " + std::to_string(jump.onto.x) + "," +
+             std::to_string(jump.onto.y));
+    }
+    void note(const std::string& what) { log.push_back(std::to_string(_clock.now()).substr(0, 3) + " " + what); }
+
+    std::vector<std::string> log;
+
+private:
+    OrderedCalls& _clock;
+};
+
+TEST(MarkersTest, TheMarkersJumpInTurnAndTheirStepIsAnsweredOnceTheJumpIsOverAlsoWhereNoneJumped) {
+    const auto game = std::make_shared<Context>();
+    const Context::Use use{game};
+    OrderedCalls clock;
+    JumpLog hands{clock};
+    Markers::carryOut({{1, {2, 3}}, {0, {4, 4}}}, clock, hands);
+    EXPECT_THAT(hands.log, testing::ElementsAre("0.0 marker 1 onto 2,3", "0.0 marker 0 onto 4,4"));
+    clock.run();
+    EXPECT_THAT(hands.log.back(), "0.7 answered");
+    EXPECT_EQ(Markers::JUMP_SECONDS, 0.7);
+
+    hands.log.clear();
+    Markers::carryOut({}, clock, hands);
+    clock.runUntil(1.0);
+    EXPECT_TRUE(hands.log.empty());
+    clock.run();
+    EXPECT_THAT(hands.log, testing::ElementsAre("1.4 answered"));
+    // The level's end cancels an answer still to come.
+    clock.cancel(Markers::carryOut({}, clock, hands));
+    clock.run();
+    EXPECT_EQ(hands.log.size(), 1U);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "game/session/QueueEvent.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace skyrowan {
 
@@ -50,8 +51,8 @@ void BlockerMovableMarkerManager::stopListening() {
                               callback(this, &BlockerMovableMarkerManager::onGameStarted));
     bus().removeEventListener(QueueEvent::BLOCKER_MOVABLE_MARKER_START,
                               callback(this, &BlockerMovableMarkerManager::onQueueStep));
-    if (const auto& field = context().level().field) {
-        field->animationClock().removeDelayedCalls(callback(this, &BlockerMovableMarkerManager::onJumped));
+    if (_timeline) {
+        _timeline->cancel(std::exchange(_answer, 0));
     }
 }
 
@@ -92,20 +93,21 @@ void BlockerMovableMarkerManager::onQueueStep() {
         carriers.push_back(marker->targetBlocker() ? &marker->targetBlocker()->record() : nullptr);
     }
     FieldMobile& field = *context().level().field;
-    for (const Markers::Jump& jump : Markers::jumps(carriers, chipsOf(field.blockers))) {
-        const auto& marker = _markers[jump.marker];
-        const Ref<BlockerMobile> carrier = field.blockers[jump.onto];
-        marker->playStartMoveAnimation();
-        field.markerFly(marker, std::nullopt, {carrier->x(), carrier->y()}, MOVE_SECONDS,
-                        callback(marker.get(), &BlockerMovableMarker::playStopMoveAnimation));
-        marker->setTargetBlocker(carrier);
-        field.moveMarker(marker, carrier->position());
+    if (!_timeline) {
+        _timeline.emplace(field, *this);
     }
-    field.animationClock().delayCall(callback(this, &BlockerMovableMarkerManager::onJumped), MOVE_SECONDS);
+    _answer = Markers::carryOut(Markers::jumps(carriers, chipsOf(field.blockers)), *_timeline, *this);
 }
 
-void BlockerMovableMarkerManager::onJumped() {
-    bus().dispatch(QueueEvent::ACTION_COMPLETE);
+void BlockerMovableMarkerManager::jump(const Markers::Jump& jump) {
+    FieldMobile& field = *context().level().field;
+    const auto& marker = _markers[jump.marker];
+    const Ref<BlockerMobile> carrier = field.blockers[jump.onto];
+    marker->playStartMoveAnimation();
+    field.markerFly(marker, std::nullopt, {carrier->x(), carrier->y()}, Markers::JUMP_SECONDS,
+                    callback(marker.get(), &BlockerMovableMarker::playStopMoveAnimation));
+    marker->setTargetBlocker(carrier);
+    field.moveMarker(marker, carrier->position());
 }
 
 } // namespace skyrowan
