@@ -9,6 +9,10 @@ void EmberJumps::carryOut(GridPoint ember, double seconds, Timeline& timeline, S
     jump(ember, seconds, true, timeline, stage);
 }
 
+void EmberJumps::flyIn(double seconds, Timeline& timeline, FlyIn& stage) {
+    timeline.after(stage.flyPicture(seconds), [&stage] { stage.arrive(stage.target().position); });
+}
+
 EmberJumps::Arrival EmberJumps::arrivalOf(const Chip& ball, GridPoint aimedAt) {
     if (ball.position == aimedAt) {
         return Arrival::LANDS;

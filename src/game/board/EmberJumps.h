@@ -11,7 +11,8 @@ class Timeline;
 /// that it was aimed at while the ball aimed at still stands there (also one whose removal has begun, whose cell the
 /// ember takes all the same). A ball that has moved to another cell meanwhile is jumped after, to its new cell and for
 /// the same time; one that has left the board gives way to a free ball drawn then; and with none left the ember comes
-/// back down on its own cell. However often it jumps again, it is one move of the turn.
+/// back down on its own cell. However often it jumps again, it is one move of the turn. A new ember's flight onto its
+/// first ball is carried out on the timeline too (`flyIn`).
 class EmberJumps {
 public:
     /// What a jump does to the board and to the ember's view, as the jump comes to each.
@@ -29,6 +30,19 @@ public:
         virtual void land(GridPoint cell) = 0;
     };
 
+    /// What a new ember's flight onto a ball does to the board and to the ember's view.
+    class FlyIn {
+    public:
+        virtual ~FlyIn() = default;
+        /// The record of the ball aimed at, as it stands now.
+        virtual const Chip& target() const = 0;
+        /// The ember's picture flies to the ball: answers how long it flies, given that long, which the field's own
+        /// flight's length stands in for where it is none.
+        virtual double flyPicture(double seconds) = 0;
+        /// The ember takes the cell, the ball on it goes, and it flies no more.
+        virtual void arrive(GridPoint cell) = 0;
+    };
+
     /// What a jump comes to when its time is up.
     enum class Arrival {
         /// It lands on the cell it was aimed at.
@@ -43,6 +57,9 @@ public:
 
     /// Carries out the jump of the ember on the cell towards the stage's target, each jump taking that long.
     static void carryOut(GridPoint ember, double seconds, Timeline& timeline, Stage& stage);
+    /// A new ember flies in onto the ball aimed at: it arrives once its picture's flight is over on the board's
+    /// timeline, on the cell where the ball stands by then, whatever the picture does.
+    static void flyIn(double seconds, Timeline& timeline, FlyIn& stage);
     /// What a jump aimed at the cell comes to, with the ball's record as it stands when the jump's time is up.
     static Arrival arrivalOf(const Chip& ball, GridPoint aimedAt);
 

@@ -121,5 +121,43 @@ TEST(EmberJumpsTest, AnEmberKeepsAfterABallThatGoesOnMovingUntilItStandsStill) {
                                                "again for 0.60 to 1,4 at 1.20", "land 1,4 at 1.80"}));
 }
 
+/// A new ember's flight as the board tells it, over a ball that moves on while the picture flies.
+class Flown final : public EmberJumps::FlyIn {
+public:
+    Flown(const Timeline& timeline, double fieldsFlight) : _timeline(timeline), _fieldsFlight(fieldsFlight) {}
+
+    const Chip& target() const override { return ball; }
+    double flyPicture(double seconds) override {
+        const double flight = seconds == 0 ? _fieldsFlight : seconds;
+        heard.push_back(fmt::format("fly for {:.2f} at {:.2f}", flight, _timeline.now()));
+        return flight;
+    }
+    void arrive(GridPoint cell) override {
+        heard.push_back(fmt::format("arrive {},{} at {:.2f}", cell.x, cell.y, _timeline.now()));
+    }
+
+    Chip ball{.position = AIMED};
+    std::vector<std::string> heard;
+
+private:
+    const Timeline& _timeline;
+    double _fieldsFlight = 0;
+};
+
+TEST(EmberJumpsTest, ANewEmberArrivesOnceItsPicturesFlightIsOverWhereItsBallStandsThen) {
+    for (const double seconds : {SECONDS, 0.0}) {
+        SCOPED_TRACE(seconds);
+        OrderedCalls timeline;
+        Flown stage{timeline, 1.2};
+        EmberJumps::flyIn(seconds, timeline, stage);
+        timeline.runUntil(0.5);
+        stage.ball.position = {1, 1};
+        timeline.run();
+        const double flight = seconds == 0 ? 1.2 : seconds;
+        EXPECT_THAT(stage.heard, ElementsAreArray({"fly for " + fmt::format("{:.2f}", flight) + " at 0.00",
+                                                   "arrive 1,1 at " + fmt::format("{:.2f}", flight)}));
+    }
+}
+
 } // namespace
 } // namespace skyrowan

@@ -171,15 +171,22 @@ void BlockerMobile::moveToAndDestroy(BlockerMobile* blocker, BallMobile* ball, d
         return;
     }
     startMove(blocker);
-    const auto texture = blocker->texture();
-    const auto picture = make<Image>(texture ? texture : ImageManagerMobile::getEmptyTexture());
-    const auto arrive = callback(blocker, [blocker, target = Ref(ball)] {
-        blocker->setPosition(target->position());
-        addBlockerAndDestroyBall(blocker);
-        blocker->setIsFlying(false);
-        endMove();
-    });
-    context().level().field->actionFly(picture, arrive, placeOf(blocker), placeOf(ball), seconds);
+    blocker->_jumpTarget = ball;
+    EmberJumps::flyIn(seconds, blocker->timeline(), *blocker);
+}
+
+double BlockerMobile::flyPicture(double seconds) {
+    const auto shown = texture();
+    const auto picture = make<Image>(shown ? shown : ImageManagerMobile::getEmptyTexture());
+    return context().level().field->actionFly(picture, {}, placeOf(this), placeOf(_jumpTarget), seconds);
+}
+
+void BlockerMobile::arrive(GridPoint cell) {
+    _jumpTarget = nullptr;
+    setPosition(cell);
+    addBlockerAndDestroyBall(this);
+    setIsFlying(false);
+    endMove();
 }
 
 void BlockerMobile::swapAndDestroyBall(BlockerMobile* target, BallMobile* ball, double seconds,

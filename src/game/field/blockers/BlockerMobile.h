@@ -16,12 +16,13 @@ struct GameChipBlowAnimationProperties;
 
 /// An obstacle that takes a cell. Each hit calls `blow`; a kind with layers calls this class's only for the last, whose
 /// rule is the board's (`Blockers::blow`), and the view hands itself to the goals and leaves as it is told.
-class BlockerMobile : public GameChip, private Blockers::Hands, private EmberJumps::Stage {
+class BlockerMobile : public GameChip, private Blockers::Hands, private EmberJumps::Stage, private EmberJumps::FlyIn {
 public:
     // Ways to put a blocker on the field in play. Each takes the ball of its cell away without blowing it.
     static void addBlocker(BlockerMobile* blocker);
     static void addBlockerAndDestroyBall(BlockerMobile* blocker);
-    /// A picture of the blocker flies to the ball; nothing happens without one.
+    /// A picture of the blocker flies to the ball, and the board has it take the ball's cell once the flight is over
+    /// (`EmberJumps::flyIn`); nothing happens without a ball.
     static void moveToAndDestroy(BlockerMobile* blocker, BallMobile* ball, double seconds = 1);
     /// The blocker leaves its cell for the ball's, following the ball if that moves; the board carries the jump out
     /// on its timeline (`EmberJumps`), and the blocker's view only flies where it is told.
@@ -69,12 +70,14 @@ protected:
 private:
     void takeOff() override;
     const Chip& target() const override;
+    double flyPicture(double seconds) override;
+    void arrive(GridPoint cell) override;
     bool aimAtFreeBall() override;
     void setOff(double seconds, bool first) override;
     void land(GridPoint cell) override;
 
     bool _isFlying = false;
-    /// The ball that its jump is aimed at, and the jump's path for its first leg.
+    /// The ball that its jump or its flight is aimed at, and the jump's path for its first leg.
     Ref<BallMobile> _jumpTarget;
     Value _jumpTransition;
     std::optional<FieldTimeline> _timeline;

@@ -246,17 +246,18 @@ void FieldFlights::bossActionFly(DisplayObject* object, FlightEnd onEnd, Point e
     actionFly(object, std::move(onEnd), boss ? object->parent()->globalToLocal(boss->topLeft()) : Point{}, end, 0);
 }
 
-void FieldFlights::actionFly(DisplayObject* object, FlightEnd onEnd, Point start, Point end, double seconds) {
+double FieldFlights::actionFly(DisplayObject* object, FlightEnd onEnd, Point start, Point end, double seconds) {
     if (!object->parent()) {
         _field->layerForeground->addChild(object);
     }
     object->moveTo(start.x, start.y);
     const double side = ShowChance::random() < 0.5 ? -1 : 1;
-    flyThrough(object, {start.x, side * end.y / 2}, end, seconds == 0 ? _flightSeconds : seconds,
-               callback(this, [flown = Ref(object), onEnd] {
+    const double flight = seconds == 0 ? _flightSeconds : seconds;
+    flyThrough(object, {start.x, side * end.y / 2}, end, flight, callback(this, [flown = Ref(object), onEnd] {
                    flown->removeFromParent(true);
                    onEnd(flown);
                }));
+    return flight;
 }
 
 void FieldFlights::spendMovesEffectFly(DisplayObject* object, FlightEnd onEnd, Point end, const TweenConfig* tween) {

@@ -46,7 +46,8 @@ public:
 
     /// These two dispose the object at its end. A duration of 0 is that of a flight to the goals.
     void bossActionFly(DisplayObject* object, FlightEnd onEnd, Point end);
-    void actionFly(DisplayObject* object, FlightEnd onEnd, Point start, Point end, double seconds);
+    /// Answers how long it flies: that long, or the field's flight where that is none.
+    double actionFly(DisplayObject* object, FlightEnd onEnd, Point start, Point end, double seconds);
     /// From the moves counter, and to it.
     void spendMovesEffectFly(DisplayObject* object, FlightEnd onEnd, Point end, const TweenConfig* tween);
     void addMovesEffectFly(DisplayObject* object, FlightEnd onEnd, Point start, const TweenConfig* tween);

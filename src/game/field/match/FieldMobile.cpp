@@ -696,8 +696,8 @@ void FieldMobile::bossActionFly(DisplayObject* object, FlightEnd onEnd, Point en
     _flights->bossActionFly(object, std::move(onEnd), end);
 }
 
-void FieldMobile::actionFly(DisplayObject* object, FlightEnd onEnd, Point start, Point end, double seconds) {
-    _flights->actionFly(object, std::move(onEnd), start, end, seconds);
+double FieldMobile::actionFly(DisplayObject* object, FlightEnd onEnd, Point start, Point end, double seconds) {
+    return _flights->actionFly(object, std::move(onEnd), start, end, seconds);
 }
 
 void FieldMobile::spendMovesEffectFly(DisplayObject* object, FlightEnd onEnd, Point end, const TweenConfig* tween) {

@@ -131,7 +131,8 @@ public:
                   bool saveSize = false, FlyingObjectConfig* flyConfig = nullptr, const Value& meta = {});
     void flyChips();
     void bossActionFly(DisplayObject* object, FlightEnd onEnd, Point end);
-    void actionFly(DisplayObject* object, FlightEnd onEnd, Point start, Point end, double seconds = 0);
+    /// Answers how long it flies: that long, or the field's flight where that is none.
+    double actionFly(DisplayObject* object, FlightEnd onEnd, Point start, Point end, double seconds = 0);
     void spendMovesEffectFly(DisplayObject* object, FlightEnd onEnd, Point end, const TweenConfig* tween);
     void addMovesEffectFly(DisplayObject* object, FlightEnd onEnd, Point start, const TweenConfig* tween);
     void markerFly(DisplayObject* object, std::optional<Point> start, Point end, double seconds = 0,
