@@ -56,4 +56,28 @@ void Baskets::blowFull(Chip& basket, Timeline& timeline, FullHands& hands) {
     });
 }
 
+Baskets::SpentMove& Baskets::ofLevel() {
+    return context().level().one<SpentMove>();
+}
+
+void Baskets::afterMove(const Chip& basket, int state, IdleMoves& idle, Timeline& timeline, IdleHands& hands) {
+    if (!ofLevel().spent) {
+        return;
+    }
+    timeline.after(SECONDS_TO_COUNT, [&basket, state, &idle, &hands] {
+        ofLevel().spent = false;
+        if (basket.destroyed || !hands.checkBlow()) {
+            return;
+        }
+        switch (countIdle(idle)) {
+        case Idle::SHAKE:
+            return hands.shake();
+        case Idle::EMPTY:
+            return change(basket, state, false, hands);
+        case Idle::NOTHING:
+            return;
+        }
+    });
+}
+
 } // namespace skyrowan

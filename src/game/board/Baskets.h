@@ -27,6 +27,20 @@ public:
         virtual void putNext(bool hit) = 0;
     };
 
+    /// What the board asks of whoever shows a basket as it counts an idle move.
+    class IdleHands : public Hands {
+    public:
+        /// It stands in the grid, on its own cell.
+        virtual bool checkBlow() const = 0;
+        /// Its warning that it is about to empty.
+        virtual void shake() = 0;
+    };
+
+    /// What the level's baskets share: a move was spent since they last counted one, or since one was fed.
+    struct SpentMove {
+        bool spent = false;
+    };
+
     /// What the board asks of whoever shows a full basket as it goes: it holds the field while its burst shows.
     class FullHands : public Blockers::HeldHands {
     public:
@@ -54,6 +68,9 @@ public:
 
     Baskets() = delete;
 
+    /// The level's spent move, which its session holds.
+    static SpentMove& ofLevel();
+
     /// The state after a feeding, or after an idle move empties it; none for an empty basket, which empties no
     /// further.
     static std::optional<int> next(int state, bool fill);
@@ -63,6 +80,11 @@ public:
     /// next state, tells `BLOCKER_BLOWED_TASK` as its copy sets off, and `BLOCKER_BLOWED` once the next stands in its
     /// place, which is hit at once where it is full.
     static void change(const Chip& basket, int state, bool fill, Hands& hands);
+    /// A move has ended: where one was spent, the basket of that state counts an idle move `SECONDS_TO_COUNT` later on
+    /// the board's timeline, which takes the spent move, unless by then it has been destroyed or stands no longer on
+    /// its cell; the count shakes it, or empties it by one state (`change`). The hands and the idle moves must stand
+    /// until then, as a timeline that keeps its calls' receiver keeps them.
+    static void afterMove(const Chip& basket, int state, IdleMoves& idle, Timeline& timeline, IdleHands& hands);
     /// A full basket that stands on its cell is hit: one that has blown takes nothing. It holds the field while its
     /// burst shows and then, unless it was destroyed meanwhile, lets it go and blows. The hands must stand until then,
     /// as a timeline that keeps its calls' receiver keeps them.

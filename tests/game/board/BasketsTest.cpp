@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -48,8 +49,10 @@ TEST(BasketsTest, IdleMovesShakeABasketAndThenEmptyIt) {
 }
 
 /// Notes what the board asks of the basket's view, and what the bus tells, with the timeline's time.
-class Hands final : public Baskets::Hands, public Baskets::FullHands {
+class Hands final : public Baskets::IdleHands, public Baskets::FullHands {
 public:
+    bool checkBlow() const override { return stands; }
+    void shake() override { note("shakes"); }
     Hands(std::vector<std::string>& log, const OrderedCalls& timeline) : _log(log), _timeline(timeline) {}
     void showChange(int state, bool fill) override {
         note((fill ? "fills to " : "empties to ") + std::to_string(state));
@@ -65,6 +68,8 @@ public:
     void setIdleState() override { note("idle"); }
     void go() override { note("goes"); }
     void note(const std::string& what) { _log.push_back(what + " at " + std::to_string(_timeline.now())); }
+
+    bool stands = true;
 
 private:
     std::vector<std::string>& _log;
@@ -114,6 +119,41 @@ TEST_F(BasketChangesTest, AFullBasketHoldsTheFieldWhileItsBurstShowsAndThenGoes_
     timeline.run();
     EXPECT_THAT(log, ElementsAre("fill sound at 0.000000", "busy at 0.000000", "burst at 0.000000", "idle at 0.950000",
                                  "goes at 0.950000", "busy at 0.950000", "burst at 0.950000"));
+}
+
+TEST_F(BasketChangesTest, AnIdleMoveIsCountedAMomentAfterASpentMoveEnds_ShakingTheBasketAndThenEmptyingIt) {
+    Chip basket{.position = {2, 2}, .type = std::string(ChipKinds::BASKET_ALLMOST_FULL)};
+    Baskets::IdleMoves idle(1);
+    const auto moveEnds = [&] {
+        Baskets::afterMove(basket, 3, idle, timeline, hands);
+        timeline.run();
+    };
+    // A move that was not spent, or whose spent move a feeding took, counts nothing.
+    moveEnds();
+    EXPECT_TRUE(log.empty());
+    Baskets::ofLevel().spent = true;
+    Baskets::afterMove(basket, 3, idle, timeline, hands);
+    EXPECT_TRUE(log.empty());
+    timeline.run();
+    EXPECT_FALSE(Baskets::ofLevel().spent);
+    Baskets::ofLevel().spent = true;
+    moveEnds();
+    // One that no longer stands on its cell by then, or was destroyed, counts nothing, but takes the spent move.
+    const std::function<void()> goneAways[] = {[&] { hands.stands = false; },
+                                               [&] {
+                                                   hands.stands = true;
+                                                   basket.destroyed = true;
+                                               }};
+    for (const auto& gone : goneAways) {
+        Baskets::ofLevel().spent = true;
+        Baskets::afterMove(basket, 3, idle, timeline, hands);
+        gone();
+        timeline.run();
+        EXPECT_FALSE(Baskets::ofLevel().spent);
+    }
+    const std::string type(ChipKinds::BASKET_ALLMOST_FULL);
+    EXPECT_THAT(log, ElementsAre("shakes at 0.100000", "empties to 2 at 0.200000", "to goals at 0.200000",
+                                 "task " + type, "next at 0.200000", "blown " + type));
 }
 
 } // namespace

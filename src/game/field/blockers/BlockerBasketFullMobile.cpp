@@ -40,19 +40,10 @@ EventDispatcher& bus() {
     return context().bus();
 }
 
-/// What the level's baskets share: a move was spent since the last of them counted it.
-struct BasketMoves {
-    bool movesDecreased = false;
-};
-
-bool& movesDecreased() {
-    return context().level().one<BasketMoves>().movesDecreased;
-}
-
 } // namespace
 
 void BlockerBasketFullMobile::setMovesDecrased(bool value) {
-    movesDecreased() = value;
+    Baskets::ofLevel().spent = value;
 }
 
 void BlockerBasketFullMobile::construct(bool fromChild, int basketId) {
@@ -141,7 +132,7 @@ void BlockerBasketFullMobile::onBallBlow(BallMobile* ball) {
         return;
     }
     blow();
-    movesDecreased() = false;
+    Baskets::ofLevel().spent = false;
 }
 
 void BlockerBasketFullMobile::blow() {
@@ -153,27 +144,7 @@ void BlockerBasketFullMobile::blow() {
 }
 
 void BlockerBasketFullMobile::onMoveEnd() {
-    if (movesDecreased()) {
-        context().level().field->animationClock().delayCall(callback(this, &BlockerBasketFullMobile::countIdleMove),
-                                                            Baskets::SECONDS_TO_COUNT);
-    }
-}
-
-void BlockerBasketFullMobile::countIdleMove() {
-    movesDecreased() = false;
-    if (destroyed() || !checkBlow()) {
-        return;
-    }
-    switch (Baskets::countIdle(_idle)) {
-    case Baskets::Idle::SHAKE:
-        shake();
-        break;
-    case Baskets::Idle::EMPTY:
-        replaceBallAfterBlow(false);
-        break;
-    case Baskets::Idle::NOTHING:
-        break;
-    }
+    Baskets::afterMove(record(), _basketId, _idle, timeline(), *this);
 }
 
 void BlockerBasketFullMobile::shake() {

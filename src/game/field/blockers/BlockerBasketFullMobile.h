@@ -11,9 +11,9 @@ class TweenPackage;
 /// A basket in one of its four states, from empty (1) to full (4). Matches beside it and blasts on it fill it one
 /// state at a time, and a full one leaves the field; left alone for "bT" spent moves it shakes, and then empties by
 /// one state, as the board counts them. Each change puts a basket of the next state in its place, which takes over
-/// its bone view. What a change and a full basket's going do is the board's (`Baskets::change`, `Baskets::blowFull`),
-/// and the view carries them out as it is told.
-class BlockerBasketFullMobile : public BlockerMobile, private Baskets::Hands, private Baskets::FullHands {
+/// its bone view. What a change, an idle move and a full basket's going do is the board's (`Baskets::change`,
+/// `Baskets::afterMove`, `Baskets::blowFull`), and the view carries them out as it is told.
+class BlockerBasketFullMobile : public BlockerMobile, private Baskets::IdleHands, private Baskets::FullHands {
 public:
     static constexpr int EMPTY = Baskets::EMPTY;
     static constexpr int FULL = Baskets::FULL;
@@ -33,7 +33,7 @@ public:
     const Ref<BlockerBasketAnimation>& animation() const { return _animation; }
     /// Shows that view, or its own when the view is not ready.
     void setAnimation(Ref<BlockerBasketAnimation> animation);
-    void shake();
+    void shake() override;
     /// One state fuller or emptier; an empty basket does not empty further.
     void replaceBallAfterBlow(bool fill = true);
 
@@ -45,7 +45,7 @@ private:
     void onViewReady();
     void showPicture();
     void onMoveEnd();
-    void countIdleMove();
+    bool checkBlow() const override { return BlockerMobile::checkBlow(); }
     void blowFull();
     void stopShake();
     void showChange(int state, bool fill) override;
