@@ -38,7 +38,8 @@ Ref<TweenPackageConfig> findConfig(std::string_view name, const Value& customCon
 }
 
 Ref<TweenPackage> makePackageFor(const TweenPackageConfig& config) {
-    if (Ref<TweenPackage> special = context().get<TweenPackageKinds>().makeSpecialKind(config)) {
+    if (Ref<TweenPackage> special =
+            config.asksForSpecialKind() ? context().get<TweenPackageKinds>().makeSpecialKind(config) : nullptr) {
         return special;
     }
     return make<TweenPackage>();

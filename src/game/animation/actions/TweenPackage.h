@@ -94,8 +94,8 @@ private:
 };
 
 /// Makes the package of a kind that moves another element than its target or masks one, for a configuration that asks
-/// for it; those kinds dress dialogs and the board (`TweenPackageExtended::answerKinds`). When it gives none, the
-/// package is a plain one.
+/// for it (`TweenPackageConfig::asksForSpecialKind`; no other is asked about); those kinds dress dialogs and the board
+/// (`TweenPackageExtended::answerKinds`). When it gives none, the package is a plain one.
 class TweenPackageKinds : public Service {
 public:
     virtual Ref<TweenPackage> makeSpecialKind(const TweenPackageConfig& /*config*/) { return nullptr; }

@@ -31,6 +31,9 @@ public:
 
     /// Without the null entries of the data.
     void fromObject(const Value& object, bool validate = false) override;
+    /// It moves another element than its target, a copy or a mask, which a package of a special kind does
+    /// (`TweenPackageKinds`).
+    bool asksForSpecialKind() const { return targetName || cloneTarget || maskTargetName; }
 
     /// One cycle.
     std::vector<Ref<TweenConfig>> tweens;
