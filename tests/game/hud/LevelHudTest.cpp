@@ -1,6 +1,8 @@
 #include "engine/core/Json.h"
 #include "engine/display/Image.h"
+#include "engine/display/Sprite.h"
 #include "engine/display/text/TextField.h"
+#include "game/field/match/FieldMobile.h"
 #include "game/level/hud/GameTaskPanel.h"
 #include "game/level/hud/MovesPanel.h"
 #include "game/level/hud/PersonageHealthBar.h"
@@ -126,6 +128,21 @@ TEST_F(LevelHudTest, TheWarningBeatsFromFiveMovesAndOutlastsARebuild) {
     Main::userModel()->setMoves(9);
     EXPECT_EQ(counter()->text(), "9");
     EXPECT_EQ(moves->getMovesCountTFPosition(), counter()->getBounds(nullptr));
+}
+
+TEST_F(LevelHudTest, AMovesFlightLeavesTheCounterWhereItStandsAfterItsViewIsRebuilt) {
+    const auto moves = panel<MovesPanel>("MovesPanel");
+    const auto counter = [&] { return moves->view()->getTextFieldByName("interactiveLayer.movesCount"); };
+    const auto before = counter();
+    panel<GameTaskPanel>("GameTaskPanel")->update();
+    ASSERT_NE(counter(), before);
+
+    const auto spark = make<Sprite>();
+    context().level().field->spendMovesEffectFly(spark, callback([](DisplayObject*) {}), {0, 0}, nullptr);
+    const Point centre = counter()->getBounds(nullptr).center();
+    const Point start = spark->parent()->localToGlobal({spark->x(), spark->y()});
+    EXPECT_NEAR(start.x, centre.x, 1e-6);
+    EXPECT_NEAR(start.y, centre.y, 1e-6);
 }
 
 TEST_F(LevelHudTest, TheBarRunsFromStarToStarAndAStarTakesMoreThanItsThreshold) {

@@ -286,7 +286,7 @@ void FieldFlights::adoptEffect(DisplayObject* object) {
 }
 
 Point FieldFlights::movesCounterFor(const DisplayObject* object) const {
-    const Point center = _field->getMoveTFPosition ? _field->getMoveTFPosition().center() : Point{};
+    const Point center = _field->movesCounter.bounds().center();
     return object->parent() ? object->parent()->globalToLocal(center) : center;
 }
 

@@ -334,7 +334,7 @@ void FieldMobile::destroyParts() {
     _specialRoots->destroy();
     _transporters->destroy();
     getTargetPosition = nullptr;
-    getMoveTFPosition = nullptr;
+    movesCounter = {};
     animateTargetTask = nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include "game/field/model/FieldConfig.h"
 #include "game/field/model/FieldGrids.h"
 #include "game/session/FieldLog.h"
+#include "game/ui/views/ElementPlace.h"
 
 #include <functional>
 #include <map>
@@ -193,7 +194,8 @@ public:
     // Set by the level screen, and dropped at `destroy`. Rectangles are the stage's.
     std::function<std::optional<Rectangle>(const std::string& goalKey, int taskFlag, const Value& data)>
         getTargetPosition;
-    std::function<Rectangle()> getMoveTFPosition;
+    /// The HUD's moves counter, which a spent move's flight leaves and an added one's lands on; its panel hands it.
+    ElementPlace movesCounter;
     Callback<const std::string&> animateTargetTask;
     Weak<DisplayObjectContainer> splashLayer;
 

@@ -1,6 +1,7 @@
 #include "game/level/hud/MovesPanel.h"
 
 #include "engine/display/text/TextField.h"
+#include "game/field/match/FieldMobile.h"
 #include "game/player/AppUserModel.h"
 #include "game/records/levels/LevelInfo.h"
 #include "game/rules/boosters/AddMovesBoosters.h"
@@ -26,6 +27,9 @@ void MovesPanel::initViewElements() {
     _movesCountTF.reset();
     if (_view && (_view->width() == 0 || _view->height() == 0)) {
         _view.reset();
+    }
+    if (FieldMobile* field = context().level().field) {
+        field->movesCounter = counterPlace();
     }
     if (!_view) {
         return;
@@ -62,7 +66,11 @@ Rectangle MovesPanel::getMovesCountTFPosition() {
     if (isCounterStale()) {
         initViewElements();
     }
-    return _movesCountTF ? _movesCountTF->getBounds(_movesCountTF->stage() ? nullptr : _view.get()) : Rectangle();
+    return counterPlace().bounds();
+}
+
+ElementPlace MovesPanel::counterPlace() const {
+    return {_view, std::string(COUNTER)};
 }
 
 void MovesPanel::onMovesCountChange(int moves) {

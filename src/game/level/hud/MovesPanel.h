@@ -3,6 +3,7 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Scope.h"
 #include "game/ui/panels/PanelController.h"
+#include "game/ui/views/ElementPlace.h"
 
 namespace skyrowan {
 
@@ -39,6 +40,8 @@ protected:
 private:
     /// The view may be another panel's, which rebuilds it without a word.
     bool isCounterStale() const;
+    /// Where the counter stands as the view is at the time of asking, which the level's field is handed.
+    ElementPlace counterPlace() const;
 
     Ref<TextField> _movesCountTF;
     std::string _currentTweenGroup;

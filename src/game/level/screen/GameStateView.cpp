@@ -244,7 +244,6 @@ void GameStateView::createField() {
     _gameField->getTargetPosition = [self](const std::string& key, int taskFlag, const Value& meta) {
         return self->getTaskTargetPosition(key, taskFlag, meta);
     };
-    _gameField->getMoveTFPosition = [self] { return self->getMoveTFPosition(); };
     _gameField->animateTargetTask =
         callback([goals = Weak(panel<GameTaskPanel>(TASK_PANEL))](const std::string& key) { goals->animateTask(key); });
     _gameField->splashLayer = _splashLayer;
