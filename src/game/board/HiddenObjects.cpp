@@ -2,6 +2,8 @@
 
 #include "game/board/Chip.h"
 #include "game/board/ChipKinds.h"
+#include "game/session/Context.h"
+#include "game/session/GameEvents.h"
 
 #include <algorithm>
 
@@ -23,6 +25,15 @@ bool HiddenObjects::uncovers(std::vector<GridPoint>& covered, GridPoint bared) {
         covered.erase(found);
     }
     return covered.empty();
+}
+
+void HiddenObjects::bare(const Chip& object, std::vector<GridPoint>& covered, GridPoint bared, Hands& hands) {
+    if (object.destroyed || !uncovers(covered, bared)) {
+        return;
+    }
+    context().bus().dispatch(GameEvents::BLOCKER_BLOWED_TASK, Value::map({{"type", object.type}}));
+    hands.flyToGoal();
+    hands.takeOff();
 }
 
 } // namespace skyrowan

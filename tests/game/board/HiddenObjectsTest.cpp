@@ -2,10 +2,15 @@
 
 #include "game/board/Chip.h"
 #include "game/board/ChipKinds.h"
+#include "game/session/Context.h"
+#include "game/session/GameEvents.h"
 
 #include <gmock/gmock.h>
 
 #include <deque>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace skyrowan {
 namespace {
@@ -33,6 +38,39 @@ TEST(HiddenObjectsTest, AnObjectIsUncoveredWhenTheGlassOfItsLastCoveredCellGoes)
     EXPECT_FALSE(HiddenObjects::uncovers(covered, {1, 0}));
     EXPECT_TRUE(HiddenObjects::uncovers(covered, {0, 0}));
     EXPECT_TRUE(covered.empty());
+}
+
+/// Notes what the board asks of a hidden object's view, and what the bus tells the goals, in one order.
+class Uncovered final : public HiddenObjects::Hands {
+public:
+    explicit Uncovered(std::vector<std::string>& log) : _log(log) {}
+    void flyToGoal() override { _log.push_back("flies"); }
+    void takeOff() override { _log.push_back("goes"); }
+
+private:
+    std::vector<std::string>& _log;
+};
+
+TEST(HiddenObjectsTest, AnUncoveredObjectIsToldToItsGoalFliesThereAndGoes_OnceAndOnlyAsItsLastCellIsBared) {
+    const auto game = std::make_shared<Context>();
+    const Context::Use use{game};
+    std::vector<std::string> log;
+    context().bus().addEventListener(GameEvents::BLOCKER_BLOWED_TASK, callback([&log](const Value& data) {
+                                         log.push_back("goal " + data["type"].toString());
+                                     }));
+    Uncovered hands{log};
+    Chip object{.type = std::string(ChipKinds::SPECIAL_ROOT)};
+    std::vector<GridPoint> covered = {{0, 0}, {1, 0}};
+    HiddenObjects::bare(object, covered, {0, 0}, hands);
+    EXPECT_TRUE(log.empty());
+    HiddenObjects::bare(object, covered, {1, 0}, hands);
+    EXPECT_THAT(log, ElementsAre("goal " + object.type, "flies", "goes"));
+    // One that has gone hears of no glass.
+    object.destroyed = true;
+    log.clear();
+    covered = {{2, 2}};
+    HiddenObjects::bare(object, covered, {2, 2}, hands);
+    EXPECT_TRUE(log.empty());
 }
 
 } // namespace

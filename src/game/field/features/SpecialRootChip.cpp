@@ -74,20 +74,19 @@ void SpecialRootChip::forgetBare(const Grid<Chip*>& glasses) {
 }
 
 void SpecialRootChip::onGlassBlowed(const Value& data) {
-    if (destroyed() || !data.has("position")) {
-        return;
-    }
-    if (HiddenObjects::uncovers(*_cells, data["position"].to<GridPoint>())) {
-        collect();
+    if (data.has("position")) {
+        HiddenObjects::bare(record(), *_cells, data["position"].to<GridPoint>(), *this);
     }
 }
 
-void SpecialRootChip::collect() {
-    context().bus().dispatch(GameEvents::BLOCKER_BLOWED_TASK, Value::map({{"type", type()}}));
+void SpecialRootChip::flyToGoal() {
     if (FieldMobile* field = context().level().field) {
         const Ref<FlyingObjectConfig> flight = getFlyChipConfig(className().name(), true);
         field->taskSpecialRootBlow(this, flight.get());
     }
+}
+
+void SpecialRootChip::takeOff() {
     destroy();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/board/HiddenObjects.h"
 #include "game/field/model/GameChip.h"
 
 #include <memory>
@@ -7,9 +8,9 @@
 
 namespace skyrowan {
 
-/// A picture hidden under special glass on one or more cells; it flies to its goal once the board finds the last of
-/// them bare (`HiddenObjects`).
-class SpecialRootChip : public GameChip {
+/// A picture hidden under special glass on one or more cells; it flies to its goal and goes as the board tells it,
+/// once the board finds the last of them bare (`HiddenObjects::bare`).
+class SpecialRootChip : public GameChip, private HiddenObjects::Hands {
 public:
     using Cells = std::shared_ptr<std::vector<GridPoint>>;
 
@@ -35,7 +36,8 @@ protected:
 private:
     void onGlassBlowed(const Value& data);
     void onLeftStage();
-    void collect();
+    void flyToGoal() override;
+    void takeOff() override;
 
     Cells _cells;
     int _cellCount = 0;
