@@ -1,6 +1,5 @@
 #include "game/field/features/TeleportController.h"
 
-#include "foundation/utils/ArrayUtils.h"
 #include "game/field/features/TeleportPoint.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
@@ -8,13 +7,9 @@
 #include "game/session/GameEvents.h"
 #include "game/session/QueueEvent.h"
 
+#include <algorithm>
+
 namespace skyrowan {
-
-namespace {
-
-constexpr double JUMP_DELAY = 0.1;
-
-} // namespace
 
 void TeleportController::construct(EventDispatcher& actionTarget) {
     _target = &actionTarget;
@@ -34,22 +29,25 @@ void TeleportController::takePoints() {
 }
 
 void TeleportController::onStep() {
-    auto free = _points;
-    std::erase_if(free,
-                  [](const auto& point) { return context().level().field->blockers[point->position()] != nullptr; });
-    if (free.size() < 2) {
-        _target->dispatch(QueueEvent::DEFAULT_COMLETE);
-        return;
+    FieldMobile& field = *context().level().field;
+    std::vector<GridPoint> free;
+    for (const auto& point : _points) {
+        if (!field.blockers[point->position()]) {
+            free.push_back(point->position());
+        }
     }
-    std::vector<GridPoint> cells;
-    for (const auto& point : ArrayUtils::shuffle(free)) {
-        point->startPortalActionAnimation();
-        cells.push_back(point->position());
+    if (!_timeline) {
+        _timeline.emplace(field, *this);
     }
-    context().level().field->animationClock().delayCall(callback(this, [this, cells] { rotate(cells); }), JUMP_DELAY);
+    Teleports::step(free, *_timeline, *this);
 }
 
-void TeleportController::rotate(const std::vector<GridPoint>& cells) {
+void TeleportController::jump(GridPoint cell) {
+    const auto found = std::ranges::find(_points, cell, [](const auto& point) { return point->position(); });
+    (*found)->startPortalActionAnimation();
+}
+
+void TeleportController::passRound(const std::vector<GridPoint>& cells) {
     auto& balls = context().level().field->balls;
     Ref<BallMobile> arriving = balls[cells.back()];
     for (const GridPoint cell : cells) {
@@ -63,8 +61,10 @@ void TeleportController::rotate(const std::vector<GridPoint>& cells) {
         }
         arriving = leaving;
     }
-    context().bus().dispatch(GameEvents::BALL_REMOVED);
-    _target->dispatch(QueueEvent::ACTION_COMPLETE);
+}
+
+void TeleportController::answer(bool moved) {
+    _target->dispatch(moved ? QueueEvent::ACTION_COMPLETE : QueueEvent::DEFAULT_COMLETE);
 }
 
 } // namespace skyrowan
