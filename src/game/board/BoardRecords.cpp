@@ -22,6 +22,7 @@ void BoardRecords::reset(int size) {
     _balls = Grid<ChipShare>(size);
     _blockers = Grid<ChipShare>(size);
     _markers = Grid<ChipShare>(size);
+    _glasses = Grid<ChipShare>(size);
 }
 
 } // namespace skyrowan

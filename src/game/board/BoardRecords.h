@@ -10,10 +10,10 @@
 
 namespace skyrowan {
 
-/// The board's records, cell by cell: what each cell is, and the ball, the blocker and the movable marker riding a
-/// blocker that stand on it. The board holds them and answers for them; the view of a cell or a chip, where there is
-/// one, holds a share of its record and reads it there, so that the record lasts as long as either needs it. The
-/// level's session holds the board, and a field's grids of views follow it.
+/// The board's records, cell by cell: what each cell is, and the ball, the blocker, the movable marker riding a
+/// blocker and the glass that stand on it. The board holds them and answers for them; the view of a cell or a chip,
+/// where there is one, holds a share of its record and reads it there, so that the record lasts as long as either needs
+/// it. The level's session holds the board, and a field's grids of views follow it.
 class BoardRecords {
 public:
     /// Held by the board and by the view that shows it.
@@ -60,12 +60,33 @@ public:
     /// The record of the movable marker that rides the blocker on the cell.
     const Chip* marker(GridPoint point) const { return _markers[point].get(); }
     void setMarker(GridPoint point, ChipShare marker) { _markers.set(point, std::move(marker)); }
+    /// The record of the glass under the cell.
+    const Chip* glass(GridPoint point) const { return _glasses[point].get(); }
+    void setGlass(GridPoint point, ChipShare glass) { _glasses.set(point, std::move(glass)); }
+
+    /// The records of a whole grid, for the rules that read one: a copy, which the board's later changes leave as it
+    /// was, walked slot by slot in the order of `Grid::points()`.
+    Grid<Chip*> balls() const { return recordsOf<Chip*>(_balls); }
+    Grid<Chip*> blockers() const { return recordsOf<Chip*>(_blockers); }
+    Grid<Chip*> markers() const { return recordsOf<Chip*>(_markers); }
+    Grid<Chip*> glasses() const { return recordsOf<Chip*>(_glasses); }
+    Grid<const Cell*> cells() const { return recordsOf<const Cell*>(_cells); }
 
 private:
+    template <class Record, class Share>
+    static Grid<Record> recordsOf(const Grid<Share>& shares) {
+        Grid<Record> records(shares.size());
+        for (std::size_t index = 0; index < shares.area(); ++index) {
+            records.setAtIndex(index, shares.atIndex(index).get());
+        }
+        return records;
+    }
+
     Grid<CellShare> _cells;
     Grid<ChipShare> _balls;
     Grid<ChipShare> _blockers;
     Grid<ChipShare> _markers;
+    Grid<ChipShare> _glasses;
 };
 
 } // namespace skyrowan

@@ -28,6 +28,7 @@ struct FieldGrids {
     using BallViews = ViewGrid<BallMobile, &BoardRecords::setBall>;
     using BlockerViews = ViewGrid<BlockerMobile, &BoardRecords::setBlocker>;
     using MarkerViews = ViewGrid<GameChip, &BoardRecords::setMarker>;
+    using GlassViews = ViewGrid<GlassMobile, &BoardRecords::setGlass>;
 
     FieldGrids() = default;
     FieldGrids(const FieldGrids&) = delete;
@@ -54,7 +55,7 @@ struct FieldGrids {
     BlockerViews blockers;
     /// Movable markers that stand on a blocker.
     MarkerViews markers;
-    Grid<Ref<GlassMobile>> glasses;
+    GlassViews glasses;
     Grid<Ref<StaticBorder>> staticBorders;
     /// The sides that those close, which the board's rules read.
     Walls walls;
@@ -69,7 +70,7 @@ private:
         balls = BallViews(size, board);
         blockers = BlockerViews(size, board);
         markers = MarkerViews(size, board);
-        glasses = Grid<Ref<GlassMobile>>(size);
+        glasses = GlassViews(size, board);
         staticBorders = Grid<Ref<StaticBorder>>(size);
         walls = Walls(size);
         creationCells.assign(static_cast<std::size_t>(size), nullptr);

@@ -1,5 +1,6 @@
 #include "game/board/BoardRecords.h"
 #include "game/field/blockers/BlockerMobile.h"
+#include "game/field/blockers/GlassMobile.h"
 #include "game/field/model/BareField.h"
 #include "game/field/model/ChipTypes.h"
 
@@ -24,12 +25,16 @@ TEST_F(Grids, StandEachViewsRecordOnTheBoardOfTheLevelWhereTheViewStands) {
     const auto blocker = addBlocker({5, 1}, ChipTypes::WRAPPER);
     const auto marker = addBlocker({6, 6}, ChipTypes::MOVABLE_MARKER);
     field->markers.set({6, 6}, marker);
+    const auto glass = make<GlassMobile>(2);
+    glass->setPosition({0, 8});
+    field->glasses.set({0, 8}, glass);
 
     EXPECT_EQ(field->board, BoardRecords::ofLevel());
     EXPECT_EQ(board().cell({2, 3}), &cell(2, 3).record());
     EXPECT_EQ(board().ball({2, 3}), &ball->record());
     EXPECT_EQ(board().blocker({5, 1}), &blocker->record());
     EXPECT_EQ(board().marker({6, 6}), &marker->record());
+    EXPECT_EQ(board().glass({0, 8}), &glass->record());
     EXPECT_EQ(board().ball({2, 4}), nullptr);
     EXPECT_EQ(board().marker({5, 1}), nullptr);
 
@@ -50,6 +55,29 @@ TEST_F(Grids, MoveAndEmptyTheBoardsRecordsWithTheirViews) {
     EXPECT_EQ(board().ball({2, 8}), &ball->record());
     EXPECT_EQ((field->balls[{9, 0}]), nullptr);
     EXPECT_EQ(board().ball({9, 0}), nullptr);
+}
+
+TEST_F(Grids, CopyAWholeGridOfRecordsAsItStandsForTheRulesThatReadOne) {
+    const auto first = addBall({0, 0});
+    const auto last = addBall({8, 8});
+    const auto blocker = addBlocker({4, 4}, ChipTypes::WRAPPER);
+    const auto glass = make<GlassMobile>();
+    field->glasses.set({4, 4}, glass);
+    const Grid<Chip*> balls = board().balls();
+    const Grid<const Cell*> cells = board().cells();
+    field->balls.set({0, 0}, nullptr);
+    field->balls.set({3, 3}, first);
+
+    ASSERT_EQ(balls.size(), 9);
+    EXPECT_EQ((balls[{0, 0}]), &first->record());
+    EXPECT_EQ((balls[{8, 8}]), &last->record());
+    EXPECT_EQ((balls[{3, 3}]), nullptr);
+    EXPECT_EQ((board().balls()[{3, 3}]), &first->record());
+    EXPECT_EQ((board().blockers()[{4, 4}]), &blocker->record());
+    EXPECT_EQ((board().blockers()[{0, 0}]), nullptr);
+    EXPECT_EQ((cells[{7, 2}]), &cell(7, 2).record());
+    EXPECT_EQ((board().markers()[{4, 4}]), nullptr);
+    EXPECT_EQ((board().glasses()[{4, 4}]), &glass->record());
 }
 
 TEST_F(Grids, LeaveEachViewItsRecordOnceTheFieldHasGone) {
