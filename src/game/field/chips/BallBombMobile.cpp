@@ -4,10 +4,10 @@
 #include "engine/time/Chance.h"
 #include "foundation/config/Config.h"
 #include "game/animation/bones/IBoneAnimation.h"
+#include "game/board/BoardRecords.h"
 #include "game/board/BombStrikes.h"
 #include "game/board/BombTargets.h"
 #include "game/board/Bombs.h"
-#include "game/board/ChipGrid.h"
 #include "game/board/Pairings.h"
 #include "game/board/TurnState.h"
 #include "game/field/blockers/BlockerMobile.h"
@@ -39,7 +39,7 @@ FieldMobile& field() {
 }
 
 Grid<Chip*> balls() {
-    return chipsOf(field().balls);
+    return field().board->balls();
 }
 
 /// The views on the cells of the board's targets, which show them.
@@ -375,7 +375,7 @@ private:
 };
 
 void BallBombMobile::startSequence(Pairings::Sweep sweep, BombBlast shown) {
-    const Grid<Chip*> blockers = chipsOf(field().blockers);
+    const Grid<Chip*> blockers = field().board->blockers();
     const BombTargets::Targets targets = BombTargets::of(sweep, balls(), blockers, record(), shown.blower->record());
     shown.targets = viewsOf(targets);
     Bombs::Blast blast{.targets = BombTargets::recordsOf(targets, balls(), blockers),

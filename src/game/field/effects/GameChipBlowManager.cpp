@@ -6,7 +6,7 @@
 #include "game/board/BlastTimes.h"
 #include "game/board/Blasts.h"
 #include "game/board/BlowSequence.h"
-#include "game/board/ChipGrid.h"
+#include "game/board/BoardRecords.h"
 #include "game/board/Firings.h"
 #include "game/board/TurnState.h"
 #include "game/field/blockers/BlockerMobile.h"
@@ -113,8 +113,8 @@ public:
     }
     TurnState* turn() override { return context().level().field ? &TurnState::ofLevel() : nullptr; }
     bool isEnding() override { return context().level().endGameInitialized; }
-    Grid<Chip*> balls() override { return chipsOf(context().level().field->balls); }
-    Grid<Chip*> blockers() override { return chipsOf(context().level().field->blockers); }
+    Grid<Chip*> balls() override { return context().level().field->board->balls(); }
+    Grid<Chip*> blockers() override { return context().level().field->board->blockers(); }
 
     std::optional<double> blastLength(const Firings::Firing& firing) override {
         const std::string name = animationNameOf(firing);

@@ -1,6 +1,6 @@
 #include "game/field/model/StruckView.h"
 
-#include "game/board/ChipGrid.h"
+#include "game/board/BoardRecords.h"
 #include "game/board/Licorice.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/chips/BallBombMobile.h"
@@ -42,11 +42,11 @@ std::shared_ptr<BombHands> StruckView::bombHands() {
 }
 
 Grid<Chip*> StruckView::balls() {
-    return chipsOf(context().level().field->balls);
+    return context().level().field->board->balls();
 }
 
 Grid<Chip*> StruckView::blockers() {
-    return chipsOf(context().level().field->blockers);
+    return context().level().field->board->blockers();
 }
 
 } // namespace skyrowan
