@@ -1,6 +1,6 @@
 #include "game/field/match/CreateManager.h"
 
-#include "game/board/ChipGrid.h"
+#include "game/board/BoardRecords.h"
 #include "game/board/Lines.h"
 #include "game/board/Shapes.h"
 #include "game/board/SpawnTakers.h"
@@ -76,7 +76,7 @@ std::vector<std::vector<const Chip*>> recordsOf(const Runs& runs) {
 /// The balls on the cells that the lines take (`Lines::taken`), in that order.
 CreateManager::Balls takenBalls(const Grid<int>& colours) {
     CreateManager::Balls taken;
-    for (const GridPoint cell : Lines::taken(colours, chipsOf(*making().field.balls()))) {
+    for (const GridPoint cell : Lines::taken(colours, making().field.board()->balls())) {
         taken.emplace_back(ballAt(cell));
     }
     return taken;
@@ -133,8 +133,8 @@ public:
     ShapeHands(const Runs& runs, BallMobile* selected1, BallMobile* selected2)
         : _runs(runs), _selected{selected1, selected2} {}
 
-    Grid<Chip*> balls() override { return chipsOf(*making().field.balls()); }
-    Grid<Chip*> blockers() override { return chipsOf(*making().field.blockers()); }
+    Grid<Chip*> balls() override { return making().field.board()->balls(); }
+    Grid<Chip*> blockers() override { return making().field.board()->blockers(); }
     Timeline& timeline() override { return context().level().field->timeline(); }
     void make(const MadeChip& chip) override { _special = ChipTypes::ballOf(chip); }
     std::shared_ptr<Shapes::Gathered> gathered(GridPoint cell) override {
@@ -272,7 +272,7 @@ void CreateManager::blowSimpleAndCreateSpecialBalls(const Runs& runs, BallMobile
     }
     Grid<int> unused = Lines::colours(recordsOf(runs), making().field.balls()->size());
     const Balls matched = takenBalls(unused);
-    if (!Shapes::ballsWillBeBlocked(recordsOf(matched), chipsOf(*making().field.blockers()))) {
+    if (!Shapes::ballsWillBeBlocked(recordsOf(matched), making().field.board()->blockers())) {
         findAndCreateSpecialBall(runs, unused, selectedBall1, selectedBall2, fromSwapBalls);
     }
     for (BallMobile* ball : matched) {

@@ -45,6 +45,8 @@ struct CreateManagerInfo {
     Required<FieldGrids::BallViews*> balls{"balls object"};
     Required<FieldGrids::BlockerViews*> blockers{"blockers object"};
     Required<FieldGrids::MarkerViews*> markers{"markers object"};
+    /// The board whose records those grids follow, which the rules read.
+    Required<std::shared_ptr<BoardRecords>> board{"board object"};
     Required<Grid<Ref<StaticBorder>>*> staticBorder{"staticBorder object"};
     Required<int> ballsCount{"ballsCount value"};
     /// For the automatch checker.

@@ -6,7 +6,7 @@
 #include "engine/display/Display.h"
 #include "engine/time/Chance.h"
 #include "foundation/MathRandom.h"
-#include "game/board/ChipGrid.h"
+#include "game/board/BoardRecords.h"
 #include "game/board/FreeBalls.h"
 #include "game/board/GoalHandOver.h"
 #include "game/board/ScoresManager.h"
@@ -208,6 +208,7 @@ CreateManagerInfo FieldMobile::createManagerInfo() {
     info.balls = &balls;
     info.blockers = &blockers;
     info.markers = &markers;
+    info.board = board;
     info.staticBorder = &staticBorders;
     info.ballsCount = context().flags().currentLevel->ballsCount();
     info.settings = context().flags().currentLevel->autoMatchSettings();
@@ -526,7 +527,7 @@ void FieldMobile::runShiftField() {
 
 FieldMobile::Balls FieldMobile::getAllFreeBall() {
     const FieldMobile& field = *context().level().field;
-    return ballsOn(field, FreeBalls::of(chipsOf(field.balls), chipsOf(field.blockers)));
+    return ballsOn(field, FreeBalls::of(field.board->balls(), field.board->blockers()));
 }
 
 Ref<BallMobile> FieldMobile::getRandomFreeBallWithField(const Balls& exceptions) {
@@ -536,7 +537,7 @@ Ref<BallMobile> FieldMobile::getRandomFreeBallWithField(const Balls& exceptions)
 Ref<BallMobile> FieldMobile::getRandomFreeBallWithoutTransporter(const Balls& exceptions) {
     const FieldMobile& field = *context().level().field;
     return pickOne(
-        ballsOn(field, FreeBalls::offConveyors(chipsOf(field.balls), chipsOf(field.blockers), cellsOf(field.cells))),
+        ballsOn(field, FreeBalls::offConveyors(field.board->balls(), field.board->blockers(), field.board->cells())),
         exceptions);
 }
 
