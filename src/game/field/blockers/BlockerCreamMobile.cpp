@@ -4,7 +4,7 @@
 #include "engine/time/Chance.h"
 #include "foundation/Log.h"
 #include "foundation/config/Config.h"
-#include "game/board/ChipGrid.h"
+#include "game/board/BoardRecords.h"
 #include "game/board/Moulds.h"
 #include "game/board/TurnState.h"
 #include "game/field/chips/BallComb4x.h"
@@ -187,7 +187,7 @@ void BlockerForm::tryAbsorb() {
     if (!field) {
         return;
     }
-    const auto above = Moulds::absorbs(record(), chipsOf(field->balls), chipsOf(field->blockers));
+    const auto above = Moulds::absorbs(record(), field->board->balls(), field->board->blockers());
     if (!above) {
         return;
     }

@@ -5,8 +5,8 @@
 #include "foundation/config/Config.h"
 #include "foundation/easing/BezierTween.h"
 #include "game/animation/bones/IBoneAnimation.h"
+#include "game/board/BoardRecords.h"
 #include "game/board/Chip.h"
-#include "game/board/ChipGrid.h"
 #include "game/field/chips/view/ChipAnimation.h"
 #include "game/field/match/CreateManager.h"
 #include "game/field/match/FieldMobile.h"
@@ -169,7 +169,7 @@ bool BlockerGeneratorStatic::makesLine(const Chip& chip) const {
 
 std::optional<Grid<Chip*>> BlockerGeneratorStatic::balls() const {
     if (const auto& field = context().level().field) {
-        return chipsOf(field->balls);
+        return field->board->balls();
     }
     return std::nullopt;
 }

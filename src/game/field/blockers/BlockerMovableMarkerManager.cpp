@@ -1,7 +1,7 @@
 #include "game/field/blockers/BlockerMovableMarkerManager.h"
 
+#include "game/board/BoardRecords.h"
 #include "game/board/Chip.h"
-#include "game/board/ChipGrid.h"
 #include "game/field/blockers/BlockerMovableMarker.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/records/levels/LevelInfo.h"
@@ -96,7 +96,7 @@ void BlockerMovableMarkerManager::onQueueStep() {
     if (!_timeline) {
         _timeline.emplace(field, *this);
     }
-    _answer = Markers::carryOut(Markers::jumps(carriers, chipsOf(field.blockers)), *_timeline, *this);
+    _answer = Markers::carryOut(Markers::jumps(carriers, field.board->blockers()), *_timeline, *this);
 }
 
 void BlockerMovableMarkerManager::jump(const Markers::Jump& jump) {

@@ -6,7 +6,7 @@
 #include "foundation/easing/BezierTween.h"
 #include "game/animation/actions/TweenPackage.h"
 #include "game/animation/particles/IParticleAnimation.h"
-#include "game/board/ChipGrid.h"
+#include "game/board/BoardRecords.h"
 #include "game/board/TurnState.h"
 #include "game/field/match/FieldMobile.h"
 #include "game/field/model/BallMobile.h"
@@ -237,7 +237,7 @@ void BlockerPie5::customBlow() {
         }
     }
     FieldMobile& field = *context().level().field;
-    _blast = Pies::finalBlast(record(), chipsOf(field.balls), chipsOf(field.blockers), setting("particleDelay"),
+    _blast = Pies::finalBlast(record(), field.board->balls(), field.board->blockers(), setting("particleDelay"),
                               setting("delay"));
     for (const Pies::Drop& drop : _blast.drops) {
         _targets.push_back(drop.onBlocker ? Ref<GameChip>(field.blockers[drop.cell])

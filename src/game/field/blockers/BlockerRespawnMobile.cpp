@@ -3,7 +3,6 @@
 #include "engine/display/Image.h"
 #include "engine/time/Chance.h"
 #include "game/board/BoardRecords.h"
-#include "game/board/ChipGrid.h"
 #include "game/board/FreeBalls.h"
 #include "game/board/TurnState.h"
 #include "game/field/effects/GameChipBlowAnimationManager.h"
@@ -74,7 +73,7 @@ bool BlockerRespawnMobile::canOvergrow(GridPoint cell) {
 void BlockerRespawnMobile::respawn() {
     const FieldMobile& field = *context().level().field;
     if (const auto cell =
-            FreeBalls::growthOf(position(), chipsOf(field.balls), chipsOf(field.blockers), cellsOf(field.cells))) {
+            FreeBalls::growthOf(position(), field.board->balls(), field.board->blockers(), field.board->cells())) {
         pass().pool.push_back(*cell);
     }
 }

@@ -1,7 +1,7 @@
 #include "game/field/features/SpecialRootController.h"
 #include "game/field/match/FieldRules.h"
 
-#include "game/board/ChipGrid.h"
+#include "game/board/BoardRecords.h"
 #include "game/board/SpecialRootGenerator.h"
 #include "game/field/blockers/GlassMobile.h"
 #include "game/field/features/SpecialRootChip.h"
@@ -93,7 +93,7 @@ void SpecialRootController::placeObject(const Cells& cells, std::string_view kin
     chip->setPosition(anchor);
     chip->moveTo(corner.x, corner.y);
     _layer->addChild(chip);
-    chip->forgetBare(chipsOf(_field->glasses));
+    chip->forgetBare(_field->board->glasses());
     ++_placedCount;
 }
 
@@ -117,7 +117,7 @@ void SpecialRootController::addMissing(int total, int generationSize, std::strin
     if (!_generator) {
         _generator = make<SpecialRootGenerator>();
     }
-    BooleanCellsMatrix matrix = _generator->getCellsMatrix(chipsOf(_field->glasses));
+    BooleanCellsMatrix matrix = _generator->getCellsMatrix(_field->board->glasses());
     _generator->clearUsed(matrix, allParts());
     auto placements = _generator->getRandomPositions(matrix, size, missing);
     if (!placements) {
