@@ -1,8 +1,8 @@
 #include "game/rules/boosters/BoosterCandyBombMobile.h"
 
 #include "game/animation/IGameObjectAnimation.h"
+#include "game/board/BoardRecords.h"
 #include "game/board/BoosterStrikes.h"
-#include "game/board/ChipGrid.h"
 #include "game/board/TurnState.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/blockers/GlassMobile.h"
@@ -21,8 +21,8 @@ namespace {
 /// The records of the field's balls, blockers and glass, for the board to read.
 struct Records {
     Records()
-        : balls(chipsOf(context().level().field->balls)), blockers(chipsOf(context().level().field->blockers)),
-          glasses(chipsOf(context().level().field->glasses)) {}
+        : balls(context().level().field->board->balls()), blockers(context().level().field->board->blockers()),
+          glasses(context().level().field->board->glasses()) {}
 
     BoosterStrikes::Board board() const { return {balls, blockers, glasses}; }
 

@@ -2,8 +2,8 @@
 
 #include "engine/time/Tween.h"
 #include "game/animation/IGameObjectAnimation.h"
+#include "game/board/BoardRecords.h"
 #include "game/board/BoosterStrikes.h"
-#include "game/board/ChipGrid.h"
 #include "game/board/TurnState.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/blockers/BlockerRespawnMobile.h"
@@ -69,9 +69,9 @@ void BoosterLineDestroyerMobile::listElements() {
         return;
     }
     const int line = _isHorizontal ? _clickedObject->position().y : _clickedObject->position().x;
-    const Grid<Chip*> balls = chipsOf(field().balls);
-    const Grid<Chip*> blockers = chipsOf(field().blockers);
-    const Grid<Chip*> glasses = chipsOf(field().glasses);
+    const Grid<Chip*> balls = field().board->balls();
+    const Grid<Chip*> blockers = field().board->blockers();
+    const Grid<Chip*> glasses = field().board->glasses();
     _strikes = BoosterStrikes::lineSweep({balls, blockers, glasses}, _isHorizontal, line, boosterConfig().reverse);
     for (const BoosterStrikes::Timed& timed : _strikes) {
         const auto [point, on] = timed.strike;

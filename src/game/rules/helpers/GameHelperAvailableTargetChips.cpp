@@ -1,6 +1,6 @@
 #include "game/rules/helpers/GameHelperAvailableTargetChips.h"
 
-#include "game/board/ChipGrid.h"
+#include "game/board/BoardRecords.h"
 #include "game/field/blockers/BlockerMobile.h"
 #include "game/field/blockers/GlassMobile.h"
 #include "game/field/features/SpecialRootController.h"
@@ -30,11 +30,11 @@ GameHelperAvailableTargetChips::getAvaliableTargetChips(const std::vector<std::s
                                 [this] { return ColorsGenerator::getProbabilityByIndex(_targetProbability); });
     const std::vector<GridPoint> noHiddenObjects;
     const auto& roots = field->specialRootcontroller();
-    const auto balls = chipsOf(field->balls);
-    const auto blockers = chipsOf(field->blockers);
-    const auto glasses = chipsOf(field->glasses);
-    const auto markers = chipsOf(field->markers);
-    const auto cells = cellsOf(field->cells);
+    const auto balls = field->board->balls();
+    const auto blockers = field->board->blockers();
+    const auto glasses = field->board->glasses();
+    const auto markers = field->board->markers();
+    const auto cells = field->board->cells();
     const HelperTargets::Board board{balls,   blockers, glasses,
                                      markers, cells,    roots ? roots->rootPositions() : noHiddenObjects};
     Chips chips;

@@ -4,8 +4,8 @@
 #include "foundation/config/Config.h"
 #include "game/animation/actions/TweenPackageConfig.h"
 #include "game/animation/particles/IParticleAnimation.h"
+#include "game/board/BoardRecords.h"
 #include "game/board/BonusLanding.h"
-#include "game/board/ChipGrid.h"
 #include "game/board/ScoresManager.h"
 #include "game/board/TurnState.h"
 #include "game/field/blockers/BlockerMobile.h"
@@ -49,7 +49,7 @@ FieldMobile& field() {
 }
 
 GridPoint aim(GridPoint target) {
-    return BonusLanding::aim(target, chipsOf(field().balls), chipsOf(field().blockers), chipsOf(field().glasses),
+    return BonusLanding::aim(target, field().board->balls(), field().board->blockers(), field().board->glasses(),
                              bonusChips().busyCells);
 }
 

@@ -3,7 +3,7 @@
 #include "engine/core/Scope.h"
 #include "engine/time/Clock.h"
 #include "foundation/config/Config.h"
-#include "game/board/ChipGrid.h"
+#include "game/board/BoardRecords.h"
 #include "game/board/ScoresManager.h"
 #include "game/board/TurnState.h"
 #include "game/board/WinSequence.h"
@@ -163,7 +163,7 @@ Balls getBallsForCandies(int count) {
     }
     Balls targets;
     if (const FieldMobile* field = context().level().field) {
-        for (const std::size_t index : WinSequence::candyOrder(records, chipsOf(field->glasses), count)) {
+        for (const std::size_t index : WinSequence::candyOrder(records, field->board->glasses(), count)) {
             targets.push_back(balls[index]);
         }
     }
