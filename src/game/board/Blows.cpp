@@ -137,7 +137,7 @@ void Blows::strikeChip(Chip& chip, Struck& struck) {
     }
     if (isColourBomb(chip)) {
         if (const std::shared_ptr<BombHands> hands = struck.bombHands()) {
-            Bombs::blowOnBoard(chip, *hands, struck.balls());
+            Bombs::blowOnBoard(chip, hands, struck.balls());
         }
         return;
     }

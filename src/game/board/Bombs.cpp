@@ -48,13 +48,128 @@ Bombs::Blow Bombs::blow(Chip& bomb, Bomb& state, const Grid<Chip*>& balls) {
     return {.does = Blow::Does::FIRES, .color = *color};
 }
 
-void Bombs::blowOnBoard(Chip& bomb, BombHands& hands, const Grid<Chip*>& balls) {
-    const Blow own = blow(bomb, hands.bomb(), balls);
-    if (own.does == Blow::Does::FIRES) {
-        hands.fire(own.color);
-    } else if (own.does == Blow::Does::GOES) {
-        hands.go();
+namespace {
+
+constexpr std::string_view COLOR_BLAST_SOUND = "sound_explosion_color";
+
+/// What the end of the bomb's blast does, once it is over, by what it swept; the partner's steps are a pairing's.
+void end(Chip& bomb, Pairings::Sweep swept, BombHands& hands, BombPairHands* pair = nullptr, Chip* partner = nullptr) {
+    const Bombs::Finish does = Bombs::finish(swept, hands.bomb());
+    if (does.armsBomb) {
+        bomb.activated = true;
     }
+    hands.remove();
+    if (does.marksCell) {
+        hands.marks().set(bomb.position, bomb.colorId);
+    }
+    if (does.partnerGoes) {
+        partner->activated = true;
+        if (partner->isTaskAvailable) {
+            pair->handOverPartner();
+        }
+        pair->removePartner();
+    }
+    if (does.deselects) {
+        pair->deselect();
+    }
+    hands.matchPass(does.passFromSwap);
+    if (does.endsFieldClear) {
+        context().level().bombBlowing = false;
+    }
+    if (does.partnerGoes) {
+        pair->firePartner();
+    }
+}
+
+/// The bomb's blast sweeps its targets on the board's records and sets off its strikes; `then` follows its end.
+void sweep(Chip& bomb, Pairings::Sweep what, const Chip& blower, BombHands& hands, bool blows, bool colored,
+           std::function<void()> then) {
+    const Grid<Chip*> balls = hands.balls();
+    const Grid<Chip*> blockers = hands.blockers();
+    const BombTargets::Targets targets = BombTargets::of(what, balls, blockers, bomb, blower);
+    Bombs::Blast blast{.targets = BombTargets::recordsOf(targets, balls, blockers),
+                       .bomb = bomb.position,
+                       .blower = &blower,
+                       .rhythm = Bombs::rhythm(),
+                       .blows = blows,
+                       .colored = colored,
+                       .partnerType = blower.type,
+                       .partnerColor = blower.colorId};
+    Bombs::startBlast(bomb, hands.bomb());
+    Bombs::setOff(std::move(blast), hands.blast(targets, blower, blows, colored, std::move(then)));
+}
+
+void clearColor(Chip& bomb, const Chip& blower, const std::shared_ptr<BombHands>& hands) {
+    TurnState::ofLevel().setState(GameStates::BUSY);
+    hands->sound(COLOR_BLAST_SOUND);
+    sweep(bomb, Pairings::Sweep::COLOR, blower, *hands, true, true,
+          [bomb = &bomb, hands] { end(*bomb, Pairings::Sweep::COLOR, *hands); });
+}
+
+void clearColorTwice(Chip& bomb, const Chip& wrapped, const MadeChip& second,
+                     const std::shared_ptr<BombPairHands>& hands) {
+    Chip& made = hands->makeSecond(second);
+    clearColor(bomb, hands->standIn(wrapped.colorId), hands);
+    hands->putInSecond();
+    made.activated = true;
+    bomb.activated = true;
+    hands->deselect();
+}
+
+void clearField(Chip& bomb, Chip& partner, const std::shared_ptr<BombPairHands>& hands) {
+    TurnState::ofLevel().setState(GameStates::BUSY);
+    context().level().bombBlowing = true;
+    sweep(bomb, Pairings::Sweep::FIELD, partner, *hands, true, false,
+          [bomb = &bomb, hands] { end(*bomb, Pairings::Sweep::FIELD, *hands); });
+    Bombs::spendPartner(partner, hands->partnerBomb());
+    hands->removePartner();
+}
+
+void convertColor(Chip& bomb, Chip& partner, const std::shared_ptr<BombPairHands>& hands) {
+    sweep(bomb, Pairings::Sweep::CONVERSION, partner, *hands, false, true, [bomb = &bomb, partner = &partner, hands] {
+        end(*bomb, Pairings::Sweep::CONVERSION, *hands, hands.get(), partner);
+    });
+}
+
+} // namespace
+
+void Bombs::blowOnBoard(Chip& bomb, const std::shared_ptr<BombHands>& hands, const Grid<Chip*>& balls) {
+    const Blow own = blow(bomb, hands->bomb(), balls);
+    if (own.does == Blow::Does::FIRES) {
+        clearColor(bomb, hands->standIn(own.color), hands);
+    } else if (own.does == Blow::Does::GOES) {
+        hands->sound(COLOR_BLAST_SOUND);
+        hands->remove();
+    }
+}
+
+Pairings::Effect Bombs::pair(Chip& bomb, Chip& partner, const std::shared_ptr<BombPairHands>& hands) {
+    if (Pairings::isOut(bomb)) {
+        return {};
+    }
+    const Pairings::Effect effect = Pairings::effect(bomb, partner, !hands->bomb().fromBooster);
+    if (effect.pairs) {
+        hands->sound(effect.sound);
+        switch (effect.sweep) {
+        case Pairings::Sweep::COLOR:
+            if (const std::optional<MadeChip> second = Pairings::partnerMade(effect, partner)) {
+                clearColorTwice(bomb, partner, *second, hands);
+            } else {
+                clearColor(bomb, partner, hands);
+            }
+            break;
+        case Pairings::Sweep::FIELD:
+            clearField(bomb, partner, hands);
+            break;
+        case Pairings::Sweep::CONVERSION:
+            convertColor(bomb, partner, hands);
+            break;
+        case Pairings::Sweep::NONE:
+            break;
+        }
+    }
+    context().bus().dispatch(GameEvents::TUTORIAL_STEP_COMPLETE);
+    return effect;
 }
 
 const BombStrikes::Rhythm& Bombs::rhythm() {

@@ -2,6 +2,7 @@
 
 #include "game/board/Blows.h"
 #include "game/board/BombStrikes.h"
+#include "game/board/BombTargets.h"
 #include "game/board/Chip.h"
 #include "game/board/MadeChip.h"
 #include "game/board/Pairings.h"
@@ -18,14 +19,15 @@
 namespace skyrowan {
 
 class BombHands;
+class BombPairHands;
 class Timeline;
 
 /// A colour bomb's own rules, on its chip's record and on the bomb's part beside it (`Bomb`): the colour it draws as
 /// it is made, what its own blow does (it arms, waits for another bomb's blast, fires alone against a colour or goes),
-/// what its blast holds of the turn from its first beam to its removal, and what each strike does to the target that
-/// it reaches. The level's bombs are reckoned together (`Blowing`, `ofLevel`): while one's blast runs the others wait,
-/// and only one fires alone in a match pass. Whoever shows the bomb plays what it is told and carries out the blows
-/// and removals that still run on the chips' views.
+/// what its pairings do from their start to their blast's end, what its blast holds of the turn from its first beam to
+/// its removal, and what each strike does to the target that it reaches. The level's bombs are reckoned together
+/// (`Blowing`, `ofLevel`): while one's blast runs the others wait, and only one fires alone in a match pass. Whoever
+/// shows the bomb plays what it is told and carries out the blows and removals that still run on the chips' views.
 class Bombs {
 public:
     /// The colour that a bomb draws stands this far above the chips', so that it never makes a line.
@@ -94,9 +96,10 @@ public:
     /// most one bomb in a match pass, against the colour with the most balls other than the one it spares, or goes
     /// where no colour has a ball. Firing alone it no longer belongs to a swap.
     static Blow blow(Chip& bomb, Bomb& state, const Grid<Chip*>& balls);
-    /// A strike reaches the bomb's own blow (`blow`), which is done on the board: firing alone it has whoever shows it
-    /// clear the colour, and going with no colour to clear it has it go.
-    static void blowOnBoard(Chip& bomb, BombHands& hands, const Grid<Chip*>& balls);
+    /// A strike reaches the bomb's own blow (`blow`), which is done on the board: firing alone it clears the colour as
+    /// a pairing's colour clear does (`pair`), against a plain chip of that colour that whoever shows it stands in, and
+    /// going with no colour to clear it sounds its blast and goes.
+    static void blowOnBoard(Chip& bomb, const std::shared_ptr<BombHands>& hands, const Grid<Chip*>& balls);
     /// The turn's state has changed, or the level has begun: a bomb that waits to blow is to be blown again.
     static bool retries(const Bomb& state) { return state.waitsToBlow; }
 
@@ -215,6 +218,20 @@ public:
     /// By what the pairing swept: a colour, the whole field or a conversion.
     static Finish finish(Pairings::Sweep sweep, const Bomb& state);
 
+    /// The bomb's pairing with the partner swapped with it, started on their records, as its effect says
+    /// (`Pairings::effect`); a bomb that is out (`Pairings::isOut`) is not asked, and answers no pairing. One that
+    /// pairs sounds the pairing and sweeps: a colour's clear makes the turn busy and sounds the colour's blast; with a
+    /// full wrapped partner the chip that the board makes for its place is made first, the clear runs against a plain
+    /// chip of the partner's colour, and then the second bomb takes the partner's place, both bombs armed and the
+    /// selection cleared; two bombs make the turn busy, hold off a loss while the field clears, and spend and remove
+    /// the partner; a full striped or diagonal partner's colour is converted. Its blast sweeps the targets of the
+    /// board's records
+    /// (`BombTargets::of`), begins (`startBlast`) and sets off its strikes (`setOff`), and once it is over its end
+    /// follows on the records (`finish`): the bomb armed where it says, removed, its cell marked, the partner armed,
+    /// handed to its goals and removed, the selection cleared, the match pass run again, the field's clear over and
+    /// the partner's blast fired, in that order. The tutorial is told that a bomb was asked. Answers the effect.
+    static Pairings::Effect pair(Chip& bomb, Chip& partner, const std::shared_ptr<BombPairHands>& hands);
+
     /// A strike sets off for its target: it holds the field until it has struck.
     static void aim(Bomb& state);
     /// The strike reaches its target. One that still stands on the board (`BombTargets::stands`) is marked as the
@@ -226,16 +243,48 @@ public:
     static void strike(Bomb& state, Chip& target, bool blows, Blows::Struck& struck);
 };
 
-/// What a colour bomb's own blow on the board asks of whoever shows the bomb (`Bombs::blowOnBoard`).
+/// What a colour bomb's own blow and its blasts ask of whoever shows the bomb (`Bombs::blowOnBoard`, `Bombs::pair`).
 class BombHands {
 public:
     virtual ~BombHands() = default;
     /// The part of the bomb beside its record.
     virtual Bombs::Bomb& bomb() = 0;
-    /// It fires alone, clearing the balls of that colour.
-    virtual void fire(int color) = 0;
-    /// It goes with no colour left to clear: its blast sounds, and the field waits for it to leave.
-    virtual void go() = 0;
+    /// The records of the balls and of the blockers on the board's cells, which a blast sweeps.
+    virtual Grid<Chip*> balls() = 0;
+    virtual Grid<Chip*> blockers() = 0;
+    virtual void sound(std::string_view name) = 0;
+    /// The record of a plain chip of that colour, off the board, which stands for the colour where a blast wants the
+    /// chip that set it off; it lasts as long as the blasts that it sets off.
+    virtual const Chip& standIn(int color) = 0;
+    /// The blast at those targets, set off by that chip (the partner or a stand-in), shows: the hands that show it and
+    /// its strikes (`Bombs::setOff`), which have `then` follow once it is over. Its lightning reaches over its
+    /// neighbours.
+    virtual std::shared_ptr<Bombs::BlastHands> blast(const BombTargets::Targets& targets, const Chip& blower,
+                                                     bool blows, bool colored, std::function<void()> then) = 0;
+    /// Its removal begins; the field waits for it to leave.
+    virtual void remove() = 0;
+    /// The match pass's marks, by cell, as they stand now.
+    virtual Grid<int>& marks() = 0;
+    /// A match pass runs, which counts as the swap's where it says so.
+    virtual void matchPass(bool fromSwap) = 0;
+};
+
+/// What a colour bomb's pairing asks besides of whoever shows the bomb and its partner (`Bombs::pair`).
+class BombPairHands : public BombHands {
+public:
+    /// The part of the partner bomb beside its record, in a pairing of two.
+    virtual Bombs::Bomb& partnerBomb() = 0;
+    /// The chip that the board makes for a full wrapped partner's place, a second bomb shown as the partner, is made;
+    /// its record. It takes the partner's place once it is put in.
+    virtual Chip& makeSecond(const MadeChip& made) = 0;
+    virtual void putInSecond() = 0;
+    virtual void removePartner() = 0;
+    /// The partner is handed to the goals that count it.
+    virtual void handOverPartner() = 0;
+    /// The partner's waiting blast fires at once: it is fading and would be gone before its turn.
+    virtual void firePartner() = 0;
+    /// The field's selection is cleared.
+    virtual void deselect() = 0;
 };
 
 } // namespace skyrowan

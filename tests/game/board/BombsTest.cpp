@@ -4,6 +4,7 @@
 #include "LoggedBlowHands.h"
 #include "OrderedCalls.h"
 #include "engine/core/Json.h"
+#include "engine/core/Scope.h"
 #include "engine/time/Chance.h"
 #include "game/board/Chip.h"
 #include "game/board/ChipKinds.h"
@@ -14,6 +15,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -323,55 +325,6 @@ TEST_F(BombsTest, TheEndOfAPairingsBlastFollowsWhatItSwept) {
     EXPECT_EQ(of(Sweep::CONVERSION, true), "arms, partner, deselects");
 }
 
-/// Notes in a log what a colour bomb's own blow on the board asks of its view.
-class LoggedOwnBlow final : public BombHands {
-public:
-    LoggedOwnBlow(std::vector<std::string>& log, Bombs::Bomb& state) : _log(log), _state(state) {}
-
-    Bombs::Bomb& bomb() override { return _state; }
-    void fire(int color) override { _log.push_back("fires clearing " + std::to_string(color)); }
-    void go() override { _log.push_back("goes"); }
-
-private:
-    std::vector<std::string>& _log;
-    Bombs::Bomb& _state;
-};
-
-// A strike that reaches a colour bomb reaches its own blow on the board: the first arms it, the next in another pass
-// has its view clear the commonest colour, and one on a board with no ball to clear has it go; a bomb that no bomb's
-// view shows takes nothing.
-TEST_F(BombsTest, AStrikeOnAColourBombReachesItsOwnBlowOnTheBoard) {
-    context().beginLevel();
-    BoardOfRecords coloured{{"122", "233", "333"}};
-    Grid<Chip*> none{3};
-    LoggedStruck onColours(log, board.matched, coloured.chips, blockers);
-    LoggedStruck onNothing(log, board.matched, none, blockers);
-    const auto own = std::make_shared<LoggedOwnBlow>(log, state);
-    onColours.bomb = own;
-    onNothing.bomb = own;
-
-    Blows::strikeChip(bomb, onColours);
-    EXPECT_THAT(log, IsEmpty());
-    EXPECT_TRUE(bomb.activated) << "the first strike arms it";
-    Blows::strikeChip(bomb, onColours);
-    EXPECT_THAT(log, ElementsAre("fires clearing 3"));
-    EXPECT_FALSE(bomb.activated);
-
-    log.clear();
-    Bombs::ofLevel().isDone = false;
-    Blows::strikeChip(bomb, onNothing);
-    Bombs::ofLevel().isDone = false;
-    Blows::strikeChip(bomb, onNothing);
-    EXPECT_THAT(log, ElementsAre("goes"));
-
-    log.clear();
-    Chip unseen = bomb;
-    unseen.activated = false;
-    Blows::strikeChip(unseen, hands);
-    EXPECT_THAT(log, IsEmpty());
-    EXPECT_FALSE(unseen.activated) << "no bomb's view shows it";
-}
-
 /// Notes in a log what the board asks of a bomb's view as its blast sets off its strikes and they reach their targets,
 /// on a timeline of its own.
 class LoggedBlast final : public Bombs::BlastHands {
@@ -397,10 +350,17 @@ public:
         note("converts " + std::to_string(target) +
              (conversion.converts ? " into " + std::string(conversion.becomes.type) : " not"));
     }
-    void complete() override { note("over"); }
+    void complete() override {
+        note("over");
+        if (then) {
+            then();
+        }
+    }
 
     OrderedCalls calls;
     bool view = true;
+    /// What follows the blast's end.
+    std::function<void()> then;
     /// What the own blow of a colour bomb among the targets asks of its view.
     std::shared_ptr<BombHands> bombs;
     Grid<int> marks{3};
@@ -416,6 +376,210 @@ private:
 
 /// The shipped view's rhythm: a coloured strike waits 0.1 s for each cell of its distance but one, and flies 0.3 s.
 constexpr BombStrikes::Rhythm SHIPPED{.flight = 0.3, .coloredFlight = 0.5, .fieldUnit = 0.05, .coloredUnit = 0.1};
+
+/// Notes in a log what a colour bomb's own blow and its pairings on the board ask of the views. Each blast shows
+/// without a view, its strikes and its end coming on the next step of its own timeline, and notes what those ask in a
+/// log of its own.
+class LoggedBomb final : public BombPairHands {
+public:
+    LoggedBomb(std::vector<std::string>& log, Bombs::Bomb& state, const Grid<Chip*>& balls)
+        : _log(log), _state(state), _balls(balls) {}
+
+    Bombs::Bomb& bomb() override { return _state; }
+    Grid<Chip*> balls() override { return _balls; }
+    Grid<Chip*> blockers() override { return Grid<Chip*>(_balls.size()); }
+    void sound(std::string_view name) override {
+        if (!name.empty()) {
+            _log.push_back("sounds " + std::string(name));
+        }
+    }
+    const Chip& standIn(int color) override {
+        _log.push_back("stands in " + std::to_string(color));
+        standing.type = ChipKinds::SIMPLE;
+        standing.colorId = color;
+        return standing;
+    }
+    std::shared_ptr<Bombs::BlastHands> blast(const BombTargets::Targets& targets, const Chip& blower, bool blows,
+                                             bool colored, std::function<void()> then) override {
+        _log.push_back("blast at " + std::to_string(targets.size()) + " against " +
+                       (&blower == &standing ? "the stand-in" : "the partner") + (blows ? "" : ", converting") +
+                       (colored ? "" : ", of two bombs"));
+        shown = std::make_shared<LoggedBlast>(struck, _state);
+        shown->view = false;
+        shown->balls = _balls;
+        shown->then = std::move(then);
+        return shown;
+    }
+    void remove() override {
+        Bombs::leave(_state);
+        _log.push_back("removed");
+    }
+    Grid<int>& marks() override { return marked; }
+    void matchPass(bool fromSwap) override { _log.push_back(fromSwap ? "swap's pass" : "pass"); }
+    Bombs::Bomb& partnerBomb() override { return partnerState; }
+    Chip& makeSecond(const MadeChip& made) override {
+        _log.push_back("makes " + std::string(made.type) + " in " + std::to_string(made.colorId));
+        second.type = made.type;
+        second.colorId = made.colorId;
+        return second;
+    }
+    void putInSecond() override { _log.push_back("puts in the second"); }
+    void removePartner() override { _log.push_back("partner removed"); }
+    void handOverPartner() override { _log.push_back("partner handed over"); }
+    void firePartner() override { _log.push_back("partner fired"); }
+    void deselect() override { _log.push_back("deselects"); }
+
+    Chip standing;
+    Chip second;
+    Bombs::Bomb partnerState;
+    Grid<int> marked{3};
+    /// The last blast shown, and what its strikes asked.
+    std::shared_ptr<LoggedBlast> shown;
+    std::vector<std::string> struck;
+
+private:
+    std::vector<std::string>& _log;
+    Bombs::Bomb& _state;
+    Grid<Chip*> _balls;
+};
+
+// A strike that reaches a colour bomb reaches its own blow on the board: the first arms it, the next in another pass
+// clears the commonest colour against a plain chip of it, the bomb going and its cell counted once the blast is over,
+// and one on a board with no ball to clear sounds its blast and goes; a bomb that no bomb's view shows takes nothing.
+TEST_F(BombsTest, AStrikeOnAColourBombReachesItsOwnBlowOnTheBoard) {
+    context().beginLevel();
+    BoardOfRecords coloured{{"122", "233", "333"}};
+    Grid<Chip*> none{3};
+    LoggedStruck onColours(log, board.matched, coloured.chips, blockers);
+    LoggedStruck onNothing(log, board.matched, none, blockers);
+    const auto own = std::make_shared<LoggedBomb>(log, state, coloured.chips);
+    onColours.bomb = own;
+
+    Blows::strikeChip(bomb, onColours);
+    EXPECT_THAT(log, IsEmpty());
+    EXPECT_TRUE(bomb.activated) << "the first strike arms it";
+    Blows::strikeChip(bomb, onColours);
+    EXPECT_THAT(log, ElementsAre("stands in 3", "sounds sound_explosion_color", "blast at 5 against the stand-in"));
+    EXPECT_EQ(TurnState::ofLevel().state(), GameStates::BUSY);
+    EXPECT_TRUE(bomb.blowed) << "its blast has begun";
+    own->shown->calls.run();
+    EXPECT_THAT(std::vector(log.begin() + 3, log.end()), ElementsAre("chips removed", "removed", "pass"));
+    EXPECT_EQ(own->marked[bomb.position], bomb.colorId) << "the pass counts the bomb's cell";
+    EXPECT_FALSE(bomb.activated);
+
+    log.clear();
+    context().beginLevel();
+    Chip alone = bomb;
+    alone.activated = false;
+    Bombs::Bomb aloneState;
+    onNothing.bomb = std::make_shared<LoggedBomb>(log, aloneState, none);
+    Blows::strikeChip(alone, onNothing);
+    Bombs::ofLevel().isDone = false;
+    Blows::strikeChip(alone, onNothing);
+    EXPECT_THAT(log, ElementsAre("sounds sound_explosion_color", "removed"));
+
+    log.clear();
+    Chip unseen = bomb;
+    unseen.activated = false;
+    Blows::strikeChip(unseen, hands);
+    EXPECT_THAT(log, IsEmpty());
+    EXPECT_FALSE(unseen.activated) << "no bomb's view shows it";
+}
+
+// A bomb's pairing starts and ends on the records, its views only doing as they are told: a colour's clear, a second
+// bomb in a full wrapped partner's place, the field's clear with another bomb and a conversion each sweep their
+// targets on the board and end as they swept; a partner of no pairing kind is only told to the tutorial, and a bomb
+// that is out is not asked.
+TEST_F(BombsTest, ABombsPairingStartsAndEndsOnTheRecords) {
+    struct Case {
+        const char* what;
+        std::string_view partnerType;
+        bool pairs;
+        bool finishesMove;
+        std::vector<std::string> started;
+        std::vector<std::string> ended;
+    };
+    const Case cases[] = {
+        {"a plain ball",
+         ChipKinds::SIMPLE,
+         true,
+         true,
+         {"sounds sound_explosion_color", "blast at 3 against the partner"},
+         {"chips removed", "removed", "swap's pass"}},
+        {"a full wrapped chip",
+         ChipKinds::WRAPPED,
+         true,
+         true,
+         {"sounds sound_mix_ninja_color", "makes BallMobile::BOMB in 2", "stands in 2", "sounds sound_explosion_color",
+          "blast at 3 against the stand-in", "puts in the second", "deselects"},
+         {"chips removed", "removed", "swap's pass"}},
+        {"another bomb",
+         ChipKinds::BOMB,
+         true,
+         false,
+         {"sounds sound_mix_color_color", "blast at 9 against the partner, of two bombs", "partner removed"},
+         {"chips removed", "removed", "pass"}},
+        {"a full striped chip",
+         ChipKinds::COMB_4X_HORIZONTAL,
+         true,
+         true,
+         {"sounds sound_mix_color_stripes", "blast at 2 against the partner, converting"},
+         {"chips removed", "removed", "partner handed over", "partner removed", "deselects", "swap's pass",
+          "partner fired"}},
+        {"a licorice", ChipKinds::LICORICE, false, false, {}, {}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        context().beginLevel();
+        log.clear();
+        BoardOfRecords coloured{{"122", "452", "789"}};
+        Chip& partner = coloured.at(2, 1);
+        partner.type = test.partnerType;
+        partner.isTaskAvailable = true;
+        bomb = {};
+        bomb.type = ChipKinds::BOMB;
+        bomb.colorId = Bombs::markerColor(0.5);
+        state = {.fromBooster = false};
+        int told = 0;
+        Scope scope;
+        scope.listen(context().bus(), GameEvents::TUTORIAL_STEP_COMPLETE, callback([&told] { ++told; }));
+        const auto hands = std::make_shared<LoggedBomb>(log, state, coloured.chips);
+
+        const Pairings::Effect effect = Bombs::pair(bomb, partner, hands);
+        EXPECT_EQ(effect.pairs, test.pairs);
+        EXPECT_EQ(effect.finishesMove, test.finishesMove);
+        EXPECT_EQ(told, 1) << "the tutorial hears that a bomb was asked";
+        EXPECT_EQ(log, test.started);
+        if (!test.pairs) {
+            EXPECT_EQ(hands->shown, nullptr);
+            continue;
+        }
+        EXPECT_TRUE(bomb.blowed);
+        const bool twoBombs = test.partnerType == ChipKinds::BOMB;
+        EXPECT_EQ(context().level().bombBlowing, twoBombs) << "no loss while the field clears";
+        if (twoBombs) {
+            EXPECT_TRUE(partner.activated && hands->partnerState.firedInPairing) << "the partner is spent";
+        }
+        if (test.partnerType == ChipKinds::WRAPPED) {
+            EXPECT_TRUE(bomb.activated && hands->second.activated) << "both bombs are armed";
+        }
+
+        log.clear();
+        hands->shown->calls.run();
+        EXPECT_EQ(log, test.ended);
+        EXPECT_FALSE(context().level().bombBlowing);
+    }
+
+    context().beginLevel();
+    log.clear();
+    int told = 0;
+    Scope scope;
+    scope.listen(context().bus(), GameEvents::TUTORIAL_STEP_COMPLETE, callback([&told] { ++told; }));
+    bomb.activated = true;
+    EXPECT_FALSE(Bombs::pair(bomb, board.at(0, 0), std::make_shared<LoggedBomb>(log, state, board.chips)).pairs);
+    EXPECT_EQ(told, 0) << "an armed bomb is not asked";
+    EXPECT_THAT(log, IsEmpty());
+}
 
 // The board reads a bomb's rhythm from its entry in the settings, a member that is missing or no number keeping its
 // default.
@@ -533,7 +697,7 @@ TEST_F(BombsTest, ThePlansStrikesReachTheirTargetsOnTheBoardAFlightAfterTheySetO
     Bombs::startBlast(bomb, state);
     const auto hands = std::make_shared<LoggedBlast>(log, state);
     hands->balls = board.chips;
-    hands->bombs = std::make_shared<LoggedOwnBlow>(log, other);
+    hands->bombs = std::make_shared<LoggedBomb>(log, other, board.chips);
     BombStrikes::Rhythm rhythm = SHIPPED;
     rhythm.viewIndex = 1;
     Chance::seed(4);

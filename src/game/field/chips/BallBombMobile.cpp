@@ -38,10 +38,6 @@ FieldMobile& field() {
     return *context().level().field;
 }
 
-Grid<Chip*> balls() {
-    return field().board->balls();
-}
-
 /// The views on the cells of the board's targets, which show them.
 std::vector<Ref<GameChip>> viewsOf(const BombTargets::Targets& targets) {
     std::vector<Ref<GameChip>> views;
@@ -206,125 +202,66 @@ void BallBombMobile::playJump(const std::string& onceName, const std::string& lo
     }
 }
 
+// What the board asks of the views
+
+/// What the board asks of the bomb's view, and of its partner's in a pairing, as it starts and ends the bomb's blasts:
+/// the views of the chips on the board's cells, and those that the board makes, show what it tells.
+class BallBombMobile::Hands final : public BombPairHands {
+public:
+    Hands(BallBombMobile& bomb, BallMobile* partner) : _bomb(&bomb), _partner(partner) {}
+
+    Bombs::Bomb& bomb() override { return _bomb->_bomb; }
+    Grid<Chip*> balls() override { return field().board->balls(); }
+    Grid<Chip*> blockers() override { return field().board->blockers(); }
+    void sound(std::string_view name) override { context().get<Sounds>().playSound(std::string(name)); }
+    const Chip& standIn(int color) override {
+        _standIn = plainChipOf(color);
+        return _standIn->record();
+    }
+    std::shared_ptr<Bombs::BlastHands> blast(const BombTargets::Targets& targets, const Chip& blower, bool blows,
+                                             bool colored, std::function<void()> then) override;
+    void remove() override { _bomb->remove(); }
+    Grid<int>& marks() override { return FieldMatchChecker::matrix(); }
+    void matchPass(bool fromSwap) override { FieldMatchChecker::checkThreeInLineMobile(fromSwap, false); }
+
+    Bombs::Bomb& partnerBomb() override { return as<BallBombMobile>(_partner)->_bomb; }
+    Chip& makeSecond(const MadeChip& made) override {
+        _second = as<BallBombMobile>(ChipTypes::ballOf(made));
+        _second->replaceSprite(make<Image>(_partner->texture()));
+        return _second->record();
+    }
+    void putInSecond() override { _partner->replaceBy(_second, CLASS.name()); }
+    void removePartner() override { _partner->remove(); }
+    void handOverPartner() override { field().taskBallBlow(_partner); }
+    void firePartner() override { GameChipBlowManager::forceBlow(_partner); }
+    void deselect() override { field().deselectBalls(); }
+
+private:
+    Ref<BallBombMobile> _bomb;
+    /// None for the bomb's own blow.
+    Ref<BallMobile> _partner;
+    Ref<GameChip> _standIn;
+    Ref<BallBombMobile> _second;
+};
+
+std::shared_ptr<BombHands> BallBombMobile::ownHands() {
+    return std::make_shared<Hands>(*this, nullptr);
+}
+
 // Pairings
 
 BallMobile::Pairing BallBombMobile::checkCombination(BallMobile* partner) {
-    if (!partner || Pairings::isOut(record())) {
+    if (!partner) {
         return NOT_COMBINATED;
     }
-    const Pairing answer = pairWith(partner, Pairings::effect(record(), partner->record(), !fromBooster()));
-    context().bus().dispatch(GameEvents::TUTORIAL_STEP_COMPLETE);
-    return answer;
-}
-
-BallMobile::Pairing BallBombMobile::pairWith(BallMobile* partner, const Pairings::Effect& effect) {
+    const Pairings::Effect effect = Bombs::pair(record(), partner->record(), std::make_shared<Hands>(*this, partner));
     if (!effect.pairs) {
         return NOT_COMBINATED;
-    }
-    context().get<Sounds>().playSound(std::string(effect.sound));
-    switch (effect.sweep) {
-    case Pairings::Sweep::COLOR:
-        if (const auto second = Pairings::partnerMade(effect, partner->record())) {
-            clearColorTwice(partner, *second);
-        } else {
-            clearColor(partner);
-        }
-        break;
-    case Pairings::Sweep::FIELD:
-        clearField(as<BallBombMobile>(partner));
-        break;
-    case Pairings::Sweep::CONVERSION:
-        convertColor(partner);
-        break;
-    case Pairings::Sweep::NONE:
-        break;
     }
     return effect.finishesMove ? BREAK_CHECKING : COMBINATED;
 }
 
-void BallBombMobile::clearColor(GameChip* blower) {
-    TurnState::ofLevel().setState(GameStates::BUSY);
-    context().get<Sounds>().playSound("sound_explosion_color");
-    startSequence(Pairings::Sweep::COLOR,
-                  {.blower = blower, .onComplete = callback(this, [this] { finish(Pairings::Sweep::COLOR); })});
-}
-
-void BallBombMobile::clearField(BallBombMobile* partner) {
-    TurnState::ofLevel().setState(GameStates::BUSY);
-    context().level().bombBlowing = true;
-    startSequence(Pairings::Sweep::FIELD, {.blower = partner, .colored = false, .onComplete = callback(this, [this] {
-                                                                                    finish(Pairings::Sweep::FIELD);
-                                                                                })});
-    Bombs::spendPartner(partner->record(), partner->_bomb);
-    partner->remove();
-}
-
-void BallBombMobile::convertColor(BallMobile* partner) {
-    startSequence(Pairings::Sweep::CONVERSION,
-                  {.blower = partner, .fromBomb = false, .onComplete = callback(this, [this, chip = Ref(partner)] {
-                                                             finish(Pairings::Sweep::CONVERSION, chip);
-                                                         })});
-}
-
-void BallBombMobile::finish(Pairings::Sweep sweep, BallMobile* partner) {
-    const Bombs::Finish does = Bombs::finish(sweep, _bomb);
-    if (does.armsBomb) {
-        activate();
-    }
-    remove();
-    if (does.marksCell) {
-        FieldMatchChecker::matrix().set(position(), colorId());
-    }
-    if (does.partnerGoes) {
-        partner->activate();
-        if (partner->isTaskAvailable()) {
-            field().taskBallBlow(partner);
-        }
-        partner->remove();
-    }
-    if (does.deselects) {
-        field().deselectBalls();
-    }
-    FieldMatchChecker::checkThreeInLineMobile(does.passFromSwap, false);
-    if (does.endsFieldClear) {
-        context().level().bombBlowing = false;
-    }
-    if (does.partnerGoes) {
-        GameChipBlowManager::forceBlow(partner);
-    }
-}
-
-void BallBombMobile::clearColorTwice(BallMobile* wrapped, const MadeChip& becomes) {
-    const auto second = as<BallBombMobile>(ChipTypes::ballOf(becomes));
-    second->replaceSprite(make<Image>(wrapped->texture()));
-    clearColor(plainChipOf(wrapped->colorId()));
-    wrapped->replaceBy(second, CLASS.name());
-    second->activate();
-    activate();
-    field().deselectBalls();
-}
-
 // On its own
-
-/// What the board's own blow of the bomb asks of its view.
-class BallBombMobile::OwnHands final : public BombHands {
-public:
-    explicit OwnHands(BallBombMobile& bomb) : _bomb(&bomb) {}
-
-    Bombs::Bomb& bomb() override { return _bomb->_bomb; }
-    void fire(int color) override { _bomb->clearColor(plainChipOf(color)); }
-    void go() override {
-        context().get<Sounds>().playSound("sound_explosion_color");
-        _bomb->remove();
-    }
-
-private:
-    Ref<BallBombMobile> _bomb;
-};
-
-std::shared_ptr<BombHands> BallBombMobile::ownHands() {
-    return std::make_shared<OwnHands>(*this);
-}
 
 void BallBombMobile::blow() {
     strikeOnBoard();
@@ -374,22 +311,17 @@ private:
     FieldTimeline _timeline;
 };
 
-void BallBombMobile::startSequence(Pairings::Sweep sweep, BombBlast shown) {
-    const Grid<Chip*> blockers = field().board->blockers();
-    const BombTargets::Targets targets = BombTargets::of(sweep, balls(), blockers, record(), shown.blower->record());
-    shown.targets = viewsOf(targets);
-    Bombs::Blast blast{.targets = BombTargets::recordsOf(targets, balls(), blockers),
-                       .bomb = position(),
-                       .blower = &shown.blower->record(),
-                       .rhythm = Bombs::rhythm(),
-                       .blows = shown.fromBomb,
-                       .colored = shown.colored,
-                       .partnerType = shown.blower->type(),
-                       .partnerColor = shown.blower->colorId()};
-    Bombs::startBlast(record(), _bomb);
+std::shared_ptr<Bombs::BlastHands> BallBombMobile::Hands::blast(const BombTargets::Targets& targets, const Chip& blower,
+                                                                bool blows, bool colored, std::function<void()> then) {
+    const bool isPartner = _partner && &_partner->record() == &blower;
+    BombBlast shown{.blower = isPartner ? Ref<GameChip>(_partner) : _standIn,
+                    .targets = viewsOf(targets),
+                    .fromBomb = blows,
+                    .colored = colored,
+                    .onComplete = callback(_bomb, [then = std::move(then)] { then(); })};
     // Its lightning reaches over its neighbours.
-    setLayer();
-    Bombs::setOff(std::move(blast), std::make_shared<BlastHands>(*this, std::move(shown)));
+    _bomb->setLayer();
+    return std::make_shared<BlastHands>(*_bomb, std::move(shown));
 }
 
 } // namespace skyrowan

@@ -44,26 +44,12 @@ public:
 private:
     /// What the board asks of the view as its blast sets off its strikes and they reach their targets.
     class BlastHands;
-    class OwnHands;
+    /// What the board's own blow of the bomb, and its pairing with a partner, ask of the views.
+    class Hands;
 
     void createViewController(std::string_view viewName);
     BallBombViewController* viewController() const;
     void playJump(const std::string& onceName, const std::string& loopName);
-
-    /// Does what the pairing's effect says.
-    Pairing pairWith(BallMobile* partner, const Pairings::Effect& effect);
-    void clearColor(GameChip* blower);
-    void clearField(BallBombMobile* partner);
-    void convertColor(BallMobile* partner);
-    /// Clears the wrapped chip's colour and puts a chip of the type given, a second bomb, in its place.
-    /// The wrapped partner's place takes a second bomb, which the board makes.
-    void clearColorTwice(BallMobile* wrapped, const MadeChip& becomes);
-    /// What the end of its blast in a pairing does, as the board says for what it swept.
-    void finish(Pairings::Sweep sweep, BallMobile* partner = nullptr);
-
-    /// The blast of a pairing sweeps its targets (`BombTargets::of`) and sets off its strikes on the board
-    /// (`Bombs::setOff`), while the view shows it.
-    void startSequence(Pairings::Sweep sweep, BombBlast shown);
 
     void onGameInitialized();
     void retryBlow();
