@@ -20,6 +20,7 @@
 #include "game/shell/assets/ImageManagerMobile.h"
 #include "game/shell/sound/Sounds.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace skyrowan {
@@ -194,15 +195,17 @@ void BlockerForm::tryAbsorb() {
     const Ref<BallMobile> ball = field->balls[*above];
     setBlowed(true);
     setBusyState();
-    if (blowLength() > 0) {
-        const double seconds = blowAnimation();
-        timeline().after(seconds, [this] {
+    // It turns once its blow, or else its decoration, has lasted its length on the board's clock, whatever the views
+    // do: without either at once, and after a decoration that never ends on the clock's next step.
+    const double turnSeconds = blowLength() > 0 ? blowAnimation() : showDecoration();
+    if (turnSeconds == 0) {
+        blowAfterAnimation();
+    } else {
+        timeline().after(std::max(0.0, turnSeconds), [this] {
             if (!destroyed()) {
                 blowAfterAnimation();
             }
         });
-    } else {
-        requestDecoration(callback(this, &BlockerForm::blowAfterAnimation));
     }
     // The slide holds the field as an active chip: a move made meanwhile would swap over the ball that goes.
     TurnState::ofLevel().countActive(+1);
@@ -215,15 +218,14 @@ void BlockerForm::tryAbsorb() {
 
 double BlockerForm::blowAnimation() {
     playSoundDie();
-    requestDecoration({});
+    showDecoration();
     return playBlow();
 }
 
-void BlockerForm::requestDecoration(Callback<> onComplete) {
+double BlockerForm::showDecoration() {
     const std::string name = formConfig()["blowDecorationName"].toString();
     if (name.empty()) {
-        onComplete();
-        return;
+        return 0;
     }
     GameChipBlowAnimationProperties request;
     request.animName = name;
@@ -231,10 +233,8 @@ void BlockerForm::requestDecoration(Callback<> onComplete) {
     request.position = Point{x(), y()} + FieldMobile::config()->halfCell();
     request.skinTypeId = colorId();
     request.chip = this;
-    if (onComplete) {
-        request.completeCallback = callback(this, [onComplete](DisplayObject*) { onComplete(); });
-    }
     GameChipBlowAnimationManager::createBlowAnimation(request);
+    return GameChipBlowAnimationManager::lengthOf(request);
 }
 
 void BlockerForm::onBallArrived(Ref<BallMobile> ball) {

@@ -76,7 +76,8 @@ private:
     /// Turns into its striped chip.
     void blowAfterAnimation();
     void tryAbsorb();
-    void requestDecoration(Callback<> onComplete);
+    /// Shows its blow's decoration, and answers how long that lasts (`GameChipBlowAnimationManager::lengthOf`).
+    double showDecoration();
     void onBallArrived(Ref<BallMobile> ball);
 };
 

@@ -129,16 +129,38 @@ void IngameElementsDecorationsManagerConfig::describe(Members<IngameElementsDeco
     members.field("decorationsNames", &IngameElementsDecorationsManagerConfig::decorationsNames).asMap();
 }
 
-bool IngameElementsDecorationsManager::createBlowDecoration(const Request& request) {
+namespace {
+
+/// The view settings of the decoration that the request shows; null where it has none.
+Value decorationOf(const Request& request) {
     readConfig();
     const Value name = lookUp(kindOf(request.animType), request);
-    const Value viewConfig = name ? viewConfigFor(name.toString(), request.chip) : Value();
+    return name ? viewConfigFor(name.toString(), request.chip) : Value();
+}
+
+/// How long a decoration of those view settings shows before it calls back: its own "duration", or the default.
+double secondsOf(const Value& viewConfig) {
+    const Value ownDuration = viewConfig["duration"].toNumber();
+    return ownDuration ? ownDuration.toNumber() : ofGame().config->defaultDuration();
+}
+
+} // namespace
+
+std::optional<double> IngameElementsDecorationsManager::lengthOf(const Request& request) {
+    const Value viewConfig = decorationOf(request);
+    if (viewConfig.isNull()) {
+        return std::nullopt;
+    }
+    return secondsOf(viewConfig);
+}
+
+bool IngameElementsDecorationsManager::createBlowDecoration(const Request& request) {
+    const Value viewConfig = decorationOf(request);
     if (viewConfig.isNull()) {
         return false;
     }
     Decorating& game = ofGame();
-    const Value ownDuration = viewConfig["duration"].toNumber();
-    const double seconds = ownDuration ? ownDuration.toNumber() : game.config->defaultDuration();
+    const double seconds = secondsOf(viewConfig);
     const auto view = make<GameChipView>(viewConfig);
     view->setTouchable(request.touchable);
     if (request.position) {

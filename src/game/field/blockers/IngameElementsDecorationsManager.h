@@ -2,6 +2,8 @@
 
 #include "foundation/records/Record.h"
 
+#include <optional>
+
 namespace skyrowan {
 
 struct GameChipBlowAnimationProperties;
@@ -28,6 +30,9 @@ public:
 
     /// False when no view is configured for the request.
     static bool createBlowDecoration(const GameChipBlowAnimationProperties& request);
+    /// How long the decoration that the request would show lasts before it calls back, a negative length for one that
+    /// never does; none where the request has no decoration.
+    static std::optional<double> lengthOf(const GameChipBlowAnimationProperties& request);
     /// 0 unless the configuration asks for decorations to be counted.
     static int countOfActiveAnimation();
     /// Ends what is pending, without calling back.

@@ -255,6 +255,28 @@ double GameChipBlowAnimationManager::explosionLength(const std::string& animName
     return seconds;
 }
 
+double GameChipBlowAnimationManager::lengthOf(const Request& request) {
+    if (request.animName.empty()) {
+        return 0;
+    }
+    if (const std::optional<double> decoration = IngameElementsDecorationsManager::lengthOf(request)) {
+        return *decoration < 0 ? UNENDING : *decoration;
+    }
+    const Value entry = Config::getAnimationConfig(request.animName)[BLOW_KEY];
+    if (entry.isNull()) {
+        return 0;
+    }
+    if (entry["loop"].toBool()) {
+        return UNENDING;
+    }
+    const std::string_view key = request.animType == Request::EXPLOSION_ANIM_NAME ? "explosionAnimName"
+                                 : request.animType == Request::RESPAWN_ANIM_NAME ? "respawnAnimName"
+                                                                                  : "idleAnimName";
+    const std::string skeleton = withColor(entry["skeletonName"].toString(), request.skinTypeId);
+    const std::string animation = entry[key].valueOr(InGameAnimationProperties::DEFAULT_ANIMATION).toString();
+    return skeleton.empty() ? 0 : std::min(SkeletalAnimation::lengthOf(skeleton, animation), Manager::MAX_SECONDS);
+}
+
 bool GameChipBlowAnimationManager::needDisposeAnimation(const std::string& atlasName) {
     return !AnimationsManager::isAtlasKept(atlasName);
 }

@@ -61,6 +61,11 @@ public:
     /// How long the explosion of the named entry lasts in its skeleton's file, which a view that draws it in its place
     /// lasts too; 0 for an entry without a skeleton, or one not loaded.
     static double explosionLength(const std::string& animName, int skinTypeId);
+    /// How long the request would last before it calls back, as its decoration's settings or its skeleton's file say
+    /// (at most `MAX_SECONDS`): 0 where it would show nothing, or its skeleton is not loaded, and `UNENDING` where it
+    /// would never call back (an unending decoration, or a loop).
+    static constexpr double UNENDING = -1;
+    static double lengthOf(const GameChipBlowAnimationProperties& request);
     /// False for the atlases of the pooled animations, which stay loaded.
     static bool needDisposeAnimation(const std::string& atlasName);
     /// Empties the pool, and drops the requests that are still open without calling back.

@@ -1,3 +1,5 @@
+#include "engine/core/Json.h"
+#include "foundation/config/Config.h"
 #include "game/animation/bones/SkeletalAnimation.h"
 #include "game/board/TurnState.h"
 #include "game/field/blockers/BlockerBasketFullMobile.h"
@@ -10,6 +12,7 @@
 #include "game/field/chips/BallLicoriceMobile.h"
 #include "game/field/chips/BallMarkedCandy.h"
 #include "game/field/chips/SpecialsField.h"
+#include "game/field/effects/GameChipBlowAnimationManager.h"
 
 #include <functional>
 
@@ -214,6 +217,29 @@ TEST_F(BlowsOnTheClock, AMouldTurnsOnceItsBlowIsOverWhateverItsViewDoes) {
         const Ref<BallMobile> stripe = field->balls[GridPoint{4, 4}];
         EXPECT_TRUE(stripe && stripe->record().special) << "a striped chip took its place";
     });
+}
+
+// A blow's decoration lasts on the board's clock what its skeleton's file says, which a mould without a blow of its own
+// waits before it turns; one that never calls back, a loop, is told as unending, so that the mould does not wait on it
+// for ever, and a request that shows nothing lasts nothing.
+TEST_F(BlowsOnTheClock, ABlowsDecorationLastsWhatItsSkeletonsFileSays) {
+    // A mould on the board has its skeleton read.
+    startWith({{{4, 4}, "F1"}});
+    Config::instance().family(Config::ANIMATION_CONFIG).setData(Json::parse(R"({
+            "decorationOnce": {"blow": {"skeletonName": "mould", "idleAnimName": "blow"}},
+            "decorationLooping": {"blow": {"skeletonName": "mould", "idleAnimName": "blow", "loop": true}}})"));
+    const auto lengthOf = [](std::string name) {
+        GameChipBlowAnimationProperties request;
+        request.animName = std::move(name);
+        request.animType = "";
+        return GameChipBlowAnimationManager::lengthOf(request);
+    };
+    ASSERT_GT(SkeletalAnimation::lengthOf("mould", "blow"), 0);
+    EXPECT_DOUBLE_EQ(lengthOf("decorationOnce"), SkeletalAnimation::lengthOf("mould", "blow"));
+    EXPECT_EQ(lengthOf("decorationLooping"), GameChipBlowAnimationManager::UNENDING);
+    EXPECT_EQ(lengthOf("noSuchDecoration"), 0);
+    EXPECT_EQ(lengthOf(""), 0);
+    leave();
 }
 
 TEST_F(BlowsOnTheClock, AStandingMarkerGoesOnceItsDisappearingIsOverWhateverItsViewDoes) {
