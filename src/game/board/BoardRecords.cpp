@@ -17,6 +17,12 @@ const std::shared_ptr<BoardRecords>& BoardRecords::ofLevel() {
     return board;
 }
 
+BoardRecords::ChipShare BoardRecords::newChip() {
+    auto chip = std::make_shared<Chip>();
+    chip->chipId = Chip::newId();
+    return chip;
+}
+
 void BoardRecords::reset(int size) {
     _cells = Grid<CellShare>(size);
     _balls = Grid<ChipShare>(size);

@@ -39,6 +39,8 @@ public:
 
     /// The board of the level in play, which its session makes as it is first asked.
     static const std::shared_ptr<BoardRecords>& ofLevel();
+    /// A new chip's record, with its id on the board: one made later has a greater one.
+    static ChipShare newChip();
 
     /// Every grid new and empty, of that side.
     void reset(int size);

@@ -33,14 +33,19 @@ protected:
 
     /// Offers a new chip to the goals as the refill does, and lets it onto the field if they took it.
     static Ref<GameChip> spawn(std::string_view cellCode = "3") {
-        const auto chip = make<GameChip>();
-        chip->setType(ChipTypes::SIMPLE);
-        send(GameEvents::BALL_CREATED_1,
-             Value::map({{"chip", chip}, {"cell", make<CreationCellMobile>(0, 9, cellCode)}}));
-        if (chip->type() == ChipTypes::SIMPLE) {
+        const auto spawnPoint = make<CreationCellMobile>(0, 9, cellCode);
+        const BoardRecords::ChipShare placeholder = BoardRecords::newChip();
+        placeholder->setType(ChipTypes::SIMPLE);
+        spawnPoint->setLastChipCreated(placeholder);
+        send(GameEvents::BALL_CREATED_1, Value::map({{"chip", placeholder->toValue()}, {"cell", spawnPoint}}));
+        if (placeholder->type == ChipTypes::SIMPLE) {
             return nullptr;
         }
-        chip->setId(chip->colorId());
+        // The drop item that the refill makes of the record.
+        const auto chip = make<GameChip>();
+        chip->setType(placeholder->type);
+        chip->setColorId(placeholder->colorId);
+        chip->setId(placeholder->colorId);
         send(GameEvents::DROP_CHIP_CREATED, chip);
         return chip;
     }

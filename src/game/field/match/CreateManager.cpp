@@ -230,23 +230,19 @@ bool CreateManager::isCheckCreate() {
 }
 
 void CreateManager::createBall(CreationCellMobile* creationCell, CellMobile* targetCell) {
-    const auto chip = make<GameChip>();
-    chip->setType(ChipTypes::SIMPLE);
-    chip->setColorId(ColorsGenerator::getColorsByProbability());
-    chip->moveTo(creationCell->x(), creationCell->y());
-    chip->setPosition(targetCell->position());
-    creationCell->setLastChipCreated(chip);
+    const BoardRecords::ChipShare placeholder = BoardRecords::newChip();
+    placeholder->setType(ChipTypes::SIMPLE);
+    placeholder->colorId = ColorsGenerator::getColorsByProbability();
+    placeholder->position = targetCell->position();
+    creationCell->setLastChipCreated(placeholder);
 
-    const Value data = Value::map({{"chip", chip}, {"cell", creationCell}});
+    const Value data = Value::map({{"chip", placeholder->toValue()}, {"cell", creationCell}});
     making().field.eventDispatcherMobile()->dispatch(GameEvents::BALL_CREATED_1, data);
-    if (GameChip* placeholder = creationCell->lastChipCreated()) {
-        SpawnTakers::ofGame().offer(placeholder->record(), creationCell->cellType());
-    }
-
-    GameChip* spawned = creationCell->lastChipCreated();
-    spawned->setJustCreated(true);
-    targetCell->setTempChip(spawned->record().chipId);
-    making().field.addBall()(targetCell->position(), spawned);
+    Chip& spawned = *creationCell->lastChipCreated();
+    SpawnTakers::ofGame().offer(spawned, creationCell->cellType());
+    spawned.justCreated = true;
+    targetCell->setTempChip(spawned.chipId);
+    making().field.addSpawned()(targetCell->position(), creationCell->lastChipCreated());
 }
 
 int CreateManager::fixOrCreateAutomatch(GridPoint position, const Grid<int>& ballColors,

@@ -31,6 +31,7 @@ struct CreateManagerInfo {
     using SpawnPoints = std::vector<Ref<CreationCellMobile>>;
 
     Required<Callback<GridPoint, GameChip*>> addBall{"addBall method"};
+    Required<Callback<GridPoint, BoardRecords::ChipShare>> addSpawned{"addSpawned method"};
     Required<Callback<BlockerMobile*>> addBlocker{"addBlocker method"};
     Required<Callback<GameChip*>> addMarker{"addMarker method"};
     Required<Callback<GlassMobile*>> addGlass{"addGlass method"};

@@ -194,6 +194,7 @@ void FieldMobile::initColorGenerator() {
 CreateManagerInfo FieldMobile::createManagerInfo() {
     CreateManagerInfo info;
     info.addBall = callback(this, &FieldMobile::addBall);
+    info.addSpawned = callback(this, &FieldMobile::addSpawned);
     info.addBlocker = callback(this, &FieldMobile::addBlocker);
     info.addMarker = callback(this, &FieldMobile::addMarker);
     info.addGlass = callback(this, &FieldMobile::addGlass);
@@ -381,7 +382,7 @@ void FieldMobile::addBall(GridPoint position, GameChip* chip) {
     }
     if (!balls[position] || balls[position] == chip) {
         balls.set(position, as<BallMobile>(chip));
-        if (position.y == config()->fieldSize || chip->justCreated()) {
+        if (position.y == config()->fieldSize) {
             _gravity->addBall(chip, position);
         } else {
             layerBalls->addChild(chip);
@@ -389,6 +390,12 @@ void FieldMobile::addBall(GridPoint position, GameChip* chip) {
         }
     }
     placeDecoration(chip);
+}
+
+void FieldMobile::addSpawned(GridPoint position, BoardRecords::ChipShare spawned) {
+    if (spawned && !balls[position]) {
+        _gravity->addSpawned(std::move(spawned), position);
+    }
 }
 
 void FieldMobile::addBlocker(BlockerMobile* blocker) {

@@ -81,8 +81,10 @@ public:
     bool readyForCheckEndGame() const;
 
     // Placing and removing. Null is ignored.
-    /// A chip that was just spawned goes to gravity instead.
+    /// A chip that stands above the field goes to gravity instead.
     void addBall(GridPoint position, GameChip* chip);
+    /// Gravity takes the record of a chip just spawned for the free cell, and lets its real ball fall in.
+    void addSpawned(GridPoint position, BoardRecords::ChipShare spawned);
     void addBlocker(BlockerMobile* blocker);
     void addMarker(GameChip* marker);
     /// Files it as the blocker of its new cell, unless that has one. Its view stays where it is.

@@ -70,7 +70,7 @@ void FieldShiftManager::shiftField() {
 
 void FieldShiftManager::runShift() {
     clearRemovedBall();
-    _falls->pass([this](Fall fall) { setOff(_field->balls[fall.from], std::move(fall)); });
+    _falls->pass([this](Fall fall) { setOff(_field->balls[fall.from].get(), std::move(fall)); });
     checkCreate();
     if (_count == 0) {
         allBallFelldownHandler();
@@ -114,31 +114,40 @@ void FieldShiftManager::addBall(GameChip* chip, GridPoint position) {
     chip->setPosition(position);
     placeAbove(chip, _field->cells[position].get());
     if (std::optional<Fall> fall = _falls->plan(chip->record(), chip->record().chipId, position)) {
-        setOff(chip, std::move(*fall));
+        setOff(as<BallMobile>(chip), std::move(*fall));
     }
     _falls->restartColumn(position.x);
 }
 
-void FieldShiftManager::setOff(GameChip* chip, Fall fall) {
-    BallMobile* ball =
-        chip->justCreated() ? checkNewBallByAutoMatch(chip, fall.landing(), fall.delay) : as<BallMobile>(chip);
-    // A spawned chip's real ball falls in its place.
+void FieldShiftManager::addSpawned(BoardRecords::ChipShare spawned, GridPoint position) {
+    if (!_isTimed) {
+        return;
+    }
+    spawned->position = position;
+    if (std::optional<Fall> fall = _falls->plan(*spawned, spawned->chipId, position)) {
+        // The spawned chip's real ball falls in its place.
+        BallMobile* ball = checkNewBallByAutoMatch(*spawned, fall->landing(), fall->delay);
+        setOff(ball, std::move(*fall));
+    }
+    _falls->restartColumn(position.x);
+}
+
+void FieldShiftManager::setOff(BallMobile* ball, Fall fall) {
     fall.chip = ball->record().chipId;
     runMove(ball, std::move(fall));
 }
 
-BallMobile* FieldShiftManager::checkNewBallByAutoMatch(GameChip* spawned, GridPoint landing, double delay) {
-    const GridPoint origin = spawned->position();
-    if (!keepsSpawnColor(spawned->type())) {
+BallMobile* FieldShiftManager::checkNewBallByAutoMatch(Chip& spawned, GridPoint landing, double delay) {
+    const GridPoint origin = spawned.position;
+    if (!keepsSpawnColor(spawned.type)) {
         synsBallsAndFutureBalls();
         _futureBallColors.set(origin, 0);
-        spawned->setColorId(CreateManager::fixOrCreateAutomatch(landing, _futureBallColors, origin));
+        spawned.colorId = CreateManager::fixOrCreateAutomatch(landing, _futureBallColors, origin);
     }
-    const Ref<BallMobile> ball = as<BallMobile>(ChipTypes::getChipByType(spawned->type(), spawned->colorId()));
+    const Ref<BallMobile> ball = as<BallMobile>(ChipTypes::getChipByType(spawned.type, spawned.colorId));
     ball->setSpawnEntry(origin);
     ball->setPosition(origin);
-    ball->moveTo(spawned->x(), spawned->y());
-    spawned->destroy();
+    placeAbove(ball, _field->cells[origin].get());
     ball->playAnimationCreated(delay);
     _field->addBall(origin, ball);
     return ball;

@@ -28,8 +28,10 @@ public:
 
     /// Starts a pass, if the state is `FALLING` and nothing is in flight.
     void shiftField();
-    /// Takes a chip that was just spawned for that cell, and lets its real ball fall in.
+    /// Takes a chip that stands above the field over that cell, and lets it fall in.
     void addBall(GameChip* chip, GridPoint position);
+    /// Takes the record of a chip just spawned for that cell, and lets its real ball fall in.
+    void addSpawned(BoardRecords::ChipShare spawned, GridPoint position);
 
 protected:
     /// The walls that falls and slides keep to, on a field that has them.
@@ -39,9 +41,10 @@ protected:
 private:
     void runShift();
     void clearRemovedBall();
-    /// Sets off the fall that the board planned for the chip; a spawned chip's real ball takes its place first.
-    void setOff(GameChip* chip, Fall fall);
-    BallMobile* checkNewBallByAutoMatch(GameChip* spawned, GridPoint landing, double delay);
+    /// Sets off the fall that the board planned for the ball.
+    void setOff(BallMobile* ball, Fall fall);
+    /// The real ball of a spawned chip, made above its cell, which takes the chip's place on the board.
+    BallMobile* checkNewBallByAutoMatch(Chip& spawned, GridPoint landing, double delay);
     void runMove(BallMobile* ball, Fall fall);
     /// Reserves the landing cell for the ball that is to take it; false when another ball holds it.
     bool prepareMove(CellMobile* landing);

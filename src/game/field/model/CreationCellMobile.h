@@ -1,14 +1,13 @@
 #pragma once
 
 #include "engine/display/Sprite.h"
+#include "game/board/BoardRecords.h"
 #include "game/records/levelfiles/Grid.h"
 
 #include <string>
 #include <string_view>
 
 namespace skyrowan {
-
-class GameChip;
 
 /// A spawn point, above a column or inside the field, which feeds the cell below it.
 class CreationCellMobile : public Sprite {
@@ -22,14 +21,15 @@ public:
     /// The spawn code, which says what its new chips may become.
     const std::string& cellType() const { return _cellType; }
     void setCellType(std::string_view code) { _cellType = code; }
-    /// Not a ball yet: listeners of the spawn events may still change its type and colour.
-    const Ref<GameChip>& lastChipCreated() const { return _lastChipCreated; }
-    void setLastChipCreated(Ref<GameChip> chip) { _lastChipCreated = std::move(chip); }
+    /// The record of the chip that it spawned last, which the board made: not a ball yet, listeners of the spawn may
+    /// still change its type and colour.
+    const BoardRecords::ChipShare& lastChipCreated() const { return _lastChipCreated; }
+    void setLastChipCreated(BoardRecords::ChipShare chip) { _lastChipCreated = std::move(chip); }
 
 private:
     GridPoint _position;
     std::string _cellType;
-    Ref<GameChip> _lastChipCreated;
+    BoardRecords::ChipShare _lastChipCreated;
 };
 
 } // namespace skyrowan

@@ -23,9 +23,8 @@ class GameChip : public Sprite {
 public:
     static constexpr int DEFAULT_COLOR_ID = Chip::DEFAULT_COLOR_ID;
 
-    /// Provided, so that `make` does not clear the chip first: every member has its initialiser. The chip takes its id
-    /// on the board as it is made.
-    GameChip() { _chip->chipId = Chip::newId(); }
+    /// Provided, so that `make` does not clear the chip first: every member has its initialiser.
+    GameChip() = default;
 
     /// The largest rectangle of the view's shape that fits a cell with that margin on each side.
     static Rectangle getCorrectRect(const DisplayObject* view, double margin = -1);
@@ -165,7 +164,8 @@ protected:
 
 private:
     /// What the chip is, apart from its looks.
-    BoardRecords::ChipShare _chip = std::make_shared<Chip>();
+    /// Made with its id on the board as the chip is made.
+    BoardRecords::ChipShare _chip = BoardRecords::newChip();
     Ref<DisplayObject> _sprite;
     Ref<Texture> _keptTexture;
     Ref<GameChipDecoration> _decoration;

@@ -1,3 +1,4 @@
+#include "engine/core/Counted.h"
 #include "engine/core/Json.h"
 #include "engine/display/Image.h"
 #include "foundation/config/Config.h"
@@ -14,6 +15,7 @@
 #include "game/field/effects/GameChipView.h"
 #include "game/field/features/SpecialRootChip.h"
 #include "game/field/model/ChipTypes.h"
+#include "game/field/model/CreationCellMobile.h"
 #include "game/records/levels/TaskConditionModel.h"
 #include "game/rules/goals/GameTasksMobile.h"
 #include "game/rules/goals/flow/LevelGoals.h"
@@ -230,6 +232,24 @@ TEST_F(Obstacles, MarkedCandiesCountForTheirGoalAndSpawnUpToTheirMost) {
     EXPECT_THAT(counted, ElementsAre(std::string(T::MARKED_CANDY)));
     EXPECT_THAT(goalsLeft(), ElementsAre("tmb=2"));
     EXPECT_EQ(BallMarkedCandy::count(), 2) << "its blow let the refill bring another at once";
+}
+
+// What a spawn point makes is the board's record, which the spawn's rules may retype; its ball is the one view.
+TEST_F(Obstacles, ASpawnedChipIsARecordUntilItsBallSetsOff) {
+    start(PLAIN_ROWS, R"({"c": "111111111"})");
+    const auto bareChips = [] { return Counted::liveCountByClass()["GameChip"]; };
+    const std::size_t before = bareChips();
+    ASSERT_TRUE(playTheSpareMove());
+    EXPECT_TRUE(awaitTurn());
+
+    EXPECT_EQ(bareChips(), before) << "no placeholder's view";
+    const CreationCellMobile& spawnPoint = *context().level().field->creationCells[0];
+    ASSERT_TRUE(spawnPoint.lastChipCreated());
+    const Chip& spawned = *spawnPoint.lastChipCreated();
+    EXPECT_TRUE(spawned.justCreated);
+    EXPECT_EQ(spawned.type, ChipTypes::SIMPLE);
+    EXPECT_EQ(ball(0, 8)->colorId(), spawned.colorId) << "its ball, made of it, fell into the top cell";
+    EXPECT_NE(&ball(0, 8)->record(), &spawned);
 }
 
 TEST_F(Obstacles, ADropOnAnExitLeavesForItsGoalAtTheEndOfTheFall) {

@@ -99,20 +99,19 @@ void CollectIngradientTaskMobile::onBallSwapped() {
 
 void CollectIngradientTaskMobile::onBallCreated(const Value& spawn) {
     const auto* cell = spawn["cell"].toObject<CreationCellMobile>();
-    auto* placeholder = spawn["chip"].toObject<GameChip>();
-    if (!cell || !placeholder || cell->cellType() != GameConfig::CELL_CREATIVE_DROP ||
-        placeholder->type() != ChipTypes::SIMPLE) {
+    Chip* placeholder = cell ? cell->lastChipCreated().get() : nullptr;
+    if (!placeholder || cell->cellType() != GameConfig::CELL_CREATIVE_DROP || placeholder->type != ChipTypes::SIMPLE) {
         FieldMobile::log("CollectIngradientTaskMobile - onBallCreated | can't create ingradient");
         return;
     }
     createDropChip(*placeholder);
 }
 
-void CollectIngradientTaskMobile::createDropChip(GameChip& placeholder) {
+void CollectIngradientTaskMobile::createDropChip(Chip& placeholder) {
     if (_taskConditions.empty()) {
         FieldMobile::log("CollectIngradientTaskMobile - createIngradient | invalid ingradients conditions");
     } else if (const std::optional<int> id = chooseDropChip()) {
-        placeholder.setColorId(*id);
+        placeholder.colorId = *id;
         placeholder.setType(taskChipType());
         _movesLeft = _movesToCreateDropChip;
     }

@@ -7,6 +7,7 @@
 namespace skyrowan {
 
 class GameChip;
+struct Chip;
 
 /// The goal of bringing drop items down to the exits, which also lets new ones in at the top.
 class CollectIngradientTaskMobile : public CountingTask {
@@ -42,7 +43,7 @@ private:
     void addListeners();
     void onBallSwapped();
     void onBallCreated(const Value& spawn);
-    void createDropChip(GameChip& placeholder);
+    void createDropChip(Chip& placeholder);
     void onDropChipCreated(GameChip& item);
     void onDropChipCollected(GameChip& item);
     void onFlyingBlow(const Value& arrival);
