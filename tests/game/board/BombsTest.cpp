@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace skyrowan {
@@ -350,10 +351,11 @@ public:
         note("converts " + std::to_string(target) +
              (conversion.converts ? " into " + std::string(conversion.becomes.type) : " not"));
     }
+    /// A blast ends once: what follows it is let go as it runs, since it holds the bomb's hands, which hold this.
     void complete() override {
         note("over");
         if (then) {
-            then();
+            std::exchange(then, {})();
         }
     }
 
